@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+struct TypeInfo;
+namespace detail {
+class Runtime;
+}
+
+// A part of a scene object; owned by it.
+class Component : public Object {
+ public:
+  SceneObject* GetSceneObject() const { return owner_; }
+  Transform* GetTransform() const;
+  const TypeInfo& Type() const { return *type_; }
+  const std::string& Tag() const;
+  bool CompareTag(const std::string& tag) const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class SceneObject;
+  friend class detail::Runtime;
+  SceneObject* owner_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/Object.h"
+
+namespace engine {
+namespace {
+int32_t nextInstanceId = 1;
+}
+
+Object::Object() : Object(std::string()) {}
+
+Object::Object(std::string name) : name_(std::move(name)), id_(nextInstanceId++), link_(new detail::Link) {}
+
+Object::~Object() {
+  link_->alive = false;
+  if (--link_->refs == 0) delete link_;
+}
+
+}  // namespace engine

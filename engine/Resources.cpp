@@ -1,0 +1,230 @@
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/Debug.h"
+#include "engine/Templates.h"
+#include "engine/World.h"
+#include "engine/detail/Runtime.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+struct AssetStore {
+  std::string root;
+  // Keyed by kind and path; the store owns the assets it loaded.
+  std::map<std::string, std::unique_ptr<Object>> assets;
+  std::map<std::string, Ref<SceneObject>> templates;
+  int collections = 0;
+};
+
+std::string DefaultRoot() {
+  if (const char* env = std::getenv("GAME_RESOURCES_DIR"); env && *env) return env;
+#ifdef GAME_DEFAULT_RESOURCES_DIR
+  return GAME_DEFAULT_RESOURCES_DIR;
+#else
+  return "resources";
+#endif
+}
+
+AssetStore& Store() {
+  static AssetStore store{DefaultRoot(), {}, {}, 0};
+  static ResetHookRegistration reset([] {
+    std::string root = store.root;
+    store.assets.clear();  // their objects died with the world's reset of links
+    store.templates.clear();
+    store.collections = 0;
+    store.root = root;
+  });
+  return store;
+}
+
+const char* Suffix(Resources::Kind kind) {
+  switch (kind) {
+    case Resources::Kind::Template: return ".prefab";
+    case Resources::Kind::Data: return ".asset";
+    default: return "";
+  }
+}
+
+bool IsTextFile(const fs::path& p) {
+  auto ext = p.extension().string();
+  return ext != ".prefab" && ext != ".asset";
+}
+
+// A safe relative path: no absolute paths or parent steps, so a path can never leave the folder.
+bool SafeRelative(std::string_view path) {
+  fs::path p(path);
+  if (p.is_absolute()) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
+std::optional<fs::path> FindFile(std::string_view path, Resources::Kind kind) {
+  if (!SafeRelative(path)) return std::nullopt;
+  fs::path base = fs::path(Store().root) / fs::path(path);
+  std::error_code ec;
+  if (kind != Resources::Kind::Text) {
+    fs::path file = base;
+    file += Suffix(kind);
+    if (fs::is_regular_file(file, ec)) return file;
+    return std::nullopt;
+  }
+  // Text assets: any file whose name without its extension matches.
+  fs::path dir = base.parent_path();
+  std::string stem = base.filename().string();
+  if (!fs::is_directory(dir, ec)) return std::nullopt;
+  std::vector<fs::path> matches;
+  for (const auto& entry : fs::directory_iterator(dir, ec))
+    if (entry.is_regular_file() && entry.path().stem() == stem && IsTextFile(entry.path()))
+      matches.push_back(entry.path());
+  if (matches.empty()) return std::nullopt;
+  std::sort(matches.begin(), matches.end());
+  return matches.front();
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string CacheKey(std::string_view path, Resources::Kind kind, const TypeInfo* type) {
+  std::string key = std::to_string(static_cast<int>(kind)) + ":" + std::string(path);
+  if (type) key += "#" + type->fullName;
+  return key;
+}
+
+Object* LoadData(const std::string& text, std::string_view path, const TypeInfo& type) {
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object() || !type.createAsset) {
+    Debug::LogError("data asset '" + std::string(path) + "' is not valid JSON of a known type");
+    return nullptr;
+  }
+  std::string stored = doc.value("type", type.fullName);
+  const TypeInfo* actual = TypeRegistry::Find(stored);
+  if (!actual || !actual->createAsset) actual = &type;
+  std::unique_ptr<Object> asset = actual->createAsset();
+  asset->SetName(fs::path(path).filename().string());
+  ReferenceResolver resolve = [](const nlohmann::json& ref) -> Object* {
+    if (!ref.is_object() || !ref.contains("asset")) return nullptr;
+    std::string kind = ref.value("kind", "text");
+    std::string assetPath = ref["asset"].is_string() ? ref["asset"].get<std::string>() : "";
+    if (kind == "template") return Resources::LoadAs(assetPath, Resources::Kind::Template, nullptr);
+    if (kind == "data") {
+      const TypeInfo* t = TypeRegistry::Find(ref.value("type", ""));
+      return t ? Resources::LoadAs(assetPath, Resources::Kind::Data, t) : nullptr;
+    }
+    return Resources::LoadAs(assetPath, Resources::Kind::Text, nullptr);
+  };
+  if (auto fields = doc.find("fields"); fields != doc.end() && fields->is_object())
+    for (const auto& [key, value] : fields->items())
+      if (const FieldDesc* field = actual->FindField(key)) field->read(*asset, value, resolve);
+  Object* raw = asset.get();
+  Store().assets[CacheKey(path, Resources::Kind::Data, &type)] = std::move(asset);
+  return raw;
+}
+
+}  // namespace
+
+const std::string& Resources::Root() { return Store().root; }
+void Resources::SetRoot(std::string root) { Store().root = std::move(root); }
+
+Object* Resources::LoadAs(std::string_view path, Kind kind, const TypeInfo* type) {
+  AssetStore& store = Store();
+  std::string key = CacheKey(path, kind, type);
+  if (kind == Kind::Template) {
+    if (auto it = store.templates.find(key); it != store.templates.end() && it->second) return it->second.Get();
+  } else if (auto it = store.assets.find(key); it != store.assets.end() && it->second->IsAlive()) {
+    return it->second.get();
+  }
+  auto file = FindFile(path, kind);
+  if (!file) return nullptr;
+  auto text = ReadFile(*file);
+  if (!text) return nullptr;
+  switch (kind) {
+    case Kind::Text: {
+      auto asset = std::make_unique<TextAsset>(file->stem().string(), std::move(*text));
+      Object* raw = asset.get();
+      store.assets[key] = std::move(asset);
+      return raw;
+    }
+    case Kind::Template: {
+      nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+      if (doc.is_discarded()) {
+        Debug::LogError("template '" + std::string(path) + "' is not valid JSON");
+        return nullptr;
+      }
+      SceneObject* root = Templates::FromJson(doc, path);
+      if (root) store.templates[key] = root;
+      return root;
+    }
+    case Kind::Data:
+      return type ? LoadData(*text, path, *type) : nullptr;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> Resources::ListPaths(std::string_view folder, Kind kind) {
+  std::vector<std::string> paths;
+  if (!SafeRelative(folder)) return paths;
+  fs::path root = fs::path(Store().root);
+  fs::path dir = root / fs::path(folder);
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return paths;
+  for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); ++it) {
+    if (!it->is_regular_file()) continue;
+    const fs::path& p = it->path();
+    bool match = kind == Kind::Text ? IsTextFile(p) : p.extension() == Suffix(kind);
+    if (!match) continue;
+    fs::path rel = fs::relative(p, root, ec);
+    rel.replace_extension();
+    paths.push_back(rel.generic_string());
+  }
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  return paths;
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+  AssetStore& store = Store();
+  auto& rt = detail::Runtime::Get();
+  std::vector<Object*> unused;
+  // Only the asset's own link is left: nobody holds a reference.
+  for (auto& [key, asset] : store.assets)
+    if (asset->LinkForRef()->refs == 1) unused.push_back(asset.get());
+  for (Object* asset : unused) rt.DestroyAsset(asset);
+  auto op = std::make_shared<AsyncOperation>();
+  rt.finishNextFrame.push_back(op);
+  return op;
+}
+
+size_t Resources::CachedAssetCount() { return Store().assets.size() + Store().templates.size(); }
+
+void GC::Collect() { ++Store().collections; }
+int GC::CollectionCount() { return Store().collections; }
+
+namespace detail {
+void Runtime::DestroyAsset(Object* asset) {
+  AssetStore& store = Store();
+  for (auto it = store.assets.begin(); it != store.assets.end(); ++it)
+    if (it->second.get() == asset) {
+      it->second->MarkDead();
+      graveyard.push_back(std::move(it->second));
+      store.assets.erase(it);
+      return;
+    }
+}
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Component.h"
+#include "engine/TypeRegistry.h"
+
+namespace engine {
+
+class Scene;
+class Transform;
+
+// A node of a scene: name, own active flag, layer, tag, one Transform and its components.
+// Scene objects are owned by their parent (or their scene, or the template store); code keeps
+// Ref<SceneObject> and raw pointers only as parameters and locals.
+class SceneObject final : public Object {
+ public:
+  // A new active object at the root of the active scene.
+  static SceneObject* Create(std::string name = "New Game Object");
+  // An object of a template: kept outside any scene, never woken (see Templates.h).
+  static SceneObject* CreateTemplate(std::string name, SceneObject* parent = nullptr);
+  ~SceneObject() override;
+
+  // --- state --------------------------------------------------------------------------------
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  // Runs OnEnable/OnDisable (and the first Awake) of the affected behaviours at once.
+  void SetActive(bool active);
+  int Layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  Scene* GetScene() const;
+  // True for the objects of a template: they keep their state but never run life-cycle calls.
+  bool IsTemplate() const { return isTemplate_; }
+
+  // --- components ---------------------------------------------------------------------------
+  Transform* GetTransform() const { return transform_; }
+  template <class T>
+  T* AddComponent();
+  Component* AddComponent(const TypeInfo& type) { return type.addComponent ? type.addComponent(*this) : nullptr; }
+  // Components in the engine's order: the transform first, then in order of addition.
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  // Depth first, this object first; inactive objects only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  // This object, then its parents.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+
+  // --- hierarchy ----------------------------------------------------------------------------
+  SceneObject* Parent() const { return parent_; }
+  const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+
+  // Finds an active object by name, or by path ("A/B", "/A/B" from a root) in the loaded scenes.
+  static SceneObject* Find(std::string_view nameOrPath);
+  static SceneObject* FindWithTag(std::string_view tag);
+
+  // Walks this object and its descendants depth first (node before children, siblings in order).
+  template <class Fn>
+  void ForEachInSubtree(Fn&& fn, bool includeInactive = true) const;
+
+ private:
+  friend class Transform;
+  friend class Scene;
+  friend class detail::Runtime;
+  friend class TypeRegistry;
+
+  SceneObject(std::string name, Scene* scene, bool isTemplate);
+  Component* Attach(std::unique_ptr<Component> component, const TypeInfo& type);
+
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool isTemplate_ = false;
+  bool destroyed_ = false;
+  bool pendingDestroy_ = false;
+  int layer_ = 0;
+  std::string tag_ = "Untagged";
+  Scene* scene_ = nullptr;
+  SceneObject* parent_ = nullptr;
+  Transform* transform_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::unique_ptr<SceneObject>> children_;
+};
+
+// --- destruction ---------------------------------------------------------------------------
+// Deferred to the end of the frame; the object still answers until then. Destroying an object
+// destroys its children and components; destroying a transform destroys its object.
+void Destroy(Object* object);
+// At once: OnDisable, then OnDestroy, then the object counts as absent.
+void DestroyImmediate(Object* object);
+// Moves a root object (or the root of the given object) to the persistent scene.
+void DontDestroyOnLoad(Object* object);
+
+// The first component of T on an object active in the hierarchy, scenes in load order.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+}  // namespace engine
+
+#include "engine/detail/SceneObjectImpl.h"

@@ -1,0 +1,239 @@
+#include "engine/Templates.h"
+
+#include <unordered_map>
+
+#include "engine/Debug.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/detail/Runtime.h"
+
+namespace engine {
+namespace {
+
+struct TemplateStore {
+  std::unordered_map<std::string, Templates::Builder> builders;
+  std::unordered_map<std::string, Ref<SceneObject>> built;
+};
+
+TemplateStore& Store() {
+  static TemplateStore store;
+  static ResetHookRegistration reset([] { store = TemplateStore{}; });
+  return store;
+}
+
+Vector3 ReadVector(const nlohmann::json& j, Vector3 fallback) {
+  if (!j.is_array() || j.size() != 3) return fallback;
+  for (const auto& v : j)
+    if (!v.is_number()) return fallback;
+  return Vector3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+}
+
+struct PendingFields {
+  Component* component;
+  const nlohmann::json* fields;
+};
+
+Object* ResolveReference(SceneObject& root, const nlohmann::json& ref, std::string_view source) {
+  if (!ref.is_object()) return nullptr;
+  if (auto asset = ref.find("asset"); asset != ref.end() && asset->is_string()) {
+    std::string kind = ref.value("kind", "text");
+    if (kind == "template") return Resources::LoadAs(asset->get<std::string>(), Resources::Kind::Template, nullptr);
+    if (kind == "data") {
+      const TypeInfo* type = TypeRegistry::Find(ref.value("type", ""));
+      return type ? Resources::LoadAs(asset->get<std::string>(), Resources::Kind::Data, type) : nullptr;
+    }
+    return Resources::LoadAs(asset->get<std::string>(), Resources::Kind::Text, nullptr);
+  }
+  auto path = ref.find("object");
+  if (path == ref.end() || !path->is_string()) return nullptr;
+  Transform* target = root.GetTransform()->Find(path->get<std::string>());
+  if (!target) {
+    Debug::LogWarning(std::string(source) + ": no object at '" + path->get<std::string>() + "'");
+    return nullptr;
+  }
+  auto component = ref.find("component");
+  if (component == ref.end()) return target->GetSceneObject();
+  std::string typeName = component->is_string() ? component->get<std::string>() : "";
+  if (typeName == "Transform" || typeName == "engine.Transform") return target;
+  const TypeInfo* type = TypeRegistry::Find(typeName);
+  for (const auto& c : target->GetSceneObject()->Components())
+    if (type && &c->Type() == type) return c.get();
+  return nullptr;
+}
+
+SceneObject* BuildNode(const nlohmann::json& node, SceneObject* parent, std::string_view source,
+                       std::vector<PendingFields>& pending) {
+  if (!node.is_object()) {
+    Debug::LogError(std::string(source) + ": a template node must be an object");
+    return nullptr;
+  }
+  SceneObject* object = SceneObject::CreateTemplate(node.value("name", "New Game Object"), parent);
+  object->SetActive(node.value("active", true));
+  if (node.contains("layer") && node["layer"].is_number_integer()) object->SetLayer(node["layer"].get<int>());
+  if (node.contains("tag") && node["tag"].is_string()) object->SetTag(node["tag"].get<std::string>());
+  Transform* t = object->GetTransform();
+  if (node.contains("position")) t->SetLocalPosition(ReadVector(node["position"], Vector3::zero));
+  if (node.contains("rotation")) t->SetLocalEulerAngles(ReadVector(node["rotation"], Vector3::zero));
+  if (node.contains("scale")) t->SetLocalScale(ReadVector(node["scale"], Vector3::one));
+
+  if (auto comps = node.find("components"); comps != node.end() && comps->is_array()) {
+    for (const auto& c : *comps) {
+      std::string typeName = c.is_object() ? c.value("type", "") : "";
+      const TypeInfo* type = TypeRegistry::Find(typeName);
+      Component* component = type ? object->AddComponent(*type) : nullptr;
+      if (!component) {
+        Debug::LogWarning(std::string(source) + ": unknown component type '" + typeName + "'");
+        continue;
+      }
+      if (auto* b = dynamic_cast<Behaviour*>(component)) b->SetEnabled(c.value("enabled", true));
+      if (auto fields = c.find("fields"); fields != c.end() && fields->is_object())
+        pending.push_back({component, &*fields});
+    }
+  }
+  if (auto children = node.find("children"); children != node.end() && children->is_array())
+    for (const auto& child : *children) BuildNode(child, object, source, pending);
+  return object;
+}
+
+}  // namespace
+
+void Templates::Register(std::string name, Builder builder) {
+  TemplateStore& store = Store();
+  store.built.erase(name);
+  store.builders[std::move(name)] = std::move(builder);
+}
+
+SceneObject* Templates::Get(std::string_view name) {
+  TemplateStore& store = Store();
+  std::string key(name);
+  if (auto it = store.built.find(key); it != store.built.end() && it->second) return it->second.Get();
+  if (auto it = store.builders.find(key); it != store.builders.end()) {
+    SceneObject* root = SceneObject::CreateTemplate(key.substr(key.find_last_of('/') + 1));
+    it->second(*root);
+    store.built[key] = root;
+    return root;
+  }
+  return dynamic_cast<SceneObject*>(Resources::LoadAs(name, Resources::Kind::Template, nullptr));
+}
+
+SceneObject* Templates::FromJson(const nlohmann::json& node, std::string_view source) {
+  std::vector<PendingFields> pending;
+  SceneObject* root = BuildNode(node, nullptr, source, pending);
+  if (!root) return nullptr;
+  ReferenceResolver resolve = [&](const nlohmann::json& ref) { return ResolveReference(*root, ref, source); };
+  for (const PendingFields& p : pending) {
+    const TypeInfo& type = p.component->Type();
+    for (const auto& [key, value] : p.fields->items()) {
+      const FieldDesc* field = type.FindField(key);
+      if (!field) {
+        Debug::LogWarning(std::string(source) + ": " + type.fullName + " has no field '" + key + "'");
+        continue;
+      }
+      if (!field->read(*p.component, value, resolve))
+        Debug::LogWarning(std::string(source) + ": field '" + key + "' of " + type.fullName + " could not be read");
+    }
+  }
+  return root;
+}
+
+bool Templates::InstantiateSceneFile(const std::string& text, std::string_view source) {
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_array()) {
+    Debug::LogError(std::string(source) + ": a scene file is an array of objects");
+    return false;
+  }
+  for (const auto& node : doc) {
+    SceneObject* root = FromJson(node, source);
+    if (!root) return false;
+    SceneObject* live = Instantiate(root);
+    if (live) live->SetName(root->Name());
+    DestroyImmediate(root);
+  }
+  return true;
+}
+
+// --- Instantiate -----------------------------------------------------------------------------
+
+namespace {
+
+struct CloneState {
+  std::unordered_map<const Object*, Object*> map;
+  std::vector<std::pair<const Component*, Component*>> components;
+};
+
+SceneObject* CloneNode(const SceneObject& src, SceneObject* dstParent, CloneState& state) {
+  SceneObject* dst = SceneObject::CreateTemplate(src.Name(), dstParent);
+  dst->SetActive(src.ActiveSelf());
+  dst->SetLayer(src.Layer());
+  dst->SetTag(src.Tag());
+  Transform* st = src.GetTransform();
+  Transform* dt = dst->GetTransform();
+  dt->SetLocalPosition(st->LocalPosition());
+  dt->SetLocalRotation(st->LocalRotation());
+  dt->SetLocalScale(st->LocalScale());
+  state.map[&src] = dst;
+  state.map[st] = dt;
+  for (const auto& c : src.Components()) {
+    if (c.get() == st || !c->IsAlive()) continue;
+    Component* copy = dst->AddComponent(c->Type());
+    if (!copy) {
+      Debug::LogWarning("Instantiate: " + c->Type().fullName + " cannot be copied");
+      continue;
+    }
+    if (auto* b = dynamic_cast<const Behaviour*>(c.get())) static_cast<Behaviour*>(copy)->SetEnabled(b->Enabled());
+    state.map[c.get()] = copy;
+    state.components.emplace_back(c.get(), copy);
+  }
+  for (const auto& child : src.Children())
+    if (child->IsAlive()) CloneNode(*child, dst, state);
+  return dst;
+}
+
+}  // namespace
+
+SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool worldPositionStays) {
+  if (!IsAlive(original)) return nullptr;
+  if (parent && parent->GetSceneObject()->IsTemplate()) {
+    Debug::LogError("Instantiate cannot place a copy inside a template");
+    return nullptr;
+  }
+  Vector3 worldPos = original->GetTransform()->Position();
+  Quaternion worldRot = original->GetTransform()->Rotation();
+
+  // Build the copy inert (as a template) so that nothing wakes before every field is set.
+  CloneState state;
+  SceneObject* copy = CloneNode(*original, nullptr, state);
+  ReferenceRemap remap = [&](Object* o) -> Object* {
+    auto it = state.map.find(o);
+    return it == state.map.end() ? o : it->second;
+  };
+  for (auto [src, dst] : state.components)
+    for (const auto& field : src->Type().fields) {
+      field.copy(*dst, *src);
+      if (field.remap) field.remap(*dst, remap);
+    }
+  copy->SetName(original->Name() + "(Clone)");
+  detail::Runtime::Get().Adopt(*copy, parent ? parent->GetSceneObject() : nullptr);
+  Transform* t = copy->GetTransform();
+  if (!parent) {
+    t->SetPosition(worldPos);
+    t->SetRotation(worldRot);
+  } else if (worldPositionStays) {
+    t->SetPosition(worldPos);
+    t->SetRotation(worldRot);
+  }
+  detail::Runtime::Get().RefreshActive(*copy);
+  return copy;
+}
+
+SceneObject* Instantiate(const SceneObject* original, const Vector3& position, const Quaternion& rotation,
+                         Transform* parent) {
+  SceneObject* copy = Instantiate(original, parent, false);
+  if (copy) {
+    copy->GetTransform()->SetPosition(position);
+    copy->GetTransform()->SetRotation(rotation);
+  }
+  return copy;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Templates: object hierarchies kept outside any scene, copied into scenes by Instantiate.
+// A template is built by code when registered, or read from a JSON file:
+//
+//   { "name": "Dialog", "active": true, "layer": 5, "tag": "Untagged",
+//     "position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1],      (euler degrees)
+//     "components": [ { "type": "Game.Button", "enabled": true,
+//                       "fields": { "label": "OK", "target": { "object": "Body/Icon" } } } ],
+//     "children": [ { "name": "Body", ... } ] }
+//
+// A reference field names an object by its path below the template root ("" is the root),
+// optionally one of its components ({"object": "Body", "component": "Game.Icon"}), or an
+// asset among the resources ({"asset": "Sprites/icon", "kind": "text" | "template" | "data",
+// "type": "Game.IconSet"}). A scene file is an array of such root objects.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/SceneObject.h"
+
+namespace engine {
+
+class Templates {
+ public:
+  using Builder = std::function<void(SceneObject& root)>;
+
+  // Registers a template built by code under a name; it is built on first use.
+  static void Register(std::string name, Builder builder);
+  // The registered template of that name, else the resource "<name>.prefab"; null when neither.
+  static SceneObject* Get(std::string_view name);
+  // Builds a template hierarchy from its JSON form; null (logged) when malformed.
+  static SceneObject* FromJson(const nlohmann::json& node, std::string_view source);
+  // Reads a scene file and creates its root objects in the active scene.
+  static bool InstantiateSceneFile(const std::string& text, std::string_view source);
+};
+
+// Deep-copies an object or template with every child (inactive ones too), component and
+// serialized field; references into the copied hierarchy point at the copies. The copy's root is
+// named after the original plus "(Clone)"; Awake runs inside the call.
+SceneObject* Instantiate(const SceneObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
+SceneObject* Instantiate(const SceneObject* original, const Vector3& position, const Quaternion& rotation,
+                         Transform* parent = nullptr);
+
+// Copies the component's object and returns the matching component of the copy.
+template <class T>
+  requires std::is_base_of_v<Component, T>
+T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false) {
+  if (!IsAlive(original)) return nullptr;
+  const SceneObject* source = original->GetSceneObject();
+  SceneObject* copy = Instantiate(source, parent, worldPositionStays);
+  if (!copy) return nullptr;
+  const auto& from = source->Components();
+  const auto& to = copy->Components();
+  for (size_t i = 0; i < from.size() && i < to.size(); ++i)
+    if (from[i].get() == original) return dynamic_cast<T*>(to[i].get());
+  return nullptr;
+}
+
+}  // namespace engine

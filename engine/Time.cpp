@@ -1,0 +1,25 @@
+#include "engine/Time.h"
+
+#include "engine/detail/Runtime.h"
+
+namespace engine {
+namespace {
+detail::Clock& C() { return detail::Runtime::Get().clock; }
+}  // namespace
+
+float Time::DeltaTime() { return C().inFixedStep ? C().fixedDeltaTime : C().deltaTime; }
+float Time::Now() { return static_cast<float>(C().inFixedStep ? C().fixedTime : C().time); }
+float Time::UnscaledDeltaTime() { return C().unscaledDeltaTime; }
+float Time::UnscaledTime() { return static_cast<float>(C().unscaledTime); }
+double Time::RealtimeSinceStartup() { return C().realtime; }
+int64_t Time::FrameCount() { return C().frameCount; }
+float Time::TimeScale() { return C().timeScale; }
+void Time::SetTimeScale(float scale) { C().timeScale = scale < 0 ? 0 : scale; }
+float Time::FixedDeltaTime() { return C().fixedDeltaTime; }
+void Time::SetFixedDeltaTime(float step) { C().fixedDeltaTime = step; }
+float Time::FixedTime() { return static_cast<float>(C().fixedTime); }
+float Time::MaximumDeltaTime() { return C().maximumDeltaTime; }
+void Time::SetMaximumDeltaTime(float max) { C().maximumDeltaTime = max; }
+bool Time::InFixedTimeStep() { return C().inFixedStep; }
+
+}  // namespace engine

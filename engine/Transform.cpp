@@ -1,0 +1,218 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+#include "engine/Debug.h"
+#include "engine/SceneObject.h"
+#include "engine/detail/Runtime.h"
+
+namespace engine {
+
+Transform* Transform::Parent() const {
+  SceneObject* p = GetSceneObject()->Parent();
+  return p ? p->GetTransform() : nullptr;
+}
+
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+  Transform* p = Parent();
+  return p ? p->LocalToWorldMatrix() * local : local;
+}
+
+Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+
+Vector3 Transform::Position() const {
+  Transform* p = Parent();
+  return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(const Vector3& world) {
+  Transform* p = Parent();
+  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::Rotation() const {
+  Transform* p = Parent();
+  return p ? p->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const Quaternion& world) {
+  Transform* p = Parent();
+  localRotation_ = p ? Quaternion::Inverse(p->Rotation()) * world : world;
+}
+
+Vector3 Transform::LossyScale() const {
+  Transform* p = Parent();
+  if (!p) return localScale_;
+  Vector3 s = p->LossyScale();
+  return Vector3(s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z);
+}
+
+void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
+  Vector3 forward = worldTarget - Position();
+  if (forward.SqrMagnitude() < 1e-12f) return;
+  SetRotation(Quaternion::LookRotation(forward, worldUp));
+}
+
+void Transform::Translate(const Vector3& delta, bool relativeToSelf) {
+  SetPosition(Position() + (relativeToSelf ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(const Vector3& eulers, bool relativeToSelf) {
+  Quaternion q = Quaternion::Euler(eulers.x, eulers.y, eulers.z);
+  if (relativeToSelf) {
+    localRotation_ = localRotation_ * q;
+  } else {
+    Quaternion world = Rotation();
+    SetRotation(q * world);
+  }
+}
+
+Vector3 Transform::TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
+Vector3 Transform::TransformDirection(const Vector3& d) const { return Rotation() * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(Rotation()) * d; }
+Vector3 Transform::TransformVector(const Vector3& v) const { return LocalToWorldMatrix().MultiplyVector(v); }
+Vector3 Transform::InverseTransformVector(const Vector3& v) const { return WorldToLocalMatrix().MultiplyVector(v); }
+
+// --- hierarchy -------------------------------------------------------------------------------
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  SceneObject* self = GetSceneObject();
+  SceneObject* newParent = parent ? parent->GetSceneObject() : nullptr;
+  if (self->IsTemplate() != (newParent ? newParent->IsTemplate() : self->IsTemplate())) {
+    Debug::LogError("a template object and a scene object cannot be parented to each other");
+    return;
+  }
+  for (SceneObject* p = newParent; p; p = p->Parent())
+    if (p == self) {
+      Debug::LogError("SetParent would make '" + self->Name() + "' its own ancestor");
+      return;
+    }
+
+  Vector3 worldPos = Position();
+  Quaternion worldRot = Rotation();
+  Vector3 worldScale = LossyScale();
+
+  auto& rt = detail::Runtime::Get();
+  Scene* scene = self->GetScene();
+  std::unique_ptr<SceneObject> owned;
+  auto take = [&](std::vector<std::unique_ptr<SceneObject>>& list) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o.get() == self; });
+    if (it != list.end()) {
+      owned = std::move(*it);
+      list.erase(it);
+    }
+  };
+  if (self->parent_) {
+    take(self->parent_->children_);
+  } else if (self->IsTemplate()) {
+    take(rt.templateRoots);
+  } else if (scene) {
+    take(scene->roots_);
+  }
+  if (!owned) return;
+
+  self->parent_ = newParent;
+  if (newParent) {
+    newParent->children_.push_back(std::move(owned));
+  } else if (self->IsTemplate()) {
+    rt.templateRoots.push_back(std::move(owned));
+  } else {
+    if (!scene) scene = rt.ActiveScene();
+    self->scene_ = scene;
+    scene->roots_.push_back(std::move(owned));
+  }
+
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    Vector3 parentScale = parent ? parent->LossyScale() : Vector3::one;
+    auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                          safeDiv(worldScale.z, parentScale.z));
+  }
+  rt.RefreshActive(*self);
+}
+
+Transform* Transform::Root() const {
+  SceneObject* o = GetSceneObject();
+  while (o->Parent()) o = o->Parent();
+  return o->GetTransform();
+}
+
+int Transform::ChildCount() const { return static_cast<int>(GetSceneObject()->Children().size()); }
+
+Transform* Transform::GetChild(int index) const {
+  const auto& children = GetSceneObject()->Children();
+  if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+  return children[static_cast<size_t>(index)]->GetTransform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  size_t start = 0;
+  while (start < path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    std::string_view name = path.substr(start, slash - start);
+    start = slash + 1;
+    if (name.empty()) continue;
+    const Transform* next = nullptr;
+    for (const auto& child : current->GetSceneObject()->Children())
+      if (child->Name() == name) {
+        next = child->GetTransform();
+        break;
+      }
+    if (!next) return nullptr;
+    current = next;
+  }
+  return const_cast<Transform*>(current);
+}
+
+bool Transform::IsChildOf(const Transform* parent) const {
+  for (const Transform* t = this; t; t = t->Parent())
+    if (t == parent) return true;
+  return false;
+}
+
+int Transform::GetSiblingIndex() const {
+  SceneObject* self = GetSceneObject();
+  const std::vector<std::unique_ptr<SceneObject>>* list = nullptr;
+  if (self->parent_) {
+    list = &self->parent_->children_;
+  } else if (Scene* scene = self->GetScene()) {
+    list = &scene->roots_;
+  } else {
+    list = &detail::Runtime::Get().templateRoots;
+  }
+  for (size_t i = 0; i < list->size(); ++i)
+    if ((*list)[i].get() == self) return static_cast<int>(i);
+  return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  SceneObject* self = GetSceneObject();
+  std::vector<std::unique_ptr<SceneObject>>* list = nullptr;
+  if (self->parent_) {
+    list = &self->parent_->children_;
+  } else if (Scene* scene = self->GetScene()) {
+    list = &scene->roots_;
+  } else {
+    list = &detail::Runtime::Get().templateRoots;
+  }
+  auto it = std::find_if(list->begin(), list->end(), [&](const auto& o) { return o.get() == self; });
+  if (it == list->end()) return;
+  std::unique_ptr<SceneObject> owned = std::move(*it);
+  list->erase(it);
+  size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list->size())));
+  list->insert(list->begin() + static_cast<ptrdiff_t>(at), std::move(owned));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::DetachChildren() {
+  while (ChildCount() > 0) GetChild(0)->SetParent(nullptr, true);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/TypeRegistry.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/SceneObject.h"
+
+namespace engine {
+namespace {
+
+// Types register once per process, usually during static initialisation; the registry is
+// not part of the world and survives resets.
+struct Registry {
+  std::vector<std::unique_ptr<TypeInfo>> types;
+  std::unordered_map<std::string, TypeInfo*> byName;
+  std::unordered_map<std::type_index, TypeInfo*> byType;
+};
+
+Registry& R() {
+  static Registry registry;
+  return registry;
+}
+
+}  // namespace
+
+namespace detail {
+std::string DemangledName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  std::string dotted;
+  dotted.reserve(name.size());
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+      dotted += '.';
+      ++i;
+    } else {
+      dotted += name[i];
+    }
+  }
+  return dotted;
+}
+}  // namespace detail
+
+const FieldDesc* TypeInfo::FindField(std::string_view name) const {
+  for (const auto& f : fields)
+    if (f.name == name) return &f;
+  return nullptr;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view fullName) {
+  auto it = R().byName.find(std::string(fullName));
+  return it == R().byName.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) {
+  auto it = R().byType.find(type);
+  return it == R().byType.end() ? nullptr : it->second;
+}
+
+TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
+  TypeInfo* raw = info.get();
+  R().types.push_back(std::move(info));
+  R().byName.emplace(raw->fullName, raw);
+  R().byType.emplace(raw->type, raw);
+  return *raw;
+}
+
+void CopyValueFields(Component& dst, const Component& src) {
+  if (&dst.Type() != &src.Type()) return;
+  for (const auto& field : dst.Type().fields)
+    if (field.kind == FieldKind::Value) field.copy(dst, src);
+}
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#pragma once
+// Serialized fields of component and data-asset types. One description per type serves
+// three jobs: reading templates, scenes and data assets from JSON, cloning (Instantiate),
+// and copying value fields by name between two components of one type.
+//
+// A type lists its fields once, next to them:
+//
+//   class Mover : public engine::Behaviour {
+//    public:
+//     float speed = 1;
+//     engine::Ref<engine::Transform> target;
+//     static void DescribeFields(auto& f) {
+//       f.Field("speed", &Mover::speed);
+//       f.Field("target", &Mover::target);
+//     }
+//   };
+//
+// A derived type that adds fields calls its base's DescribeFields first. The full type name
+// is the C++ qualified name with "." for "::" (BaseSystem::SceneChanger gives
+// "BaseSystem.SceneChanger") unless the type declares `static constexpr const char* kTypeName`.
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+enum class FieldKind {
+  Value,      // plain value types: numbers, booleans, enumerations, vectors, colours
+  Data,       // owned data of reference-like types: texts, arrays, lists
+  Reference,  // a reference to another engine object (engine::Ref)
+};
+
+// Turns a reference written in JSON into the object it names (see the template format).
+using ReferenceResolver = std::function<Object*(const nlohmann::json& reference)>;
+// Maps an original object to its copy, or returns it unchanged when it was not copied.
+using ReferenceRemap = std::function<Object*(Object* original)>;
+
+struct FieldDesc {
+  std::string name;
+  FieldKind kind;
+  std::function<void(Object& dst, const Object& src)> copy;
+  // False when the JSON value does not fit the field; the field keeps its value then.
+  std::function<bool(Object& dst, const nlohmann::json& value, const ReferenceResolver& resolve)> read;
+  std::function<void(Object& obj, const ReferenceRemap& remap)> remap;  // references only
+};
+
+struct TypeInfo {
+  std::string fullName;
+  std::type_index type;
+  std::vector<FieldDesc> fields;
+  std::function<Component*(SceneObject&)> addComponent;  // components
+  std::function<std::unique_ptr<Object>()> createAsset;  // data assets
+
+  const FieldDesc* FindField(std::string_view name) const;
+};
+
+namespace detail {
+template <class T>
+struct IsRef : std::false_type {};
+template <class U>
+struct IsRef<Ref<U>> : std::true_type {
+  using Target = U;
+};
+std::string DemangledName(const std::type_info& type);
+}  // namespace detail
+
+template <class T>
+class FieldBuilder {
+ public:
+  explicit FieldBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class Owner, class M>
+    requires std::is_base_of_v<Owner, T>
+  void Field(std::string name, M Owner::*member) {
+    FieldDesc desc;
+    desc.name = std::move(name);
+    if constexpr (detail::IsRef<M>::value) {
+      using Target = typename detail::IsRef<M>::Target;
+      desc.kind = FieldKind::Reference;
+      desc.remap = [member](Object& obj, const ReferenceRemap& remap) {
+        auto& ref = static_cast<T&>(obj).*member;
+        if (Object* original = ref.Get()) ref = dynamic_cast<Target*>(remap(original));
+      };
+      desc.read = [member](Object& dst, const nlohmann::json& value, const ReferenceResolver& resolve) {
+        auto& ref = static_cast<T&>(dst).*member;
+        if (value.is_null()) {
+          ref.Reset();
+          return true;
+        }
+        Target* target = dynamic_cast<Target*>(resolve ? resolve(value) : nullptr);
+        ref = target;
+        return target != nullptr;
+      };
+    } else {
+      desc.kind = std::is_trivially_copyable_v<M> ? FieldKind::Value : FieldKind::Data;
+      desc.read = [member](Object& dst, const nlohmann::json& value, const ReferenceResolver&) {
+        try {
+          M parsed = value.get<M>();
+          static_cast<T&>(dst).*member = std::move(parsed);
+          return true;
+        } catch (const nlohmann::json::exception&) {
+          return false;
+        }
+      };
+    }
+    desc.copy = [member](Object& dst, const Object& src) {
+      static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
+    };
+    info_.fields.push_back(std::move(desc));
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+template <class T>
+concept HasDescribeFields = requires(FieldBuilder<T>& f) { T::DescribeFields(f); };
+template <class T>
+concept HasTypeName = requires { T::kTypeName; };
+
+class TypeRegistry {
+ public:
+  // The type's description, made on first use.
+  template <class T>
+  static const TypeInfo& Of() {
+    if (const TypeInfo* found = Find(std::type_index(typeid(T)))) return *found;
+    return Build<T>();
+  }
+  static const TypeInfo* Find(std::string_view fullName);
+  static const TypeInfo* Find(std::type_index type);
+
+ private:
+  template <class T>
+  static const TypeInfo& Build();
+  static TypeInfo& Add(std::unique_ptr<TypeInfo> info);
+};
+
+template <class T>
+std::string FullTypeName() {
+  return TypeRegistry::Of<T>().fullName;
+}
+
+// Copies the value fields (not texts, lists or references) of src onto dst; both must be of
+// the same type.
+void CopyValueFields(Component& dst, const Component& src);
+
+// Registers T at static-initialisation time so that it can be named from JSON.
+template <class T>
+struct TypeRegistration {
+  TypeRegistration() { TypeRegistry::Of<T>(); }
+};
+
+}  // namespace engine
+
+#define ENGINE_CONCAT_INNER(a, b) a##b
+#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
+#define ENGINE_REGISTER_TYPE(Type) \
+  static const ::engine::TypeRegistration<Type> ENGINE_CONCAT(engineTypeRegistration_, __COUNTER__) {}

@@ -1,0 +1,529 @@
+#include "engine/detail/Runtime.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Debug.h"
+#include "engine/World.h"
+
+namespace engine::detail {
+template <class Fn>
+void Guarded(Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Debug::LogException(e.what());
+  } catch (...) {
+    Debug::LogException("unknown exception");
+  }
+}
+
+namespace {
+
+void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
+  out.push_back(&root);
+  for (const auto& child : root.Children()) CollectSubtree(*child, out);
+}
+
+template <class T>
+void EraseValue(std::vector<T>& v, const T& value) {
+  auto it = std::find(v.begin(), v.end(), value);
+  if (it != v.end()) v.erase(it);
+}
+
+std::vector<Behaviour*> BehavioursOf(const SceneObject& object) {
+  std::vector<Behaviour*> found;
+  for (const auto& c : object.Components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) found.push_back(b);
+  return found;
+}
+
+}  // namespace
+
+Runtime& Runtime::Get() {
+  static Runtime runtime;
+  return runtime;
+}
+
+// --- scenes ----------------------------------------------------------------------------------
+
+Scene* Runtime::ActiveScene() {
+  if (!activeScene) activeScene = NewScene("Untitled");
+  return activeScene;
+}
+
+Scene* Runtime::PersistentScene() {
+  if (!persistentScene) {
+    scenes.push_back(std::unique_ptr<Scene>(new Scene("DontDestroyOnLoad", nextSceneHandle++, true)));
+    persistentScene = scenes.back().get();
+  }
+  return persistentScene;
+}
+
+Scene* Runtime::NewScene(std::string name) {
+  scenes.push_back(std::unique_ptr<Scene>(new Scene(std::move(name), nextSceneHandle++, false)));
+  return scenes.back().get();
+}
+
+void Runtime::UnloadScene(Scene* scene) {
+  if (!scene || scene->persistent_) return;
+  while (!scene->roots_.empty()) DestroyObject(*scene->roots_.back(), true);
+  scene->loaded_ = false;
+  auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == scene; });
+  if (it == scenes.end()) return;
+  std::unique_ptr<Scene> owned = std::move(*it);
+  scenes.erase(it);
+  if (activeScene == scene) {
+    activeScene = nullptr;
+    for (auto rit = scenes.rbegin(); rit != scenes.rend(); ++rit)
+      if (!(*rit)->persistent_) {
+        activeScene = rit->get();
+        break;
+      }
+  }
+  sceneUnloaded.Invoke(*owned);
+}
+
+bool Runtime::ActivateLoad(const std::string& name, LoadSceneMode mode) {
+  auto builder = sceneBuilders.find(name);
+  if (builder == sceneBuilders.end()) {
+    Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
+    return false;
+  }
+  if (mode == LoadSceneMode::Single) {
+    std::vector<Scene*> others;
+    for (const auto& s : scenes)
+      if (!s->persistent_) others.push_back(s.get());
+    for (Scene* s : others) UnloadScene(s);
+  }
+  Scene* scene = NewScene(name);
+  Scene* previous = activeScene;
+  activeScene = scene;
+  SceneManager::Builder build = builder->second;
+  Guarded([&] { build(*scene); });
+  if (mode == LoadSceneMode::Additive && previous) activeScene = previous;
+  sceneLoaded.Invoke(*scene, mode);
+  return true;
+}
+
+void Runtime::Adopt(SceneObject& root, SceneObject* parent) {
+  std::unique_ptr<SceneObject> owned = Detach(root);
+  if (!owned) return;
+  std::vector<SceneObject*> subtree;
+  CollectSubtree(root, subtree);
+  for (SceneObject* o : subtree) {
+    o->isTemplate_ = false;
+    o->activeInHierarchy_ = false;
+  }
+  if (parent) {
+    root.parent_ = parent;
+    parent->children_.push_back(std::move(owned));
+  } else {
+    Scene* scene = ActiveScene();
+    root.scene_ = scene;
+    scene->roots_.push_back(std::move(owned));
+  }
+}
+
+void Runtime::MoveToPersistent(SceneObject& root) {
+  Scene* persistent = PersistentScene();
+  Scene* from = root.GetScene();
+  if (!from || from == persistent) return;
+  auto& roots = from->roots_;
+  auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& o) { return o.get() == &root; });
+  if (it == roots.end()) return;
+  std::unique_ptr<SceneObject> owned = std::move(*it);
+  roots.erase(it);
+  owned->scene_ = persistent;
+  persistent->roots_.push_back(std::move(owned));
+}
+
+// --- life cycle ------------------------------------------------------------------------------
+
+void Runtime::OnComponentAttached(Behaviour& behaviour) {
+  allBehaviours.push_back(&behaviour);
+  updateList.push_back(&behaviour);
+  lateUpdateList.push_back(&behaviour);
+  fixedUpdateList.push_back(&behaviour);
+  RefreshBehaviour(behaviour);
+}
+
+void Runtime::RefreshBehaviour(Behaviour& b) {
+  SceneObject& object = *b.GetSceneObject();
+  if (object.isTemplate_ || b.destroyed_) return;
+  if (object.activeInHierarchy_ && !b.awake_) {
+    b.awake_ = true;
+    Guarded([&] { b.Awake(); });
+    if (b.destroyed_) return;
+  }
+  bool want = b.enabled_ && object.activeInHierarchy_ && b.awake_;
+  if (want && !b.activeAndEnabled_) {
+    b.activeAndEnabled_ = true;
+    Guarded([&] { b.OnEnable(); });
+    if (!b.started_ && !b.startQueued_ && !b.destroyed_) {
+      b.startQueued_ = true;
+      startQueue.push_back(&b);
+    }
+  } else if (!want && b.activeAndEnabled_) {
+    b.activeAndEnabled_ = false;
+    Guarded([&] { b.OnDisable(); });
+  }
+}
+
+void Runtime::RefreshActive(SceneObject& root) {
+  // First settle every flag of the subtree, then run the calls, so that a call sees the
+  // final state of the objects around it.
+  std::vector<SceneObject*> changed;
+  auto settle = [&](auto& self, SceneObject& o, bool parentActive) -> void {
+    bool now = o.activeSelf_ && parentActive;
+    if (now == o.activeInHierarchy_) return;
+    o.activeInHierarchy_ = now;
+    changed.push_back(&o);
+    for (const auto& child : o.children_) self(self, *child, now);
+  };
+  settle(settle, root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
+  for (SceneObject* o : changed) {
+    if (o->isTemplate_ || o->destroyed_) continue;
+    for (Behaviour* b : BehavioursOf(*o)) {
+      if (!o->activeInHierarchy_) StopAll(*b);
+      RefreshBehaviour(*b);
+    }
+  }
+}
+
+void Runtime::DestroyLater(Object* object) {
+  if (!IsAlive(object)) return;
+  if (auto* t = dynamic_cast<Transform*>(object)) object = t->GetSceneObject();
+  if (auto* o = dynamic_cast<SceneObject*>(object)) {
+    if (o->pendingDestroy_) return;
+    o->pendingDestroy_ = true;
+  }
+  destroyQueue.emplace_back(object);
+}
+
+void Runtime::DestroyNow(Object* object) {
+  if (!IsAlive(object)) return;
+  if (auto* t = dynamic_cast<Transform*>(object)) object = t->GetSceneObject();
+  if (auto* o = dynamic_cast<SceneObject*>(object)) {
+    DestroyObject(*o, true);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    DestroyComponent(*c);
+  } else {
+    DestroyAsset(object);
+  }
+}
+
+void Runtime::DestroyObject(SceneObject& top, bool) {
+  if (top.destroyed_) return;
+  std::vector<SceneObject*> subtree;
+  CollectSubtree(top, subtree);
+  for (SceneObject* o : subtree) o->destroyed_ = true;
+  for (SceneObject* o : subtree)
+    for (Behaviour* b : BehavioursOf(*o)) {
+      StopAll(*b);
+      if (b->activeAndEnabled_) {
+        b->activeAndEnabled_ = false;
+        Guarded([&] { b->OnDisable(); });
+      }
+    }
+  for (SceneObject* o : subtree)
+    for (Behaviour* b : BehavioursOf(*o)) {
+      if (b->awake_) Guarded([&] { b->OnDestroy(); });
+      StopAll(*b);  // OnDestroy may have started one
+      b->destroyed_ = true;
+    }
+  for (SceneObject* o : subtree) {
+    for (const auto& c : o->components_) c->MarkDead();
+    o->MarkDead();
+  }
+  graveyard.push_back(Detach(top));
+}
+
+void Runtime::DestroyComponent(Component& component) {
+  SceneObject* owner = component.GetSceneObject();
+  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (b->destroyed_) return;
+    b->destroyed_ = true;
+    StopAll(*b);
+    if (b->activeAndEnabled_) {
+      b->activeAndEnabled_ = false;
+      Guarded([&] { b->OnDisable(); });
+    }
+    if (b->awake_) Guarded([&] { b->OnDestroy(); });
+    StopAll(*b);
+  }
+  component.MarkDead();
+  auto& list = owner->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+  if (it != list.end()) {
+    graveyard.push_back(std::move(*it));
+    list.erase(it);
+  }
+}
+
+std::unique_ptr<SceneObject> Runtime::Detach(SceneObject& object) {
+  auto take = [&](std::vector<std::unique_ptr<SceneObject>>& list) -> std::unique_ptr<SceneObject> {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    list.erase(it);
+    return owned;
+  };
+  std::unique_ptr<SceneObject> owned;
+  if (object.parent_) {
+    owned = take(object.parent_->children_);
+  } else if (object.isTemplate_ || !object.scene_) {
+    owned = take(templateRoots);
+  } else {
+    owned = take(object.scene_->roots_);
+  }
+  object.parent_ = nullptr;
+  return owned;
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+  std::vector<Ref<Behaviour>> live;
+  for (Behaviour* b : allBehaviours)
+    if (!b->destroyed_ && !b->GetSceneObject()->isTemplate_) live.emplace_back(b);
+  for (auto& b : live)
+    if (b) Guarded([&] { b->OnApplicationPause(paused); });
+}
+
+void Runtime::SendApplicationQuit() {
+  std::vector<Ref<Behaviour>> live;
+  for (Behaviour* b : allBehaviours)
+    if (!b->destroyed_ && !b->GetSceneObject()->isTemplate_) live.emplace_back(b);
+  for (auto& b : live)
+    if (b) Guarded([&] { b->OnApplicationQuit(); });
+}
+
+// --- routines --------------------------------------------------------------------------------
+
+RoutineHandle Runtime::Start(Behaviour& host, Routine routine) {
+  if (host.destroyed_ || !host.GetSceneObject()->activeInHierarchy_) {
+    Debug::LogError("Routine couldn't be started because the object '" + host.GetSceneObject()->Name() +
+                    "' is inactive");
+    return {};
+  }
+  auto entry = std::make_shared<RoutineEntry>();
+  entry->routine = std::move(routine);
+  entry->host = &host;
+  host.routines_.push_back(entry);
+  routines.push_back(entry);
+  entry->running = true;
+  bool done = true;
+  try {
+    entry->routine.Begin();
+    done = entry->routine.Done();
+  } catch (const std::exception& e) {
+    Debug::LogException(e.what());
+  }
+  entry->running = false;
+  if (done || entry->stopRequested) Stop(*entry);
+  return RoutineHandle(entry);
+}
+
+void Runtime::Stop(RoutineEntry& entry) {
+  if (entry.finished) return;
+  if (entry.running) {
+    entry.stopRequested = true;
+    return;
+  }
+  entry.finished = true;
+  if (Behaviour* host = entry.host) {
+    entry.host = nullptr;
+    auto& list = host->routines_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.get() == &entry; });
+    if (it != list.end()) list.erase(it);
+  }
+  // Destroying the frame runs the destructors of the routine's locals.
+  Routine finished = std::move(entry.routine);
+}
+
+void Runtime::StopAll(Behaviour& host) {
+  auto list = host.routines_;
+  for (auto& entry : list) Stop(*entry);
+}
+
+void Runtime::RunRoutines(Phase phase) {
+  bool anyFinished = false;
+  for (size_t i = 0; i < routines.size(); ++i) {
+    RoutineEntry* entry = routines[i].get();
+    if (entry->finished) {
+      anyFinished = true;
+      continue;
+    }
+    entry->running = true;
+    bool done = true;
+    try {
+      done = entry->routine.Tick(phase);
+    } catch (const std::exception& e) {
+      Debug::LogException(e.what());
+    } catch (...) {
+      Debug::LogException("unknown exception in a routine");
+    }
+    entry->running = false;
+    if (done || entry->stopRequested) {
+      entry->stopRequested = false;
+      Stop(*entry);
+    }
+    anyFinished |= entry->finished;
+  }
+  if (anyFinished)
+    std::erase_if(routines, [](const std::shared_ptr<RoutineEntry>& e) { return e->finished; });
+}
+
+// --- the frame -------------------------------------------------------------------------------
+
+void Runtime::RunStarts() {
+  while (!startQueue.empty()) {
+    std::vector<Behaviour*> queue;
+    queue.swap(startQueue);
+    for (Behaviour* b : queue) {
+      b->startQueued_ = false;
+      if (b->destroyed_ || b->started_ || !b->activeAndEnabled_) continue;
+      b->started_ = true;
+      Guarded([&] { b->Start(); });
+      if (b->destroyed_) continue;
+      Routine async;
+      Guarded([&] { async = b->StartAsync(); });
+      if (async && b->activeAndEnabled_) Start(*b, std::move(async));
+    }
+    // Behaviours enabled by these Starts start on the next frame, like those made in Update.
+    break;
+  }
+}
+
+void Runtime::RunFixedSteps() {
+  Clock& c = clock;
+  while (c.fixedDeltaTime > 0 && c.fixedTime + c.fixedDeltaTime <= c.time + 1e-9) {
+    c.fixedTime += c.fixedDeltaTime;
+    ++c.fixedStepCount;
+    c.inFixedStep = true;
+    RunHook(fixedUpdateList, Behaviour::kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
+    RunRoutines(Phase::Fixed);
+    c.inFixedStep = false;
+  }
+}
+
+// Calls the hook on every started, active and enabled behaviour of the list, in creation
+// order, and drops the behaviours whose hook turned out to be the empty default. Behaviours
+// added meanwhile wait for the next frame.
+template <class Hook>
+void Runtime::RunHook(std::vector<Behaviour*>& list, uint8_t bit, Hook hook) {
+  size_t count = list.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = list[i];
+    if (b->activeAndEnabled_ && b->started_) {
+      Guarded([&] { hook(*b); });
+      if (!(b->overrides_ & bit)) continue;
+    }
+    list[kept++] = b;
+  }
+  list.erase(list.begin() + static_cast<ptrdiff_t>(kept), list.begin() + static_cast<ptrdiff_t>(count));
+}
+
+void Runtime::RunUpdate() {
+  RunHook(updateList, Behaviour::kUpdate, [](Behaviour& b) { b.Update(); });
+}
+
+void Runtime::RunLateUpdate() {
+  RunHook(lateUpdateList, Behaviour::kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
+}
+
+void Runtime::RunSceneLoads() {
+  auto finishing = std::move(finishNextFrame);
+  finishNextFrame.clear();
+  for (auto& op : finishing) op->Finish();
+
+  for (size_t i = 0; i < pendingLoads.size();) {
+    PendingLoad& load = pendingLoads[i];
+    if (clock.frameCount <= load.requestedFrame) break;  // a load takes at least one frame
+    auto op = load.operation;
+    if (!sceneBuilders.count(load.name)) {
+      std::string error = "Scene '" + load.name + "' couldn't be loaded because it has not been registered";
+      Debug::LogError(error);
+      pendingLoads.erase(pendingLoads.begin() + static_cast<ptrdiff_t>(i));
+      op->Finish(error);
+      continue;
+    }
+    if (op->Progress() < 0.9f) op->SetProgress(0.9f);
+    if (!op->AllowSceneActivation()) break;  // later loads queue behind a held one
+    std::string name = load.name;
+    LoadSceneMode mode = load.mode;
+    pendingLoads.erase(pendingLoads.begin() + static_cast<ptrdiff_t>(i));
+    ActivateLoad(name, mode);
+    op->Finish();
+  }
+}
+
+void Runtime::RunDeferredDestruction() {
+  while (!destroyQueue.empty()) {
+    std::vector<Ref<Object>> queue;
+    queue.swap(destroyQueue);
+    for (auto& ref : queue)
+      if (ref) DestroyNow(ref.Get());
+  }
+}
+
+void Runtime::CollectGraveyard() {
+  if (graveyard.empty()) return;
+  auto dead = [](Behaviour* b) { return b->destroyed_; };
+  std::erase_if(allBehaviours, dead);
+  std::erase_if(updateList, dead);
+  std::erase_if(lateUpdateList, dead);
+  std::erase_if(fixedUpdateList, dead);
+  std::erase_if(startQueue, dead);
+  // Freeing can run destructors that destroy more; keep going until nothing is left.
+  while (!graveyard.empty()) {
+    auto batch = std::move(graveyard);
+    graveyard.clear();
+    batch.clear();
+  }
+}
+
+void Runtime::Reset() {
+  // Stop routines first: their locals may still point at objects.
+  auto all = routines;
+  for (auto& e : all) {
+    e->running = false;
+    Stop(*e);
+  }
+  routines.clear();
+  auto markDead = [](auto& self, SceneObject& o) -> void {
+    o.destroyed_ = true;
+    for (const auto& c : o.components_) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->destroyed_ = true;
+      c->MarkDead();
+    }
+    o.MarkDead();
+    for (const auto& child : o.children_) self(self, *child);
+  };
+  for (auto& s : scenes)
+    for (auto& r : s->roots_) markDead(markDead, *r);
+  for (auto& r : templateRoots) markDead(markDead, *r);
+  allBehaviours.clear();
+  updateList.clear();
+  lateUpdateList.clear();
+  fixedUpdateList.clear();
+  startQueue.clear();
+  destroyQueue.clear();
+  pendingLoads.clear();
+  finishNextFrame.clear();
+  sceneBuilders.clear();
+  sceneLoaded.Clear();
+  sceneUnloaded.Clear();
+  auto oldScenes = std::move(scenes);
+  scenes.clear();
+  auto oldTemplates = std::move(templateRoots);
+  templateRoots.clear();
+  activeScene = nullptr;
+  persistentScene = nullptr;
+  oldScenes.clear();
+  oldTemplates.clear();
+  graveyard.clear();
+  clock = Clock{};
+}
+
+}  // namespace engine::detail

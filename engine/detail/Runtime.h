@@ -1,0 +1,120 @@
+#pragma once
+// The engine's internal state: scenes, the per-frame dispatch lists, routines, deferred
+// destruction and the clock. Only engine sources include this.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AsyncOperation.h"
+#include "engine/Behaviour.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+
+namespace engine::detail {
+
+struct RoutineEntry {
+  Routine routine;
+  Behaviour* host = nullptr;
+  bool running = false;
+  bool stopRequested = false;
+  bool finished = false;
+};
+
+struct Clock {
+  float deltaTime = 0, unscaledDeltaTime = 0;
+  double time = 0, unscaledTime = 0, realtime = 0;
+  int64_t frameCount = 0;
+  float timeScale = 1;
+  float fixedDeltaTime = 0.02f;
+  double fixedTime = 0;
+  float maximumDeltaTime = 1.0f / 3.0f;
+  bool inFixedStep = false;
+  double fixedAccumulator = 0;
+  int64_t fixedStepCount = 0;
+  bool inEndOfFrame = false;
+};
+
+struct PendingLoad {
+  std::shared_ptr<AsyncOperation> operation;
+  std::string name;
+  LoadSceneMode mode;
+  int64_t requestedFrame;
+};
+
+class Runtime {
+ public:
+  static Runtime& Get();
+
+  Clock clock;
+
+  // --- scenes -------------------------------------------------------------------------------
+  std::vector<std::unique_ptr<Scene>> scenes;  // load order
+  Scene* activeScene = nullptr;
+  Scene* persistentScene = nullptr;
+  int nextSceneHandle = 1;
+  std::unordered_map<std::string, SceneManager::Builder> sceneBuilders;
+  std::vector<PendingLoad> pendingLoads;
+  std::vector<std::shared_ptr<AsyncOperation>> finishNextFrame;
+  Event<Scene&, LoadSceneMode> sceneLoaded;
+  Event<Scene&> sceneUnloaded;
+
+  Scene* ActiveScene();
+  Scene* PersistentScene();
+  Scene* NewScene(std::string name);
+  void UnloadScene(Scene* scene);
+  bool ActivateLoad(const std::string& name, LoadSceneMode mode);
+  void MoveToPersistent(SceneObject& root);
+
+  // --- templates ----------------------------------------------------------------------------
+  std::vector<std::unique_ptr<SceneObject>> templateRoots;
+  // Turns an inert template root into a live object under `parent` or in the active scene;
+  // the caller then runs RefreshActive to wake it.
+  void Adopt(SceneObject& templateRoot, SceneObject* parent);
+
+  // --- life cycle ---------------------------------------------------------------------------
+  void OnComponentAttached(Behaviour& behaviour);
+  // Recomputes active-in-hierarchy below `root` and runs Awake/OnEnable/OnDisable as needed.
+  void RefreshActive(SceneObject& root);
+  void RefreshBehaviour(Behaviour& behaviour);
+  void DestroyNow(Object* object);
+  void DestroyLater(Object* object);
+  // Assets are owned by the resource store; defined with it.
+  void DestroyAsset(Object* asset);
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+
+  // --- routines -----------------------------------------------------------------------------
+  std::vector<std::shared_ptr<RoutineEntry>> routines;
+  RoutineHandle Start(Behaviour& host, Routine routine);
+  void Stop(RoutineEntry& entry);
+  void StopAll(Behaviour& host);
+  void RunRoutines(Phase phase);
+
+  // --- the frame ----------------------------------------------------------------------------
+  std::vector<Behaviour*> allBehaviours;  // creation order
+  std::vector<Behaviour*> updateList, lateUpdateList, fixedUpdateList;
+  std::vector<Behaviour*> startQueue;
+  std::vector<Ref<Object>> destroyQueue;
+  std::vector<std::unique_ptr<Object>> graveyard;
+  size_t destroyedSinceCompaction = 0;
+
+  void RunStarts();
+  void RunFixedSteps();
+  void RunUpdate();
+  void RunLateUpdate();
+  void RunSceneLoads();
+  void RunDeferredDestruction();
+  void CollectGraveyard();
+
+  void Reset();
+
+ private:
+  template <class Hook>
+  static void RunHook(std::vector<Behaviour*>& list, uint8_t bit, Hook hook);
+  void DestroyObject(SceneObject& object, bool top);
+  void DestroyComponent(Component& component);
+  std::unique_ptr<SceneObject> Detach(SceneObject& object);
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,130 @@
+#pragma once
+// Template members of SceneObject, Component and TypeRegistry; included by SceneObject.h.
+#include "engine/Transform.h"
+
+namespace engine {
+
+template <class T>
+const TypeInfo& TypeRegistry::Build() {
+  auto info = std::make_unique<TypeInfo>(TypeInfo{std::string(), std::type_index(typeid(T)), {}, {}, {}});
+  if constexpr (HasTypeName<T>) {
+    info->fullName = T::kTypeName;
+  } else {
+    info->fullName = detail::DemangledName(typeid(T));
+  }
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+    if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>) {
+      info->addComponent = [](SceneObject& object) -> Component* { return object.AddComponent<T>(); };
+    } else if constexpr (std::is_base_of_v<Object, T>) {
+      info->createAsset = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+    }
+  }
+  if constexpr (HasDescribeFields<T>) {
+    FieldBuilder<T> builder(*info);
+    T::DescribeFields(builder);
+  }
+  return Add(std::move(info));
+}
+
+template <class T>
+T* SceneObject::AddComponent() {
+  static_assert(std::is_base_of_v<Component, T>, "only components can be added");
+  static_assert(!std::is_same_v<T, Transform>, "every scene object has exactly one transform");
+  const TypeInfo& type = TypeRegistry::Of<T>();
+  return static_cast<T*>(Attach(std::make_unique<T>(), type));
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+  for (const auto& c : components_)
+    if (c->IsAlive())
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponents() const {
+  std::vector<T*> found;
+  for (const auto& c : components_)
+    if (c->IsAlive())
+      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+  return found;
+}
+
+template <class Fn>
+void SceneObject::ForEachInSubtree(Fn&& fn, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  fn(const_cast<SceneObject&>(*this));
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachInSubtree(fn, includeInactive);
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (T* own = GetComponent<T>()) return own;
+  for (const auto& child : children_)
+    if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> found;
+  ForEachInSubtree(
+      [&](SceneObject& o) {
+        for (T* c : o.GetComponents<T>()) found.push_back(c);
+      },
+      includeInactive);
+  return found;
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent(bool includeInactive) const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (includeInactive || o->activeInHierarchy_)
+      if (T* found = o->GetComponent<T>()) return found;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const {
+  std::vector<T*> found;
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (includeInactive || o->activeInHierarchy_)
+      for (T* c : o->GetComponents<T>()) found.push_back(c);
+  return found;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return owner_ ? owner_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return owner_ ? owner_->GetComponentInParent<T>() : nullptr;
+}
+
+namespace detail {
+std::vector<SceneObject*> LoadedRootObjects();
+}
+
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+  for (SceneObject* root : detail::LoadedRootObjects())
+    if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> found;
+  for (SceneObject* root : detail::LoadedRootObjects())
+    for (T* c : root->GetComponentsInChildren<T>(includeInactive)) found.push_back(c);
+  return found;
+}
+
+}  // namespace engine

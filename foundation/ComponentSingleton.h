@@ -1,0 +1,80 @@
+#pragma once
+#include "engine/Application.h"
+#include "engine/Behaviour.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace foundation {
+
+// Base of the long-lived manager components. The instance accessor returns the registered
+// instance, else an active one found in the loaded scenes, else a new object named after T's
+// full type name that survives scene loads. A second instance destroys its own scene object.
+//
+// A derived type that overrides Awake, OnDestroy or OnApplicationQuit calls the base's first.
+template <class T>
+class ComponentSingleton : public engine::Behaviour {
+ public:
+  static T* Instance() {
+    if (auto& slot = Slot()) return slot.Get();
+    T* found = engine::FindObjectOfType<T>();
+    if (!found) {
+      engine::SceneObject* object = engine::SceneObject::Create(engine::FullTypeName<T>());
+      object->AddComponent<T>();  // wakes it: it registers itself and runs OnInitialize
+      if (engine::Application::IsPlaying()) engine::DontDestroyOnLoad(object);
+      found = object->GetComponent<T>();
+      if (!found) return nullptr;
+    }
+    Initialize(found);
+    return Slot().Get();
+  }
+  static T* instance() { return Instance(); }
+
+  static bool IsExist() { return static_cast<bool>(Slot()); }
+  static bool isExist() { return IsExist(); }
+
+  static void Create() { (void)Instance(); }
+
+  // Destroys the registered component (not its object); false when none is registered.
+  static bool Release() {
+    T* registered = Slot().Get();
+    if (!registered) return false;
+    engine::Destroy(registered);
+    return true;
+  }
+
+ protected:
+  ComponentSingleton() = default;
+
+  virtual void OnInitialize() {}
+  virtual void OnFinalize() {}
+
+  void Awake() override { Initialize(static_cast<T*>(this)); }
+  void OnDestroy() override { Finalize(static_cast<T*>(this)); }
+  void OnApplicationQuit() override { Finalize(static_cast<T*>(this)); }
+
+ private:
+  static engine::Ref<T>& Slot() {
+    static engine::Ref<T> slot;
+    static engine::ResetHookRegistration reset([] { slot.Reset(); });
+    return slot;
+  }
+
+  static void Initialize(T* candidate) {
+    auto& slot = Slot();
+    if (!slot) {
+      slot = candidate;
+      static_cast<ComponentSingleton*>(candidate)->OnInitialize();
+    } else if (slot.Get() != candidate) {
+      engine::Destroy(candidate->GetSceneObject());
+    }
+  }
+
+  static void Finalize(T* candidate) {
+    auto& slot = Slot();
+    if (slot.Get() != candidate) return;
+    static_cast<ComponentSingleton*>(candidate)->OnFinalize();
+    slot.Reset();
+  }
+};
+
+}  // namespace foundation

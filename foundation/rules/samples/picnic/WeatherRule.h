@@ -1,0 +1,16 @@
+#pragma once
+#include <memory>
+
+#include "foundation/rules/SimpleRule.h"
+#include "foundation/rules/samples/picnic/PicnicContext.h"
+#include "foundation/rules/samples/picnic/PicnicPlan.h"
+
+namespace RuleBaseSystem::Samples::Picnic {
+
+// Goes out only when it is sunny.
+class WeatherRule : public SimpleRule<PicnicContext, PicnicPlan> {
+ protected:
+  std::shared_ptr<PicnicPlan> Decide(const std::shared_ptr<PicnicContext>& context) override;
+};
+
+}  // namespace RuleBaseSystem::Samples::Picnic

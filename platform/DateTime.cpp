@@ -1,0 +1,163 @@
+#include "platform/DateTime.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+// Days since 0001-01-01 of a proleptic Gregorian date (the civil-from-days method).
+std::int64_t DaysFromCivil(int year, int month, int day) {
+  const int y = year - (month <= 2 ? 1 : 0);
+  const int era = y / 400;
+  const int yearOfEra = y - era * 400;
+  const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  // 1970-based offset of 0001-01-01 is -719162 days; the method's epoch is 0000-03-01.
+  return static_cast<std::int64_t>(era) * 146097 + dayOfEra - 306;
+}
+
+struct Civil {
+  int year, month, day;
+};
+
+Civil CivilFromDays(std::int64_t days) {
+  const std::int64_t z = days + 306;
+  const std::int64_t era = z / 146097;
+  const std::int64_t dayOfEra = z - era * 146097;
+  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t mp = (5 * dayOfYear + 2) / 153;
+  const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
+  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+  return {year, month, day};
+}
+
+bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
+}
+
+bool ReadDigits(std::string_view text, std::size_t& at, std::size_t count, int& value) {
+  if (at + count > text.size()) return false;
+  value = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const char c = text[at + i];
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  at += count;
+  return true;
+}
+
+bool Expect(std::string_view text, std::size_t& at, char c) {
+  if (at >= text.size() || text[at] != c) return false;
+  ++at;
+  return true;
+}
+
+}  // namespace
+
+DateTime::DateTime(std::int64_t ticks, DateTimeKind kind, int offsetMinutes)
+    : ticks_(std::clamp<std::int64_t>(ticks, 0, kMaxTicks)),
+      kind_(kind),
+      offsetMinutes_(kind == DateTimeKind::Local ? offsetMinutes : 0) {}
+
+std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
+                                            std::int64_t fractionTicks, DateTimeKind kind, int offsetMinutes) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
+    return std::nullopt;
+  }
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+  if (fractionTicks < 0 || fractionTicks >= kTicksPerSecond) return std::nullopt;
+  if (offsetMinutes < -14 * 60 || offsetMinutes > 14 * 60) return std::nullopt;
+  const std::int64_t ticks = DaysFromCivil(year, month, day) * kTicksPerDay +
+                             (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) * kTicksPerSecond +
+                             fractionTicks;
+  return DateTime(ticks, kind, offsetMinutes);
+}
+
+DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
+  const std::int64_t epoch = DaysFromCivil(1970, 1, 1) * kTicksPerDay;
+  return DateTime(epoch + seconds * kTicksPerSecond, DateTimeKind::Utc);
+}
+
+std::int64_t DateTime::UtcTicks() const {
+  return ticks_ - static_cast<std::int64_t>(OffsetMinutes()) * 60 * kTicksPerSecond;
+}
+
+int DateTime::Year() const { return CivilFromDays(ticks_ / kTicksPerDay).year; }
+int DateTime::Month() const { return CivilFromDays(ticks_ / kTicksPerDay).month; }
+int DateTime::Day() const { return CivilFromDays(ticks_ / kTicksPerDay).day; }
+
+std::string DateTime::ToIso8601() const {
+  const Civil date = CivilFromDays(ticks_ / kTicksPerDay);
+  char buffer[48];
+  int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", date.year, date.month,
+                             date.day, Hour(), Minute(), Second());
+  std::string text(buffer, static_cast<std::size_t>(length));
+  if (const std::int64_t fraction = FractionTicks(); fraction != 0) {
+    std::snprintf(buffer, sizeof buffer, "%07lld", static_cast<long long>(fraction));
+    std::string digits(buffer);
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    text += '.';
+    text += digits;
+  }
+  if (kind_ == DateTimeKind::Utc) {
+    text += 'Z';
+  } else if (kind_ == DateTimeKind::Local) {
+    const int offset = offsetMinutes_ < 0 ? -offsetMinutes_ : offsetMinutes_;
+    length = std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", offsetMinutes_ < 0 ? '-' : '+', offset / 60,
+                           offset % 60);
+    text.append(buffer, static_cast<std::size_t>(length));
+  }
+  return text;
+}
+
+std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
+  std::size_t at = 0;
+  int year, month, day, hour, minute, second;
+  if (!ReadDigits(text, at, 4, year) || !Expect(text, at, '-') || !ReadDigits(text, at, 2, month) ||
+      !Expect(text, at, '-') || !ReadDigits(text, at, 2, day) || !Expect(text, at, 'T') ||
+      !ReadDigits(text, at, 2, hour) || !Expect(text, at, ':') || !ReadDigits(text, at, 2, minute) ||
+      !Expect(text, at, ':') || !ReadDigits(text, at, 2, second)) {
+    return std::nullopt;
+  }
+  std::int64_t fraction = 0;
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    std::size_t digits = 0;
+    std::int64_t scale = kTicksPerSecond;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+      if (++digits > 7) return std::nullopt;
+      scale /= 10;
+      fraction += (text[at] - '0') * scale;
+      ++at;
+    }
+    if (digits == 0) return std::nullopt;
+  }
+  DateTimeKind kind = DateTimeKind::Unspecified;
+  int offset = 0;
+  if (at < text.size()) {
+    if (text[at] == 'Z') {
+      kind = DateTimeKind::Utc;
+      ++at;
+    } else if (text[at] == '+' || text[at] == '-') {
+      const bool negative = text[at] == '-';
+      ++at;
+      int offsetHours, offsetMinutes;
+      if (!ReadDigits(text, at, 2, offsetHours)) return std::nullopt;
+      if (at < text.size() && text[at] == ':') ++at;
+      if (!ReadDigits(text, at, 2, offsetMinutes) || offsetMinutes > 59) return std::nullopt;
+      offset = (offsetHours * 60 + offsetMinutes) * (negative ? -1 : 1);
+      kind = DateTimeKind::Local;
+    }
+  }
+  if (at != text.size()) return std::nullopt;
+  return FromParts(year, month, day, hour, minute, second, fraction, kind, offset);
+}
+
+}  // namespace platform

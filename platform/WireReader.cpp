@@ -1,0 +1,432 @@
+#include "platform/WireReader.h"
+
+#include <charconv>
+#include <msgpack.hpp>
+
+namespace platform {
+
+namespace wire_detail {
+
+namespace {
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]);
+    unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x == y) continue;
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + ('a' - 'A'));
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + ('a' - 'A'));
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const FieldSlot* RecordInfo::Find(std::string_view key, std::size_t& hint) const {
+  const std::size_t count = fields.size();
+  if (count == 0) return nullptr;
+  for (std::size_t n = 0; n < count; ++n) {
+    std::size_t i = hint + n;
+    if (i >= count) i -= count;
+    if (fields[i].name == key) {
+      hint = i + 1 < count ? i + 1 : 0;
+      return &fields[i];
+    }
+  }
+  for (const auto& field : fields) {
+    if (EqualsIgnoringCase(field.name, key)) return &field;
+  }
+  return nullptr;
+}
+
+std::string IntegerText(std::int64_t value) { return std::to_string(value); }
+std::string UnsignedText(std::uint64_t value) { return std::to_string(value); }
+
+std::string FloatText(double value) {
+  // Shortest text that reads back to the same value.
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+}  // namespace wire_detail
+
+using wire_detail::SlotOps;
+
+WireReader::WireReader(void* root, const SlotOps& ops) : root_(root), rootOps_(&ops) {
+  frames_.reserve(8);
+  frames_.push_back(Frame(FrameKind::Root));
+}
+
+bool WireReader::Target(void*& slot, const SlotOps*& ops) {
+  Frame& top = frames_.back();
+  switch (top.kind) {
+    case FrameKind::Root:
+      if (finished_) return Fail("a second value", rootOps_->typeName);
+      slot = root_;
+      ops = rootOps_;
+      return true;
+    case FrameKind::Record:
+      if (top.skipNext || !top.pending) return false;
+      slot = top.pending->address(top.target, top.pending->info);
+      ops = top.pending->ops;
+      return true;
+    case FrameKind::List:
+      slot = top.list->append(top.target);
+      ops = top.list->element;
+      return true;
+    case FrameKind::Skip:
+    case FrameKind::Capture:
+      return false;
+  }
+  return false;
+}
+
+void WireReader::ValueDone() {
+  Frame& top = frames_.back();
+  if (top.kind == FrameKind::Root) {
+    finished_ = true;
+  } else if (top.kind == FrameKind::Record) {
+    top.pending = nullptr;
+    top.skipNext = false;
+  }
+}
+
+nlohmann::ordered_json* WireReader::CaptureSlot() {
+  Frame& top = frames_.back();
+  auto* container = static_cast<nlohmann::ordered_json*>(top.target);
+  if (container->is_array()) {
+    container->push_back(nullptr);
+    return &container->back();
+  }
+  return &(*container)[top.captureKey];
+}
+
+bool WireReader::CaptureValue(nlohmann::ordered_json value) {
+  *CaptureSlot() = std::move(value);
+  return true;
+}
+
+bool WireReader::null() {
+  Frame& top = frames_.back();
+  if (top.kind == FrameKind::Skip) return true;
+  if (top.kind == FrameKind::Capture) return CaptureValue(nullptr);
+  void* slot;
+  const SlotOps* ops;
+  if (!Target(slot, ops)) {
+    if (!error_.empty()) return false;
+    ValueDone();
+    return true;
+  }
+  if (!ops->onNull(slot, *this)) return false;
+  ValueDone();
+  return true;
+}
+
+#define WIRE_SCALAR(call, captured)                 \
+  Frame& top = frames_.back();                      \
+  if (top.kind == FrameKind::Skip) return true;     \
+  if (top.kind == FrameKind::Capture) return CaptureValue(captured); \
+  void* slot;                                       \
+  const SlotOps* ops;                               \
+  if (!Target(slot, ops)) {                         \
+    if (!error_.empty()) return false;              \
+    ValueDone();                                    \
+    return true;                                    \
+  }                                                 \
+  if (!(call)) return false;                        \
+  ValueDone();                                      \
+  return true;
+
+bool WireReader::boolean(bool value) { WIRE_SCALAR(ops->onBool(slot, value, *this), value) }
+bool WireReader::number_integer(std::int64_t value) { WIRE_SCALAR(ops->onInt(slot, value, *this), value) }
+bool WireReader::number_unsigned(std::uint64_t value) { WIRE_SCALAR(ops->onUInt(slot, value, *this), value) }
+bool WireReader::number_float(double value, const std::string&) { WIRE_SCALAR(ops->onFloat(slot, value, *this), value) }
+bool WireReader::string(std::string& value) { WIRE_SCALAR(ops->onString(slot, value, *this), std::move(value)) }
+
+#undef WIRE_SCALAR
+
+bool WireReader::binary(binary_t&) {
+  Frame& top = frames_.back();
+  if (top.kind == FrameKind::Skip) return true;
+  return Fail("binary data", "value");
+}
+
+bool WireReader::start_object(std::size_t) {
+  Frame& top = frames_.back();
+  if (top.kind == FrameKind::Skip) {
+    ++top.depth;
+    return true;
+  }
+  if (top.kind == FrameKind::Capture) {
+    nlohmann::ordered_json* child = CaptureSlot();
+    *child = nlohmann::ordered_json::object();
+    PushCapture(child);
+    return true;
+  }
+  void* slot;
+  const SlotOps* ops;
+  if (!Target(slot, ops)) {
+    if (!error_.empty()) return false;
+    frames_.push_back(Frame(FrameKind::Skip));
+    frames_.back().depth = 1;
+    return true;
+  }
+  return ops->onObject(slot, *this);
+}
+
+bool WireReader::key(std::string& name) {
+  Frame& top = frames_.back();
+  switch (top.kind) {
+    case FrameKind::Skip:
+      return true;
+    case FrameKind::Capture:
+      top.captureKey = std::move(name);
+      return true;
+    case FrameKind::Record:
+      top.pending = top.record->Find(name, top.hint);
+      top.skipNext = top.pending == nullptr;
+      return true;
+    default:
+      return Fail("a key outside an object", "value");
+  }
+}
+
+bool WireReader::end_object() {
+  Frame& top = frames_.back();
+  if (top.kind == FrameKind::Skip) {
+    if (--top.depth > 0) return true;
+    frames_.pop_back();
+    ValueDone();
+    return true;
+  }
+  if (top.kind == FrameKind::Capture) {
+    frames_.pop_back();
+    if (frames_.back().kind != FrameKind::Capture) ValueDone();
+    return true;
+  }
+  if (top.kind != FrameKind::Record) return Fail("the end of an object here", "value");
+  void* record = top.target;
+  auto afterRead = top.record->afterRead;
+  frames_.pop_back();
+  if (afterRead) afterRead(record);
+  ValueDone();
+  return true;
+}
+
+bool WireReader::start_array(std::size_t) {
+  Frame& top = frames_.back();
+  if (top.kind == FrameKind::Skip) {
+    ++top.depth;
+    return true;
+  }
+  if (top.kind == FrameKind::Capture) {
+    nlohmann::ordered_json* child = CaptureSlot();
+    *child = nlohmann::ordered_json::array();
+    PushCapture(child);
+    return true;
+  }
+  void* slot;
+  const SlotOps* ops;
+  if (!Target(slot, ops)) {
+    if (!error_.empty()) return false;
+    frames_.push_back(Frame(FrameKind::Skip));
+    frames_.back().depth = 1;
+    return true;
+  }
+  return ops->onArray(slot, *this);
+}
+
+bool WireReader::end_array() {
+  Frame& top = frames_.back();
+  if (top.kind == FrameKind::Skip) {
+    if (--top.depth > 0) return true;
+    frames_.pop_back();
+    ValueDone();
+    return true;
+  }
+  if (top.kind == FrameKind::Capture) {
+    frames_.pop_back();
+    if (frames_.back().kind != FrameKind::Capture) ValueDone();
+    return true;
+  }
+  if (top.kind != FrameKind::List) return Fail("the end of an array here", "value");
+  frames_.pop_back();
+  ValueDone();
+  return true;
+}
+
+bool WireReader::parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+  if (error_.empty()) error_ = error.what();
+  return false;
+}
+
+void WireReader::PushRecord(void* record, const wire_detail::RecordInfo& info) {
+  Frame frame(FrameKind::Record);
+  frame.target = record;
+  frame.record = &info;
+  frames_.push_back(std::move(frame));
+}
+
+void WireReader::PushList(void* list, const wire_detail::ListInfo& info) {
+  Frame frame(FrameKind::List);
+  frame.target = list;
+  frame.list = &info;
+  frames_.push_back(std::move(frame));
+}
+
+void WireReader::PushCapture(nlohmann::ordered_json* value) {
+  Frame frame(FrameKind::Capture);
+  frame.target = value;
+  frames_.push_back(std::move(frame));
+}
+
+std::string WireReader::Path() const {
+  std::string path;
+  for (const Frame& frame : frames_) {
+    if (frame.kind == FrameKind::Record && frame.pending) {
+      if (!path.empty()) path += '.';
+      path += frame.pending->name;
+    } else if (frame.kind == FrameKind::List) {
+      std::size_t size = frame.list->size(frame.target);
+      path += '[';
+      path += std::to_string(size == 0 ? 0 : size - 1);
+      path += ']';
+    }
+  }
+  return path;
+}
+
+bool WireReader::Fail(std::string_view what, std::string_view type) {
+  if (error_.empty()) {
+    error_ = "cannot read ";
+    error_ += what;
+    error_ += " as ";
+    error_ += type;
+    std::string path = Path();
+    if (!path.empty()) {
+      error_ += " at '";
+      error_ += path;
+      error_ += "'";
+    }
+  }
+  return false;
+}
+
+WireReadResult WireReader::Result() const {
+  if (!error_.empty()) return {false, error_};
+  if (!finished_) return {false, "the reply ended before its value did"};
+  return {};
+}
+
+WireReadResult ReadJsonInto(std::string_view text, WireReader& reader) {
+  bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &reader, nlohmann::json::input_format_t::json, true);
+  WireReadResult result = reader.Result();
+  if (!ok && result.ok) result = {false, "malformed JSON"};
+  return result;
+}
+
+namespace {
+
+constexpr int kMaxDepth = 256;
+
+std::string TimestampText(const msgpack::object_ext& ext) {
+  // The timestamp extension: 32-bit seconds, 64-bit nanoseconds and seconds, or 96-bit.
+  const auto* d = reinterpret_cast<const unsigned char*>(ext.data());
+  auto be = [&](int from, int count) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < count; ++i) v = (v << 8) | d[from + i];
+    return v;
+  };
+  std::int64_t seconds = 0;
+  std::uint32_t nanos = 0;
+  if (ext.size == 4) {
+    seconds = static_cast<std::int64_t>(be(0, 4));
+  } else if (ext.size == 8) {
+    std::uint64_t v = be(0, 8);
+    nanos = static_cast<std::uint32_t>(v >> 34);
+    seconds = static_cast<std::int64_t>(v & 0x3ffffffffULL);
+  } else if (ext.size == 12) {
+    nanos = static_cast<std::uint32_t>(be(0, 4));
+    seconds = static_cast<std::int64_t>(be(4, 8));
+  } else {
+    return {};
+  }
+  DateTime utc(DateTime::FromUnixSeconds(seconds).Ticks() + nanos / 100, DateTimeKind::Utc);
+  return utc.ToIso8601();
+}
+
+bool Walk(const msgpack::object& o, WireReader& r, int depth) {
+  if (depth > kMaxDepth) return r.Fail("nesting deeper than 256", "value");
+  switch (o.type) {
+    case msgpack::type::NIL:
+      return r.null();
+    case msgpack::type::BOOLEAN:
+      return r.boolean(o.via.boolean);
+    case msgpack::type::POSITIVE_INTEGER:
+      return r.number_unsigned(o.via.u64);
+    case msgpack::type::NEGATIVE_INTEGER:
+      return r.number_integer(o.via.i64);
+    case msgpack::type::FLOAT32:
+    case msgpack::type::FLOAT64: {
+      static const std::string kNoText;
+      return r.number_float(o.via.f64, kNoText);
+    }
+    case msgpack::type::STR: {
+      std::string text(o.via.str.ptr, o.via.str.size);
+      return r.string(text);
+    }
+    case msgpack::type::ARRAY: {
+      if (!r.start_array(o.via.array.size)) return false;
+      for (std::uint32_t i = 0; i < o.via.array.size; ++i) {
+        if (!Walk(o.via.array.ptr[i], r, depth + 1)) return false;
+      }
+      return r.end_array();
+    }
+    case msgpack::type::MAP: {
+      if (!r.start_object(o.via.map.size)) return false;
+      for (std::uint32_t i = 0; i < o.via.map.size; ++i) {
+        const msgpack::object_kv& kv = o.via.map.ptr[i];
+        std::string name;
+        if (kv.key.type == msgpack::type::STR) name.assign(kv.key.via.str.ptr, kv.key.via.str.size);
+        else if (kv.key.type == msgpack::type::POSITIVE_INTEGER) name = std::to_string(kv.key.via.u64);
+        else if (kv.key.type == msgpack::type::NEGATIVE_INTEGER) name = std::to_string(kv.key.via.i64);
+        else return r.Fail("a map key that is neither text nor integer", "value");
+        if (!r.key(name)) return false;
+        if (!Walk(kv.val, r, depth + 1)) return false;
+      }
+      return r.end_object();
+    }
+    case msgpack::type::EXT: {
+      if (o.via.ext.type() == -1) {
+        std::string text = TimestampText(o.via.ext);
+        if (text.empty()) return r.Fail("a malformed timestamp", "value");
+        return r.string(text);
+      }
+      return r.Fail("a MessagePack extension", "value");
+    }
+    case msgpack::type::BIN:
+    default:
+      return r.Fail("binary data", "value");
+  }
+}
+
+}  // namespace
+
+WireReadResult ReadMsgPackInto(std::span<const std::uint8_t> bytes, WireReader& reader) {
+  msgpack::object_handle handle;
+  try {
+    std::size_t offset = 0;
+    msgpack::unpack_limit limit(0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, kMaxDepth);
+    msgpack::unpack(handle, reinterpret_cast<const char*>(bytes.data()), bytes.size(), offset, nullptr, nullptr, limit);
+    if (offset != bytes.size()) return {false, "MessagePack data goes on after its value"};
+  } catch (const std::exception& e) {
+    return {false, std::string("malformed MessagePack: ") + e.what()};
+  }
+  Walk(handle.get(), reader, 0);
+  return reader.Result();
+}
+
+}  // namespace platform

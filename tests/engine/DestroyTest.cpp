@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Ref;
+using engine::SceneObject;
+
+std::vector<std::string> calls;
+
+class Witness : public engine::Behaviour {
+ public:
+  std::string tag;
+
+ protected:
+  void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
+  void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
+};
+
+class DestroyTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    calls.clear();
+  }
+};
+
+TEST_F(DestroyTest, RefTestsFalseOnceDestroyedWhileStillHeld) {
+  SceneObject* o = SceneObject::Create("o");
+  Ref<SceneObject> a = o;
+  Ref<SceneObject> b = a;
+  engine::DestroyImmediate(o);
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(b);
+  EXPECT_EQ(a.Get(), nullptr);
+  EXPECT_TRUE(a == nullptr);
+  EXPECT_THROW((void)a->Name(), std::logic_error);
+  Step();  // the memory goes; the refs stay valid to test
+  EXPECT_FALSE(b);
+}
+
+TEST_F(DestroyTest, DestroyIsDeferredToTheEndOfTheFrame) {
+  SceneObject* o = SceneObject::Create("o");
+  Witness* w = o->AddComponent<Witness>();
+  w->tag = "w";
+  Ref<SceneObject> ref = o;
+  engine::Destroy(o);
+  EXPECT_TRUE(ref) << "still answers until the end of the frame";
+  EXPECT_EQ(o->Name(), "o");
+  EXPECT_TRUE(calls.empty());
+  Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(calls, (std::vector<std::string>{"w.OnDisable", "w.OnDestroy"}));
+}
+
+TEST_F(DestroyTest, DestroyingAnObjectDestroysChildrenAndComponents) {
+  SceneObject* root = SceneObject::Create("root");
+  SceneObject* child = SceneObject::Create("child");
+  child->GetTransform()->SetParent(root->GetTransform());
+  SceneObject* inactiveGrandchild = SceneObject::Create("grand");
+  inactiveGrandchild->GetTransform()->SetParent(child->GetTransform());
+  inactiveGrandchild->SetActive(false);
+  Witness* rootW = root->AddComponent<Witness>();
+  rootW->tag = "root";
+  Witness* childW = child->AddComponent<Witness>();
+  childW->tag = "child";
+  Ref<Witness> refs[] = {rootW, childW};
+  Ref<SceneObject> grand = inactiveGrandchild;
+  Ref<engine::Transform> childTransform = child->GetTransform();
+
+  engine::DestroyImmediate(root);
+  for (auto& r : refs) EXPECT_FALSE(r);
+  EXPECT_FALSE(grand);
+  EXPECT_FALSE(childTransform);
+  // Every OnDisable before any OnDestroy.
+  EXPECT_EQ(calls, (std::vector<std::string>{"root.OnDisable", "child.OnDisable", "root.OnDestroy", "child.OnDestroy"}));
+}
+
+TEST_F(DestroyTest, DestroyingAComponentLeavesItsObject) {
+  SceneObject* o = SceneObject::Create("o");
+  Witness* w = o->AddComponent<Witness>();
+  Ref<Witness> ref = w;
+  engine::DestroyImmediate(w);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(o->GetComponent<Witness>(), nullptr);
+  EXPECT_TRUE(engine::IsAlive(o));
+}
+
+TEST_F(DestroyTest, DestroyingTwiceIsHarmless) {
+  SceneObject* o = SceneObject::Create("o");
+  o->AddComponent<Witness>()->tag = "w";
+  engine::Destroy(o);
+  engine::Destroy(o);
+  Step();
+  EXPECT_EQ(calls.size(), 2u);
+}
+
+class SelfDestroyer : public engine::Behaviour {
+ protected:
+  void Update() override { engine::DestroyImmediate(GetSceneObject()); }
+};
+
+TEST_F(DestroyTest, ObjectMayDestroyItselfImmediatelyDuringUpdate) {
+  Ref<SceneObject> o = SceneObject::Create("o");
+  o->AddComponent<SelfDestroyer>();
+  SceneObject::Create("other")->AddComponent<Witness>();
+  Step();
+  EXPECT_FALSE(o);
+  Step();
+}
+
+}  // namespace

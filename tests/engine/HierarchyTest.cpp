@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "engine/SceneObject.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Quaternion;
+using engine::SceneObject;
+using engine::Vector3;
+
+class Marker : public engine::Behaviour {
+ public:
+  int id = 0;
+};
+
+class HierarchyTest : public engine::testing::EngineTest {
+ protected:
+  // root ─ a ─ a1
+  //      └ b (inactive) ─ b1
+  SceneObject *root, *a, *a1, *b, *b1;
+  void SetUp() override {
+    EngineTest::SetUp();
+    root = SceneObject::Create("root");
+    a = Child("a", root);
+    a1 = Child("a1", a);
+    b = Child("b", root);
+    b1 = Child("b1", b);
+    b->SetActive(false);
+    int id = 0;
+    for (SceneObject* o : {root, a, a1, b, b1}) o->AddComponent<Marker>()->id = ++id;
+  }
+  static SceneObject* Child(const char* name, SceneObject* parent) {
+    SceneObject* o = SceneObject::Create(name);
+    o->GetTransform()->SetParent(parent->GetTransform());
+    return o;
+  }
+  static std::vector<int> Ids(const std::vector<Marker*>& markers) {
+    std::vector<int> ids;
+    for (Marker* m : markers) ids.push_back(m->id);
+    return ids;
+  }
+};
+
+TEST_F(HierarchyTest, ComponentsInChildrenDepthFirstWithOrWithoutInactive) {
+  EXPECT_EQ(Ids(root->GetComponentsInChildren<Marker>()), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Ids(root->GetComponentsInChildren<Marker>(true)), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(Ids(b1->GetComponentsInParent<Marker>(true)), (std::vector<int>{5, 4, 1}));
+  EXPECT_EQ(b1->GetComponentInParent<Marker>()->id, 1) << "inactive b1 and b are passed over";
+}
+
+TEST_F(HierarchyTest, FindByNameSeesActiveObjectsOnlyButTransformFindSeesAll) {
+  EXPECT_EQ(SceneObject::Find("a1"), a1);
+  EXPECT_EQ(SceneObject::Find("b1"), nullptr);
+  EXPECT_EQ(SceneObject::Find("/root/a/a1"), a1);
+  EXPECT_EQ(SceneObject::Find("/a/a1"), nullptr) << "a leading slash starts at a root";
+  EXPECT_EQ(root->GetTransform()->Find("b/b1"), b1->GetTransform());
+  EXPECT_EQ(root->GetTransform()->Find("b/zz"), nullptr);
+}
+
+TEST_F(HierarchyTest, FindObjectOfTypeSkipsInactiveObjects) {
+  root->SetActive(false);
+  EXPECT_EQ(engine::FindObjectOfType<Marker>(), nullptr);
+  EXPECT_NE(engine::FindObjectOfType<Marker>(true), nullptr);
+  root->SetActive(true);
+  EXPECT_EQ(engine::FindObjectOfType<Marker>()->id, 1);
+}
+
+TEST_F(HierarchyTest, ReparentingAppendsLastAndKeepsTheWorldPoseUnlessAsked) {
+  a->GetTransform()->SetLocalPosition(Vector3(10, 0, 0));
+  a->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+  SceneObject* loose = SceneObject::Create("loose");
+  loose->GetTransform()->SetPosition(Vector3(1, 2, 3));
+  loose->GetTransform()->SetParent(a->GetTransform());
+  EXPECT_EQ(a->GetTransform()->GetChild(1), loose->GetTransform());
+  EXPECT_TRUE(loose->GetTransform()->Position() == Vector3(1, 2, 3));
+  EXPECT_FALSE(loose->GetTransform()->LocalPosition() == Vector3(1, 2, 3));
+
+  SceneObject* other = SceneObject::Create("other");
+  other->GetTransform()->SetLocalPosition(Vector3(1, 2, 3));
+  other->GetTransform()->SetParent(a->GetTransform(), false);
+  EXPECT_TRUE(other->GetTransform()->LocalPosition() == Vector3(1, 2, 3));
+}
+
+TEST_F(HierarchyTest, ParentingUnderAnInactiveObjectDeactivatesInTheHierarchy) {
+  SceneObject* loose = SceneObject::Create("loose");
+  auto* m = loose->AddComponent<Marker>();
+  loose->GetTransform()->SetParent(b->GetTransform());
+  EXPECT_FALSE(loose->ActiveInHierarchy());
+  EXPECT_FALSE(m->IsActiveAndEnabled());
+}
+
+TEST_F(HierarchyTest, RefusesToParentAnObjectUnderItsOwnDescendant) {
+  root->GetTransform()->SetParent(a1->GetTransform());
+  EXPECT_EQ(root->Parent(), nullptr);
+}
+
+TEST_F(HierarchyTest, SiblingIndex) {
+  SceneObject* c = Child("c", root);
+  c->GetTransform()->SetAsFirstSibling();
+  EXPECT_EQ(root->GetTransform()->GetChild(0), c->GetTransform());
+  EXPECT_EQ(a->GetTransform()->GetSiblingIndex(), 1);
+  c->GetTransform()->SetAsLastSibling();
+  EXPECT_EQ(c->GetTransform()->GetSiblingIndex(), 2);
+}
+
+TEST(TransformMath, EulerAnglesUseZXYOrderAndReadBackIn0To360) {
+  engine::World::Reset();
+  auto* t = SceneObject::Create("t")->GetTransform();
+  t->SetEulerAngles(Vector3(-90, 0, 0));
+  Vector3 e = t->EulerAngles();
+  EXPECT_NEAR(e.x, 270, 1e-3);
+  // Z first, then X, then Y: (0,0,1) rolled by Z is unchanged, pitched by X=90 points down, yawed by Y=90 stays down.
+  t->SetEulerAngles(Vector3(90, 90, 0));
+  Vector3 f = t->Forward();
+  EXPECT_NEAR(f.y, -1, 1e-5);
+  t->SetEulerAngles(Vector3(0, 90, 0));
+  EXPECT_NEAR(t->Forward().x, 1, 1e-5);
+  EXPECT_NEAR(t->Right().z, -1, 1e-5);
+}
+
+TEST(TransformMath, PointsAndDirectionsThroughAScaledRotatedParent) {
+  engine::World::Reset();
+  auto* parent = SceneObject::Create("p")->GetTransform();
+  parent->SetPosition(Vector3(5, 0, 0));
+  parent->SetRotation(Quaternion::Euler(0, 90, 0));
+  parent->SetLocalScale(Vector3(2, 2, 2));
+  auto* child = SceneObject::Create("c")->GetTransform();
+  child->SetParent(parent, false);
+  child->SetLocalPosition(Vector3(0, 0, 1));
+  Vector3 world = child->Position();
+  EXPECT_NEAR(world.x, 7, 1e-4);
+  EXPECT_NEAR(world.z, 0, 1e-4);
+  Vector3 back = parent->InverseTransformPoint(world);
+  EXPECT_NEAR(back.z, 1, 1e-4);
+  EXPECT_NEAR(child->LossyScale().x, 2, 1e-6);
+  EXPECT_NEAR(parent->TransformDirection(Vector3(0, 0, 1)).x, 1, 1e-5);
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/SceneObject.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::SceneObject;
+
+std::vector<std::string> journal;
+
+// Records every life-cycle call as "<tag>.<call>".
+class Probe : public engine::Behaviour {
+ public:
+  std::string tag = "p";
+  int updates = 0;
+  bool throwInUpdate = false;
+
+ protected:
+  void Awake() override { journal.push_back(tag + ".Awake"); }
+  void OnEnable() override { journal.push_back(tag + ".OnEnable"); }
+  void Start() override { journal.push_back(tag + ".Start"); }
+  void Update() override {
+    ++updates;
+    journal.push_back(tag + ".Update");
+    if (throwInUpdate) throw std::runtime_error("boom in update");
+  }
+  void LateUpdate() override { journal.push_back(tag + ".LateUpdate"); }
+  void OnDisable() override { journal.push_back(tag + ".OnDisable"); }
+  void OnDestroy() override { journal.push_back(tag + ".OnDestroy"); }
+  void OnApplicationPause(bool paused) override { journal.push_back(tag + (paused ? ".Pause" : ".Resume")); }
+  void OnApplicationQuit() override { journal.push_back(tag + ".Quit"); }
+};
+
+// Adds a probe to its own object during its first Update.
+class Spawner : public engine::Behaviour {
+ public:
+  Probe* spawned = nullptr;
+
+ protected:
+  void Update() override {
+    if (!spawned) {
+      spawned = GetSceneObject()->AddComponent<Probe>();
+      spawned->tag = "late";
+    }
+  }
+};
+
+class LifecycleTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    journal.clear();
+  }
+};
+
+TEST_F(LifecycleTest, AddComponentWakesAndEnablesAtOnceAndStartsBeforeFirstUpdate) {
+  SceneObject* o = SceneObject::Create("o");
+  Probe* p = o->AddComponent<Probe>();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+  Step();
+  EXPECT_EQ(p->updates, 2);
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForActivationToWake) {
+  SceneObject* parent = SceneObject::Create("parent");
+  parent->SetActive(false);
+  SceneObject* child = SceneObject::Create("child");
+  child->GetTransform()->SetParent(parent->GetTransform());
+  child->AddComponent<Probe>();
+  Step();
+  EXPECT_TRUE(journal.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourWakesButStartsOnlyWhenFirstEnabled) {
+  SceneObject* o = SceneObject::Create("o");
+  o->SetActive(false);
+  Probe* p = o->AddComponent<Probe>();
+  p->SetEnabled(false);
+  o->SetActive(true);
+  Step(2);
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake"}));
+  p->SetEnabled(true);
+  EXPECT_EQ(journal.back(), "p.OnEnable");
+  Step();
+  EXPECT_EQ(journal[2], "p.Start");
+  p->SetEnabled(false);
+  p->SetEnabled(true);
+  Step();
+  // Start ran once only.
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "p.Start"), 1);
+}
+
+TEST_F(LifecycleTest, EnableFlagAndActiveStateRunTheirCallsAtOnce) {
+  SceneObject* o = SceneObject::Create("o");
+  Probe* p = o->AddComponent<Probe>();
+  Step();
+  journal.clear();
+  p->SetEnabled(false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.OnDisable"}));
+  Step();
+  EXPECT_EQ(journal.size(), 1u) << "no Update while disabled";
+  p->SetEnabled(true);
+  o->SetActive(false);
+  EXPECT_EQ(journal, (std::vector<std::string>{"p.OnDisable", "p.OnEnable", "p.OnDisable"}));
+  Step();
+  EXPECT_EQ(journal.size(), 3u) << "no Update while inactive";
+  EXPECT_FALSE(p->IsActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
+  std::vector<Probe*> probes;
+  for (const char* tag : {"a", "b", "c"}) {
+    Probe* p = SceneObject::Create(tag)->AddComponent<Probe>();
+    p->tag = tag;
+  }
+  Step();
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                               "c.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+  Spawner* s = SceneObject::Create("s")->AddComponent<Spawner>();
+  Step();
+  ASSERT_NE(s->spawned, nullptr);
+  EXPECT_EQ(s->spawned->updates, 0);
+  Step();
+  EXPECT_EQ(s->spawned->updates, 1);
+}
+
+TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
+  Probe* bad = SceneObject::Create("bad")->AddComponent<Probe>();
+  bad->throwInUpdate = true;
+  Probe* good = SceneObject::Create("good")->AddComponent<Probe>();
+  Step();
+  EXPECT_EQ(good->updates, 1);
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, "boom in update"));
+}
+
+TEST_F(LifecycleTest, PauseAndQuitReachEveryLiveBehaviour) {
+  SceneObject* a = SceneObject::Create("a");
+  a->AddComponent<Probe>()->tag = "a";
+  SceneObject* b = SceneObject::Create("b");
+  b->SetActive(false);
+  b->AddComponent<Probe>()->tag = "b";
+  engine::DestroyImmediate(SceneObject::Create("gone")->AddComponent<Probe>());
+  journal.clear();
+  engine::Application::Pause(true);
+  engine::Application::Pause(false);
+  engine::Application::Quit();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Pause", "b.Pause", "a.Resume", "b.Resume", "a.Quit", "b.Quit"}));
+}
+
+class AsyncStarter : public engine::Behaviour {
+ public:
+  int phase = 0;
+
+ protected:
+  engine::Routine StartAsync() override {
+    phase = 1;
+    co_await engine::WaitForNextFrame{};
+    phase = 2;
+  }
+};
+
+TEST_F(LifecycleTest, StartMayBeARoutine) {
+  AsyncStarter* s = SceneObject::Create("s")->AddComponent<AsyncStarter>();
+  EXPECT_EQ(s->phase, 0);
+  Step();
+  EXPECT_EQ(s->phase, 1);
+  Step();
+  EXPECT_EQ(s->phase, 2);
+}
+
+}  // namespace

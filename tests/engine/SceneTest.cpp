@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::LoadSceneMode;
+using engine::Ref;
+using engine::SceneManager;
+using engine::SceneObject;
+
+class SceneTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    for (const char* name : {"A", "B", "C"})
+      SceneManager::RegisterScene(name, [name](engine::Scene&) { SceneObject::Create(std::string(name) + "-root"); });
+  }
+};
+
+TEST_F(SceneTest, SingleLoadReplacesEveryOtherSceneButThePersistentOne) {
+  SceneManager::LoadScene("A");
+  Ref<SceneObject> a = SceneObject::Find("A-root");
+  Ref<SceneObject> kept = SceneObject::Create("kept");
+  engine::DontDestroyOnLoad(kept.Get());
+  ASSERT_TRUE(a);
+  SceneManager::LoadScene("B", LoadSceneMode::Additive);
+  EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "A") << "an additive load leaves the active scene";
+  EXPECT_TRUE(SceneObject::Find("B-root"));
+  SceneManager::LoadScene("C");
+  EXPECT_FALSE(a);
+  EXPECT_EQ(SceneObject::Find("B-root"), nullptr);
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(kept->GetScene()->Name(), "DontDestroyOnLoad");
+  EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "C");
+}
+
+TEST_F(SceneTest, AsyncLoadHeldAtNinetyPercentUntilActivationIsAllowed) {
+  auto op = SceneManager::LoadSceneAsync("A");
+  op->SetAllowSceneActivation(false);
+  EXPECT_FALSE(op->IsDone());
+  Step(3);
+  EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+  EXPECT_FALSE(op->IsDone());
+  EXPECT_EQ(SceneObject::Find("A-root"), nullptr);
+  op->SetAllowSceneActivation(true);
+  Step();
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
+  EXPECT_FALSE(op->Error());
+  EXPECT_NE(SceneObject::Find("A-root"), nullptr);
+}
+
+TEST_F(SceneTest, UnknownSceneFinishesWithAnErrorInsteadOfHanging) {
+  auto op = SceneManager::LoadSceneAsync("Nowhere");
+  bool completed = false;
+  op->Completed += [&](engine::AsyncOperation&) { completed = true; };
+  Step();
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_TRUE(completed);
+  ASSERT_TRUE(op->Error());
+  EXPECT_NE(op->Error()->find("Nowhere"), std::string::npos);
+  EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
+}
+
+TEST_F(SceneTest, UnloadingASceneDestroysItsObjects) {
+  SceneManager::LoadScene("A");
+  SceneManager::LoadScene("B", LoadSceneMode::Additive);
+  Ref<SceneObject> b = SceneObject::Find("B-root");
+  auto op = SceneManager::UnloadSceneAsync("B");
+  EXPECT_FALSE(b);
+  Step();
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_EQ(SceneManager::GetSceneByName("B"), nullptr);
+}
+
+TEST_F(SceneTest, SceneLoadedEventReportsTheMode) {
+  std::vector<std::string> loaded;
+  SceneManager::SceneLoaded() += [&](engine::Scene& s, LoadSceneMode m) {
+    loaded.push_back(s.Name() + (m == LoadSceneMode::Single ? ":single" : ":additive"));
+  };
+  SceneManager::LoadScene("A");
+  SceneManager::LoadScene("B", LoadSceneMode::Additive);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"A:single", "B:additive"}));
+}
+
+}  // namespace
