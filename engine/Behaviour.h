@@ -57,6 +57,7 @@ class Behaviour : public Component {
   bool activeAndEnabled_ = false;
   bool destroyed_ = false;
   uint8_t overrides_ = kUpdate | kLateUpdate | kFixedUpdate;
+  int32_t dispatchIndex_[3] = {-1, -1, -1};  // slots in the update, late-update and fixed lists
   std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
 };
 

@@ -142,9 +142,10 @@ void Runtime::MoveToPersistent(SceneObject& root) {
 
 void Runtime::OnComponentAttached(Behaviour& behaviour) {
   allBehaviours.push_back(&behaviour);
-  updateList.push_back(&behaviour);
-  lateUpdateList.push_back(&behaviour);
-  fixedUpdateList.push_back(&behaviour);
+  for (int k = 0; k < 3; ++k) {
+    behaviour.dispatchIndex_[k] = static_cast<int32_t>(dispatch[k].size());
+    dispatch[k].push_back({&behaviour, false, false});
+  }
   RefreshBehaviour(behaviour);
 }
 
@@ -159,6 +160,7 @@ void Runtime::RefreshBehaviour(Behaviour& b) {
   bool want = b.enabled_ && object.activeInHierarchy_ && b.awake_;
   if (want && !b.activeAndEnabled_) {
     b.activeAndEnabled_ = true;
+    SyncLive(b);
     Guarded([&] { b.OnEnable(); });
     if (!b.started_ && !b.startQueued_ && !b.destroyed_) {
       b.startQueued_ = true;
@@ -166,8 +168,15 @@ void Runtime::RefreshBehaviour(Behaviour& b) {
     }
   } else if (!want && b.activeAndEnabled_) {
     b.activeAndEnabled_ = false;
+    SyncLive(b);
     Guarded([&] { b.OnDisable(); });
   }
+}
+
+void Runtime::SyncLive(Behaviour& b) {
+  bool live = b.activeAndEnabled_ && b.started_;
+  for (int k = 0; k < 3; ++k)
+    if (int32_t i = b.dispatchIndex_[k]; i >= 0) dispatch[k][static_cast<size_t>(i)].live = live;
 }
 
 void Runtime::RefreshActive(SceneObject& root) {
@@ -223,6 +232,7 @@ void Runtime::DestroyObject(SceneObject& top, bool) {
       StopAll(*b);
       if (b->activeAndEnabled_) {
         b->activeAndEnabled_ = false;
+        SyncLive(*b);
         Guarded([&] { b->OnDisable(); });
       }
     }
@@ -247,6 +257,7 @@ void Runtime::DestroyComponent(Component& component) {
     StopAll(*b);
     if (b->activeAndEnabled_) {
       b->activeAndEnabled_ = false;
+      SyncLive(*b);
       Guarded([&] { b->OnDisable(); });
     }
     if (b->awake_) Guarded([&] { b->OnDestroy(); });
@@ -383,6 +394,7 @@ void Runtime::RunStarts() {
       b->startQueued_ = false;
       if (b->destroyed_ || b->started_ || !b->activeAndEnabled_) continue;
       b->started_ = true;
+      SyncLive(*b);
       Guarded([&] { b->Start(); });
       if (b->destroyed_) continue;
       Routine async;
@@ -400,7 +412,7 @@ void Runtime::RunFixedSteps() {
     c.fixedTime += c.fixedDeltaTime;
     ++c.fixedStepCount;
     c.inFixedStep = true;
-    RunHook(fixedUpdateList, Behaviour::kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
+    RunHook(kFixedUpdateList, Behaviour::kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
     RunRoutines(Phase::Fixed);
     c.inFixedStep = false;
   }
@@ -410,26 +422,49 @@ void Runtime::RunFixedSteps() {
 // order, and drops the behaviours whose hook turned out to be the empty default. Behaviours
 // added meanwhile wait for the next frame.
 template <class Hook>
-void Runtime::RunHook(std::vector<Behaviour*>& list, uint8_t bit, Hook hook) {
-  size_t count = list.size();
+void Runtime::RunHook(DispatchList which, uint8_t bit, Hook hook) {
+  auto& list = dispatch[which];
+  const size_t count = list.size();
   size_t kept = 0;
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = list[i];
-    if (b->activeAndEnabled_ && b->started_) {
+    if (list[i].live) {
+      Behaviour* b = list[i].behaviour;
       Guarded([&] { hook(*b); });
-      if (!(b->overrides_ & bit)) continue;
+      // The hook may have grown the list; index again rather than holding a reference.
+      if (!list[i].checked) {
+        if (!(b->overrides_ & bit)) {
+          b->dispatchIndex_[which] = -1;
+          continue;
+        }
+        list[i].checked = true;
+      }
     }
-    list[kept++] = b;
+    if (kept != i) {
+      list[kept] = list[i];
+      list[kept].behaviour->dispatchIndex_[which] = static_cast<int32_t>(kept);
+    }
+    ++kept;
   }
-  list.erase(list.begin() + static_cast<ptrdiff_t>(kept), list.begin() + static_cast<ptrdiff_t>(count));
+  CompactDispatch(which, count, kept);
+}
+
+// Moves the entries from `from` on (added during a pass) down to `kept` and trims the list.
+void Runtime::CompactDispatch(DispatchList which, size_t from, size_t kept) {
+  auto& list = dispatch[which];
+  if (kept == from) return;
+  for (size_t j = from; j < list.size(); ++j, ++kept) {
+    list[kept] = list[j];
+    list[kept].behaviour->dispatchIndex_[which] = static_cast<int32_t>(kept);
+  }
+  list.resize(kept);
 }
 
 void Runtime::RunUpdate() {
-  RunHook(updateList, Behaviour::kUpdate, [](Behaviour& b) { b.Update(); });
+  RunHook(kUpdateList, Behaviour::kUpdate, [](Behaviour& b) { b.Update(); });
 }
 
 void Runtime::RunLateUpdate() {
-  RunHook(lateUpdateList, Behaviour::kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
+  RunHook(kLateUpdateList, Behaviour::kLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void Runtime::RunSceneLoads() {
@@ -471,9 +506,17 @@ void Runtime::CollectGraveyard() {
   if (graveyard.empty()) return;
   auto dead = [](Behaviour* b) { return b->destroyed_; };
   std::erase_if(allBehaviours, dead);
-  std::erase_if(updateList, dead);
-  std::erase_if(lateUpdateList, dead);
-  std::erase_if(fixedUpdateList, dead);
+  for (int k = 0; k < 3; ++k) {
+    auto& list = dispatch[k];
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (list[i].behaviour->destroyed_) continue;
+      list[kept] = list[i];
+      list[kept].behaviour->dispatchIndex_[k] = static_cast<int32_t>(kept);
+      ++kept;
+    }
+    list.resize(kept);
+  }
   std::erase_if(startQueue, dead);
   // Freeing can run destructors that destroy more; keep going until nothing is left.
   while (!graveyard.empty()) {
@@ -504,9 +547,7 @@ void Runtime::Reset() {
     for (auto& r : s->roots_) markDead(markDead, *r);
   for (auto& r : templateRoots) markDead(markDead, *r);
   allBehaviours.clear();
-  updateList.clear();
-  lateUpdateList.clear();
-  fixedUpdateList.clear();
+  for (auto& list : dispatch) list.clear();
   startQueue.clear();
   destroyQueue.clear();
   pendingLoads.clear();

@@ -21,6 +21,15 @@ struct RoutineEntry {
   bool finished = false;
 };
 
+// One slot of a per-frame dispatch list. `live` mirrors "started, active and enabled" so the
+// frame loop reads a dense array instead of every behaviour's flags.
+struct DispatchEntry {
+  Behaviour* behaviour;
+  bool live;
+  bool checked;  // the hook has run once and turned out to be overridden
+};
+enum DispatchList : int { kUpdateList = 0, kLateUpdateList = 1, kFixedUpdateList = 2 };
+
 struct Clock {
   float deltaTime = 0, unscaledDeltaTime = 0;
   double time = 0, unscaledTime = 0, realtime = 0;
@@ -93,7 +102,7 @@ class Runtime {
 
   // --- the frame ----------------------------------------------------------------------------
   std::vector<Behaviour*> allBehaviours;  // creation order
-  std::vector<Behaviour*> updateList, lateUpdateList, fixedUpdateList;
+  std::vector<DispatchEntry> dispatch[3];
   std::vector<Behaviour*> startQueue;
   std::vector<Ref<Object>> destroyQueue;
   std::vector<std::unique_ptr<Object>> graveyard;
@@ -111,7 +120,9 @@ class Runtime {
 
  private:
   template <class Hook>
-  static void RunHook(std::vector<Behaviour*>& list, uint8_t bit, Hook hook);
+  void RunHook(DispatchList which, uint8_t bit, Hook hook);
+  void SyncLive(Behaviour& b);
+  void CompactDispatch(DispatchList which, size_t from, size_t kept);
   void DestroyObject(SceneObject& object, bool top);
   void DestroyComponent(Component& component);
   std::unique_ptr<SceneObject> Detach(SceneObject& object);

@@ -26,7 +26,7 @@ class PathOnly : public ApiCore::IApi {
   const ApiCore::StringTable& Headers() const override { return headers_; }
   const std::string& Query() const override { return query_; }
   const ApiCore::FormTable& Form() const override { return form_; }
-  ApiCore::StringTable ResponseHeaders() const override { return {}; }
+  ApiCore::StringTable ResponseHeaders() const override { return ApiCore::StringTable(); }
   const std::string& Accept() const override { return empty_; }
 
  private:
@@ -35,20 +35,29 @@ class PathOnly : public ApiCore::IApi {
   ApiCore::FormTable form_ = ApiCore::FormTable::object();
 };
 
-// A request model whose fields are given per test.
-struct Model {
+constexpr char kB[] = "b";
+constexpr char kC[] = "c";
+
+// Request models of up to three text fields with the given wire names and kinds.
+template <ParameterType K1, const char* N1, ParameterType K2 = ParameterType::Form, const char* N2 = kB,
+          ParameterType K3 = ParameterType::Form, const char* N3 = kC>
+struct Fields3 {
   std::optional<std::string> a, b, c;
-  std::optional<int32_t> n;
-  std::optional<std::vector<int32_t>> list;
-  std::optional<bool> flag;
-  static inline std::vector<std::pair<std::string, ApiCore::ParameterAttribute>> layout;
   static auto Parameters() {
-    auto at = [](size_t i) { return i < layout.size() ? layout[i] : std::pair<std::string, ApiCore::ParameterAttribute>{"unused", {}}; };
-    return std::make_tuple(Parameter("a", &Model::a, at(0).second), Parameter("b", &Model::b, at(1).second),
-                           Parameter("c", &Model::c, at(2).second), Parameter("n", &Model::n, at(3).second),
-                           Parameter("list", &Model::list, at(4).second), Parameter("flag", &Model::flag, at(5).second));
+    return std::make_tuple(Parameter("a", &Fields3::a, {K1, N1}), Parameter("b", &Fields3::b, {K2, N2}),
+                           Parameter("c", &Fields3::c, {K3, N3}));
   }
 };
+
+constexpr char kMessageX[] = "message[x]";
+constexpr char kMessage[] = "message";
+constexpr char kABC[] = "a[b][c]";
+constexpr char kAEmpty[] = "a[]";
+constexpr char kX[] = "x";
+constexpr char kPlain[] = "plain";
+constexpr char kMK[] = "m[k]";
+constexpr char kMJ[] = "m[j]";
+constexpr char kMessageName[] = "message[name]";
 
 class ApiRequestParameterBuilderTest : public engine::testing::EngineTest {};
 
@@ -92,58 +101,54 @@ TEST_F(ApiRequestParameterBuilderTest, ModelWithoutValuesBuildsNothing) {
   EXPECT_EQ(builder.Query(), "?q=1");
 }
 
-TEST_F(ApiRequestParameterBuilderTest, NestingRules) {
-  struct Case {
-    std::vector<std::pair<std::string, ApiCore::ParameterAttribute>> layout;
-    std::string expected;  // the form, or the failure message
-  };
-  auto form = [](std::string name) { return std::pair<std::string, ApiCore::ParameterAttribute>{"", {ParameterType::Form, std::move(name)}}; };
-  const Case cases[] = {
-      {{form("message[x]"), form("message[x]")}, "Duplicate form parameter name : x"},
-      {{form("message"), form("message[x]")}, "Conflit form parameter name : message"},
-      {{form("a[b][c]")}, R"({"a":{"b][c":"A"}})"},
-      {{form("a[]")}, R"({"a[]":"A"})"},
-      {{form("x"), form("x")}, "Duplicate form parameter name : x"},
-      {{form("plain"), form("m[k]"), form("m[j]")}, R"({"plain":"A","m":{"k":"B","j":"C"}})"},
-  };
-  for (const auto& c : cases) {
-    Model::layout = c.layout;
-    Model model{"A", "B", "C"};
-    if (c.layout.size() < 3) model.c.reset();
-    if (c.layout.size() < 2) model.b.reset();
-    PathOnly api("/p");
-    std::string outcome;
-    try {
-      ApiRequestParameterBuilder builder(api, model);
-      outcome = builder.Form()->dump();
-    } catch (const InvalidRequestParameterException& e) {
-      outcome = e.what();
-    }
-    EXPECT_EQ(outcome, c.expected) << c.layout[0].second.Name();
+template <class M>
+std::string Outcome(M model) {
+  PathOnly api("/p");
+  try {
+    ApiRequestParameterBuilder builder(api, model);
+    return builder.Form()->dump();
+  } catch (const InvalidRequestParameterException& e) {
+    return e.what();
   }
-  Model::layout.clear();
 }
 
+TEST_F(ApiRequestParameterBuilderTest, NestingRules) {
+  using F = ParameterType;
+  EXPECT_EQ(Outcome(Fields3<F::Form, kMessageX, F::Form, kMessageX>{"A", "B"}), "Duplicate form parameter name : x")
+      << "the duplicate is named by its key inside message";
+  EXPECT_EQ(Outcome(Fields3<F::Form, kMessage, F::Form, kMessageX>{"A", "B"}), "Conflit form parameter name : message");
+  EXPECT_EQ(Outcome(Fields3<F::Form, kABC>{"A"}), R"({"a":{"b][c":"A"}})") << "deeper nesting is not split";
+  EXPECT_EQ(Outcome(Fields3<F::Form, kAEmpty>{"A"}), R"({"a[]":"A"})");
+  EXPECT_EQ(Outcome(Fields3<F::Form, kX, F::Form, kX>{"A", "B"}), "Duplicate form parameter name : x");
+  EXPECT_EQ(Outcome(Fields3<F::Form, kPlain, F::Form, kMK, F::Form, kMJ>{"A", "B", "C"}), R"({"plain":"A","m":{"k":"B","j":"C"}})");
+}
+
+struct IdsQuery {
+  std::optional<std::vector<int32_t>> ids;
+  std::optional<bool> on;
+  static auto Parameters() {
+    return std::make_tuple(Parameter("ids", &IdsQuery::ids, {ParameterType::Query, "message[ids]"}),
+                           Parameter("on", &IdsQuery::on, {ParameterType::Query}));
+  }
+};
+
 TEST_F(ApiRequestParameterBuilderTest, QueryParametersAreEscapedAndListsRepeat) {
-  Model::layout = {{"", {ParameterType::Query, "message[name]"}}, {"", {}}, {"", {}}, {"", {}}, {"", {ParameterType::Query, "message[ids]"}},
-                   {"", {ParameterType::Query, "on"}}};
-  struct Case {
-    std::string startQuery;
-    Model model;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"", Model{std::nullopt, {}, {}, {}, std::vector<int32_t>{1, 2, 3}}, "?message%5Bids%5D[]=1&message%5Bids%5D[]=2&message%5Bids%5D[]=3"},
-      {"?debug=1", Model{"a b&c=é/?#", {}, {}, {}, std::nullopt}, "?debug=1&message%5Bname%5D=a%20b%26c%3D%C3%A9%2F%3F%23"},
-      {"", Model{{}, {}, {}, {}, {}, true}, "?on=True"},
-  };
-  for (const auto& c : cases) {
-    PathOnly api("/p", c.startQuery);
-    ApiRequestParameterBuilder builder(api, c.model);
-    EXPECT_EQ(builder.Query(), c.expected);
+  {
+    PathOnly api("/p");
+    ApiRequestParameterBuilder builder(api, IdsQuery{std::vector<int32_t>{1, 2, 3}});
+    EXPECT_EQ(builder.Query(), "?message%5Bids%5D[]=1&message%5Bids%5D[]=2&message%5Bids%5D[]=3");
     EXPECT_TRUE(builder.Form()->empty());
   }
-  Model::layout.clear();
+  {
+    PathOnly api("/p");
+    ApiRequestParameterBuilder builder(api, IdsQuery{std::nullopt, true});
+    EXPECT_EQ(builder.Query(), "?on=True") << "the field's own name when the attribute names none";
+  }
+  {
+    PathOnly api("/p", "?debug=1");
+    ApiRequestParameterBuilder builder(api, Fields3<ParameterType::Query, kMessageName>{"a b&c=\xC3\xA9/?#"});
+    EXPECT_EQ(builder.Query(), "?debug=1&message%5Bname%5D=a%20b%26c%3D%C3%A9%2F%3F%23");
+  }
 }
 
 struct PathModel {
@@ -188,18 +193,26 @@ TEST_F(ApiRequestParameterBuilderTest, PathParametersAreReplacedEscapedOrRefused
   EXPECT_EQ(FailureOf(api, CodeModel{}), "Invalid path parameter : path = /x/{id}/list, parameter = code");
 }
 
+struct HeaderModel {
+  std::optional<std::string> name;
+  int32_t count = 42;
+  std::optional<std::vector<int32_t>> list;
+  static auto Parameters() {
+    return std::make_tuple(Parameter("name", &HeaderModel::name, {ParameterType::Header, "X-Name"}),
+                           Parameter("count", &HeaderModel::count, {ParameterType::Header, "X-Count"}),
+                           Parameter("list", &HeaderModel::list, {ParameterType::Header, "X-List"}));
+  }
+};
+
 TEST_F(ApiRequestParameterBuilderTest, HeadersTakeTheValueTextAndRefuseLists) {
-  Model::layout = {{"", {ParameterType::Header, "X-Name"}}, {"", {}}, {"", {}}, {"", {ParameterType::Header, "X-Count"}},
-                   {"", {ParameterType::Header, "X-List"}}};
   {
     PathOnly api("/p");
-    ApiRequestParameterBuilder builder(api, Model{"v", {}, {}, 42});
+    ApiRequestParameterBuilder builder(api, HeaderModel{"v"});
     EXPECT_EQ(builder.Headers().Get("X-Name"), "v");
     EXPECT_EQ(builder.Headers().Get("X-Count"), "42");
   }
   PathOnly api("/p");
-  EXPECT_EQ(FailureOf(api, Model{{}, {}, {}, {}, std::vector<int32_t>{1}}), "Header parameter must be one value : X-List");
-  Model::layout.clear();
+  EXPECT_EQ(FailureOf(api, HeaderModel{{}, 1, std::vector<int32_t>{1}}), "Header parameter must be one value : X-List");
 }
 
 TEST_F(ApiRequestParameterBuilderTest, AnAcceptedFailureLeavesNoForm) {

@@ -1,0 +1,75 @@
+#include "app/StartupInitializer.h"
+
+#include "app/ApplicationEnvironment.h"
+#include "app/GameDefine.h"
+#include "engine/Application.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "platform/services/CrashReporter.h"
+
+namespace app {
+namespace {
+
+StartupInitializer::Sequence& InstalledSequence() {
+  static StartupInitializer::Sequence sequence;
+  static engine::ResetHookRegistration reset([] { sequence = nullptr; });
+  return sequence;
+}
+
+engine::ResetHookRegistration resetStatics([] {
+  StartupInitializer::advertisingID.reset();
+  GameApp::isErrorOccured = false;
+});
+
+}  // namespace
+
+std::optional<std::string> StartupInitializer::advertisingID;
+bool GameApp::isErrorOccured = false;
+
+bool GameApp::isReady() {
+  StartupInitializer* startup = StartupInitializer::IsExist() ? StartupInitializer::Instance() : nullptr;
+  return startup && startup->isReady;
+}
+
+void StartupInitializer::SetStartupSequence(Sequence sequence) { InstalledSequence() = std::move(sequence); }
+
+void StartupInitializer::Startup() {
+  StartupInitializer* startup = Instance();
+  if (!startup) return;
+  startup->GetSceneObject()->SetName(kObjectName);
+  startup->StartRoutine(startup->Initialize());
+}
+
+engine::Routine StartupInitializer::Initialize() {
+  InitializeSystem();
+  if (Sequence sequence = InstalledSequence()) co_await sequence(*this);
+}
+
+StartupInitializer::Resolution StartupInitializer::ChooseResolution(int width, int height) {
+  if (width <= 0 || height <= 0) return {width, height};
+  // Integer arithmetic throughout, as the boot settings have always used.
+  int ratio = width / height;
+  if (ratio < 2) return {1280, static_cast<int>(static_cast<int64_t>(height) * 1280 / width)};
+  return {static_cast<int>(static_cast<int64_t>(width) * 720 / height), 720};
+}
+
+void StartupInitializer::InitializeSystem() {
+  GetSceneObject()->AddComponent<platform::CrashReporterBehaviour>();
+  if (const ApplicationEnvironment* env = ApplicationEnvironment::Instance())
+    platform::CrashReporter::SetCustomData("BuildVersionName", env->BuildVersionName);
+
+  int width = engine::Screen::Width();
+  int height = engine::Screen::Height();
+  GameDefine::GAMEDEFINE::OriginalScreenWidth = static_cast<float>(width);
+  GameDefine::GAMEDEFINE::OriginalScreenHeight = static_cast<float>(height);
+  Resolution r = ChooseResolution(width, height);
+  engine::Screen::SetResolution(r.width, r.height, true);
+
+  engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
+  engine::Application::SetTargetFrameRate(60);
+  engine::Time::SetFixedDeltaTime(GameDefine::GAMEDEFINE::ONE_FRAME_TIME_30FPS);
+  engine::Input::SetMultiTouchEnabled(false);
+}
+
+}  // namespace app
