@@ -89,6 +89,17 @@ std::int64_t DateTime::UtcTicks() const {
   return ticks_ - static_cast<std::int64_t>(OffsetMinutes()) * 60 * kTicksPerSecond;
 }
 
+int DateTime::DayOfWeek() const {
+  // 0001-01-01 was a Monday.
+  return static_cast<int>((ticks_ / kTicksPerDay + 1) % 7);
+}
+
+DateTime DateTime::AddTicks(std::int64_t ticks) const {
+  std::int64_t moved = 0;
+  if (__builtin_add_overflow(ticks_, ticks, &moved)) moved = ticks < 0 ? 0 : kMaxTicks;
+  return DateTime(moved, kind_, offsetMinutes_);
+}
+
 int DateTime::Year() const { return CivilFromDays(ticks_ / kTicksPerDay).year; }
 int DateTime::Month() const { return CivilFromDays(ticks_ / kTicksPerDay).month; }
 int DateTime::Day() const { return CivilFromDays(ticks_ / kTicksPerDay).day; }

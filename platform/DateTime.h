@@ -1,8 +1,11 @@
 #pragma once
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/TimeSpan.h"
 
 namespace platform {
 
@@ -52,7 +55,31 @@ class DateTime {
   // Reads that form back; the offset may also be written "+hhmm". Nothing for any other text.
   static std::optional<DateTime> ParseIso8601(std::string_view text);
 
+  // 0 Sunday ... 6 Saturday, of the wall-clock date.
+  int DayOfWeek() const;
+
+  // Arithmetic moves the wall clock and keeps kind and offset; results are clamped to the
+  // representable range.
+  DateTime AddTicks(std::int64_t ticks) const;
+  // Rounded to the nearest tick.
+  DateTime AddSeconds(double seconds) const { return AddTicks(TimeSpan::FromSeconds(seconds).Ticks()); }
+  DateTime operator+(TimeSpan span) const { return AddTicks(span.Ticks()); }
+  DateTime operator-(TimeSpan span) const { return AddTicks(-span.Ticks()); }
+  // The time between two instants (offsets taken into account).
+  TimeSpan operator-(const DateTime& other) const { return TimeSpan(UtcTicks() - other.UtcTicks()); }
+
+  // The same instant as a UTC value.
+  DateTime ToUniversal() const { return DateTime(UtcTicks(), DateTimeKind::Utc); }
+  // The same instant as a local value on a clock `offsetMinutes` ahead of UTC.
+  DateTime ToOffset(int offsetMinutes) const {
+    return DateTime(UtcTicks() + static_cast<std::int64_t>(offsetMinutes) * 60 * kTicksPerSecond,
+                    DateTimeKind::Local, offsetMinutes);
+  }
+
+  // Equality compares the stored parts; ordering compares instants, so a local value and the
+  // UTC value of the same instant are equivalent but not equal.
   bool operator==(const DateTime&) const = default;
+  std::weak_ordering operator<=>(const DateTime& other) const { return UtcTicks() <=> other.UtcTicks(); }
 
  private:
   std::int64_t ticks_ = 0;

@@ -1,10 +1,10 @@
-#include "data/record/FStorageManager.h"
+#include "data/records/FStorageManager.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "data/record/JsonSerializer.h"
+#include "data/records/JsonSerializer.h"
 #include "engine/Resources.h"
 #include "platform/crypto/Aes.h"
 #include "platform/crypto/Crc32.h"

@@ -1,4 +1,4 @@
-#include "data/record/RecordBanker.h"
+#include "data/records/RecordBanker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "data/record/AES.h"
-#include "data/record/InterruptDescriptionReadRecord.h"
-#include "data/record/RecordCipherSettings.h"
-#include "data/record/UserRecord.h"
+#include "data/records/AES.h"
+#include "data/records/InterruptDescriptionReadRecord.h"
+#include "data/records/RecordCipherSettings.h"
+#include "data/records/UserRecord.h"
 #include "engine/Resources.h"
 #include "platform/crypto/Aes.h"
 #include "tests/data/RecordTestSupport.h"

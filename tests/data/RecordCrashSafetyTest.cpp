@@ -10,8 +10,8 @@
 #include <random>
 #include <thread>
 
-#include "data/record/FStorageManager.h"
-#include "data/record/JsonSerializer.h"
+#include "data/records/FStorageManager.h"
+#include "data/records/JsonSerializer.h"
 #include "tests/data/RecordTestSupport.h"
 
 namespace data::record::testing {

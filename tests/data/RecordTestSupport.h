@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "data/record/AES.h"
-#include "data/record/DataInfo.h"
-#include "data/record/RecordBase.h"
-#include "data/record/RecordCipherSettings.h"
+#include "data/records/AES.h"
+#include "data/records/DataInfo.h"
+#include "data/records/RecordBase.h"
+#include "data/records/RecordCipherSettings.h"
 #include "engine/Application.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "data/record/BadgeRecord.h"
-#include "data/record/BattleOptionRecord.h"
-#include "data/record/DataBaseRecord.h"
-#include "data/record/FavoriteRecord.h"
-#include "data/record/InterruptDescriptionReadRecord.h"
-#include "data/record/MissionCheckRecord.h"
-#include "data/record/NewsReadRecord.h"
-#include "data/record/OptionRecord.h"
-#include "data/record/OutGameTutorialRecord.h"
-#include "data/record/PurchaseRecord.h"
-#include "data/record/UserRecord.h"
+#include "data/records/BadgeRecord.h"
+#include "data/records/BattleOptionRecord.h"
+#include "data/records/DataBaseRecord.h"
+#include "data/records/FavoriteRecord.h"
+#include "data/records/InterruptDescriptionReadRecord.h"
+#include "data/records/MissionCheckRecord.h"
+#include "data/records/NewsReadRecord.h"
+#include "data/records/OptionRecord.h"
+#include "data/records/OutGameTutorialRecord.h"
+#include "data/records/PurchaseRecord.h"
+#include "data/records/UserRecord.h"
 
 namespace data::record {
 namespace {

@@ -1,1 +1,0 @@
-#include "data/record/BattleTutorialReadRecord.h"

@@ -1,0 +1,84 @@
+#include "data/records/RecordBanker.h"
+
+#include "data/records/JsonSerializer.h"
+#include "engine/Application.h"
+
+namespace data::record {
+
+void RecordBanker::OnInitialize() {
+  _storageManager = std::make_unique<ZVLib::FStorageManager>(std::make_shared<Record::JsonSerializer>());
+  _userRecord = std::make_shared<UserRecord>();
+  _optionRecord = std::make_shared<OptionRecord>();
+  _newsReadRecord = std::make_shared<NewsReadRecord>();
+  _battleOptionRecord = std::make_shared<BattleOptionRecord>();
+  _interruptDescriptionReadRecord = std::make_shared<InterruptDescriptionReadRecord>();
+  _favoriteRecord = std::make_shared<FavoriteRecord>();
+  _badgeRecord = std::make_shared<BadgeRecord>();
+  _dataBaseRecord = std::make_shared<DataBaseRecord>();
+  _battleTutorialReadRecord = std::make_shared<BattleTutorialReadRecord>();
+  _outGameTutorialRecord = std::make_shared<OutGameTutorialRecord>();
+  _missionCheckRecord = std::make_shared<MissionCheckRecord>();
+  _purchaseRecord = std::make_shared<PurchaseRecord>();
+  ComponentSingleton::OnInitialize();
+}
+
+template <class T>
+void RecordBanker::Load(std::shared_ptr<T>& field) {
+  _storageManager->Load(
+      field,
+      [&](ZVLib::IO_RESULT ret, ZVLib::DataInfo& info) {
+        if (!ErrorHandling(field.get(), ret, false)) return;
+        if (auto loaded = std::dynamic_pointer_cast<T>(info.serializeInterface)) field = std::move(loaded);
+      },
+      false);
+}
+
+void RecordBanker::LoadAll() {
+  if (!_storageManager) return;
+  Load(_userRecord);
+  Load(_optionRecord);
+  Load(_newsReadRecord);
+  Load(_battleOptionRecord);
+  Load(_interruptDescriptionReadRecord);
+  Load(_favoriteRecord);
+  Load(_badgeRecord);
+  Load(_dataBaseRecord);
+  Load(_battleTutorialReadRecord);
+  Load(_outGameTutorialRecord);
+  Load(_missionCheckRecord);
+  Load(_purchaseRecord);
+}
+
+void RecordBanker::Save(ZVLib::IFSerialize* record, ZVLib::FinishHandler finishHandler, bool) {
+  if (!engine::Application::IsPlaying() || !_storageManager) return;
+  _storageManager->Save(Hold(record), std::move(finishHandler), false);
+}
+
+bool RecordBanker::ErrorHandling(ZVLib::IFSerialize* record, ZVLib::IO_RESULT result, bool) {
+  if (result != ZVLib::IO_RESULT::LOAD_FAILED) return true;
+  if (record == nullptr || !_storageManager) return false;
+  // Unreadable files are kept aside for a later look instead of being destroyed.
+  const std::string path = record->filePath();
+  if (!path.empty()) {
+    _storageManager->MoveAside(path);
+    _storageManager->MoveAside(path + std::string(ZVLib::FStorageManager::backupKey));
+  }
+  Save(record, {}, false);
+  return false;
+}
+
+std::shared_ptr<ZVLib::IFSerialize> RecordBanker::Hold(ZVLib::IFSerialize* record) const {
+  if (record == nullptr) return nullptr;
+  const std::shared_ptr<ZVLib::IFSerialize> own[] = {
+      _userRecord,         _optionRecord,       _newsReadRecord,           _battleOptionRecord,
+      _interruptDescriptionReadRecord, _favoriteRecord, _badgeRecord,     _dataBaseRecord,
+      _battleTutorialReadRecord,       _outGameTutorialRecord, _missionCheckRecord, _purchaseRecord,
+  };
+  for (const auto& held : own) {
+    if (held.get() == record) return held;
+  }
+  // Saves finish before they return, so a pointer that does not own is enough.
+  return std::shared_ptr<ZVLib::IFSerialize>(std::shared_ptr<ZVLib::IFSerialize>(), record);
+}
+
+}  // namespace data::record
