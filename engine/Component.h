@@ -17,6 +17,8 @@ class Runtime;
 class Component : public Object {
  public:
   SceneObject* GetSceneObject() const { return owner_; }
+  const std::string& Name() const override;
+  void SetName(std::string name) override;
   Transform* GetTransform() const;
   const TypeInfo& Type() const { return *type_; }
   const std::string& Tag() const;

@@ -25,8 +25,9 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  // A component answers with its object's name, and renaming it renames the object.
+  virtual const std::string& Name() const { return name_; }
+  virtual void SetName(std::string name) { name_ = std::move(name); }
   int32_t GetInstanceID() const { return id_; }
 
   // False from the moment the engine has destroyed the object.

@@ -44,13 +44,18 @@ SceneObject* SceneObject::CreateTemplate(std::string name, SceneObject* parent) 
 }
 
 Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
+  if (destroyed_) return nullptr;  // an object being destroyed takes no new components
   Component* raw = component.get();
   raw->owner_ = this;
   raw->type_ = &type;
-  raw->SetName(Name());
   components_.push_back(std::move(component));
   if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) Runtime::Get().OnComponentAttached(*behaviour);
   return IsAlive() && raw->IsAlive() ? raw : nullptr;
+}
+
+Transform* SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement, const TypeInfo& type) {
+  if (!IsAlive()) return nullptr;
+  return Runtime::Get().SwapTransform(*this, std::move(replacement), type);
 }
 
 void SceneObject::SetActive(bool active) {
@@ -144,6 +149,14 @@ void DontDestroyOnLoad(Object* object) {
     return;
   }
   Runtime::Get().MoveToPersistent(*target);
+}
+
+const std::string& Component::Name() const { return owner_ ? owner_->Name() : Object::Name(); }
+void Component::SetName(std::string name) {
+  if (owner_)
+    owner_->SetName(std::move(name));
+  else
+    Object::SetName(std::move(name));
 }
 
 Transform* Component::GetTransform() const { return owner_ ? owner_->GetTransform() : nullptr; }

@@ -40,6 +40,8 @@ class SceneObject final : public Object {
 
   // --- components ---------------------------------------------------------------------------
   Transform* GetTransform() const { return transform_; }
+  // A type derived from Transform (a UI RectTransform) does not add a second transform: it
+  // replaces the plain one in place, keeping the pose; references to the old transform die.
   template <class T>
   T* AddComponent();
   Component* AddComponent(const TypeInfo& type) { return type.addComponent ? type.addComponent(*this) : nullptr; }
@@ -80,6 +82,7 @@ class SceneObject final : public Object {
 
   SceneObject(std::string name, Scene* scene, bool isTemplate);
   Component* Attach(std::unique_ptr<Component> component, const TypeInfo& type);
+  Transform* ReplaceTransform(std::unique_ptr<Transform> replacement, const TypeInfo& type);
 
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

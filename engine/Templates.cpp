@@ -1,5 +1,6 @@
 #include "engine/Templates.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/Debug.h"
@@ -9,6 +10,12 @@
 
 namespace engine {
 namespace {
+struct Pose {
+  Vector3 position;
+  Quaternion rotation;
+};
+SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worldPositionStays,
+                       const std::optional<Pose>& pose);
 
 struct TemplateStore {
   std::unordered_map<std::string, Templates::Builder> builders;
@@ -99,7 +106,10 @@ SceneObject* BuildNode(const nlohmann::json& node, SceneObject* parent, std::str
 
 void Templates::Register(std::string name, Builder builder) {
   TemplateStore& store = Store();
-  store.built.erase(name);
+  if (auto it = store.built.find(name); it != store.built.end()) {
+    if (it->second) DestroyImmediate(it->second.Get());
+    store.built.erase(it);
+  }
   store.builders[std::move(name)] = std::move(builder);
 }
 
@@ -117,8 +127,25 @@ SceneObject* Templates::Get(std::string_view name) {
 }
 
 SceneObject* Templates::FromJson(const nlohmann::json& node, std::string_view source) {
+  try {
+    return FromJsonUnchecked(node, source);
+  } catch (const nlohmann::json::exception& e) {
+    Debug::LogError(std::string(source) + ": malformed template: " + e.what());
+    return nullptr;
+  }
+}
+
+SceneObject* Templates::FromJsonUnchecked(const nlohmann::json& node, std::string_view source) {
   std::vector<PendingFields> pending;
-  SceneObject* root = BuildNode(node, nullptr, source, pending);
+  SceneObject* root = nullptr;
+  try {
+    root = BuildNode(node, nullptr, source, pending);
+  } catch (...) {
+    // The partly built template goes; its first node is the last template root.
+    auto& roots = detail::Runtime::Get().templateRoots;
+    if (!roots.empty()) DestroyImmediate(roots.back().get());
+    throw;
+  }
   if (!root) return nullptr;
   ReferenceResolver resolve = [&](const nlohmann::json& ref) { return ResolveReference(*root, ref, source); };
   for (const PendingFields& p : pending) {
@@ -142,13 +169,26 @@ bool Templates::InstantiateSceneFile(const std::string& text, std::string_view s
     Debug::LogError(std::string(source) + ": a scene file is an array of objects");
     return false;
   }
+  std::vector<SceneObject*> templates;
   for (const auto& node : doc) {
     SceneObject* root = FromJson(node, source);
-    if (!root) return false;
-    SceneObject* live = Instantiate(root);
-    if (live) live->SetName(root->Name());
-    DestroyImmediate(root);
+    if (!root) {
+      for (SceneObject* t : templates) DestroyImmediate(t);
+      return false;
+    }
+    templates.push_back(root);
   }
+  // Every root is in place, under its own name, before the first one wakes.
+  std::vector<SceneObject*> live;
+  for (SceneObject* t : templates) {
+    if (SceneObject* copy = CopyInert(t, nullptr, false, std::nullopt)) {
+      copy->SetName(t->Name());
+      live.push_back(copy);
+    }
+    DestroyImmediate(t);
+  }
+  for (SceneObject* copy : live)
+    if (IsAlive(copy)) detail::Runtime::Get().RefreshActive(*copy);
   return true;
 }
 
@@ -168,6 +208,13 @@ SceneObject* CloneNode(const SceneObject& src, SceneObject* dstParent, CloneStat
   dst->SetTag(src.Tag());
   Transform* st = src.GetTransform();
   Transform* dt = dst->GetTransform();
+  if (&st->Type() != &dt->Type()) {
+    // A derived transform (a UI rect) replaces the plain one; its fields are copied below.
+    if (auto* replaced = dynamic_cast<Transform*>(dst->AddComponent(st->Type()))) {
+      dt = replaced;
+      state.components.emplace_back(st, dt);
+    }
+  }
   dt->SetLocalPosition(st->LocalPosition());
   dt->SetLocalRotation(st->LocalRotation());
   dt->SetLocalScale(st->LocalScale());
@@ -191,7 +238,12 @@ SceneObject* CloneNode(const SceneObject& src, SceneObject* dstParent, CloneStat
 
 }  // namespace
 
-SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool worldPositionStays) {
+namespace {
+
+// Copies `original` into a live object that is not yet woken; the caller wakes it. With a pose
+// the copy is placed there before anything wakes.
+SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worldPositionStays,
+                       const std::optional<Pose>& pose) {
   if (!IsAlive(original)) return nullptr;
   if (parent && parent->GetSceneObject()->IsTemplate()) {
     Debug::LogError("Instantiate cannot place a copy inside a template");
@@ -215,24 +267,32 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool wo
   copy->SetName(original->Name() + "(Clone)");
   detail::Runtime::Get().Adopt(*copy, parent ? parent->GetSceneObject() : nullptr);
   Transform* t = copy->GetTransform();
-  if (!parent) {
+  if (pose) {
+    t->SetPosition(pose->position);
+    t->SetRotation(pose->rotation);
+  } else if (!parent || worldPositionStays) {
     t->SetPosition(worldPos);
     t->SetRotation(worldRot);
-  } else if (worldPositionStays) {
-    t->SetPosition(worldPos);
-    t->SetRotation(worldRot);
+  } else {
+    // The copy took the original's local pose; placement rules relative to the parent (a UI
+    // rect's anchors) are applied as if it had moved from the original's parent.
+    t->OnParentChanged(original->GetTransform()->Parent(), false);
   }
-  detail::Runtime::Get().RefreshActive(*copy);
+  return copy;
+}
+
+}  // namespace
+
+SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool worldPositionStays) {
+  SceneObject* copy = CopyInert(original, parent, worldPositionStays, std::nullopt);
+  if (copy) detail::Runtime::Get().RefreshActive(*copy);
   return copy;
 }
 
 SceneObject* Instantiate(const SceneObject* original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent) {
-  SceneObject* copy = Instantiate(original, parent, false);
-  if (copy) {
-    copy->GetTransform()->SetPosition(position);
-    copy->GetTransform()->SetRotation(rotation);
-  }
+  SceneObject* copy = CopyInert(original, parent, false, Pose{position, rotation});
+  if (copy) detail::Runtime::Get().RefreshActive(*copy);
   return copy;
 }
 

@@ -31,8 +31,11 @@ class Templates {
   static SceneObject* Get(std::string_view name);
   // Builds a template hierarchy from its JSON form; null (logged) when malformed.
   static SceneObject* FromJson(const nlohmann::json& node, std::string_view source);
-  // Reads a scene file and creates its root objects in the active scene.
+  // Reads a scene file and creates its root objects in the active scene; they wake together.
   static bool InstantiateSceneFile(const std::string& text, std::string_view source);
+
+ private:
+  static SceneObject* FromJsonUnchecked(const nlohmann::json& node, std::string_view source);
 };
 
 // Deep-copies an object or template with every child (inactive ones too), component and

@@ -80,6 +80,10 @@ Vector3 Transform::InverseTransformVector(const Vector3& v) const { return World
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   SceneObject* self = GetSceneObject();
   SceneObject* newParent = parent ? parent->GetSceneObject() : nullptr;
+  if (self->destroyed_ || (newParent && newParent->destroyed_)) {
+    Debug::LogWarning("an object being destroyed cannot be re-parented or take children");
+    return;
+  }
   if (self->IsTemplate() != (newParent ? newParent->IsTemplate() : self->IsTemplate())) {
     Debug::LogError("a template object and a scene object cannot be parented to each other");
     return;
@@ -93,6 +97,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 worldPos = Position();
   Quaternion worldRot = Rotation();
   Vector3 worldScale = LossyScale();
+  Transform* oldParent = Parent();
 
   auto& rt = detail::Runtime::Get();
   Scene* scene = self->GetScene();
@@ -132,6 +137,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                           safeDiv(worldScale.z, parentScale.z));
   }
+  OnParentChanged(oldParent, worldPositionStays);
   rt.RefreshActive(*self);
 }
 

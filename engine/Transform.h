@@ -66,6 +66,11 @@ class Transform : public Component {
   void SetAsLastSibling();
   void DetachChildren();
 
+  // Called by the engine after the parent changed (SetParent, Instantiate under a parent): a
+  // derived transform adjusts its own placement rules here (a UI rect keeps its anchored
+  // position when the world pose is not kept).
+  virtual void OnParentChanged(Transform* /*oldParent*/, bool /*worldPositionStays*/) {}
+
  private:
   Vector3 localPosition_ = Vector3::zero;
   Quaternion localRotation_ = Quaternion::identity;

@@ -18,6 +18,7 @@
 // A derived type that adds fields calls its base's DescribeFields first. The full type name
 // is the C++ qualified name with "." for "::" (BaseSystem::SceneChanger gives
 // "BaseSystem.SceneChanger") unless the type declares `static constexpr const char* kTypeName`.
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -74,6 +75,17 @@ struct IsRef<Ref<U>> : std::true_type {
 std::string DemangledName(const std::type_info& type);
 }  // namespace detail
 
+// A field type that reads, copies and re-points itself: an event whose listeners, set in the
+// template data, name objects and methods (see ui/UIEvent.h). Copying takes only what is
+// serialized.
+template <class M>
+concept SelfSerializedField = requires(M& m, const M& src, const nlohmann::json& j, const ReferenceResolver& resolve,
+                                       const ReferenceRemap& remap) {
+  { m.ReadField(j, resolve) } -> std::convertible_to<bool>;
+  m.CopyField(src);
+  m.RemapField(remap);
+};
+
 template <class T>
 class FieldBuilder {
  public:
@@ -84,7 +96,18 @@ class FieldBuilder {
   void Field(std::string name, M Owner::*member) {
     FieldDesc desc;
     desc.name = std::move(name);
-    if constexpr (detail::IsRef<M>::value) {
+    if constexpr (SelfSerializedField<M>) {
+      desc.kind = FieldKind::Data;
+      desc.read = [member](Object& dst, const nlohmann::json& value, const ReferenceResolver& resolve) {
+        return (static_cast<T&>(dst).*member).ReadField(value, resolve);
+      };
+      desc.remap = [member](Object& obj, const ReferenceRemap& remap) { (static_cast<T&>(obj).*member).RemapField(remap); };
+      desc.copy = [member](Object& dst, const Object& src) {
+        (static_cast<T&>(dst).*member).CopyField(static_cast<const T&>(src).*member);
+      };
+      info_.fields.push_back(std::move(desc));
+      return;
+    } else if constexpr (detail::IsRef<M>::value) {
       using Target = typename detail::IsRef<M>::Target;
       desc.kind = FieldKind::Reference;
       desc.remap = [member](Object& obj, const ReferenceRemap& remap) {
@@ -161,8 +184,3 @@ struct TypeRegistration {
 };
 
 }  // namespace engine
-
-#define ENGINE_CONCAT_INNER(a, b) a##b
-#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
-#define ENGINE_REGISTER_TYPE(Type) \
-  static const ::engine::TypeRegistration<Type> ENGINE_CONCAT(engineTypeRegistration_, __COUNTER__) {}

@@ -1,6 +1,6 @@
 #include "foundation/AssignDataAsset.h"
 
-#include "engine/TypeRegistry.h"
+#include "engine/SceneObject.h"
 
 namespace Utility {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/TypeRegistry.h"
+#include "engine/SceneObject.h"
 
 namespace foundation {
 

@@ -1,7 +1,7 @@
 #include "foundation/HomingMoveBehaviour.h"
 
 #include "engine/Time.h"
-#include "engine/TypeRegistry.h"
+#include "engine/SceneObject.h"
 
 namespace Utility {
 

@@ -1,5 +1,7 @@
 #include "foundation/MethodDispatcher.h"
 
+#include <vector>
+
 #include "engine/Transform.h"
 
 namespace Utility {
@@ -10,8 +12,12 @@ void MethodDispatcher::DispatchMethodRecursive(engine::SceneObject* go,
   engine::Ref<engine::SceneObject> node(go);
   action(go);
   if (!node) return;
+  // The children as the action left them; one it destroys on the way is skipped.
+  std::vector<engine::Ref<engine::SceneObject>> children;
   engine::Transform* trans = go->GetTransform();
-  for (int i = 0; node && i < trans->ChildCount(); ++i) DispatchMethodRecursive(trans->GetChild(i)->GetSceneObject(), action);
+  for (int i = 0; i < trans->ChildCount(); ++i) children.emplace_back(trans->GetChild(i)->GetSceneObject());
+  for (const auto& child : children)
+    if (engine::SceneObject* alive = child.Get()) DispatchMethodRecursive(alive, action);
 }
 
 }  // namespace Utility

@@ -10,8 +10,7 @@ class MethodDispatcher {
   MethodDispatcher() = delete;
 
   // Calls `action` on `go`, then on each child's object in child order, each node before its
-  // children; inactive objects too. Children added or removed by the action are seen as the walk
-  // reaches them.
+  // children; inactive objects too. An object the action destroys is not walked further.
   static void DispatchMethodRecursive(engine::SceneObject* go, const std::function<void(engine::SceneObject*)>& action);
 };
 

@@ -53,6 +53,9 @@ void NestedTemplate::OverwrireComponent(engine::SceneObject* dst, const engine::
       const engine::Component& candidateRef = *candidate;
       if (typeid(candidateRef) != type) continue;
       engine::CopyValueFields(*target, *candidate);
+      // The enabled flag is the behaviour's own writable value property.
+      if (auto* behaviour = dynamic_cast<engine::Behaviour*>(target))
+        behaviour->SetEnabled(static_cast<const engine::Behaviour&>(candidateRef).Enabled());
       break;
     }
   }

@@ -47,8 +47,8 @@ DateTime DeviceClock::ToLocal(const DateTime& value) {
 DateTime DeviceClock::ToUniversal(const DateTime& value) {
   if (value.Kind() != DateTimeKind::Unspecified) return value.ToUniversal();
   // A wall-clock reading: the offset in force then is the one at (about) that instant.
-  const std::int64_t guess = value.Ticks() - static_cast<std::int64_t>(Current().UtcOffsetMinutes(value.Ticks())) *
-                                                 60 * DateTime::kTicksPerSecond;
+  const std::int64_t guess = value.Ticks() - static_cast<std::int64_t>(Current().UtcOffsetMinutes(value.Ticks())) * 60 *
+                                                 DateTime::kTicksPerSecond;
   const int offset = Current().UtcOffsetMinutes(guess);
   return DateTime(value.Ticks() - static_cast<std::int64_t>(offset) * 60 * DateTime::kTicksPerSecond,
                   DateTimeKind::Utc);

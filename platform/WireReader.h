@@ -249,8 +249,10 @@ struct Slot<T> : SlotBase<Slot<T>> {
   static bool Float(void* s, double v, WireReader& r) {
     // 3.0 is an integer written as a float; 3.5 is not.
     if (!std::isfinite(v) || std::trunc(v) != v) return r.Fail("a float", Name());
-    if (v < static_cast<double>(std::numeric_limits<T>::min()) || v > static_cast<double>(std::numeric_limits<T>::max()))
-      return r.Fail("a float out of range", Name());
+    // The bound above is the first value past the top, exact as a double even for 64 bits.
+    constexpr double kBeyond = std::is_signed_v<T> ? -static_cast<double>(std::numeric_limits<T>::min())
+                                                   : 2.0 * static_cast<double>(std::numeric_limits<T>::max() / 2 + 1);
+    if (v < static_cast<double>(std::numeric_limits<T>::min()) || v >= kBeyond) return r.Fail("a float out of range", Name());
     *static_cast<T*>(s) = static_cast<T>(v);
     return true;
   }

@@ -11,6 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/FrameDriver.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace {
 
@@ -108,5 +109,6 @@ int main(int argc, char** argv) {
   std::printf("ran %lld frames, ready %s\n", static_cast<long long>(engine::Time::FrameCount()),
               app::GameApp::isReady() ? "yes" : "no");
   engine::Application::Quit();
+  engine::World::Reset();  // tear the world down while every static it uses still exists
   return 0;
 }

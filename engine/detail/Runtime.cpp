@@ -66,9 +66,19 @@ Scene* Runtime::NewScene(std::string name) {
 }
 
 void Runtime::UnloadScene(Scene* scene) {
-  if (!scene || scene->persistent_) return;
-  while (!scene->roots_.empty()) DestroyObject(*scene->roots_.back(), true);
+  if (!scene || scene->persistent_ || !scene->loaded_) return;
+  if (destroyDepth > 0) {
+    // An OnDestroy asked for it: objects of this scene may be mid-destruction, so wait.
+    int handle = scene->handle_;
+    deferredSceneOps.push_back([this, handle] {
+      for (const auto& s : scenes)
+        if (s->handle_ == handle) return UnloadScene(s.get());
+    });
+    return;
+  }
   scene->loaded_ = false;
+  // Objects made by OnDestroy calls may land in the scene meanwhile; go until none is left.
+  while (!scene->roots_.empty()) DestroyObject(*scene->roots_.back(), true);
   auto it = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == scene; });
   if (it == scenes.end()) return;
   std::unique_ptr<Scene> owned = std::move(*it);
@@ -90,6 +100,10 @@ bool Runtime::ActivateLoad(const std::string& name, LoadSceneMode mode) {
     Debug::LogError("Scene '" + name + "' couldn't be loaded because it has not been registered");
     return false;
   }
+  if (destroyDepth > 0) {
+    deferredSceneOps.push_back([this, name, mode] { ActivateLoad(name, mode); });
+    return true;
+  }
   if (mode == LoadSceneMode::Single) {
     std::vector<Scene*> others;
     for (const auto& s : scenes)
@@ -107,6 +121,7 @@ bool Runtime::ActivateLoad(const std::string& name, LoadSceneMode mode) {
 }
 
 void Runtime::Adopt(SceneObject& root, SceneObject* parent) {
+  if (parent && parent->destroyed_) parent = nullptr;  // never into an object being destroyed
   std::unique_ptr<SceneObject> owned = Detach(root);
   if (!owned) return;
   std::vector<SceneObject*> subtree;
@@ -147,6 +162,28 @@ void Runtime::OnComponentAttached(Behaviour& behaviour) {
     dispatch[k].push_back({&behaviour, false, false});
   }
   RefreshBehaviour(behaviour);
+}
+
+Transform* Runtime::SwapTransform(SceneObject& object, std::unique_ptr<Transform> replacement, const TypeInfo& type) {
+  Transform* old = object.transform_;
+  Transform* fresh = replacement.get();
+  fresh->owner_ = &object;
+  fresh->type_ = &type;
+  fresh->SetName(object.Name());
+  fresh->SetLocalPosition(old->LocalPosition());
+  fresh->SetLocalRotation(old->LocalRotation());
+  fresh->SetLocalScale(old->LocalScale());
+  auto& list = object.components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == old; });
+  old->MarkDead();
+  if (it != list.end()) {
+    graveyard.push_back(std::move(*it));
+    *it = std::move(replacement);
+  } else {
+    list.insert(list.begin(), std::move(replacement));
+  }
+  object.transform_ = fresh;
+  return fresh;
 }
 
 void Runtime::RefreshBehaviour(Behaviour& b) {
@@ -224,8 +261,11 @@ void Runtime::DestroyNow(Object* object) {
 
 void Runtime::DestroyObject(SceneObject& top, bool) {
   if (top.destroyed_) return;
+  ++destroyDepth;
   std::vector<SceneObject*> subtree;
   CollectSubtree(top, subtree);
+  // Flagged first: a flagged object can neither be re-parented nor take new children or
+  // components, so the subtree stays what it is while the calls below run.
   for (SceneObject* o : subtree) o->destroyed_ = true;
   for (SceneObject* o : subtree)
     for (Behaviour* b : BehavioursOf(*o)) {
@@ -238,15 +278,25 @@ void Runtime::DestroyObject(SceneObject& top, bool) {
     }
   for (SceneObject* o : subtree)
     for (Behaviour* b : BehavioursOf(*o)) {
+      if (b->destroyed_) continue;
+      b->destroyed_ = true;
       if (b->awake_) Guarded([&] { b->OnDestroy(); });
       StopAll(*b);  // OnDestroy may have started one
-      b->destroyed_ = true;
     }
   for (SceneObject* o : subtree) {
     for (const auto& c : o->components_) c->MarkDead();
     o->MarkDead();
   }
   graveyard.push_back(Detach(top));
+  if (--destroyDepth == 0) RunDeferredSceneOps();
+}
+
+void Runtime::RunDeferredSceneOps() {
+  while (!deferredSceneOps.empty() && destroyDepth == 0) {
+    auto op = std::move(deferredSceneOps.front());
+    deferredSceneOps.erase(deferredSceneOps.begin());
+    op();
+  }
 }
 
 void Runtime::DestroyComponent(Component& component) {
@@ -295,7 +345,7 @@ std::unique_ptr<SceneObject> Runtime::Detach(SceneObject& object) {
 void Runtime::SendApplicationPause(bool paused) {
   std::vector<Ref<Behaviour>> live;
   for (Behaviour* b : allBehaviours)
-    if (!b->destroyed_ && !b->GetSceneObject()->isTemplate_) live.emplace_back(b);
+    if (!b->destroyed_ && b->awake_) live.emplace_back(b);
   for (auto& b : live)
     if (b) Guarded([&] { b->OnApplicationPause(paused); });
 }
@@ -303,7 +353,7 @@ void Runtime::SendApplicationPause(bool paused) {
 void Runtime::SendApplicationQuit() {
   std::vector<Ref<Behaviour>> live;
   for (Behaviour* b : allBehaviours)
-    if (!b->destroyed_ && !b->GetSceneObject()->isTemplate_) live.emplace_back(b);
+    if (!b->destroyed_ && b->awake_) live.emplace_back(b);
   for (auto& b : live)
     if (b) Guarded([&] { b->OnApplicationQuit(); });
 }
@@ -311,7 +361,8 @@ void Runtime::SendApplicationQuit() {
 // --- routines --------------------------------------------------------------------------------
 
 RoutineHandle Runtime::Start(Behaviour& host, Routine routine) {
-  if (host.destroyed_ || !host.GetSceneObject()->activeInHierarchy_) {
+  SceneObject* hostObject = host.GetSceneObject();
+  if (host.destroyed_ || hostObject->isTemplate_ || !hostObject->activeInHierarchy_) {
     Debug::LogError("Routine couldn't be started because the object '" + host.GetSceneObject()->Name() +
                     "' is inactive");
     return {};
@@ -399,7 +450,8 @@ void Runtime::RunStarts() {
       if (b->destroyed_) continue;
       Routine async;
       Guarded([&] { async = b->StartAsync(); });
-      if (async && b->activeAndEnabled_) Start(*b, std::move(async));
+      // Disabling does not stop routines, so a Start that disabled its behaviour keeps this one.
+      if (async && b->GetSceneObject()->activeInHierarchy_) Start(*b, std::move(async));
     }
     // Behaviours enabled by these Starts start on the next frame, like those made in Update.
     break;
@@ -503,26 +555,42 @@ void Runtime::RunDeferredDestruction() {
 }
 
 void Runtime::CollectGraveyard() {
-  if (graveyard.empty()) return;
   auto dead = [](Behaviour* b) { return b->destroyed_; };
-  std::erase_if(allBehaviours, dead);
-  for (int k = 0; k < 3; ++k) {
-    auto& list = dispatch[k];
-    size_t kept = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-      if (list[i].behaviour->destroyed_) continue;
-      list[kept] = list[i];
-      list[kept].behaviour->dispatchIndex_[k] = static_cast<int32_t>(kept);
-      ++kept;
-    }
-    list.resize(kept);
-  }
-  std::erase_if(startQueue, dead);
-  // Freeing can run destructors that destroy more; keep going until nothing is left.
+  // Freeing can run destructors that destroy more; keep going until nothing is left, and take
+  // every freed behaviour off the lists before its memory goes.
   while (!graveyard.empty()) {
     auto batch = std::move(graveyard);
     graveyard.clear();
+    for (const auto& object : batch) MarkDestroyed(*object);
+    std::erase_if(allBehaviours, dead);
+    for (int k = 0; k < 3; ++k) {
+      auto& list = dispatch[k];
+      size_t kept = 0;
+      for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].behaviour->destroyed_) continue;
+        list[kept] = list[i];
+        list[kept].behaviour->dispatchIndex_[k] = static_cast<int32_t>(kept);
+        ++kept;
+      }
+      list.resize(kept);
+    }
+    std::erase_if(startQueue, dead);
     batch.clear();
+  }
+}
+
+void Runtime::MarkDestroyed(Object& object) {
+  if (auto* o = dynamic_cast<SceneObject*>(&object)) {
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(*o, subtree);
+    for (SceneObject* node : subtree)
+      for (Behaviour* b : BehavioursOf(*node)) {
+        b->destroyed_ = true;
+        b->activeAndEnabled_ = false;
+      }
+  } else if (auto* b = dynamic_cast<Behaviour*>(&object)) {
+    b->destroyed_ = true;
+    b->activeAndEnabled_ = false;
   }
 }
 

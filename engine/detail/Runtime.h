@@ -1,6 +1,7 @@
 #pragma once
 // The engine's internal state: scenes, the per-frame dispatch lists, routines, deferred
 // destruction and the clock. Only engine sources include this.
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -74,6 +75,11 @@ class Runtime {
   void UnloadScene(Scene* scene);
   bool ActivateLoad(const std::string& name, LoadSceneMode mode);
   void MoveToPersistent(SceneObject& root);
+  // Scene loads and unloads asked for while objects are being destroyed wait until the
+  // outermost destruction is over.
+  int destroyDepth = 0;
+  std::vector<std::function<void()>> deferredSceneOps;
+  void RunDeferredSceneOps();
 
   // --- templates ----------------------------------------------------------------------------
   std::vector<std::unique_ptr<SceneObject>> templateRoots;
@@ -83,6 +89,9 @@ class Runtime {
 
   // --- life cycle ---------------------------------------------------------------------------
   void OnComponentAttached(Behaviour& behaviour);
+  // Puts `replacement` in the place of the object's transform with the same pose; the old one
+  // counts as destroyed.
+  Transform* SwapTransform(SceneObject& object, std::unique_ptr<Transform> replacement, const TypeInfo& type);
   // Recomputes active-in-hierarchy below `root` and runs Awake/OnEnable/OnDisable as needed.
   void RefreshActive(SceneObject& root);
   void RefreshBehaviour(Behaviour& behaviour);
@@ -115,6 +124,7 @@ class Runtime {
   void RunSceneLoads();
   void RunDeferredDestruction();
   void CollectGraveyard();
+  void MarkDestroyed(Object& object);
 
   void Reset();
 

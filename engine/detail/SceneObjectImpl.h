@@ -31,7 +31,12 @@ T* SceneObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>, "only components can be added");
   static_assert(!std::is_same_v<T, Transform>, "every scene object has exactly one transform");
   const TypeInfo& type = TypeRegistry::Of<T>();
-  return static_cast<T*>(Attach(std::make_unique<T>(), type));
+  if constexpr (std::is_base_of_v<Transform, T>) {
+    if (auto* existing = dynamic_cast<T*>(transform_)) return existing;
+    return static_cast<T*>(ReplaceTransform(std::make_unique<T>(), type));
+  } else {
+    return static_cast<T*>(Attach(std::make_unique<T>(), type));
+  }
 }
 
 template <class T>
@@ -128,3 +133,10 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
 }
 
 }  // namespace engine
+
+// Registers a component or data-asset type at start-up so JSON can name it. Defined here, with
+// the type registry's template members, so that using it always sees them.
+#define ENGINE_CONCAT_INNER(a, b) a##b
+#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
+#define ENGINE_REGISTER_TYPE(Type) \
+  static const ::engine::TypeRegistration<Type> ENGINE_CONCAT(engineTypeRegistration_, __COUNTER__) {}

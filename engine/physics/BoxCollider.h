@@ -9,9 +9,9 @@ namespace engine {
 class BoxCollider : public Collider {
  public:
   const Vector3& Center() const { return center_; }
-  void SetCenter(const Vector3& center) { center_ = center; }
+  void SetCenter(const Vector3& center);
   const Vector3& Size() const { return size_; }
-  void SetSize(const Vector3& size) { size_ = size; }
+  void SetSize(const Vector3& size);
 
   static void DescribeFields(auto& f) {
     Collider::DescribeFields(f);

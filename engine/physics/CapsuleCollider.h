@@ -10,13 +10,13 @@ namespace engine {
 class CapsuleCollider : public Collider {
  public:
   const Vector3& Center() const { return center_; }
-  void SetCenter(const Vector3& center) { center_ = center; }
+  void SetCenter(const Vector3& center);
   float Radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius; }
+  void SetRadius(float radius);
   float Height() const { return height_; }
-  void SetHeight(float height) { height_ = height; }
+  void SetHeight(float height);
   int Direction() const { return direction_; }
-  void SetDirection(int direction) { direction_ = direction; }
+  void SetDirection(int direction);
 
   static void DescribeFields(auto& f) {
     Collider::DescribeFields(f);

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/Debug.h"
+#include "engine/SceneObject.h"
 
 namespace engine {
+
+ENGINE_REGISTER_TYPE(LineRenderer);
 
 void LineRenderer::SetPositionCount(int count) { positions_.resize(count > 0 ? static_cast<size_t>(count) : 0); }
 

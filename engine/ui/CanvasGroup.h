@@ -1,19 +1,23 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/Behaviour.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 
 namespace engine {
 
-// Alpha and interaction switches shared by a UI subtree.
-class CanvasGroup : public Component {
+// Alpha and interaction switches shared by a UI subtree. A disabled group has no effect.
+// Changing a switch tells the UI behaviours below (OnCanvasGroupChanged).
+class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
  public:
   float Alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }
+  void SetAlpha(float alpha);
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool v) { interactable_ = v; }
+  void SetInteractable(bool v);
   bool BlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+  void SetBlocksRaycasts(bool v);
   bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+  void SetIgnoreParentGroups(bool v);
+
+  bool IsRaycastLocationValid(const Vector2&) const override { return blocksRaycasts_; }
 
   static void DescribeFields(auto& f) {
     f.Field("alpha", &CanvasGroup::alpha_);
@@ -22,7 +26,13 @@ class CanvasGroup : public Component {
     f.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
   }
 
+ protected:
+  void OnEnable() override { NotifyChanged(); }
+  void OnDisable() override { NotifyChanged(); }
+
  private:
+  void NotifyChanged();
+
   float alpha_ = 1;
   bool interactable_ = true;
   bool blocksRaycasts_ = true;

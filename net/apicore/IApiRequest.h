@@ -9,7 +9,8 @@
 namespace ApiCore {
 
 // A request in flight, as a client hands it to the call. Destroying it releases it and stops
-// it when it is still running.
+// it when it is still running. Its state changes between two polls of the call (the frame
+// moves it on), never during one: a poll that found it running must not see it done later.
 class IApiRequest {
  public:
   virtual ~IApiRequest() = default;

@@ -262,17 +262,20 @@ struct HttpClient::Impl {
       if (m != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, m.c_str());
     }
 
-    bool hasExpect = false, hasContentType = false;
+    bool hasExpect = false, hasContentType = false, hasAccept = false;
     for (const auto& [name, value] : t.headers) {
       hasExpect |= EqualsIgnoringCase(name, "Expect");
       hasContentType |= EqualsIgnoringCase(name, "Content-Type");
+      hasAccept |= EqualsIgnoringCase(name, "Accept");
       // "Name;" is curl's way to send a header with an empty value.
       std::string line = value.empty() ? name + ";" : name + ": " + value;
       t.headerList = curl_slist_append(t.headerList, line.c_str());
     }
-    // No "Expect: 100-continue" round trip, and no content type the caller did not ask for.
+    // No "Expect: 100-continue" round trip, and no content type or accept list the caller did
+    // not ask for.
     if (!hasExpect) t.headerList = curl_slist_append(t.headerList, "Expect:");
     if (!hasContentType) t.headerList = curl_slist_append(t.headerList, "Content-Type:");
+    if (!hasAccept) t.headerList = curl_slist_append(t.headerList, "Accept:");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
 
     if (t.request->UseCookies()) {

@@ -149,7 +149,7 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
   EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, "boom in update"));
 }
 
-TEST_F(LifecycleTest, PauseAndQuitReachEveryLiveBehaviour) {
+TEST_F(LifecycleTest, PauseAndQuitReachEveryLiveWokenBehaviour) {
   SceneObject* a = SceneObject::Create("a");
   a->AddComponent<Probe>()->tag = "a";
   SceneObject* b = SceneObject::Create("b");
@@ -160,7 +160,8 @@ TEST_F(LifecycleTest, PauseAndQuitReachEveryLiveBehaviour) {
   engine::Application::Pause(true);
   engine::Application::Pause(false);
   engine::Application::Quit();
-  EXPECT_EQ(journal, (std::vector<std::string>{"a.Pause", "b.Pause", "a.Resume", "b.Resume", "a.Quit", "b.Quit"}));
+  // b's object was never active, so b never woke and hears nothing.
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Pause", "a.Resume", "a.Quit"}));
 }
 
 class AsyncStarter : public engine::Behaviour {

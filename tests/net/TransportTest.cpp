@@ -145,8 +145,8 @@ TEST_F(TransportTest, AbortOfARunningRequestFinishesAtOnceAndItsLateReplyIsDropp
   server.Script("/slow", ScriptedReply::Raw("late", "text/plain").WithDelay(std::chrono::milliseconds(150)));
   server.Script("/next", ScriptedReply::Raw("next", "text/plain"));
   auto result = client->Send(Get("/slow"));
-  Step();
-  ASSERT_TRUE(server.WaitForRequests(1));
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount() == 1; }));
+  ASSERT_FALSE(result->IsDone());
   client->Abort(result);
   EXPECT_TRUE(result->IsDone());
   EXPECT_EQ(result->Response()->Error(), ResponseErrorCode::Aborted);

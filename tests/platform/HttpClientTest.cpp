@@ -62,6 +62,7 @@ TEST_F(HttpClientTest, SendsMethodHeadersAndBodyAndReadsTheReply) {
   EXPECT_EQ(seen.Header("X-Custom"), "value one");
   EXPECT_FALSE(seen.Header("Expect"));
   EXPECT_FALSE(seen.Header("Content-Type")) << "no content type the caller did not set";
+  EXPECT_FALSE(seen.Header("Accept")) << "nor an accept list";
 }
 
 TEST_F(HttpClientTest, HeadersGoOutInOrderAndEmptyValuesStay) {
@@ -137,12 +138,8 @@ TEST_F(HttpClientTest, DroppedConnectionIsAFailureEvenAfterTheStatusArrived) {
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsAFailure) {
-  int port = 0;
-  {
-    ScriptedServer gone;
-    port = gone.Port();
-  }
-  auto request = std::make_shared<HttpRequest>("GET", "http://127.0.0.1:" + std::to_string(port) + "/x");
+  // Nothing listens on port 1 of the loopback.
+  auto request = std::make_shared<HttpRequest>("GET", "http://127.0.0.1:1/x");
   ASSERT_EQ(Run(request), 1);
   EXPECT_TRUE(request->Failure());
   EXPECT_EQ(request->Response(), nullptr);

@@ -146,6 +146,8 @@ TEST_P(WireReaderTest, NullEmptiesWhatCanBeEmptyAndFailsForPlainValues) {
       {R"({"small": 256})", "out of range"},
       {R"({"small": -1})", "out of range"},
       {R"({"count": 3.5})", "a float as int32"},
+      {R"({"count": 2147483648.0})", "a float out of range"},
+      {R"({"big": 9223372036854775808.0})", "a float out of range"},
       {R"({"flag": 1})", "an integer as bool"},
       {R"({"text": true})", "a bool as text"},
       {R"({"at": "tomorrow"})", "no date-time"},

@@ -152,7 +152,8 @@ struct ScriptedServer::Impl {
 };
 
 ScriptedServer::ScriptedServer() : impl_(std::make_unique<Impl>()) {
-  impl_->server.set_keep_alive_max_count(100);
+  // One request per connection, so that stopping never waits on an idle keep-alive.
+  impl_->server.set_keep_alive_max_count(1);
   impl_->server.set_payload_max_length(64 * 1024 * 1024);
   impl_->server.set_error_handler([](const httplib::Request&, httplib::Response&) {});
   auto handler = [this](const httplib::Request& req, httplib::Response& res) { impl_->Handle(req, res); };

@@ -4,11 +4,24 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "platform/http/HttpClient.h"
 
 namespace ApiCore::Clients {
 
 namespace {
+
+// Moves the platform's transfers on once per frame, so that a request's state changes between
+// the calls' polls and never during one.
+void PollOncePerFrame() {
+  static int64_t polledFrame = -1;
+  static engine::ResetHookRegistration reset([] { polledFrame = -1; });
+  const int64_t frame = engine::Time::FrameCount();
+  if (frame == polledFrame) return;
+  polledFrame = frame;
+  platform::HttpClient::Shared().Poll();
+}
 
 std::unique_ptr<IApiRequest> Start(const char* method, const std::string& url, const Bytes* body, const StringTable& headers) {
   auto request = std::make_shared<platform::HttpRequest>(method, url);
@@ -51,7 +64,7 @@ EngineWebClient::EngineWebRequest::~EngineWebRequest() {
 
 bool EngineWebClient::EngineWebRequest::IsDone() {
   if (!engineRequest_) return true;
-  if (!engineRequest_->IsDone()) platform::HttpClient::Shared().Poll();
+  if (!engineRequest_->IsDone()) PollOncePerFrame();
   return engineRequest_->IsDone();
 }
 

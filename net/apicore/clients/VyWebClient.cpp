@@ -4,13 +4,10 @@
 
 namespace ApiCore::Clients {
 
-VyWebClient::VyWebClient(VyWeb::IClient* client) : client_(client), clientObject_(dynamic_cast<engine::Object*>(client)) {}
+VyWebClient::VyWebClient(VyWeb::IClient* client)
+    : client_(client), engineObject_(dynamic_cast<engine::Object*>(client) != nullptr), clientObject_(dynamic_cast<engine::Object*>(client)) {}
 
-VyWeb::IClient* VyWebClient::Client() const {
-  if (!client_) return nullptr;
-  if (dynamic_cast<engine::Object*>(client_) && !clientObject_) return nullptr;
-  return client_;
-}
+VyWeb::IClient* VyWebClient::Client() const { return Usable(client_, engineObject_, clientObject_) ? client_ : nullptr; }
 
 std::unique_ptr<IApiRequest> VyWebClient::Get(const std::string& url, const StringTable& headers) {
   VyWeb::Request request(url);
@@ -31,12 +28,10 @@ std::unique_ptr<IApiRequest> VyWebClient::Post(const std::string& url, const Byt
 }
 
 VyWebClient::Request::Request(VyWebClient& owner, std::shared_ptr<VyWeb::IAsyncResult> result)
-    : client_(owner.client_), clientObject_(owner.clientObject_), result_(std::move(result)) {}
+    : client_(owner.client_), engineObject_(owner.engineObject_), clientObject_(owner.clientObject_), result_(std::move(result)) {}
 
 VyWebClient::Request::~Request() {
-  if (!client_ || !result_) return;
-  if (dynamic_cast<engine::Object*>(client_) && !clientObject_) return;
-  client_->Abort(result_);
+  if (result_ && Usable(client_, engineObject_, clientObject_)) client_->Abort(result_);
 }
 
 bool VyWebClient::Request::IsDone() { return !result_ || result_->IsDone(); }

@@ -22,9 +22,13 @@ class VyWebClient : public IHttpClient {
     const Bytes* Data() override;
     std::optional<std::int32_t> HttpStatusCode() override;
 
+    // The transport's result for this request; none when no transport client was there.
+    const std::shared_ptr<VyWeb::IAsyncResult>& Result() const { return result_; }
+
    private:
     VyWeb::IClient* client_;
-    engine::Ref<engine::Object> clientObject_;  // set when the transport client is an engine object
+    bool engineObject_;                         // the transport client is an engine object...
+    engine::Ref<engine::Object> clientObject_;  // ...and this tells whether it still lives
     std::shared_ptr<VyWeb::IAsyncResult> result_;
     std::optional<StringTable> headers_;
   };
@@ -38,7 +42,14 @@ class VyWebClient : public IHttpClient {
   VyWeb::IClient* Client() const;
 
  private:
+  // Whether the transport client can be used: always for a plain one, while it lives for an
+  // engine object (never cast a client that may be gone).
+  static bool Usable(VyWeb::IClient* client, bool engineObject, const engine::Ref<engine::Object>& object) {
+    return client && (!engineObject || object);
+  }
+
   VyWeb::IClient* client_;
+  bool engineObject_;
   engine::Ref<engine::Object> clientObject_;
 };
 

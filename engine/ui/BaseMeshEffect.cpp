@@ -1,0 +1,17 @@
+#include "engine/ui/BaseMeshEffect.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+Graphic* BaseMeshEffect::GetGraphic() const { return GetComponent<Graphic>(); }
+
+void BaseMeshEffect::MarkGraphicDirty() const {
+  if (Graphic* g = GetGraphic()) g->SetVerticesDirty();
+}
+
+void BaseMeshEffect::OnEnable() { MarkGraphicDirty(); }
+void BaseMeshEffect::OnDisable() { MarkGraphicDirty(); }
+
+}  // namespace engine

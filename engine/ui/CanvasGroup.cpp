@@ -1,0 +1,36 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+void CanvasGroup::SetAlpha(float alpha) { alpha_ = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }
+
+void CanvasGroup::SetInteractable(bool v) {
+  if (interactable_ == v) return;
+  interactable_ = v;
+  NotifyChanged();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool v) {
+  if (blocksRaycasts_ == v) return;
+  blocksRaycasts_ = v;
+  NotifyChanged();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool v) {
+  if (ignoreParentGroups_ == v) return;
+  ignoreParentGroups_ = v;
+  NotifyChanged();
+}
+
+void CanvasGroup::NotifyChanged() {
+  SceneObject* object = GetSceneObject();
+  if (!object || object->IsTemplate()) return;
+  for (UIBehaviour* b : object->GetComponentsInChildren<UIBehaviour>(false)) b->OnCanvasGroupChanged();
+}
+
+ENGINE_REGISTER_TYPE(CanvasGroup);
+
+}  // namespace engine

@@ -1,0 +1,141 @@
+#include "engine/ui/GraphicRaycaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+struct Walk {
+  Vector2 point;
+  int renderOrder = 0;
+  int depth = 0;
+  std::vector<RaycastResult>* results = nullptr;
+};
+
+// The point where the screen ray through `point` meets the rect's plane, in local space.
+bool LocalPointOnPlane(const Matrix4x4& localToWorld, const Vector2& point, Vector3& local) {
+  Matrix4x4 worldToLocal = localToWorld.Inverse();
+  Vector3 origin = worldToLocal.MultiplyPoint3x4(Vector3(point.x, point.y, 0));
+  Vector3 direction = worldToLocal.MultiplyVector(Vector3(0, 0, 1));
+  if (std::fabs(direction.z) < 1e-6F) return false;
+  float t = -origin.z / direction.z;
+  local = origin + direction * t;
+  return true;
+}
+
+GraphicRaycaster* RaycasterOf(const SceneObject& object) {
+  for (GraphicRaycaster* r : object.GetComponents<GraphicRaycaster>())
+    if (r->IsActiveAndEnabled()) return r;
+  return nullptr;
+}
+
+void Visit(SceneObject& node, const Matrix4x4& parentToWorld, const Vector2& parentSize, GraphicRaycaster* raycaster,
+           int sortingOrder, bool isRoot, Walk& walk) {
+  if (!node.ActiveInHierarchy()) return;
+  Transform* t = node.GetTransform();
+  Matrix4x4 localToWorld = parentToWorld * Matrix4x4::TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale());
+  auto* rt = dynamic_cast<RectTransform*>(t);
+  Rect rect = rt ? rt->RectForParentSize(parentSize) : Rect();
+
+  const auto& components = node.Components();
+  if (!isRoot) {
+    for (const auto& c : components)
+      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->IsAlive() && canvas->IsActiveAndEnabled()) {
+        raycaster = RaycasterOf(node);
+        if (canvas->OverrideSorting()) sortingOrder = canvas->SortingOrder();
+        break;
+      }
+  }
+  for (const auto& c : components) {
+    auto* graphic = dynamic_cast<Graphic*>(c.get());
+    if (!graphic || !graphic->IsAlive() || !graphic->IsActiveAndEnabled()) continue;
+    int depth = walk.depth++;
+    if (!raycaster || !graphic->RaycastTarget() || !rt) continue;
+    if (raycaster->IgnoreReversedGraphics() && localToWorld.MultiplyVector(Vector3(0, 0, 1)).z <= 0) continue;
+    Vector3 local;
+    if (!LocalPointOnPlane(localToWorld, walk.point, local) || !rect.Contains(Vector2(local.x, local.y))) continue;
+    if (!graphic->Raycast(walk.point)) continue;
+    RaycastResult hit;
+    hit.gameObject = &node;
+    hit.module = raycaster;
+    hit.depth = depth;
+    hit.sortingOrder = sortingOrder;
+    hit.renderOrder = walk.renderOrder;
+    hit.worldPosition = localToWorld.MultiplyPoint3x4(local);
+    hit.worldNormal = Vector3(0, 0, -1);
+    hit.screenPosition = walk.point;
+    walk.results->push_back(std::move(hit));
+  }
+  Vector2 size = rect.Size();
+  for (size_t i = 0; i < node.Children().size(); ++i)
+    Visit(*node.Children()[i], localToWorld, size, raycaster, sortingOrder, false, walk);
+}
+
+// Position of an object in the loaded hierarchy: its root's place among all roots, then the
+// sibling indices down to it.
+std::vector<int> HierarchyKey(const SceneObject& object, const std::vector<SceneObject*>& roots) {
+  std::vector<int> key;
+  const SceneObject* o = &object;
+  for (; o->Parent(); o = o->Parent()) key.push_back(o->GetTransform()->GetSiblingIndex());
+  auto it = std::find(roots.begin(), roots.end(), o);
+  key.push_back(static_cast<int>(it - roots.begin()));
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+}  // namespace
+
+void GraphicRaycaster::RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& results) {
+  results.clear();
+  Canvas::ForceUpdateCanvases();
+  std::vector<Canvas*> rootCanvases;
+  for (Canvas* c : Canvas::EnabledCanvases())
+    if (c->IsRootCanvas() && !c->GetSceneObject()->IsTemplate()) rootCanvases.push_back(c);
+  if (rootCanvases.size() > 1) {
+    std::vector<SceneObject*> roots = detail::LoadedRootObjects();
+    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+    for (Canvas* c : rootCanvases) keyed.emplace_back(HierarchyKey(*c->GetSceneObject(), roots), c);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) rootCanvases[i] = keyed[i].second;
+  }
+  Walk walk;
+  walk.point = screenPoint;
+  walk.results = &results;
+  for (size_t i = 0; i < rootCanvases.size(); ++i) {
+    Canvas* canvas = rootCanvases[i];
+    SceneObject* node = canvas->GetSceneObject();
+    Transform* parent = node->GetTransform()->Parent();
+    Matrix4x4 parentToWorld = parent ? parent->LocalToWorldMatrix() : Matrix4x4::identity;
+    Vector2 parentSize;
+    if (auto* prt = dynamic_cast<RectTransform*>(parent)) parentSize = prt->GetRect().Size();
+    walk.renderOrder = static_cast<int>(i);
+    walk.depth = 0;
+    Visit(*node, parentToWorld, parentSize, RaycasterOf(*node), canvas->SortingOrder(), true, walk);
+  }
+  std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    if (a.renderOrder != b.renderOrder) return a.renderOrder > b.renderOrder;
+    return a.depth > b.depth;
+  });
+  for (size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<float>(i);
+}
+
+void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+  std::vector<RaycastResult> all;
+  RaycastAll(eventData.Position(), all);
+  results.clear();
+  for (auto& r : all)
+    if (r.module.Get() == this) results.push_back(r);
+}
+
+ENGINE_REGISTER_TYPE(GraphicRaycaster);
+
+}  // namespace engine

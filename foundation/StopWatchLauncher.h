@@ -1,0 +1,8 @@
+#pragma once
+
+namespace foundation {
+
+// Placeholder of the measuring tools; it launches nothing.
+class StopWatchLauncher {};
+
+}  // namespace foundation

@@ -1,0 +1,15 @@
+#include "platform/reactive/Subscription.h"
+
+namespace platform::reactive {
+
+bool SubscriptionState::IsLive() {
+  if (disposed_) return false;
+  for (const auto& owner : lifetimes_)
+    if (!owner) {
+      disposed_ = true;
+      return false;
+    }
+  return true;
+}
+
+}  // namespace platform::reactive

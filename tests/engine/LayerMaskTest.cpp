@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "engine/LayerMask.h"
+#include "engine/World.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::LayerMask;
+
+class LayerMaskTest : public engine::testing::EngineTest {};
+
+TEST_F(LayerMaskTest, EngineLayersAreNamed) {
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+  EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+  EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+  EXPECT_EQ(LayerMask::LayerToName(4), "Water");
+  EXPECT_EQ(LayerMask::NameToLayer("ui"), -1) << "names are case-sensitive";
+  EXPECT_EQ(LayerMask::NameToLayer(""), -1);
+  EXPECT_EQ(LayerMask::LayerToName(3), "");
+  EXPECT_EQ(LayerMask::LayerToName(32), "");
+  EXPECT_EQ(LayerMask::LayerToName(-1), "");
+}
+
+TEST_F(LayerMaskTest, ProjectLayersCanBeNamedUntilTheWorldResets) {
+  EXPECT_TRUE(LayerMask::SetLayerName(8, "Hide"));
+  EXPECT_TRUE(LayerMask::SetLayerName(31, "Top"));
+  EXPECT_EQ(LayerMask::NameToLayer("Hide"), 8);
+  EXPECT_EQ(LayerMask::GetMask({"Default", "Hide", "Top", "Missing"}), static_cast<int32_t>(0x80000101u));
+
+  EXPECT_FALSE(LayerMask::SetLayerName(0, "Other")) << "the engine's own layers keep their names";
+  EXPECT_FALSE(LayerMask::SetLayerName(32, "Beyond"));
+  EXPECT_EQ(LayerMask::LayerToName(0), "Default");
+
+  engine::World::Reset();
+  EXPECT_EQ(LayerMask::NameToLayer("Hide"), -1);
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+}
+
+}  // namespace
