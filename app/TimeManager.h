@@ -22,8 +22,9 @@ class TimeManager {
   // The reply header that carries the server's clock.
   static constexpr std::string_view kServerTimeHeader = "X-App-Time";
 
-  // Fixes the boot time the first time; sets the mode, the time (`now`, else device UTC now)
-  // and the offset of that time from the device clock.
+  // Fixes the boot time the first time; sets the mode, the time (`now` as UTC, else device UTC
+  // now; a `now` of unspecified kind is the device's wall clock) and the offset of that time
+  // from the device clock.
   static void Initialize(Mode mode = Mode::Local, std::optional<platform::DateTime> now = std::nullopt);
   // The same from a date text (TryParseOrDefault) plus `offsetSeconds`; a text that does not
   // parse sets the device UTC now, without the offset.

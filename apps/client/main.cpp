@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/StartupInitializer.h"
+#include "app/text/GameTextManager.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FrameDriver.h"
@@ -108,6 +109,11 @@ int main(int argc, char** argv) {
   engine::FrameDriver::RunRealtime(options->frames);
   std::printf("ran %lld frames, ready %s\n", static_cast<long long>(engine::Time::FrameCount()),
               app::GameApp::isReady() ? "yes" : "no");
+  // The title's prompt from the built-in Japanese texts (loaded here when start-up has not).
+  app::GameTextManager* texts = app::GameTextManager::Instance();
+  if (!texts->IsTextExist("m_title_touch_to_start"))
+    texts->LoadTextDataFromResources(app::GameTextDef::LanguageCode::ja);
+  std::printf("text m_title_touch_to_start: %s\n", texts->GetText("m_title_touch_to_start").c_str());
   engine::Application::Quit();
   engine::World::Reset();  // tear the world down while every static it uses still exists
   return 0;

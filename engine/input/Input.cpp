@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/Debug.h"
+#include "engine/FrameDriver.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -49,6 +50,8 @@ struct InputState {
   Vector2 mousePosition;
   Vector2 scroll;
   std::set<std::string> unknownAxes;
+  bool hooked = false;
+  unsigned hookedGeneration = 0;
 };
 
 InputState& S() {
@@ -131,9 +134,23 @@ void ApplyTouches(InputState& s) {
   s.touchQueue = std::move(kept);
 }
 
+InputState& Current();
+
+// Latches at the start of every frame once input has been injected or read in this world (the
+// frame driver forgets its handlers with the world, so hook again after a reset).
+InputState& Hooked() {
+  InputState& s = S();
+  if (!s.hooked || s.hookedGeneration != World::Generation()) {
+    s.hooked = true;
+    s.hookedGeneration = World::Generation();
+    FrameDriver::InputPhase().Add([] { Current(); });
+  }
+  return s;
+}
+
 // Brings the current frame's state in on the first read of a frame.
 InputState& Current() {
-  InputState& s = S();
+  InputState& s = Hooked();
   int64_t frame = Time::FrameCount();
   if (s.latchedFrame == frame) return s;
   s.latchedFrame = frame;
@@ -269,33 +286,33 @@ bool Input::GetButtonUp(std::string_view buttonName) {
 }
 
 void Input::BeginTouch(int fingerId, const Vector2& position, TouchType type) {
-  S().touchQueue.push_back({fingerId, TouchEventKind::Begin, position, true, type});
+  Hooked().touchQueue.push_back({fingerId, TouchEventKind::Begin, position, true, type});
 }
 void Input::MoveTouch(int fingerId, const Vector2& position) {
-  S().touchQueue.push_back({fingerId, TouchEventKind::Move, position, true, TouchType::Direct});
+  Hooked().touchQueue.push_back({fingerId, TouchEventKind::Move, position, true, TouchType::Direct});
 }
 void Input::EndTouch(int fingerId) {
-  S().touchQueue.push_back({fingerId, TouchEventKind::End, Vector2::zero, false, TouchType::Direct});
+  Hooked().touchQueue.push_back({fingerId, TouchEventKind::End, Vector2::zero, false, TouchType::Direct});
 }
 void Input::EndTouch(int fingerId, const Vector2& position) {
-  S().touchQueue.push_back({fingerId, TouchEventKind::End, position, true, TouchType::Direct});
+  Hooked().touchQueue.push_back({fingerId, TouchEventKind::End, position, true, TouchType::Direct});
 }
 void Input::CancelTouch(int fingerId) {
-  S().touchQueue.push_back({fingerId, TouchEventKind::Cancel, Vector2::zero, false, TouchType::Direct});
+  Hooked().touchQueue.push_back({fingerId, TouchEventKind::Cancel, Vector2::zero, false, TouchType::Direct});
 }
 void Input::SetMousePosition(const Vector2& position) {
-  S().pendingMouse = position;
-  S().pendingMouseSet = true;
+  Hooked().pendingMouse = position;
+  Hooked().pendingMouseSet = true;
 }
 void Input::PressMouseButton(int button) {
-  if (ValidButton(button)) S().mouseQueue.push_back({button, true});
+  if (ValidButton(button)) Hooked().mouseQueue.push_back({button, true});
 }
 void Input::ReleaseMouseButton(int button) {
-  if (ValidButton(button)) S().mouseQueue.push_back({button, false});
+  if (ValidButton(button)) Hooked().mouseQueue.push_back({button, false});
 }
-void Input::ScrollMouse(const Vector2& delta) { S().pendingScroll = S().pendingScroll + delta; }
-void Input::PressKey(KeyCode key) { S().keyQueue.push_back({static_cast<int>(key), true}); }
-void Input::ReleaseKey(KeyCode key) { S().keyQueue.push_back({static_cast<int>(key), false}); }
+void Input::ScrollMouse(const Vector2& delta) { Hooked().pendingScroll = Hooked().pendingScroll + delta; }
+void Input::PressKey(KeyCode key) { Hooked().keyQueue.push_back({static_cast<int>(key), true}); }
+void Input::ReleaseKey(KeyCode key) { Hooked().keyQueue.push_back({static_cast<int>(key), false}); }
 void Input::TapKey(KeyCode key) {
   PressKey(key);
   ReleaseKey(key);

@@ -35,7 +35,7 @@ enum class KeyCode {
 // Raw device input as the game reads it: the state of the current frame.
 //
 // Tests and the client's launcher inject input between frames (or in the frame driver's input
-// phase); it takes effect from the next frame on, when input is first read in it. Each frame a
+// phase); it takes effect at the start of the next frame. Each frame a
 // finger takes at most one step (began, moved, ended or cancelled; moves queued together merge);
 // a touch that ended or was cancelled is gone the frame after; a touch that did not move is
 // stationary. A key or button pressed and released between two frames is down and up in the
