@@ -1,6 +1,7 @@
 #include "app/text/GameTextManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/text/TextServices.h"
 #include "engine/Debug.h"

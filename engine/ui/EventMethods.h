@@ -6,7 +6,6 @@
 #include <typeindex>
 
 #include "engine/Object.h"
-#include "engine/TypeRegistry.h"
 
 namespace engine {
 
@@ -65,7 +64,9 @@ struct EventMethodRegistration {
 
 }  // namespace engine
 
-#define ENGINE_REGISTER_EVENT_METHOD(Type, Method)                                               \
-  static const ::engine::EventMethodRegistration<Type> ENGINE_CONCAT(engineEventMethod_, __COUNTER__) { \
-    #Method, &Type::Method                                                                       \
+#define ENGINE_EVENT_METHOD_CONCAT_INNER(a, b) a##b
+#define ENGINE_EVENT_METHOD_CONCAT(a, b) ENGINE_EVENT_METHOD_CONCAT_INNER(a, b)
+#define ENGINE_REGISTER_EVENT_METHOD(Type, Method)                                                            \
+  static const ::engine::EventMethodRegistration<Type> ENGINE_EVENT_METHOD_CONCAT(engineEventMethod_, __COUNTER__) { \
+    #Method, &Type::Method                                                                                    \
   }

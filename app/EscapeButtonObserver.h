@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+
+#include "foundation/ComponentSingleton.h"
+
+namespace app {
+
+// The back key (Escape) with a single callback slot that the current screen or dialog fills.
+// An accepted release calls the callback and arms a re-arm delay: 1.5 s when it met a help
+// dialog or a window, else 0.5 s; releases inside it are ignored, as are releases while the
+// loading overlay is shown.
+class EscapeButtonObserver : public foundation::ComponentSingleton<EscapeButtonObserver> {
+ public:
+  static constexpr float TIME_SNAP = 0.5F;
+  static constexpr float TIME_SNAP_WINDOW = 1.5F;
+
+  // Replaces the callback; an empty one turns the back key off.
+  static void SetCallback(std::function<void()> callback);
+
+  float timeSnap = 0;
+  bool inputReception = false;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  std::function<void()> _onEscape;
+};
+
+}  // namespace app

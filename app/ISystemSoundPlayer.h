@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace app {
+
+// The system sound effects of the sound front end; a clip that is not loaded plays nothing.
+// Installed through ServiceSlot.
+class ISystemSoundPlayer {
+ public:
+  virtual ~ISystemSoundPlayer() = default;
+  // Plays a system effect by name on the first effect player.
+  virtual void PlaySystemSE(const std::string& name) = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace app {
+
+// The dim backdrop behind the topmost window, as the back key sees it. Installed through
+// ServiceSlot while the backdrop exists.
+class IWindowStack {
+ public:
+  virtual ~IWindowStack() = default;
+  // A window is attached to the backdrop.
+  virtual bool IsWindowExist() const = 0;
+  // Closes every window in the backdrop's history.
+  virtual void CloseAll() = 0;
+};
+
+}  // namespace app
