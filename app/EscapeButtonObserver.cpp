@@ -59,6 +59,6 @@ void EscapeButtonObserver::Update() {
   callback();
 }
 
-}  // namespace app
+ENGINE_REGISTER_TYPE(EscapeButtonObserver);
 
-ENGINE_REGISTER_TYPE(app::EscapeButtonObserver);
+}  // namespace app

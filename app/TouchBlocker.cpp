@@ -1,5 +1,7 @@
 #include "app/TouchBlocker.h"
 
+#include "engine/SceneObject.h"
+
 namespace app {
 
 void TouchBlocker::Start() {
@@ -32,7 +34,6 @@ void TouchBlocker::CounterReset() {
   blocker->Apply();
 }
 
-}  // namespace app
+ENGINE_REGISTER_TYPE(TouchBlocker);
 
-#include "engine/SceneObject.h"
-ENGINE_REGISTER_TYPE(app::TouchBlocker);
+}  // namespace app

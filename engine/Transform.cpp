@@ -182,37 +182,32 @@ bool Transform::IsChildOf(const Transform* parent) const {
   return false;
 }
 
+// The list that holds the object among its siblings: its parent's children, its scene's roots
+// or the template roots.
+std::vector<std::unique_ptr<SceneObject>>& Transform::Siblings() const {
+  SceneObject* self = GetSceneObject();
+  if (self->parent_) return self->parent_->children_;
+  if (Scene* scene = self->GetScene()) return scene->roots_;
+  return detail::Runtime::Get().templateRoots;
+}
+
 int Transform::GetSiblingIndex() const {
   SceneObject* self = GetSceneObject();
-  const std::vector<std::unique_ptr<SceneObject>>* list = nullptr;
-  if (self->parent_) {
-    list = &self->parent_->children_;
-  } else if (Scene* scene = self->GetScene()) {
-    list = &scene->roots_;
-  } else {
-    list = &detail::Runtime::Get().templateRoots;
-  }
-  for (size_t i = 0; i < list->size(); ++i)
-    if ((*list)[i].get() == self) return static_cast<int>(i);
+  const auto& list = Siblings();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == self) return static_cast<int>(i);
   return 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
   SceneObject* self = GetSceneObject();
-  std::vector<std::unique_ptr<SceneObject>>* list = nullptr;
-  if (self->parent_) {
-    list = &self->parent_->children_;
-  } else if (Scene* scene = self->GetScene()) {
-    list = &scene->roots_;
-  } else {
-    list = &detail::Runtime::Get().templateRoots;
-  }
-  auto it = std::find_if(list->begin(), list->end(), [&](const auto& o) { return o.get() == self; });
-  if (it == list->end()) return;
+  auto& list = Siblings();
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o.get() == self; });
+  if (it == list.end()) return;
   std::unique_ptr<SceneObject> owned = std::move(*it);
-  list->erase(it);
-  size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list->size())));
-  list->insert(list->begin() + static_cast<ptrdiff_t>(at), std::move(owned));
+  list.erase(it);
+  size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
+  list.insert(list.begin() + static_cast<ptrdiff_t>(at), std::move(owned));
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

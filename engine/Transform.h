@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/math/Matrix4x4.h"
@@ -72,6 +74,8 @@ class Transform : public Component {
   virtual void OnParentChanged(Transform* /*oldParent*/, bool /*worldPositionStays*/) {}
 
  private:
+  std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
+
   Vector3 localPosition_ = Vector3::zero;
   Quaternion localRotation_ = Quaternion::identity;
   Vector3 localScale_ = Vector3::one;

@@ -14,10 +14,12 @@
 // Member types a reader must accept: bool, integers, float, double, std::string, enumerations
 // (stored as their integer), std::optional of those, std::vector of any of them, and nested
 // described records. Readers decide their own key-matching and null rules.
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -50,5 +52,15 @@ constexpr void ForEachField(Fn&& fn) {
 // declare `void OnAfterRead()`.
 template <class T>
 concept HasAfterRead = requires(T& t) { t.OnAfterRead(); };
+
+// Shapes of member types that every reader and writer tells apart.
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
 
 }  // namespace platform

@@ -36,15 +36,8 @@ struct JsonCodec;
 
 namespace json_detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+using platform::IsOptional;
+using platform::IsVector;
 
 // Maps keyed by text: std::map, std::unordered_map, nlohmann::ordered_map and the like.
 template <class T>

@@ -173,14 +173,8 @@ WireReadResult ReadMsgPackInto(std::span<const std::uint8_t> bytes, WireReader& 
 // ------------------------------------------------------------------------------------------
 namespace wire_detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+using platform::IsOptional;
+using platform::IsVector;
 template <class T>
 struct IsShared : std::false_type {};
 template <class T>

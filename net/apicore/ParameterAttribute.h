@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Fields.h"
 // Where a request model's field goes. A request model lists its fields once:
 //
 //   struct SellRequest {
@@ -71,14 +72,8 @@ concept RequestModel = requires { T::Parameters(); };
 
 namespace parameter_detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+using platform::IsOptional;
+using platform::IsVector;
 
 // The value of a field as the builder takes it; null for "left out".
 template <class T>

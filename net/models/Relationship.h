@@ -1,13 +1,9 @@
 #pragma once
+#include "app/GameDefine.h"
 
 namespace Ostrel::Network::Models {
 
-// How another user stands to the player.
-enum class Relationship {
-  None = 0,
-  Followed = 1,  // the player follows the user
-  Follower = 2,  // the user follows the player
-  Friend = 3,    // both
-};
+// How another user stands to the player: the game's own enumeration.
+using Relationship = GameDefine::Relationship;
 
 }  // namespace Ostrel::Network::Models
