@@ -61,10 +61,17 @@ bool Expect(std::string_view text, std::size_t& at, char c) {
 
 }  // namespace
 
-DateTime::DateTime(std::int64_t ticks, DateTimeKind kind, int offsetMinutes)
-    : ticks_(std::clamp<std::int64_t>(ticks, 0, kMaxTicks)),
-      kind_(kind),
-      offsetMinutes_(kind == DateTimeKind::Local ? offsetMinutes : 0) {}
+DateTime::DateTime(std::int64_t ticks, DateTimeKind kind, int offsetMinutes) : kind_(kind) {
+  if (kind == DateTimeKind::Local && (offsetMinutes < -kMaxOffsetMinutes || offsetMinutes > kMaxOffsetMinutes)) {
+    // The text form cannot carry such an offset, so a stored value would not read back.
+    kind_ = DateTimeKind::Utc;
+    if (__builtin_sub_overflow(ticks, static_cast<std::int64_t>(offsetMinutes) * 60 * kTicksPerSecond, &ticks)) {
+      ticks = offsetMinutes > 0 ? 0 : kMaxTicks;
+    }
+  }
+  ticks_ = std::clamp<std::int64_t>(ticks, 0, kMaxTicks);
+  offsetMinutes_ = kind_ == DateTimeKind::Local ? offsetMinutes : 0;
+}
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
                                             std::int64_t fractionTicks, DateTimeKind kind, int offsetMinutes) {
@@ -73,7 +80,7 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
   }
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
   if (fractionTicks < 0 || fractionTicks >= kTicksPerSecond) return std::nullopt;
-  if (offsetMinutes < -14 * 60 || offsetMinutes > 14 * 60) return std::nullopt;
+  if (offsetMinutes < -kMaxOffsetMinutes || offsetMinutes > kMaxOffsetMinutes) return std::nullopt;
   const std::int64_t ticks = DaysFromCivil(year, month, day) * kTicksPerDay +
                              (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) * kTicksPerSecond +
                              fractionTicks;

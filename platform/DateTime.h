@@ -20,12 +20,17 @@ class DateTime {
   static constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
   // 9999-12-31 23:59:59.9999999
   static constexpr std::int64_t kMaxTicks = 3'652'059 * kTicksPerDay - 1;
+  // The farthest any clock runs from UTC.
+  static constexpr int kMaxOffsetMinutes = 14 * 60;
 
   constexpr DateTime() = default;
-  // Ticks outside 0..kMaxTicks are clamped; the offset counts only for a local time.
+  // Ticks outside 0..kMaxTicks are clamped; the offset counts only for a local time. A local
+  // time whose offset lies beyond kMaxOffsetMinutes either way is kept as the same instant in
+  // UTC.
   DateTime(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified, int offsetMinutes = 0);
 
-  // Nothing for a date or time that does not exist (month 13, 30 February, year 0 ...).
+  // Nothing for a date or time that does not exist (month 13, 30 February, year 0 ...) and for
+  // an offset beyond kMaxOffsetMinutes.
   static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
                                            int second = 0, std::int64_t fractionTicks = 0,
                                            DateTimeKind kind = DateTimeKind::Unspecified,
@@ -70,7 +75,8 @@ class DateTime {
 
   // The same instant as a UTC value.
   DateTime ToUniversal() const { return DateTime(UtcTicks(), DateTimeKind::Utc); }
-  // The same instant as a local value on a clock `offsetMinutes` ahead of UTC.
+  // The same instant as a local value on a clock `offsetMinutes` ahead of UTC (a UTC value
+  // beyond kMaxOffsetMinutes).
   DateTime ToOffset(int offsetMinutes) const {
     return DateTime(UtcTicks() + static_cast<std::int64_t>(offsetMinutes) * 60 * kTicksPerSecond,
                     DateTimeKind::Local, offsetMinutes);

@@ -89,10 +89,13 @@ void WriteFloat(nlohmann::ordered_json& out, T value) {
   } else if (std::isinf(value)) {
     out = value > 0 ? "Infinity" : "-Infinity";
   } else if constexpr (std::same_as<T, float>) {
+    // Through text, so that the double is the one the float's own digits name; from_chars
+    // reads them whatever the C locale's decimal point is.
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    *result.ptr = '\0';
-    out = std::strtod(buffer, nullptr);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double shortest = 0;
+    std::from_chars(buffer, written.ptr, shortest);
+    out = shortest;
   } else {
     out = static_cast<double>(value);
   }

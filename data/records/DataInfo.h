@@ -16,6 +16,9 @@ enum class IO_RESULT : std::int32_t {
   SAVE_FAILED = -1,
   LOAD_SUCCESS = 10,
   LOAD_FAILED = -10,
+  // The file is there but could not be read (open or read error), so nothing is known about
+  // its content; unlike LOAD_FAILED it calls for no repair.
+  LOAD_IO_FAILED = -11,
 };
 
 struct DataInfo;

@@ -6,11 +6,13 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <random>
 
 #include "engine/Debug.h"
+#include "engine/World.h"
 #include "platform/crypto/Aes.h"
 #include "platform/crypto/Crc32.h"
 #include "platform/crypto/Hmac.h"
@@ -24,7 +26,6 @@ using platform::crypto::ByteView;
 constexpr int kSecondCipherIterations = 50;
 constexpr int kSecondCipherKeySize = 256;
 constexpr int kSecondCipherBlockSize = 128;
-constexpr int kMaxBadCopies = 9;
 
 void PutInt32(Bytes& out, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
@@ -96,8 +97,29 @@ class Reader {
   std::size_t at_ = 0;
 };
 
-std::optional<Bytes> ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+FStorageManager::FileCalls& Calls() {
+  static FStorageManager::FileCalls calls;
+  static engine::ResetHookRegistration reset([] { calls = {}; });
+  return calls;
+}
+
+int OpenForReading(const std::string& path) {
+  const auto& open = Calls().openForReading;
+  return open ? open(path.c_str()) : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+int Link(const std::string& from, const std::string& to) {
+  const auto& link = Calls().link;
+  return link ? link(from.c_str(), to.c_str()) : ::link(from.c_str(), to.c_str());
+}
+
+int Rename(const std::string& from, const std::string& to) {
+  const auto& rename = Calls().rename;
+  return rename ? rename(from.c_str(), to.c_str()) : ::rename(from.c_str(), to.c_str());
+}
+
+std::optional<Bytes> ReadOnce(const std::string& path) {
+  const int fd = OpenForReading(path);
   if (fd < 0) return std::nullopt;
   Bytes data;
   std::uint8_t buffer[16384];
@@ -105,13 +127,24 @@ std::optional<Bytes> ReadWholeFile(const std::string& path) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
+      const int error = errno;
       ::close(fd);
+      errno = error;
       return std::nullopt;
     }
     if (got == 0) break;
     data.insert(data.end(), buffer, buffer + got);
   }
   ::close(fd);
+  return data;
+}
+
+// Open and read errors are often passing (no descriptor free, a busy device), so one more
+// try before the file counts as unreadable.
+std::optional<Bytes> ReadWholeFile(const std::string& path) {
+  if (auto data = ReadOnce(path)) return data;
+  auto data = ReadOnce(path);
+  if (!data) engine::Debug::LogError("record storage: a record file could not be read: " + std::string(std::strerror(errno)));
   return data;
 }
 
@@ -134,28 +167,57 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
-// Writes the bytes beside the target, flushes them, then renames them over the target.
-bool ReplaceFile(const std::string& path, ByteView bytes) {
+// Writes the bytes to a temporary file beside `path` and flushes them; its name, or nothing
+// when it could not be written whole.
+std::optional<std::string> WriteTemporary(const std::string& path, ByteView bytes) {
   std::error_code error;
   const auto folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, error);
-  const std::string temporary = path + ".tmp";
+  std::string temporary = path + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
+  if (fd < 0) return std::nullopt;
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporary.c_str(), path.c_str()) == 0;
   if (!ok) {
     ::unlink(temporary.c_str());
-    return false;
+    return std::nullopt;
   }
+  return temporary;
+}
+
+// Gives the flushed temporary file the name `path`, replacing what is there in one step.
+bool Commit(const std::string& temporary, const std::string& path) {
+  if (Rename(temporary, path) != 0) return false;
   SyncFolderOf(path);
   return true;
 }
 
-bool FileExists(const std::string& path) {
+enum class PathState { Missing, Present, Unknown };
+
+PathState StateOf(const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
+  if (::stat(path.c_str(), &info) == 0) return PathState::Present;
+  return errno == ENOENT || errno == ENOTDIR ? PathState::Missing : PathState::Unknown;
+}
+
+// "x.bad", "x.bad2", "x.bad3", ...
+std::string AsideName(const std::string& path, unsigned copy) {
+  std::string name = path + std::string(FStorageManager::badKey);
+  if (copy > 1) name += std::to_string(copy);
+  return name;
+}
+
+// Gives the file a second name, the first free aside name, without replacing anything; 0, or
+// the errno of the link that failed.
+int LinkAside(const std::string& path) {
+  for (unsigned copy = 1; copy != 0; ++copy) {
+    if (Link(path, AsideName(path, copy)) == 0) {
+      SyncFolderOf(path);
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
 }
 
 bool EndsWith(std::string_view text, std::string_view end) {
@@ -206,21 +268,6 @@ Bytes Int32Bytes(std::int32_t value) {
   return out;
 }
 
-// The header fields of a file, as far as they can be read.
-struct StoredHeader {
-  std::string magic;
-  std::int32_t version = 0;
-};
-
-std::optional<StoredHeader> PeekHeader(const std::string& path) {
-  const auto data = ReadWholeFile(path);
-  if (!data) return std::nullopt;
-  Reader reader(*data);
-  StoredHeader header;
-  if (!reader.String(header.magic) || !reader.Int32(header.version)) return std::nullopt;
-  return header;
-}
-
 }  // namespace
 
 FStorageManager::FStorageManager(std::shared_ptr<data::record::IRecordSerializer> serializer)
@@ -265,7 +312,7 @@ void FStorageManager::Load(std::shared_ptr<IFSerialize> record, FinishHandler fi
   info.finishHandler = std::move(finishHandler);
   info.async = async;
   if (info.serializeInterface) info.filePath = info.serializeInterface->filePath();
-  if (!info.serializeInterface || info.filePath.empty() || !FileExists(info.filePath)) {
+  if (!info.serializeInterface || info.filePath.empty() || StateOf(info.filePath) == PathState::Missing) {
     Finish(IO_RESULT::NONE, info);
     return;
   }
@@ -277,7 +324,7 @@ void FStorageManager::Load(std::string filePath, FinishHandler finishHandler, bo
   info.filePath = std::move(filePath);
   info.finishHandler = std::move(finishHandler);
   info.async = async;
-  if (!info.finishHandler || info.filePath.empty() || !FileExists(info.filePath)) {
+  if (!info.finishHandler || info.filePath.empty() || StateOf(info.filePath) == PathState::Missing) {
     Finish(IO_RESULT::NONE, info);
     return;
   }
@@ -317,34 +364,67 @@ void FStorageManager::RunSave(DataInfo& info) {
     file.insert(file.end(), info.binary.begin(), info.binary.end());
   }
 
-  // Whatever a newer version of this record wrote is kept, not overwritten.
-  auto keepNewer = [&](const std::string& path) {
-    if (record == nullptr) return;
-    const auto stored = PeekHeader(path);
-    if (stored && stored->magic == magic && stored->version > version) MoveAside(path);
-  };
-  keepNewer(info.filePath);
-  if (!ReplaceFile(info.filePath, file)) {
+  // Nothing of the old files is touched before the new bytes are on the disk.
+  const auto temporary = WriteTemporary(info.filePath, file);
+  if (!temporary) {
+    Finish(IO_RESULT::SAVE_FAILED, info);
+    return;
+  }
+  if ((record != nullptr && !KeepNewer(info.filePath, *record)) || !Commit(*temporary, info.filePath)) {
+    ::unlink(temporary->c_str());
     Finish(IO_RESULT::SAVE_FAILED, info);
     return;
   }
   if (info.backup && record != nullptr) {
     // A failed copy leaves the old one; the save still counts.
     const std::string backupPath = info.filePath + std::string(backupKey);
-    keepNewer(backupPath);
-    ReplaceFile(backupPath, file);
+    if (const auto copy = WriteTemporary(backupPath, file)) {
+      if (!KeepNewer(backupPath, *record) || !Commit(*copy, backupPath)) ::unlink(copy->c_str());
+    }
   }
   Finish(IO_RESULT::SAVE_SUCCESS, info);
 }
 
+bool FStorageManager::KeepNewer(const std::string& path, const IFSerialize& record) {
+  const PathState state = StateOf(path);
+  if (state == PathState::Missing) return true;
+  // What cannot be read is kept as well: it may be a good file.
+  bool keep = true;
+  if (state == PathState::Present) {
+    if (const auto data = ReadWholeFile(path)) {
+      Reader reader(*data);
+      std::string magic;
+      std::int32_t version = 0;
+      keep = reader.String(magic) && reader.Int32(version) && magic == record.magic() && version > record.version();
+    }
+  }
+  if (!keep) return true;
+  if (LinkAside(path) == 0) return true;
+  engine::Debug::LogError("record storage: a record file to keep could not be set aside; the save is dropped");
+  return false;
+}
+
 void FStorageManager::RunLoad(DataInfo& info) {
   SetAccessing(true);
-  Finish(ReadFile(info), info);
+  IO_RESULT ret = ReadFile(info);
+  const std::string backupPath = info.filePath + std::string(backupKey);
+  if ((ret == IO_RESULT::LOAD_FAILED || ret == IO_RESULT::LOAD_IO_FAILED) && !EndsWith(info.filePath, backupKey) &&
+      StateOf(backupPath) != PathState::Missing) {
+    // One more try from the backup copy; its result answers for both, except that a main file
+    // that could not be read is not known to be damaged.
+    const bool mainUnread = ret == IO_RESULT::LOAD_IO_FAILED;
+    SetAccessing(false);
+    info.filePath = backupPath;
+    SetAccessing(true);
+    ret = ReadFile(info);
+    if (ret == IO_RESULT::LOAD_FAILED && mainUnread) ret = IO_RESULT::LOAD_IO_FAILED;
+  }
+  Finish(ret, info);
 }
 
 IO_RESULT FStorageManager::ReadFile(DataInfo& info) {
   const auto data = ReadWholeFile(info.filePath);
-  if (!data) return IO_RESULT::LOAD_FAILED;
+  if (!data) return IO_RESULT::LOAD_IO_FAILED;
   IFSerialize* record = info.serializeInterface.get();
   Reader reader(*data);
   std::string magic;
@@ -380,14 +460,6 @@ IO_RESULT FStorageManager::ReadFile(DataInfo& info) {
 }
 
 void FStorageManager::Finish(IO_RESULT ret, DataInfo& info) {
-  const std::string backupPath = info.filePath + std::string(backupKey);
-  if (ret == IO_RESULT::LOAD_FAILED && !EndsWith(info.filePath, backupKey) && FileExists(backupPath)) {
-    // One more try from the backup copy; its result answers for both.
-    SetAccessing(false);
-    info.filePath = backupPath;
-    RunLoad(info);
-    return;
-  }
   if (info.finishHandler) info.finishHandler(ret, info);
   SetAccessing(false);
 }
@@ -403,18 +475,34 @@ bool FStorageManager::Delete(const std::string& filePath) {
 }
 
 bool FStorageManager::MoveAside(const std::string& filePath) {
-  if (!FileExists(filePath)) return true;
-  std::string target = filePath + std::string(badKey);
-  for (int copy = 2; copy <= kMaxBadCopies && FileExists(target); ++copy) {
-    target = filePath + std::string(badKey) + std::to_string(copy);
+  const PathState state = StateOf(filePath);
+  if (state == PathState::Missing) return true;
+  bool moved = false;
+  if (state == PathState::Present) {
+    const int error = LinkAside(filePath);
+    if (error == 0) {
+      moved = ::unlink(filePath.c_str()) == 0;
+    } else if (error == EPERM || error == EMLINK || error == ENOTSUP) {
+      // No second name possible (a folder, or a file system without hard links): rename to
+      // the first free name instead.
+      for (unsigned copy = 1; copy != 0; ++copy) {
+        const std::string target = AsideName(filePath, copy);
+        const PathState taken = StateOf(target);
+        if (taken == PathState::Present) continue;
+        moved = taken == PathState::Missing && Rename(filePath, target) == 0;
+        break;
+      }
+    }
   }
-  if (::rename(filePath.c_str(), target.c_str()) != 0) {
+  if (!moved) {
     engine::Debug::LogError("record storage: a damaged record file could not be moved aside");
     return false;
   }
   SyncFolderOf(filePath);
   return true;
 }
+
+void FStorageManager::SetFileCalls(FileCalls calls) { Calls() = std::move(calls); }
 
 bool FStorageManager::Exists(const std::string& filePath) const {
   struct stat info {};
@@ -448,8 +536,10 @@ bool FStorageManager::EncryptFile(Bytes& out, ByteView bs, std::size_t size) {
 
   const Bytes sourceBytes = Int32Bytes(passwordSource);
   Bytes key, iv;
-  GenerateKeyFromPassword(Utf16LeToUtf8(sourceBytes), CalcSolt(seed), kSecondCipherKeySize, key,
-                          kSecondCipherBlockSize, iv);
+  if (!GenerateKeyFromPassword(Utf16LeToUtf8(sourceBytes), CalcSolt(seed), kSecondCipherKeySize, key,
+                               kSecondCipherBlockSize, iv)) {
+    return false;
+  }
   const auto cipher = platform::crypto::AesCbcEncrypt(key, iv, bs.first(size));
   if (!cipher) return false;
   PutInt32(out, static_cast<std::uint32_t>(seed));
@@ -463,8 +553,10 @@ bool FStorageManager::DecryptFile(ByteView in, Bytes& bs, std::size_t size) {
   std::int32_t seed = 0, passwordSource = 0;
   if (!reader.Int32(seed) || !reader.Int32(passwordSource)) return false;
   Bytes key, iv;
-  GenerateKeyFromPassword(Utf16LeToUtf8(Int32Bytes(passwordSource)), CalcSolt(seed), kSecondCipherKeySize, key,
-                          kSecondCipherBlockSize, iv);
+  if (!GenerateKeyFromPassword(Utf16LeToUtf8(Int32Bytes(passwordSource)), CalcSolt(seed), kSecondCipherKeySize,
+                               key, kSecondCipherBlockSize, iv)) {
+    return false;
+  }
   auto plain = platform::crypto::AesCbcDecrypt(key, iv, reader.Rest());
   if (!plain || plain->size() < size) return false;
   plain->resize(size);
@@ -479,15 +571,17 @@ std::string FStorageManager::CalcSolt(std::int32_t seed) {
   return Utf16LeToUtf8(soltArray_);
 }
 
-void FStorageManager::GenerateKeyFromPassword(const std::string& password, const std::string& solt, int keySize,
+bool FStorageManager::GenerateKeyFromPassword(const std::string& password, const std::string& solt, int keySize,
                                               Bytes& key, int blockSize, Bytes& iv) {
   const auto keyBytes = static_cast<std::size_t>(keySize / 8);
   const auto ivBytes = static_cast<std::size_t>(blockSize / 8);
   const Bytes derived = platform::crypto::Pbkdf2HmacSha1(platform::crypto::AsBytes(password),
                                                          platform::crypto::AsBytes(solt), kSecondCipherIterations,
                                                          keyBytes + ivBytes);
+  if (derived.size() != keyBytes + ivBytes) return false;
   key.assign(derived.begin(), derived.begin() + static_cast<std::ptrdiff_t>(keyBytes));
   iv.assign(derived.begin() + static_cast<std::ptrdiff_t>(keyBytes), derived.end());
+  return true;
 }
 
 }  // namespace ZVLib

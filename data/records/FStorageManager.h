@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,7 +30,11 @@ namespace ZVLib {
 // Every save replaces the main file whole: the new bytes go to a temporary file in the same
 // folder, are flushed, and only then take the main file's name, so a crash leaves either
 // the old or the new file, never a damaged one. A file of the same record type written by a
-// newer version is moved aside (".bad") before it would be replaced.
+// newer version (or one that cannot be read) gets a second name (".bad", ".bad2", ...)
+// before it is replaced; when that fails, the save fails and the file stays.
+//
+// A file that is there but cannot be opened or read is tried once more and then reported as
+// LOAD_IO_FAILED (after the ".dup" copy failed too): its content is unknown, not damaged.
 class FStorageManager {
  public:
   static constexpr std::string_view backupKey = ".dup";
@@ -57,8 +62,9 @@ class FStorageManager {
 
   // Removes the file (a missing file is no error); false when it exists and stays.
   bool Delete(const std::string& filePath);
-  // Renames the file to a free name with the ".bad" suffix, so that it survives for a later
-  // look; true when nothing is left under the old name.
+  // Renames the file to the first free name of ".bad", ".bad2", ".bad3", ... (an existing
+  // one is never replaced), so that it survives for a later look; true when nothing is left
+  // under the old name.
   bool MoveAside(const std::string& filePath);
   // True when the file exists and is longer than 0 bytes.
   bool Exists(const std::string& filePath) const;
@@ -67,10 +73,23 @@ class FStorageManager {
   // CRC-32/JAMCRC over the first `size` bytes from `offset`; 0 when the buffer is shorter.
   static std::uint32_t CalcCRC(platform::crypto::ByteView buffer, std::size_t offset, std::size_t size);
 
+  // The file system calls whose failure decides what survives. Each behaves like the system
+  // call of its name (-1 with errno on failure); tests put in failing ones. An empty member
+  // means the system's own; a world reset restores them all.
+  struct FileCalls {
+    std::function<int(const char* path)> openForReading;
+    std::function<int(const char* from, const char* to)> link;
+    std::function<int(const char* from, const char* to)> rename;
+  };
+  static void SetFileCalls(FileCalls calls);
+
  private:
   void RunSave(DataInfo& info);
   void RunLoad(DataInfo& info);
   IO_RESULT ReadFile(DataInfo& info);
+  // Leaves a second name on a file at `path` that must not be lost by the save about to
+  // replace it; true when there is nothing to keep or it was kept.
+  bool KeepNewer(const std::string& path, const IFSerialize& record);
   void Finish(IO_RESULT ret, DataInfo& info);
   void SetAccessing(bool accessing);
 
@@ -78,7 +97,8 @@ class FStorageManager {
   bool EncryptFile(platform::crypto::Bytes& out, platform::crypto::ByteView bs, std::size_t size);
   bool DecryptFile(platform::crypto::ByteView in, platform::crypto::Bytes& bs, std::size_t size);
   std::string CalcSolt(std::int32_t seed);
-  static void GenerateKeyFromPassword(const std::string& password, const std::string& solt, int keySize,
+  // False when the key could not be derived.
+  static bool GenerateKeyFromPassword(const std::string& password, const std::string& solt, int keySize,
                                       platform::crypto::Bytes& key, int blockSize, platform::crypto::Bytes& iv);
 
   std::shared_ptr<data::record::IRecordSerializer> serializer_;

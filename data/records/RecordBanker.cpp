@@ -2,6 +2,7 @@
 
 #include "data/records/JsonSerializer.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 
 namespace data::record {
 
@@ -24,11 +25,14 @@ void RecordBanker::OnInitialize() {
 
 template <class T>
 void RecordBanker::Load(std::shared_ptr<T>& field) {
+  _heldBack.erase(field.get());
   _storageManager->Load(
       field,
       [&](ZVLib::IO_RESULT ret, ZVLib::DataInfo& info) {
         if (!ErrorHandling(field.get(), ret, false)) return;
-        if (auto loaded = std::dynamic_pointer_cast<T>(info.serializeInterface)) field = std::move(loaded);
+        // Filled in place: callers may keep the pointer from a getter.
+        const auto loaded = std::dynamic_pointer_cast<T>(info.serializeInterface);
+        if (loaded && loaded != field) *field = std::move(*loaded);
       },
       false);
 }
@@ -51,18 +55,35 @@ void RecordBanker::LoadAll() {
 
 void RecordBanker::Save(ZVLib::IFSerialize* record, ZVLib::FinishHandler finishHandler, bool) {
   if (!engine::Application::IsPlaying() || !_storageManager) return;
-  _storageManager->Save(Hold(record), std::move(finishHandler), false);
+  auto held = Hold(record);
+  if (held && _heldBack.contains(record)) {
+    engine::Debug::LogError("record banker: a record whose files could not be read is not saved");
+    ZVLib::DataInfo info;
+    info.serializeInterface = std::move(held);
+    info.filePath = record->filePath();
+    info.backup = record->backup();
+    if (finishHandler) finishHandler(ZVLib::IO_RESULT::SAVE_FAILED, info);
+    return;
+  }
+  _storageManager->Save(std::move(held), std::move(finishHandler), false);
 }
 
 bool RecordBanker::ErrorHandling(ZVLib::IFSerialize* record, ZVLib::IO_RESULT result, bool) {
-  if (result != ZVLib::IO_RESULT::LOAD_FAILED) return true;
+  if (result != ZVLib::IO_RESULT::LOAD_FAILED && result != ZVLib::IO_RESULT::LOAD_IO_FAILED) return true;
   if (record == nullptr || !_storageManager) return false;
-  // Unreadable files are kept aside for a later look instead of being destroyed.
-  const std::string path = record->filePath();
-  if (!path.empty()) {
-    _storageManager->MoveAside(path);
-    _storageManager->MoveAside(path + std::string(ZVLib::FStorageManager::backupKey));
+  if (result == ZVLib::IO_RESULT::LOAD_IO_FAILED) {
+    if (Hold(record)) _heldBack.insert(record);
+    return false;
   }
+  // Damaged files are kept aside for a later look instead of being destroyed; files that
+  // cannot be moved are not overwritten either.
+  const std::string path = record->filePath();
+  if (!path.empty() && (!_storageManager->MoveAside(path) ||
+                        !_storageManager->MoveAside(path + std::string(ZVLib::FStorageManager::backupKey)))) {
+    engine::Debug::LogError("record banker: the damaged files of a record stay as they are");
+    return false;
+  }
+  _heldBack.erase(record);  // its files were read and found damaged
   Save(record, {}, false);
   return false;
 }
@@ -77,8 +98,7 @@ std::shared_ptr<ZVLib::IFSerialize> RecordBanker::Hold(ZVLib::IFSerialize* recor
   for (const auto& held : own) {
     if (held.get() == record) return held;
   }
-  // Saves finish before they return, so a pointer that does not own is enough.
-  return std::shared_ptr<ZVLib::IFSerialize>(std::shared_ptr<ZVLib::IFSerialize>(), record);
+  return nullptr;
 }
 
 }  // namespace data::record

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <unordered_set>
 
 #include "data/records/BadgeRecord.h"
 #include "data/records/BattleOptionRecord.h"
@@ -19,20 +20,24 @@
 namespace data::record {
 
 // Owns the twelve local records. Start-up loads them all once; screens then read a record
-// here, change it in memory and save it through the banker. A successful load replaces the
-// record object, so fetch records from the banker each time instead of keeping them.
-// Everything runs synchronously on the main thread.
+// here, change it in memory and save it through the banker. A successful load fills the
+// banker's record object in place, so a pointer from a getter stays valid as long as the
+// banker lives. Everything runs synchronously on the main thread.
 class RecordBanker : public foundation::ComponentSingleton<RecordBanker> {
  public:
   // Loads the twelve records one after the other. A record without a file keeps its
   // defaults; one whose file and backup both fail is reset to its defaults on disk, with the
-  // unreadable files moved aside (".bad") rather than deleted.
+  // damaged files moved aside (".bad") rather than deleted. A record whose files could not be
+  // read at all keeps its defaults in memory and is not saved until a later load reads it, so
+  // that the files, which may be good, stay as they are.
   void LoadAll();
-  // Saves one record synchronously (`async` is ignored); does nothing unless the application
-  // is playing.
+  // Saves one of the banker's records synchronously (`async` is ignored); does nothing unless
+  // the application is playing. Any other record reports NONE; a record held back by a load
+  // that could not read its files reports SAVE_FAILED.
   void Save(ZVLib::IFSerialize* record, ZVLib::FinishHandler finishHandler = {}, bool async = false);
-  // True unless `result` is LOAD_FAILED; then the record's files are moved aside, the record
-  // is saved as it is in memory, and the answer is false.
+  // True for NONE and LOAD_SUCCESS. For LOAD_FAILED the record's files are moved aside and the
+  // record is saved as it is in memory (not when the files could not be moved: they stay);
+  // for LOAD_IO_FAILED the record is held back from saving. Both answer false.
   bool ErrorHandling(ZVLib::IFSerialize* record, ZVLib::IO_RESULT result, bool async);
   void ClearAll() {}
 
@@ -57,7 +62,7 @@ class RecordBanker : public foundation::ComponentSingleton<RecordBanker> {
  private:
   template <class T>
   void Load(std::shared_ptr<T>& field);
-  // The banker's own pointer to the record, or a non-owning one for any other record.
+  // The banker's own pointer to the record; null for any other record.
   std::shared_ptr<ZVLib::IFSerialize> Hold(ZVLib::IFSerialize* record) const;
 
   std::unique_ptr<ZVLib::FStorageManager> _storageManager;
@@ -73,6 +78,8 @@ class RecordBanker : public foundation::ComponentSingleton<RecordBanker> {
   std::shared_ptr<OutGameTutorialRecord> _outGameTutorialRecord;
   std::shared_ptr<MissionCheckRecord> _missionCheckRecord;
   std::shared_ptr<PurchaseRecord> _purchaseRecord;
+  // Records whose files could not be read; saving them could overwrite good files.
+  std::unordered_set<const ZVLib::IFSerialize*> _heldBack;
 };
 
 }  // namespace data::record

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/SceneObject.h"
+#include "engine/TypeRegistry.h"
 #include "engine/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -31,6 +32,39 @@ bool LocalPointOnPlane(const Matrix4x4& localToWorld, const Vector2& point, Vect
   return true;
 }
 
+// What a component type is, as far as the walk cares; found once per type, since a dynamic
+// cast per component and node dominates a raycast otherwise.
+enum Kind : uint8_t { kOther = 0, kCanvas = 1, kGraphic = 2, kRect = 3 };
+
+uint8_t KindOf(const Component& c) {
+  static std::vector<std::pair<const TypeInfo*, uint8_t>> cache;
+  const TypeInfo* type = &c.Type();
+  for (const auto& [t, k] : cache)
+    if (t == type) return k;
+  uint8_t kind = dynamic_cast<const Canvas*>(&c)          ? kCanvas
+                 : dynamic_cast<const Graphic*>(&c)       ? kGraphic
+                 : dynamic_cast<const RectTransform*>(&c) ? kRect
+                                                          : kOther;
+  cache.emplace_back(type, kind);
+  return kind;
+}
+
+// A cheap first test: the point lies within the screen box around the rect's corners.
+bool InScreenBox(const Matrix4x4& localToWorld, const Rect& rect, const Vector2& point) {
+  const Vector3 corners[4] = {Vector3(rect.XMin(), rect.YMin(), 0), Vector3(rect.XMin(), rect.YMax(), 0),
+                              Vector3(rect.XMax(), rect.YMax(), 0), Vector3(rect.XMax(), rect.YMin(), 0)};
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;
+  for (int i = 0; i < 4; ++i) {
+    Vector3 w = localToWorld.MultiplyPoint3x4(corners[i]);
+    if (i == 0 || w.x < minX) minX = w.x;
+    if (i == 0 || w.x > maxX) maxX = w.x;
+    if (i == 0 || w.y < minY) minY = w.y;
+    if (i == 0 || w.y > maxY) maxY = w.y;
+  }
+  const float slack = 0.001F;
+  return point.x >= minX - slack && point.x <= maxX + slack && point.y >= minY - slack && point.y <= maxY + slack;
+}
+
 GraphicRaycaster* RaycasterOf(const SceneObject& object) {
   for (GraphicRaycaster* r : object.GetComponents<GraphicRaycaster>())
     if (r->IsActiveAndEnabled()) return r;
@@ -42,24 +76,28 @@ void Visit(SceneObject& node, const Matrix4x4& parentToWorld, const Vector2& par
   if (!node.ActiveInHierarchy()) return;
   Transform* t = node.GetTransform();
   Matrix4x4 localToWorld = parentToWorld * Matrix4x4::TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale());
-  auto* rt = dynamic_cast<RectTransform*>(t);
+  auto* rt = KindOf(*t) == kRect ? static_cast<RectTransform*>(t) : nullptr;
   Rect rect = rt ? rt->RectForParentSize(parentSize) : Rect();
 
   const auto& components = node.Components();
   if (!isRoot) {
     for (const auto& c : components)
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->IsAlive() && canvas->IsActiveAndEnabled()) {
+      if (KindOf(*c) == kCanvas) {
+        auto* canvas = static_cast<Canvas*>(c.get());
+        if (!canvas->IsAlive() || !canvas->IsActiveAndEnabled()) continue;
         raycaster = RaycasterOf(node);
         if (canvas->OverrideSorting()) sortingOrder = canvas->SortingOrder();
         break;
       }
   }
   for (const auto& c : components) {
-    auto* graphic = dynamic_cast<Graphic*>(c.get());
-    if (!graphic || !graphic->IsAlive() || !graphic->IsActiveAndEnabled()) continue;
+    if (KindOf(*c) != kGraphic) continue;
+    auto* graphic = static_cast<Graphic*>(c.get());
+    if (!graphic->IsAlive() || !graphic->IsActiveAndEnabled()) continue;
     int depth = walk.depth++;
     if (!raycaster || !graphic->RaycastTarget() || !rt) continue;
     if (raycaster->IgnoreReversedGraphics() && localToWorld.MultiplyVector(Vector3(0, 0, 1)).z <= 0) continue;
+    if (!InScreenBox(localToWorld, rect, walk.point)) continue;
     Vector3 local;
     if (!LocalPointOnPlane(localToWorld, walk.point, local) || !rect.Contains(Vector2(local.x, local.y))) continue;
     if (!graphic->Raycast(walk.point)) continue;

@@ -1,7 +1,9 @@
 #include "data/records/FStorageManager.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "data/records/JsonSerializer.h"
@@ -394,6 +396,137 @@ TEST_F(FStorageManagerTest, SavesNeverOverwriteANewerVersionsFile) {
   SaveProbe(Probe("now again"));
   EXPECT_EQ(ReadBytes(MainPath() + ".bad"), newer);
   EXPECT_TRUE(FileExists(MainPath() + ".bad2"));
+}
+
+// The new bytes are on the disk before anything happens to a newer version's files, and a
+// save that cannot finish leaves them where they were.
+TEST_F(FStorageManagerTest, AFailedSaveLeavesANewerVersionsFilesInPlace) {
+  ProbeRecord::currentVersion = 500;
+  SaveProbe(Probe("from the future"));
+  const Bytes newer = ReadBytes(MainPath());
+  ProbeRecord::currentVersion = 413;
+
+  // The new main file cannot be written.
+  std::filesystem::create_directory(MainPath() + ".tmp");
+  EXPECT_EQ(SaveProbe(Probe("now")).ret, IO_RESULT::SAVE_FAILED);
+  EXPECT_EQ(ReadBytes(MainPath()), newer);
+  EXPECT_EQ(ReadBytes(DupPath()), newer);
+  std::filesystem::remove(MainPath() + ".tmp");
+
+  // The new backup cannot be written: the save counts, the newer backup stays.
+  std::filesystem::create_directory(DupPath() + ".tmp");
+  EXPECT_EQ(SaveProbe(Probe("now")).ret, IO_RESULT::SAVE_SUCCESS);
+  EXPECT_EQ(ReadBytes(DupPath()), newer);
+  EXPECT_EQ(ReadBytes(MainPath() + ".bad"), newer);
+  EXPECT_EQ(LoadProbe().As<ProbeRecord>()->value, "now");
+}
+
+TEST_F(FStorageManagerTest, ANewerFileThatCannotBeKeptIsNotReplaced) {
+  ProbeRecord::currentVersion = 500;
+  SaveProbe(Probe("from the future"));
+  const Bytes newer = ReadBytes(MainPath());
+  ProbeRecord::currentVersion = 413;
+
+  int links = 0;
+  FStorageManager::SetFileCalls({.link = [&](const char* from, const char*) {
+    ++links;
+    EXPECT_TRUE(FileExists(std::string(from) + ".tmp")) << "the new bytes are written first";
+    EXPECT_TRUE(FileExists(from)) << "the file stays under its name";
+    errno = EIO;
+    return -1;
+  }});
+  EXPECT_EQ(SaveProbe(Probe("now")).ret, IO_RESULT::SAVE_FAILED);
+  EXPECT_EQ(links, 1);
+  EXPECT_EQ(ReadBytes(MainPath()), newer);
+  EXPECT_EQ(ReadBytes(DupPath()), newer);
+  EXPECT_EQ(FolderFiles().size(), 2u) << "no temporary file is left";
+}
+
+TEST_F(FStorageManagerTest, MovingAsideNeverReplacesAnEarlierCopy) {
+  const std::string path = folder_ + "/file";
+  WriteBytes(path + ".bad", {1});
+  for (std::uint8_t copy = 2; copy <= 9; ++copy) WriteBytes(path + ".bad" + std::to_string(copy), {copy});
+  WriteBytes(path, {42});
+  EXPECT_TRUE(manager_->MoveAside(path));
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_EQ(ReadBytes(path + ".bad9"), Bytes{9});
+  EXPECT_EQ(ReadBytes(path + ".bad10"), Bytes{42});
+
+  // A folder cannot take a second name; it is renamed to a free one.
+  std::filesystem::create_directory(path);
+  EXPECT_TRUE(manager_->MoveAside(path));
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".bad11"));
+  EXPECT_TRUE(manager_->MoveAside(path)) << "nothing to move";
+
+  WriteBytes(path, {7});
+  FStorageManager::SetFileCalls({.link = [](const char*, const char*) {
+    errno = EIO;
+    return -1;
+  }});
+  EXPECT_FALSE(manager_->MoveAside(path));
+  EXPECT_EQ(ReadBytes(path), Bytes{7});
+}
+
+// Files that are there but cannot be read say nothing about their content: they fail apart
+// from damaged ones. A folder in the file's place cannot be read.
+TEST_F(FStorageManagerTest, UnreadableFilesAreNotTakenForDamagedOnes) {
+  SaveProbe(Probe("good"));
+  const Bytes good = ReadBytes(MainPath());
+  enum class Kind { Good, Damaged, Folder, Missing };
+  auto put = [&](const std::string& path, Kind kind) {
+    std::filesystem::remove_all(path);
+    if (kind == Kind::Good) WriteBytes(path, good);
+    if (kind == Kind::Damaged) WriteBytes(path, {'j', 'u', 'n', 'k'});
+    if (kind == Kind::Folder) std::filesystem::create_directories(path + "/inside");
+  };
+  const struct Case {
+    Kind main, dup;
+    IO_RESULT ret;
+    bool fromDup;
+  } cases[] = {
+      {Kind::Folder, Kind::Missing, IO_RESULT::LOAD_IO_FAILED, false},
+      {Kind::Folder, Kind::Good, IO_RESULT::LOAD_SUCCESS, true},
+      {Kind::Folder, Kind::Damaged, IO_RESULT::LOAD_IO_FAILED, true},
+      {Kind::Folder, Kind::Folder, IO_RESULT::LOAD_IO_FAILED, true},
+      {Kind::Damaged, Kind::Folder, IO_RESULT::LOAD_IO_FAILED, true},
+      {Kind::Damaged, Kind::Damaged, IO_RESULT::LOAD_FAILED, true},
+      {Kind::Damaged, Kind::Missing, IO_RESULT::LOAD_FAILED, false},
+  };
+  for (const Case& c : cases) {
+    static constexpr const char* kNames[] = {"good", "damaged", "a folder", "missing"};
+    SCOPED_TRACE(std::string("main ") + kNames[static_cast<int>(c.main)] + ", dup " + kNames[static_cast<int>(c.dup)]);
+    put(MainPath(), c.main);
+    put(DupPath(), c.dup);
+    const Outcome loaded = LoadProbe();
+    EXPECT_EQ(loaded.calls, 1);
+    EXPECT_EQ(loaded.ret, c.ret);
+    EXPECT_EQ(loaded.path, c.fromDup ? DupPath() : MainPath());
+    EXPECT_FALSE(manager_->IsAccessing());
+  }
+}
+
+TEST_F(FStorageManagerTest, AReadErrorIsTriedOnceMore) {
+  SaveProbe(Probe("good"));
+  std::filesystem::remove(DupPath());
+  int opens = 0, failures = 1;
+  FStorageManager::SetFileCalls({.openForReading = [&](const char* path) {
+    ++opens;
+    if (failures-- > 0) {
+      errno = EMFILE;
+      return -1;
+    }
+    return ::open(path, O_RDONLY | O_CLOEXEC);
+  }});
+  Outcome loaded = LoadProbe();
+  EXPECT_EQ(loaded.ret, IO_RESULT::LOAD_SUCCESS);
+  EXPECT_EQ(loaded.path, MainPath());
+  EXPECT_EQ(opens, 2);
+
+  opens = 0;
+  failures = 2;
+  loaded = LoadProbe();
+  EXPECT_EQ(loaded.ret, IO_RESULT::LOAD_IO_FAILED);
+  EXPECT_EQ(opens, 2) << "one retry, no more";
 }
 
 TEST_F(FStorageManagerTest, SaveCreatesAMissingRecordFolder) {

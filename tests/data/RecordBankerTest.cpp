@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "tests/data/RecordTestSupport.h"
 
 namespace data::record::testing {
@@ -166,13 +168,127 @@ TEST_F(RecordBankerTest, NothingIsSavedWhileTheApplicationIsNotPlaying) {
   EXPECT_TRUE(FolderFiles().empty());
 }
 
-TEST_F(RecordBankerTest, ALoadReplacesTheRecordObject) {
+TEST_F(RecordBankerTest, APointerKeptAcrossALoadStaysValidAndSeesTheLoadedContent) {
   RecordBanker* banker = Banker();
-  banker->Save(banker->dataBaseRecord());
-  const DataBaseRecord* before = banker->dataBaseRecord();
+  banker->userRecord()->SetUserAccount("42", "pw");
+  banker->Save(banker->userRecord());
+  UserRecord* kept = banker->userRecord();
+  kept->SetUserAccount("only in memory", "x");
+
   banker->LoadAll();
-  EXPECT_NE(banker->dataBaseRecord(), before);
-  EXPECT_NE(banker->dataBaseRecord(), nullptr);
+  EXPECT_EQ(banker->userRecord(), kept);
+  EXPECT_EQ(kept->userId(), "42");
+  kept->SetIsAgreedToS(true);
+  Outcome saved;
+  banker->Save(kept, saved.Handler());
+  EXPECT_EQ(saved.ret, IO_RESULT::SAVE_SUCCESS);
+  EXPECT_TRUE(Restart()->userRecord()->isAgreedToS());
+}
+
+TEST_F(RecordBankerTest, ARecordTheBankerDoesNotOwnIsNotSaved) {
+  RecordBanker* banker = Banker();
+  UserRecord stranger("1", "2");
+  Outcome outcome;
+  banker->Save(&stranger, outcome.Handler());
+  EXPECT_EQ(outcome.calls, 1);
+  EXPECT_EQ(outcome.ret, IO_RESULT::NONE);
+  EXPECT_TRUE(FolderFiles().empty());
+}
+
+// A time on a clock farther from UTC than any real one still reads back, as the same instant.
+TEST_F(RecordBankerTest, BadgeTimesWithAnyOffsetSurviveARestart) {
+  RecordBanker* banker = Banker();
+  const auto noon = *platform::DateTime::FromParts(2024, 6, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc);
+  banker->badgeRecord()->UpdateCoinShopTime(noon.ToOffset(15 * 60));
+  banker->badgeRecord()->UpdateBuddyListTime(noon.ToOffset(-14 * 60));
+  Outcome saved;
+  banker->Save(banker->badgeRecord(), saved.Handler());
+  ASSERT_EQ(saved.ret, IO_RESULT::SAVE_SUCCESS);
+
+  const BadgeRecord* badge = Restart()->badgeRecord();
+  ASSERT_TRUE(badge->lastOpenCoinShopTime());
+  EXPECT_EQ(badge->lastOpenCoinShopTime()->UtcTicks(), noon.UtcTicks());
+  EXPECT_EQ(badge->lastOpenBuddyListTime(), noon.ToOffset(-14 * 60));
+  EXPECT_EQ(FolderFiles().size(), 2u) << "nothing was moved aside";
+}
+
+TEST_F(RecordBankerTest, DamagedFilesThatCannotBeMovedAsideAreNotOverwritten) {
+  RecordBanker* banker = Banker();
+  banker->newsReadRecord()->UpdateReadInformation({"a"});
+  banker->Save(banker->newsReadRecord());
+  const std::string path = banker->newsReadRecord()->filePath();
+  const Bytes mainBad = {'j', 'u', 'n', 'k'};
+  const Bytes dupBad = {'k', 'n', 'u', 'j'};
+  WriteBytes(path, mainBad);
+  WriteBytes(path + ".dup", dupBad);
+
+  engine::World::Reset();
+  PrepareWorld();
+  ZVLib::FStorageManager::SetFileCalls({.link = [](const char*, const char*) {
+    errno = EIO;
+    return -1;
+  }});
+  RecordBanker* restarted = RecordBanker::Instance();
+  restarted->LoadAll();
+  EXPECT_TRUE(restarted->newsReadRecord()->readIdList().empty());
+  EXPECT_EQ(ReadBytes(path), mainBad);
+  EXPECT_EQ(ReadBytes(path + ".dup"), dupBad);
+  EXPECT_EQ(FolderFiles().size(), 2u);
+}
+
+// Files that cannot be read may well be good: they are neither repaired nor overwritten
+// until a load reads them.
+TEST_F(RecordBankerTest, UnreadableFilesAreKeptAndTheRecordIsNotSaved) {
+  RecordBanker* banker = Banker();
+  banker->userRecord()->SetUserAccount("42", "pw");
+  banker->Save(banker->userRecord());
+  const std::string path = banker->userRecord()->filePath();
+  const Bytes good = ReadBytes(path);
+
+  engine::World::Reset();
+  PrepareWorld();
+  ZVLib::FStorageManager::SetFileCalls({.openForReading = [](const char*) {
+    errno = EIO;
+    return -1;
+  }});
+  RecordBanker* restarted = RecordBanker::Instance();
+  restarted->LoadAll();
+  EXPECT_FALSE(restarted->userRecord()->IsAvailable());
+  EXPECT_EQ(ReadBytes(path), good);
+  EXPECT_EQ(ReadBytes(path + ".dup"), good);
+  Outcome refused;
+  restarted->userRecord()->SetUserAccount("new", "account");
+  restarted->Save(restarted->userRecord(), refused.Handler());
+  EXPECT_EQ(refused.calls, 1);
+  EXPECT_EQ(refused.ret, IO_RESULT::SAVE_FAILED);
+  EXPECT_EQ(ReadBytes(path), good);
+  EXPECT_EQ(FolderFiles().size(), 2u);
+  // Other records save as usual.
+  Outcome other;
+  restarted->Save(restarted->optionRecord(), other.Handler());
+  EXPECT_EQ(other.ret, IO_RESULT::SAVE_SUCCESS);
+
+  // Once the files read again, so does the record, and it saves.
+  ZVLib::FStorageManager::SetFileCalls({});
+  restarted->LoadAll();
+  EXPECT_EQ(restarted->userRecord()->userId(), "42");
+  Outcome saved;
+  restarted->Save(restarted->userRecord(), saved.Handler());
+  EXPECT_EQ(saved.ret, IO_RESULT::SAVE_SUCCESS);
+}
+
+TEST_F(RecordBankerTest, FoldersInPlaceOfTheFilesAreNotRepaired) {
+  RecordBanker* banker = Banker();
+  const std::string path = banker->purchaseRecord()->filePath();
+  std::filesystem::create_directories(path + "/inside");
+  std::filesystem::create_directories(path + ".dup/inside");
+  RecordBanker* restarted = Restart();
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".dup"));
+  EXPECT_EQ(FolderFiles().size(), 2u);
+  Outcome refused;
+  restarted->Save(restarted->purchaseRecord(), refused.Handler());
+  EXPECT_EQ(refused.ret, IO_RESULT::SAVE_FAILED);
 }
 
 TEST_F(RecordBankerTest, ErrorHandlingAnswersByResult) {
@@ -180,6 +296,8 @@ TEST_F(RecordBankerTest, ErrorHandlingAnswersByResult) {
   EXPECT_TRUE(banker->ErrorHandling(banker->userRecord(), IO_RESULT::NONE, false));
   EXPECT_TRUE(banker->ErrorHandling(banker->userRecord(), IO_RESULT::LOAD_SUCCESS, false));
   EXPECT_TRUE(FolderFiles().empty());
+  EXPECT_FALSE(banker->ErrorHandling(banker->userRecord(), IO_RESULT::LOAD_IO_FAILED, false));
+  EXPECT_TRUE(FolderFiles().empty()) << "files that could not be read are not repaired";
   EXPECT_FALSE(banker->ErrorHandling(banker->userRecord(), IO_RESULT::LOAD_FAILED, false));
   EXPECT_EQ(FolderFiles().size(), 2u) << "the record was saved with what it holds";
 }

@@ -192,3 +192,13 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsKeepsReferencedOnes) {
 }
 
 }  // namespace game_test
+
+namespace game_test {
+
+// Types that only JSON names must still be registered: the engine is linked whole.
+TEST(TypeRegistration, EngineTypesNamedOnlyFromDataAreRegistered) {
+  for (const char* name : {"engine.CanvasScaler", "engine.RectTransform", "foundation.NestedTemplate"})
+    EXPECT_NE(engine::TypeRegistry::Find(name), nullptr) << name;
+}
+
+}  // namespace game_test

@@ -204,7 +204,7 @@ TEST_F(TransformHelpersTest, RectAndCanvasShorthands) {
 
   canvas->SetScaleFactor(2);
   Vector2 local = BaseSystem::EngineExtensions::ExCanvas::PointerPositionToCanvasPosition(canvas, rt, Vector2(600, 400));
-  EXPECT_EQ(local, Vector2(49, 2.5F));  // (600 - 500) / 2 - 1, (400 - 400) / 2 + 5 / 2
+  EXPECT_EQ(local, Vector2(49, 5));  // canvas point (50, 0) seen from the panel at (1, -5)
   canvas->SetRenderMode(engine::RenderMode::WorldSpace);
   EXPECT_EQ(BaseSystem::EngineExtensions::ExCanvas::PointerPositionToCanvasPosition(canvas, rt, Vector2(600, 400)),
             Vector2::zero);
@@ -247,12 +247,13 @@ TEST_F(TransformHelpersTest, TheSelectedAnimationGrowsAndFadesAMirrorForHalfASec
   ASSERT_NE(mirror, nullptr);
   EXPECT_EQ(mirror->sourceImage(), image);
 
-  Step(1, 0.125F);  // the first frame only waits
+  Step(1, 0.125F);  // t = 0.125
   EXPECT_EQ(mirror->GetSprite(), &icon);
-  Step(1, 0.125F);
   EXPECT_EQ(mirror->GetColor(), engine::Color::Lerp(engine::Color(0.7F, 0.7F, 0.5F, 1), engine::Color::black, 0.25F));
   EXPECT_EQ(mirror->GetTransform()->LocalScale(), Vector3(1 + 0.9F * 0.125F * 0.5F, 1 + 0.0625F, 1));
-  Step(3, 0.125F);  // t reaches 0.5: the copy goes at the end of that frame
+  Step(2, 0.125F);  // t = 0.375
+  EXPECT_EQ(image->GetTransform()->ChildCount(), 1);
+  Step(1, 0.125F);  // t reaches 0.5: the copy goes at the end of that frame
   EXPECT_EQ(image->GetTransform()->ChildCount(), 0);
 
   engine::Image* plain = nullptr;

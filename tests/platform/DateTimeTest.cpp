@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 namespace platform {
 namespace {
 
@@ -50,6 +53,46 @@ TEST(DateTimeTest, ParseRejectsOtherTexts) {
   }
   EXPECT_EQ(DateTime::ParseIso8601("2024-01-02T03:04:05+0900"),
             DateTime::FromParts(2024, 1, 2, 3, 4, 5, 0, DateTimeKind::Local, 540));
+}
+
+// Whatever the writer puts out, the reader takes back, up to the edges of every part.
+TEST(DateTimeTest, Iso8601RoundTripsAtTheEdges) {
+  const std::int64_t max = DateTime::kMaxTicks;
+  const DateTime cases[] = {
+      DateTime(0),
+      DateTime(0, DateTimeKind::Utc),
+      DateTime(0, DateTimeKind::Local, 14 * 60),
+      DateTime(0, DateTimeKind::Local, -14 * 60),
+      DateTime(max),
+      DateTime(max, DateTimeKind::Utc),
+      DateTime(max, DateTimeKind::Local, 14 * 60),
+      DateTime(max, DateTimeKind::Local, -14 * 60),
+      DateTime(1, DateTimeKind::Local, -30),
+      DateTime(DateTime::kTicksPerSecond - 1, DateTimeKind::Local, 13 * 60 + 59),
+      DateTime(max / 2, DateTimeKind::Local, 1),
+  };
+  for (const DateTime& value : cases) {
+    EXPECT_EQ(DateTime::ParseIso8601(value.ToIso8601()), value) << value.ToIso8601();
+  }
+}
+
+TEST(DateTimeTest, AnOffsetNoClockHasKeepsTheInstantInUtc) {
+  const DateTime noon = *DateTime::FromParts(2024, 6, 1, 12, 0, 0, 0, DateTimeKind::Utc);
+  for (int offset : {14 * 60 + 1, -14 * 60 - 1, 15 * 60, -24 * 60, 100 * 60, INT_MAX, INT_MIN}) {
+    SCOPED_TRACE(offset);
+    const DateTime far = noon.ToOffset(offset);
+    EXPECT_EQ(far.Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(far, noon);
+    EXPECT_EQ(DateTime::ParseIso8601(far.ToIso8601()), far);
+  }
+  EXPECT_EQ(noon.ToOffset(14 * 60).Kind(), DateTimeKind::Local);
+  // Past the ends of the calendar the instant is clamped like any other.
+  EXPECT_EQ(DateTime(0, DateTimeKind::Local, 15 * 60), DateTime(0, DateTimeKind::Utc));
+  EXPECT_EQ(DateTime(DateTime::kMaxTicks, DateTimeKind::Local, -15 * 60),
+            DateTime(DateTime::kMaxTicks, DateTimeKind::Utc));
+  EXPECT_EQ(DateTime(INT64_MAX, DateTimeKind::Local, INT_MIN), DateTime(DateTime::kMaxTicks, DateTimeKind::Utc));
+  EXPECT_EQ(DateTime(INT64_MIN, DateTimeKind::Local, INT_MAX), DateTime(0, DateTimeKind::Utc));
+  EXPECT_FALSE(DateTime::FromParts(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Local, 15 * 60));
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ class ExtendedPointerModule : public engine::BaseInputModule {
 
   // True when the pointer has a record whose enter object is set.
   bool IsPointerOverObject(int pointerId) override;
+  // The stored record of a pointer, or null.
+  PointerEventData* GetLastPointerEventData(int id);
   std::string ToString() const;
 
   static void DescribeFields(auto& f) { f.Field("dragThreshold", &ExtendedPointerModule::dragThreshold); }
@@ -74,7 +76,6 @@ class ExtendedPointerModule : public engine::BaseInputModule {
   // The record of a pointer; with `create`, made when missing (true is returned then).
   bool GetPointerData(int id, PointerEventData*& data, bool create);
   void RemovePointerData(const PointerEventData* data);
-  PointerEventData* GetLastPointerEventData(int id);
   PointerEventData* GetTouchPointerEventData(const engine::Touch& input, bool& pressed, bool& released);
   static void CopyFromTo(const PointerEventData& from, PointerEventData& to);
   static PointerEventData::FramePressState StateForMouseButton(int buttonId);
