@@ -144,7 +144,9 @@ std::optional<Bytes> ReadOnce(const std::string& path) {
 std::optional<Bytes> ReadWholeFile(const std::string& path) {
   if (auto data = ReadOnce(path)) return data;
   auto data = ReadOnce(path);
-  if (!data) engine::Debug::LogError("record storage: a record file could not be read: " + std::string(std::strerror(errno)));
+  if (!data) {
+    engine::Debug::LogError("record storage: a record file could not be read: " + std::string(std::strerror(errno)));
+  }
   return data;
 }
 

@@ -457,7 +457,10 @@ TEST_F(FStorageManagerTest, MovingAsideNeverReplacesAnEarlierCopy) {
   EXPECT_TRUE(manager_->MoveAside(path));
   EXPECT_TRUE(std::filesystem::is_directory(path + ".bad11"));
   EXPECT_TRUE(manager_->MoveAside(path)) << "nothing to move";
+}
 
+TEST_F(FStorageManagerTest, AFileThatCannotBeMovedAsideStays) {
+  const std::string path = folder_ + "/file";
   WriteBytes(path, {7});
   FStorageManager::SetFileCalls({.link = [](const char*, const char*) {
     errno = EIO;
@@ -465,6 +468,7 @@ TEST_F(FStorageManagerTest, MovingAsideNeverReplacesAnEarlierCopy) {
   }});
   EXPECT_FALSE(manager_->MoveAside(path));
   EXPECT_EQ(ReadBytes(path), Bytes{7});
+  EXPECT_EQ(FolderFiles().size(), 1u);
 }
 
 // Files that are there but cannot be read say nothing about their content: they fail apart
@@ -494,7 +498,8 @@ TEST_F(FStorageManagerTest, UnreadableFilesAreNotTakenForDamagedOnes) {
   };
   for (const Case& c : cases) {
     static constexpr const char* kNames[] = {"good", "damaged", "a folder", "missing"};
-    SCOPED_TRACE(std::string("main ") + kNames[static_cast<int>(c.main)] + ", dup " + kNames[static_cast<int>(c.dup)]);
+    SCOPED_TRACE(std::string("main ") + kNames[static_cast<int>(c.main)] + ", backup " +
+                 kNames[static_cast<int>(c.dup)]);
     put(MainPath(), c.main);
     put(DupPath(), c.dup);
     const Outcome loaded = LoadProbe();

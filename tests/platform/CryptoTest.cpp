@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <random>
 #include <string>
@@ -104,6 +105,33 @@ TEST(Pbkdf2HmacSha1Test, KnownAnswers) {
   // A longer output continues the same stream: the first bytes do not change.
   const Bytes longer = Pbkdf2HmacSha1(AsBytes("password"), AsBytes("salt"), 2, 48);
   EXPECT_EQ(ToHex(ByteView(longer).first(20)), "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
+}
+
+// Input longer than an int counts, over address space that costs no memory.
+class HugeInput {
+ public:
+  static constexpr std::size_t kSize = (std::size_t{1} << 32) + 20;
+  HugeInput() : data_(::mmap(nullptr, kSize, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0)) {}
+  ~HugeInput() {
+    if (data_ != MAP_FAILED) ::munmap(data_, kSize);
+  }
+  explicit operator bool() const { return data_ != MAP_FAILED; }
+  ByteView View() const { return ByteView(static_cast<const std::uint8_t*>(data_), kSize); }
+
+ private:
+  void* data_;
+};
+
+// OpenSSL counts lengths in an int; a cut length would quietly derive from other input.
+TEST(Pbkdf2HmacSha1Test, InputOpenSslCannotTakeGivesNothing) {
+  const HugeInput huge;
+  if (!huge) GTEST_SKIP() << "no address space for the long input";
+  EXPECT_TRUE(Pbkdf2HmacSha1(huge.View(), AsBytes("salt"), 1, 20).empty());
+  EXPECT_TRUE(Pbkdf2HmacSha1(AsBytes("password"), huge.View(), 1, 20).empty());
+  EXPECT_TRUE(Pbkdf2HmacSha1(AsBytes("password"), AsBytes("salt"), 1, std::size_t{1} << 31).empty());
+  EXPECT_TRUE(Pbkdf2HmacSha1(AsBytes("password"), AsBytes("salt"), 1, 0).empty());
+  EXPECT_TRUE(HmacSha1(huge.View(), AsBytes("data")).empty());
+  EXPECT_EQ(HmacSha1(AsBytes("key"), huge.View().first(1000)).size(), kSha1Size);
 }
 
 TEST(Base64Test, EncodesAndDecodesTheStandardVectors) {

@@ -1,7 +1,12 @@
 #include "platform/JsonFields.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace platform {
@@ -165,6 +170,67 @@ TEST(JsonFieldsTest, FloatsUseTheirShortestForm) {
   EXPECT_TRUE(std::isnan(read.f));
   ASSERT_TRUE(FillFromJsonText(R"({"f":3})", read));
   EXPECT_EQ(read.f, 3.0f);
+}
+
+// Switches the C library's numbers to a decimal comma while it lives: an installed locale
+// if there is one, else one built from the system's locale sources in a temporary folder.
+class CommaDecimalLocale {
+ public:
+  CommaDecimalLocale() : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+      if (Use(name)) return;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "comma-locale-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    folder_ = pattern;
+    std::ofstream(folder_ + "/comma") << "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\n"
+                                         "grouping 3;3\nEND LC_NUMERIC\n";
+    const std::string build = "localedef -c -i '" + folder_ + "/comma' -f UTF-8 '" + folder_ +
+                              "/comma.UTF-8' >/dev/null 2>&1";
+    if (std::system(build.c_str()) == -1) return;
+    if (const char* path = std::getenv("LOCPATH")) previousPath_ = path;
+    ::setenv("LOCPATH", folder_.c_str(), 1);
+    Use("comma.UTF-8");
+  }
+  ~CommaDecimalLocale() {
+    std::setlocale(LC_NUMERIC, previous_.c_str());
+    if (!folder_.empty()) {
+      if (previousPath_) {
+        ::setenv("LOCPATH", previousPath_->c_str(), 1);
+      } else {
+        ::unsetenv("LOCPATH");
+      }
+      std::error_code error;
+      std::filesystem::remove_all(folder_, error);
+    }
+  }
+  bool active() const { return active_; }
+
+ private:
+  bool Use(const char* name) {
+    active_ = std::setlocale(LC_NUMERIC, name) != nullptr && std::string(std::localeconv()->decimal_point) == ",";
+    return active_;
+  }
+
+  std::string previous_;
+  std::string folder_;
+  std::optional<std::string> previousPath_;
+  bool active_ = false;
+};
+
+TEST(JsonFieldsTest, NumbersDoNotFollowTheCLocale) {
+  CommaDecimalLocale comma;
+  if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  Sample sample;
+  sample.ratio = 0.25;
+  sample.inner.volume = 0.1f;
+  const std::string text = ToJsonText(sample);
+  EXPECT_NE(text.find(R"("ratio":0.25,)"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"("_volume":0.1,)"), std::string::npos) << text;
+  Sample read;
+  ASSERT_TRUE(FillFromJsonText(text, read));
+  EXPECT_EQ(read.ratio, 0.25);
+  EXPECT_EQ(read.inner.volume, 0.1f);
 }
 
 TEST(JsonFieldsTest, MapsKeepTheTextsOrder) {
