@@ -32,7 +32,7 @@ void BM_DispatchBehaviours(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
   engine::World::Reset();
 }
-BENCHMARK(BM_DispatchBehaviours)->Arg(10000);
+BENCHMARK(BM_DispatchBehaviours)->Arg(1000)->Arg(10000);
 
 void BM_BareVirtualCalls(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainBase>> objects;
@@ -44,6 +44,44 @@ void BM_BareVirtualCalls(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BareVirtualCalls)->Arg(10000);
+
+// 1,000 behaviours that update beside `range` that never do: disabled, on inactive objects or
+// in templates, a third each.
+void BM_IdleBehaviours(benchmark::State& state) {
+  engine::World::Reset();
+  for (int i = 0; i < 1000; ++i) engine::SceneObject::Create("t")->AddComponent<Ticker>();
+  engine::SceneObject* inactive = engine::SceneObject::Create("inactive");
+  inactive->SetActive(false);
+  engine::SceneObject* templ = engine::SceneObject::CreateTemplate("template");
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    switch (i % 3) {
+      case 0: engine::SceneObject::Create("off")->AddComponent<Ticker>()->SetEnabled(false); break;
+      case 1: inactive->AddComponent<Ticker>(); break;
+      default: templ->AddComponent<Ticker>(); break;
+    }
+  }
+  engine::FrameDriver::Step(1.0f / 60);
+  for (auto _ : state) engine::FrameDriver::Step(1.0f / 60);
+  engine::World::Reset();
+}
+BENCHMARK(BM_IdleBehaviours)->Arg(100000);
+
+// One object with an updating behaviour made and destroyed every frame, beside `range`
+// disabled behaviours on objects of their own.
+void BM_ChurnAmongIdle(benchmark::State& state) {
+  engine::World::Reset();
+  for (int64_t i = 0; i < state.range(0); ++i)
+    engine::SceneObject::Create("off")->AddComponent<Ticker>()->SetEnabled(false);
+  engine::FrameDriver::Step(1.0f / 60);
+  for (auto _ : state) {
+    engine::SceneObject* o = engine::SceneObject::Create("churn");
+    o->AddComponent<Ticker>();
+    engine::Destroy(o);
+    engine::FrameDriver::Step(1.0f / 60);
+  }
+  engine::World::Reset();
+}
+BENCHMARK(BM_ChurnAmongIdle)->Arg(0)->Arg(100000);
 
 class Host : public engine::Behaviour {};
 

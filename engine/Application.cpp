@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/World.h"
-#include "engine/detail/Runtime.h"
+#include "engine/detail/Lifecycle.h"
 
 namespace engine {
 namespace {
@@ -53,12 +53,12 @@ const std::string& Application::Version() { return S().version; }
 void Application::SetVersion(std::string version) { S().version = std::move(version); }
 bool Application::IsQuitting() { return S().quitting; }
 
-void Application::Pause(bool paused) { detail::Runtime::Get().SendApplicationPause(paused); }
+void Application::Pause(bool paused) { detail::Lifecycle::Get().SendApplicationPause(paused); }
 
 void Application::Quit() {
   if (S().quitting) return;
   S().quitting = true;
-  detail::Runtime::Get().SendApplicationQuit();
+  detail::Lifecycle::Get().SendApplicationQuit();
 }
 
 int Screen::Width() { return S().width; }

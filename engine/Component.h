@@ -9,9 +9,6 @@ namespace engine {
 class SceneObject;
 class Transform;
 struct TypeInfo;
-namespace detail {
-class Runtime;
-}
 
 // A part of a scene object; owned by it.
 class Component : public Object {
@@ -36,7 +33,7 @@ class Component : public Object {
 
  private:
   friend class SceneObject;
-  friend class detail::Runtime;
+  friend class detail::Lifecycle;
   SceneObject* owner_ = nullptr;
   const TypeInfo* type_ = nullptr;
 };

@@ -1,52 +1,16 @@
 #include "engine/FrameDriver.h"
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "engine/Application.h"
-#include "engine/World.h"
-#include "engine/detail/Runtime.h"
+#include "engine/detail/Frame.h"
 
 namespace engine {
-namespace {
 
-Event<>& InputEvent() {
-  static Event<> event;
-  static ResetHookRegistration reset([] { event.Clear(); });
-  return event;
-}
+Event<>& FrameDriver::InputPhase() { return detail::Frame::InputPhase(); }
 
-void StepFrame(float frameTime, double realElapsed) {
-  auto& rt = detail::Runtime::Get();
-  auto& c = rt.clock;
-  ++c.frameCount;
-  c.unscaledDeltaTime = frameTime;
-  c.unscaledTime += frameTime;
-  c.realtime += realElapsed;
-  c.deltaTime = std::min(frameTime, c.maximumDeltaTime) * c.timeScale;
-  c.time += c.deltaTime;
-
-  InputEvent().Invoke();
-  rt.RunStarts();
-  rt.RunFixedSteps();
-  rt.RunStarts();
-  rt.RunUpdate();
-  rt.RunRoutines(detail::Phase::Update);
-  rt.RunSceneLoads();
-  rt.RunLateUpdate();
-  c.inEndOfFrame = true;
-  rt.RunRoutines(detail::Phase::EndOfFrame);
-  c.inEndOfFrame = false;
-  rt.RunDeferredDestruction();
-  rt.CollectGraveyard();
-}
-
-}  // namespace
-
-Event<>& FrameDriver::InputPhase() { return InputEvent(); }
-
-void FrameDriver::Step(float frameTime) { StepFrame(frameTime, frameTime); }
+void FrameDriver::Step(float frameTime) { detail::Frame::Step(frameTime, frameTime); }
 
 void FrameDriver::RunRealtime(int64_t frames, const std::function<bool()>& keepRunning) {
   using Clock = std::chrono::steady_clock;
@@ -61,7 +25,7 @@ void FrameDriver::RunRealtime(int64_t frames, const std::function<bool()>& keepR
     auto now = Clock::now();
     double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
-    StepFrame(static_cast<float>(elapsed), elapsed);
+    detail::Frame::Step(static_cast<float>(elapsed), elapsed);
   }
 }
 

@@ -6,14 +6,30 @@
 
 namespace engine {
 
+template <class T>
+class Ref;
+
 namespace detail {
-class Runtime;
-// Shared between an object and every Ref to it; the object clears `alive` when it dies.
-// Single-threaded by design, so the count is a plain integer.
+class Lifecycle;
+class Assets;
+
+// Where an object is in its life. One state per object: the engine moves it forward only.
+enum class Life : uint8_t {
+  Alive,
+  DestroyQueued,  // Destroy was called; the object still answers until the end of the frame
+  Destroying,     // its OnDisable/OnDestroy calls are running; it takes no new children or components
+  Dead,           // destroyed: every Ref to it tests false; its memory may outlive this
+};
+
+// Shared between an object and every Ref to it, so a Ref can test liveness after the object's
+// memory is gone. Single-threaded by design, so the count is a plain integer.
 struct Link {
   uint32_t refs = 1;
-  bool alive = true;
+  Life life = Life::Alive;
 };
+
+// New worlds number their objects from 1 again.
+void ResetInstanceIds();
 }  // namespace detail
 
 // Base of scene objects, components and assets.
@@ -31,16 +47,21 @@ class Object {
   int32_t GetInstanceID() const { return id_; }
 
   // False from the moment the engine has destroyed the object.
-  bool IsAlive() const { return link_->alive; }
-
-  detail::Link* LinkForRef() const { return link_; }
+  bool IsAlive() const { return link_->life != detail::Life::Dead; }
 
  protected:
-  friend class detail::Runtime;
-  // Called by the engine when the object is destroyed; the memory may outlive this.
-  void MarkDead() { link_->alive = false; }
+  detail::Life LifeState() const { return link_->life; }
+  // Alive, or destroyed later this frame: still a full member of its scene.
+  bool IsLiving() const { return link_->life <= detail::Life::DestroyQueued; }
 
  private:
+  template <class T>
+  friend class Ref;
+  friend class detail::Lifecycle;
+  friend class detail::Assets;
+
+  void SetLife(detail::Life life) { link_->life = life; }
+
   std::string name_;
   int32_t id_;
   detail::Link* link_;
@@ -53,7 +74,9 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT: null converts implicitly, like a pointer
-  Ref(T* object) : ptr_(object), link_(object ? object->LinkForRef() : nullptr) { Retain(); }  // NOLINT
+  Ref(T* object) : ptr_(object), link_(object ? static_cast<const Object*>(object)->link_ : nullptr) {  // NOLINT
+    Retain();
+  }
   Ref(const Ref& other) : ptr_(other.ptr_), link_(other.link_) { Retain(); }
   Ref(Ref&& other) noexcept : ptr_(other.ptr_), link_(other.link_) {
     other.ptr_ = nullptr;
@@ -84,8 +107,8 @@ class Ref {
   }
 
   // The object, or nullptr once it is destroyed.
-  T* Get() const { return link_ && link_->alive ? ptr_ : nullptr; }
-  explicit operator bool() const { return link_ && link_->alive; }
+  T* Get() const { return Live() ? ptr_ : nullptr; }
+  explicit operator bool() const { return Live(); }
 
   // Dereferencing a destroyed object is a programming error.
   T* operator->() const { return Checked(); }
@@ -105,7 +128,9 @@ class Ref {
  private:
   template <class U>
   friend class Ref;
+  friend class detail::Assets;
 
+  bool Live() const { return link_ && link_->life != detail::Life::Dead; }
   T* Checked() const {
     T* p = Get();
     if (!p) throw std::logic_error("engine object used after it was destroyed, or null");

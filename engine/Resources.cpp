@@ -10,7 +10,9 @@
 #include "engine/Debug.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
-#include "engine/detail/Runtime.h"
+#include "engine/detail/Assets.h"
+#include "engine/detail/Lifecycle.h"
+#include "engine/detail/SceneSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +25,8 @@ struct AssetStore {
   std::map<std::string, std::unique_ptr<Object>> assets;
   std::map<std::string, Ref<SceneObject>> templates;
   int collections = 0;
+  // Unloads asked for this frame; decided and finished at its end.
+  std::vector<std::shared_ptr<AsyncOperation>> unloads;
 };
 
 std::string DefaultRoot() {
@@ -35,11 +39,12 @@ std::string DefaultRoot() {
 }
 
 AssetStore& Store() {
-  static AssetStore store{DefaultRoot(), {}, {}, 0};
+  static AssetStore store{DefaultRoot(), {}, {}, 0, {}};
   static ResetHookRegistration reset([] {
     std::string root = store.root;
-    store.assets.clear();  // their objects died with the world's reset of links
+    store.assets.clear();
     store.templates.clear();
+    store.unloads.clear();
     store.collections = 0;
     store.root = root;
   });
@@ -197,15 +202,8 @@ std::vector<std::string> Resources::ListPaths(std::string_view folder, Kind kind
 }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
-  AssetStore& store = Store();
-  auto& rt = detail::Runtime::Get();
-  std::vector<Object*> unused;
-  // Only the asset's own link is left: nobody holds a reference.
-  for (auto& [key, asset] : store.assets)
-    if (asset->LinkForRef()->refs == 1) unused.push_back(asset.get());
-  for (Object* asset : unused) rt.DestroyAsset(asset);
   auto op = std::make_shared<AsyncOperation>();
-  rt.finishNextFrame.push_back(op);
+  Store().unloads.push_back(op);
   return op;
 }
 
@@ -215,16 +213,40 @@ void GC::Collect() { ++Store().collections; }
 int GC::CollectionCount() { return Store().collections; }
 
 namespace detail {
-void Runtime::DestroyAsset(Object* asset) {
+
+uint32_t Assets::Holders(const Object& asset) { return asset.link_->refs - 1; }  // less its own
+
+void Assets::Destroy(Object& asset) {
   AssetStore& store = Store();
   for (auto it = store.assets.begin(); it != store.assets.end(); ++it)
-    if (it->second.get() == asset) {
-      it->second->MarkDead();
-      graveyard.push_back(std::move(it->second));
+    if (it->second.get() == &asset) {
+      Lifecycle::MarkDead(asset);
+      Lifecycle::Get().Bury(std::move(it->second));
       store.assets.erase(it);
       return;
     }
+  Lifecycle::MarkDead(asset);
 }
+
+void Assets::EndOfFrame() {
+  AssetStore& store = Store();
+  if (store.unloads.empty()) return;
+  auto unloads = std::move(store.unloads);
+  store.unloads.clear();
+  for (bool freed = true; freed;) {
+    freed = false;
+    std::vector<Object*> unused;
+    for (auto& [key, asset] : store.assets)
+      if (Holders(*asset) == 0) unused.push_back(asset.get());
+    for (Object* asset : unused) {
+      Destroy(*asset);
+      freed = true;
+    }
+    Lifecycle::Get().CollectGraveyard();
+  }
+  for (auto& op : unloads) op->Finish();
+}
+
 }  // namespace detail
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 //                 root SceneObject. A template registered by code under the same path wins.
 //   Data assets:  "<path>.asset", {"type": "Full.Type.Name", "fields": {...}} read through the
 //                 type registry.
-// Loaded assets are cached by path and type until UnloadUnusedAssets finds them unreferenced.
+// Loaded assets are cached by path and type until UnloadUnusedAssets finds nothing holding them.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,7 +35,9 @@ class Resources {
     return found;
   }
 
-  // Frees the cached assets nobody references any more; done on the next frame.
+  // Frees the cached assets that nothing holds a Ref to any more. Decided at the end of this
+  // frame, once the frame's destroyed objects (and what they held) are gone; the operation is
+  // done then.
   static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
   static size_t CachedAssetCount();
 

@@ -4,16 +4,17 @@
 #include <string>
 
 #include "engine/Debug.h"
-#include "engine/detail/Runtime.h"
+#include "engine/detail/Clock.h"
+#include "engine/detail/Scheduler.h"
 
 namespace engine {
 
 namespace detail {
-int64_t CurrentFrame() { return Runtime::Get().clock.frameCount; }
-double CurrentTime() { return Runtime::Get().clock.time; }
-double CurrentRealtime() { return Runtime::Get().clock.realtime; }
-bool InEndOfFrame() { return Runtime::Get().clock.inEndOfFrame; }
-int64_t FixedStepCount() { return Runtime::Get().clock.fixedStepCount; }
+int64_t CurrentFrame() { return TheClock().frameCount; }
+double CurrentTime() { return TheClock().time; }
+double CurrentRealtime() { return TheClock().realtime; }
+bool InEndOfFrame() { return TheClock().inEndOfFrame; }
+int64_t FixedStepCount() { return TheClock().fixedStepCount; }
 }  // namespace detail
 
 bool RoutineHandle::IsRunning() const {

@@ -3,14 +3,15 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
-#include "engine/detail/Runtime.h"
+#include "engine/detail/Clock.h"
+#include "engine/detail/SceneSystem.h"
 
 namespace engine {
 
-using detail::Runtime;
+using detail::SceneSystem;
 
 void SceneManager::RegisterScene(std::string name, Builder builder) {
-  Runtime::Get().sceneBuilders[std::move(name)] = std::move(builder);
+  SceneSystem::Get().Register(std::move(name), std::move(builder));
 }
 
 void SceneManager::RegisterSceneFile(std::string name, std::string resourcePath) {
@@ -24,68 +25,48 @@ void SceneManager::RegisterSceneFile(std::string name, std::string resourcePath)
   });
 }
 
-bool SceneManager::IsRegistered(std::string_view name) {
-  return Runtime::Get().sceneBuilders.count(std::string(name)) != 0;
-}
+bool SceneManager::IsRegistered(std::string_view name) { return SceneSystem::Get().IsRegistered(std::string(name)); }
 
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
-  return Runtime::Get().ActivateLoad(std::string(name), mode);
+  return SceneSystem::Get().Load(std::string(name), mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-  auto& rt = Runtime::Get();
-  auto op = std::make_shared<AsyncOperation>();
-  rt.pendingLoads.push_back({op, std::string(name), mode, rt.clock.frameCount});
-  return op;
+  return SceneSystem::Get().LoadAsync(std::string(name), mode, detail::TheClock().frameCount);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
-  auto& rt = Runtime::Get();
-  auto op = std::make_shared<AsyncOperation>();
-  bool known = false;
-  for (const auto& s : rt.scenes) known |= s.get() == scene;
-  if (!known || scene->IsPersistent()) {
-    op->Finish(std::string("the scene is not loaded or cannot be unloaded"));
-    return op;
-  }
-  rt.UnloadScene(scene);
-  rt.finishNextFrame.push_back(op);
-  return op;
+  return SceneSystem::Get().UnloadAsync(scene);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
   return UnloadSceneAsync(GetSceneByName(name));
 }
 
-Scene* SceneManager::CreateScene(std::string name) { return Runtime::Get().NewScene(std::move(name)); }
+Scene* SceneManager::CreateScene(std::string name) { return SceneSystem::Get().NewScene(std::move(name)); }
 
-Scene* SceneManager::GetActiveScene() { return Runtime::Get().ActiveScene(); }
+Scene* SceneManager::GetActiveScene() { return SceneSystem::Get().ActiveScene(); }
 
-bool SceneManager::SetActiveScene(Scene* scene) {
-  auto& rt = Runtime::Get();
-  for (const auto& s : rt.scenes)
-    if (s.get() == scene && !scene->IsPersistent()) {
-      rt.activeScene = scene;
-      return true;
-    }
-  return false;
-}
+bool SceneManager::SetActiveScene(Scene* scene) { return SceneSystem::Get().SetActiveScene(scene); }
 
-Scene* SceneManager::GetSceneByName(std::string_view name) {
-  for (const auto& s : Runtime::Get().scenes)
-    if (s->Name() == name) return s.get();
-  return nullptr;
-}
+Scene* SceneManager::GetSceneByName(std::string_view name) { return SceneSystem::Get().FindByName(name); }
 
 std::vector<Scene*> SceneManager::LoadedScenes() {
   std::vector<Scene*> loaded;
-  for (const auto& s : Runtime::Get().scenes) loaded.push_back(s.get());
+  for (const auto& s : SceneSystem::Get().Scenes()) loaded.push_back(s.get());
   return loaded;
 }
 
-int SceneManager::SceneCount() { return static_cast<int>(Runtime::Get().scenes.size()); }
+int SceneManager::SceneCount() { return static_cast<int>(SceneSystem::Get().Scenes().size()); }
 
-Event<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() { return Runtime::Get().sceneLoaded; }
-Event<Scene&>& SceneManager::SceneUnloaded() { return Runtime::Get().sceneUnloaded; }
+Event<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() { return SceneSystem::Get().sceneLoaded; }
+Event<Scene&>& SceneManager::SceneUnloaded() { return SceneSystem::Get().sceneUnloaded; }
+
+std::vector<SceneObject*> Scene::GetRootObjects() const {
+  std::vector<SceneObject*> roots;
+  roots.reserve(roots_.size());
+  for (const auto& r : roots_) roots.push_back(r.get());
+  return roots;
+}
 
 }  // namespace engine

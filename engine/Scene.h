@@ -12,7 +12,8 @@ namespace engine {
 
 class SceneObject;
 namespace detail {
-class Runtime;
+class Lifecycle;
+class SceneSystem;
 }
 
 // A loaded scene: it owns its root objects. Unloading it destroys them.
@@ -28,8 +29,8 @@ class Scene {
  private:
   friend class SceneManager;
   friend class SceneObject;
-  friend class Transform;
-  friend class detail::Runtime;
+  friend class detail::Lifecycle;
+  friend class detail::SceneSystem;
   Scene(std::string name, int handle, bool persistent) : name_(std::move(name)), handle_(handle), persistent_(persistent) {}
 
   std::string name_;
@@ -53,7 +54,9 @@ class SceneManager {
   static bool IsRegistered(std::string_view name);
 
   // Loads at once. False (logged) for an unknown name. A single load unloads every other scene
-  // except the persistent one.
+  // except the persistent one. Asked for while another scene load or unload, or a destruction,
+  // is running (from a scene builder, Awake, OnDestroy or a scene event), it waits until the
+  // outermost of them ends, then runs in the order asked.
   static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   // Loads over the next frames: progress 0.9 once loaded, then activation when allowed. An
   // unknown name finishes with an error.
@@ -70,6 +73,7 @@ class SceneManager {
   static std::vector<Scene*> LoadedScenes();
   static int SceneCount();
 
+  // Raised inside the load or unload; the scene stays in place for every handler.
   static Event<Scene&, LoadSceneMode>& SceneLoaded();
   static Event<Scene&>& SceneUnloaded();
 };

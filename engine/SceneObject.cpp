@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/Debug.h"
-#include "engine/detail/Runtime.h"
+#include "engine/detail/Lifecycle.h"
+#include "engine/detail/Scheduler.h"
+#include "engine/detail/SceneSystem.h"
+#include "engine/detail/UpdateLists.h"
 
 namespace engine {
 
-using detail::Runtime;
+using detail::Lifecycle;
 
 SceneObject::SceneObject(std::string name, Scene* scene, bool isTemplate)
     : Object(std::move(name)), isTemplate_(isTemplate), scene_(scene) {
@@ -21,47 +24,40 @@ SceneObject::~SceneObject() {
 }
 
 SceneObject* SceneObject::Create(std::string name) {
-  Scene* scene = Runtime::Get().ActiveScene();
-  auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), scene, false));
+  auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), nullptr, false));
   object->activeInHierarchy_ = true;
   SceneObject* raw = object.get();
-  scene->roots_.push_back(std::move(object));
+  Lifecycle::Get().Place(std::move(object), nullptr, nullptr);
   return raw;
 }
 
 SceneObject* SceneObject::CreateTemplate(std::string name, SceneObject* parent) {
   auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), nullptr, true));
   SceneObject* raw = object.get();
-  if (parent) {
-    object->parent_ = parent;
-    object->activeInHierarchy_ = parent->activeInHierarchy_;
-    parent->children_.push_back(std::move(object));
-  } else {
-    object->activeInHierarchy_ = true;
-    Runtime::Get().templateRoots.push_back(std::move(object));
-  }
+  object->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+  Lifecycle::Get().Place(std::move(object), parent, nullptr);
   return raw;
 }
 
 Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
-  if (destroyed_) return nullptr;  // an object being destroyed takes no new components
+  if (Destroying()) return nullptr;  // an object being destroyed takes no new components
   Component* raw = component.get();
   raw->owner_ = this;
   raw->type_ = &type;
   components_.push_back(std::move(component));
-  if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) Runtime::Get().OnComponentAttached(*behaviour);
+  if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) Lifecycle::Get().Attached(*behaviour);
   return IsAlive() && raw->IsAlive() ? raw : nullptr;
 }
 
 Transform* SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement, const TypeInfo& type) {
-  if (!IsAlive()) return nullptr;
-  return Runtime::Get().SwapTransform(*this, std::move(replacement), type);
+  if (Destroying()) return nullptr;
+  return Lifecycle::Get().SwapTransform(*this, std::move(replacement), type);
 }
 
 void SceneObject::SetActive(bool active) {
-  if (activeSelf_ == active || destroyed_) return;
+  if (activeSelf_ == active || Destroying()) return;
   activeSelf_ = active;
-  Runtime::Get().RefreshActive(*this);
+  Lifecycle::Get().RefreshActive(*this);
 }
 
 Scene* SceneObject::GetScene() const {
@@ -87,7 +83,7 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
 SceneObject* MatchPath(SceneObject& from, const std::vector<std::string_view>& parts, size_t index) {
   if (!from.ActiveInHierarchy() || from.Name() != parts[index]) return nullptr;
   if (index + 1 == parts.size()) return &from;
-  for (const auto& child : from.Children())
+  for (SceneObject* child : from.Children())
     if (SceneObject* found = MatchPath(*child, parts, index + 1)) return found;
   return nullptr;
 }
@@ -95,7 +91,7 @@ SceneObject* MatchPath(SceneObject& from, const std::vector<std::string_view>& p
 SceneObject* FindAnywhere(SceneObject& from, const std::vector<std::string_view>& parts) {
   if (!from.ActiveInHierarchy()) return nullptr;
   if (SceneObject* found = MatchPath(from, parts, 0)) return found;
-  for (const auto& child : from.Children())
+  for (SceneObject* child : from.Children())
     if (SceneObject* found = FindAnywhere(*child, parts)) return found;
   return nullptr;
 }
@@ -105,7 +101,7 @@ SceneObject* FindAnywhere(SceneObject& from, const std::vector<std::string_view>
 namespace detail {
 std::vector<SceneObject*> LoadedRootObjects() {
   std::vector<SceneObject*> roots;
-  for (const auto& scene : Runtime::Get().scenes)
+  for (const auto& scene : detail::SceneSystem::Get().Scenes())
     for (SceneObject* root : scene->GetRootObjects()) roots.push_back(root);
   return roots;
 }
@@ -135,8 +131,8 @@ SceneObject* SceneObject::FindWithTag(std::string_view tag) {
   return nullptr;
 }
 
-void Destroy(Object* object) { Runtime::Get().DestroyLater(object); }
-void DestroyImmediate(Object* object) { Runtime::Get().DestroyNow(object); }
+void Destroy(Object* object) { Lifecycle::Get().DestroyLater(object); }
+void DestroyImmediate(Object* object) { Lifecycle::Get().DestroyNow(object); }
 
 void DontDestroyOnLoad(Object* object) {
   if (!IsAlive(object)) return;
@@ -148,7 +144,8 @@ void DontDestroyOnLoad(Object* object) {
     Debug::LogWarning("DontDestroyOnLoad only works for root objects");
     return;
   }
-  Runtime::Get().MoveToPersistent(*target);
+  Scene* persistent = detail::SceneSystem::Get().PersistentScene();
+  if (target->GetScene() != persistent) Lifecycle::Get().Move(*target, nullptr, persistent);
 }
 
 const std::string& Component::Name() const { return owner_ ? owner_->Name() : Object::Name(); }
@@ -163,25 +160,34 @@ Transform* Component::GetTransform() const { return owner_ ? owner_->GetTransfor
 const std::string& Component::Tag() const { return owner_->Tag(); }
 bool Component::CompareTag(const std::string& tag) const { return owner_ && owner_->CompareTag(tag); }
 
+Behaviour::~Behaviour() {
+  // Normally gone from every list by the end of its destruction; this covers memory freed
+  // some other way.
+  bool listed = startSlot_ != -1;
+  for (int32_t slot : updateSlot_) listed |= slot != -1;
+  if (listed) Lifecycle::Get().Forget(*this);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  Runtime::Get().RefreshBehaviour(*this);
+  Lifecycle::Get().RefreshBehaviour(*this);
 }
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return Runtime::Get().Start(*this, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+  if (!Lifecycle::Get().MayHostRoutines(*this)) {
+    Debug::LogError("Routine couldn't be started because the object '" + GetSceneObject()->Name() +
+                    "' is inactive or being destroyed");
+    return {};
+  }
+  return detail::Scheduler::Get().Start(*this, std::move(routine));
+}
 
 void Behaviour::StopRoutine(const RoutineHandle& handle) {
   if (auto entry = handle.entry_.lock())
-    if (entry->host == this) Runtime::Get().Stop(*entry);
+    if (entry->host == this) detail::Scheduler::Get().Stop(*entry);
 }
 
-void Behaviour::StopAllRoutines() { Runtime::Get().StopAll(*this); }
-
-std::vector<SceneObject*> Scene::GetRootObjects() const {
-  std::vector<SceneObject*> roots;
-  for (const auto& r : roots_) roots.push_back(r.get());
-  return roots;
-}
+void Behaviour::StopAllRoutines() { detail::Scheduler::Get().StopAll(*this); }
 
 }  // namespace engine

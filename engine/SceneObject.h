@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
+#include "engine/OwnedView.h"
 #include "engine/TypeRegistry.h"
 
 namespace engine {
@@ -46,7 +47,7 @@ class SceneObject final : public Object {
   T* AddComponent();
   Component* AddComponent(const TypeInfo& type) { return type.addComponent ? type.addComponent(*this) : nullptr; }
   // Components in the engine's order: the transform first, then in order of addition.
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  OwnedView<Component> Components() const { return OwnedView<Component>(components_); }
   template <class T>
   T* GetComponent() const;
   template <class T>
@@ -64,32 +65,36 @@ class SceneObject final : public Object {
 
   // --- hierarchy ----------------------------------------------------------------------------
   SceneObject* Parent() const { return parent_; }
-  const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
+  OwnedView<SceneObject> Children() const { return OwnedView<SceneObject>(children_); }
 
   // Finds an active object by name, or by path ("A/B", "/A/B" from a root) in the loaded scenes.
   static SceneObject* Find(std::string_view nameOrPath);
   static SceneObject* FindWithTag(std::string_view tag);
 
   // Walks this object and its descendants depth first (node before children, siblings in order).
+  // The callback may change the hierarchy: objects destroyed meanwhile are skipped, children
+  // added to a node before it is visited are visited.
   template <class Fn>
   void ForEachInSubtree(Fn&& fn, bool includeInactive = true) const;
 
  private:
   friend class Transform;
   friend class Scene;
-  friend class detail::Runtime;
+  friend class detail::Lifecycle;
   friend class TypeRegistry;
 
   SceneObject(std::string name, Scene* scene, bool isTemplate);
   Component* Attach(std::unique_ptr<Component> component, const TypeInfo& type);
   Transform* ReplaceTransform(std::unique_ptr<Transform> replacement, const TypeInfo& type);
 
+  // True from the start of its destruction: it can neither move nor take children or components.
+  bool Destroying() const { return !IsLiving(); }
+
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool isTemplate_ = false;
-  bool destroyed_ = false;
-  bool pendingDestroy_ = false;
   int layer_ = 0;
+  size_t siblingIndex_ = 0;  // its place in the list that owns it (see Lifecycle.h)
   std::string tag_ = "Untagged";
   Scene* scene_ = nullptr;
   SceneObject* parent_ = nullptr;

@@ -6,7 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
-#include "engine/detail/Runtime.h"
+#include "engine/detail/Lifecycle.h"
 
 namespace engine {
 namespace {
@@ -14,8 +14,9 @@ struct Pose {
   Vector3 position;
   Quaternion rotation;
 };
+struct CloneState;
 SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worldPositionStays,
-                       const std::optional<Pose>& pose);
+                       const std::optional<Pose>& pose, CloneState* kept = nullptr);
 
 struct TemplateStore {
   std::unordered_map<std::string, Templates::Builder> builders;
@@ -63,18 +64,22 @@ Object* ResolveReference(SceneObject& root, const nlohmann::json& ref, std::stri
   std::string typeName = component->is_string() ? component->get<std::string>() : "";
   if (typeName == "Transform" || typeName == "engine.Transform") return target;
   const TypeInfo* type = TypeRegistry::Find(typeName);
-  for (const auto& c : target->GetSceneObject()->Components())
-    if (type && &c->Type() == type) return c.get();
+  for (Component* c : target->GetSceneObject()->Components())
+    if (type && &c->Type() == type) return c;
   return nullptr;
 }
 
+// `made` learns the root as soon as it exists, so a failure further down can clean up exactly
+// what this build made.
 SceneObject* BuildNode(const nlohmann::json& node, SceneObject* parent, std::string_view source,
-                       std::vector<PendingFields>& pending) {
+                       std::vector<PendingFields>& pending, SceneObject** made) {
   if (!node.is_object()) {
     Debug::LogError(std::string(source) + ": a template node must be an object");
     return nullptr;
   }
-  SceneObject* object = SceneObject::CreateTemplate(node.value("name", "New Game Object"), parent);
+  std::string name = node.value("name", "New Game Object");
+  SceneObject* object = SceneObject::CreateTemplate(std::move(name), parent);
+  if (made && !*made) *made = object;
   object->SetActive(node.value("active", true));
   if (node.contains("layer") && node["layer"].is_number_integer()) object->SetLayer(node["layer"].get<int>());
   if (node.contains("tag") && node["tag"].is_string()) object->SetTag(node["tag"].get<std::string>());
@@ -98,7 +103,7 @@ SceneObject* BuildNode(const nlohmann::json& node, SceneObject* parent, std::str
     }
   }
   if (auto children = node.find("children"); children != node.end() && children->is_array())
-    for (const auto& child : *children) BuildNode(child, object, source, pending);
+    for (const auto& child : *children) BuildNode(child, object, source, pending, nullptr);
   return object;
 }
 
@@ -138,12 +143,11 @@ SceneObject* Templates::FromJson(const nlohmann::json& node, std::string_view so
 SceneObject* Templates::FromJsonUnchecked(const nlohmann::json& node, std::string_view source) {
   std::vector<PendingFields> pending;
   SceneObject* root = nullptr;
+  SceneObject* made = nullptr;
   try {
-    root = BuildNode(node, nullptr, source, pending);
+    root = BuildNode(node, nullptr, source, pending, &made);
   } catch (...) {
-    // The partly built template goes; its first node is the last template root.
-    auto& roots = detail::Runtime::Get().templateRoots;
-    if (!roots.empty()) DestroyImmediate(roots.back().get());
+    if (made) DestroyImmediate(made);  // the partly built template goes, and nothing else
     throw;
   }
   if (!root) return nullptr;
@@ -188,7 +192,7 @@ bool Templates::InstantiateSceneFile(const std::string& text, std::string_view s
     DestroyImmediate(t);
   }
   for (SceneObject* copy : live)
-    if (IsAlive(copy)) detail::Runtime::Get().RefreshActive(*copy);
+    if (IsAlive(copy)) detail::Lifecycle::Get().RefreshActive(*copy);
   return true;
 }
 
@@ -220,18 +224,18 @@ SceneObject* CloneNode(const SceneObject& src, SceneObject* dstParent, CloneStat
   dt->SetLocalScale(st->LocalScale());
   state.map[&src] = dst;
   state.map[st] = dt;
-  for (const auto& c : src.Components()) {
-    if (c.get() == st || !c->IsAlive()) continue;
+  for (Component* c : src.Components()) {
+    if (c == st || !c->IsAlive()) continue;
     Component* copy = dst->AddComponent(c->Type());
     if (!copy) {
       Debug::LogWarning("Instantiate: " + c->Type().fullName + " cannot be copied");
       continue;
     }
-    if (auto* b = dynamic_cast<const Behaviour*>(c.get())) static_cast<Behaviour*>(copy)->SetEnabled(b->Enabled());
-    state.map[c.get()] = copy;
-    state.components.emplace_back(c.get(), copy);
+    if (auto* b = dynamic_cast<const Behaviour*>(c)) static_cast<Behaviour*>(copy)->SetEnabled(b->Enabled());
+    state.map[c] = copy;
+    state.components.emplace_back(c, copy);
   }
-  for (const auto& child : src.Children())
+  for (SceneObject* child : src.Children())
     if (child->IsAlive()) CloneNode(*child, dst, state);
   return dst;
 }
@@ -243,7 +247,7 @@ namespace {
 // Copies `original` into a live object that is not yet woken; the caller wakes it. With a pose
 // the copy is placed there before anything wakes.
 SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worldPositionStays,
-                       const std::optional<Pose>& pose) {
+                       const std::optional<Pose>& pose, CloneState* kept) {
   if (!IsAlive(original)) return nullptr;
   if (parent && parent->GetSceneObject()->IsTemplate()) {
     Debug::LogError("Instantiate cannot place a copy inside a template");
@@ -265,7 +269,7 @@ SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worl
       if (field.remap) field.remap(*dst, remap);
     }
   copy->SetName(original->Name() + "(Clone)");
-  detail::Runtime::Get().Adopt(*copy, parent ? parent->GetSceneObject() : nullptr);
+  detail::Lifecycle::Get().Adopt(*copy, parent ? parent->GetSceneObject() : nullptr);
   Transform* t = copy->GetTransform();
   if (pose) {
     t->SetPosition(pose->position);
@@ -278,6 +282,7 @@ SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worl
     // rect's anchors) are applied as if it had moved from the original's parent.
     t->OnParentChanged(original->GetTransform()->Parent(), false);
   }
+  if (kept) *kept = std::move(state);
   return copy;
 }
 
@@ -285,14 +290,29 @@ SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worl
 
 SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool worldPositionStays) {
   SceneObject* copy = CopyInert(original, parent, worldPositionStays, std::nullopt);
-  if (copy) detail::Runtime::Get().RefreshActive(*copy);
+  if (copy) detail::Lifecycle::Get().RefreshActive(*copy);
   return copy;
 }
+
+namespace detail {
+Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays) {
+  if (!IsAlive(original)) return nullptr;
+  CloneState state;
+  SceneObject* copy = CopyInert(original->GetSceneObject(), parent, worldPositionStays, std::nullopt, &state);
+  if (!copy) return nullptr;
+  // Taken from the clone map before anything wakes: an Awake that adds or removes components
+  // cannot make it another one.
+  Ref<Component> match;
+  if (auto it = state.map.find(original); it != state.map.end()) match = dynamic_cast<Component*>(it->second);
+  Lifecycle::Get().RefreshActive(*copy);
+  return match.Get();
+}
+}  // namespace detail
 
 SceneObject* Instantiate(const SceneObject* original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent) {
   SceneObject* copy = CopyInert(original, parent, false, Pose{position, rotation});
-  if (copy) detail::Runtime::Get().RefreshActive(*copy);
+  if (copy) detail::Lifecycle::Get().RefreshActive(*copy);
   return copy;
 }
 

@@ -45,19 +45,16 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent = nullpt
 SceneObject* Instantiate(const SceneObject* original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent = nullptr);
 
-// Copies the component's object and returns the matching component of the copy.
+namespace detail {
+Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays);
+}
+
+// Copies the component's object and returns the copy of that component (null when the copy's
+// Awake destroyed it).
 template <class T>
   requires std::is_base_of_v<Component, T>
 T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false) {
-  if (!IsAlive(original)) return nullptr;
-  const SceneObject* source = original->GetSceneObject();
-  SceneObject* copy = Instantiate(source, parent, worldPositionStays);
-  if (!copy) return nullptr;
-  const auto& from = source->Components();
-  const auto& to = copy->Components();
-  for (size_t i = 0; i < from.size() && i < to.size(); ++i)
-    if (from[i].get() == original) return dynamic_cast<T*>(to[i].get());
-  return nullptr;
+  return dynamic_cast<T*>(detail::InstantiateComponent(original, parent, worldPositionStays));
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/Time.h"
 
-#include "engine/detail/Runtime.h"
+#include "engine/detail/Clock.h"
 
 namespace engine {
 namespace {
-detail::Clock& C() { return detail::Runtime::Get().clock; }
+detail::Clock& C() { return detail::TheClock(); }
 }  // namespace
 
 float Time::DeltaTime() { return C().inFixedStep ? C().fixedDeltaTime : C().deltaTime; }

@@ -4,7 +4,7 @@
 
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
-#include "engine/detail/Runtime.h"
+#include "engine/detail/Lifecycle.h"
 
 namespace engine {
 
@@ -80,7 +80,7 @@ Vector3 Transform::InverseTransformVector(const Vector3& v) const { return World
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   SceneObject* self = GetSceneObject();
   SceneObject* newParent = parent ? parent->GetSceneObject() : nullptr;
-  if (self->destroyed_ || (newParent && newParent->destroyed_)) {
+  if (self->Destroying() || (newParent && newParent->Destroying())) {
     Debug::LogWarning("an object being destroyed cannot be re-parented or take children");
     return;
   }
@@ -99,35 +99,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 worldScale = LossyScale();
   Transform* oldParent = Parent();
 
-  auto& rt = detail::Runtime::Get();
-  Scene* scene = self->GetScene();
-  std::unique_ptr<SceneObject> owned;
-  auto take = [&](std::vector<std::unique_ptr<SceneObject>>& list) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o.get() == self; });
-    if (it != list.end()) {
-      owned = std::move(*it);
-      list.erase(it);
-    }
-  };
-  if (self->parent_) {
-    take(self->parent_->children_);
-  } else if (self->IsTemplate()) {
-    take(rt.templateRoots);
-  } else if (scene) {
-    take(scene->roots_);
-  }
-  if (!owned) return;
-
-  self->parent_ = newParent;
-  if (newParent) {
-    newParent->children_.push_back(std::move(owned));
-  } else if (self->IsTemplate()) {
-    rt.templateRoots.push_back(std::move(owned));
-  } else {
-    if (!scene) scene = rt.ActiveScene();
-    self->scene_ = scene;
-    scene->roots_.push_back(std::move(owned));
-  }
+  auto& lifecycle = detail::Lifecycle::Get();
+  if (!lifecycle.Move(*self, newParent, self->GetScene())) return;
 
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -138,7 +111,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                           safeDiv(worldScale.z, parentScale.z));
   }
   OnParentChanged(oldParent, worldPositionStays);
-  rt.RefreshActive(*self);
+  lifecycle.RefreshActive(*self);
 }
 
 Transform* Transform::Root() const {
@@ -165,7 +138,7 @@ Transform* Transform::Find(std::string_view path) const {
     start = slash + 1;
     if (name.empty()) continue;
     const Transform* next = nullptr;
-    for (const auto& child : current->GetSceneObject()->Children())
+    for (SceneObject* child : current->GetSceneObject()->Children())
       if (child->Name() == name) {
         next = child->GetTransform();
         break;
@@ -182,32 +155,10 @@ bool Transform::IsChildOf(const Transform* parent) const {
   return false;
 }
 
-// The list that holds the object among its siblings: its parent's children, its scene's roots
-// or the template roots.
-std::vector<std::unique_ptr<SceneObject>>& Transform::Siblings() const {
-  SceneObject* self = GetSceneObject();
-  if (self->parent_) return self->parent_->children_;
-  if (Scene* scene = self->GetScene()) return scene->roots_;
-  return detail::Runtime::Get().templateRoots;
-}
-
-int Transform::GetSiblingIndex() const {
-  SceneObject* self = GetSceneObject();
-  const auto& list = Siblings();
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == self) return static_cast<int>(i);
-  return 0;
-}
+int Transform::GetSiblingIndex() const { return static_cast<int>(GetSceneObject()->siblingIndex_); }
 
 void Transform::SetSiblingIndex(int index) {
-  SceneObject* self = GetSceneObject();
-  auto& list = Siblings();
-  auto it = std::find_if(list.begin(), list.end(), [&](const auto& o) { return o.get() == self; });
-  if (it == list.end()) return;
-  std::unique_ptr<SceneObject> owned = std::move(*it);
-  list.erase(it);
-  size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
-  list.insert(list.begin() + static_cast<ptrdiff_t>(at), std::move(owned));
+  detail::Lifecycle::Get().SetSiblingIndex(*GetSceneObject(), static_cast<size_t>(std::max(index, 0)));
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -74,8 +74,6 @@ class Transform : public Component {
   virtual void OnParentChanged(Transform* /*oldParent*/, bool /*worldPositionStays*/) {}
 
  private:
-  std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
-
   Vector3 localPosition_ = Vector3::zero;
   Quaternion localRotation_ = Quaternion::identity;
   Vector3 localScale_ = Vector3::one;

@@ -61,6 +61,7 @@ struct TypeInfo {
   std::vector<FieldDesc> fields;
   std::function<Component*(SceneObject&)> addComponent;  // components
   std::function<std::unique_ptr<Object>()> createAsset;  // data assets
+  uint8_t hooks = 0;  // behaviours: the per-frame hooks the type overrides (detail::HookBit)
 
   const FieldDesc* FindField(std::string_view name) const;
 };

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/detail/Runtime.h"
+#include "engine/detail/Frame.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ unsigned generation = 0;
 void World::AddResetHook(ResetHook hook) { Hooks().push_back(std::move(hook)); }
 
 void World::Reset() {
-  detail::Runtime::Get().Reset();
+  detail::Frame::ResetWorld();
   // Hooks may register more hooks on first use; index rather than iterate.
   for (size_t i = 0; i < Hooks().size(); ++i) Hooks()[i]();
   ++generation;

@@ -29,14 +29,14 @@ void NestedTemplate::OverwrireComponentRecursive(engine::SceneObject* dst, const
   if (srcChildren.empty() || srcChildren.size() != dstChildren.size()) return;
   for (size_t i = 0; i < srcChildren.size(); ++i) {
     if (dstChildren[i]->Name() == srcChildren[i]->Name())
-      OverwrireComponentRecursive(dstChildren[i].get(), srcChildren[i].get());
+      OverwrireComponentRecursive(dstChildren[i], srcChildren[i]);
   }
 }
 
 void NestedTemplate::OverwrireComponent(engine::SceneObject* dst, const engine::SceneObject* src) {
   // Copy the list first: copying values must not see components added meanwhile.
   std::vector<engine::Component*> targets;
-  for (const auto& c : dst->Components()) targets.push_back(c.get());
+  for (const auto& c : dst->Components()) targets.push_back(c);
   for (engine::Component* target : targets) {
     if (!engine::IsAlive(target)) continue;
     const engine::Component& targetRef = *target;

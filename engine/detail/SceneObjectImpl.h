@@ -7,6 +7,7 @@ namespace engine {
 template <class T>
 const TypeInfo& TypeRegistry::Build() {
   auto info = std::make_unique<TypeInfo>(TypeInfo{std::string(), std::type_index(typeid(T)), {}, {}, {}});
+  info->hooks = detail::HookMask<T>();
   if constexpr (HasTypeName<T>) {
     info->fullName = T::kTypeName;
   } else {
@@ -58,9 +59,18 @@ std::vector<T*> SceneObject::GetComponents() const {
 
 template <class Fn>
 void SceneObject::ForEachInSubtree(Fn&& fn, bool includeInactive) const {
-  if (!includeInactive && !activeInHierarchy_) return;
-  fn(const_cast<SceneObject&>(*this));
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachInSubtree(fn, includeInactive);
+  // An explicit stack of the nodes still to visit: a callback that destroys or adds objects
+  // cannot shift a list under the walk. Destroyed nodes keep their memory until the end of the
+  // frame, so testing them here is safe.
+  std::vector<SceneObject*> pending{const_cast<SceneObject*>(this)};
+  while (!pending.empty()) {
+    SceneObject* node = pending.back();
+    pending.pop_back();
+    if (!node->IsAlive() || (!includeInactive && !node->activeInHierarchy_)) continue;
+    fn(*node);
+    if (!node->IsAlive()) continue;
+    for (size_t i = node->children_.size(); i-- > 0;) pending.push_back(node->children_[i].get());
+  }
 }
 
 template <class T>

@@ -29,7 +29,7 @@ class ExecuteEvents {
     std::vector<T*> handlers;
     for (const auto& c : target->Components())
       if (ShouldSendToComponent(*c))
-        if (T* h = dynamic_cast<T*>(c.get())) handlers.push_back(h);
+        if (T* h = dynamic_cast<T*>(c)) handlers.push_back(h);
     for (T* h : handlers) {
       try {
         function(*h, data);
@@ -52,7 +52,7 @@ class ExecuteEvents {
   static bool CanHandleEvent(const SceneObject* object) {
     if (!IsAlive(object)) return false;
     for (const auto& c : object->Components())
-      if (ShouldSendToComponent(*c) && dynamic_cast<T*>(c.get())) return true;
+      if (ShouldSendToComponent(*c) && dynamic_cast<T*>(c)) return true;
     return false;
   }
 

@@ -32,11 +32,11 @@ bool Graphic::Raycast(const Vector2& screenPoint) const {
     bool continueTraversal = true;
     for (const auto& c : o->Components()) {
       if (!c->IsAlive()) continue;
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->OverrideSorting()) continueTraversal = false;
-      auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c.get());
+      if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->OverrideSorting()) continueTraversal = false;
+      auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
       if (!filter) continue;
       bool valid = true;
-      if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+      if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
         if (!group->Enabled()) continue;
         if (!ignoreParentGroups && group->IgnoreParentGroups()) {
           ignoreParentGroups = true;
@@ -45,7 +45,7 @@ bool Graphic::Raycast(const Vector2& screenPoint) const {
           valid = filter->IsRaycastLocationValid(screenPoint);
         }
       } else {
-        auto* behaviour = dynamic_cast<Behaviour*>(c.get());
+        auto* behaviour = dynamic_cast<Behaviour*>(c);
         if (behaviour && !behaviour->IsActiveAndEnabled()) continue;
         valid = filter->IsRaycastLocationValid(screenPoint);
       }
@@ -76,7 +76,7 @@ void Graphic::Rebuild() {
   OnPopulateMesh(mesh_);
   for (const auto& c : GetSceneObject()->Components())
     if (c->IsAlive())
-      if (auto* modifier = dynamic_cast<IMeshModifier*>(c.get())) modifier->ModifyMesh(mesh_);
+      if (auto* modifier = dynamic_cast<IMeshModifier*>(c)) modifier->ModifyMesh(mesh_);
 }
 
 const VertexHelper& Graphic::Mesh() {

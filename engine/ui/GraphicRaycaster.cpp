@@ -83,7 +83,7 @@ void Visit(SceneObject& node, const Matrix4x4& parentToWorld, const Vector2& par
   if (!isRoot) {
     for (const auto& c : components)
       if (KindOf(*c) == kCanvas) {
-        auto* canvas = static_cast<Canvas*>(c.get());
+        auto* canvas = static_cast<Canvas*>(c);
         if (!canvas->IsAlive() || !canvas->IsActiveAndEnabled()) continue;
         raycaster = RaycasterOf(node);
         if (canvas->OverrideSorting()) sortingOrder = canvas->SortingOrder();
@@ -92,7 +92,7 @@ void Visit(SceneObject& node, const Matrix4x4& parentToWorld, const Vector2& par
   }
   for (const auto& c : components) {
     if (KindOf(*c) != kGraphic) continue;
-    auto* graphic = static_cast<Graphic*>(c.get());
+    auto* graphic = static_cast<Graphic*>(c);
     if (!graphic->IsAlive() || !graphic->IsActiveAndEnabled()) continue;
     int depth = walk.depth++;
     if (!raycaster || !graphic->RaycastTarget() || !rt) continue;

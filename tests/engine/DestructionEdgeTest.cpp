@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "engine/TextAsset.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -144,6 +147,80 @@ TEST_F(DestructionEdgeTest, MalformedTemplateJsonGivesNullAndALog) {
     EXPECT_EQ(engine::Templates::FromJson(nlohmann::json::parse(text), "test"), nullptr) << text;
   }
   EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, "test"));
+}
+
+}  // namespace
+
+namespace {
+
+// Tries to start a routine from its OnDisable and OnDestroy.
+class LateStarter : public engine::Behaviour {
+ public:
+  std::vector<bool> started;
+
+ protected:
+  static engine::Routine Forever() {
+    while (true) co_await engine::WaitForNextFrame{};
+  }
+  void OnDisable() override { started.push_back(static_cast<bool>(StartRoutine(Forever()))); }
+  void OnDestroy() override { started.push_back(static_cast<bool>(StartRoutine(Forever()))); }
+};
+
+// Object and component destruction run one sequence: no routine starts on a dying behaviour.
+TEST_F(DestructionEdgeTest, NoRoutineStartsDuringEitherDestructionPath) {
+  for (bool wholeObject : {true, false}) {
+    SceneObject* o = SceneObject::Create("o");
+    LateStarter* s = o->AddComponent<LateStarter>();
+    Ref<LateStarter> ref = s;
+    if (wholeObject)
+      engine::DestroyImmediate(o);
+    else
+      engine::DestroyImmediate(s);
+    // Its memory stays until the end of the frame.
+    EXPECT_EQ(s->started, (std::vector<bool>{false, false})) << (wholeObject ? "object" : "component");
+    EXPECT_EQ(s->RunningRoutineCount(), 0u);
+    EXPECT_FALSE(ref);
+    Step();
+  }
+}
+
+TEST_F(DestructionEdgeTest, MalformedTemplateLeavesOtherTemplatesAlone) {
+  engine::Templates::Register("Kept", [](SceneObject& root) { root.AddComponent<Counter>(); });
+  Ref<SceneObject> kept = engine::Templates::Get("Kept");
+  ASSERT_TRUE(kept);
+  for (const char* text : {R"({"name": 5})", R"({"name": "x", "children": [{"name": 5}]})"})
+    EXPECT_EQ(engine::Templates::FromJson(nlohmann::json::parse(text), "test"), nullptr) << text;
+  EXPECT_TRUE(kept);
+  EXPECT_NE(engine::Instantiate(kept.Get()), nullptr);
+}
+
+TEST_F(DestructionEdgeTest, DestroyImmediateKillsAnAssetMadeByCode) {
+  auto asset = std::make_unique<engine::TextAsset>("made", "text");
+  Ref<engine::TextAsset> ref = asset.get();
+  engine::DestroyImmediate(asset.get());
+  EXPECT_FALSE(ref);
+}
+
+// Removes the first Counter of a copied object when it wakes.
+class RemovesCounter : public engine::Behaviour {
+ protected:
+  void Awake() override {
+    if (Name().ends_with("(Clone)"))
+      if (auto* c = GetComponent<Counter>()) engine::DestroyImmediate(c);
+  }
+};
+
+TEST_F(DestructionEdgeTest, InstantiateOfAComponentReturnsItsOwnCopy) {
+  SceneObject* original = SceneObject::Create("o");
+  original->AddComponent<RemovesCounter>();
+  Counter* first = original->AddComponent<Counter>();
+  Counter* second = original->AddComponent<Counter>();
+  Counter* copy = engine::Instantiate(second);
+  ASSERT_NE(copy, nullptr);
+  // The copy's Awake destroyed the copy of `first`; what is left is the copy of `second`.
+  EXPECT_NE(copy->GetSceneObject(), original);
+  EXPECT_EQ(copy->GetSceneObject()->GetComponents<Counter>(), (std::vector<Counter*>{copy}));
+  EXPECT_EQ(engine::Instantiate(first), nullptr) << "its copy was destroyed by Awake";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineTest.h"
 
@@ -135,6 +136,39 @@ TEST(TransformMath, PointsAndDirectionsThroughAScaledRotatedParent) {
   EXPECT_NEAR(back.z, 1, 1e-4);
   EXPECT_NEAR(child->LossyScale().x, 2, 1e-6);
   EXPECT_NEAR(parent->TransformDirection(Vector3(0, 0, 1)).x, 1, 1e-5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HierarchyTest, SubtreeVisitSurvivesDestroyingAndAddingDuringTheVisit) {
+  SceneObject* c = Child("c", root);
+  std::vector<std::string> seen;
+  root->ForEachInSubtree([&](SceneObject& o) {
+    seen.push_back(o.Name());
+    if (&o == a) engine::DestroyImmediate(b);          // a later sibling goes
+    if (&o == c) Child("c1", c);                         // a child of the node being visited
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"root", "a", "a1", "c", "c1"}));
+  Step();
+}
+
+TEST_F(HierarchyTest, SiblingIndicesFollowRemovalsAndMoves) {
+  SceneObject* c = Child("c", root);
+  SceneObject* d = Child("d", root);
+  engine::DestroyImmediate(a);
+  EXPECT_EQ(b->GetTransform()->GetSiblingIndex(), 0);
+  EXPECT_EQ(c->GetTransform()->GetSiblingIndex(), 1);
+  EXPECT_EQ(d->GetTransform()->GetSiblingIndex(), 2);
+  d->GetTransform()->SetAsFirstSibling();
+  std::vector<std::string> order;
+  for (SceneObject* child : root->Children()) order.push_back(child->Name());
+  EXPECT_EQ(order, (std::vector<std::string>{"d", "b", "c"}));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(root->Children()[static_cast<size_t>(i)]->GetTransform()->GetSiblingIndex(), i);
+  c->GetTransform()->SetParent(nullptr);
+  EXPECT_EQ(c->GetTransform()->GetSiblingIndex(), static_cast<int>(engine::SceneManager::GetActiveScene()->RootCount()) - 1);
+  Step();
 }
 
 }  // namespace

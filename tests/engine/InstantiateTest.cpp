@@ -69,7 +69,7 @@ TEST_F(InstantiateTest, DeepCopyRemapsInternalReferencesAndKeepsExternalOnes) {
   EXPECT_EQ(copy->Name(), "root(Clone)");
   EXPECT_EQ(awakeCount, 1) << "Awake ran inside the call, only for the active part";
   ASSERT_EQ(copy->Children().size(), 1u);
-  SceneObject* copiedChild = copy->Children()[0].get();
+  SceneObject* copiedChild = copy->Children()[0];
   EXPECT_EQ(copiedChild->Name(), "child");
   EXPECT_FALSE(copiedChild->ActiveSelf());
   Linked* copyLink = copy->GetComponent<Linked>();
@@ -173,7 +173,7 @@ TEST_F(ResourcesTest, TemplateFileReadsFieldsAndReferences) {
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->number, 5);
   EXPECT_EQ(top->label, "five");
-  SceneObject* body = live->Children()[0].get();
+  SceneObject* body = live->Children()[0];
   EXPECT_EQ(top->target.Get(), body);
   EXPECT_EQ(top->peer.Get(), body->GetComponent<Linked>());
   EXPECT_EQ(body->GetComponent<Linked>()->number, 6);
@@ -185,9 +185,10 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsKeepsReferencedOnes) {
   auto kept = engine::Resources::Load<engine::TextAsset>("Text/a");
   engine::Resources::Load<engine::TextAsset>("Text/b");
   auto op = engine::Resources::UnloadUnusedAssets();
+  EXPECT_EQ(engine::Resources::CachedAssetCount(), 2u) << "decided at the end of the frame";
+  Step();
   EXPECT_TRUE(kept);
   EXPECT_EQ(engine::Resources::CachedAssetCount(), 1u);
-  Step();
   EXPECT_TRUE(op->IsDone());
 }
 

@@ -239,8 +239,8 @@ TEST_F(NestedTemplateTest, CopiesValueFieldsDownMatchingChildrenAndReenables) {
   EXPECT_EQ(top->label, "") << "texts are not carried over";
   EXPECT_EQ(top->enables, 2) << "deactivated and reactivated after the copy";
   EXPECT_TRUE(live->GetTransform()->LocalScale() == engine::Vector3(2, 2, 2));
-  EXPECT_EQ(Strength(live->Children()[0].get()), 3);
-  EXPECT_EQ(Strength(live->Children()[1].get()), 4);
+  EXPECT_EQ(Strength(live->Children()[0]), 3);
+  EXPECT_EQ(Strength(live->Children()[1]), 4);
   Step();
   EXPECT_EQ(engine::FindObjectsOfType<Tint>().size(), 3u) << "the temporary copy of the template is gone";
 }
@@ -248,13 +248,13 @@ TEST_F(NestedTemplateTest, CopiesValueFieldsDownMatchingChildrenAndReenables) {
 TEST_F(NestedTemplateTest, ChildCountMismatchCopiesOnlyTheTop) {
   SceneObject* live = engine::Instantiate(Target({"A"}));
   EXPECT_EQ(Strength(live), 2);
-  EXPECT_EQ(Strength(live->Children()[0].get()), 0);
+  EXPECT_EQ(Strength(live->Children()[0]), 0);
 }
 
 TEST_F(NestedTemplateTest, ChildWithAnotherNameIsSkippedButItsSiblingsAreNot) {
   SceneObject* live = engine::Instantiate(Target({"X", "B"}));
-  EXPECT_EQ(Strength(live->Children()[0].get()), 0);
-  EXPECT_EQ(Strength(live->Children()[1].get()), 4);
+  EXPECT_EQ(Strength(live->Children()[0]), 0);
+  EXPECT_EQ(Strength(live->Children()[1]), 4);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(RectTransformTest, AddingARectReplacesThePlainTransformKeepingThePose) {
   EXPECT_FALSE(plain);
   EXPECT_EQ(o->GetTransform(), rt);
   EXPECT_EQ(o->GetComponent<engine::Transform>(), rt);
-  EXPECT_EQ(o->Components().front().get(), rt);
+  EXPECT_EQ(o->Components().front(), rt);
   EXPECT_EQ(rt->LocalPosition(), Vector3(1, 2, 3));
   EXPECT_EQ(o->AddComponent<RectTransform>(), rt);  // a second add gives the same one
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The resource store's side of destruction and unloading. Only engine sources include this.
+#include <cstdint>
+
+namespace engine {
+class Object;
+}
+
+namespace engine::detail {
+
+class Assets {
+ public:
+  // Destroys an asset at once: one of the store's leaves it for the graveyard; one made by
+  // code (owned by that code) only dies.
+  static void Destroy(Object& asset);
+  // Runs at the end of the frame, after the frame's destroyed objects are freed: when an
+  // unload of unused assets was asked for, frees every cached asset that nothing holds a Ref
+  // to any more, again until none is left (a freed asset may have held another).
+  static void EndOfFrame();
+
+ private:
+  static uint32_t Holders(const Object& asset);
+};
+
+}  // namespace engine::detail

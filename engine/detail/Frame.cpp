@@ -1,0 +1,81 @@
+#include "engine/detail/Frame.h"
+
+#include <algorithm>
+
+#include "engine/detail/Assets.h"
+#include "engine/detail/Clock.h"
+#include "engine/detail/Lifecycle.h"
+#include "engine/detail/Scheduler.h"
+#include "engine/detail/SceneSystem.h"
+#include "engine/detail/UpdateLists.h"
+
+namespace engine::detail {
+namespace {
+
+Event<>& Input() {
+  static Event<> event;
+  return event;
+}
+
+void RunFixedSteps(Clock& c) {
+  while (c.fixedDeltaTime > 0 && c.fixedTime + c.fixedDeltaTime <= c.time + 1e-9) {
+    c.fixedTime += c.fixedDeltaTime;
+    ++c.fixedStepCount;
+    c.inFixedStep = true;
+    UpdateLists::Get().Run(UpdateLists::kFixedUpdate);
+    Scheduler::Get().RunPhase(Phase::Fixed);
+    c.inFixedStep = false;
+  }
+}
+
+}  // namespace
+
+Clock& TheClock() {
+  static Clock clock;
+  return clock;
+}
+
+Event<>& Frame::InputPhase() { return Input(); }
+
+void Frame::Step(float frameTime, double realElapsed) {
+  Clock& c = TheClock();
+  ++c.frameCount;
+  c.unscaledDeltaTime = frameTime;
+  c.unscaledTime += frameTime;
+  c.realtime += realElapsed;
+  c.deltaTime = std::min(frameTime, c.maximumDeltaTime) * c.timeScale;
+  c.time += c.deltaTime;
+
+  Lifecycle& lifecycle = Lifecycle::Get();
+  UpdateLists& updates = UpdateLists::Get();
+  Scheduler& scheduler = Scheduler::Get();
+  Input().Invoke();
+  lifecycle.RunStarts();
+  RunFixedSteps(c);
+  lifecycle.RunStarts();
+  updates.Run(UpdateLists::kUpdate);
+  scheduler.RunPhase(Phase::Update);
+  SceneSystem::Get().RunAsyncLoads(c.frameCount);
+  updates.Run(UpdateLists::kLateUpdate);
+  c.inEndOfFrame = true;
+  scheduler.RunPhase(Phase::EndOfFrame);
+  c.inEndOfFrame = false;
+  lifecycle.RunDeferredDestruction();
+  lifecycle.CollectGraveyard();
+  Assets::EndOfFrame();
+}
+
+void Frame::ResetWorld() {
+  // Routines first: their locals may still point at objects.
+  Scheduler::Get().Reset();
+  Lifecycle& lifecycle = Lifecycle::Get();
+  lifecycle.MarkAllDead();
+  UpdateLists::Get().Reset();
+  SceneSystem::Get().Reset();
+  lifecycle.Reset();
+  Input().Clear();
+  TheClock() = Clock{};
+  ResetInstanceIds();
+}
+
+}  // namespace engine::detail

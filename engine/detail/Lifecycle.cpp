@@ -1,0 +1,368 @@
+#include "engine/detail/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/Behaviour.h"
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/detail/Assets.h"
+#include "engine/detail/Guarded.h"
+#include "engine/detail/Scheduler.h"
+#include "engine/detail/SceneSystem.h"
+#include "engine/detail/UpdateLists.h"
+
+namespace engine::detail {
+namespace {
+
+void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
+  out.push_back(&root);
+  for (SceneObject* child : root.Children()) CollectSubtree(*child, out);
+}
+
+void BehavioursOf(const SceneObject& object, std::vector<Behaviour*>& out) {
+  for (Component* c : object.Components())
+    if (auto* b = dynamic_cast<Behaviour*>(c)) out.push_back(b);
+}
+
+}  // namespace
+
+Lifecycle& Lifecycle::Get() {
+  static Lifecycle lifecycle;
+  return lifecycle;
+}
+
+// --- owner lists -----------------------------------------------------------------------------
+
+Lifecycle::NodeList* Lifecycle::OwnerList(const SceneObject& node) {
+  if (node.parent_) return &node.parent_->children_;
+  if (node.isTemplate_) return &templateRoots_;
+  if (node.scene_) return &node.scene_->roots_;
+  return nullptr;
+}
+
+void Lifecycle::Reindex(NodeList& list, size_t from) {
+  for (size_t i = from; i < list.size(); ++i) list[i]->siblingIndex_ = i;
+}
+
+void Lifecycle::Place(std::unique_ptr<SceneObject> owned, SceneObject* parent, Scene* scene, size_t index) {
+  SceneObject& node = *owned;
+  NodeList* list;
+  if (parent) {
+    node.parent_ = parent;
+    list = &parent->children_;
+  } else if (node.isTemplate_) {
+    node.parent_ = nullptr;
+    list = &templateRoots_;
+  } else {
+    node.parent_ = nullptr;
+    node.scene_ = scene ? scene : SceneSystem::Get().ActiveScene();
+    list = &node.scene_->roots_;
+  }
+  index = std::min(index, list->size());
+  list->insert(list->begin() + static_cast<ptrdiff_t>(index), std::move(owned));
+  Reindex(*list, index);
+}
+
+std::unique_ptr<SceneObject> Lifecycle::Take(SceneObject& node) {
+  NodeList* list = OwnerList(node);
+  if (!list) return nullptr;
+  size_t index = node.siblingIndex_;
+  if (index >= list->size() || (*list)[index].get() != &node) {
+    auto it = std::find_if(list->begin(), list->end(), [&](const auto& o) { return o.get() == &node; });
+    if (it == list->end()) return nullptr;
+    index = static_cast<size_t>(it - list->begin());
+  }
+  std::unique_ptr<SceneObject> owned = std::move((*list)[index]);
+  list->erase(list->begin() + static_cast<ptrdiff_t>(index));
+  Reindex(*list, index);
+  node.parent_ = nullptr;
+  return owned;
+}
+
+bool Lifecycle::Move(SceneObject& node, SceneObject* parent, Scene* scene) {
+  std::unique_ptr<SceneObject> owned = Take(node);
+  if (!owned) return false;
+  Place(std::move(owned), parent, scene);
+  return true;
+}
+
+void Lifecycle::SetSiblingIndex(SceneObject& node, size_t index) {
+  NodeList* list = OwnerList(node);
+  if (!list || list->empty()) return;
+  size_t from = node.siblingIndex_;
+  size_t to = std::min(index, list->size() - 1);
+  if (from == to) return;
+  auto at = [&](size_t i) { return list->begin() + static_cast<ptrdiff_t>(i); };
+  if (from < to)
+    std::rotate(at(from), at(from + 1), at(to + 1));
+  else
+    std::rotate(at(to), at(from), at(from + 1));
+  Reindex(*list, std::min(from, to));
+}
+
+void Lifecycle::Adopt(SceneObject& root, SceneObject* parent) {
+  if (parent && parent->Destroying()) parent = nullptr;  // never into an object being destroyed
+  std::unique_ptr<SceneObject> owned = Take(root);
+  if (!owned) return;
+  std::vector<SceneObject*> subtree;
+  CollectSubtree(root, subtree);
+  for (SceneObject* o : subtree) {
+    o->isTemplate_ = false;
+    o->activeInHierarchy_ = false;
+  }
+  Place(std::move(owned), parent, nullptr);
+}
+
+Transform* Lifecycle::SwapTransform(SceneObject& object, std::unique_ptr<Transform> replacement, const TypeInfo& type) {
+  Transform* old = object.transform_;
+  Transform* fresh = replacement.get();
+  fresh->owner_ = &object;
+  fresh->type_ = &type;
+  fresh->SetLocalPosition(old->LocalPosition());
+  fresh->SetLocalRotation(old->LocalRotation());
+  fresh->SetLocalScale(old->LocalScale());
+  auto& list = object.components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == old; });
+  old->SetLife(Life::Dead);
+  if (it != list.end()) {
+    Bury(std::move(*it));
+    *it = std::move(replacement);
+  } else {
+    list.insert(list.begin(), std::move(replacement));
+  }
+  object.transform_ = fresh;
+  return fresh;
+}
+
+// --- life cycle ------------------------------------------------------------------------------
+
+void Lifecycle::Attached(Behaviour& b) {
+  b.order_ = nextOrder_++;
+  RefreshBehaviour(b);
+}
+
+void Lifecycle::RefreshBehaviour(Behaviour& b) {
+  SceneObject& object = *b.GetSceneObject();
+  if (object.isTemplate_ || !b.IsLiving()) return;
+  if (object.activeInHierarchy_ && b.stage_ == Behaviour::Stage::New) {
+    b.stage_ = Behaviour::Stage::Awoken;
+    Guarded([&] { b.Awake(); });
+    if (!b.IsLiving()) return;
+  }
+  const bool want = b.enabled_ && object.activeInHierarchy_ && b.stage_ != Behaviour::Stage::New;
+  if (want && !b.activeAndEnabled_) {
+    b.activeAndEnabled_ = true;
+    if (b.stage_ == Behaviour::Stage::Started) UpdateLists::Get().Enter(b);
+    Guarded([&] { b.OnEnable(); });
+    if (b.stage_ == Behaviour::Stage::Awoken && b.activeAndEnabled_ && b.IsLiving()) QueueStart(b);
+  } else if (!want && b.activeAndEnabled_) {
+    Disable(b);
+  }
+}
+
+void Lifecycle::Disable(Behaviour& b) {
+  b.activeAndEnabled_ = false;
+  UpdateLists::Get().Leave(b);
+  Guarded([&] { b.OnDisable(); });
+}
+
+void Lifecycle::QueueStart(Behaviour& b) {
+  b.stage_ = Behaviour::Stage::StartQueued;
+  b.startSlot_ = static_cast<int32_t>(startQueue_.size());
+  startQueue_.push_back(&b);
+}
+
+void Lifecycle::RefreshActive(SceneObject& root) {
+  // First settle every flag of the subtree, then run the calls, so that a call sees the
+  // final state of the objects around it.
+  std::vector<SceneObject*> changed;
+  auto settle = [&](auto& self, SceneObject& o, bool parentActive) -> void {
+    bool now = o.activeSelf_ && parentActive;
+    if (now == o.activeInHierarchy_) return;
+    o.activeInHierarchy_ = now;
+    changed.push_back(&o);
+    for (const auto& child : o.children_) self(self, *child, now);
+  };
+  settle(settle, root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
+  std::vector<Behaviour*> behaviours;
+  for (SceneObject* o : changed) {
+    if (o->isTemplate_ || o->Destroying()) continue;
+    behaviours.clear();
+    BehavioursOf(*o, behaviours);
+    for (Behaviour* b : behaviours) {
+      if (!b->IsLiving()) continue;
+      if (!o->activeInHierarchy_) Scheduler::Get().StopAll(*b);
+      RefreshBehaviour(*b);
+    }
+  }
+}
+
+bool Lifecycle::MayHostRoutines(const Behaviour& b) const {
+  const SceneObject* object = b.GetSceneObject();
+  return b.IsLiving() && !object->isTemplate_ && object->activeInHierarchy_;
+}
+
+void Lifecycle::RunStarts() {
+  // Behaviours enabled by these Starts start on the next frame, like those made in Update.
+  std::vector<Behaviour*> queue;
+  queue.swap(startQueue_);
+  for (Behaviour* b : queue) {
+    if (!b) continue;
+    b->startSlot_ = -1;
+    if (!b->IsLiving() || b->stage_ != Behaviour::Stage::StartQueued) continue;
+    if (!b->activeAndEnabled_) {
+      b->stage_ = Behaviour::Stage::Awoken;  // starts when enabled again
+      continue;
+    }
+    b->stage_ = Behaviour::Stage::Started;
+    UpdateLists::Get().Enter(*b);
+    Guarded([&] { b->Start(); });
+    if (!b->IsLiving()) continue;
+    Routine async;
+    Guarded([&] { async = b->StartAsync(); });
+    // Disabling does not stop routines, so a Start that disabled its behaviour keeps this one.
+    if (async && MayHostRoutines(*b)) Scheduler::Get().Start(*b, std::move(async));
+  }
+}
+
+void Lifecycle::SendApplicationPause(bool paused) {
+  std::vector<Ref<Behaviour>> woken;
+  std::vector<Behaviour*> found;
+  for (const auto& scene : SceneSystem::Get().Scenes())
+    for (const auto& root : scene->roots_)
+      root->ForEachInSubtree([&](SceneObject& o) { BehavioursOf(o, found); });
+  for (Behaviour* b : found)
+    if (b->IsLiving() && b->stage_ != Behaviour::Stage::New) woken.emplace_back(b);
+  for (auto& b : woken)
+    if (b) Guarded([&] { b->OnApplicationPause(paused); });
+}
+
+void Lifecycle::SendApplicationQuit() {
+  std::vector<Ref<Behaviour>> woken;
+  std::vector<Behaviour*> found;
+  for (const auto& scene : SceneSystem::Get().Scenes())
+    for (const auto& root : scene->roots_)
+      root->ForEachInSubtree([&](SceneObject& o) { BehavioursOf(o, found); });
+  for (Behaviour* b : found)
+    if (b->IsLiving() && b->stage_ != Behaviour::Stage::New) woken.emplace_back(b);
+  for (auto& b : woken)
+    if (b) Guarded([&] { b->OnApplicationQuit(); });
+}
+
+// --- destruction -----------------------------------------------------------------------------
+
+void Lifecycle::DestroyLater(Object* object) {
+  if (!object || object->LifeState() != Life::Alive) return;
+  if (auto* t = dynamic_cast<Transform*>(object)) object = t->GetSceneObject();
+  if (object->LifeState() != Life::Alive) return;
+  object->SetLife(Life::DestroyQueued);
+  destroyQueue_.emplace_back(object);
+}
+
+void Lifecycle::DestroyNow(Object* object) {
+  if (!object || !object->IsLiving()) return;
+  if (auto* t = dynamic_cast<Transform*>(object)) object = t->GetSceneObject();
+  if (!object->IsLiving()) return;
+  if (auto* o = dynamic_cast<SceneObject*>(object)) {
+    Destroy(o, nullptr);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    Destroy(nullptr, c);
+  } else {
+    Assets::Destroy(*object);
+  }
+}
+
+void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
+  SceneSystem::Busy busy;
+  std::vector<SceneObject*> nodes;
+  std::vector<Component*> parts;
+  if (subtree) {
+    CollectSubtree(*subtree, nodes);
+    for (SceneObject* o : nodes)
+      for (Component* c : o->Components()) parts.push_back(c);
+  } else {
+    parts.push_back(single);
+  }
+  std::vector<Behaviour*> behaviours;
+  for (Component* c : parts)
+    if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours.push_back(b);
+
+  for (SceneObject* o : nodes) o->SetLife(Life::Destroying);
+  for (Component* c : parts) c->SetLife(Life::Destroying);
+  for (Behaviour* b : behaviours) Scheduler::Get().StopAll(*b);
+  for (Behaviour* b : behaviours)
+    if (b->activeAndEnabled_) Disable(*b);
+  for (Behaviour* b : behaviours)
+    if (b->stage_ != Behaviour::Stage::New) Guarded([&] { b->OnDestroy(); });
+  for (Behaviour* b : behaviours) Forget(*b);
+  for (Component* c : parts) c->SetLife(Life::Dead);
+  for (SceneObject* o : nodes) o->SetLife(Life::Dead);
+
+  if (subtree) {
+    if (auto owned = Take(*subtree)) Bury(std::move(owned));
+  } else if (SceneObject* owner = single->GetSceneObject()) {
+    auto& list = owner->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == single; });
+    if (it != list.end()) {
+      Bury(std::move(*it));
+      list.erase(it);
+    }
+  }
+}
+
+void Lifecycle::Forget(Behaviour& b) {
+  Scheduler::Get().StopAll(b);
+  UpdateLists::Get().Leave(b);
+  if (b.startSlot_ >= 0) {
+    startQueue_[static_cast<size_t>(b.startSlot_)] = nullptr;
+    b.startSlot_ = -1;
+  }
+}
+
+void Lifecycle::RunDeferredDestruction() {
+  while (!destroyQueue_.empty()) {
+    std::vector<Ref<Object>> queue;
+    queue.swap(destroyQueue_);
+    for (auto& ref : queue)
+      if (ref) DestroyNow(ref.Get());
+  }
+}
+
+void Lifecycle::Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
+
+void Lifecycle::CollectGraveyard() {
+  // Freeing can run destructors that destroy more; keep going until nothing is left.
+  while (!graveyard_.empty()) {
+    auto batch = std::move(graveyard_);
+    graveyard_.clear();
+    batch.clear();
+  }
+}
+
+// --- world reset -----------------------------------------------------------------------------
+
+void Lifecycle::MarkAllDead() {
+  auto markDead = [](auto& self, SceneObject& o) -> void {
+    for (Component* c : o.Components()) c->SetLife(Life::Dead);
+    o.SetLife(Life::Dead);
+    for (SceneObject* child : o.Children()) self(self, *child);
+  };
+  for (const auto& s : SceneSystem::Get().Scenes())
+    for (const auto& r : s->roots_) markDead(markDead, *r);
+  for (const auto& r : templateRoots_) markDead(markDead, *r);
+  for (Behaviour* b : startQueue_)
+    if (b) b->startSlot_ = -1;
+  startQueue_.clear();
+  destroyQueue_.clear();
+}
+
+void Lifecycle::Reset() {
+  auto templates = std::move(templateRoots_);
+  templateRoots_.clear();
+  templates.clear();
+  CollectGraveyard();
+  nextOrder_ = 1;
+}
+
+}  // namespace engine::detail

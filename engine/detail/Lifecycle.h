@@ -1,0 +1,102 @@
+#pragma once
+// The life-cycle dispatcher and the hierarchy's owner lists. Every Awake, OnEnable, Start,
+// OnDisable and OnDestroy call, every application pause and quit, and every move of a node
+// between the lists that own nodes (a parent's children, a scene's roots, the template roots)
+// goes through here; nothing else makes them.
+//
+// One destroy sequence serves objects and components alike:
+//   1. the object (with its subtree) or the component is marked Destroying: from here it
+//      neither moves nor takes children, components or routines;
+//   2. the routines of its behaviours stop;
+//   3. OnDisable of each behaviour that was active and enabled (it leaves the update lists);
+//   4. OnDestroy of each behaviour that woke;
+//   5. everything is marked Dead (every Ref tests false) and leaves its owner list for the
+//      graveyard, whose memory goes at the end of the frame.
+// Scene operations asked for during the sequence wait until the outermost destruction ends.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+
+namespace engine {
+class Behaviour;
+class Component;
+class Scene;
+class SceneObject;
+class Transform;
+struct TypeInfo;
+}  // namespace engine
+
+namespace engine::detail {
+
+class Lifecycle {
+ public:
+  using NodeList = std::vector<std::unique_ptr<SceneObject>>;
+  static constexpr size_t kLast = SIZE_MAX;
+
+  static Lifecycle& Get();
+
+  // --- owner lists --------------------------------------------------------------------------
+  // The list that owns the node, or null while it is in none.
+  NodeList* OwnerList(const SceneObject& node);
+  // Puts a node in a list: under `parent` when given, else among the template roots for a
+  // template node, else among `scene`'s roots (the active scene's when null); at `index` or last.
+  void Place(std::unique_ptr<SceneObject> node, SceneObject* parent, Scene* scene, size_t index = kLast);
+  std::unique_ptr<SceneObject> Take(SceneObject& node);
+  bool Move(SceneObject& node, SceneObject* parent, Scene* scene);
+  void SetSiblingIndex(SceneObject& node, size_t index);
+  const NodeList& TemplateRoots() const { return templateRoots_; }
+  // Turns an inert template root into a live object under `parent` or in the active scene; the
+  // caller then runs RefreshActive to wake it.
+  void Adopt(SceneObject& templateRoot, SceneObject* parent);
+  // Puts `replacement` in the place of the object's transform with the same pose; the old one
+  // is dead from then on.
+  Transform* SwapTransform(SceneObject& object, std::unique_ptr<Transform> replacement, const TypeInfo& type);
+
+  // --- life cycle ---------------------------------------------------------------------------
+  // A behaviour was added to its object: it wakes now when the object is active.
+  void Attached(Behaviour& behaviour);
+  // Recomputes active-in-hierarchy below `root`, then runs Awake/OnEnable/OnDisable as needed.
+  void RefreshActive(SceneObject& root);
+  void RefreshBehaviour(Behaviour& behaviour);
+  // Alive (or destroyed later this frame), not a template, on an active object.
+  bool MayHostRoutines(const Behaviour& behaviour) const;
+  // The Start of every behaviour enabled since the last run.
+  void RunStarts();
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+
+  // --- destruction --------------------------------------------------------------------------
+  void DestroyLater(Object* object);
+  void DestroyNow(Object* object);
+  void RunDeferredDestruction();
+  // Keeps a dead object's memory until the end of the frame.
+  void Bury(std::unique_ptr<Object> object);
+  void CollectGraveyard();
+  // Assets have no sequence of their own: they die at once.
+  static void MarkDead(Object& object) { object.SetLife(Life::Dead); }
+  // A behaviour's memory goes: it must leave every list that still names it.
+  void Forget(Behaviour& behaviour);
+
+  // --- world reset --------------------------------------------------------------------------
+  // Marks every object in the scenes and templates dead, making no calls.
+  void MarkAllDead();
+  void Reset();
+
+ private:
+  void Destroy(SceneObject* subtree, Component* single);
+  void Disable(Behaviour& behaviour);
+  void QueueStart(Behaviour& behaviour);
+  void Reindex(NodeList& list, size_t from);
+
+  NodeList templateRoots_;
+  std::vector<Behaviour*> startQueue_;  // null where one left
+  std::vector<Ref<Object>> destroyQueue_;
+  std::vector<std::unique_ptr<Object>> graveyard_;
+  uint64_t nextOrder_ = 1;
+};
+
+}  // namespace engine::detail

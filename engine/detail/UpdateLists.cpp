@@ -1,0 +1,122 @@
+#include "engine/detail/UpdateLists.h"
+
+#include <algorithm>
+
+#include "engine/Behaviour.h"
+#include "engine/TypeRegistry.h"
+#include "engine/detail/Guarded.h"
+
+namespace engine::detail {
+namespace {
+constexpr uint8_t kBits[UpdateLists::kHookCount] = {kUpdateHook, kLateUpdateHook, kFixedUpdateHook};
+}  // namespace
+
+UpdateLists& UpdateLists::Get() {
+  static UpdateLists lists;
+  return lists;
+}
+
+void UpdateLists::Enter(Behaviour& b) {
+  const uint8_t hooks = b.Type().hooks;
+  for (int k = 0; k < kHookCount; ++k) {
+    if (!(hooks & kBits[k]) || b.updateSlot_[k] != -1) continue;
+    List& list = lists_[k];
+    b.updateSlot_[k] = -static_cast<int32_t>(list.entering.size()) - 2;
+    list.entering.push_back(&b);
+  }
+}
+
+void UpdateLists::Leave(Behaviour& b) {
+  for (int k = 0; k < kHookCount; ++k) {
+    int32_t slot = b.updateSlot_[k];
+    if (slot == -1) continue;
+    List& list = lists_[k];
+    if (slot >= 0) {
+      list.members[static_cast<size_t>(slot)] = nullptr;
+      ++list.holes;
+    } else {
+      list.entering[static_cast<size_t>(-slot - 2)] = nullptr;
+    }
+    b.updateSlot_[k] = -1;
+  }
+}
+
+void UpdateLists::Run(Hook hook) {
+  Absorb(hook);
+  // Members never move while the list runs: entering ones wait in `entering`, leaving ones
+  // leave a hole, so the index stays valid whatever a hook does.
+  List& list = lists_[hook];
+  const size_t count = list.members.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = list.members[i];
+    if (!b) continue;
+    switch (hook) {
+      case kUpdate: Guarded([b] { b->Update(); }); break;
+      case kLateUpdate: Guarded([b] { b->LateUpdate(); }); break;
+      default: Guarded([b] { b->FixedUpdate(); }); break;
+    }
+  }
+  if (list.holes) Compact(hook);
+}
+
+size_t UpdateLists::Count(Hook hook) const {
+  const List& list = lists_[hook];
+  size_t n = list.members.size() - list.holes;
+  for (const Behaviour* b : list.entering) n += b ? 1 : 0;
+  return n;
+}
+
+void UpdateLists::Reset() {
+  for (List& list : lists_) {
+    for (Behaviour* b : list.members)
+      if (b) std::fill(std::begin(b->updateSlot_), std::end(b->updateSlot_), -1);
+    for (Behaviour* b : list.entering)
+      if (b) std::fill(std::begin(b->updateSlot_), std::end(b->updateSlot_), -1);
+    list = List{};
+  }
+}
+
+void UpdateLists::Absorb(Hook hook) {
+  List& list = lists_[hook];
+  if (list.entering.empty()) return;
+  std::vector<Behaviour*> entering;
+  entering.swap(list.entering);
+  std::erase(entering, nullptr);
+  if (entering.empty()) return;
+  if (list.holes) Compact(hook);
+  if (!std::is_sorted(entering.begin(), entering.end(), EarlierCreated))
+    std::sort(entering.begin(), entering.end(), EarlierCreated);
+  auto& members = list.members;
+  const size_t firstNew = members.size();
+  const bool appendOnly = members.empty() || EarlierCreated(members.back(), entering.front());
+  members.insert(members.end(), entering.begin(), entering.end());
+  size_t from = firstNew;
+  if (!appendOnly) {
+    // A behaviour enabled again goes back to its place by creation.
+    std::inplace_merge(members.begin(), members.begin() + static_cast<ptrdiff_t>(firstNew), members.end(),
+                       EarlierCreated);
+    from = 0;
+  }
+  for (size_t i = from; i < members.size(); ++i) members[i]->updateSlot_[hook] = static_cast<int32_t>(i);
+}
+
+void UpdateLists::Compact(Hook hook) {
+  List& list = lists_[hook];
+  auto& members = list.members;
+  size_t kept = 0;
+  for (size_t i = 0; i < members.size(); ++i) {
+    Behaviour* b = members[i];
+    if (!b) continue;
+    if (kept != i) {
+      members[kept] = b;
+      b->updateSlot_[hook] = static_cast<int32_t>(kept);
+    }
+    ++kept;
+  }
+  members.resize(kept);
+  list.holes = 0;
+}
+
+bool UpdateLists::EarlierCreated(const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; }
+
+}  // namespace engine::detail

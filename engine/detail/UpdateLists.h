@@ -1,0 +1,46 @@
+#pragma once
+// The per-frame update lists. A list holds exactly the behaviours that are started, active and
+// enabled and whose type overrides its hook; the life-cycle dispatcher enters and removes them
+// on start, enable, disable, activation and destruction, so any other behaviour costs nothing
+// per frame. Calls run in creation order. A behaviour that enters while its list runs waits
+// for the next run; one that leaves is skipped at once.
+//
+// A behaviour's slot per list: -1 outside it, i >= 0 at members[i], -(i + 2) at entering[i].
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class Behaviour;
+}
+
+namespace engine::detail {
+
+class UpdateLists {
+ public:
+  enum Hook : uint8_t { kUpdate = 0, kLateUpdate = 1, kFixedUpdate = 2, kHookCount = 3 };
+
+  static UpdateLists& Get();
+
+  // Enters the lists of every hook the behaviour's type overrides; no-op where it already is.
+  void Enter(Behaviour& behaviour);
+  void Leave(Behaviour& behaviour);
+  void Run(Hook hook);
+  // Members of a list, entering ones included (for tests and benchmarks).
+  size_t Count(Hook hook) const;
+  void Reset();
+
+ private:
+  struct List {
+    std::vector<Behaviour*> members;   // creation order; null where one left
+    std::vector<Behaviour*> entering;  // since the last run; null where one left again
+    size_t holes = 0;
+  };
+  static bool EarlierCreated(const Behaviour* a, const Behaviour* b);
+  void Absorb(Hook hook);
+  void Compact(Hook hook);
+
+  List lists_[kHookCount];
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,195 @@
+// Which behaviours the frame calls per frame, and in which order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "engine/Templates.h"
+#include "engine/detail/UpdateLists.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::SceneObject;
+using engine::detail::UpdateLists;
+
+std::vector<std::string> calls;
+
+class Quiet : public engine::Behaviour {};
+
+// Overrides Update and calls its base's, which is the engine's empty default.
+class CallsBase : public Quiet {
+ public:
+  int updates = 0;
+
+ protected:
+  void Update() override {
+    Quiet::Update();
+    ++updates;
+  }
+};
+
+class Ticker : public engine::Behaviour {
+ public:
+  std::string tag;
+
+ protected:
+  void Update() override { calls.push_back(tag); }
+};
+
+// Inherits Ticker's Update without declaring one.
+class InheritsTicker : public Ticker {};
+
+class LateOnly : public engine::Behaviour {
+ protected:
+  void LateUpdate() override { calls.push_back("late"); }
+};
+
+class PrivateOverride : public engine::Behaviour {
+  void FixedUpdate() override {}
+};
+
+class FinalTicker final : public engine::Behaviour {
+ public:
+  void Update() override { calls.push_back("final"); }
+};
+
+class UpdateListTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    calls.clear();
+  }
+  static size_t Updating() { return UpdateLists::Get().Count(UpdateLists::kUpdate); }
+  static Ticker* Make(const char* tag) {
+    auto* t = SceneObject::Create(tag)->AddComponent<Ticker>();
+    t->tag = tag;
+    return t;
+  }
+};
+
+TEST_F(UpdateListTest, OverridesAreDecidedPerTypeAtCompileTime) {
+  using engine::detail::HookMask;
+  using engine::detail::kFixedUpdateHook;
+  using engine::detail::kLateUpdateHook;
+  using engine::detail::kUpdateHook;
+  static_assert(HookMask<Quiet>() == 0);
+  static_assert(HookMask<CallsBase>() == kUpdateHook);
+  static_assert(HookMask<InheritsTicker>() == kUpdateHook);
+  static_assert(HookMask<LateOnly>() == kLateUpdateHook);
+  // Overrides that cannot be seen from outside count as overriding: a call too many, never one
+  // too few.
+  static_assert(HookMask<PrivateOverride>() & kFixedUpdateHook);
+  static_assert(HookMask<FinalTicker>() & kUpdateHook);
+}
+
+TEST_F(UpdateListTest, AnUpdateThatCallsItsBaseKeepsBeingCalled) {
+  auto* b = SceneObject::Create("b")->AddComponent<CallsBase>();
+  Step(5);
+  EXPECT_EQ(b->updates, 5);
+}
+
+TEST_F(UpdateListTest, OnlyStartedEnabledActiveOverridersAreListed) {
+  Ticker* on = Make("on");
+  SceneObject::Create("quiet")->AddComponent<Quiet>();
+  Make("disabled")->SetEnabled(false);
+  SceneObject* inactive = SceneObject::Create("inactive");
+  inactive->SetActive(false);
+  inactive->AddComponent<Ticker>();
+  engine::Templates::Register("T", [](SceneObject& root) { root.AddComponent<Ticker>(); });
+  engine::Templates::Get("T");
+  EXPECT_EQ(Updating(), 0u) << "nothing is listed before it starts";
+  Step();
+  EXPECT_EQ(Updating(), 1u);
+  on->SetEnabled(false);
+  EXPECT_EQ(Updating(), 0u);
+  on->SetEnabled(true);
+  inactive->SetActive(true);
+  Step();
+  EXPECT_EQ(Updating(), 2u);
+  engine::DestroyImmediate(inactive);
+  EXPECT_EQ(Updating(), 1u);
+}
+
+TEST_F(UpdateListTest, CreationOrderHoldsAcrossDisableAndEnable) {
+  Ticker* a = Make("a");
+  Ticker* b = Make("b");
+  Make("c");
+  Step();
+  a->SetEnabled(false);
+  b->GetSceneObject()->SetActive(false);
+  Step();
+  b->GetSceneObject()->SetActive(true);
+  a->SetEnabled(true);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+// Disables or destroys another ticker from its Update.
+class Saboteur : public engine::Behaviour {
+ public:
+  Ticker* victim = nullptr;
+  bool destroy = false;
+
+ protected:
+  void Update() override {
+    calls.push_back("saboteur");
+    if (!engine::IsAlive(victim)) return;
+    if (destroy)
+      engine::DestroyImmediate(victim->GetSceneObject());
+    else
+      victim->SetEnabled(false);
+  }
+};
+
+TEST_F(UpdateListTest, OneDisabledOrDestroyedLaterInThePassIsSkippedAtOnce) {
+  for (bool destroy : {false, true}) {
+    engine::World::Reset();
+    calls.clear();
+    auto* s = SceneObject::Create("s")->AddComponent<Saboteur>();
+    s->victim = Make("victim");
+    s->destroy = destroy;
+    Make("after");
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"saboteur", "after"})) << (destroy ? "destroy" : "disable");
+  }
+}
+
+// Enables its target from its Update.
+class Enabler : public engine::Behaviour {
+ public:
+  Ticker* target = nullptr;
+
+ protected:
+  void Update() override {
+    calls.push_back("enabler");
+    if (target) std::exchange(target, nullptr)->SetEnabled(true);
+  }
+};
+
+TEST_F(UpdateListTest, OneEnabledDuringThePassWaitsForTheNextFrame) {
+  auto* enabler = SceneObject::Create("e")->AddComponent<Enabler>();
+  Ticker* t = Make("t");
+  Step();
+  t->SetEnabled(false);
+  enabler->target = t;
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"enabler"}));
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"enabler", "t"}));
+}
+
+TEST_F(UpdateListTest, LateUpdateListIsSeparate) {
+  SceneObject::Create("l")->AddComponent<LateOnly>();
+  Step();
+  EXPECT_EQ(UpdateLists::Get().Count(UpdateLists::kUpdate), 0u);
+  EXPECT_EQ(UpdateLists::Get().Count(UpdateLists::kLateUpdate), 1u);
+  EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
+}
+
+}  // namespace
