@@ -83,7 +83,9 @@ enum HookBit : uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook 
 // type of `&Probe::Update` names the class that declares the Update found, which is Behaviour
 // itself when nothing below it overrides. Looked up from a class derived from T so protected
 // overrides are visible; an override that cannot be seen (private, or a final type's
-// non-public one) counts as overriding, which costs a call but never skips one.
+// non-public one) counts as overriding, which costs a call but never skips one. A class that
+// re-exposes an inherited hook must name the class that overrides it (`using Mover::Update`),
+// never `using Behaviour::Update`, which reads as no override.
 template <class T>
 struct HookProbe : T {
   template <class P>

@@ -235,13 +235,17 @@ void Assets::EndOfFrame() {
   store.unloads.clear();
   for (bool freed = true; freed;) {
     freed = false;
-    std::vector<Object*> unused;
-    for (auto& [key, asset] : store.assets)
-      if (Holders(*asset) == 0) unused.push_back(asset.get());
-    for (Object* asset : unused) {
-      Destroy(*asset);
+    for (auto it = store.assets.begin(); it != store.assets.end();) {
+      if (Holders(*it->second) != 0) {
+        ++it;
+        continue;
+      }
+      Lifecycle::MarkDead(*it->second);
+      Lifecycle::Get().Bury(std::move(it->second));
+      it = store.assets.erase(it);
       freed = true;
     }
+    // Freeing them drops what they held, which may leave more unused.
     Lifecycle::Get().CollectGraveyard();
   }
   for (auto& op : unloads) op->Finish();

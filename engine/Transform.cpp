@@ -164,7 +164,9 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
 void Transform::DetachChildren() {
-  while (ChildCount() > 0) GetChild(0)->SetParent(nullptr, true);
+  // A snapshot: a child being destroyed refuses to move and would otherwise be met forever.
+  for (SceneObject* child : GetSceneObject()->Children().Snapshot())
+    if (engine::IsAlive(child)) child->GetTransform()->SetParent(nullptr, true);
 }
 
 }  // namespace engine

@@ -16,7 +16,6 @@ namespace {
 struct Registry {
   std::vector<std::unique_ptr<TypeInfo>> types;
   std::unordered_map<std::string, TypeInfo*> byName;
-  std::unordered_map<std::type_index, TypeInfo*> byType;
 };
 
 Registry& R() {
@@ -57,16 +56,11 @@ const TypeInfo* TypeRegistry::Find(std::string_view fullName) {
   return it == R().byName.end() ? nullptr : it->second;
 }
 
-const TypeInfo* TypeRegistry::Find(std::type_index type) {
-  auto it = R().byType.find(type);
-  return it == R().byType.end() ? nullptr : it->second;
-}
 
 TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
   TypeInfo* raw = info.get();
   R().types.push_back(std::move(info));
   R().byName.emplace(raw->fullName, raw);
-  R().byType.emplace(raw->type, raw);
   return *raw;
 }
 

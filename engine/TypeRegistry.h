@@ -154,14 +154,15 @@ concept HasTypeName = requires { T::kTypeName; };
 
 class TypeRegistry {
  public:
-  // The type's description, made on first use.
+  // The type's description, made on first use. Kept per C++ type, not looked up by name or
+  // type_index: two types of one name (in anonymous namespaces of two files) each keep their own.
   template <class T>
   static const TypeInfo& Of() {
-    if (const TypeInfo* found = Find(std::type_index(typeid(T)))) return *found;
-    return Build<T>();
+    static const TypeInfo& info = Build<T>();
+    return info;
   }
+  // The first type registered under that name.
   static const TypeInfo* Find(std::string_view fullName);
-  static const TypeInfo* Find(std::type_index type);
 
  private:
   template <class T>

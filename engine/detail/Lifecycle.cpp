@@ -50,6 +50,7 @@ void Lifecycle::Place(std::unique_ptr<SceneObject> owned, SceneObject* parent, S
   NodeList* list;
   if (parent) {
     node.parent_ = parent;
+    node.scene_ = nullptr;  // a child's scene is its root's
     list = &parent->children_;
   } else if (node.isTemplate_) {
     node.parent_ = nullptr;
@@ -77,10 +78,12 @@ std::unique_ptr<SceneObject> Lifecycle::Take(SceneObject& node) {
   list->erase(list->begin() + static_cast<ptrdiff_t>(index));
   Reindex(*list, index);
   node.parent_ = nullptr;
+  node.scene_ = nullptr;  // in no list now; a scene may go while this node waits in the graveyard
   return owned;
 }
 
 bool Lifecycle::Move(SceneObject& node, SceneObject* parent, Scene* scene) {
+  if (node.Destroying()) return false;
   std::unique_ptr<SceneObject> owned = Take(node);
   if (!owned) return false;
   Place(std::move(owned), parent, scene);
@@ -88,6 +91,7 @@ bool Lifecycle::Move(SceneObject& node, SceneObject* parent, Scene* scene) {
 }
 
 void Lifecycle::SetSiblingIndex(SceneObject& node, size_t index) {
+  if (node.Destroying()) return;
   NodeList* list = OwnerList(node);
   if (!list || list->empty()) return;
   size_t from = node.siblingIndex_;
@@ -207,9 +211,10 @@ void Lifecycle::RunStarts() {
   // Behaviours enabled by these Starts start on the next frame, like those made in Update.
   std::vector<Behaviour*> queue;
   queue.swap(startQueue_);
+  for (Behaviour* b : queue)
+    if (b) b->startSlot_ = -1;  // the slots named startQueue_, which is a new list from here
   for (Behaviour* b : queue) {
     if (!b) continue;
-    b->startSlot_ = -1;
     if (!b->IsLiving() || b->stage_ != Behaviour::Stage::StartQueued) continue;
     if (!b->activeAndEnabled_) {
       b->stage_ = Behaviour::Stage::Awoken;  // starts when enabled again
@@ -226,27 +231,23 @@ void Lifecycle::RunStarts() {
   }
 }
 
-void Lifecycle::SendApplicationPause(bool paused) {
-  std::vector<Ref<Behaviour>> woken;
+std::vector<Ref<Behaviour>> Lifecycle::WokenInCreationOrder() {
   std::vector<Behaviour*> found;
   for (const auto& scene : SceneSystem::Get().Scenes())
     for (const auto& root : scene->roots_)
       root->ForEachInSubtree([&](SceneObject& o) { BehavioursOf(o, found); });
-  for (Behaviour* b : found)
-    if (b->IsLiving() && b->stage_ != Behaviour::Stage::New) woken.emplace_back(b);
-  for (auto& b : woken)
+  std::erase_if(found, [](Behaviour* b) { return !b->IsLiving() || b->stage_ == Behaviour::Stage::New; });
+  std::sort(found.begin(), found.end(), [](Behaviour* a, Behaviour* b) { return a->order_ < b->order_; });
+  return {found.begin(), found.end()};
+}
+
+void Lifecycle::SendApplicationPause(bool paused) {
+  for (auto& b : WokenInCreationOrder())
     if (b) Guarded([&] { b->OnApplicationPause(paused); });
 }
 
 void Lifecycle::SendApplicationQuit() {
-  std::vector<Ref<Behaviour>> woken;
-  std::vector<Behaviour*> found;
-  for (const auto& scene : SceneSystem::Get().Scenes())
-    for (const auto& root : scene->roots_)
-      root->ForEachInSubtree([&](SceneObject& o) { BehavioursOf(o, found); });
-  for (Behaviour* b : found)
-    if (b->IsLiving() && b->stage_ != Behaviour::Stage::New) woken.emplace_back(b);
-  for (auto& b : woken)
+  for (auto& b : WokenInCreationOrder())
     if (b) Guarded([&] { b->OnApplicationQuit(); });
 }
 
@@ -279,8 +280,11 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   std::vector<Component*> parts;
   if (subtree) {
     CollectSubtree(*subtree, nodes);
+    // Parts an outer destruction already runs stay its own.
+    std::erase_if(nodes, [](SceneObject* o) { return !o->IsLiving(); });
     for (SceneObject* o : nodes)
-      for (Component* c : o->Components()) parts.push_back(c);
+      for (Component* c : o->Components())
+        if (c->IsLiving()) parts.push_back(c);
   } else {
     parts.push_back(single);
   }
@@ -315,7 +319,8 @@ void Lifecycle::Forget(Behaviour& b) {
   Scheduler::Get().StopAll(b);
   UpdateLists::Get().Leave(b);
   if (b.startSlot_ >= 0) {
-    startQueue_[static_cast<size_t>(b.startSlot_)] = nullptr;
+    auto slot = static_cast<size_t>(b.startSlot_);
+    if (slot < startQueue_.size() && startQueue_[slot] == &b) startQueue_[slot] = nullptr;
     b.startSlot_ = -1;
   }
 }

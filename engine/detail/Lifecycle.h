@@ -87,6 +87,8 @@ class Lifecycle {
   void Reset();
 
  private:
+  // Woken, living behaviours of the loaded scenes, in creation order.
+  std::vector<Ref<Behaviour>> WokenInCreationOrder();
   void Destroy(SceneObject* subtree, Component* single);
   void Disable(Behaviour& behaviour);
   void QueueStart(Behaviour& behaviour);

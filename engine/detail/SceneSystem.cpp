@@ -128,7 +128,7 @@ std::shared_ptr<AsyncOperation> SceneSystem::LoadAsync(std::string name, LoadSce
 std::shared_ptr<AsyncOperation> SceneSystem::UnloadAsync(Scene* scene) {
   auto op = std::make_shared<AsyncOperation>();
   bool known = std::any_of(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == scene; });
-  if (!known || scene->persistent_) {
+  if (!known || scene->persistent_ || !scene->loaded_) {
     op->Finish(std::string("the scene is not loaded or cannot be unloaded"));
     return op;
   }
@@ -207,8 +207,7 @@ void SceneSystem::Reset() {
   persistent_ = nullptr;
   old.clear();
   nextHandle_ = 1;
-  busy_ = 0;
-  draining_ = false;
+  // busy_ and draining_ belong to the holders still on the stack; they unwind them.
 }
 
 }  // namespace engine::detail

@@ -30,7 +30,8 @@ bool Graphic::Raycast(const Vector2& screenPoint) const {
   bool ignoreParentGroups = false;
   for (SceneObject* o = GetSceneObject(); o;) {
     bool continueTraversal = true;
-    for (const auto& c : o->Components()) {
+    // A snapshot: a raycast filter is game code and may add components.
+    for (Component* c : o->Components().Snapshot()) {
       if (!c->IsAlive()) continue;
       if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->OverrideSorting()) continueTraversal = false;
       auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
@@ -74,7 +75,7 @@ void Graphic::Rebuild() {
   verticesDirty_ = false;
   ++rebuildCount_;
   OnPopulateMesh(mesh_);
-  for (const auto& c : GetSceneObject()->Components())
+  for (Component* c : GetSceneObject()->Components().Snapshot())
     if (c->IsAlive())
       if (auto* modifier = dynamic_cast<IMeshModifier*>(c)) modifier->ModifyMesh(mesh_);
 }
