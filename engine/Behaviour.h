@@ -20,8 +20,8 @@ class Behaviour : public Component {
   bool IsActiveAndEnabled() const { return activeAndEnabled_; }
 
   // --- routines -----------------------------------------------------------------------------
-  // Runs the routine at once up to its first wait, then once per frame. Fails (logged, empty
-  // handle) when the object is inactive. Deactivating or destroying the object stops it;
+  // Runs the routine at once up to its first wait, then each time its wait is over. Fails
+  // (logged, empty handle) when the object is inactive. Deactivating or destroying the object stops it;
   // disabling the behaviour does not.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(const RoutineHandle& handle);
@@ -46,7 +46,7 @@ class Behaviour : public Component {
 
  private:
   friend class detail::Runtime;
-  friend struct detail::RoutineEntry;
+  friend class detail::Scheduler;
 
   static constexpr uint8_t kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4;
 
@@ -58,7 +58,7 @@ class Behaviour : public Component {
   bool destroyed_ = false;
   uint8_t overrides_ = kUpdate | kLateUpdate | kFixedUpdate;
   int32_t dispatchIndex_[3] = {-1, -1, -1};  // slots in the update, late-update and fixed lists
-  std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
+  std::vector<std::shared_ptr<detail::RoutineTask>> routines_;
 };
 
 }  // namespace engine

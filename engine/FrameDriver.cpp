@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/World.h"
 #include "engine/detail/Runtime.h"
+#include "engine/detail/Scheduler.h"
 
 namespace engine {
 namespace {
@@ -32,11 +33,11 @@ void StepFrame(float frameTime, double realElapsed) {
   rt.RunFixedSteps();
   rt.RunStarts();
   rt.RunUpdate();
-  rt.RunRoutines(detail::Phase::Update);
+  detail::Scheduler::Get().RunPhase(detail::Phase::Update);
   rt.RunSceneLoads();
   rt.RunLateUpdate();
   c.inEndOfFrame = true;
-  rt.RunRoutines(detail::Phase::EndOfFrame);
+  detail::Scheduler::Get().RunPhase(detail::Phase::EndOfFrame);
   c.inEndOfFrame = false;
   rt.RunDeferredDestruction();
   rt.CollectGraveyard();

@@ -367,72 +367,7 @@ RoutineHandle Runtime::Start(Behaviour& host, Routine routine) {
                     "' is inactive");
     return {};
   }
-  auto entry = std::make_shared<RoutineEntry>();
-  entry->routine = std::move(routine);
-  entry->host = &host;
-  host.routines_.push_back(entry);
-  routines.push_back(entry);
-  entry->running = true;
-  bool done = true;
-  try {
-    entry->routine.Begin();
-    done = entry->routine.Done();
-  } catch (const std::exception& e) {
-    Debug::LogException(e.what());
-  }
-  entry->running = false;
-  if (done || entry->stopRequested) Stop(*entry);
-  return RoutineHandle(entry);
-}
-
-void Runtime::Stop(RoutineEntry& entry) {
-  if (entry.finished) return;
-  if (entry.running) {
-    entry.stopRequested = true;
-    return;
-  }
-  entry.finished = true;
-  if (Behaviour* host = entry.host) {
-    entry.host = nullptr;
-    auto& list = host->routines_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.get() == &entry; });
-    if (it != list.end()) list.erase(it);
-  }
-  // Destroying the frame runs the destructors of the routine's locals.
-  Routine finished = std::move(entry.routine);
-}
-
-void Runtime::StopAll(Behaviour& host) {
-  auto list = host.routines_;
-  for (auto& entry : list) Stop(*entry);
-}
-
-void Runtime::RunRoutines(Phase phase) {
-  bool anyFinished = false;
-  for (size_t i = 0; i < routines.size(); ++i) {
-    RoutineEntry* entry = routines[i].get();
-    if (entry->finished) {
-      anyFinished = true;
-      continue;
-    }
-    entry->running = true;
-    bool done = true;
-    try {
-      done = entry->routine.Tick(phase);
-    } catch (const std::exception& e) {
-      Debug::LogException(e.what());
-    } catch (...) {
-      Debug::LogException("unknown exception in a routine");
-    }
-    entry->running = false;
-    if (done || entry->stopRequested) {
-      entry->stopRequested = false;
-      Stop(*entry);
-    }
-    anyFinished |= entry->finished;
-  }
-  if (anyFinished)
-    std::erase_if(routines, [](const std::shared_ptr<RoutineEntry>& e) { return e->finished; });
+  return Scheduler::Get().Start(host, std::move(routine));
 }
 
 // --- the frame -------------------------------------------------------------------------------
@@ -465,7 +400,7 @@ void Runtime::RunFixedSteps() {
     ++c.fixedStepCount;
     c.inFixedStep = true;
     RunHook(kFixedUpdateList, Behaviour::kFixedUpdate, [](Behaviour& b) { b.FixedUpdate(); });
-    RunRoutines(Phase::Fixed);
+    Scheduler::Get().RunPhase(Phase::Fixed);
     c.inFixedStep = false;
   }
 }
@@ -596,12 +531,7 @@ void Runtime::MarkDestroyed(Object& object) {
 
 void Runtime::Reset() {
   // Stop routines first: their locals may still point at objects.
-  auto all = routines;
-  for (auto& e : all) {
-    e->running = false;
-    Stop(*e);
-  }
-  routines.clear();
+  Scheduler::Get().Reset();
   auto markDead = [](auto& self, SceneObject& o) -> void {
     o.destroyed_ = true;
     for (const auto& c : o.components_) {

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's internal state: scenes, the per-frame dispatch lists, routines, deferred
-// destruction and the clock. Only engine sources include this.
+// The engine's internal state: scenes, the per-frame dispatch lists, deferred destruction
+// and the clock. Only engine sources include this.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,16 +11,9 @@
 #include "engine/Behaviour.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/detail/Scheduler.h"
 
 namespace engine::detail {
-
-struct RoutineEntry {
-  Routine routine;
-  Behaviour* host = nullptr;
-  bool running = false;
-  bool stopRequested = false;
-  bool finished = false;
-};
 
 // One slot of a per-frame dispatch list. `live` mirrors "started, active and enabled" so the
 // frame loop reads a dense array instead of every behaviour's flags.
@@ -102,12 +95,11 @@ class Runtime {
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
 
-  // --- routines -----------------------------------------------------------------------------
-  std::vector<std::shared_ptr<RoutineEntry>> routines;
+  // --- routines: run by the Scheduler ---------------------------------------------------------
+  // Fails (logged, empty handle) when the host may not run routines.
   RoutineHandle Start(Behaviour& host, Routine routine);
-  void Stop(RoutineEntry& entry);
-  void StopAll(Behaviour& host);
-  void RunRoutines(Phase phase);
+  void Stop(RoutineTask& task) { Scheduler::Get().Stop(task); }
+  void StopAll(Behaviour& host) { Scheduler::Get().StopAll(host); }
 
   // --- the frame ----------------------------------------------------------------------------
   std::vector<Behaviour*> allBehaviours;  // creation order

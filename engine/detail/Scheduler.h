@@ -1,0 +1,110 @@
+#pragma once
+// Runs the started routines. Each waiting routine sits in the queue of the phase its wait
+// ends in, so a routine costs nothing in the frames it sleeps through. Only engine sources
+// include this.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace engine {
+class Behaviour;
+}
+
+namespace engine::detail {
+
+enum class Phase : uint8_t { Update, EndOfFrame, Fixed };
+
+// A place in a queue. It stands only while `token` matches the task's slot, which moves on
+// whenever the task waits again or ends.
+struct Ticket {
+  uint64_t sequence;  // start order of the task
+  uint32_t slot;
+  uint32_t token;
+};
+
+struct RoutineTask {
+  enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining };
+
+  Routine routine;
+  Behaviour* host = nullptr;
+  Routine::Handle leaf{};  // the innermost routine of the chain: the one that waits
+  uint64_t sequence = 0;
+  uint32_t slot = 0;
+  Queue queue = Queue::None;
+  bool running = false;
+  bool stopRequested = false;
+  bool finished = false;
+  RoutineTask* joined = nullptr;  // the task this one awaits
+  std::vector<Ticket> joiners;    // the tasks awaiting this one
+};
+
+class Scheduler {
+ public:
+  static Scheduler& Get();
+
+  // Runs the routine at once up to its first wait, then schedules it. Whether the host may run
+  // routines is the caller's to check.
+  RoutineHandle Start(Behaviour& host, Routine routine);
+  // A routine that stops itself goes on until it next waits.
+  void Stop(RoutineTask& task);
+  void StopAll(Behaviour& host);
+  // Resumes, in start order, the routines whose wait ends in this phase. Fixed runs once per
+  // fixed step.
+  void RunPhase(Phase phase);
+  // Stops every routine, running their locals' destructors, and empties every queue.
+  void Reset();
+
+ private:
+  struct FrameEntry {
+    Ticket ticket;
+    int64_t due;  // a frame, or a fixed step
+  };
+  struct TimeEntry {
+    Ticket ticket;
+    double due;
+  };
+  struct Slot {
+    std::shared_ptr<RoutineTask> task;
+    uint32_t token = 0;
+  };
+  struct Now {
+    int64_t frame = 0;
+    double time = 0;
+    double realtime = 0;
+    int64_t fixedStep = 0;
+    bool inEndOfFrame = false;
+  };
+
+  void ReadClock();
+  bool Valid(const Ticket& ticket) const { return slots_[ticket.slot].token == ticket.token; }
+  void Resume(RoutineTask& task);
+  void Poll(RoutineTask& task, const Ticket& ticket);
+  void Schedule(RoutineTask& task);
+  void End(RoutineTask& task);
+  void Take(std::vector<FrameEntry>& queue, int64_t upTo);
+  void TakeFixed();
+  void TakeDue(std::vector<TimeEntry>& heap, double upTo, uint32_t& stale);
+  void DropStale(std::vector<TimeEntry>& heap, uint32_t& stale);
+  void DropStaleFixed();
+
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  uint64_t nextSequence_ = 0;
+
+  std::vector<FrameEntry> nextFrame_;
+  std::vector<TimeEntry> seconds_;   // min-heap on the scaled clock
+  std::vector<TimeEntry> realtime_;  // min-heap on the real clock
+  std::vector<FrameEntry> endOfFrame_;
+  std::vector<FrameEntry> fixed_;
+  std::vector<FrameEntry> polled_;
+  // Entries of stopped tasks still in the queues that keep them for long.
+  uint32_t staleSeconds_ = 0, staleRealtime_ = 0, staleFixed_ = 0;
+
+  std::vector<Ticket> ready_;  // reused by every phase
+  Now now_;
+  bool inPhase_ = false;
+};
+
+}  // namespace engine::detail
