@@ -25,15 +25,11 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-bool Routine::Done() const { return !handle_ || handle_.done(); }
-
 void Routine::Begin() {
   if (!Done()) Resume(handle_);
 }
 
-void Routine::Resume(Handle handle) {
-  handle.resume();
-  if (!handle.done()) return;
+void Routine::Ended(Handle handle) {
   auto& promise = handle.promise();
   if (!promise.error) return;
   std::exception_ptr error = std::exchange(promise.error, nullptr);

@@ -56,7 +56,8 @@ class CustomYieldInstruction {
 };
 
 namespace detail {
-enum class WaitKind : uint8_t { None, NextFrame, Seconds, Realtime, Until, While, Poll, Nested, Join, EndOfFrame, Fixed };
+// The kinds from Until on carry a predicate, a child or a handle.
+enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, Fixed, Seconds, Realtime, Until, While, Poll, Nested, Join };
 struct RoutineTask;
 class Scheduler;
 }  // namespace detail
@@ -100,7 +101,7 @@ class Routine {
   ~Routine();
 
   explicit operator bool() const { return static_cast<bool>(handle_); }
-  bool Done() const;
+  bool Done() const { return !handle_ || handle_.done(); }
 
   // Steps the routine by hand: runs it to its next wait, whatever that wait is, and returns
   // whether it has more to do. A nested routine it awaits is stepped in its place.
@@ -111,7 +112,11 @@ class Routine {
   // Runs the first step.
   void Begin();
   // Resumes one routine of a chain and logs the exception it ended with, if any.
-  static void Resume(Handle handle);
+  static void Resume(Handle handle) {
+    handle.resume();
+    if (handle.done()) Ended(handle);
+  }
+  static void Ended(Handle handle);
   Handle handle_{};
 };
 
@@ -196,10 +201,12 @@ struct Routine::promise_type {
 
  private:
   std::suspend_always Set(detail::WaitKind kind) {
+    if (wait.kind >= detail::WaitKind::Until) {
+      wait.predicate = nullptr;
+      wait.child.reset();
+      wait.awaited.reset();
+    }
     wait.kind = kind;
-    if (wait.predicate) wait.predicate = nullptr;
-    wait.child.reset();
-    wait.awaited.reset();
     return {};
   }
 };

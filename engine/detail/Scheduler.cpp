@@ -19,8 +19,6 @@ constexpr uint32_t kStaleSweep = 64;
 bool Later(const auto& a, const auto& b) { return a.due > b.due; }
 bool EarlierStart(const Ticket& a, const Ticket& b) { return a.sequence < b.sequence; }
 
-bool IsPolled(WaitKind kind) { return kind == WaitKind::Until || kind == WaitKind::While || kind == WaitKind::Poll; }
-
 void LogFailure(const char* context) {
   try {
     throw;
@@ -56,29 +54,26 @@ RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
     task->slot = freeSlots_.back();
     freeSlots_.pop_back();
   }
-  slots_[task->slot].task = task;
+  Slot& slot = slots_[task->slot];
+  slot.task = task;
+  slot.leaf = {};
+  slot.queue = Queue::None;
+  slot.nested = false;
+  slot.stopRequested = false;
+  slot.running = true;
   host.routines_.push_back(task);
   RoutineHandle handle(task);
-  task->running = true;
-  bool failed = false;
-  try {
-    task->routine.Begin();
-  } catch (...) {
-    LogFailure("routine failed to start: ");
-    failed = true;
-  }
-  task->running = false;
-  if (failed || task->stopRequested || task->routine.Done())
-    End(*task);
-  else
-    Schedule(*task);
+  task->routine.Begin();
+  slots_[task->slot].running = false;
+  AfterResume(*task);
   return handle;
 }
 
 void Scheduler::Stop(RoutineTask& task) {
   if (task.finished) return;
-  if (task.running) {
-    task.stopRequested = true;
+  Slot& slot = slots_[task.slot];
+  if (slot.running) {
+    slot.stopRequested = true;
     return;
   }
   if (!inPhase_) ReadClock();
@@ -93,8 +88,8 @@ void Scheduler::StopAll(Behaviour& host) {
   host.routines_.clear();
   for (auto& task : list) {
     if (task->finished) continue;
-    if (task->running) {
-      task->stopRequested = true;
+    if (Slot& slot = slots_[task->slot]; slot.running) {
+      slot.stopRequested = true;
       host.routines_.push_back(task);  // it ends, and leaves the host, when it next waits
       continue;
     }
@@ -103,16 +98,40 @@ void Scheduler::StopAll(Behaviour& host) {
   }
 }
 
+// Kept short for the common case, a routine that itself waits for the next frame. A
+// routine's own exceptions end up in its promise, and Routine::Resume logs them.
+[[gnu::always_inline]] inline void Scheduler::Resume(const Ticket& ticket) {
+  slots_[ticket.slot].running = true;
+  const Routine::Handle leaf = slots_[ticket.slot].leaf;
+  Routine::Resume(leaf);
+  Slot& slot = slots_[ticket.slot];  // the routine may have started others and moved the slots
+  slot.running = false;
+  if (!slot.stopRequested && !slot.nested && !leaf.done() && leaf.promise().wait.kind == WaitKind::NextFrame) {
+    nextFrame_.Push({ticket.sequence, ticket.slot, ++slot.token}, now_.frame);
+    slot.queue = Queue::NextFrame;
+    return;
+  }
+  AfterResume(*slot.task);
+}
+
+void Scheduler::AfterResume(RoutineTask& task) {
+  if (slots_[task.slot].stopRequested || task.routine.Done())
+    End(task);
+  else
+    Schedule(task);
+}
+
 void Scheduler::RunPhase(Phase phase) {
   ReadClock();
   inPhase_ = true;
   ready_.clear();
+  readySorted_ = true;
   switch (phase) {
     case Phase::Update:
-      Take(nextFrame_, now_.frame);
+      nextFrame_.TakeDue(now_.frame, ready_, readySorted_);
       TakeDue(seconds_, now_.time, staleSeconds_);
       TakeDue(realtime_, now_.realtime, staleRealtime_);
-      Take(polled_, now_.frame);
+      polled_.TakeDue(now_.frame, ready_, readySorted_);
       break;
     case Phase::EndOfFrame:
       Take(endOfFrame_, now_.frame);
@@ -121,17 +140,16 @@ void Scheduler::RunPhase(Phase phase) {
       TakeFixed();
       break;
   }
-  if (!std::is_sorted(ready_.begin(), ready_.end(), EarlierStart))
-    std::sort(ready_.begin(), ready_.end(), EarlierStart);
+  if (!readySorted_) std::sort(ready_.begin(), ready_.end(), EarlierStart);
   // By index and by value: what runs here may start routines and grow the slots.
   for (size_t i = 0; i < ready_.size(); ++i) {
     const Ticket ticket = ready_[i];
-    if (!Valid(ticket)) continue;  // stopped earlier in this phase
-    RoutineTask& task = *slots_[ticket.slot].task;
-    if (phase == Phase::Update && IsPolled(task.leaf.promise().wait.kind))
-      Poll(task, ticket);
+    const Slot& slot = slots_[ticket.slot];
+    if (slot.token != ticket.token) continue;  // stopped earlier in this phase
+    if (slot.queue == Queue::Polled)
+      Poll(ticket);
     else
-      Resume(task);
+      Resume(ticket);
   }
   ready_.clear();
   inPhase_ = false;
@@ -153,45 +171,30 @@ void Scheduler::Reset() {
         task->host = nullptr;
       }
     for (auto& task : live) {
-      task->running = false;
+      slots_[task->slot].running = false;
       End(*task);
     }
   }
   slots_.clear();
   freeSlots_.clear();
   nextSequence_ = 0;
-  nextFrame_.clear();
+  nextFrame_.Clear();
   seconds_.clear();
   realtime_.clear();
   endOfFrame_.clear();
   fixed_.clear();
-  polled_.clear();
+  polled_.Clear();
   staleSeconds_ = staleRealtime_ = staleFixed_ = 0;
   ready_.clear();
   inPhase_ = false;
 }
 
-void Scheduler::Resume(RoutineTask& task) {
-  task.running = true;
-  bool failed = false;
-  try {
-    Routine::Resume(task.leaf);
-  } catch (...) {
-    LogFailure("routine failed: ");
-    failed = true;
-  }
-  task.running = false;
-  if (failed || task.stopRequested || task.routine.Done())
-    End(task);
-  else
-    Schedule(task);
-}
-
 // Checked at the task's turn, so a routine resumed earlier in the phase can end the wait.
-void Scheduler::Poll(RoutineTask& task, const Ticket& ticket) {
-  const Wait& wait = task.leaf.promise().wait;
+void Scheduler::Poll(const Ticket& ticket) {
+  const Wait& wait = slots_[ticket.slot].leaf.promise().wait;
+  slots_[ticket.slot].running = true;  // the predicate may stop its own routine
   bool over = true;
-  task.running = true;  // the predicate may stop its own routine
+  bool failed = false;
   try {
     if (wait.predicate) {
       const bool answer = wait.predicate();
@@ -199,31 +202,32 @@ void Scheduler::Poll(RoutineTask& task, const Ticket& ticket) {
     }
   } catch (...) {
     LogFailure("routine wait failed: ");
-    task.running = false;
-    End(task);
-    return;
+    failed = true;
   }
-  task.running = false;
-  if (task.stopRequested) {
-    End(task);
-  } else if (!over) {
-    polled_.push_back({ticket, now_.frame + 1});
-  } else {
-    Resume(task);
-  }
+  Slot& slot = slots_[ticket.slot];
+  slot.running = false;
+  if (failed || slot.stopRequested)
+    End(*slot.task);
+  else if (!over)
+    polled_.Push(ticket, now_.frame);
+  else
+    Resume(ticket);
 }
 
 // Files the task under the wait of the innermost routine of its chain; the wake-up is worked
 // out now, from the clock of this moment.
 void Scheduler::Schedule(RoutineTask& task) {
-  Routine::Handle leaf = task.routine.handle_;
+  const Routine::Handle root = task.routine.handle_;
+  Routine::Handle leaf = root;
   Wait* wait = &leaf.promise().wait;
   while (wait->kind == WaitKind::Nested && wait->child && !wait->child->Done()) {
     leaf = wait->child->handle_;
     wait = &leaf.promise().wait;
   }
-  task.leaf = leaf;
-  const Ticket ticket{task.sequence, task.slot, ++slots_[task.slot].token};
+  Slot& slot = slots_[task.slot];
+  slot.leaf = leaf;
+  slot.nested = leaf != root;
+  const Ticket ticket{task.sequence, task.slot, ++slot.token};
   switch (wait->kind) {
     case WaitKind::Seconds:
     case WaitKind::Realtime: {
@@ -234,63 +238,65 @@ void Scheduler::Schedule(RoutineTask& task) {
       auto& heap = scaled ? seconds_ : realtime_;
       heap.push_back({ticket, due});
       std::push_heap(heap.begin(), heap.end(), Later<TimeEntry, TimeEntry>);
-      task.queue = scaled ? RoutineTask::Queue::Seconds : RoutineTask::Queue::Realtime;
+      slot.queue = scaled ? Queue::Seconds : Queue::Realtime;
       return;
     }
     case WaitKind::EndOfFrame:
       endOfFrame_.push_back({ticket, now_.frame + (now_.inEndOfFrame ? 1 : 0)});
-      task.queue = RoutineTask::Queue::EndOfFrame;
+      slot.queue = Queue::EndOfFrame;
       return;
     case WaitKind::Fixed:
       fixed_.push_back({ticket, now_.fixedStep + 1});
-      task.queue = RoutineTask::Queue::Fixed;
+      slot.queue = Queue::Fixed;
       return;
     case WaitKind::Until:
     case WaitKind::While:
     case WaitKind::Poll:
-      polled_.push_back({ticket, now_.frame + 1});
-      task.queue = RoutineTask::Queue::Polled;
+      polled_.Push(ticket, now_.frame);
+      slot.queue = Queue::Polled;
       return;
     case WaitKind::Join:
       if (auto awaited = wait->awaited.lock(); awaited && !awaited->finished) {
         awaited->joiners.push_back(ticket);
         task.joined = awaited.get();
-        task.queue = RoutineTask::Queue::Joining;
+        slot.queue = Queue::Joining;
         return;
       }
       break;  // already over: the next frame
     default:
       break;  // the next frame; also a nested routine that has just ended
   }
-  nextFrame_.push_back({ticket, now_.frame + 1});
-  task.queue = RoutineTask::Queue::NextFrame;
+  nextFrame_.Push(ticket, now_.frame);
+  slot.queue = Queue::NextFrame;
 }
 
 void Scheduler::End(RoutineTask& task) {
   if (task.finished) return;
   task.finished = true;
-  task.stopRequested = false;
   Slot& slot = slots_[task.slot];
   ++slot.token;
+  const Queue queue = slot.queue;
+  slot.leaf = {};
+  slot.queue = Queue::None;
+  slot.running = slot.stopRequested = false;
   std::shared_ptr<RoutineTask> keep = std::move(slot.task);
   freeSlots_.push_back(task.slot);
-  switch (task.queue) {
-    case RoutineTask::Queue::Seconds:
+  switch (queue) {
+    case Queue::Seconds:
       ++staleSeconds_;
       DropStale(seconds_, staleSeconds_);
       break;
-    case RoutineTask::Queue::Realtime:
+    case Queue::Realtime:
       ++staleRealtime_;
       DropStale(realtime_, staleRealtime_);
       break;
-    case RoutineTask::Queue::Fixed:
+    case Queue::Fixed:
       ++staleFixed_;
       DropStaleFixed();
       break;
     default:
       break;
   }
-  task.queue = RoutineTask::Queue::None;
   if (RoutineTask* awaited = task.joined) {
     std::erase_if(awaited->joiners, [&](const Ticket& t) { return t.sequence == task.sequence; });
     task.joined = nullptr;
@@ -298,10 +304,10 @@ void Scheduler::End(RoutineTask& task) {
   // Whoever awaits this routine resumes next frame.
   for (const Ticket& joiner : task.joiners) {
     if (!Valid(joiner)) continue;
-    RoutineTask& waiting = *slots_[joiner.slot].task;
-    waiting.joined = nullptr;
-    waiting.queue = RoutineTask::Queue::NextFrame;
-    nextFrame_.push_back({joiner, now_.frame + 1});
+    Slot& waiting = slots_[joiner.slot];
+    waiting.task->joined = nullptr;
+    waiting.queue = Queue::NextFrame;
+    nextFrame_.Push(joiner, now_.frame);
   }
   task.joiners.clear();
   if (Behaviour* host = task.host) {
@@ -315,11 +321,33 @@ void Scheduler::End(RoutineTask& task) {
   Routine ended = std::move(task.routine);
 }
 
+void Scheduler::NextFrameQueue::TakeDue(int64_t frame, std::vector<Ticket>& out, bool& outSorted) {
+  const size_t due = lastFrame < frame ? tickets.size() : lastFrom;
+  if (due == 0) return;
+  const bool inOrder = sorted && (out.empty() || out.back().sequence < tickets.front().sequence);
+  if (due == tickets.size() && out.empty()) {
+    out.swap(tickets);  // no copy, and each keeps a buffer
+  } else {
+    out.insert(out.end(), tickets.begin(), tickets.begin() + static_cast<ptrdiff_t>(due));
+    tickets.erase(tickets.begin(), tickets.begin() + static_cast<ptrdiff_t>(due));
+  }
+  outSorted = outSorted && inOrder;
+  sorted = std::is_sorted(tickets.begin(), tickets.end(), EarlierStart);  // what is left is short
+  lastFrom = 0;
+}
+
+void Scheduler::NextFrameQueue::Clear() {
+  tickets.clear();
+  lastFrame = -1;
+  lastFrom = 0;
+  sorted = true;
+}
+
 void Scheduler::Take(std::vector<FrameEntry>& queue, int64_t upTo) {
   size_t kept = 0;
   for (const FrameEntry& entry : queue) {
     if (entry.due <= upTo)
-      ready_.push_back(entry.ticket);
+      AddReady(entry.ticket);
     else
       queue[kept++] = entry;
   }
@@ -332,8 +360,8 @@ void Scheduler::TakeFixed() {
     if (entry.due > now_.fixedStep) {
       fixed_[kept++] = entry;
     } else if (Valid(entry.ticket)) {
-      slots_[entry.ticket.slot].task->queue = RoutineTask::Queue::None;
-      ready_.push_back(entry.ticket);
+      slots_[entry.ticket.slot].queue = Queue::None;
+      AddReady(entry.ticket);
     } else if (staleFixed_ > 0) {
       --staleFixed_;
     }
@@ -347,8 +375,8 @@ void Scheduler::TakeDue(std::vector<TimeEntry>& heap, double upTo, uint32_t& sta
     const Ticket ticket = heap.back().ticket;
     heap.pop_back();
     if (Valid(ticket)) {
-      slots_[ticket.slot].task->queue = RoutineTask::Queue::None;
-      ready_.push_back(ticket);
+      slots_[ticket.slot].queue = Queue::None;
+      AddReady(ticket);
     } else if (stale > 0) {
       --stale;
     }

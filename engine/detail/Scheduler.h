@@ -25,16 +25,10 @@ struct Ticket {
 };
 
 struct RoutineTask {
-  enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining };
-
   Routine routine;
   Behaviour* host = nullptr;
-  Routine::Handle leaf{};  // the innermost routine of the chain: the one that waits
-  uint64_t sequence = 0;
-  uint32_t slot = 0;
-  Queue queue = Queue::None;
-  bool running = false;
-  bool stopRequested = false;
+  uint64_t sequence = 0;  // start order
+  uint32_t slot = 0;      // the scheduler's record of it, while it runs
   bool finished = false;
   RoutineTask* joined = nullptr;  // the task this one awaits
   std::vector<Ticket> joiners;    // the tasks awaiting this one
@@ -65,9 +59,35 @@ class Scheduler {
     Ticket ticket;
     double due;
   };
+  // Tickets due in the frame after the one they were filed in. Filings come in frame order,
+  // so the due ones are a prefix, and usually all of it.
+  struct NextFrameQueue {
+    std::vector<Ticket> tickets;
+    int64_t lastFrame = -1;  // the frame of the latest filing
+    size_t lastFrom = 0;     // where that frame's filings start
+    bool sorted = true;      // in start order
+    // By value: a ticket built just before and read back from memory in one piece stalls.
+    [[gnu::always_inline]] void Push(Ticket ticket, int64_t frame) {
+      if (frame != lastFrame) {
+        lastFrame = frame;
+        lastFrom = tickets.size();
+      }
+      if (!tickets.empty() && tickets.back().sequence > ticket.sequence) sorted = false;
+      tickets.push_back(ticket);
+    }
+    void TakeDue(int64_t frame, std::vector<Ticket>& out, bool& outSorted);
+    void Clear();
+  };
+  enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining };
+  // What the frame loop needs of a live task, kept together and apart from the task.
   struct Slot {
     std::shared_ptr<RoutineTask> task;
+    Routine::Handle leaf{};  // the innermost routine of the chain: the one that waits
     uint32_t token = 0;
+    Queue queue = Queue::None;
+    bool nested = false;  // the leaf is not the task's own routine
+    bool running = false;
+    bool stopRequested = false;
   };
   struct Now {
     int64_t frame = 0;
@@ -79,8 +99,9 @@ class Scheduler {
 
   void ReadClock();
   bool Valid(const Ticket& ticket) const { return slots_[ticket.slot].token == ticket.token; }
-  void Resume(RoutineTask& task);
-  void Poll(RoutineTask& task, const Ticket& ticket);
+  void Resume(const Ticket& ticket);
+  void AfterResume(RoutineTask& task);
+  void Poll(const Ticket& ticket);
   void Schedule(RoutineTask& task);
   void End(RoutineTask& task);
   void Take(std::vector<FrameEntry>& queue, int64_t upTo);
@@ -93,16 +114,22 @@ class Scheduler {
   std::vector<uint32_t> freeSlots_;
   uint64_t nextSequence_ = 0;
 
-  std::vector<FrameEntry> nextFrame_;
+  NextFrameQueue nextFrame_;
   std::vector<TimeEntry> seconds_;   // min-heap on the scaled clock
   std::vector<TimeEntry> realtime_;  // min-heap on the real clock
   std::vector<FrameEntry> endOfFrame_;
   std::vector<FrameEntry> fixed_;
-  std::vector<FrameEntry> polled_;
+  NextFrameQueue polled_;
   // Entries of stopped tasks still in the queues that keep them for long.
   uint32_t staleSeconds_ = 0, staleRealtime_ = 0, staleFixed_ = 0;
 
+  void AddReady(const Ticket& ticket) {
+    if (!ready_.empty() && ready_.back().sequence > ticket.sequence) readySorted_ = false;
+    ready_.push_back(ticket);
+  }
+
   std::vector<Ticket> ready_;  // reused by every phase
+  bool readySorted_ = true;
   Now now_;
   bool inPhase_ = false;
 };
