@@ -629,6 +629,13 @@ Routine SleepThenLog(Sleeper kind, std::shared_ptr<engine::RoutineHandle> endsIn
   log->push_back({engine::Time::FrameCount(), static_cast<int>(kind)});
 }
 
+std::string SleepersName(const ::testing::TestParamInfo<std::vector<Sleeper>>& info) {
+  static const char* const kNames[] = {"Seconds", "Frames", "Until", "Realtime", "Handle", "Nested"};
+  std::string name;
+  for (Sleeper kind : info.param) name += kNames[static_cast<int>(kind)];
+  return name;
+}
+
 class StartOrderTest : public RoutineTest, public ::testing::WithParamInterface<std::vector<Sleeper>> {};
 
 TEST_P(StartOrderTest, RoutinesReadyInOnePhaseResumeInStartOrderWhateverTheirWait) {
@@ -651,7 +658,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<Sleeper>{Sleeper::Nested, Sleeper::Handle, Sleeper::Realtime, Sleeper::Until, Sleeper::Frames,
                              Sleeper::Seconds},
         std::vector<Sleeper>{Sleeper::Until, Sleeper::Nested, Sleeper::Seconds, Sleeper::Handle, Sleeper::Frames,
-                             Sleeper::Realtime}));
+                             Sleeper::Realtime}),
+    SleepersName);
 
 Routine RaiseAfter(int frames, std::shared_ptr<bool> flag) {
   for (int i = 0; i < frames; ++i) co_await engine::WaitForNextFrame{};
