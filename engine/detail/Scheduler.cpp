@@ -98,20 +98,22 @@ void Scheduler::StopAll(Behaviour& host) {
   }
 }
 
-// Kept short for the common case, a routine that itself waits for the next frame. A
-// routine's own exceptions end up in its promise, and Routine::Resume logs them.
-[[gnu::always_inline]] inline void Scheduler::Resume(const Ticket& ticket) {
+// Kept short for the common case, a routine that itself waits for the next frame: then it
+// returns true and leaves filing the new ticket to the caller. A routine's own exceptions
+// end up in its promise, and Routine::Resume logs them.
+[[gnu::always_inline]] inline bool Scheduler::Resume(Ticket ticket, Ticket& next) {
   slots_[ticket.slot].running = true;
   const Routine::Handle leaf = slots_[ticket.slot].leaf;
   Routine::Resume(leaf);
   Slot& slot = slots_[ticket.slot];  // the routine may have started others and moved the slots
   slot.running = false;
   if (!slot.stopRequested && !slot.nested && !leaf.done() && leaf.promise().wait.kind == WaitKind::NextFrame) {
-    nextFrame_.Push({ticket.sequence, ticket.slot, ++slot.token}, now_.frame);
     slot.queue = Queue::NextFrame;
-    return;
+    next = {ticket.sequence, ticket.slot, ++slot.token};
+    return true;
   }
   AfterResume(*slot.task);
+  return false;
 }
 
 void Scheduler::AfterResume(RoutineTask& task) {
@@ -141,16 +143,21 @@ void Scheduler::RunPhase(Phase phase) {
       break;
   }
   if (!readySorted_) std::sort(ready_.begin(), ready_.end(), EarlierStart);
-  // By index and by value: what runs here may start routines and grow the slots.
+  // By index and by value: what runs here may start routines and grow the slots. Routines
+  // that wait for the next frame get their new tickets written back over the used ones, which
+  // keeps them in start order.
+  size_t again = 0;
   for (size_t i = 0; i < ready_.size(); ++i) {
     const Ticket ticket = ready_[i];
     const Slot& slot = slots_[ticket.slot];
     if (slot.token != ticket.token) continue;  // stopped earlier in this phase
     if (slot.queue == Queue::Polled)
       Poll(ticket);
-    else
-      Resume(ticket);
+    else if (Ticket next; Resume(ticket, next))
+      ready_[again++] = next;
   }
+  ready_.resize(again);
+  nextFrame_.Absorb(ready_, now_.frame);
   ready_.clear();
   inPhase_ = false;
 }
@@ -190,7 +197,7 @@ void Scheduler::Reset() {
 }
 
 // Checked at the task's turn, so a routine resumed earlier in the phase can end the wait.
-void Scheduler::Poll(const Ticket& ticket) {
+void Scheduler::Poll(Ticket ticket) {
   const Wait& wait = slots_[ticket.slot].leaf.promise().wait;
   slots_[ticket.slot].running = true;  // the predicate may stop its own routine
   bool over = true;
@@ -210,8 +217,8 @@ void Scheduler::Poll(const Ticket& ticket) {
     End(*slot.task);
   else if (!over)
     polled_.Push(ticket, now_.frame);
-  else
-    Resume(ticket);
+  else if (Ticket next; Resume(ticket, next))
+    nextFrame_.Push(next, now_.frame);
 }
 
 // Files the task under the wait of the innermost routine of its chain; the wake-up is worked
@@ -334,6 +341,23 @@ void Scheduler::NextFrameQueue::TakeDue(int64_t frame, std::vector<Ticket>& out,
   outSorted = outSorted && inOrder;
   sorted = std::is_sorted(tickets.begin(), tickets.end(), EarlierStart);  // what is left is short
   lastFrom = 0;
+}
+
+void Scheduler::NextFrameQueue::Absorb(std::vector<Ticket>& filed, int64_t frame) {
+  if (filed.empty()) return;
+  if (tickets.empty()) {
+    tickets.swap(filed);
+    lastFrame = frame;
+    lastFrom = 0;
+    sorted = true;
+    return;
+  }
+  if (frame != lastFrame) {
+    lastFrame = frame;
+    lastFrom = tickets.size();
+  }
+  if (tickets.back().sequence > filed.front().sequence) sorted = false;
+  tickets.insert(tickets.end(), filed.begin(), filed.end());
 }
 
 void Scheduler::NextFrameQueue::Clear() {

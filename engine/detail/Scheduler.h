@@ -76,6 +76,8 @@ class Scheduler {
       tickets.push_back(ticket);
     }
     void TakeDue(int64_t frame, std::vector<Ticket>& out, bool& outSorted);
+    // Files tickets of this frame, in start order.
+    void Absorb(std::vector<Ticket>& filed, int64_t frame);
     void Clear();
   };
   enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining };
@@ -99,9 +101,9 @@ class Scheduler {
 
   void ReadClock();
   bool Valid(const Ticket& ticket) const { return slots_[ticket.slot].token == ticket.token; }
-  void Resume(const Ticket& ticket);
+  bool Resume(Ticket ticket, Ticket& next);
   void AfterResume(RoutineTask& task);
-  void Poll(const Ticket& ticket);
+  void Poll(Ticket ticket);
   void Schedule(RoutineTask& task);
   void End(RoutineTask& task);
   void Take(std::vector<FrameEntry>& queue, int64_t upTo);
