@@ -21,8 +21,8 @@ class Behaviour : public Component {
 
   // --- routines -----------------------------------------------------------------------------
   // Runs the routine at once up to its first wait, then each time its wait is over. Fails
-  // (logged, empty handle) when the object is inactive. Deactivating or destroying the object stops it;
-  // disabling the behaviour does not.
+  // (logged, empty handle) when the object is inactive. Deactivating or destroying the object
+  // stops it; disabling the behaviour does not.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(const RoutineHandle& handle);
   void StopAllRoutines();

@@ -9,8 +9,11 @@
 //   }
 //   host->StartRoutine(Blink(lamp));
 //
-// Starting a routine runs it at once up to its first wait. Never write a capturing lambda
-// as a coroutine: the captures die before the routine does.
+// Starting a routine runs it at once up to its first wait. Every wait then lasts at least
+// into the next frame, except WaitForEndOfFrame (the end of this frame, unless the routine is
+// already there) and WaitForFixedUpdate (the next fixed step, which may come in this frame).
+// Routines whose waits end in the same part of a frame resume in the order they were started.
+// Never write a capturing lambda as a coroutine: the captures die before the routine does.
 #include <concepts>
 #include <coroutine>
 #include <cstdint>
@@ -57,7 +60,10 @@ class CustomYieldInstruction {
 
 namespace detail {
 // The kinds from Until on carry a predicate, a child or a handle.
-enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, Fixed, Seconds, Realtime, Until, While, Poll, Nested, Join };
+enum class WaitKind : uint8_t {
+  None, NextFrame, EndOfFrame, Fixed, Seconds, Realtime,
+  Until, While, Poll, Nested, Join,
+};
 struct RoutineTask;
 class Scheduler;
 }  // namespace detail

@@ -66,7 +66,7 @@ class Scheduler {
     int64_t lastFrame = -1;  // the frame of the latest filing
     size_t lastFrom = 0;     // where that frame's filings start
     bool sorted = true;      // in start order
-    // By value: a ticket built just before and read back from memory in one piece stalls.
+    // By value, so a ticket the caller builds can stay in registers.
     [[gnu::always_inline]] void Push(Ticket ticket, int64_t frame) {
       if (frame != lastFrame) {
         lastFrame = frame;
@@ -80,6 +80,7 @@ class Scheduler {
     void Absorb(std::vector<Ticket>& filed, int64_t frame);
     void Clear();
   };
+  // Where the task's ticket is.
   enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining };
   // What the frame loop needs of a live task, kept together and apart from the task.
   struct Slot {
@@ -106,6 +107,10 @@ class Scheduler {
   void Poll(Ticket ticket);
   void Schedule(RoutineTask& task);
   void End(RoutineTask& task);
+  void AddReady(const Ticket& ticket) {
+    if (!ready_.empty() && ready_.back().sequence > ticket.sequence) readySorted_ = false;
+    ready_.push_back(ticket);
+  }
   void Take(std::vector<FrameEntry>& queue, int64_t upTo);
   void TakeFixed();
   void TakeDue(std::vector<TimeEntry>& heap, double upTo, uint32_t& stale);
@@ -124,11 +129,6 @@ class Scheduler {
   NextFrameQueue polled_;
   // Entries of stopped tasks still in the queues that keep them for long.
   uint32_t staleSeconds_ = 0, staleRealtime_ = 0, staleFixed_ = 0;
-
-  void AddReady(const Ticket& ticket) {
-    if (!ready_.empty() && ready_.back().sequence > ticket.sequence) readySorted_ = false;
-    ready_.push_back(ticket);
-  }
 
   std::vector<Ticket> ready_;  // reused by every phase
   bool readySorted_ = true;

@@ -297,7 +297,8 @@ Routine Awaited(std::shared_ptr<int64_t> endedAt, Ending how) {
   if (how == Ending::ReturnsAtEndOfFrame) co_await engine::WaitForEndOfFrame{};
   if (how == Ending::ReturnsInFixedStep) co_await engine::WaitForFixedUpdate{};
   if (how == Ending::Throws) throw std::runtime_error("awaited failure");
-  const bool returns = how == Ending::Returns || how == Ending::ReturnsAtEndOfFrame || how == Ending::ReturnsInFixedStep;
+  const bool returns =
+      how == Ending::Returns || how == Ending::ReturnsAtEndOfFrame || how == Ending::ReturnsInFixedStep;
   while (!returns) co_await engine::WaitForNextFrame{};
 }
 
@@ -382,7 +383,8 @@ TEST_P(AwaitHandleTest, ResumesInTheUpdateOfTheFrameAfterTheRoutineEnds) {
   EXPECT_EQ(resumed->phase, "update");
 }
 
-INSTANTIATE_TEST_SUITE_P(StartOrders, AwaitHandleTest, ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kEndings)),
+INSTANTIATE_TEST_SUITE_P(StartOrders, AwaitHandleTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kEndings)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param) ? "AwaiterFirst_" : "AwaitedFirst_") +
                                   std::get<1>(info.param).name;
@@ -452,7 +454,8 @@ Routine AwaitForm(Form form, Host* other, std::shared_ptr<int64_t> endedAt, std:
       co_await other->StartRoutine(Awaited(endedAt, Ending::ReturnsInFixedStep));
       break;
     case Form::Shared:
-      co_await std::make_shared<engine::RoutineHandle>(other->StartRoutine(Awaited(endedAt, Ending::ReturnsInFixedStep)));
+      co_await std::make_shared<engine::RoutineHandle>(
+          other->StartRoutine(Awaited(endedAt, Ending::ReturnsInFixedStep)));
       break;
     case Form::SharedConst: {
       std::shared_ptr<const engine::RoutineHandle> handle =
@@ -752,7 +755,8 @@ TEST_F(RoutineTest, ManyStoppedSleepersLeaveTheOthersOnTime) {
     auto live = std::make_shared<int>(0);
     const int64_t base = engine::Time::FrameCount();
     std::vector<engine::RoutineHandle> handles;
-    for (int i = 0; i < 300; ++i) handles.push_back(host->StartRoutine(SleepAndLog(realtime, Frames(i % 40), i, log, live)));
+    for (int i = 0; i < 300; ++i)
+      handles.push_back(host->StartRoutine(SleepAndLog(realtime, Frames(i % 40), i, log, live)));
     std::vector<std::pair<int64_t, int>> expected;
     for (int i = 0; i < 300; ++i) {
       if (i % 3 != 0)
