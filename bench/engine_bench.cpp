@@ -1,4 +1,5 @@
-// The cost of the engine's per-frame dispatch against the floor of plain virtual calls.
+// The cost of the engine's per-frame dispatch against the floor of plain virtual calls, and
+// of routines that wake every frame against routines that sleep.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -97,6 +98,21 @@ void BM_ResumeRoutines(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
   engine::World::Reset();
 }
-BENCHMARK(BM_ResumeRoutines)->Arg(10000);
+BENCHMARK(BM_ResumeRoutines)->Arg(100)->Arg(10000);
+
+engine::Routine Sleep() {
+  while (true) co_await engine::WaitForSeconds{1000};
+}
+
+// One frame while every routine sleeps: the cost should not grow with their number.
+void BM_SleepingRoutines(benchmark::State& state) {
+  engine::World::Reset();
+  Host* host = engine::SceneObject::Create("host")->AddComponent<Host>();
+  for (int64_t i = 0; i < state.range(0); ++i) host->StartRoutine(Sleep());
+  for (auto _ : state) engine::FrameDriver::Step(1.0f / 60);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  engine::World::Reset();
+}
+BENCHMARK(BM_SleepingRoutines)->Arg(10000);
 
 }  // namespace

@@ -73,7 +73,7 @@ class Behaviour : public Component {
   uint64_t order_ = 0;                  // creation order: the order of every per-frame call
   int32_t updateSlot_[3] = {-1, -1, -1};  // places in the update lists (see UpdateLists.h)
   int32_t startSlot_ = -1;              // place in the start queue
-  std::vector<std::shared_ptr<detail::RoutineEntry>> routines_;
+  std::vector<std::shared_ptr<detail::RoutineTask>> routines_;
 };
 
 namespace detail {

@@ -9,8 +9,11 @@
 //   }
 //   host->StartRoutine(Blink(lamp));
 //
-// Starting a routine runs it at once up to its first wait. Never write a capturing lambda
-// as a coroutine: the captures die before the routine does.
+// Starting a routine runs it at once up to its first wait. Every wait then lasts at least
+// into the next frame, except WaitForEndOfFrame (the end of this frame, unless the routine is
+// already there) and WaitForFixedUpdate (the next fixed step, which may come in this frame).
+// Routines whose waits end in the same part of a frame resume in the order they were started.
+// Never write a capturing lambda as a coroutine: the captures die before the routine does.
 #include <concepts>
 #include <coroutine>
 #include <cstdint>
@@ -56,29 +59,40 @@ class CustomYieldInstruction {
 };
 
 namespace detail {
-enum class WaitKind : uint8_t { None, NextFrame, Seconds, Realtime, Until, While, Poll, Nested, EndOfFrame, Fixed };
-enum class Phase : uint8_t { Update, EndOfFrame, Fixed };
-struct RoutineEntry;
+// The kinds from Until on carry a predicate, a child or a handle.
+enum class WaitKind : uint8_t {
+  None, NextFrame, EndOfFrame, Fixed, Seconds, Realtime,
+  Until, While, Poll, Nested, Join,
+};
+struct RoutineTask;
+class Scheduler;
 }  // namespace detail
 
 class Routine;
 
-// A routine started on a host. Empty when the start failed.
+// A routine started on a host. Empty when the start failed or the routine ended at once.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::weak_ptr<detail::RoutineEntry> entry) : entry_(std::move(entry)) {}
+  explicit RoutineHandle(std::weak_ptr<detail::RoutineTask> task) : entry_(std::move(task)) {}
   bool IsRunning() const;
   explicit operator bool() const { return !entry_.expired(); }
-  // Awaiting a handle waits until that routine ends; the awaiting routine resumes a frame later.
+  // For code that polls by hand. A routine awaits the handle itself (see "Awaiting a routine").
   bool KeepWaiting() const { return IsRunning(); }
 
  private:
   friend class Behaviour;
   friend class Routine;
-  std::weak_ptr<detail::RoutineEntry> entry_;
+  std::weak_ptr<detail::RoutineTask> entry_;
 };
 
+// Awaiting a routine: `co_await Child();` (a nested routine) or `co_await handle;` (a handle
+// from StartRoutine, lvalue, const or temporary) suspends the caller until that routine ends,
+// however it ends: it returns, throws, is stopped, or its host is deactivated or destroyed.
+// The caller then resumes in the Update phase of the frame after the one the routine ended
+// in, whichever of the two started first. An empty handle, or one whose routine has already
+// ended, resumes the caller next frame. A nested routine starts at once inside the co_await
+// and belongs to its caller: stopping the caller stops it too.
 class Routine {
  public:
   struct promise_type;
@@ -93,43 +107,39 @@ class Routine {
   ~Routine();
 
   explicit operator bool() const { return static_cast<bool>(handle_); }
-  bool Done() const;
+  bool Done() const { return !handle_ || handle_.done(); }
 
   // Steps the routine by hand: runs it to its next wait, whatever that wait is, and returns
   // whether it has more to do. A nested routine it awaits is stepped in its place.
   bool Step();
 
-  // --- used by the engine's scheduler -------------------------------------------------------
-  // Resumes the innermost routine of the chain when its wait is over for this phase;
-  // returns whether this routine has finished.
-  bool Tick(detail::Phase phase);
-  // Runs the first step; called when the routine starts.
-  void Begin();
-
  private:
-  void Resume();
+  friend class detail::Scheduler;
+  // Runs the first step.
+  void Begin();
+  // Resumes one routine of a chain and logs the exception it ended with, if any.
+  static void Resume(Handle handle) {
+    handle.resume();
+    if (handle.done()) Ended(handle);
+  }
+  static void Ended(Handle handle);
   Handle handle_{};
 };
 
 namespace detail {
+// What a suspended routine waits for, as it asked; the scheduler works out when that is.
 struct Wait {
   WaitKind kind = WaitKind::None;
-  int64_t notBeforeFrame = 0;
-  double until = 0;
-  std::function<bool()> predicate;
-  std::unique_ptr<Routine> child;  // Nested
+  float seconds = 0;                    // Seconds, Realtime
+  std::function<bool()> predicate;      // Until, While; Poll: true while it keeps waiting
+  std::unique_ptr<Routine> child;       // Nested
+  std::weak_ptr<RoutineTask> awaited;   // Join
 };
-int64_t CurrentFrame();
-double CurrentTime();
-double CurrentRealtime();
-bool InEndOfFrame();
-int64_t FixedStepCount();
 }  // namespace detail
 
 struct Routine::promise_type {
   detail::Wait wait;
   std::exception_ptr error;
-  int64_t finishedFrame = -1;
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
@@ -140,29 +150,22 @@ struct Routine::promise_type {
   std::suspend_always await_transform(WaitForNextFrame) { return Set(detail::WaitKind::NextFrame); }
   std::suspend_always await_transform(std::nullptr_t) { return Set(detail::WaitKind::NextFrame); }
   // The end of this frame, unless the routine is already there.
-  std::suspend_always await_transform(WaitForEndOfFrame) {
-    Set(detail::WaitKind::EndOfFrame);
-    wait.notBeforeFrame = detail::CurrentFrame() + (detail::InEndOfFrame() ? 1 : 0);
-    return {};
-  }
+  std::suspend_always await_transform(WaitForEndOfFrame) { return Set(detail::WaitKind::EndOfFrame); }
   // The next fixed step, which may come in this frame when several run.
-  std::suspend_always await_transform(WaitForFixedUpdate) {
-    Set(detail::WaitKind::Fixed);
-    wait.until = static_cast<double>(detail::FixedStepCount() + 1);
-    wait.notBeforeFrame = 0;
-    return {};
-  }
+  std::suspend_always await_transform(WaitForFixedUpdate) { return Set(detail::WaitKind::Fixed); }
+  // At least until the next frame, even for zero seconds.
   std::suspend_always await_transform(const WaitForSeconds& w) {
     Set(detail::WaitKind::Seconds);
-    wait.until = detail::CurrentTime() + w.seconds;
+    wait.seconds = w.seconds;
     return {};
   }
   std::suspend_always await_transform(const WaitForSecondsRealtime& w) {
     Set(detail::WaitKind::Realtime);
-    wait.until = detail::CurrentRealtime() + w.seconds;
+    wait.seconds = w.seconds;
     return {};
   }
   // Taken by reference and copied: gcc 12 mishandles moving out of co_await temporaries.
+  // First checked in the next frame.
   std::suspend_always await_transform(const WaitUntil& w) {
     Set(detail::WaitKind::Until);
     wait.predicate = w.predicate;
@@ -173,12 +176,18 @@ struct Routine::promise_type {
     wait.predicate = w.predicate;
     return {};
   }
-  // A nested routine starts at once and the caller resumes in the frame after it ends.
+  // See "Awaiting a routine" above.
   std::suspend_always await_transform(Routine&& child);
-  // Anything with KeepWaiting(): call objects, asynchronous operations, started routines.
-  // A temporary awaited here lives until the wait ends.
+  std::suspend_always await_transform(const RoutineHandle& handle) {
+    Set(detail::WaitKind::Join);
+    wait.awaited = handle.entry_;
+    return {};
+  }
+  // Anything else with KeepWaiting(): call objects, asynchronous operations. Polled once per
+  // frame from the next one on; a temporary awaited here lives until the wait ends.
   template <class T>
-    requires KeepWaitingObject<std::remove_reference_t<T>>
+    requires(KeepWaitingObject<std::remove_reference_t<T>> &&
+             !std::derived_from<std::remove_cvref_t<T>, RoutineHandle>)
   std::suspend_always await_transform(T&& waitable) {
     Set(detail::WaitKind::Poll);
     wait.predicate = [target = &waitable] { return static_cast<bool>(target->KeepWaiting()); };
@@ -187,17 +196,23 @@ struct Routine::promise_type {
   template <class T>
     requires KeepWaitingObject<T>
   std::suspend_always await_transform(const std::shared_ptr<T>& waitable) {
-    Set(detail::WaitKind::Poll);
-    wait.predicate = [target = waitable] { return static_cast<bool>(target->KeepWaiting()); };
-    return {};
+    if constexpr (std::derived_from<std::remove_cv_t<T>, RoutineHandle>) {
+      return await_transform(static_cast<const RoutineHandle&>(*waitable));
+    } else {
+      Set(detail::WaitKind::Poll);
+      wait.predicate = [target = waitable] { return static_cast<bool>(target->KeepWaiting()); };
+      return {};
+    }
   }
 
  private:
   std::suspend_always Set(detail::WaitKind kind) {
+    if (wait.kind >= detail::WaitKind::Until) {
+      wait.predicate = nullptr;
+      wait.child.reset();
+      wait.awaited.reset();
+    }
     wait.kind = kind;
-    wait.notBeforeFrame = detail::CurrentFrame() + 1;
-    wait.predicate = nullptr;
-    wait.child.reset();
     return {};
   }
 };

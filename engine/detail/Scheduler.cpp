@@ -2,91 +2,423 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 
-#include "engine/Behaviour.h"
 #include "engine/Debug.h"
+#include "engine/Behaviour.h"
+#include "engine/detail/Clock.h"
 
 namespace engine::detail {
+namespace {
+
+// The scheduler's only way to the clock.
+const Clock& C() { return TheClock(); }
+
+// Below this many, stale entries cost less than sweeping them out.
+constexpr uint32_t kStaleSweep = 64;
+
+bool Later(const auto& a, const auto& b) { return a.due > b.due; }
+bool EarlierStart(const Ticket& a, const Ticket& b) { return a.sequence < b.sequence; }
+
+void LogFailure(const char* context) {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Debug::LogException(std::string(context) + e.what());
+  } catch (...) {
+    Debug::LogException(std::string(context) + "unknown exception");
+  }
+}
+
+}  // namespace
 
 Scheduler& Scheduler::Get() {
   static Scheduler scheduler;
   return scheduler;
 }
 
-RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
-  auto entry = std::make_shared<RoutineEntry>();
-  entry->routine = std::move(routine);
-  entry->host = &host;
-  host.routines_.push_back(entry);
-  routines_.push_back(entry);
-  entry->running = true;
-  bool done = true;
-  try {
-    entry->routine.Begin();
-    done = entry->routine.Done();
-  } catch (const std::exception& e) {
-    Debug::LogException(e.what());
-  }
-  entry->running = false;
-  if (done || entry->stopRequested) Stop(*entry);
-  return RoutineHandle(entry);
+void Scheduler::ReadClock() {
+  const Clock& c = C();
+  now_ = {c.frameCount, c.time, c.realtime, c.fixedStepCount, c.inEndOfFrame};
 }
 
-void Scheduler::Stop(RoutineEntry& entry) {
-  if (entry.finished) return;
-  if (entry.running) {
-    entry.stopRequested = true;
+RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
+  if (!inPhase_) ReadClock();
+  auto task = std::make_shared<RoutineTask>();
+  task->routine = std::move(routine);
+  task->host = &host;
+  task->sequence = nextSequence_++;
+  if (freeSlots_.empty()) {
+    task->slot = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    task->slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  Slot& slot = slots_[task->slot];
+  slot.task = task;
+  slot.leaf = {};
+  slot.queue = Queue::None;
+  slot.nested = false;
+  slot.stopRequested = false;
+  slot.running = true;
+  host.routines_.push_back(task);
+  RoutineHandle handle(task);
+  task->routine.Begin();
+  slots_[task->slot].running = false;
+  AfterResume(*task);
+  return handle;
+}
+
+void Scheduler::Stop(RoutineTask& task) {
+  if (task.finished) return;
+  Slot& slot = slots_[task.slot];
+  if (slot.running) {
+    slot.stopRequested = true;
     return;
   }
-  entry.finished = true;
-  if (Behaviour* host = entry.host) {
-    entry.host = nullptr;
-    auto& list = host->routines_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.get() == &entry; });
-    if (it != list.end()) list.erase(it);
-  }
-  Routine finished = std::move(entry.routine);
+  if (!inPhase_) ReadClock();
+  End(task);
 }
 
 void Scheduler::StopAll(Behaviour& host) {
-  auto list = host.routines_;
-  for (auto& entry : list) Stop(*entry);
+  if (host.routines_.empty()) return;
+  if (!inPhase_) ReadClock();
+  // Taken off the host at once: stopping one by one would search the list each time.
+  auto list = std::move(host.routines_);
+  host.routines_.clear();
+  for (auto& task : list) {
+    if (task->finished) continue;
+    if (Slot& slot = slots_[task->slot]; slot.running) {
+      slot.stopRequested = true;
+      host.routines_.push_back(task);  // it ends, and leaves the host, when it next waits
+      continue;
+    }
+    task->host = nullptr;
+    End(*task);
+  }
+}
+
+// Kept short for the common case, a routine that itself waits for the next frame: then it
+// returns true and leaves filing the new ticket to the caller. A routine's own exceptions
+// end up in its promise, and Routine::Resume logs them.
+[[gnu::always_inline]] inline bool Scheduler::Resume(Ticket ticket, Ticket& next) {
+  slots_[ticket.slot].running = true;
+  const Routine::Handle leaf = slots_[ticket.slot].leaf;
+  Routine::Resume(leaf);
+  Slot& slot = slots_[ticket.slot];  // the routine may have started others and moved the slots
+  slot.running = false;
+  if (!slot.stopRequested && !slot.nested && !leaf.done() && leaf.promise().wait.kind == WaitKind::NextFrame) {
+    slot.queue = Queue::NextFrame;
+    next = {ticket.sequence, ticket.slot, ++slot.token};
+    return true;
+  }
+  AfterResume(*slot.task);
+  return false;
+}
+
+void Scheduler::AfterResume(RoutineTask& task) {
+  if (slots_[task.slot].stopRequested || task.routine.Done())
+    End(task);
+  else
+    Schedule(task);
 }
 
 void Scheduler::RunPhase(Phase phase) {
-  bool anyFinished = false;
-  for (size_t i = 0; i < routines_.size(); ++i) {
-    RoutineEntry* entry = routines_[i].get();
-    if (entry->finished) {
-      anyFinished = true;
-      continue;
-    }
-    entry->running = true;
-    bool done = true;
-    try {
-      done = entry->routine.Tick(phase);
-    } catch (const std::exception& e) {
-      Debug::LogException(e.what());
-    } catch (...) {
-      Debug::LogException("unknown exception in a routine");
-    }
-    entry->running = false;
-    if (done || entry->stopRequested) {
-      entry->stopRequested = false;
-      Stop(*entry);
-    }
-    anyFinished |= entry->finished;
+  ReadClock();
+  inPhase_ = true;
+  ready_.clear();
+  readySorted_ = true;
+  switch (phase) {
+    case Phase::Update:
+      nextFrame_.TakeDue(now_.frame, ready_, readySorted_);
+      TakeDue(seconds_, now_.time, staleSeconds_);
+      TakeDue(realtime_, now_.realtime, staleRealtime_);
+      polled_.TakeDue(now_.frame, ready_, readySorted_);
+      break;
+    case Phase::EndOfFrame:
+      Take(endOfFrame_, now_.frame);
+      break;
+    case Phase::Fixed:
+      TakeFixed();
+      break;
   }
-  if (anyFinished) std::erase_if(routines_, [](const std::shared_ptr<RoutineEntry>& e) { return e->finished; });
+  if (!readySorted_) std::sort(ready_.begin(), ready_.end(), EarlierStart);
+  // By index and by value: what runs here may start routines and grow the slots. Routines
+  // that wait for the next frame get their new tickets written back over the used ones, which
+  // keeps them in start order.
+  size_t again = 0;
+  for (size_t i = 0; i < ready_.size(); ++i) {
+    const Ticket ticket = ready_[i];
+    const Slot& slot = slots_[ticket.slot];
+    if (slot.token != ticket.token) continue;  // stopped earlier in this phase
+    if (slot.queue == Queue::Polled)
+      Poll(ticket);
+    else if (Ticket next; Resume(ticket, next))
+      ready_[again++] = next;
+  }
+  ready_.resize(again);
+  nextFrame_.Absorb(ready_, now_.frame);
+  ready_.clear();
+  inPhase_ = false;
 }
 
 void Scheduler::Reset() {
-  auto all = routines_;
-  for (auto& e : all) {
-    e->running = false;
-    Stop(*e);
+  ReadClock();
+  std::vector<std::shared_ptr<RoutineTask>> live;
+  // A local's destructor may start another routine; go until none is left.
+  while (true) {
+    live.clear();
+    for (const Slot& slot : slots_)
+      if (slot.task) live.push_back(slot.task);
+    if (live.empty()) break;
+    std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return a->sequence < b->sequence; });
+    for (auto& task : live)
+      if (task->host) {
+        task->host->routines_.clear();
+        task->host = nullptr;
+      }
+    for (auto& task : live) {
+      slots_[task->slot].running = false;
+      End(*task);
+    }
   }
-  routines_.clear();
+  slots_.clear();
+  freeSlots_.clear();
+  nextSequence_ = 0;
+  nextFrame_.Clear();
+  seconds_.clear();
+  realtime_.clear();
+  endOfFrame_.clear();
+  fixed_.clear();
+  polled_.Clear();
+  staleSeconds_ = staleRealtime_ = staleFixed_ = 0;
+  ready_.clear();
+  inPhase_ = false;
+}
+
+// Checked at the task's turn, so a routine resumed earlier in the phase can end the wait.
+void Scheduler::Poll(Ticket ticket) {
+  const Wait& wait = slots_[ticket.slot].leaf.promise().wait;
+  slots_[ticket.slot].running = true;  // the predicate may stop its own routine
+  bool over = true;
+  bool failed = false;
+  try {
+    if (wait.predicate) {
+      const bool answer = wait.predicate();
+      over = wait.kind == WaitKind::Until ? answer : !answer;
+    }
+  } catch (...) {
+    LogFailure("routine wait failed: ");
+    failed = true;
+  }
+  Slot& slot = slots_[ticket.slot];
+  slot.running = false;
+  if (failed || slot.stopRequested)
+    End(*slot.task);
+  else if (!over)
+    polled_.Push(ticket, now_.frame);
+  else if (Ticket next; Resume(ticket, next))
+    nextFrame_.Push(next, now_.frame);
+}
+
+// Files the task under the wait of the innermost routine of its chain; the wake-up is worked
+// out now, from the clock of this moment.
+void Scheduler::Schedule(RoutineTask& task) {
+  const Routine::Handle root = task.routine.handle_;
+  Routine::Handle leaf = root;
+  Wait* wait = &leaf.promise().wait;
+  while (wait->kind == WaitKind::Nested && wait->child && !wait->child->Done()) {
+    leaf = wait->child->handle_;
+    wait = &leaf.promise().wait;
+  }
+  Slot& slot = slots_[task.slot];
+  slot.leaf = leaf;
+  slot.nested = leaf != root;
+  const Ticket ticket{task.sequence, task.slot, ++slot.token};
+  switch (wait->kind) {
+    case WaitKind::Seconds:
+    case WaitKind::Realtime: {
+      const bool scaled = wait->kind == WaitKind::Seconds;
+      const double from = scaled ? now_.time : now_.realtime;
+      const double due = from + static_cast<double>(wait->seconds);
+      if (!(due > from)) break;  // no time to wait: the next frame
+      auto& heap = scaled ? seconds_ : realtime_;
+      heap.push_back({ticket, due});
+      std::push_heap(heap.begin(), heap.end(), Later<TimeEntry, TimeEntry>);
+      slot.queue = scaled ? Queue::Seconds : Queue::Realtime;
+      return;
+    }
+    case WaitKind::EndOfFrame:
+      endOfFrame_.push_back({ticket, now_.frame + (now_.inEndOfFrame ? 1 : 0)});
+      slot.queue = Queue::EndOfFrame;
+      return;
+    case WaitKind::Fixed:
+      fixed_.push_back({ticket, now_.fixedStep + 1});
+      slot.queue = Queue::Fixed;
+      return;
+    case WaitKind::Until:
+    case WaitKind::While:
+    case WaitKind::Poll:
+      polled_.Push(ticket, now_.frame);
+      slot.queue = Queue::Polled;
+      return;
+    case WaitKind::Join:
+      if (auto awaited = wait->awaited.lock(); awaited && !awaited->finished) {
+        awaited->joiners.push_back(ticket);
+        task.joined = awaited.get();
+        slot.queue = Queue::Joining;
+        return;
+      }
+      break;  // already over: the next frame
+    default:
+      break;  // the next frame; also a nested routine that has just ended
+  }
+  nextFrame_.Push(ticket, now_.frame);
+  slot.queue = Queue::NextFrame;
+}
+
+void Scheduler::End(RoutineTask& task) {
+  if (task.finished) return;
+  task.finished = true;
+  Slot& slot = slots_[task.slot];
+  ++slot.token;
+  const Queue queue = slot.queue;
+  slot.leaf = {};
+  slot.queue = Queue::None;
+  slot.running = slot.stopRequested = false;
+  std::shared_ptr<RoutineTask> keep = std::move(slot.task);
+  freeSlots_.push_back(task.slot);
+  switch (queue) {
+    case Queue::Seconds:
+      ++staleSeconds_;
+      DropStale(seconds_, staleSeconds_);
+      break;
+    case Queue::Realtime:
+      ++staleRealtime_;
+      DropStale(realtime_, staleRealtime_);
+      break;
+    case Queue::Fixed:
+      ++staleFixed_;
+      DropStaleFixed();
+      break;
+    default:
+      break;
+  }
+  if (RoutineTask* awaited = task.joined) {
+    std::erase_if(awaited->joiners, [&](const Ticket& t) { return t.sequence == task.sequence; });
+    task.joined = nullptr;
+  }
+  // Whoever awaits this routine resumes next frame.
+  for (const Ticket& joiner : task.joiners) {
+    if (!Valid(joiner)) continue;
+    Slot& waiting = slots_[joiner.slot];
+    waiting.task->joined = nullptr;
+    waiting.queue = Queue::NextFrame;
+    nextFrame_.Push(joiner, now_.frame);
+  }
+  task.joiners.clear();
+  if (Behaviour* host = task.host) {
+    task.host = nullptr;
+    auto& list = host->routines_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& t) { return t.get() == &task; });
+    if (it != list.end()) list.erase(it);
+  }
+  // Last: destroying the frame runs the destructors of the routine's locals, which may call
+  // back in here.
+  Routine ended = std::move(task.routine);
+}
+
+void Scheduler::NextFrameQueue::TakeDue(int64_t frame, std::vector<Ticket>& out, bool& outSorted) {
+  const size_t due = lastFrame < frame ? tickets.size() : lastFrom;
+  if (due == 0) return;
+  const bool inOrder = sorted && (out.empty() || out.back().sequence < tickets.front().sequence);
+  if (due == tickets.size() && out.empty()) {
+    out.swap(tickets);  // no copy, and each keeps a buffer
+  } else {
+    out.insert(out.end(), tickets.begin(), tickets.begin() + static_cast<ptrdiff_t>(due));
+    tickets.erase(tickets.begin(), tickets.begin() + static_cast<ptrdiff_t>(due));
+  }
+  outSorted = outSorted && inOrder;
+  sorted = std::is_sorted(tickets.begin(), tickets.end(), EarlierStart);  // what is left is short
+  lastFrom = 0;
+}
+
+void Scheduler::NextFrameQueue::Absorb(std::vector<Ticket>& filed, int64_t frame) {
+  if (filed.empty()) return;
+  if (tickets.empty()) {
+    tickets.swap(filed);
+    lastFrame = frame;
+    lastFrom = 0;
+    sorted = true;
+    return;
+  }
+  if (frame != lastFrame) {
+    lastFrame = frame;
+    lastFrom = tickets.size();
+  }
+  if (tickets.back().sequence > filed.front().sequence) sorted = false;
+  tickets.insert(tickets.end(), filed.begin(), filed.end());
+}
+
+void Scheduler::NextFrameQueue::Clear() {
+  tickets.clear();
+  lastFrame = -1;
+  lastFrom = 0;
+  sorted = true;
+}
+
+void Scheduler::Take(std::vector<FrameEntry>& queue, int64_t upTo) {
+  size_t kept = 0;
+  for (const FrameEntry& entry : queue) {
+    if (entry.due <= upTo)
+      AddReady(entry.ticket);
+    else
+      queue[kept++] = entry;
+  }
+  queue.resize(kept);
+}
+
+void Scheduler::TakeFixed() {
+  size_t kept = 0;
+  for (const FrameEntry& entry : fixed_) {
+    if (entry.due > now_.fixedStep) {
+      fixed_[kept++] = entry;
+    } else if (Valid(entry.ticket)) {
+      slots_[entry.ticket.slot].queue = Queue::None;
+      AddReady(entry.ticket);
+    } else if (staleFixed_ > 0) {
+      --staleFixed_;
+    }
+  }
+  fixed_.resize(kept);
+}
+
+void Scheduler::TakeDue(std::vector<TimeEntry>& heap, double upTo, uint32_t& stale) {
+  while (!heap.empty() && heap.front().due <= upTo) {
+    std::pop_heap(heap.begin(), heap.end(), Later<TimeEntry, TimeEntry>);
+    const Ticket ticket = heap.back().ticket;
+    heap.pop_back();
+    if (Valid(ticket)) {
+      slots_[ticket.slot].queue = Queue::None;
+      AddReady(ticket);
+    } else if (stale > 0) {
+      --stale;
+    }
+  }
+}
+
+void Scheduler::DropStale(std::vector<TimeEntry>& heap, uint32_t& stale) {
+  if (stale < kStaleSweep || stale * 2 < heap.size()) return;
+  std::erase_if(heap, [&](const TimeEntry& e) { return !Valid(e.ticket); });
+  std::make_heap(heap.begin(), heap.end(), Later<TimeEntry, TimeEntry>);
+  stale = 0;
+}
+
+void Scheduler::DropStaleFixed() {
+  if (staleFixed_ < kStaleSweep || staleFixed_ * 2 < fixed_.size()) return;
+  std::erase_if(fixed_, [&](const FrameEntry& e) { return !Valid(e.ticket); });
+  staleFixed_ = 0;
 }
 
 }  // namespace engine::detail

@@ -1,6 +1,10 @@
 #pragma once
-// The routine scheduler. Only engine sources include this.
+// Runs the started routines. Each waiting routine sits in the queue of the phase its wait
+// ends in, so a routine costs nothing in the frames it sleeps through. Only engine sources
+// include this.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/Routine.h"
 
@@ -10,25 +14,126 @@ class Behaviour;
 
 namespace engine::detail {
 
-struct RoutineEntry {
+enum class Phase : uint8_t { Update, EndOfFrame, Fixed };
+
+// A place in a queue. It stands only while `token` matches the task's slot, which moves on
+// whenever the task waits again or ends.
+struct Ticket {
+  uint64_t sequence;  // start order of the task
+  uint32_t slot;
+  uint32_t token;
+};
+
+struct RoutineTask {
   Routine routine;
   Behaviour* host = nullptr;
-  bool running = false;
-  bool stopRequested = false;
+  uint64_t sequence = 0;  // start order
+  uint32_t slot = 0;      // the scheduler's record of it, while it runs
   bool finished = false;
+  RoutineTask* joined = nullptr;  // the task this one awaits
+  std::vector<Ticket> joiners;    // the tasks awaiting this one
 };
 
 class Scheduler {
  public:
   static Scheduler& Get();
+
+  // Runs the routine at once up to its first wait, then schedules it. Whether the host may run
+  // routines is the caller's to check.
   RoutineHandle Start(Behaviour& host, Routine routine);
-  void Stop(RoutineEntry& entry);
+  // A routine that stops itself goes on until it next waits.
+  void Stop(RoutineTask& task);
   void StopAll(Behaviour& host);
+  // Resumes, in start order, the routines whose wait ends in this phase. Fixed runs once per
+  // fixed step.
   void RunPhase(Phase phase);
+  // Stops every routine, running their locals' destructors, and empties every queue.
   void Reset();
 
  private:
-  std::vector<std::shared_ptr<RoutineEntry>> routines_;
+  struct FrameEntry {
+    Ticket ticket;
+    int64_t due;  // a frame, or a fixed step
+  };
+  struct TimeEntry {
+    Ticket ticket;
+    double due;
+  };
+  // Tickets due in the frame after the one they were filed in. Filings come in frame order,
+  // so the due ones are a prefix, and usually all of it.
+  struct NextFrameQueue {
+    std::vector<Ticket> tickets;
+    int64_t lastFrame = -1;  // the frame of the latest filing
+    size_t lastFrom = 0;     // where that frame's filings start
+    bool sorted = true;      // in start order
+    // By value, so a ticket the caller builds can stay in registers.
+    [[gnu::always_inline]] void Push(Ticket ticket, int64_t frame) {
+      if (frame != lastFrame) {
+        lastFrame = frame;
+        lastFrom = tickets.size();
+      }
+      if (!tickets.empty() && tickets.back().sequence > ticket.sequence) sorted = false;
+      tickets.push_back(ticket);
+    }
+    void TakeDue(int64_t frame, std::vector<Ticket>& out, bool& outSorted);
+    // Files tickets of this frame, in start order.
+    void Absorb(std::vector<Ticket>& filed, int64_t frame);
+    void Clear();
+  };
+  // Where the task's ticket is.
+  enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining };
+  // What the frame loop needs of a live task, kept together and apart from the task.
+  struct Slot {
+    std::shared_ptr<RoutineTask> task;
+    Routine::Handle leaf{};  // the innermost routine of the chain: the one that waits
+    uint32_t token = 0;
+    Queue queue = Queue::None;
+    bool nested = false;  // the leaf is not the task's own routine
+    bool running = false;
+    bool stopRequested = false;
+  };
+  struct Now {
+    int64_t frame = 0;
+    double time = 0;
+    double realtime = 0;
+    int64_t fixedStep = 0;
+    bool inEndOfFrame = false;
+  };
+
+  void ReadClock();
+  bool Valid(const Ticket& ticket) const { return slots_[ticket.slot].token == ticket.token; }
+  bool Resume(Ticket ticket, Ticket& next);
+  void AfterResume(RoutineTask& task);
+  void Poll(Ticket ticket);
+  void Schedule(RoutineTask& task);
+  void End(RoutineTask& task);
+  void AddReady(const Ticket& ticket) {
+    if (!ready_.empty() && ready_.back().sequence > ticket.sequence) readySorted_ = false;
+    ready_.push_back(ticket);
+  }
+  void Take(std::vector<FrameEntry>& queue, int64_t upTo);
+  void TakeFixed();
+  void TakeDue(std::vector<TimeEntry>& heap, double upTo, uint32_t& stale);
+  void DropStale(std::vector<TimeEntry>& heap, uint32_t& stale);
+  void DropStaleFixed();
+
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+  uint64_t nextSequence_ = 0;
+
+  NextFrameQueue nextFrame_;
+  std::vector<TimeEntry> seconds_;   // min-heap on the scaled clock
+  std::vector<TimeEntry> realtime_;  // min-heap on the real clock
+  std::vector<FrameEntry> endOfFrame_;
+  std::vector<FrameEntry> fixed_;
+  NextFrameQueue polled_;
+  // Entries of stopped tasks still in the queues that keep them for long.
+  uint32_t staleSeconds_ = 0, staleRealtime_ = 0, staleFixed_ = 0;
+
+  std::vector<Ticket> ready_;  // reused by every phase
+  bool readySorted_ = true;
+  Now now_;
+  bool inPhase_ = false;
 };
 
 }  // namespace engine::detail

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -15,6 +18,27 @@ using engine::Routine;
 using engine::SceneObject;
 
 class Host : public engine::Behaviour {};
+
+// Counts its frame calls, so a routine can tell in which part of the frame it runs.
+class Probe : public engine::Behaviour {
+ public:
+  int updates = 0;
+  int lateUpdates = 0;
+
+ protected:
+  void Update() override { ++updates; }
+  void LateUpdate() override { ++lateUpdates; }
+};
+
+std::string PhaseOf(const Probe& probe) {
+  if (engine::Time::InFixedTimeStep()) return "fixed";
+  return probe.updates > probe.lateUpdates ? "update" : "late";
+}
+
+struct Resumed {
+  int64_t frame = -1;
+  std::string phase;
+};
 
 // Counts how many of its instances are alive, to see a routine's locals destroyed.
 struct Guard {
@@ -33,9 +57,11 @@ Routine Count(std::shared_ptr<std::vector<int64_t>> frames, int times) {
 class RoutineTest : public engine::testing::EngineTest {
  protected:
   Host* host = nullptr;
+  Probe* probe = nullptr;  // started in the first frame
   void SetUp() override {
     EngineTest::SetUp();
     host = SceneObject::Create("host")->AddComponent<Host>();
+    probe = SceneObject::Create("probe")->AddComponent<Probe>();
   }
 };
 
@@ -242,6 +268,632 @@ TEST_F(RoutineTest, SteppedByHandOneWaitPerStep) {
   EXPECT_FALSE(r.Step());  // parent resumes and ends
   EXPECT_EQ(log->size(), 4u);
   EXPECT_FALSE(r.Step());
+}
+
+// --- awaiting a routine ------------------------------------------------------------------
+
+// Notes the frame in which the routine's locals die, however the routine ends.
+struct EndMark {
+  std::shared_ptr<int64_t> at;
+  ~EndMark() { *at = engine::Time::FrameCount(); }
+};
+
+enum class Ending {
+  Returns,
+  ReturnsAtEndOfFrame,
+  ReturnsInFixedStep,
+  Throws,
+  Stopped,
+  StoppedByRoutine,
+  HostDeactivated,
+  HostDestroyed,
+  HostDestroyedAtEndOfFrame,
+};
+
+// Runs three frames, then ends as asked, or waits for the test to end it.
+Routine Awaited(std::shared_ptr<int64_t> endedAt, Ending how) {
+  EndMark mark{endedAt};
+  for (int i = 0; i < 3; ++i) co_await engine::WaitForNextFrame{};
+  if (how == Ending::ReturnsAtEndOfFrame) co_await engine::WaitForEndOfFrame{};
+  if (how == Ending::ReturnsInFixedStep) co_await engine::WaitForFixedUpdate{};
+  if (how == Ending::Throws) throw std::runtime_error("awaited failure");
+  const bool returns =
+      how == Ending::Returns || how == Ending::ReturnsAtEndOfFrame || how == Ending::ReturnsInFixedStep;
+  while (!returns) co_await engine::WaitForNextFrame{};
+}
+
+Routine AwaitHandle(std::shared_ptr<engine::RoutineHandle> handle, std::shared_ptr<Resumed> out, Probe* probe) {
+  co_await engine::WaitForNextFrame{};  // by now the awaited routine has started
+  co_await *handle;
+  *out = {engine::Time::FrameCount(), PhaseOf(*probe)};
+}
+
+Routine AwaitNested(std::shared_ptr<int64_t> endedAt, Ending how, std::shared_ptr<Resumed> out, Probe* probe) {
+  co_await engine::WaitForNextFrame{};
+  co_await Awaited(endedAt, how);
+  *out = {engine::Time::FrameCount(), PhaseOf(*probe)};
+}
+
+Routine StopAfter(int frames, engine::Behaviour* host, std::shared_ptr<engine::RoutineHandle> handle) {
+  for (int i = 0; i < frames; ++i) co_await engine::WaitForNextFrame{};
+  host->StopRoutine(*handle);
+}
+
+struct EndingCase {
+  const char* name;
+  Ending how;
+  int64_t endsAfter;  // frames after the awaited routine starts
+};
+
+const EndingCase kEndings[] = {
+    {"Returns", Ending::Returns, 3},
+    {"ReturnsAtEndOfFrame", Ending::ReturnsAtEndOfFrame, 3},
+    {"ReturnsInFixedStep", Ending::ReturnsInFixedStep, 4},
+    {"Throws", Ending::Throws, 3},
+    {"Stopped", Ending::Stopped, 3},
+    {"StoppedByRoutine", Ending::StoppedByRoutine, 3},
+    {"HostDeactivated", Ending::HostDeactivated, 3},
+    {"HostDestroyed", Ending::HostDestroyed, 3},
+    {"HostDestroyedAtEndOfFrame", Ending::HostDestroyedAtEndOfFrame, 4},
+};
+const EndingCase kOwnEndings[] = {kEndings[0], kEndings[1], kEndings[2], kEndings[3]};
+
+class AwaitHandleTest : public RoutineTest, public ::testing::WithParamInterface<std::tuple<bool, EndingCase>> {};
+
+TEST_P(AwaitHandleTest, ResumesInTheUpdateOfTheFrameAfterTheRoutineEnds) {
+  const auto& [awaiterFirst, ending] = GetParam();
+  engine::Time::SetFixedDeltaTime(kFrame);  // one fixed step a frame
+  auto* awaitedHost = SceneObject::Create("awaited")->AddComponent<Host>();
+  auto handle = std::make_shared<engine::RoutineHandle>();
+  auto endedAt = std::make_shared<int64_t>(-1);
+  auto resumed = std::make_shared<Resumed>();
+  // Started before both, so it stops the awaited routine ahead of either's turn.
+  if (ending.how == Ending::StoppedByRoutine)
+    SceneObject::Create("stopper")->AddComponent<Host>()->StartRoutine(StopAfter(3, awaitedHost, handle));
+  auto startAwaited = [&] { *handle = awaitedHost->StartRoutine(Awaited(endedAt, ending.how)); };
+  auto startAwaiter = [&] { host->StartRoutine(AwaitHandle(handle, resumed, probe)); };
+  if (awaiterFirst) {
+    startAwaiter();
+    startAwaited();
+  } else {
+    startAwaited();
+    startAwaiter();
+  }
+  Step(3);
+  SceneObject* awaitedObject = awaitedHost->GetSceneObject();
+  switch (ending.how) {
+    case Ending::Stopped:
+      awaitedHost->StopRoutine(*handle);
+      break;
+    case Ending::HostDeactivated:
+      awaitedObject->SetActive(false);
+      break;
+    case Ending::HostDestroyed:
+      engine::DestroyImmediate(awaitedObject);
+      break;
+    case Ending::HostDestroyedAtEndOfFrame:
+      engine::Destroy(awaitedObject);
+      break;
+    default:
+      break;
+  }
+  Step(4);
+  EXPECT_EQ(*endedAt, ending.endsAfter);
+  EXPECT_EQ(resumed->frame, *endedAt + 1);
+  EXPECT_EQ(resumed->phase, "update");
+}
+
+INSTANTIATE_TEST_SUITE_P(StartOrders, AwaitHandleTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(kEndings)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "AwaiterFirst_" : "AwaitedFirst_") +
+                                  std::get<1>(info.param).name;
+                         });
+
+class AwaitNestedTest : public RoutineTest, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(AwaitNestedTest, ResumesInTheUpdateOfTheFrameAfterTheChildEnds) {
+  engine::Time::SetFixedDeltaTime(kFrame);
+  auto endedAt = std::make_shared<int64_t>(-1);
+  auto resumed = std::make_shared<Resumed>();
+  host->StartRoutine(AwaitNested(endedAt, GetParam().how, resumed, probe));
+  Step(7);
+  EXPECT_EQ(*endedAt, 1 + GetParam().endsAfter) << "the child starts in frame 1";
+  EXPECT_EQ(resumed->frame, *endedAt + 1);
+  EXPECT_EQ(resumed->phase, "update");
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, AwaitNestedTest, ::testing::ValuesIn(kOwnEndings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+Routine AwaitAtFrame(int64_t frame, std::shared_ptr<engine::RoutineHandle> handle, std::shared_ptr<int64_t> out) {
+  while (engine::Time::FrameCount() < frame) co_await engine::WaitForNextFrame{};
+  co_await *handle;
+  *out = engine::Time::FrameCount();
+}
+
+Routine Immediately() { co_return; }
+
+TEST_F(RoutineTest, AnEmptyOrEndedHandleResumesTheNextFrame) {
+  const std::vector<std::pair<const char*, std::function<engine::RoutineHandle()>>> handles = {
+      {"empty", [] { return engine::RoutineHandle{}; }},
+      {"ended at once", [this] { return host->StartRoutine(Immediately()); }},
+      {"ended a frame ago", [this] {
+         auto ended = host->StartRoutine(Count(std::make_shared<std::vector<int64_t>>(), 1));
+         Step(2);
+         return ended;
+       }},
+  };
+  for (const auto& [name, make] : handles)
+    for (int64_t delay : {0, 2}) {
+      SCOPED_TRACE(std::string(name) + " handle, awaited " + std::to_string(delay) + " frames on");
+      auto handle = std::make_shared<engine::RoutineHandle>(make());
+      auto out = std::make_shared<int64_t>(-1);
+      const int64_t at = engine::Time::FrameCount() + delay;
+      host->StartRoutine(AwaitAtFrame(at, handle, out));
+      Step(static_cast<int>(delay) + 2);
+      EXPECT_EQ(*out, at + 1);
+    }
+}
+
+enum class Form { Lvalue, Const, Temporary, Shared, SharedConst };
+
+Routine AwaitForm(Form form, Host* other, std::shared_ptr<int64_t> endedAt, std::shared_ptr<int64_t> out) {
+  switch (form) {
+    case Form::Lvalue: {
+      engine::RoutineHandle handle = other->StartRoutine(Awaited(endedAt, Ending::ReturnsInFixedStep));
+      co_await handle;
+      break;
+    }
+    case Form::Const: {
+      const engine::RoutineHandle handle = other->StartRoutine(Awaited(endedAt, Ending::ReturnsInFixedStep));
+      co_await handle;
+      break;
+    }
+    case Form::Temporary:
+      co_await other->StartRoutine(Awaited(endedAt, Ending::ReturnsInFixedStep));
+      break;
+    case Form::Shared:
+      co_await std::make_shared<engine::RoutineHandle>(
+          other->StartRoutine(Awaited(endedAt, Ending::ReturnsInFixedStep)));
+      break;
+    case Form::SharedConst: {
+      std::shared_ptr<const engine::RoutineHandle> handle =
+          std::make_shared<engine::RoutineHandle>(other->StartRoutine(Awaited(endedAt, Ending::ReturnsInFixedStep)));
+      co_await handle;
+      break;
+    }
+  }
+  *out = engine::Time::FrameCount();
+}
+
+// Ending in a fixed step tells a handle awaited as such from one polled like any other
+// object: a poll would see the end in the same frame's update.
+TEST_F(RoutineTest, EveryFormOfHandleIsAwaitedAlike) {
+  engine::Time::SetFixedDeltaTime(kFrame);
+  for (Form form : {Form::Lvalue, Form::Const, Form::Temporary, Form::Shared, Form::SharedConst}) {
+    SCOPED_TRACE("form " + std::to_string(static_cast<int>(form)));
+    auto endedAt = std::make_shared<int64_t>(-1);
+    auto out = std::make_shared<int64_t>(-1);
+    const int64_t start = engine::Time::FrameCount();
+    host->StartRoutine(AwaitForm(form, host, endedAt, out));
+    Step(6);
+    EXPECT_EQ(*endedAt, start + 4);
+    EXPECT_EQ(*out, *endedAt + 1);
+  }
+}
+
+// --- when each wait ends ------------------------------------------------------------------
+
+enum class WaitCase {
+  NextFrame,
+  Null,
+  ZeroSeconds,
+  NegativeSeconds,
+  ZeroRealtime,
+  UntilTrue,
+  WhileFalse,
+  DoneObject,
+  DoneInstruction,
+  EmptyRoutine,
+  FinishedRoutine,
+  EmptyHandle,
+  EndOfFrame,
+  FixedStep,
+};
+
+struct Done {
+  bool KeepWaiting() const { return false; }
+};
+struct DoneInstruction : engine::CustomYieldInstruction {
+  bool KeepWaiting() override { return false; }
+};
+
+Routine WaitOnce(WaitCase wait, std::shared_ptr<Resumed> out, Probe* probe) {
+  switch (wait) {
+    case WaitCase::NextFrame:
+      co_await engine::WaitForNextFrame{};
+      break;
+    case WaitCase::Null:
+      co_await nullptr;
+      break;
+    case WaitCase::ZeroSeconds:
+      co_await engine::WaitForSeconds{0};
+      break;
+    case WaitCase::NegativeSeconds:
+      co_await engine::WaitForSeconds{-1};
+      break;
+    case WaitCase::ZeroRealtime:
+      co_await engine::WaitForSecondsRealtime{0};
+      break;
+    case WaitCase::UntilTrue:
+      co_await engine::WaitUntil{[] { return true; }};
+      break;
+    case WaitCase::WhileFalse:
+      co_await engine::WaitWhile{[] { return false; }};
+      break;
+    case WaitCase::DoneObject:
+      co_await Done{};
+      break;
+    case WaitCase::DoneInstruction:
+      co_await std::make_shared<DoneInstruction>();
+      break;
+    case WaitCase::EmptyRoutine:
+      co_await Routine{};
+      break;
+    case WaitCase::FinishedRoutine:
+      co_await Immediately();
+      break;
+    case WaitCase::EmptyHandle:
+      co_await engine::RoutineHandle{};
+      break;
+    case WaitCase::EndOfFrame:
+      co_await engine::WaitForEndOfFrame{};
+      break;
+    case WaitCase::FixedStep:
+      co_await engine::WaitForFixedUpdate{};
+      break;
+  }
+  *out = {engine::Time::FrameCount(), PhaseOf(*probe)};
+}
+
+// Runs a function in its Update of one frame, before that frame's routines.
+class Starter : public engine::Behaviour {
+ public:
+  int64_t frame = -1;
+  std::function<void()> action;
+
+ protected:
+  void Update() override {
+    if (engine::Time::FrameCount() == frame && action) std::exchange(action, nullptr)();
+  }
+};
+
+TEST_F(RoutineTest, EveryWaitStartedBeforeTheRoutinesOfAFrameLastsIntoTheNext) {
+  struct Case {
+    WaitCase wait;
+    int64_t frame;
+    const char* phase;
+  };
+  const Case cases[] = {
+      {WaitCase::NextFrame, 3, "update"},      {WaitCase::Null, 3, "update"},
+      {WaitCase::ZeroSeconds, 3, "update"},    {WaitCase::NegativeSeconds, 3, "update"},
+      {WaitCase::ZeroRealtime, 3, "update"},   {WaitCase::UntilTrue, 3, "update"},
+      {WaitCase::WhileFalse, 3, "update"},     {WaitCase::DoneObject, 3, "update"},
+      {WaitCase::DoneInstruction, 3, "update"}, {WaitCase::EmptyRoutine, 3, "update"},
+      {WaitCase::FinishedRoutine, 3, "update"}, {WaitCase::EmptyHandle, 3, "update"},
+      {WaitCase::EndOfFrame, 2, "late"},       {WaitCase::FixedStep, 3, "fixed"},
+  };
+  engine::Time::SetFixedDeltaTime(kFrame);
+  auto* starter = SceneObject::Create("starter")->AddComponent<Starter>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE("wait " + std::to_string(static_cast<int>(c.wait)));
+    auto out = std::make_shared<Resumed>();
+    const int64_t base = engine::Time::FrameCount();
+    starter->frame = base + 2;
+    starter->action = [starter, c, out, probe = probe] { starter->StartRoutine(WaitOnce(c.wait, out, probe)); };
+    Step(4);
+    EXPECT_EQ(out->frame, base + c.frame);
+    EXPECT_EQ(out->phase, c.phase);
+  }
+}
+
+// --- order within a phase -----------------------------------------------------------------
+
+enum class Sleeper { Seconds, Frames, Until, Realtime, Handle, Nested };
+
+Routine OneFrame() { co_await engine::WaitForNextFrame{}; }
+
+// Each kind of wait here ends in frame 2.
+Routine SleepThenLog(Sleeper kind, std::shared_ptr<engine::RoutineHandle> endsInFrame1,
+                     std::shared_ptr<std::vector<std::pair<int64_t, int>>> log) {
+  constexpr float kFrameAndAHalf = 1.5f / 60.0f;
+  switch (kind) {
+    case Sleeper::Seconds:
+      co_await engine::WaitForSeconds{kFrameAndAHalf};
+      break;
+    case Sleeper::Frames:
+      co_await engine::WaitForNextFrame{};
+      co_await engine::WaitForNextFrame{};
+      break;
+    case Sleeper::Until:
+      co_await engine::WaitUntil{[] { return engine::Time::FrameCount() >= 2; }};
+      break;
+    case Sleeper::Realtime:
+      co_await engine::WaitForSecondsRealtime{kFrameAndAHalf};
+      break;
+    case Sleeper::Handle:
+      co_await *endsInFrame1;
+      break;
+    case Sleeper::Nested:
+      co_await OneFrame();
+      break;
+  }
+  log->push_back({engine::Time::FrameCount(), static_cast<int>(kind)});
+}
+
+std::string SleepersName(const ::testing::TestParamInfo<std::vector<Sleeper>>& info) {
+  static const char* const kNames[] = {"Seconds", "Frames", "Until", "Realtime", "Handle", "Nested"};
+  std::string name;
+  for (Sleeper kind : info.param) name += kNames[static_cast<int>(kind)];
+  return name;
+}
+
+class StartOrderTest : public RoutineTest, public ::testing::WithParamInterface<std::vector<Sleeper>> {};
+
+TEST_P(StartOrderTest, RoutinesReadyInOnePhaseResumeInStartOrderWhateverTheirWait) {
+  auto helper = std::make_shared<engine::RoutineHandle>(host->StartRoutine(OneFrame()));
+  auto log = std::make_shared<std::vector<std::pair<int64_t, int>>>();
+  std::vector<std::pair<int64_t, int>> expected;
+  for (Sleeper kind : GetParam()) {
+    host->StartRoutine(SleepThenLog(kind, helper, log));
+    expected.push_back({2, static_cast<int>(kind)});
+  }
+  Step(3);
+  EXPECT_EQ(*log, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, StartOrderTest,
+    ::testing::Values(
+        std::vector<Sleeper>{Sleeper::Seconds, Sleeper::Frames, Sleeper::Until, Sleeper::Realtime, Sleeper::Handle,
+                             Sleeper::Nested},
+        std::vector<Sleeper>{Sleeper::Nested, Sleeper::Handle, Sleeper::Realtime, Sleeper::Until, Sleeper::Frames,
+                             Sleeper::Seconds},
+        std::vector<Sleeper>{Sleeper::Until, Sleeper::Nested, Sleeper::Seconds, Sleeper::Handle, Sleeper::Frames,
+                             Sleeper::Realtime}),
+    SleepersName);
+
+Routine RaiseAfter(int frames, std::shared_ptr<bool> flag) {
+  for (int i = 0; i < frames; ++i) co_await engine::WaitForNextFrame{};
+  *flag = true;
+}
+
+Routine WaitForFlag(std::shared_ptr<bool> flag, std::shared_ptr<int64_t> out) {
+  co_await engine::WaitUntil{[flag] { return *flag; }};
+  *out = engine::Time::FrameCount();
+}
+
+TEST_F(RoutineTest, APredicateIsCheckedAtItsTurnAndSeesWhatEarlierRoutinesDid) {
+  for (bool raiserFirst : {true, false}) {
+    SCOPED_TRACE(raiserFirst ? "raiser first" : "waiter first");
+    auto flag = std::make_shared<bool>(false);
+    auto out = std::make_shared<int64_t>(-1);
+    const int64_t base = engine::Time::FrameCount();
+    if (raiserFirst) host->StartRoutine(RaiseAfter(2, flag));
+    host->StartRoutine(WaitForFlag(flag, out));
+    if (!raiserFirst) host->StartRoutine(RaiseAfter(2, flag));
+    Step(4);
+    EXPECT_EQ(*out, base + (raiserFirst ? 2 : 3));
+  }
+}
+
+struct Failing {
+  bool KeepWaiting() const { throw std::runtime_error("wait failure"); }
+};
+
+Routine WaitOnFailure(bool object, std::shared_ptr<int> live) {
+  Guard g(live.get());
+  if (object)
+    co_await Failing{};
+  else
+    co_await engine::WaitUntil{[]() -> bool { throw std::runtime_error("wait failure"); }};
+  ++*live;  // never reached
+}
+
+TEST_F(RoutineTest, AThrowingWaitEndsOnlyItsRoutine) {
+  for (bool object : {false, true}) {
+    SCOPED_TRACE(object ? "keep-waiting object" : "predicate");
+    engine::Debug::ClearMessages();
+    auto live = std::make_shared<int>(0);
+    auto frames = std::make_shared<std::vector<int64_t>>();
+    host->StartRoutine(WaitOnFailure(object, live));
+    host->StartRoutine(Count(frames, 3));
+    EXPECT_EQ(*live, 1);
+    Step(3);
+    EXPECT_EQ(*live, 0);
+    EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, "wait failure"));
+    EXPECT_EQ(frames->size(), 3u) << "the other routine goes on";
+  }
+}
+
+// --- stopping -----------------------------------------------------------------------------
+
+Routine SleepAndLog(bool realtime, float seconds, int id, std::shared_ptr<std::vector<std::pair<int64_t, int>>> log,
+                    std::shared_ptr<int> live) {
+  Guard g(live.get());
+  if (realtime)
+    co_await engine::WaitForSecondsRealtime{seconds};
+  else
+    co_await engine::WaitForSeconds{seconds};
+  log->push_back({engine::Time::FrameCount(), id});
+}
+
+// Seconds are given as (frames + 0.5) frames, so the wake-up frame is clear of rounding.
+float Frames(int frames) { return (static_cast<float>(frames) + 0.5f) / 60.0f; }
+
+TEST_F(RoutineTest, AStoppedSleeperNeverWakesNorWakesTheRoutineInItsPlace) {
+  for (bool realtime : {false, true}) {
+    SCOPED_TRACE(realtime ? "realtime" : "scaled");
+    auto log = std::make_shared<std::vector<std::pair<int64_t, int>>>();
+    auto live = std::make_shared<int>(0);
+    const int64_t base = engine::Time::FrameCount();
+    auto early = host->StartRoutine(SleepAndLog(realtime, Frames(1), 0, log, live));
+    host->StopRoutine(early);
+    host->StartRoutine(SleepAndLog(realtime, Frames(5), 1, log, live));  // takes the stopped one's place
+    host->StartRoutine(SleepAndLog(realtime, Frames(1), 2, log, live));
+    Step(8);
+    EXPECT_EQ(*log, (std::vector<std::pair<int64_t, int>>{{base + 2, 2}, {base + 6, 1}}));
+    EXPECT_EQ(*live, 0);
+  }
+}
+
+TEST_F(RoutineTest, ManyStoppedSleepersLeaveTheOthersOnTime) {
+  for (bool realtime : {false, true}) {
+    SCOPED_TRACE(realtime ? "realtime" : "scaled");
+    auto log = std::make_shared<std::vector<std::pair<int64_t, int>>>();
+    auto live = std::make_shared<int>(0);
+    const int64_t base = engine::Time::FrameCount();
+    std::vector<engine::RoutineHandle> handles;
+    for (int i = 0; i < 300; ++i)
+      handles.push_back(host->StartRoutine(SleepAndLog(realtime, Frames(i % 40), i, log, live)));
+    std::vector<std::pair<int64_t, int>> expected;
+    for (int i = 0; i < 300; ++i) {
+      if (i % 3 != 0)
+        host->StopRoutine(handles[static_cast<size_t>(i)]);
+      else
+        expected.push_back({base + i % 40 + 1, i});
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Step(45);
+    EXPECT_EQ(*log, expected);
+    EXPECT_EQ(*live, 0);
+  }
+}
+
+Routine FixedAndLog(int id, std::shared_ptr<std::vector<int>> log, std::shared_ptr<int> live) {
+  Guard g(live.get());
+  co_await engine::WaitForFixedUpdate{};
+  log->push_back(id);
+}
+
+TEST_F(RoutineTest, StoppedFixedStepWaitersNeverResume) {
+  engine::Time::SetFixedDeltaTime(kFrame);
+  engine::Time::SetTimeScale(0);  // no fixed steps meanwhile
+  auto log = std::make_shared<std::vector<int>>();
+  auto live = std::make_shared<int>(0);
+  std::vector<int> expected;
+  for (int i = 0; i < 300; ++i) {
+    auto handle = host->StartRoutine(FixedAndLog(i, log, live));
+    if (i % 4 == 0)
+      expected.push_back(i);
+    else
+      host->StopRoutine(handle);
+    if (i % 50 == 0) Step();
+  }
+  EXPECT_TRUE(log->empty());
+  engine::Time::SetTimeScale(1);
+  Step(2);
+  EXPECT_EQ(*log, expected);
+  EXPECT_EQ(*live, 0);
+}
+
+Routine AwaitAndLog(std::shared_ptr<engine::RoutineHandle> handle, int id, std::shared_ptr<std::vector<int>> log,
+                    std::shared_ptr<int> live) {
+  Guard g(live.get());
+  co_await *handle;
+  log->push_back(id);
+}
+
+TEST_F(RoutineTest, AStoppedAwaiterLeavesTheOthersAwaitingTheSameRoutine) {
+  auto live = std::make_shared<int>(0);
+  auto log = std::make_shared<std::vector<int>>();
+  auto awaited = std::make_shared<engine::RoutineHandle>(host->StartRoutine(Guarded(live)));
+  auto first = host->StartRoutine(AwaitAndLog(awaited, 1, log, live));
+  host->StartRoutine(AwaitAndLog(awaited, 2, log, live));
+  host->StartRoutine(AwaitAndLog(awaited, 3, log, live));
+  Step();
+  host->StopRoutine(first);
+  EXPECT_EQ(*live, 3);
+  host->StopRoutine(*awaited);
+  Step();
+  EXPECT_EQ(*log, (std::vector<int>{2, 3}));
+  EXPECT_EQ(*live, 0);
+}
+
+Routine StopsItself(Host* host, std::shared_ptr<engine::RoutineHandle> self, bool fromPredicate,
+                    std::shared_ptr<std::vector<std::string>> log, std::shared_ptr<int> live) {
+  Guard g(live.get());
+  co_await engine::WaitForNextFrame{};
+  if (fromPredicate) {
+    co_await engine::WaitUntil{[host, self, log] {
+      host->StopRoutine(*self);
+      log->push_back("asked");
+      return true;
+    }};
+  } else {
+    host->StopRoutine(*self);
+    log->push_back("asked");
+    co_await engine::WaitForNextFrame{};
+  }
+  log->push_back("went on");  // never reached
+}
+
+TEST_F(RoutineTest, ARoutineThatStopsItselfEndsWhenItNextWaits) {
+  for (bool fromPredicate : {false, true}) {
+    SCOPED_TRACE(fromPredicate ? "from its predicate" : "from its body");
+    auto log = std::make_shared<std::vector<std::string>>();
+    auto live = std::make_shared<int>(0);
+    auto self = std::make_shared<engine::RoutineHandle>();
+    *self = host->StartRoutine(StopsItself(host, self, fromPredicate, log, live));
+    Step(4);
+    EXPECT_EQ(*log, (std::vector<std::string>{"asked"}));
+    EXPECT_EQ(*live, 0);
+    EXPECT_FALSE(self->IsRunning());
+  }
+}
+
+Routine WaitsOn(int kind, std::shared_ptr<engine::RoutineHandle> other, std::shared_ptr<int> live) {
+  Guard g(live.get());
+  switch (kind) {
+    case 0:
+      co_await engine::WaitForSeconds{1000};
+      break;
+    case 1:
+      co_await engine::WaitForSecondsRealtime{1000};
+      break;
+    case 2:
+      co_await engine::WaitForEndOfFrame{};
+      break;
+    case 3:
+      co_await engine::WaitForFixedUpdate{};
+      break;
+    case 4:
+      co_await engine::WaitUntil{[] { return false; }};
+      break;
+    case 5:
+      co_await *other;
+      break;
+    case 6:
+      co_await Guarded(live);
+      break;
+  }
+  while (true) co_await engine::WaitForNextFrame{};
+}
+
+TEST_F(RoutineTest, ResetStopsEveryRoutineWhereverItWaits) {
+  auto live = std::make_shared<int>(0);
+  auto other = std::make_shared<engine::RoutineHandle>(host->StartRoutine(Guarded(live)));
+  for (int kind = 0; kind <= 6; ++kind) host->StartRoutine(WaitsOn(kind, other, live));
+  EXPECT_EQ(*live, 9);
+  engine::World::Reset();
+  EXPECT_EQ(*live, 0);
+  EXPECT_FALSE(other->IsRunning());
+
+  auto frames = std::make_shared<std::vector<int64_t>>();
+  SceneObject::Create("fresh")->AddComponent<Host>()->StartRoutine(Count(frames, 2));
+  Step(2);
+  EXPECT_EQ(*frames, (std::vector<int64_t>{0, 1})) << "the queues start over with the clock";
 }
 
 }  // namespace
