@@ -15,8 +15,8 @@
 // negative. "" and "G" write those 15 or 7 digits; "R" writes them when they read back as the
 // same value, two more otherwise.
 //
-// A format that cannot be applied gives nothing: it never throws. Unlike .NET, a precision of
-// three or more digits is refused rather than read as a custom pattern.
+// A format that cannot be applied gives nothing: it never throws. Unlike .NET, a letter with a
+// precision above 99 is refused rather than read as a custom pattern.
 #include <cstdint>
 #include <optional>
 #include <string>
