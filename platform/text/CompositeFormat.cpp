@@ -7,9 +7,11 @@
 namespace platform::text {
 namespace {
 
-// The largest index and alignment an item may name, as on .NET.
+// The largest index an item may name, as on .NET; alignments stay below the same bound.
 constexpr std::size_t kIndexLimit = 1'000'000;
 constexpr int kAlignmentLimit = 1'000'000;
+// Each item's alignment is capped, but a downloaded text could still repeat wide items.
+constexpr std::size_t kOutputLimit = std::size_t{1} << 20;
 
 template <class... F>
 struct Overloaded : F... {
@@ -92,15 +94,22 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
       if (left) alignment = -alignment;
       while (i < n && IsSpace(format[i])) ++i;
     }
-    // ":" format, up to the closing brace; an opening brace inside it is an error.
-    std::string_view itemFormat;
+    // ":" format, up to the closing brace; "{{" and "}}" inside it stand for one brace, and a
+    // single opening brace is an error.
+    std::string itemFormat;
     if (i < n && format[i] == ':') {
-      const std::size_t start = ++i;
-      while (i < n && format[i] != '}') {
-        if (format[i] == '{') return std::nullopt;
-        ++i;
+      for (++i;; ++i) {
+        if (i >= n) return std::nullopt;
+        if (format[i] == '{' || format[i] == '}') {
+          if (i + 1 < n && format[i + 1] == format[i]) {
+            itemFormat += format[i++];
+            continue;
+          }
+          if (format[i] == '{') return std::nullopt;
+          break;
+        }
+        itemFormat += format[i];
       }
-      itemFormat = format.substr(start, i - start);
     }
     if (i >= n || format[i] != '}') return std::nullopt;
     ++i;
@@ -109,10 +118,13 @@ std::optional<std::string> TryFormat(std::string_view format, std::span<const Fo
     // Alignment counts UTF-16 units, as the texts were written for.
     const std::size_t length = Utf16Length(*text);
     const std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
-    if (alignment > 0 && length < width) out.append(width - length, ' ');
+    const std::size_t padding = length < width ? width - length : 0;
+    if (out.size() + padding + text->size() > kOutputLimit) return std::nullopt;
+    if (alignment > 0) out.append(padding, ' ');
     out += *text;
-    if (alignment < 0 && length < width) out.append(width - length, ' ');
+    if (alignment < 0) out.append(padding, ' ');
   }
+  if (out.size() > kOutputLimit) return std::nullopt;
   return out;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // Composite formatting as .NET's String.Format does it: "{index[,alignment][:format]}" items,
-// "{{" and "}}" for literal braces. Numbers, dates and time spans take their formats from
-// NumberFormat.h and DateTimeFormat.h; texts and booleans ignore the format; an absent value
-// writes nothing.
+// "{{" and "}}" for literal braces, inside an item's format too. Numbers, dates and time spans
+// take their formats from NumberFormat.h and DateTimeFormat.h; texts and booleans ignore the
+// format; an absent value writes nothing.
 //
 // The format may come from downloaded data, so it is never trusted: a malformed item, an index
-// beyond the values, an unusable format or an oversized alignment makes the whole formatting
-// fail (nothing is returned). Nothing is ever read past the values given, and nothing throws.
+// beyond the values, an unusable format, an alignment of a million or more or a result longer
+// than 1 MiB makes the whole formatting fail (nothing is returned). Nothing is ever read past
+// the values given, and nothing throws.
 #include <array>
 #include <concepts>
 #include <cstdint>

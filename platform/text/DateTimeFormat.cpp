@@ -46,8 +46,8 @@ std::string Offset(int minutes, std::size_t width) {
   return sign + Padded(magnitude / 60, 2) + ":" + Padded(magnitude % 60, 2);
 }
 
-std::optional<std::string> CustomDateTime(const DateTime& value, std::string_view format) {
-  std::string out;
+// Appends `value` written with `format` to `out`; false when the pattern cannot be applied.
+bool AppendCustomDateTime(const DateTime& value, std::string_view format, std::string& out) {
   for (std::size_t i = 0; i < format.size(); ++i) {
     const char c = format[i];
     std::size_t n = RunLength(format, i);
@@ -62,7 +62,7 @@ std::optional<std::string> CustomDateTime(const DateTime& value, std::string_vie
         break;
       case 'f':
       case 'F': {
-        if (n > 7) return std::nullopt;
+        if (n > 7) return false;
         std::string digits = Padded(value.FractionTicks(), 7).substr(0, n);
         if (c == 'F') {
           while (!digits.empty() && digits.back() == '0') digits.pop_back();
@@ -116,23 +116,21 @@ std::optional<std::string> CustomDateTime(const DateTime& value, std::string_vie
       case '\'':
       case '"': {
         const auto close = QuotedLiteral(format, i, out);
-        if (!close) return std::nullopt;
+        if (!close) return false;
         n = *close - i + 1;
         break;
       }
       case '%': {
-        // One custom specifier standing alone; "%%" and a trailing "%" are errors.
-        if (i + 1 >= format.size() || format[i + 1] == '%') return std::nullopt;
-        const std::size_t next = i + 1;
-        const std::size_t run = RunLength(format, next);
-        const auto part = CustomDateTime(value, format.substr(next, run));
-        if (!part) return std::nullopt;
-        out += *part;
-        n = 1 + run;
+        // The one character after it read as a pattern of its own ("%d" is the day, not the
+        // short date), written on the same text (so "%F" may drop a point before it); "%%" and a
+        // trailing "%" are errors.
+        if (i + 1 >= format.size() || format[i + 1] == '%') return false;
+        if (!AppendCustomDateTime(value, format.substr(i + 1, 1), out)) return false;
+        n = 2;
         break;
       }
       case '\\':
-        if (i + 1 >= format.size()) return std::nullopt;
+        if (i + 1 >= format.size()) return false;
         out += format[i + 1];
         n = 2;
         break;
@@ -143,6 +141,12 @@ std::optional<std::string> CustomDateTime(const DateTime& value, std::string_vie
     }
     i += n - 1;
   }
+  return true;
+}
+
+std::optional<std::string> CustomDateTime(const DateTime& value, std::string_view format) {
+  std::string out;
+  if (!AppendCustomDateTime(value, format, out)) return std::nullopt;
   return out;
 }
 
@@ -214,11 +218,10 @@ std::optional<std::string> CustomTimeSpan(TimeSpan value, std::string_view forma
       }
       case '%': {
         if (i + 1 >= format.size() || format[i + 1] == '%') return std::nullopt;
-        const std::size_t run = RunLength(format, i + 1);
-        const auto part = CustomTimeSpan(value, format.substr(i + 1, run));
+        const auto part = CustomTimeSpan(value, format.substr(i + 1, 1));
         if (!part) return std::nullopt;
         out += *part;
-        n = 1 + run;
+        n = 2;
         break;
       }
       case '\\':
@@ -240,9 +243,8 @@ std::optional<std::string> FormatDateTime(const DateTime& value, std::string_vie
   if (format.size() == 1) {
     const auto pattern = StandardDatePattern(format[0]);
     if (!pattern) return std::nullopt;
-    const bool universal =
-        format[0] == 'U' || ((format[0] == 'r' || format[0] == 'R') && value.Kind() == DateTimeKind::Local);
-    return CustomDateTime(universal ? value.ToUniversal() : value, *pattern);
+    // "U" converts to UTC; "r" writes "GMT" after the wall clock of any kind, unconverted.
+    return CustomDateTime(format[0] == 'U' ? value.ToUniversal() : value, *pattern);
   }
   return CustomDateTime(value, format);
 }

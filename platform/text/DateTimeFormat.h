@@ -5,7 +5,9 @@
 // "AM"/"PM", "/" and ":" as separators.
 //
 // Custom date patterns: d dd ddd dddd, f… F… (up to seven), g, h hh H HH, K, m mm, M MM MMM
-// MMMM, s ss, t tt, y yy yyy yyyy yyyyy, z zz zzz, ':' '/', quoted 'text' "text", \c and %c.
+// MMMM, s ss, t tt, y yy yyy yyyy yyyyy, z zz zzz, ':' '/', quoted 'text' "text", \c and %c
+// (the one character c as a pattern of its own: "%dd" is the day twice).
+// "r" writes the wall clock of any kind followed by "GMT"; "U" converts to UTC first.
 // Time-span patterns: the standard "c", "t", "T", "g", "G" and the custom d… h hh m mm s ss
 // f… F… with quoted or escaped literals (any other character is an error, as on .NET).
 // A pattern that cannot be applied gives nothing: it never throws.

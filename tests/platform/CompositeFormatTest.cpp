@@ -24,6 +24,31 @@ TEST(CompositeFormatTest, FillsNumberedItems) {
   EXPECT_EQ(TryFormat("no items"), "no items");
 }
 
+// Inside an item's format "{{" and "}}" are braces of the format; the first single "}" ends it.
+TEST(CompositeFormatTest, DoubledBracesInsideAnItemFormat) {
+  EXPECT_EQ(TryFormat("{0:0}}0}", 5), "0}5");
+  EXPECT_EQ(TryFormat("{0:'{{'0}", 5), "{5");
+  EXPECT_EQ(TryFormat("{0:D}}}", 5), "D}");  // "D}" is a custom pattern without placeholders
+  EXPECT_EQ(TryFormat("{0:}}}", "ab"), "ab");
+  EXPECT_EQ(TryFormat("{0:N2}}", 5), std::nullopt);  // the item never closes
+  EXPECT_EQ(TryFormat("{0:{}", 5), std::nullopt);
+}
+
+// Each alignment stays below a million, and the whole result within 1 MiB.
+TEST(CompositeFormatTest, OutputIsCapped) {
+  const std::optional<std::string> full = TryFormat("{0,999999}{0,-48577}", 5);  // exactly 1 MiB
+  ASSERT_TRUE(full.has_value());
+  EXPECT_EQ(full->size(), 1u << 20);
+  EXPECT_EQ(full->find_first_not_of(' '), 999998u);
+  EXPECT_EQ(full->substr(999998, 3), "55 ");
+  EXPECT_FALSE(TryFormat("{0,999999}{0,-48578}", 5).has_value());
+  EXPECT_FALSE(TryFormat("{0,999999}{0,48577}x", 5).has_value());
+  std::string repeated;
+  for (int i = 0; i < 400; ++i) repeated += "{0,999999}";
+  EXPECT_FALSE(TryFormat(repeated, 5).has_value());
+  EXPECT_EQ(FormatOrUnchanged(repeated, 5), repeated);
+}
+
 TEST(CompositeFormatTest, DatesAndSpansTakeTheirPatterns) {
   const auto when = DateTime::FromParts(2020, 1, 2, 3, 4, 5);
   EXPECT_EQ(TryFormat("{0:yyyy/MM/dd HH:mm}", *when), "2020/01/02 03:04");

@@ -54,7 +54,29 @@ TEST(DateTimeFormatTest, ZonesAndRoundTrip) {
   EXPECT_EQ(FormatDateTime(local, "o"), "2020-01-01T09:00:00.0000005+09:00");
   EXPECT_EQ(FormatDateTime(At(2020, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc), "%K"), "Z");
   EXPECT_EQ(FormatDateTime(local, "K"), std::nullopt);  // one letter is a standard format, and K is none
-  EXPECT_EQ(FormatDateTime(local, "R"), "Wed, 01 Jan 2020 00:00:00 GMT");
+  // "R" labels the wall clock "GMT" whatever its kind; "U" converts to UTC.
+  EXPECT_EQ(FormatDateTime(local, "R"), "Wed, 01 Jan 2020 09:00:00 GMT");
+  EXPECT_EQ(FormatDateTime(local, "U"), "2020年1月1日 0:00:00");
+}
+
+// "%" makes the one character after it a pattern of its own; the rest of a run is read anew.
+TEST(DateTimeFormatTest, PercentTakesOneCharacter) {
+  const DateTime t = At(2018, 7, 4, 5, 6, 7, 1'230'000);
+  struct Case {
+    const char* format;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"%d", "4"},         {"%dd", "44"},        {"%ddd", "404"},     {"%hh", "55"},         {"%M", "7"},
+      {"%yyyy", "182018"}, {"%%", std::nullopt}, {"%", std::nullopt}, {"d%'", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatDateTime(t, c.format), c.expected) << c.format;
+  // An empty "F" drops the point before it, wherever that came from.
+  EXPECT_EQ(FormatDateTime(At(2018, 7, 4, 5, 6, 7), "'x.'%F"), "x");
+  const TimeSpan span = TimeSpan::FromSeconds(4 * 86400 + 5 * 3600 + 6 * 60 + 7);
+  EXPECT_EQ(FormatTimeSpan(span, "%hh"), "55");
+  EXPECT_EQ(FormatTimeSpan(span, "%d\\.hh"), "4.05");
+  EXPECT_EQ(FormatTimeSpan(span, "%sss"), "707");
 }
 
 TEST(DateTimeFormatTest, TimeSpans) {
