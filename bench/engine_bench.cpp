@@ -2,6 +2,7 @@
 // of routines that wake every frame against routines that sleep.
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
 #include <memory>
 #include <vector>
 
@@ -114,5 +115,34 @@ void BM_SleepingRoutines(benchmark::State& state) {
   engine::World::Reset();
 }
 BENCHMARK(BM_SleepingRoutines)->Arg(10000);
+
+// The floor under BM_ResumeRoutines: resuming bare coroutines that suspend at once, with no
+// scheduler at all.
+struct BareCoroutine {
+  struct promise_type {
+    BareCoroutine get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() {}
+  };
+  std::coroutine_handle<promise_type> handle;
+};
+
+BareCoroutine Suspender() {
+  while (true) co_await std::suspend_always{};
+}
+
+void BM_BareCoroutineResumes(benchmark::State& state) {
+  std::vector<std::coroutine_handle<BareCoroutine::promise_type>> handles;
+  for (int64_t i = 0; i < state.range(0); ++i) handles.push_back(Suspender().handle);
+  for (auto _ : state) {
+    for (auto h : handles) h.resume();
+    benchmark::ClobberMemory();
+  }
+  for (auto h : handles) h.destroy();
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BareCoroutineResumes)->Arg(10000);
 
 }  // namespace
