@@ -45,8 +45,8 @@ void Routine::Ended(Handle handle) {
 bool Routine::Step() {
   if (Done()) return false;
   auto& wait = handle_.promise().wait;
-  if (wait.kind == detail::WaitKind::Nested && wait.child && !wait.child->Done()) {
-    wait.child->Step();
+  if (Routine* child = wait.Child(); wait.kind == detail::WaitKind::Nested && child && !child->Done()) {
+    child->Step();
     return true;
   }
   Resume(handle_);
@@ -55,8 +55,8 @@ bool Routine::Step() {
 
 std::suspend_always Routine::promise_type::await_transform(Routine&& child) {
   Set(detail::WaitKind::Nested);
-  wait.child = std::make_unique<Routine>(std::move(child));
-  wait.child->Begin();
+  Routine& nested = *(wait.Target().child = std::make_unique<Routine>(std::move(child)));
+  nested.Begin();
   return {};
 }
 

@@ -127,13 +127,24 @@ class Routine {
 };
 
 namespace detail {
-// What a suspended routine waits for, as it asked; the scheduler works out when that is.
-struct Wait {
-  WaitKind kind = WaitKind::None;
-  float seconds = 0;                    // Seconds, Realtime
+// The parts of a wait that only the kinds from Until on have; made when a routine first needs
+// them and kept for its life, so the common waits keep the coroutine frame small.
+struct WaitTarget {
   std::function<bool()> predicate;      // Until, While; Poll: true while it keeps waiting
   std::unique_ptr<Routine> child;       // Nested
   std::weak_ptr<RoutineTask> awaited;   // Join
+};
+// What a suspended routine waits for, as it asked; the scheduler works out when that is.
+struct Wait {
+  WaitKind kind = WaitKind::None;
+  float seconds = 0;  // Seconds, Realtime
+  std::unique_ptr<WaitTarget> target;
+  WaitTarget& Target() {
+    if (!target) target = std::make_unique<WaitTarget>();
+    return *target;
+  }
+  const std::function<bool()>* Predicate() const { return target && target->predicate ? &target->predicate : nullptr; }
+  Routine* Child() const { return target ? target->child.get() : nullptr; }
 };
 }  // namespace detail
 
@@ -168,19 +179,19 @@ struct Routine::promise_type {
   // First checked in the next frame.
   std::suspend_always await_transform(const WaitUntil& w) {
     Set(detail::WaitKind::Until);
-    wait.predicate = w.predicate;
+    wait.Target().predicate = w.predicate;
     return {};
   }
   std::suspend_always await_transform(const WaitWhile& w) {
     Set(detail::WaitKind::While);
-    wait.predicate = w.predicate;
+    wait.Target().predicate = w.predicate;
     return {};
   }
   // See "Awaiting a routine" above.
   std::suspend_always await_transform(Routine&& child);
   std::suspend_always await_transform(const RoutineHandle& handle) {
     Set(detail::WaitKind::Join);
-    wait.awaited = handle.entry_;
+    wait.Target().awaited = handle.entry_;
     return {};
   }
   // Anything else with KeepWaiting(): call objects, asynchronous operations. Polled once per
@@ -190,7 +201,7 @@ struct Routine::promise_type {
              !std::derived_from<std::remove_cvref_t<T>, RoutineHandle>)
   std::suspend_always await_transform(T&& waitable) {
     Set(detail::WaitKind::Poll);
-    wait.predicate = [target = &waitable] { return static_cast<bool>(target->KeepWaiting()); };
+    wait.Target().predicate = [target = &waitable] { return static_cast<bool>(target->KeepWaiting()); };
     return {};
   }
   template <class T>
@@ -200,17 +211,17 @@ struct Routine::promise_type {
       return await_transform(static_cast<const RoutineHandle&>(*waitable));
     } else {
       Set(detail::WaitKind::Poll);
-      wait.predicate = [target = waitable] { return static_cast<bool>(target->KeepWaiting()); };
+      wait.Target().predicate = [target = waitable] { return static_cast<bool>(target->KeepWaiting()); };
       return {};
     }
   }
 
  private:
   std::suspend_always Set(detail::WaitKind kind) {
-    if (wait.kind >= detail::WaitKind::Until) {
-      wait.predicate = nullptr;
-      wait.child.reset();
-      wait.awaited.reset();
+    if (wait.kind >= detail::WaitKind::Until && wait.target) {
+      wait.target->predicate = nullptr;
+      wait.target->child.reset();
+      wait.target->awaited.reset();
     }
     wait.kind = kind;
     return {};

@@ -204,8 +204,8 @@ void Scheduler::Poll(Ticket ticket) {
   bool over = true;
   bool failed = false;
   try {
-    if (wait.predicate) {
-      const bool answer = wait.predicate();
+    if (const auto* predicate = wait.Predicate()) {
+      const bool answer = (*predicate)();
       over = wait.kind == WaitKind::Until ? answer : !answer;
     }
   } catch (...) {
@@ -228,8 +228,8 @@ void Scheduler::Schedule(RoutineTask& task) {
   const Routine::Handle root = task.routine.handle_;
   Routine::Handle leaf = root;
   Wait* wait = &leaf.promise().wait;
-  while (wait->kind == WaitKind::Nested && wait->child && !wait->child->Done()) {
-    leaf = wait->child->handle_;
+  while (wait->kind == WaitKind::Nested && wait->Child() && !wait->Child()->Done()) {
+    leaf = wait->Child()->handle_;
     wait = &leaf.promise().wait;
   }
   Slot& slot = slots_[task.slot];
@@ -264,7 +264,7 @@ void Scheduler::Schedule(RoutineTask& task) {
       slot.queue = Queue::Polled;
       return;
     case WaitKind::Join:
-      if (auto awaited = wait->awaited.lock(); awaited && !awaited->finished) {
+      if (auto awaited = wait->target ? wait->target->awaited.lock() : nullptr; awaited && !awaited->finished) {
         awaited->joiners.push_back(ticket);
         task.joined = awaited.get();
         slot.queue = Queue::Joining;
