@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/assetbundles/AssetBundleResources.h"
+#include "engine/Scene.h"
 #include "engine/TextAsset.h"
+#include "foundation/TransformRenameRecipe.h"
 #include "engine/ui/Texture.h"
 #include "tests/data/assetbundles/AssetBundleTestSupport.h"
 
@@ -184,6 +186,44 @@ TEST_F(ManagerTest, SpriteLoaderConvertsTexturesAndGivesTheBundleBack) {
   Step();
   EXPECT_FALSE(Loaded("n1.bundle"));  // both references given back
   EXPECT_EQ(Tarn::AssetBundles::AssetBundleResources::ConvertSprite(nullptr), nullptr);
+}
+
+TEST_F(ManagerTest, DataAssetsAndScenesComeOutOfBundles) {
+  Ready();
+  auto c = tmp_.Path() / "rich";
+  test_support::WriteText(c / "Rename.asset", R"({"type": ")" + engine::FullTypeName<Utility::TransformRenameRecipe>() +
+                                                  R"(", "fields": {"oldName": "a", "newName": "b"}})");
+  test_support::WriteText(c / "Room.scene.json", R"([{"name": "Chair"}])");
+  std::string rich = test_support::PackBundle(c, tmp_.Path() / "rich.bundle").string();
+  auto recipe = AssetBundleManager::LoadAssetAsync("n5", "rename",
+                                                   engine::AssetTypeQuery::Of<Utility::TransformRenameRecipe>());
+  auto level = AssetBundleManager::LoadLevelAsync("n5.bundle", "Room", true);
+  Step();
+  FakeBundleDownloader::Succeed(Download("n5.bundle"), rich);
+  Step(3);
+  ASSERT_TRUE(recipe->IsDone());
+  auto* r = recipe->GetAsset<Utility::TransformRenameRecipe>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->newName, "b");
+  EXPECT_TRUE(level->IsDone());
+  EXPECT_NE(engine::SceneManager::GetSceneByName("room"), nullptr);
+}
+
+TEST(AssetBundleSimulationTest, HandsOverItsObjectsAfterTheFirstStep) {
+  engine::TextAsset a("a", "1"), b("b", "2");
+  AssetBundles::AssetBundleLoadAssetOperationSimulation one({&a});
+  EXPECT_FALSE(one.IsDone());
+  EXPECT_EQ(one.GetAsset(), nullptr);
+  EXPECT_FALSE(one.Update());
+  EXPECT_EQ(one.GetAsset("anything"), &a);  // a single object answers every name
+  AssetBundles::AssetBundleLoadAssetOperationSimulation two({&a, &b});
+  two.Update();
+  EXPECT_EQ(two.GetAsset("b"), &b);
+  EXPECT_EQ(two.GetAsset("c"), nullptr);
+  EXPECT_EQ(two.GetAssets<engine::TextAsset>().size(), 2u);
+  AssetBundles::AssetBundleNullOperation none;
+  EXPECT_TRUE(none.IsDone());
+  EXPECT_FALSE(none.Update());
 }
 
 }  // namespace
