@@ -189,8 +189,10 @@ struct HttpClient::Impl {
   }
 
   static size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    auto& body = static_cast<Transfer*>(user)->response.MutableBody();
+    auto& t = *static_cast<Transfer*>(user);
+    auto& body = t.response.MutableBody();
     body.insert(body.end(), data, data + size * count);
+    t.request->NoteReceived(size * count);
     return size * count;
   }
 
@@ -200,13 +202,21 @@ struct HttpClient::Impl {
     if (line.starts_with("HTTP/")) {
       // A new reply begins (after an interim "100 Continue", say).
       t.response.Reset();
+      t.request->NoteReplyStarted();
       std::string status = Trim(line);
       int code = 0;
       auto blank = status.find(' ');
       if (blank != std::string::npos) code = std::atoi(status.c_str() + blank + 1);
       t.response.SetStatus(code, std::move(status));
     } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-      t.response.AddHeader(std::string(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+      std::string name(line.substr(0, colon));
+      std::string value = Trim(line.substr(colon + 1));
+      if (EqualsIgnoringCase(name, "Content-Length")) {
+        char* end = nullptr;
+        unsigned long long length = std::strtoull(value.c_str(), &end, 10);
+        if (end && *end == '\0' && !value.empty()) t.request->NoteExpected(length);
+      }
+      t.response.AddHeader(std::move(name), std::move(value));
     }
     return size * count;
   }

@@ -42,6 +42,21 @@ class HttpRequest {
   // The reply, none when the exchange failed.
   const HttpResponse* Response() const { return hasResponse_ ? &response_ : nullptr; }
 
+  // --- while it runs (the latest reply's body) -----------------------------------------------
+  std::uint64_t BytesReceived() const { return received_; }
+  // The announced body length; none until a reply announced one.
+  std::optional<std::uint64_t> ExpectedBytes() const { return expected_; }
+  // Received over announced, 0 to 1; 0 while the length is unknown.
+  float DownloadProgress() const {
+    if (!expected_ || *expected_ == 0) return done_ ? 1.0f : 0.0f;
+    return static_cast<float>(static_cast<double>(received_ < *expected_ ? received_ : *expected_) /
+                              static_cast<double>(*expected_));
+  }
+  // For the client: a new reply begins, bytes arrived, a length was announced.
+  void NoteReplyStarted() { received_ = 0, expected_.reset(); }
+  void NoteReceived(std::uint64_t bytes) { received_ += bytes; }
+  void NoteExpected(std::uint64_t bytes) { expected_ = bytes; }
+
  private:
   friend class HttpClient;
 
@@ -57,6 +72,8 @@ class HttpRequest {
   std::optional<std::string> failure_;
   bool hasResponse_ = false;
   HttpResponse response_;
+  std::uint64_t received_ = 0;
+  std::optional<std::uint64_t> expected_;
 };
 
 }  // namespace platform

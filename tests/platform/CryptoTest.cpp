@@ -8,6 +8,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Crc32.h"
 #include "platform/crypto/Hmac.h"
+#include "platform/crypto/Sha256.h"
 
 namespace platform::crypto {
 namespace {
@@ -186,3 +187,15 @@ TEST(Crc32JamcrcTest, MatchesTheRecordFormatsVariant) {
 
 }  // namespace
 }  // namespace platform::crypto
+
+TEST(Sha256Test, KnownAnswersAndStreaming) {
+  using platform::crypto::AsBytes;
+  using platform::crypto::Sha256Hex;
+  EXPECT_EQ(Sha256Hex(AsBytes("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(Sha256Hex(AsBytes("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(platform::crypto::Sha256(AsBytes("abc")).size(), platform::crypto::kSha256Size);
+  platform::crypto::Sha256Stream stream;
+  stream.Update(AsBytes("a"));
+  stream.Update(AsBytes("bc"));
+  EXPECT_EQ(stream.FinishHex(), Sha256Hex(AsBytes("abc")));
+}
