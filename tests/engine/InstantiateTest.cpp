@@ -268,6 +268,27 @@ TEST_F(ResourcesTest, AReferenceLeadingBackToAnAssetBeingLoadedFindsNothing) {
   EXPECT_EQ(via->widget->Name(), "Via");
 }
 
+// A number no integer field holds (a cast beyond the range is undefined) leaves the field as
+// it was, like a value of the wrong JSON type.
+TEST_F(ResourcesTest, NumbersThatDoNotFitAnIntegerFieldLeaveItAsItWas) {
+  Write("Prefabs/Big.prefab", R"({"name": "Big", "components": [{"type": "game_test.Linked",
+      "fields": {"number": 1e300, "list": [1, -1e300], "label": "kept"}}]})");
+  auto big = engine::Resources::Load<SceneObject>("Prefabs/Big");
+  ASSERT_TRUE(big);
+  Linked* linked = big->GetComponent<Linked>();
+  EXPECT_EQ(linked->number, 0);
+  EXPECT_TRUE(linked->list.empty());
+  EXPECT_EQ(linked->label, "kept");
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Warning, "field 'number' of game_test.Linked could not be read"));
+
+  std::filesystem::create_directories(dir / "Data");
+  Write("Data/big.asset", R"({"fields": {"size": 3e9, "title": "t"}})");
+  auto set = engine::Resources::Load<IconSet>("Data/big");
+  ASSERT_TRUE(set);
+  EXPECT_EQ(set->size, 0);
+  EXPECT_EQ(set->title, "t");
+}
+
 TEST_F(ResourcesTest, TemplatesFailingInAReferenceOrTooDeepLeaveNoTemplateBehind) {
   const std::size_t before = engine::detail::Lifecycle::Get().TemplateRoots().size();
   auto nested = [](int depth) {
