@@ -121,7 +121,8 @@ void ApiRequestParameterBuilder::AddQueryParameter(const std::string& name, cons
       part += "[]=";
       part += Escape(ValueText(element));
     }
-    if (!part.empty()) part.erase(0, 1);
+    if (part.empty()) return;  // an empty list sends nothing, not an empty pair
+    part.erase(0, 1);
   } else {
     part = Escape(name) + "=" + Escape(ValueText(value));
   }

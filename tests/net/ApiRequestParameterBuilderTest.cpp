@@ -144,6 +144,11 @@ TEST_F(ApiRequestParameterBuilderTest, QueryParametersAreEscapedAndListsRepeat) 
     ApiRequestParameterBuilder builder(api, IdsQuery{std::nullopt, true});
     EXPECT_EQ(builder.Query(), "?on=True") << "the field's own name when the attribute names none";
   }
+  for (const char* base : {"", "?debug=1"}) {
+    PathOnly api("/p", base);
+    ApiRequestParameterBuilder builder(api, IdsQuery{std::vector<int32_t>{}, false});
+    EXPECT_EQ(builder.Query(), std::string(base) + (*base ? "&" : "?") + "on=False") << "an empty list adds no pair";
+  }
   {
     PathOnly api("/p", "?debug=1");
     ApiRequestParameterBuilder builder(api, Fields3<ParameterType::Query, kMessageName>{"a b&c=\xC3\xA9/?#"});
