@@ -181,7 +181,8 @@ class WireReader {
 template <class T>
 WireReadResult ReadJson(std::string_view text, T& target);
 // Reads one MessagePack value into `target`. Maps need text or integer keys; the timestamp
-// extension reads as ISO 8601 text; other extensions and binary values fail.
+// extension reads as ISO 8601 text; other extensions and binary values fail, and so does a
+// value that is incomplete, nests deeper than 256 or counts more elements than the bytes hold.
 template <class T>
 WireReadResult ReadMsgPack(std::span<const std::uint8_t> bytes, T& target);
 
