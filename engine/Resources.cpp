@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/Debug.h"
@@ -110,34 +111,56 @@ std::string CacheKey(std::string_view path, Resources::Kind kind, const TypeInfo
   return key;
 }
 
+// Data assets whose load is under way; a reference back to one of them finds nothing.
+std::set<std::string>& DataLoadsUnderWay() {
+  static std::set<std::string> keys;
+  return keys;
+}
+
 Object* LoadData(const std::string& text, std::string_view path, const TypeInfo& type) {
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (!doc.is_object() || !type.createAsset) {
     Debug::LogError("data asset '" + std::string(path) + "' is not valid JSON of a known type");
     return nullptr;
   }
-  std::string stored = doc.value("type", type.fullName);
-  const TypeInfo* actual = TypeRegistry::Find(stored);
-  if (!actual || !actual->createAsset) actual = &type;
-  std::unique_ptr<Object> asset = actual->createAsset();
-  asset->SetName(fs::path(path).filename().string());
-  ReferenceResolver resolve = [](const nlohmann::json& ref) -> Object* {
-    if (!ref.is_object() || !ref.contains("asset")) return nullptr;
-    std::string kind = ref.value("kind", "text");
-    std::string assetPath = ref["asset"].is_string() ? ref["asset"].get<std::string>() : "";
-    if (kind == "template") return Resources::LoadAs(assetPath, Resources::Kind::Template, nullptr);
-    if (kind == "data") {
-      const TypeInfo* t = TypeRegistry::Find(ref.value("type", ""));
-      return t ? Resources::LoadAs(assetPath, Resources::Kind::Data, t) : nullptr;
-    }
-    return Resources::LoadAs(assetPath, Resources::Kind::Text, nullptr);
-  };
-  if (auto fields = doc.find("fields"); fields != doc.end() && fields->is_object())
-    for (const auto& [key, value] : fields->items())
-      if (const FieldDesc* field = actual->FindField(key)) field->read(*asset, value, resolve);
-  Object* raw = asset.get();
-  Store().assets[CacheKey(path, Resources::Kind::Data, &type)] = std::move(asset);
-  return raw;
+  const std::string key = CacheKey(path, Resources::Kind::Data, &type);
+  if (!DataLoadsUnderWay().insert(key).second) {
+    Debug::LogError("data asset '" + std::string(path) + "' refers to itself");
+    return nullptr;
+  }
+  struct UnderWay {
+    const std::string& key;
+    ~UnderWay() { DataLoadsUnderWay().erase(key); }
+  } underWay{key};
+  // A member of the wrong JSON type, in the asset or in one of its references, makes it
+  // malformed: no asset, as for templates.
+  try {
+    std::string stored = doc.value("type", type.fullName);
+    const TypeInfo* actual = TypeRegistry::Find(stored);
+    if (!actual || !actual->createAsset) actual = &type;
+    std::unique_ptr<Object> asset = actual->createAsset();
+    asset->SetName(fs::path(path).filename().string());
+    ReferenceResolver resolve = [](const nlohmann::json& ref) -> Object* {
+      if (!ref.is_object() || !ref.contains("asset")) return nullptr;
+      std::string kind = ref.value("kind", "text");
+      std::string assetPath = ref["asset"].is_string() ? ref["asset"].get<std::string>() : "";
+      if (kind == "template") return Resources::LoadAs(assetPath, Resources::Kind::Template, nullptr);
+      if (kind == "data") {
+        const TypeInfo* t = TypeRegistry::Find(ref.value("type", ""));
+        return t ? Resources::LoadAs(assetPath, Resources::Kind::Data, t) : nullptr;
+      }
+      return Resources::LoadAs(assetPath, Resources::Kind::Text, nullptr);
+    };
+    if (auto fields = doc.find("fields"); fields != doc.end() && fields->is_object())
+      for (const auto& [name, value] : fields->items())
+        if (const FieldDesc* field = actual->FindField(name)) field->read(*asset, value, resolve);
+    Object* raw = asset.get();
+    Store().assets[key] = std::move(asset);
+    return raw;
+  } catch (const nlohmann::json::exception& e) {
+    Debug::LogError("data asset '" + std::string(path) + "' is malformed: " + e.what());
+    return nullptr;
+  }
 }
 
 }  // namespace

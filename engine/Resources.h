@@ -4,7 +4,8 @@
 //   Templates:    "<path>.prefab", the template format (see Templates.h); loaded as the template's
 //                 root SceneObject. A template registered by code under the same path wins.
 //   Data assets:  "<path>.asset", {"type": "Full.Type.Name", "fields": {...}} read through the
-//                 type registry.
+//                 type registry; a malformed one (a member of the wrong JSON type) or one whose
+//                 references lead back to it loads as null, with a log line.
 // Loaded assets are cached by path and type until UnloadUnusedAssets finds nothing holding them.
 #include <memory>
 #include <string>

@@ -1,6 +1,8 @@
 #include "engine/Templates.h"
 
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "engine/Debug.h"
@@ -27,6 +29,20 @@ TemplateStore& Store() {
   static TemplateStore store;
   static ResetHookRegistration reset([] { store = TemplateStore{}; });
   return store;
+}
+
+// Deeper hierarchies are refused rather than recursed into: template files are downloaded.
+constexpr int kMaxDepth = 256;
+
+struct TooDeep : std::runtime_error {
+  TooDeep() : std::runtime_error("hierarchy deeper than 256 levels") {}
+};
+
+// Sources of the templates being built; a reference that leads back to one of them would
+// build it again without end.
+std::set<std::string, std::less<>>& BuildsUnderWay() {
+  static std::set<std::string, std::less<>> sources;
+  return sources;
 }
 
 Vector3 ReadVector(const nlohmann::json& j, Vector3 fallback) {
@@ -72,7 +88,8 @@ Object* ResolveReference(SceneObject& root, const nlohmann::json& ref, std::stri
 // `made` learns the root as soon as it exists, so a failure further down can clean up exactly
 // what this build made.
 SceneObject* BuildNode(const nlohmann::json& node, SceneObject* parent, std::string_view source,
-                       std::vector<PendingFields>& pending, SceneObject** made) {
+                       std::vector<PendingFields>& pending, SceneObject** made, int depth = 0) {
+  if (depth > kMaxDepth) throw TooDeep();
   if (!node.is_object()) {
     Debug::LogError(std::string(source) + ": a template node must be an object");
     return nullptr;
@@ -103,7 +120,7 @@ SceneObject* BuildNode(const nlohmann::json& node, SceneObject* parent, std::str
     }
   }
   if (auto children = node.find("children"); children != node.end() && children->is_array())
-    for (const auto& child : *children) BuildNode(child, object, source, pending, nullptr);
+    for (const auto& child : *children) BuildNode(child, object, source, pending, nullptr, depth + 1);
   return object;
 }
 
@@ -132,12 +149,25 @@ SceneObject* Templates::Get(std::string_view name) {
 }
 
 SceneObject* Templates::FromJson(const nlohmann::json& node, std::string_view source) {
+  auto& underWay = BuildsUnderWay();
+  if (underWay.contains(source)) {
+    Debug::LogError(std::string(source) + ": a reference leads back to this template while it is built");
+    return nullptr;
+  }
+  const auto at = underWay.emplace(source).first;
+  struct Done {
+    std::set<std::string, std::less<>>& set;
+    std::set<std::string, std::less<>>::iterator at;
+    ~Done() { set.erase(at); }
+  } done{underWay, at};
   try {
     return FromJsonUnchecked(node, source);
   } catch (const nlohmann::json::exception& e) {
     Debug::LogError(std::string(source) + ": malformed template: " + e.what());
-    return nullptr;
+  } catch (const TooDeep& e) {
+    Debug::LogError(std::string(source) + ": malformed template: " + e.what());
   }
+  return nullptr;
 }
 
 SceneObject* Templates::FromJsonUnchecked(const nlohmann::json& node, std::string_view source) {
@@ -152,17 +182,22 @@ SceneObject* Templates::FromJsonUnchecked(const nlohmann::json& node, std::strin
   }
   if (!root) return nullptr;
   ReferenceResolver resolve = [&](const nlohmann::json& ref) { return ResolveReference(*root, ref, source); };
-  for (const PendingFields& p : pending) {
-    const TypeInfo& type = p.component->Type();
-    for (const auto& [key, value] : p.fields->items()) {
-      const FieldDesc* field = type.FindField(key);
-      if (!field) {
-        Debug::LogWarning(std::string(source) + ": " + type.fullName + " has no field '" + key + "'");
-        continue;
+  try {
+    for (const PendingFields& p : pending) {
+      const TypeInfo& type = p.component->Type();
+      for (const auto& [key, value] : p.fields->items()) {
+        const FieldDesc* field = type.FindField(key);
+        if (!field) {
+          Debug::LogWarning(std::string(source) + ": " + type.fullName + " has no field '" + key + "'");
+          continue;
+        }
+        if (!field->read(*p.component, value, resolve))
+          Debug::LogWarning(std::string(source) + ": field '" + key + "' of " + type.fullName + " could not be read");
       }
-      if (!field->read(*p.component, value, resolve))
-        Debug::LogWarning(std::string(source) + ": field '" + key + "' of " + type.fullName + " could not be read");
     }
+  } catch (...) {
+    DestroyImmediate(root);  // a reference that fails to read fails the template, and it goes
+    throw;
   }
   return root;
 }

@@ -29,7 +29,9 @@ class Templates {
   static void Register(std::string name, Builder builder);
   // The registered template of that name, else the resource "<name>.prefab"; null when neither.
   static SceneObject* Get(std::string_view name);
-  // Builds a template hierarchy from its JSON form; null (logged) when malformed.
+  // Builds a template hierarchy from its JSON form; null (logged) when malformed (a member of
+  // the wrong JSON type, a reference that fails to read, nesting deeper than 256 levels) and
+  // when its own references lead back to it while it is built.
   static SceneObject* FromJson(const nlohmann::json& node, std::string_view source);
   // Reads a scene file and creates its root objects in the active scene; they wake together.
   static bool InstantiateSceneFile(const std::string& text, std::string_view source);

@@ -28,6 +28,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/JsonNumbers.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -128,6 +129,7 @@ class FieldBuilder {
     } else {
       desc.kind = std::is_trivially_copyable_v<M> ? FieldKind::Value : FieldKind::Data;
       desc.read = [member](Object& dst, const nlohmann::json& value, const ReferenceResolver&) {
+        if (!FitsJson<M>(value)) return false;
         try {
           M parsed = value.get<M>();
           static_cast<T&>(dst).*member = std::move(parsed);

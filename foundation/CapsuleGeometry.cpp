@@ -1,5 +1,7 @@
 #include "foundation/CapsuleGeometry.h"
 
+#include "engine/JsonNumbers.h"
+
 namespace BaseSystem::Collider {
 
 void CapsuleGeometry::CopyParamsToCollider(engine::CapsuleCollider* collider) const {
@@ -28,7 +30,7 @@ void from_json(const nlohmann::json& j, CapsuleGeometry& g) {
   if (j.contains("center")) j.at("center").get_to(g.center);
   if (j.contains("radius")) j.at("radius").get_to(g.radius);
   if (j.contains("height")) j.at("height").get_to(g.height);
-  if (j.contains("direction")) g.direction = static_cast<CapsuleGeometry::Direction>(j.at("direction").get<int>());
+  if (j.contains("direction")) g.direction = static_cast<CapsuleGeometry::Direction>(engine::JsonInteger<int>(j.at("direction")));
 }
 
 }  // namespace BaseSystem::Collider

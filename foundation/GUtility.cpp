@@ -6,7 +6,7 @@
 
 namespace Utility {
 
-const platform::DateTime GUtility::UNIX_EPOCH = platform::DateTime::FromUnixSeconds(0);
+const platform::DateTime GUtility::UNIX_EPOCH = platform::DateTime::UnixEpoch();
 
 engine::Transform* GUtility::SearchTransform(engine::Transform* trans, std::string_view hitName, bool perfectSame) {
   if (!engine::IsAlive(trans)) return nullptr;
@@ -26,7 +26,10 @@ void GUtility::SetParentZeroTransform(engine::Transform* trans, engine::Transfor
 }
 
 platform::DateTime GUtility::FromUnixTime(int64_t unixTime) {
-  return platform::DeviceClock::ToLocal(platform::DateTime::FromUnixSeconds(unixTime));
+  using platform::DateTime;
+  const std::optional<DateTime> utc = DateTime::FromUnixSeconds(unixTime);
+  const DateTime inRange = utc ? *utc : DateTime(unixTime < 0 ? 0 : DateTime::kMaxTicks, platform::DateTimeKind::Utc);
+  return platform::DeviceClock::ToLocal(inRange);
 }
 
 int64_t GUtility::ToUnixTime(const platform::DateTime& dateTime) {

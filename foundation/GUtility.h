@@ -23,7 +23,8 @@ class GUtility {
   // Parents `trans` to `parent`, then resets its local pose (origin, no rotation, unit scale).
   static void SetParentZeroTransform(engine::Transform* trans, engine::Transform* parent);
 
-  // The epoch plus the seconds, on the device's wall clock.
+  // The epoch plus the seconds, on the device's wall clock; seconds beyond the date range give
+  // its first or last instant.
   static platform::DateTime FromUnixTime(int64_t unixTime);
   // Whole seconds from the epoch, truncated toward zero; an unspecified time is read as the
   // device's wall clock.

@@ -1,5 +1,6 @@
 #include "foundation/TransformAnchor.h"
 
+#include "engine/JsonNumbers.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 
@@ -80,7 +81,8 @@ void TransformAnchor::LateUpdate() {
 void from_json(const nlohmann::json& j, TransformAnchor::PositionSetting& s) {
   if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a position setting must be an object", &j);
   TransformAnchor::PositionSetting r;
-  r.anchorMode = static_cast<TransformAnchor::PositionSetting::AnchorMode>(j.value("anchorMode", 0));
+  if (j.contains("anchorMode"))
+    r.anchorMode = static_cast<TransformAnchor::PositionSetting::AnchorMode>(engine::JsonInteger<int>(j["anchorMode"]));
   r.distance = j.value("distance", 1.0F);
   r.fitFirst = j.value("fitFirst", false);
   s = r;
@@ -89,7 +91,8 @@ void from_json(const nlohmann::json& j, TransformAnchor::PositionSetting& s) {
 void from_json(const nlohmann::json& j, TransformAnchor::RotationSetting& s) {
   if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a rotation setting must be an object", &j);
   TransformAnchor::RotationSetting r;
-  r.anchorMode = static_cast<TransformAnchor::RotationSetting::AnchorMode>(j.value("anchorMode", 0));
+  if (j.contains("anchorMode"))
+    r.anchorMode = static_cast<TransformAnchor::RotationSetting::AnchorMode>(engine::JsonInteger<int>(j["anchorMode"]));
   r.lookAtFirst = j.value("lookAtFirst", false);
   s = r;
 }

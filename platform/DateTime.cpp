@@ -87,9 +87,12 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
   return DateTime(ticks, kind, offsetMinutes);
 }
 
-DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
-  const std::int64_t epoch = DaysFromCivil(1970, 1, 1) * kTicksPerDay;
-  return DateTime(epoch + seconds * kTicksPerSecond, DateTimeKind::Utc);
+std::optional<DateTime> DateTime::FromUnixSeconds(std::int64_t seconds) {
+  // Checked before multiplying: the seconds come from outside (replies, records).
+  constexpr std::int64_t kFirst = -kUnixEpochTicks / kTicksPerSecond;
+  constexpr std::int64_t kLast = (kMaxTicks - kUnixEpochTicks) / kTicksPerSecond;
+  if (seconds < kFirst || seconds > kLast) return std::nullopt;
+  return DateTime(kUnixEpochTicks + seconds * kTicksPerSecond, DateTimeKind::Utc);
 }
 
 std::int64_t DateTime::UtcTicks() const {

@@ -22,6 +22,8 @@ class DateTime {
   static constexpr std::int64_t kMaxTicks = 3'652'059 * kTicksPerDay - 1;
   // The farthest any clock runs from UTC.
   static constexpr int kMaxOffsetMinutes = 14 * 60;
+  // 1970-01-01 00:00:00
+  static constexpr std::int64_t kUnixEpochTicks = 719'162 * kTicksPerDay;
 
   constexpr DateTime() = default;
   // Ticks outside 0..kMaxTicks are clamped; the offset counts only for a local time. A local
@@ -35,8 +37,10 @@ class DateTime {
                                            int second = 0, std::int64_t fractionTicks = 0,
                                            DateTimeKind kind = DateTimeKind::Unspecified,
                                            int offsetMinutes = 0);
-  // Seconds since 1970-01-01 00:00:00 UTC, as a UTC value.
-  static DateTime FromUnixSeconds(std::int64_t seconds);
+  // Seconds since 1970-01-01 00:00:00 UTC, as a UTC value; nothing for seconds that fall
+  // outside 0001-01-01 .. 9999-12-31.
+  static std::optional<DateTime> FromUnixSeconds(std::int64_t seconds);
+  static DateTime UnixEpoch() { return DateTime(kUnixEpochTicks, DateTimeKind::Utc); }
 
   std::int64_t Ticks() const { return ticks_; }
   DateTimeKind Kind() const { return kind_; }

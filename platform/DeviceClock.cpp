@@ -13,12 +13,12 @@ class SystemDeviceClock : public IDeviceClock {
   DateTime UtcNow() const override {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
-    return DateTime(DateTime::FromUnixSeconds(0).Ticks() + ticks, DateTimeKind::Utc);
+    return DateTime(DateTime::kUnixEpochTicks + ticks, DateTimeKind::Utc);
   }
 
   int UtcOffsetMinutes(std::int64_t utcTicks) const override {
     const std::time_t seconds =
-        static_cast<std::time_t>((utcTicks - DateTime::FromUnixSeconds(0).Ticks()) / DateTime::kTicksPerSecond);
+        static_cast<std::time_t>((utcTicks - DateTime::kUnixEpochTicks) / DateTime::kTicksPerSecond);
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return 0;
     return static_cast<int>(local.tm_gmtoff / 60);

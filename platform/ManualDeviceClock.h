@@ -7,7 +7,7 @@ namespace platform {
 // A device clock that stands still until told to move, in one fixed time zone.
 class ManualDeviceClock : public IDeviceClock {
  public:
-  explicit ManualDeviceClock(DateTime utcNow = DateTime::FromUnixSeconds(0), int utcOffsetMinutes = 0)
+  explicit ManualDeviceClock(DateTime utcNow = DateTime::UnixEpoch(), int utcOffsetMinutes = 0)
       : now_(utcNow.ToUniversal()), offsetMinutes_(utcOffsetMinutes) {}
 
   DateTime UtcNow() const override { return now_; }

@@ -1,5 +1,6 @@
 #include "platform/WireReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <msgpack.hpp>
 
@@ -24,14 +25,16 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const FieldSlot* RecordInfo::Find(std::string_view key, std::size_t& hint) const {
+const FieldSlot* RecordInfo::Find(std::string_view key, std::size_t& hint, bool& exact) const {
   const std::size_t count = fields.size();
+  exact = false;
   if (count == 0) return nullptr;
   for (std::size_t n = 0; n < count; ++n) {
     std::size_t i = hint + n;
     if (i >= count) i -= count;
     if (fields[i].name == key) {
       hint = i + 1 < count ? i + 1 : 0;
+      exact = true;
       return &fields[i];
     }
   }
@@ -148,6 +151,23 @@ bool WireReader::string(std::string& value) { WIRE_SCALAR(ops->onString(slot, va
 
 #undef WIRE_SCALAR
 
+bool WireReader::timestamp(std::int64_t seconds, std::uint32_t nanoseconds) {
+  Frame& top = frames_.back();
+  if (top.kind == FrameKind::Skip) return true;
+  if (top.kind == FrameKind::Record && (top.skipNext || !top.pending)) {
+    ValueDone();
+    return true;
+  }
+  std::string_view type = "value";
+  if (top.kind == FrameKind::Record) type = top.pending->ops->typeName;
+  else if (top.kind == FrameKind::List) type = top.list->element->typeName;
+  else if (top.kind == FrameKind::Root) type = rootOps_->typeName;
+  const std::optional<DateTime> at = DateTime::FromUnixSeconds(seconds);
+  if (!at) return Fail("a timestamp outside the date-time range", type);
+  std::string text = DateTime(at->Ticks() + nanoseconds / 100, DateTimeKind::Utc).ToIso8601();
+  return string(text);
+}
+
 bool WireReader::binary(binary_t&) {
   Frame& top = frames_.back();
   if (top.kind == FrameKind::Skip) return true;
@@ -185,10 +205,19 @@ bool WireReader::key(std::string& name) {
     case FrameKind::Capture:
       top.captureKey = std::move(name);
       return true;
-    case FrameKind::Record:
-      top.pending = top.record->Find(name, top.hint);
-      top.skipNext = top.pending == nullptr;
+    case FrameKind::Record: {
+      bool exact = false;
+      const wire_detail::FieldSlot* field = top.record->Find(name, top.hint, exact);
+      if (field) {
+        // The exact key wins over one differing in case, whichever of them comes first.
+        const auto index = static_cast<std::size_t>(field - top.record->fields.data());
+        if (exact) top.MarkExact(index);
+        else if (top.IsExact(index)) field = nullptr;
+      }
+      top.pending = field;
+      top.skipNext = field == nullptr;
       return true;
+    }
     default:
       return Fail("a key outside an object", "value");
   }
@@ -332,16 +361,51 @@ namespace {
 
 constexpr int kMaxDepth = 256;
 
-std::string TimestampText(const msgpack::object_ext& ext) {
-  // The timestamp extension: 32-bit seconds, 64-bit nanoseconds and seconds, or 96-bit.
+// Walks the encoded value without building it: counts no input of `most` bytes could hold
+// (an element takes a byte at least, a map entry two) and nesting beyond kMaxDepth fail.
+struct SizeCheck : msgpack::null_visitor {
+  explicit SizeCheck(std::uint32_t most) : most(most) {}
+  std::uint32_t most;
+  int depth = 0;
+  bool failed = false;
+  std::string why;
+
+  bool Refuse(const char* reason) {
+    failed = true;
+    why = reason;
+    return false;
+  }
+  bool start_array(std::uint32_t count) {
+    if (count > most) return Refuse("an array longer than the data");
+    if (++depth > kMaxDepth) return Refuse("nesting deeper than 256");
+    return true;
+  }
+  bool end_array() {
+    --depth;
+    return true;
+  }
+  bool start_map(std::uint32_t count) {
+    if (count > most / 2) return Refuse("a map longer than the data");
+    if (++depth > kMaxDepth) return Refuse("nesting deeper than 256");
+    return true;
+  }
+  bool end_map() {
+    --depth;
+    return true;
+  }
+};
+
+// The timestamp extension: 32-bit seconds, 64-bit (30-bit nanoseconds, 34-bit seconds) or
+// 96-bit (32-bit nanoseconds, signed 64-bit seconds). False for any other size and for
+// nanoseconds of a whole second or more.
+bool ReadTimestamp(const msgpack::object_ext& ext, std::int64_t& seconds, std::uint32_t& nanos) {
   const auto* d = reinterpret_cast<const unsigned char*>(ext.data());
   auto be = [&](int from, int count) {
     std::uint64_t v = 0;
     for (int i = 0; i < count; ++i) v = (v << 8) | d[from + i];
     return v;
   };
-  std::int64_t seconds = 0;
-  std::uint32_t nanos = 0;
+  nanos = 0;
   if (ext.size == 4) {
     seconds = static_cast<std::int64_t>(be(0, 4));
   } else if (ext.size == 8) {
@@ -352,10 +416,9 @@ std::string TimestampText(const msgpack::object_ext& ext) {
     nanos = static_cast<std::uint32_t>(be(0, 4));
     seconds = static_cast<std::int64_t>(be(4, 8));
   } else {
-    return {};
+    return false;
   }
-  DateTime utc(DateTime::FromUnixSeconds(seconds).Ticks() + nanos / 100, DateTimeKind::Utc);
-  return utc.ToIso8601();
+  return nanos < 1'000'000'000;
 }
 
 bool Walk(const msgpack::object& o, WireReader& r, int depth) {
@@ -401,9 +464,10 @@ bool Walk(const msgpack::object& o, WireReader& r, int depth) {
     }
     case msgpack::type::EXT: {
       if (o.via.ext.type() == -1) {
-        std::string text = TimestampText(o.via.ext);
-        if (text.empty()) return r.Fail("a malformed timestamp", "value");
-        return r.string(text);
+        std::int64_t seconds = 0;
+        std::uint32_t nanos = 0;
+        if (!ReadTimestamp(o.via.ext, seconds, nanos)) return r.Fail("a malformed timestamp", "value");
+        return r.timestamp(seconds, nanos);
       }
       return r.Fail("a MessagePack extension", "value");
     }
@@ -416,12 +480,22 @@ bool Walk(const msgpack::object& o, WireReader& r, int depth) {
 }  // namespace
 
 WireReadResult ReadMsgPackInto(std::span<const std::uint8_t> bytes, WireReader& reader) {
+  const auto* data = reinterpret_cast<const char*>(bytes.data());
+  // The unpacker reserves room for every element a header announces before reading any, so
+  // the whole value is checked first: once it is known to be there, every count is one the
+  // input holds, and nothing reserved can outgrow the input.
+  const std::uint32_t most = static_cast<std::uint32_t>(std::min<std::size_t>(bytes.size(), 0xffffffff));
   msgpack::object_handle handle;
   try {
     std::size_t offset = 0;
-    msgpack::unpack_limit limit(0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, 0xffffffff, kMaxDepth);
-    msgpack::unpack(handle, reinterpret_cast<const char*>(bytes.data()), bytes.size(), offset, nullptr, nullptr, limit);
+    SizeCheck check(most);
+    if (!msgpack::parse(data, bytes.size(), offset, check) || check.failed) {
+      return {false, "malformed MessagePack: " + (check.failed ? check.why : std::string("incomplete or invalid data"))};
+    }
     if (offset != bytes.size()) return {false, "MessagePack data goes on after its value"};
+    offset = 0;
+    msgpack::unpack_limit limit(most, most / 2, most, most, most, kMaxDepth);
+    msgpack::unpack(handle, data, bytes.size(), offset, nullptr, nullptr, limit);
   } catch (const std::exception& e) {
     return {false, std::string("malformed MessagePack: ") + e.what()};
   }

@@ -4,13 +4,15 @@
 //
 // Rules, the same for both formats:
 // - a key fills the field of exactly that name, else the first field whose name differs only in
-//   letter case; keys without a field are skipped with everything under them;
+//   letter case; when both stand in one object the exact key wins, whichever comes first (a
+//   record held by value keeps what the other key filled and the exact key did not); keys
+//   without a field are skipped with everything under them;
 // - fields whose key is absent keep the values the record was constructed with;
 // - null into a plain number or bool is a conversion failure; null into std::optional, text,
 //   a list, a shared record or an untyped value leaves it empty;
 // - integers must fit their member (a float with an integral value counts as one); floats take
 //   any number; text takes text and numbers (written as decimal text);
-// - date-times (platform::DateTime) are ISO 8601 text;
+// - date-times (platform::DateTime) are ISO 8601 text; MessagePack timestamps read as that text;
 // - records held by std::shared_ptr are made by `T::Create()` when the type offers one;
 // - a record's `OnAfterRead()` runs once it and everything nested in it are read, so nested
 //   records run theirs first, in the order they stand in the reply. A failure stops the read:
@@ -76,9 +78,10 @@ struct FieldSlot {
 struct RecordInfo {
   std::vector<FieldSlot> fields;
   void (*afterRead)(void* record) = nullptr;
-  // The field for a key: exact name first, then the first one equal without regard to case.
-  // `hint` is where the previous key matched; replies usually follow declaration order.
-  const FieldSlot* Find(std::string_view key, std::size_t& hint) const;
+  // The field for a key: exact name first, then the first one equal without regard to case
+  // (`exact` tells which). `hint` is where the previous key matched; replies usually follow
+  // declaration order.
+  const FieldSlot* Find(std::string_view key, std::size_t& hint, bool& exact) const;
 };
 
 struct ListInfo {
@@ -107,6 +110,9 @@ class WireReader {
   bool number_unsigned(std::uint64_t value);
   bool number_float(double value, const std::string& text);
   bool string(std::string& value);
+  // The MessagePack timestamp extension, read as ISO 8601 text; converted only when a slot
+  // takes it, and a failure when it lies outside the date-time range.
+  bool timestamp(std::int64_t seconds, std::uint32_t nanoseconds);
   bool binary(binary_t& value);
   bool start_object(std::size_t elements);
   bool key(std::string& name);
@@ -130,6 +136,17 @@ class WireReader {
   enum class FrameKind : std::uint8_t { Root, Record, List, Skip, Capture };
   struct Frame {
     explicit Frame(FrameKind k) : kind(k) {}
+    void MarkExact(std::size_t i) {
+      if (i < 64) {
+        exactMask |= std::uint64_t{1} << i;
+        return;
+      }
+      if (exactMore.size() <= i - 64) exactMore.resize(i - 63);
+      exactMore[i - 64] = true;
+    }
+    bool IsExact(std::size_t i) const {
+      return i < 64 ? (exactMask >> i) & 1 : i - 64 < exactMore.size() && exactMore[i - 64];
+    }
     FrameKind kind;
     void* target = nullptr;
     const wire_detail::RecordInfo* record = nullptr;
@@ -137,6 +154,8 @@ class WireReader {
     const wire_detail::FieldSlot* pending = nullptr;  // Record: the field the next value fills
     bool skipNext = false;                             // Record: the next value has no field
     std::size_t hint = 0;                              // Record: where the last key matched
+    std::uint64_t exactMask = 0;                       // Record: fields filled under their exact key
+    std::vector<bool> exactMore;                       //   and those past the 64th
     std::size_t depth = 0;                             // Skip: open containers
     std::string captureKey;                            // Capture (object): key of the next value
   };
@@ -162,7 +181,8 @@ class WireReader {
 template <class T>
 WireReadResult ReadJson(std::string_view text, T& target);
 // Reads one MessagePack value into `target`. Maps need text or integer keys; the timestamp
-// extension reads as ISO 8601 text; other extensions and binary values fail.
+// extension reads as ISO 8601 text; other extensions and binary values fail, and so does a
+// value that is incomplete, nests deeper than 256 or counts more elements than the bytes hold.
 template <class T>
 WireReadResult ReadMsgPack(std::span<const std::uint8_t> bytes, T& target);
 

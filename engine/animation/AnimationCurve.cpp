@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/JsonNumbers.h"
+
 namespace engine {
 namespace {
 
@@ -112,8 +114,8 @@ void from_json(const nlohmann::json& j, AnimationCurve& c) {
   if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a curve must be an object", &j);
   AnimationCurve read;
   if (j.contains("keys")) read.SetKeys(j["keys"].get<std::vector<Keyframe>>());
-  if (j.contains("preWrapMode")) read.SetPreWrapMode(static_cast<WrapMode>(j["preWrapMode"].get<int>()));
-  if (j.contains("postWrapMode")) read.SetPostWrapMode(static_cast<WrapMode>(j["postWrapMode"].get<int>()));
+  if (j.contains("preWrapMode")) read.SetPreWrapMode(static_cast<WrapMode>(JsonInteger<int>(j["preWrapMode"])));
+  if (j.contains("postWrapMode")) read.SetPostWrapMode(static_cast<WrapMode>(JsonInteger<int>(j["postWrapMode"])));
   c = std::move(read);
 }
 

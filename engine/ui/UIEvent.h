@@ -82,7 +82,15 @@ class UIEvent {
       call.method = entry["method"].get<std::string>();
       if (auto t = entry.find("target"); t != entry.end() && resolve) call.target = resolve(*t);
       if (!call.target) allRead = false;
-      if (auto a = entry.find("argument"); a != entry.end()) call.argument = *a;
+      if (auto a = entry.find("argument"); a != entry.end()) {
+        // A number, a flag or a text; a list or object fits no method (and one nested deep
+        // would be copied by recursion): the call is not read.
+        if (a->is_structured()) {
+          allRead = false;
+          continue;
+        }
+        call.argument = *a;
+      }
       calls.push_back(std::move(call));
     }
     persistent_ = std::move(calls);

@@ -89,7 +89,9 @@ void ApiRequestParameterBuilder::SetPathParameter(const std::string& name, const
     throw InvalidRequestParameterException(*api_, Format("Path parameter must be one value : path = {0}, parameter = {1}", {path_, name}));
   }
   std::string text = ValueText(value);
-  if (text.find_first_of("/\\?#") != std::string::npos || text.find("..") != std::string::npos) {
+  // "." and "" would be dropped or merged into the next segment on the way out.
+  if (text.empty() || text == "." || text.find_first_of("/\\?#") != std::string::npos ||
+      text.find("..") != std::string::npos) {
     throw InvalidRequestParameterException(*api_, Format("Path parameter would change the path : path = {0}, parameter = {1}", {path_, name}));
   }
   const std::string escaped = Escape(text);
@@ -102,7 +104,12 @@ void ApiRequestParameterBuilder::AddHeader(const std::string& name, const Object
   if (value.is_array() || value.is_object()) {
     throw InvalidRequestParameterException(*api_, "Header parameter must be one value : " + name);
   }
-  headers_.Set(name, ValueText(value));
+  std::string text = ValueText(value);
+  // A line break would start a header of the value's choosing.
+  if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+    throw InvalidRequestParameterException(*api_, "Header parameter holds a line break or NUL : " + name);
+  }
+  headers_.Set(name, std::move(text));
 }
 
 void ApiRequestParameterBuilder::AddQueryParameter(const std::string& name, const Object& value) {
@@ -114,7 +121,8 @@ void ApiRequestParameterBuilder::AddQueryParameter(const std::string& name, cons
       part += "[]=";
       part += Escape(ValueText(element));
     }
-    if (!part.empty()) part.erase(0, 1);
+    if (part.empty()) return;  // an empty list sends nothing, not an empty pair
+    part.erase(0, 1);
   } else {
     part = Escape(name) + "=" + Escape(ValueText(value));
   }

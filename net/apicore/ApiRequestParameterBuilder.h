@@ -14,8 +14,9 @@ namespace ApiCore {
 // A failure goes to the exception handlers; when one accepts it, Form() stays empty.
 //
 // Safe forms: path and query values are percent-encoded (UTF-8; letters, digits and "-._~"
-// stay); a path value holding "/", "\", "?", "#" or ".." would change the path and is refused,
-// as is a list where one text is wanted (a path or header value).
+// stay); a path value holding "/", "\", "?", "#" or "..", or one that is empty or ".", would
+// change the path and is refused, as is a header value holding CR, LF or NUL, and a list where
+// one text is wanted (a path or header value).
 class ApiRequestParameterBuilder : public IApiRequestParameterBuilder {
  public:
   template <RequestModel T>

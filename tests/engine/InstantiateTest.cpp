@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
+#include "engine/detail/Lifecycle.h"
 #include "tests/support/EngineTest.h"
 
 namespace game_test {
@@ -34,6 +36,25 @@ class Linked : public engine::Behaviour {
   void Awake() override { ++awakeCount; }
 };
 ENGINE_REGISTER_TYPE(Linked);
+
+// A data asset with a value, a text and references to other assets.
+class IconSet : public engine::Object {
+ public:
+  int size = 0;
+  std::string title;
+  engine::Ref<engine::TextAsset> icon;
+  engine::Ref<IconSet> fallback;
+  engine::Ref<SceneObject> widget;
+
+  static void DescribeFields(auto& f) {
+    f.Field("size", &IconSet::size);
+    f.Field("title", &IconSet::title);
+    f.Field("icon", &IconSet::icon);
+    f.Field("fallback", &IconSet::fallback);
+    f.Field("widget", &IconSet::widget);
+  }
+};
+ENGINE_REGISTER_TYPE(IconSet);
 
 class InstantiateTest : public engine::testing::EngineTest {
  protected:
@@ -179,6 +200,117 @@ TEST_F(ResourcesTest, TemplateFileReadsFieldsAndReferences) {
   EXPECT_EQ(body->GetComponent<Linked>()->number, 6);
   EXPECT_FALSE(body->ActiveSelf());
   EXPECT_TRUE(body->GetTransform()->LocalPosition() == engine::Vector3(1, 2, 3));
+}
+
+TEST_F(ResourcesTest, DataAssetsReadTheirFieldsAndReferences) {
+  std::filesystem::create_directories(dir / "Data");
+  Write("Data/set.asset", R"({"type": "game_test.IconSet", "fields": {"size": 3, "title": "t", "icon": {"asset": "Text/a"},
+      "fallback": {"asset": "Data/other", "kind": "data", "type": "game_test.IconSet"},
+      "widget": {"asset": "Prefabs/Widget", "kind": "template"}}})");
+  Write("Data/other.asset", R"({"fields": {"size": 9}})");
+  auto set = engine::Resources::Load<IconSet>("Data/set");
+  ASSERT_TRUE(set);
+  EXPECT_EQ(set->size, 3);
+  EXPECT_EQ(set->title, "t");
+  ASSERT_TRUE(set->icon);
+  EXPECT_EQ(set->icon->Text(), "ay");
+  ASSERT_TRUE(set->fallback);
+  EXPECT_EQ(set->fallback->size, 9);
+  ASSERT_TRUE(set->widget);
+  EXPECT_EQ(set->widget->Name(), "Widget");
+}
+
+// Asset files are downloaded: a member of the wrong JSON type, in the asset or in one of its
+// references, must cost the asset, not the process.
+TEST_F(ResourcesTest, MalformedDataAssetsGiveNullAndALog) {
+  std::filesystem::create_directories(dir / "Data");
+  const char* texts[] = {
+      R"({"type": 1})",
+      R"({"fields": {"icon": {"asset": "Text/a", "kind": 1}}})",
+      R"({"fields": {"fallback": {"asset": "Data/other", "kind": "data", "type": 2}}})",
+      R"([1, 2])",
+  };
+  int n = 0;
+  for (const char* text : texts) {
+    const std::string name = "Data/bad" + std::to_string(n++);
+    Write(name + ".asset", text);
+    engine::Debug::ClearMessages();
+    EXPECT_FALSE(engine::Resources::Load<IconSet>(name)) << text;
+    EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, name)) << text;
+  }
+}
+
+// A reference back to an asset whose load is under way would load it again without end; it
+// finds nothing instead, and the asset loads.
+TEST_F(ResourcesTest, AReferenceLeadingBackToAnAssetBeingLoadedFindsNothing) {
+  std::filesystem::create_directories(dir / "Data");
+  Write("Data/self.asset", R"({"fields": {"size": 1, "fallback": {"asset": "Data/self", "kind": "data", "type": "game_test.IconSet"}}})");
+  auto self = engine::Resources::Load<IconSet>("Data/self");
+  ASSERT_TRUE(self);
+  EXPECT_EQ(self->size, 1);
+  EXPECT_FALSE(self->fallback);
+  EXPECT_EQ(engine::Resources::Load<IconSet>("Data/self").Get(), self.Get());
+
+  Write("Prefabs/Loop.prefab", R"({"name": "Loop", "components": [{"type": "game_test.Linked",
+      "fields": {"number": 2, "target": {"asset": "Prefabs/Loop", "kind": "template"}}}]})");
+  auto loop = engine::Resources::Load<SceneObject>("Prefabs/Loop");
+  ASSERT_TRUE(loop);
+  EXPECT_EQ(loop->GetComponent<Linked>()->number, 2);
+  EXPECT_FALSE(loop->GetComponent<Linked>()->target);
+
+  // Through the other kind: data, then a template, then the same data.
+  Write("Data/via.asset", R"({"fields": {"size": 4, "widget": {"asset": "Prefabs/Via", "kind": "template"}}})");
+  Write("Prefabs/Via.prefab", R"({"name": "Via", "components": [{"type": "game_test.Linked",
+      "fields": {"target": {"asset": "Data/via", "kind": "data", "type": "game_test.IconSet"}}}]})");
+  auto via = engine::Resources::Load<IconSet>("Data/via");
+  ASSERT_TRUE(via);
+  ASSERT_TRUE(via->widget);
+  EXPECT_EQ(via->widget->Name(), "Via");
+}
+
+// A number no integer field holds (a cast beyond the range is undefined) leaves the field as
+// it was, like a value of the wrong JSON type.
+TEST_F(ResourcesTest, NumbersThatDoNotFitAnIntegerFieldLeaveItAsItWas) {
+  Write("Prefabs/Big.prefab", R"({"name": "Big", "components": [{"type": "game_test.Linked",
+      "fields": {"number": 1e300, "list": [1, -1e300], "label": "kept"}}]})");
+  auto big = engine::Resources::Load<SceneObject>("Prefabs/Big");
+  ASSERT_TRUE(big);
+  Linked* linked = big->GetComponent<Linked>();
+  EXPECT_EQ(linked->number, 0);
+  EXPECT_TRUE(linked->list.empty());
+  EXPECT_EQ(linked->label, "kept");
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Warning, "field 'number' of game_test.Linked could not be read"));
+
+  std::filesystem::create_directories(dir / "Data");
+  Write("Data/big.asset", R"({"fields": {"size": 3e9, "title": "t"}})");
+  auto set = engine::Resources::Load<IconSet>("Data/big");
+  ASSERT_TRUE(set);
+  EXPECT_EQ(set->size, 0);
+  EXPECT_EQ(set->title, "t");
+}
+
+TEST_F(ResourcesTest, TemplatesFailingInAReferenceOrTooDeepLeaveNoTemplateBehind) {
+  const std::size_t before = engine::detail::Lifecycle::Get().TemplateRoots().size();
+  auto nested = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"children": [)";
+    text += "{}";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return nlohmann::json::parse(text);
+  };
+  const nlohmann::json malformed[] = {
+      nlohmann::json::parse(R"({"name": "x", "children": [{"name": "y", "components": [{"type": "game_test.Linked",
+          "fields": {"target": {"asset": "Prefabs/Widget", "kind": 5}}}]}]})"),
+      nested(100000),
+  };
+  for (const auto& node : malformed) {
+    engine::Debug::ClearMessages();
+    EXPECT_EQ(engine::Templates::FromJson(node, "test"), nullptr);
+    EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, "test: malformed template"));
+    EXPECT_EQ(engine::detail::Lifecycle::Get().TemplateRoots().size(), before);
+  }
+  SceneObject* deep = engine::Templates::FromJson(nested(200), "test");
+  ASSERT_NE(deep, nullptr) << "a deep hierarchy within the limit still builds";
 }
 
 TEST_F(ResourcesTest, UnloadUnusedAssetsKeepsReferencedOnes) {

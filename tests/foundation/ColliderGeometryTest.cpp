@@ -116,6 +116,8 @@ TEST_F(ColliderGeometryTest, RecordsRoundTripThroughJson) {
   EXPECT_EQ(box.size, (Vector3{2, 3, 4}));
 
   EXPECT_THROW(nlohmann::json::parse("[1, 2]").get<SphereGeometry>(), nlohmann::json::exception);
+  EXPECT_THROW(nlohmann::json::parse(R"({"direction": 1e300})").get<CapsuleGeometry>(), nlohmann::json::type_error);
+  EXPECT_EQ(nlohmann::json::parse(R"({"direction": 1.0})").get<CapsuleGeometry>().direction, CapsuleGeometry::Direction::AxisY);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(GUtilityTest, SetParentZeroTransformResetsTheLocalPose) {
 }
 
 TEST_F(GUtilityTest, UnixTimeUsesTheDeviceWallClock) {
-  platform::DeviceClock::Install(std::make_shared<platform::ManualDeviceClock>(platform::DateTime::FromUnixSeconds(0), 540));
+  platform::DeviceClock::Install(std::make_shared<platform::ManualDeviceClock>(platform::DateTime::UnixEpoch(), 540));
   EXPECT_EQ(GUtility::UNIX_EPOCH, platform::DateTime::FromUnixSeconds(0));
 
   const platform::DateTime local = GUtility::FromUnixTime(0);
@@ -71,6 +71,10 @@ TEST_F(GUtilityTest, UnixTimeUsesTheDeviceWallClock) {
 
   for (int64_t seconds : {int64_t{0}, int64_t{1}, int64_t{-1}, int64_t{1700000000}, int64_t{-86400 * 365}})
     EXPECT_EQ(GUtility::ToUnixTime(GUtility::FromUnixTime(seconds)), seconds) << seconds;
+
+  // Seconds beyond the dates there are give the first or the last one.
+  EXPECT_EQ(GUtility::FromUnixTime(INT64_MAX).Year(), 9999);
+  EXPECT_EQ(GUtility::FromUnixTime(INT64_MIN).Year(), 1);
 
   // An unspecified time is read as the device's wall clock, a UTC one as it is.
   const auto wall = platform::DateTime::FromParts(1970, 1, 1, 9, 0, 0);
@@ -82,7 +86,7 @@ TEST_F(GUtilityTest, UnixTimeUsesTheDeviceWallClock) {
 
 TEST_F(GUtilityTest, ToUnixTimeTruncatesTowardZero) {
   platform::DeviceClock::Install(std::make_shared<platform::ManualDeviceClock>());
-  const platform::DateTime epoch = platform::DateTime::FromUnixSeconds(0);
+  const platform::DateTime epoch = platform::DateTime::UnixEpoch();
   const int64_t halfSecond = platform::DateTime::kTicksPerSecond / 2;
   EXPECT_EQ(GUtility::ToUnixTime(platform::DateTime(epoch.Ticks() + 3 * halfSecond, platform::DateTimeKind::Utc)), 1);
   EXPECT_EQ(GUtility::ToUnixTime(platform::DateTime(epoch.Ticks() - 3 * halfSecond, platform::DateTimeKind::Utc)), -1);

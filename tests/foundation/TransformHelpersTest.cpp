@@ -263,4 +263,16 @@ TEST_F(TransformHelpersTest, TheSelectedAnimationGrowsAndFadesAMirrorForHalfASec
   EXPECT_EQ(lobby->host->RunningRoutineCount(), 0u);
 }
 
+TEST(TransformAnchorSettingsTest, ReadFromJsonAndRefuseModesNoIntegerHolds) {
+  const auto position = nlohmann::json::parse(R"({"anchorMode": 1, "distance": 2.5})").get<TransformAnchor::PositionSetting>();
+  EXPECT_EQ(position.anchorMode, TransformAnchor::PositionSetting::AnchorMode::Move);
+  EXPECT_FLOAT_EQ(position.distance, 2.5f);
+  EXPECT_EQ(nlohmann::json::parse("{}").get<TransformAnchor::RotationSetting>().anchorMode,
+            TransformAnchor::RotationSetting::AnchorMode::Off);
+  EXPECT_THROW(nlohmann::json::parse(R"({"anchorMode": 1e300})").get<TransformAnchor::PositionSetting>(),
+               nlohmann::json::type_error);
+  EXPECT_THROW(nlohmann::json::parse(R"({"anchorMode": -1e300})").get<TransformAnchor::RotationSetting>(),
+               nlohmann::json::type_error);
+}
+
 }  // namespace

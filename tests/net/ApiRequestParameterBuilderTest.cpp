@@ -144,6 +144,11 @@ TEST_F(ApiRequestParameterBuilderTest, QueryParametersAreEscapedAndListsRepeat) 
     ApiRequestParameterBuilder builder(api, IdsQuery{std::nullopt, true});
     EXPECT_EQ(builder.Query(), "?on=True") << "the field's own name when the attribute names none";
   }
+  for (const char* base : {"", "?debug=1"}) {
+    PathOnly api("/p", base);
+    ApiRequestParameterBuilder builder(api, IdsQuery{std::vector<int32_t>{}, false});
+    EXPECT_EQ(builder.Query(), std::string(base) + (*base ? "&" : "?") + "on=False") << "an empty list adds no pair";
+  }
   {
     PathOnly api("/p", "?debug=1");
     ApiRequestParameterBuilder builder(api, Fields3<ParameterType::Query, kMessageName>{"a b&c=\xC3\xA9/?#"});
@@ -171,6 +176,11 @@ TEST_F(ApiRequestParameterBuilderTest, PathParametersAreReplacedEscapedOrRefused
     ApiRequestParameterBuilder builder(api, PathModel{"a b%"});
     EXPECT_EQ(builder.Path(), "/x/a%20b%25/list");
   }
+  {
+    PathOnly api("/x/{id}/list");
+    ApiRequestParameterBuilder builder(api, PathModel{".v1.2"});
+    EXPECT_EQ(builder.Path(), "/x/.v1.2/list") << "dots inside a value are no dot segment";
+  }
   struct Case {
     std::string path;
     std::optional<std::string> id;
@@ -182,6 +192,8 @@ TEST_F(ApiRequestParameterBuilderTest, PathParametersAreReplacedEscapedOrRefused
       {"/x/{id}/list", "a?b=1", "Path parameter would change the path : path = /x/{id}/list, parameter = id"},
       {"/x/{id}/list", "a#b", "Path parameter would change the path : path = /x/{id}/list, parameter = id"},
       {"/x/{id}/list", "a\\b", "Path parameter would change the path : path = /x/{id}/list, parameter = id"},
+      {"/decks/{id}/detail", ".", "Path parameter would change the path : path = /decks/{id}/detail, parameter = id"},
+      {"/decks/{id}/detail", "", "Path parameter would change the path : path = /decks/{id}/detail, parameter = id"},
       {"/x/{id}/list", std::nullopt, "Unresolved path parameter(s) remains : path = /x/{id}/list"},
       {"/x/{other}/list", "1", "Invalid path parameter : path = /x/{other}/list, parameter = id"},
   };
@@ -213,6 +225,10 @@ TEST_F(ApiRequestParameterBuilderTest, HeadersTakeTheValueTextAndRefuseLists) {
   }
   PathOnly api("/p");
   EXPECT_EQ(FailureOf(api, HeaderModel{{}, 1, std::vector<int32_t>{1}}), "Header parameter must be one value : X-List");
+  for (std::string value : {std::string("v\r\nX-Admin: 1"), std::string("v\n"), std::string("v\r"), std::string("v\0w", 3)}) {
+    PathOnly call("/p");
+    EXPECT_EQ(FailureOf(call, HeaderModel{value}), "Header parameter holds a line break or NUL : X-Name") << value;
+  }
 }
 
 TEST_F(ApiRequestParameterBuilderTest, AnAcceptedFailureLeavesNoForm) {

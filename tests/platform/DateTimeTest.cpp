@@ -44,6 +44,15 @@ TEST(DateTimeTest, PartsAndInstants) {
   EXPECT_FALSE(DateTime::FromParts(2024, 13, 1));
 }
 
+TEST(DateTimeTest, UnixSecondsOutsideTheDateRangeGiveNothing) {
+  EXPECT_EQ(DateTime::FromUnixSeconds(253'402'300'799)->ToIso8601(), "9999-12-31T23:59:59Z");
+  EXPECT_EQ(DateTime::FromUnixSeconds(-62'135'596'800)->ToIso8601(), "0001-01-01T00:00:00Z");
+  for (std::int64_t seconds : {std::int64_t{253'402'300'800}, std::int64_t{-62'135'596'801}, INT64_MAX, INT64_MIN,
+                               INT64_MAX / DateTime::kTicksPerSecond + 1}) {
+    EXPECT_FALSE(DateTime::FromUnixSeconds(seconds)) << seconds;
+  }
+}
+
 TEST(DateTimeTest, ParseRejectsOtherTexts) {
   for (const char* text : {"", "2024-01-02", "2024-01-02 03:04:05", "2024-01-02T03:04", "2024-1-02T03:04:05",
                            "2024-01-02T03:04:05.", "2024-01-02T03:04:05.12345678", "2024-01-02T03:04:05+9",

@@ -48,7 +48,7 @@ TEST(DateTimeArithmeticTest, InstantsSpansAndClamping) {
   EXPECT_EQ(DateTime().AddTicks(-1), DateTime());
   EXPECT_EQ(utc.AddTicks(INT64_MAX).Ticks(), DateTime::kMaxTicks);
   EXPECT_EQ(utc.DayOfWeek(), 3);  // a Wednesday
-  EXPECT_EQ((utc - DateTime::FromUnixSeconds(0)).TotalSeconds(), 1577836800.0);
+  EXPECT_EQ((utc - DateTime::UnixEpoch()).TotalSeconds(), 1577836800.0);
 }
 
 TEST(DateTimeArithmeticTest, SpanComponentsFollowTheSign) {

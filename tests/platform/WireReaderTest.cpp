@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/AllocationProbe.h"
+
 namespace {
 
 using platform::DateTime;
@@ -198,6 +200,28 @@ TEST_P(WireReaderTest, SharedRootIsMadeOnlyForAnObject) {
   EXPECT_FALSE(root);
 }
 
+TEST_P(WireReaderTest, AnExactKeyWinsOverOneDifferingInCaseInEitherOrder) {
+  const char* replies[] = {
+      R"({"count": 1, "COUNT": 2, "text": "exact", "Text": "other", "numbers": [1], "Numbers": [2, 3],
+          "first": {"name": "exact"}, "FIRST": {"name": "other"}})",
+      R"({"COUNT": 2, "count": 1, "Text": "other", "text": "exact", "Numbers": [2, 3], "numbers": [1],
+          "FIRST": {"name": "other"}, "first": {"name": "exact"}})",
+  };
+  for (const char* reply : replies) {
+    Record r;
+    auto result = Read(GetParam(), reply, r);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(r.count, 1) << reply;
+    EXPECT_EQ(r.text, "exact") << reply;
+    EXPECT_EQ(r.numbers, (std::vector<int32_t>{1})) << reply;
+    ASSERT_TRUE(r.first);
+    EXPECT_EQ(r.first->name, "exact") << reply;
+  }
+  Record r;
+  ASSERT_TRUE(Read(GetParam(), R"({"COUNT": 2, "Count": 3})", r).ok);
+  EXPECT_EQ(r.count, 3) << "without the exact key the later one counts";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothFormats, WireReaderTest, ::testing::Values(Format::Json, Format::MsgPack),
                          [](const auto& info) { return info.param == Format::Json ? "Json" : "MsgPack"; });
 
@@ -252,6 +276,93 @@ TEST(WireReaderMsgPackTest, IntegerKeysAndTimestampsRead) {
   ASSERT_TRUE(result.ok) << result.error;
   ASSERT_TRUE(r.at);
   EXPECT_EQ(r.at->ToIso8601(), "2017-03-02T09:05:03Z");
+}
+
+// --- hostile MessagePack ------------------------------------------------------------------
+
+// A header's count is a claim: a few bytes must not make the reader reserve room for billions
+// of elements, nor a chain of open arrays for more than the data holds.
+TEST(WireReaderMsgPackTest, CountsBeyondTheDataFailWithoutReservingRoomForThem) {
+  std::vector<uint8_t> chain;
+  for (int i = 0; i < 200; ++i) chain.insert(chain.end(), {0xdd, 0x00, 0x00, 0x10, 0x00});  // 4096 announced
+  chain.resize(chain.size() + 4096, 0xc0);
+  const std::vector<std::vector<uint8_t>> replies = {
+      {0xdd, 0xff, 0xff, 0xff, 0xff},  // an array of 2^32 - 1 elements
+      {0xdf, 0xff, 0xff, 0xff, 0xff},  // a map of as many entries
+      {0x81, 0xa7, 'n', 'u', 'm', 'b', 'e', 'r', 's', 0xdd, 0x00, 0x10, 0x00, 0x00, 0x01},
+      chain,
+  };
+  for (const auto& reply : replies) {
+    Record r;
+    engine::testing::AllocationProbe probe;
+    const auto result = platform::ReadMsgPack(reply, r);
+    const std::size_t allocated = probe.Allocated();
+    EXPECT_FALSE(result.ok) << reply.size();
+    EXPECT_NE(result.error.find("malformed MessagePack"), std::string::npos) << result.error;
+    if (engine::testing::AllocationProbe::Available()) EXPECT_LT(allocated, std::size_t{1} << 20) << reply.size();
+  }
+
+  // A long list that is all there still reads.
+  std::vector<uint8_t> many = {0x81, 0xa7, 'n', 'u', 'm', 'b', 'e', 'r', 's', 0xdd, 0x00, 0x01, 0x86, 0xa0};
+  many.resize(many.size() + 100000, 0x07);
+  Record r;
+  ASSERT_TRUE(platform::ReadMsgPack(many, r).ok);
+  EXPECT_EQ(r.numbers.size(), 100000u);
+  EXPECT_EQ(r.numbers.back(), 7);
+}
+
+std::vector<uint8_t> Timestamp96(int64_t seconds, uint32_t nanos) {
+  std::vector<uint8_t> bytes = {0xc7, 0x0c, 0xff};
+  for (int i = 3; i >= 0; --i) bytes.push_back(static_cast<uint8_t>(nanos >> (8 * i)));
+  for (int i = 7; i >= 0; --i) bytes.push_back(static_cast<uint8_t>(static_cast<uint64_t>(seconds) >> (8 * i)));
+  return bytes;
+}
+
+// {key: timestamp}
+std::vector<uint8_t> UnderKey(const std::string& key, const std::vector<uint8_t>& value) {
+  std::vector<uint8_t> bytes = {0x81, static_cast<uint8_t>(0xa0 | key.size())};
+  bytes.insert(bytes.end(), key.begin(), key.end());
+  bytes.insert(bytes.end(), value.begin(), value.end());
+  return bytes;
+}
+
+TEST(WireReaderMsgPackTest, TimestampsAreRangeCheckedWhereAFieldTakesThemAndOnlyThere) {
+  struct Case {
+    const char* key;
+    int64_t seconds;
+    uint32_t nanos;
+    const char* expected;  // the ISO text read, or a fragment of the error
+    bool ok;
+  };
+  const Case cases[] = {
+      {"unknown", INT64_MIN, 0, "", true},  // 2^63 seconds under a key nothing reads
+      {"unknown", INT64_MAX, 999'999'999, "", true},
+      {"at", INT64_MIN, 0, "a timestamp outside the date-time range as date-time at 'at'", false},
+      {"at", INT64_MAX, 0, "outside the date-time range", false},
+      {"at", 253'402'300'800, 0, "outside the date-time range", false},
+      {"at", -62'135'596'801, 0, "outside the date-time range", false},
+      {"extra", INT64_MIN, 0, "outside the date-time range", false},  // an untyped member takes it
+      {"at", 0, 1'000'000'000, "a malformed timestamp", false},
+      {"at", 253'402'300'799, 999'999'999, "9999-12-31T23:59:59.9999999Z", true},
+      {"at", -62'135'596'800, 0, "0001-01-01T00:00:00Z", true},
+      {"text", 1'488'445'503, 500, "2017-03-02T09:05:03.0000005Z", true},
+  };
+  for (const Case& c : cases) {
+    Record r;
+    const auto result = platform::ReadMsgPack(UnderKey(c.key, Timestamp96(c.seconds, c.nanos)), r);
+    ASSERT_EQ(result.ok, c.ok) << c.key << " " << c.seconds << " " << result.error;
+    if (!c.ok) {
+      EXPECT_NE(result.error.find(c.expected), std::string::npos) << result.error;
+    } else if (std::string(c.key) == "at") {
+      ASSERT_TRUE(r.at);
+      EXPECT_EQ(r.at->ToIso8601(), c.expected);
+    } else if (std::string(c.key) == "text") {
+      EXPECT_EQ(r.text, c.expected);
+    }
+  }
+  const std::vector<uint8_t> alone = {0xc7, 0x0c, 0xff, 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0};
+  Record r;
+  EXPECT_FALSE(platform::ReadMsgPack(alone, r).ok);
 }
 
 }  // namespace

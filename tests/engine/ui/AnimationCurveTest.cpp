@@ -65,6 +65,9 @@ TEST(AnimationCurveTest, ReadsItsJsonForm) {
   EXPECT_EQ(c.PostWrapMode(), WrapMode::Loop);
   nlohmann::json back = c;
   EXPECT_EQ(back["keys"][1]["value"], 2);
+  // A wrap mode no integer holds is a JSON error, not a cast beyond the range.
+  for (const char* text : {R"({"preWrapMode": 1e300})", R"({"postWrapMode": -3e9})", R"({"postWrapMode": "2"})"})
+    EXPECT_THROW(nlohmann::json::parse(text).get<AnimationCurve>(), nlohmann::json::type_error) << text;
 }
 
 }  // namespace

@@ -131,6 +131,27 @@ TEST_F(SelectableTest, TemplateListenersAreReadFromJsonAndRepointedInCopies) {
   EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Warning, "Missing"));
 }
 
+// Only a number, a flag or a text is an argument: a call given a list or an object is not
+// read, however deep it nests, and the other calls are.
+TEST_F(SelectableTest, TemplateListenersWithAListOrObjectArgumentAreNotRead) {
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += '[';
+  deep.append(100000, ']');
+  auto json = nlohmann::json::parse(R"({"name": "Dialog", "components": [{"type": "engine.RectTransform"}, {"type": "Test.Listener"},
+      {"type": "engine.Image"}, {"type": "engine.Button", "fields": {"onClick": [
+        {"target": {"object": "", "component": "Test.Listener"}, "method": "Show", "argument": 3},
+        {"target": {"object": "", "component": "Test.Listener"}, "method": "Show", "argument": {"n": 4}},
+        {"target": {"object": "", "component": "Test.Listener"}, "method": "Show", "argument": )" +
+                                    deep + R"(}]}}]})");
+  SceneObject* tmpl = engine::Templates::FromJson(json, "test");
+  ASSERT_NE(tmpl, nullptr);
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Warning, "field 'onClick' of engine.Button could not be read"));
+  SceneObject* copy = engine::Instantiate(tmpl, canvas->GetTransform());
+  ASSERT_EQ(copy->GetComponent<Button>()->onClick().GetPersistentEventCount(), 1);
+  Click(copy);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Dialog(Clone).Show3"}));
+}
+
 TEST_F(SelectableTest, AToggleGroupKeepsOneOn) {
   auto* groupObject = engine::RectTransform::Create("Group", canvas->GetTransform());
   auto* group = groupObject->GetSceneObject()->AddComponent<engine::ToggleGroup>();

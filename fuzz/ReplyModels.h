@@ -1,0 +1,111 @@
+#pragma once
+// Reads one reply body into the envelope of every reply model, with the services the models'
+// after-read steps call installed and caching on, as a signed-in client has them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzSupport.h"
+#include "net/apicore/IObjectConverter.h"
+#include "net/apicore/ModelType.h"
+#include "net/apicore/exceptions/SerializationException.h"
+#include "net/models/CommonResponse.h"
+#include "net/models/EntityAppVersion.h"
+#include "net/models/EntityEfficacyPeriod.h"
+#include "net/models/EntityEmergencyMessage.h"
+#include "net/models/EntityFooterMessage.h"
+#include "net/models/EntityGetLoginBonuses.h"
+#include "net/models/EntityLoginBonus.h"
+#include "net/models/EntityMaintenance.h"
+#include "net/models/EntityPresent.h"
+#include "net/models/EntityUser.h"
+#include "net/models/EntityUserBadge.h"
+#include "net/models/EntityUserBoost.h"
+#include "net/models/EntityUserBuddy.h"
+#include "net/models/EntityUserCharacter.h"
+#include "net/models/EntityUserCoin.h"
+#include "net/models/EntityUserCoinUsage.h"
+#include "net/models/EntityUserCost.h"
+#include "net/models/EntityUserCostume.h"
+#include "net/models/EntityUserCostumes.h"
+#include "net/models/EntityUserCurrency.h"
+#include "net/models/EntityUserDeck.h"
+#include "net/models/EntityUserDeckCapacity.h"
+#include "net/models/EntityUserFriendParam.h"
+#include "net/models/EntityUserItemBoost.h"
+#include "net/models/EntityUserItemGrow.h"
+#include "net/models/EntityUserItemMaterial.h"
+#include "net/models/EntityUserItemMedal.h"
+#include "net/models/EntityUserItemTicket.h"
+#include "net/models/EntityUserPrivate.h"
+#include "net/models/EntityUserProfile.h"
+#include "net/models/EntityUserRank.h"
+#include "net/models/EntityUserSocial.h"
+#include "net/models/EntityUserStorageWeapon.h"
+#include "net/models/EntityUserWeapon.h"
+#include "net/models/EntityUserWeaponCapacity.h"
+#include "net/models/EntityWeaponCollection.h"
+#include "net/models/ResponseVersionInfo.h"
+#include "net/services/NetServices.h"
+
+namespace fuzz {
+
+namespace models = Ostrel::Network::Models;
+
+template <class... T>
+struct ModelList {};
+
+using ReplyModels =
+    ModelList<models::EntityAppVersion, models::EntityEfficacyPeriod, models::EntityEmergencyMessage,
+              models::EntityFooterMessage, models::EntityGetLoginBonuses, models::EntityLoginBonus,
+              models::EntityMaintenance, models::EntityPresent, models::EntityUser, models::EntityUserBadge,
+              models::EntityUserBoost, models::EntityUserBuddy, models::EntityUserCharacter, models::EntityUserCoin,
+              models::EntityUserCoinUsage, models::EntityUserCost, models::EntityUserCostume,
+              models::EntityUserCostumes, models::EntityUserCurrency, models::EntityUserDeck,
+              models::EntityUserDeckCapacity, models::EntityUserFriendParam, models::EntityUserItemBoost,
+              models::EntityUserItemGrow, models::EntityUserItemMaterial, models::EntityUserItemMedal,
+              models::EntityUserItemTicket, models::EntityUserPrivate, models::EntityUserProfile,
+              models::EntityUserRank, models::EntityUserSocial, models::EntityUserStorageWeapon,
+              models::EntityUserWeapon, models::EntityUserWeaponCapacity, models::EntityWeaponCollection,
+              models::ResponseVersionInfo>;
+
+struct QuietHeader : Ostrel::Network::Services::ICommonHeader {
+  void NotifyStaminaRecovery(const models::EntityUserCost&) override {}
+};
+struct QuietBanner : Ostrel::Network::Services::IEmergencyMessage {
+  void Create(const std::vector<std::string>& messages) override { shown += messages.size(); }
+  void Destroy() override {}
+  bool IsExist() const override { return shown != 0; }
+  std::size_t shown = 0;
+};
+
+template <class... T>
+void SetUpReplies(ModelList<T...>) {
+  FreshWorld();
+  namespace services = Ostrel::Network::Services;
+  services::NetServices::SetEntityUtility(std::make_shared<services::IEntityUtility>());
+  services::NetServices::SetCommonHeader(std::make_shared<QuietHeader>());
+  services::NetServices::SetEmergencyMessage(std::make_shared<QuietBanner>());
+  services::NetServices::SetWeaponGroup([](std::int32_t id) -> std::optional<std::int32_t> { return id / 10; });
+  (T::SetCaching(true), ...);
+}
+
+// A model that takes the reply is one; a reply that does not fit is a serialization failure.
+template <class M>
+void ReadAs(ApiCore::IObjectConverter& converter, const ApiCore::Bytes& body) {
+  StubCall call("/game_server/api/fuzz.json");
+  try {
+    ApiCore::ModelRef model = converter.DeserializeObject(call, body, ApiCore::ModelType::Of<M>());
+    FUZZ_REQUIRE(!model || model.Is<M>());
+  } catch (const ApiCore::Exceptions::SerializationException&) {
+  }
+}
+
+template <class... T>
+void ReadEveryModel(ApiCore::IObjectConverter& converter, const ApiCore::Bytes& body, ModelList<T...>) {
+  ReadAs<models::CommonResponse<>>(converter, body);
+  ReadAs<models::CommonResponse<ApiCore::Object>>(converter, body);
+  (ReadAs<models::CommonResponse<T>>(converter, body), ...);
+}
+
+}  // namespace fuzz

@@ -1,0 +1,14 @@
+// JSON reply bodies from the game server, into the envelope of every reply model.
+#include "fuzz/ReplyModels.h"
+#include "net/apicore/converters/JsonConverter.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::SetUpReplies(fuzz::ReplyModels{});
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static ApiCore::Converters::JsonConverter converter;
+  fuzz::ReadEveryModel(converter, ApiCore::Bytes(data, data + size), fuzz::ReplyModels{});
+  return 0;
+}
