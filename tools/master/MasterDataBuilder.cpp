@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <unordered_map>
 
 #include "data/master/MasterGroupReader.h"
 #include "data/master/MasterGroups.h"
@@ -10,9 +11,27 @@
 namespace tools {
 namespace {
 
-const Master::TableColumns* ColumnsOf(const std::string& group) {
+// Each table's columns with the values a new row holds, in stored order.
+using Defaults = std::unordered_map<std::string_view, std::vector<std::pair<std::string_view, nlohmann::ordered_json>>>;
+
+template <class G>
+const Defaults& DefaultsOfGroup() {
+  static const Defaults defaults = [] {
+    Defaults made;
+    platform::ForEachField<G>([&](const auto& table) {
+      using Row = typename std::decay_t<decltype(table)>::MemberType::value_type::element_type;
+      const Row row{};
+      auto& columns = made[table.name];
+      platform::ForEachField<Row>([&](const auto& field) { columns.emplace_back(field.name, field.Get(row)); });
+    });
+    return made;
+  }();
+  return defaults;
+}
+
+const Defaults* ColumnsOf(const std::string& group) {
 #define MASTER_GROUP(G) \
-  if (group == #G) return &Master::ColumnsOfGroup<Master::G>();
+  if (group == #G) return &DefaultsOfGroup<Master::G>();
   MASTER_GROUP(Person)
   MASTER_GROUP(Weapon)
   MASTER_GROUP(Skill)
@@ -38,21 +57,21 @@ bool Fail(std::string* error, std::string why) {
   return false;
 }
 
-// An object row in stored column order; columns it leaves out at the end stay out, the reader
-// keeps their defaults. A gap before a given column is filled with null.
-bool ToPositional(const nlohmann::ordered_json& row, const std::vector<std::string_view>& columns,
+// An object row in stored column order; columns it leaves out at the end stay out (the reader
+// keeps their defaults), gaps before a given column take the row type's default.
+bool ToPositional(const nlohmann::ordered_json& row,
+                  const std::vector<std::pair<std::string_view, nlohmann::ordered_json>>& columns,
                   nlohmann::ordered_json& out, std::string* error) {
   out = nlohmann::ordered_json::array();
   std::size_t last = 0;
   for (const auto& [key, value] : row.items()) {
-    auto it = std::find(columns.begin(), columns.end(), key);
+    auto it = std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.first == key; });
     if (it == columns.end()) return Fail(error, "unknown column " + key);
     last = std::max(last, static_cast<std::size_t>(it - columns.begin()) + 1);
   }
   for (std::size_t i = 0; i < last; ++i) {
-    auto found = row.find(std::string(columns[i]));
-    if (found == row.end()) return Fail(error, "column " + std::string(columns[i]) + " missing before a later one");
-    out.push_back(*found);
+    auto found = row.find(std::string(columns[i].first));
+    out.push_back(found == row.end() ? columns[i].second : *found);
   }
   return true;
 }
@@ -62,7 +81,7 @@ bool ToPositional(const nlohmann::ordered_json& row, const std::vector<std::stri
 std::optional<std::vector<uint8_t>> MasterDataBuilder::EncodeGroup(const std::string& groupName,
                                                                    const nlohmann::ordered_json& tables,
                                                                    std::string* error) {
-  const Master::TableColumns* columns = ColumnsOf(groupName);
+  const Defaults* columns = ColumnsOf(groupName);
   if (!columns) return Fail(error, "unknown group " + groupName), std::nullopt;
   if (!tables.is_object()) return Fail(error, groupName + ": not an object of tables"), std::nullopt;
   nlohmann::ordered_json doc = nlohmann::ordered_json::object();

@@ -2,8 +2,8 @@
 // Builds master-data group bundles (data/master/FORMAT.md) from JSON rows.
 //
 // Input, one JSON object per group: table name -> list of rows, each row either a list of
-// values in stored column order or an object keyed by column name (missing columns take the
-// row type's defaults in the output only if trailing; others must be given).
+// values in stored column order or an object keyed by column name (columns it leaves out take
+// the row type's defaults).
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>

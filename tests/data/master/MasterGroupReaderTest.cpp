@@ -111,8 +111,6 @@ TEST(MasterDataBuilder, RefusesUnknownGroupsTablesAndColumns) {
   EXPECT_NE(error.find("unknown table"), std::string::npos);
   EXPECT_FALSE(MasterDataBuilder::EncodeGroup("Weapon", ordered_json::parse(R"({"mst_weapons": [{"idd": 1}]})"), &error));
   EXPECT_NE(error.find("unknown column idd"), std::string::npos);
-  EXPECT_FALSE(MasterDataBuilder::EncodeGroup("Weapon", ordered_json::parse(R"({"mst_weapons": [{"grow_level": 1}]})"), &error));
-  EXPECT_NE(error.find("missing"), std::string::npos);
   EXPECT_FALSE(MasterDataBuilder::EncodeGroup("Weapon", ordered_json::parse(R"({"mst_weapons": [3]})"), &error));
 }
 
