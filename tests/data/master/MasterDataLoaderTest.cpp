@@ -135,6 +135,13 @@ TEST_F(MasterDataLoaderTest, DownloadCountsOnlyItsOwnFailures) {
     ++calls;
     result = ok;
   };
+  // A failure recorded before the download does not count.
+  auto earlier = AssetBundleManager::UpdateAssetBundlesAsync({Bundle("Item")});
+  Step();
+  FakeBundleDownloader::Fail(Download("Item"), "HTTP status 500");
+  for (int i = 0; i < 5 && !earlier->IsDone(); ++i) Step();
+  ASSERT_TRUE(earlier->IsDone());
+  fake_->started.clear();
   for (std::string_view group : MasterData::MasterDataList) fake_->cachedVersions[std::string(kBase) + Bundle(group)] = std::string(64, 'a');
   host_->StartRoutine(MasterDataLoader::AssetBundleDownload(callback));
   Step();
@@ -155,6 +162,14 @@ TEST_F(MasterDataLoaderTest, DownloadCountsOnlyItsOwnFailures) {
   }
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(result);
+}
+
+TEST_F(MasterDataLoaderTest, InitializeLoadsWithoutStatusTexts) {
+  host_->StartRoutine(MasterDataLoader::Initialize());
+  ServeAll();
+  EXPECT_TRUE(MasterDataLoader::IsLoaded());
+  EXPECT_EQ(MasterDataLoader::Status(), "");
+  EXPECT_EQ(MasterData::Characters()->size(), 1u);
 }
 
 }  // namespace
