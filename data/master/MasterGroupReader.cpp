@@ -10,7 +10,7 @@ constexpr std::size_t kMaxDepth = 32;
 // Turns the parser's events into the field reader's, rows (arrays) into keyed records.
 class GroupVisitor : public msgpack::null_visitor {
  public:
-  GroupVisitor(const TableColumns& columns, platform::WireReader& reader) : columns_(columns), reader_(reader) {}
+  explicit GroupVisitor(platform::WireReader& reader) : reader_(reader) {}
 
   bool visit_nil() { return reader_.null(); }
   bool visit_boolean(bool v) { return Key() ? reader_.boolean(v) : Fail("a bool as a key"); }
@@ -44,11 +44,8 @@ class GroupVisitor : public msgpack::null_visitor {
   bool start_array_item() {
     Frame& top = stack_.back();
     if (top.kind != Kind::Row) return true;
-    // Columns beyond the row type's are skipped under a name no field has.
-    const std::string_view name = table_ && top.index < table_->size() ? (*table_)[top.index] : std::string_view();
-    ++top.index;
-    text_.assign(name);
-    return reader_.key(text_);
+    // Columns beyond the row type's are skipped.
+    return reader_.position(top.index++);
   }
   bool end_array() {
     const Kind kind = stack_.back().kind;
@@ -90,10 +87,6 @@ class GroupVisitor : public msgpack::null_visitor {
   bool InKey() const { return !stack_.empty() && stack_.back().inKey; }
   bool Key() const { return !InKey(); }
   bool KeyText(const std::string& key) {
-    if (stack_.back().kind == Kind::Root) {
-      auto it = columns_.find(key);
-      table_ = it == columns_.end() ? nullptr : &it->second;
-    }
     text_ = key;
     return reader_.key(text_);
   }
@@ -108,9 +101,7 @@ class GroupVisitor : public msgpack::null_visitor {
   }
 
   static inline const std::string kNoText;
-  const TableColumns& columns_;
   platform::WireReader& reader_;
-  const std::vector<std::string_view>* table_ = nullptr;
   std::vector<Frame> stack_;
   std::string text_;
   std::string error_;
@@ -118,9 +109,9 @@ class GroupVisitor : public msgpack::null_visitor {
 
 }  // namespace
 
-std::string ReadGroupInto(std::span<const uint8_t> bytes, const TableColumns& columns, platform::WireReader& reader) {
+std::string ReadGroupInto(std::span<const uint8_t> bytes, platform::WireReader& reader) {
   if (bytes.empty()) return "no data";
-  GroupVisitor visitor(columns, reader);
+  GroupVisitor visitor(reader);
   std::size_t offset = 0;
   bool parsed = false;
   try {
