@@ -130,4 +130,19 @@ TEST_F(MasterDataStoreTest, EveryResetMakesNewMapsOldOnesKeepTheirRows) {
   EXPECT_EQ(keys, (std::vector<int>{5, 2, 9}));
 }
 
+TEST_F(MasterDataStoreTest, ADuplicateKeyKeepsTheFirstRowAndTheListKeepsBoth) {
+  auto person = std::make_shared<Master::Person>();
+  for (int rarity : {2, 5}) {
+    auto row = std::make_shared<mst_characters>();
+    row->id = 4;
+    row->rarity = rarity;
+    person->mst_characters.push_back(row);
+  }
+  MasterData::SetPerson(person);
+  MasterData::Reset();
+  EXPECT_EQ(MasterData::Characters()->size(), 1u);
+  EXPECT_EQ(MasterData::Characters()->Get(4)->rarity, 2);
+  EXPECT_EQ(MasterData::Person()->mst_characters.size(), 2u);
+}
+
 }  // namespace
