@@ -223,6 +223,20 @@ bool WireReader::key(std::string& name) {
   }
 }
 
+bool WireReader::position(std::size_t index) {
+  Frame& top = frames_.back();
+  switch (top.kind) {
+    case FrameKind::Skip:
+      return true;
+    case FrameKind::Record:
+      top.pending = index < top.record->fields.size() ? &top.record->fields[index] : nullptr;
+      top.skipNext = top.pending == nullptr;
+      return true;
+    default:
+      return Fail("a column outside a row", "value");
+  }
+}
+
 bool WireReader::end_object() {
   Frame& top = frames_.back();
   if (top.kind == FrameKind::Skip) {

@@ -116,6 +116,9 @@ class WireReader {
   bool binary(binary_t& value);
   bool start_object(std::size_t elements);
   bool key(std::string& name);
+  // Array-positional records: the next value fills the field at this place of the record's
+  // declaration order; places beyond its fields are skipped like unknown keys.
+  bool position(std::size_t index);
   bool end_object();
   bool start_array(std::size_t elements);
   bool end_array();

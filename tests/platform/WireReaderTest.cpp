@@ -365,4 +365,25 @@ TEST(WireReaderMsgPackTest, TimestampsAreRangeCheckedWhereAFieldTakesThemAndOnly
   EXPECT_FALSE(platform::ReadMsgPack(alone, r).ok);
 }
 
+TEST(WireReaderPositionTest, PlacesFillFieldsInDeclarationOrderAndExtraPlacesAreSkipped) {
+  Leaf leaf;
+  leaf.level = 3;
+  auto reader = platform::WireReader::Into(leaf);
+  std::string text = "a";
+  std::string extra = "x";
+  ASSERT_TRUE(reader.start_object(3));
+  ASSERT_TRUE(reader.position(0));
+  ASSERT_TRUE(reader.string(text));
+  ASSERT_TRUE(reader.position(5));
+  ASSERT_TRUE(reader.string(extra));
+  ASSERT_TRUE(reader.end_object());
+  EXPECT_TRUE(reader.Complete());
+  EXPECT_EQ(leaf.name, "a");
+  EXPECT_EQ(leaf.level, 3);
+  std::vector<int32_t> list;
+  auto outside = platform::WireReader::Into(list);
+  ASSERT_TRUE(outside.start_array(1));
+  EXPECT_FALSE(outside.position(0));
+}
+
 }  // namespace
