@@ -209,7 +209,8 @@ bool Lifecycle::MayHostRoutines(const Behaviour& b) const {
 
 void Lifecycle::RunStarts() {
   // Behaviours enabled by these Starts start on the next frame, like those made in Update.
-  std::vector<Behaviour*> queue;
+  // The batch runs from a buffer kept between frames, so a frame with starts allocates nothing.
+  std::vector<Behaviour*>& queue = starting_;
   queue.swap(startQueue_);
   for (Behaviour* b : queue)
     if (b) b->startSlot_ = -1;  // the slots named startQueue_, which is a new list from here
@@ -229,6 +230,7 @@ void Lifecycle::RunStarts() {
     // Disabling does not stop routines, so a Start that disabled its behaviour keeps this one.
     if (async && MayHostRoutines(*b)) Scheduler::Get().Start(*b, std::move(async));
   }
+  queue.clear();
 }
 
 std::vector<Ref<Behaviour>> Lifecycle::WokenInCreationOrder() {

@@ -96,6 +96,7 @@ class Lifecycle {
 
   NodeList templateRoots_;
   std::vector<Behaviour*> startQueue_;  // null where one left
+  std::vector<Behaviour*> starting_;    // the batch RunStarts is running
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<std::unique_ptr<Object>> graveyard_;
   uint64_t nextOrder_ = 1;

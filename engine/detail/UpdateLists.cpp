@@ -79,7 +79,8 @@ void UpdateLists::Reset() {
 void UpdateLists::Absorb(Hook hook) {
   List& list = lists_[hook];
   if (list.entering.empty()) return;
-  std::vector<Behaviour*> entering;
+  // Swapped with a buffer kept between runs, so entering allocates nothing once warmed up.
+  std::vector<Behaviour*>& entering = list.absorbing;
   entering.swap(list.entering);
   std::erase(entering, nullptr);
   if (entering.empty()) return;
@@ -98,6 +99,7 @@ void UpdateLists::Absorb(Hook hook) {
     from = 0;
   }
   for (size_t i = from; i < members.size(); ++i) members[i]->updateSlot_[hook] = static_cast<int32_t>(i);
+  entering.clear();
 }
 
 void UpdateLists::Compact(Hook hook) {

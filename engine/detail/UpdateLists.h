@@ -34,6 +34,7 @@ class UpdateLists {
   struct List {
     std::vector<Behaviour*> members;   // creation order; null where one left
     std::vector<Behaviour*> entering;  // since the last run; null where one left again
+    std::vector<Behaviour*> absorbing;  // Absorb's buffer, kept for its capacity
     size_t holes = 0;
   };
   static bool EarlierCreated(const Behaviour* a, const Behaviour* b);
