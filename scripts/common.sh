@@ -1,6 +1,7 @@
 # Shared by the build scripts: the checkout root, ccache set-up and a configure+build step.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-jobs="$(nproc 2>/dev/null || echo 4)"
+# JOBS caps the parallel compile jobs when several builds share the machine.
+jobs="${JOBS:-$(nproc 2>/dev/null || echo 4)}"
 
 if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR="$root"
