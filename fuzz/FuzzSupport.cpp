@@ -47,6 +47,4 @@ void FreshWorld() {
 
 WorldScope::~WorldScope() { engine::World::Reset(); }
 
-StubCall::StubCall(std::string path, std::string query) : path_(std::move(path)), query_(std::move(query)) {}
-
 }  // namespace fuzz

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/apicore/IApi.h"
+#include "tests/support/StubApiCall.h"
 
 namespace fuzz {
 
@@ -40,25 +40,6 @@ class WorldScope {
   WorldScope& operator=(const WorldScope&) = delete;
 };
 
-// Just what the request code reads of a call: its method, path and query.
-class StubCall : public ApiCore::IApi {
- public:
-  explicit StubCall(std::string path = "/", std::string query = {});
-  const std::string& Method() const override { return method_; }
-  ApiCore::ModelRef Parameters() override { return {}; }
-  const std::string& Path() const override { return path_; }
-  ApiCore::StringTable& Headers() override { return headers_; }
-  const ApiCore::StringTable& Headers() const override { return headers_; }
-  const std::string& Query() const override { return query_; }
-  const ApiCore::FormTable& Form() const override { return form_; }
-  ApiCore::StringTable ResponseHeaders() const override { return ApiCore::StringTable(); }
-  const std::string& Accept() const override { return method_; }
-
- private:
-  std::string method_ = "POST";
-  std::string path_, query_;
-  ApiCore::StringTable headers_;
-  ApiCore::FormTable form_ = ApiCore::FormTable::object();
-};
+using StubCall = testsupport::StubApiCall;
 
 }  // namespace fuzz

@@ -6,6 +6,7 @@
 #include "net/apicore/exception/ExceptionHandler.h"
 #include "net/apicore/exceptions/InvalidRequestParameterException.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/StubApiCall.h"
 
 namespace {
 
@@ -15,25 +16,7 @@ using ApiCore::Parameter;
 using ApiCore::ParameterType;
 using ApiCore::Exceptions::InvalidRequestParameterException;
 
-// Just what the builder reads of a call: its path and query.
-class PathOnly : public ApiCore::IApi {
- public:
-  PathOnly(std::string path, std::string query = {}) : path_(std::move(path)), query_(std::move(query)) {}
-  const std::string& Method() const override { return empty_; }
-  ApiCore::ModelRef Parameters() override { return {}; }
-  const std::string& Path() const override { return path_; }
-  ApiCore::StringTable& Headers() override { return headers_; }
-  const ApiCore::StringTable& Headers() const override { return headers_; }
-  const std::string& Query() const override { return query_; }
-  const ApiCore::FormTable& Form() const override { return form_; }
-  ApiCore::StringTable ResponseHeaders() const override { return ApiCore::StringTable(); }
-  const std::string& Accept() const override { return empty_; }
-
- private:
-  std::string path_, query_, empty_;
-  ApiCore::StringTable headers_;
-  ApiCore::FormTable form_ = ApiCore::FormTable::object();
-};
+using PathOnly = testsupport::StubApiCall;
 
 constexpr char kB[] = "b";
 constexpr char kC[] = "c";
