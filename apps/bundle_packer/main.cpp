@@ -1,18 +1,21 @@
 // Packs content into bundles for the asset server.
 //   bundle_packer bundle <folder> <out file> [--main <asset>] [--dep <bundle name>]...
 //   bundle_packer manifest <out file> <bundle name>=<file>[:<dep>,<dep>...]...
+//   bundle_packer master <group> <rows.json> <out file>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "tools/bundles/BundlePacker.h"
+#include "tools/master/MasterDataBuilder.h"
 
 namespace {
 
 int Usage() {
   std::fprintf(stderr,
                "usage: bundle_packer bundle <folder> <out> [--main <asset>] [--dep <bundle>]...\n"
-               "       bundle_packer manifest <out> <bundle>=<file>[:<dep>,...]...\n");
+               "       bundle_packer manifest <out> <bundle>=<file>[:<dep>,...]...\n"
+               "       bundle_packer master <group> <rows.json> <out>\n");
   return 2;
 }
 
@@ -60,6 +63,13 @@ int main(int argc, char** argv) {
     }
     bytes = tools::BundlePacker::PackManifest(bundles, &error);
     if (bytes && !tools::BundlePacker::WriteFile(args[1], *bytes)) error = "cannot write " + args[1], bytes.reset();
+  } else if (args[0] == "master") {
+    if (args.size() != 4) return Usage();
+    if (!tools::MasterDataBuilder::BuildGroupBundleFile(args[1], args[2], args[3], &error)) {
+      std::fprintf(stderr, "bundle_packer: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
   } else {
     return Usage();
   }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "data/master/MasterGroupReader.h"
+#include "data/master/MasterGroups.h"
 #include "engine/TextAsset.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/AssetBundleManifest.h"
@@ -35,6 +38,30 @@ TEST_F(BundlePackerToolTest, PacksAFolderAndAManifestFromTheCommandLine) {
   EXPECT_NE(run(tool + " bundle " + out + "/missing " + out + "/x.bundle"), 0);
   EXPECT_NE(run(tool + " manifest " + out + "/M top.bundle=" + out + "/top.bundle:nothing.bundle"), 0);
   EXPECT_NE(run(tool), 0);
+}
+
+TEST_F(BundlePackerToolTest, BuildsAMasterGroupBundleFromRowsInJson) {
+  const std::string tool = GAME_BUNDLE_PACKER;
+  test_support::TempFolder tmp;
+  auto run = [](const std::string& cmd) { return std::system((cmd + " 2>/dev/null").c_str()); };
+  test_support::WriteText(tmp.Path() / "person.json", R"({"mst_buddies": [{"id": 5, "rarity": 3}]})");
+  test_support::WriteText(tmp.Path() / "bad.json", R"({"mst_buddies": [{"idd": 5}]})");
+  const std::string out = (tmp.Path() / "person.bundle").string();
+  ASSERT_EQ(run(tool + " master Person " + (tmp.Path() / "person.json").string() + " " + out), 0);
+  auto* bundle = engine::AssetBundle::LoadFromFile(out);
+  ASSERT_NE(bundle, nullptr);
+  auto* doc = dynamic_cast<engine::TextAsset*>(bundle->MainAsset());
+  ASSERT_NE(doc, nullptr);
+  Master::Person group;
+  ASSERT_EQ(Master::ReadGroup(doc->Bytes(), group), "");
+  ASSERT_EQ(group.mst_buddies.size(), 1u);
+  EXPECT_EQ(group.mst_buddies[0]->rarity, 3);
+  // An unknown column, an unknown group and a missing file all fail without writing.
+  EXPECT_NE(run(tool + " master Person " + (tmp.Path() / "bad.json").string() + " " + out + ".2"), 0);
+  EXPECT_NE(run(tool + " master Nothing " + (tmp.Path() / "person.json").string() + " " + out + ".3"), 0);
+  EXPECT_NE(run(tool + " master Person " + (tmp.Path() / "none.json").string() + " " + out + ".4"), 0);
+  EXPECT_FALSE(std::filesystem::exists(out + ".2") || std::filesystem::exists(out + ".3") ||
+               std::filesystem::exists(out + ".4"));
 }
 
 }  // namespace
