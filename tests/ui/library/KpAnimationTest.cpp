@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Templates.h"
 #include "engine/ui/Image.h"
 #include "tests/ui/library/KpFixture.h"
 #include "ui/library/KpAnimation.h"
@@ -301,6 +302,26 @@ TEST_F(KpAnimationTest, EveryStarterDrivesItsOwnProperty) {
     EXPECT_NEAR(c.read(one), c.want, 1e-3) << c.name;
     EXPECT_FALSE(one.IsAnimation()) << c.name;
   }
+}
+
+TEST_F(KpAnimationTest, SettingsPlacedInSceneDataDriveTheElement) {
+  auto node = nlohmann::json::parse(R"({
+    "name": "Placed",
+    "components": [ { "type": "engine.RectTransform" },
+                    { "type": "Kp.KpAnimation", "fields": {
+                        "AnimationTime": 0.5, "DelayTime": -1, "AnimationType": 8,
+                        "EasingType": 2, "EasingInOutType": 1, "EndAnimationProc": 2,
+                        "FromFloatParameter": 10, "ToFloatParameter": 30 } } ] })");
+  engine::SceneObject* original = engine::Templates::FromJson(node, "test");
+  ASSERT_NE(original, nullptr);
+  VyGUI placed(engine::Instantiate(original));
+  Step();
+  // A negative delay counts as none: one frame into an OutQuad pass over the height.
+  float p = 1.0F / 30;
+  EXPECT_NEAR(placed.GetHeight(), 10 + 20 * (-p * (p - 2)), 1e-3);
+  Step(30);
+  EXPECT_EQ(placed.GetHeight(), 30);
+  EXPECT_FALSE(placed.IsAnimation());
 }
 
 TEST_F(KpAnimationTest, DeleteAllAnimationRemovesThemAtTheEndOfTheFrame) {
