@@ -8,6 +8,7 @@
 #include "app/GameDefine.h"
 #include "battle/flow/ActorData.h"
 #include "battle/flow/ResonanceEffectData.h"
+#include "engine/Object.h"
 
 namespace Battle {
 
@@ -26,8 +27,8 @@ class ResonanceEffectContainer {
 
   // What the damage step passes to the damage rates; the rates do not depend on it.
   struct Info {
-    Actor* attacker = nullptr;
-    Actor* target = nullptr;
+    engine::Ref<Actor> attacker;
+    engine::Ref<Actor> target;
     GameDefine::ElementType element = GameDefine::ElementType::None;
   };
 

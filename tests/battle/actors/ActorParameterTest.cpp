@@ -5,6 +5,7 @@
 
 #include "battle/actors/FloatActorParameter.h"
 #include "battle/actors/IntActorParameter.h"
+#include "battle/actors/ParameterEffectInfo.h"  // compiled here: a header-only record
 #include "battle/skill/SkillEffectSchedule.h"
 #include "tests/battle/actors/FakeSystemParameterLimits.h"
 #include "tests/support/EngineTest.h"
