@@ -17,6 +17,7 @@ P* ActorParameterSet::Make(ActorParameterType type, V base, ParameterOperateMode
   P* p = owned.get();
   owned_.push_back(std::move(owned));
   parameters_.emplace_back(type, p);
+  ordered_.push_back(p);
   byKind_[static_cast<std::size_t>(type)] = p;
   return p;
 }

@@ -36,10 +36,10 @@ class ActorParameterSet {
   std::vector<std::pair<ActorParameterType, std::vector<EffectId>>> GetAllParameterEffects() const;
   bool TryGetEffectTarget(EffectId id, ActorParameterType& type) const;
 
-  // The parameters in map order.
+  // The parameters by kind, in map order; enumerating the set yields the parameters alone.
   const std::vector<Entry>& parameters() const { return parameters_; }
-  auto begin() const { return parameters_.begin(); }
-  auto end() const { return parameters_.end(); }
+  auto begin() const { return ordered_.begin(); }
+  auto end() const { return ordered_.end(); }
   const ReusingOrderedMap<EffectId, std::vector<ActorParameterType>>& effectTargets() const { return effectTargets_; }
 
  private:
@@ -50,6 +50,7 @@ class ActorParameterSet {
 
   std::vector<std::unique_ptr<ActorParameter>> owned_;
   std::vector<Entry> parameters_;
+  std::vector<ActorParameter*> ordered_;
   std::array<ActorParameter*, PassiveSkillUpParameters::kKindCount> byKind_{};
   ReusingOrderedMap<EffectId, std::vector<ActorParameterType>> effectTargets_;
   ReusingOrderedMap<ActorParameterType, std::vector<EffectId>> parameterEffects_;

@@ -72,7 +72,10 @@ TEST_F(ActorParameterSetTest, BuildsFromTheDataInTableOrderWithModesAndDirection
   EXPECT_EQ(order[32].first, T::DamageTaken);
   EXPECT_EQ(order[33].first, T::Hate);
   EXPECT_EQ(order.back().first, T::ResistDebuffAndBadStatusAilments);
-  EXPECT_EQ(&*set.begin(), &order.front());
+  std::vector<ActorParameter*> enumerated;
+  for (ActorParameter* p : set) enumerated.push_back(p);
+  ASSERT_EQ(enumerated.size(), order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(enumerated[i], order[i].second);
 }
 
 TEST_F(ActorParameterSetTest, ElementIndexerAnswersNeutralOutsideTheElements) {

@@ -113,6 +113,25 @@ TEST_F(ResonanceEffectContainerTest, ConditionsTestTheOwnersDataAtEachQuery) {
   }
 }
 
+TEST_F(ResonanceEffectContainerTest, WeaponConditionsReadTheDefaultFormsWeapon) {
+  data.weaponShort.type = SoulbrandType::Hammer;
+  data.weaponLong.type = SoulbrandType::Bow;
+  data.weaponShield.type = SoulbrandType::Tower;
+  EXPECT_NE(&data.weaponShort, &data.weaponLong);
+  struct Case {
+    WeaponForm form;
+    SoulbrandType expected;
+  } cases[] = {{WeaponForm::Long, SoulbrandType::Bow},      {WeaponForm::Short, SoulbrandType::Hammer},
+               {WeaponForm::Guard, SoulbrandType::Tower},   {WeaponForm::Eat, SoulbrandType::Hammer},
+               {WeaponForm::Free, SoulbrandType::Hammer},   {WeaponForm::Divider, SoulbrandType::Hammer}};
+  ResonanceEffectContainer c(data, {{V::Base, C::WeaponBow, P::Attack, 0.5f}});
+  for (const auto& k : cases) {
+    data.defaultForm = k.form;
+    EXPECT_EQ(data.defaultWeapon().type, k.expected) << static_cast<int>(k.form);
+    EXPECT_FLOAT_EQ(c.GetRateForParameter(P::Attack), k.expected == SoulbrandType::Bow ? 1.5f : 1.0f);
+  }
+}
+
 TEST_F(ResonanceEffectContainerTest, ConditionsOutsideTheListHoldAlways) {
   data.personId = 3;
   ResonanceEffectContainer c(data, {{V::Base, static_cast<C>(31), P::Attack, 0.1f},
