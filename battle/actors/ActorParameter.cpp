@@ -74,8 +74,9 @@ void ActorParameter::Reset() {
 void ActorParameter::GetValidOperators(const std::vector<const ActorParameterOperator*>& layer,
                                        std::vector<const ActorParameterOperator*>& valid) {
   valid.clear();
-  const bool hasSet = std::any_of(layer.begin(), layer.end(),
-                                  [](const ActorParameterOperator* op) { return op->kind() == ActorParameterOperator::Kind::Set; });
+  const bool hasSet = std::any_of(layer.begin(), layer.end(), [](const ActorParameterOperator* op) {
+    return op->kind() == ActorParameterOperator::Kind::Set;
+  });
   if (hasSet) {
     for (const auto* op : layer) {
       if (op->kind() == ActorParameterOperator::Kind::Set) valid.push_back(op);

@@ -101,8 +101,8 @@ ActorParameterSet::ActorParameterSet(const ActorData& data) {
   c.criticalPowerTaken = Make<FloatActorParameter>(T::CriticalPowerTaken, d.criticalPowerTaken, Correct, true);
   c.criticalRateTaken = Make<FloatActorParameter>(T::CriticalRateTaken, d.criticalRateTaken, Correct, true);
 
-  extras.resistDebuffAndStatusAilments = Make<FloatActorParameter>(
-      T::ResistDebuffAndBadStatusAilments, d.resistDebuffAndStatusAilments, Correct, true);
+  extras.resistDebuffAndStatusAilments =
+      Make<FloatActorParameter>(T::ResistDebuffAndBadStatusAilments, d.resistDebuffAndStatusAilments, Correct, true);
 
   for (auto& [kind, p] : parameters_) {
     p->onAddParameter = [this](ActorParameter* target, EffectId id) { OnAddParameter(target, id); };
@@ -128,7 +128,8 @@ const std::vector<EffectId>& ActorParameterSet::GetParameterEffects(ActorParamet
 
 std::vector<std::pair<ActorParameterType, std::vector<EffectId>>> ActorParameterSet::GetAllParameterEffects() const {
   std::vector<std::pair<ActorParameterType, std::vector<EffectId>>> all;
-  parameterEffects_.ForEach([&](ActorParameterType kind, const std::vector<EffectId>& ids) { all.emplace_back(kind, ids); });
+  parameterEffects_.ForEach(
+      [&](ActorParameterType kind, const std::vector<EffectId>& ids) { all.emplace_back(kind, ids); });
   return all;
 }
 

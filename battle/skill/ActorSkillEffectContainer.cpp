@@ -77,7 +77,8 @@ bool ActorSkillEffectContainer::Remove(ISkillEffect* effect, SkillEffectSchedule
   }
 
   if (auto* schedules = effectSchedules_.Find(effect)) {
-    auto it = std::find_if(schedules->begin(), schedules->end(), [&](const SchedulePtr& s) { return s.get() == schedule; });
+    auto it =
+        std::find_if(schedules->begin(), schedules->end(), [&](const SchedulePtr& s) { return s.get() == schedule; });
     if (it != schedules->end()) schedules->erase(it);
     if (schedules->empty()) effectSchedules_.Remove(effect);
   }
@@ -132,12 +133,13 @@ bool ActorSkillEffectContainer::AddStatusAilment(Actor* target, StatusAilments t
   auto* skills = statusAilmentSkills_.Find(type);
   if (!skills || skills->empty() || stacks) {
     if (!builder_) {
-      if (auto* factory = app::ServiceSlot<IStatusAilmentSkillBuilderFactory>::Get()) builder_ = factory->CreateBuilder(actor_);
+      if (auto* factory = app::ServiceSlot<IStatusAilmentSkillBuilderFactory>::Get())
+        builder_ = factory->CreateBuilder(actor_);
     }
     if (!skills) skills = &statusAilmentSkills_.Add(type, {});
-    SkillPtr skill = builder_ ? builder_->BuildStatusAilmentSkill(type, effect->valueLowerLimit(),
-                                                                  effect->valueUpperLimit())
-                              : nullptr;
+    SkillPtr skill = builder_
+                         ? builder_->BuildStatusAilmentSkill(type, effect->valueLowerLimit(), effect->valueUpperLimit())
+                         : nullptr;
     // An ailment without skill data cannot be built: the adder is still recorded.
     if (skill) {
       if (auto* entry = statusAilmentAddSkill_.Find(skill.get())) {
@@ -199,22 +201,21 @@ void ActorSkillEffectContainer::RemoveStatusAilmentEffects(StatusAilments type) 
 }
 
 void ActorSkillEffectContainer::RemoveStatusAilmentEffects(StatusAilments type, ISkillEffect* effect) {
-  auto* skills = statusAilmentSkills_.Find(type);
+  // Ends the work of the skills this adder brought; the skills themselves stay listed until
+  // the ailment's own removal drops them.
+  const auto* skills = statusAilmentSkills_.Find(type);
   if (!skills) return;
   const auto snapshot = *skills;
   for (const auto& skill : snapshot) {
-    const auto own = skill->effects();
-    if (!Holds(own, effect)) continue;
-    for (ISkillEffect* e : own) {
-      SkillEffectSchedule* first = e == effect ? FirstSchedule(e) : nullptr;
-      if (!first) return;  // the walk ends at the first effect that is not the given one
+    const auto* entry = statusAilmentAddSkill_.Find(skill.get());
+    if (!entry || entry->second != effect) continue;
+    for (ISkillEffect* own : skill->effects()) {
+      const auto* list = effectSchedules_.Find(own);
+      if (!list || list->empty()) continue;
+      SchedulePtr first = list->front();
       first->SetEnabled(false);
-      effectSchedules_.Remove(e);
+      effectSchedules_.Remove(own);
     }
-    if ((skills = statusAilmentSkills_.Find(type))) {
-      skills->erase(std::remove(skills->begin(), skills->end(), skill), skills->end());
-    }
-    statusAilmentAddSkill_.Remove(skill.get());
   }
 }
 

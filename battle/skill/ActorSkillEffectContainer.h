@@ -52,6 +52,7 @@ class ActorSkillEffectContainer {
   bool RemoveStatusAilment(StatusAilments statusAilment, bool badStatusAilmentOnly);
   void ResetStatusAilmentEffects(ISkillEffect* effect, StatusAilments type);
   void RemoveStatusAilmentEffects(StatusAilments type);
+  // Ends the ailment skills that `effect` brought, leaving them listed.
   void RemoveStatusAilmentEffects(StatusAilments type, ISkillEffect* effect);
   ISkillEffect* GetStatusAilmentsEffect(StatusAilments type, ISkillEffect* effect) const;
 

@@ -16,7 +16,8 @@ class ISkillEffect;
 
 class SkillEffectSchedule {
  public:
-  explicit SkillEffectSchedule(ISkillEffect* effect = nullptr, bool repeat = false) : effect_(effect), repeat_(repeat) {}
+  explicit SkillEffectSchedule(ISkillEffect* effect = nullptr, bool repeat = false)
+      : effect_(effect), repeat_(repeat) {}
   virtual ~SkillEffectSchedule() = default;
   SkillEffectSchedule(const SkillEffectSchedule&) = delete;
   SkillEffectSchedule& operator=(const SkillEffectSchedule&) = delete;

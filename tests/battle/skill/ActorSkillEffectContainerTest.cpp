@@ -31,7 +31,8 @@ struct AilmentEffect : Effects::StatusAilment {
 // A schedule whose end unregisters its effect, as the status does for every schedule.
 class TestSchedule : public SkillEffectSchedule {
  public:
-  TestSchedule(ISkillEffect* effect, ActorSkillEffectContainer* container) : SkillEffectSchedule(effect), container_(container) {
+  TestSchedule(ISkillEffect* effect, ActorSkillEffectContainer* container)
+      : SkillEffectSchedule(effect), container_(container) {
     onDisable.Add([this] { container_->Remove(this->effect(), this); });
     onReset.Add([this] { ++resets; });
   }
@@ -227,8 +228,14 @@ TEST_F(ActorSkillEffectContainerTest, TheHandlerLearnsWhenTheLastAdderLeaves) {
   auto sb = Activate(&b);
   container->AddStatusAilment(target, StatusAilments::Shield, 1.0f, &a);
   container->AddStatusAilment(target, StatusAilments::Shield, 1.0f, &b);
+  ASSERT_EQ(factory->built.size(), 2u);
   EXPECT_FALSE(container->RemoveStatusAilment(StatusAilments::Stun, &a));
   EXPECT_TRUE(container->RemoveStatusAilment(StatusAilments::Shield, &a));
+  // The skill that a brought ends with it; b's keeps working and both stay listed.
+  EXPECT_FALSE(container->IsRegistered(&factory->built[0]->own));
+  EXPECT_TRUE(container->IsRegistered(&factory->built[1]->own));
+  EXPECT_EQ(container->GetStatusAilmentSkills(StatusAilments::Shield)->size(), 2u);
+  EXPECT_EQ(container->GetSkillEffect(StatusAilments::Shield), &b);
   EXPECT_TRUE(container->RemoveStatusAilment(StatusAilments::Shield, &b));
   using R = std::tuple<ISkillEffect*, StatusAilments, bool>;
   EXPECT_EQ(resets, (std::vector<R>{R{&a, StatusAilments::Shield, false}, R{&b, StatusAilments::Shield, true}}));
