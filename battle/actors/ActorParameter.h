@@ -1,0 +1,108 @@
+#pragma once
+// One number that describes an actor in battle: a base value, limits, and the operators that
+// skills place on it. Operators without an owner are permanent; the others belong to the
+// identity of the skill effect that placed them and come and go with it. Every change of
+// operators recomputes the value from the base; the resonance factor is applied last.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "battle/actors/ActorParameterOperator.h"
+#include "battle/actors/ActorParameterType.h"
+#include "battle/actors/ReusingOrderedMap.h"
+
+namespace Battle::Skill {
+class SkillEffectSchedule;
+}
+
+namespace Battle {
+
+// A skill effect as the parameters know it: compared by identity only, never dereferenced.
+using EffectId = const void*;
+
+class ActorParameter {
+ public:
+  using OnParameterChanged = std::function<void(ActorParameter* target, EffectId id)>;
+  using OperatorPtr = std::shared_ptr<ActorParameterOperator>;
+  using OperatorList = std::vector<OperatorPtr>;
+  using ScheduleList = std::vector<Skill::SkillEffectSchedule*>;
+  // The two layers of one recomputation: the permanent operators, then the effects' operators.
+  using OperatorsSet = std::array<std::vector<const ActorParameterOperator*>, 2>;
+
+  virtual ~ActorParameter() = default;
+  ActorParameter(const ActorParameter&) = delete;
+  ActorParameter& operator=(const ActorParameter&) = delete;
+
+  OnParameterChanged onAddParameter;
+  OnParameterChanged onRemoveParameter;
+
+  bool positive() const { return positive_; }
+  ActorParameterType parameterType() const { return parameterType_; }
+  ParameterOperateMode operateMode() const { return operateMode_; }
+  const OperatorList& permanentOperators() const { return permanentOperators_; }
+  const ReusingOrderedMap<EffectId, OperatorList>& volatileOperators() const { return volatileOperators_; }
+  const ReusingOrderedMap<EffectId, ScheduleList>& volatileSchedules() const { return volatileSchedules_; }
+
+  // --- placing operators ---------------------------------------------------
+  virtual bool Set(EffectId id, int32_t value);
+  virtual bool Set(EffectId id, float value);
+  virtual bool Add(EffectId id, int32_t value);
+  virtual bool Add(EffectId id, float value, bool useAgainstSpecial);
+  bool Correct(EffectId id, float value, bool useAgainstSpecial);
+  // True also for a refused operator; false when the operator joined an effect already present.
+  bool AddOperator(EffectId id, OperatorPtr op);
+  // Whether this parameter's mode takes the operator at all.
+  bool IsAddedOperator(const ActorParameterOperator& op) const;
+  // The caller adds the schedule right after the operator, so both lists stay parallel.
+  void AddSchedule(EffectId id, Skill::SkillEffectSchedule* schedule);
+
+  // --- removing and resetting ----------------------------------------------
+  bool RemoveOperators(EffectId id, bool refresh, Skill::SkillEffectSchedule* schedule);
+  bool Remove(EffectId id, Skill::SkillEffectSchedule* schedule) { return RemoveOperators(id, true, schedule); }
+  // Drops every effect's operators and schedules, without callbacks; permanent ones stay.
+  void Reset();
+
+  // --- reading -------------------------------------------------------------
+  void Refresh();
+  float GetSpecialValue();
+  std::vector<EffectId> GetEffects(ParameterEffectType type) const;
+  EffectId GetLastEffect(ParameterEffectType type, int& effectIndex) const;
+  static void GetValidOperators(const std::vector<const ActorParameterOperator*>& layer,
+                                std::vector<const ActorParameterOperator*>& valid);
+
+  virtual int CompareToBaseValue() const = 0;
+  virtual int32_t intValue() const = 0;
+  virtual void SetIntValue(int32_t value) = 0;
+  virtual float floatValue() const = 0;
+  virtual void SetFloatValue(float value) = 0;
+  virtual int32_t intBaseValue() const = 0;
+  virtual float floatBaseValue() const = 0;
+  virtual bool HasParameterEffect(bool positive) const = 0;
+  virtual int Test(const ActorParameterOperator& op) const = 0;
+
+ protected:
+  ActorParameter(ActorParameterType type, ParameterOperateMode mode, bool positive)
+      : positive_(positive), parameterType_(type), operateMode_(mode) {}
+
+  virtual void Refresh(const OperatorsSet& operatorsSet) = 0;
+  virtual float GetSpecialValue(const OperatorsSet& operatorsSet) = 0;
+  virtual void ApplyResonance() = 0;
+
+ private:
+  const OperatorsSet& BuildLayers();
+
+  bool positive_;
+  ActorParameterType parameterType_;
+  ParameterOperateMode operateMode_;
+  OperatorList permanentOperators_;
+  ReusingOrderedMap<EffectId, OperatorList> volatileOperators_;
+  ReusingOrderedMap<EffectId, ScheduleList> volatileSchedules_;
+  // Kept between recomputations so that a refresh allocates nothing once warmed up.
+  std::vector<const ActorParameterOperator*> gathered_;
+  std::vector<const ActorParameterOperator*> permanentRaw_;
+  OperatorsSet layers_;
+};
+
+}  // namespace Battle

@@ -1,0 +1,171 @@
+#include "battle/actors/ActorParameterSet.h"
+
+#include <algorithm>
+
+namespace Battle {
+
+namespace {
+constexpr auto Correct = ParameterOperateMode::Correct;
+constexpr auto AddMode = ParameterOperateMode::Add;
+// The general resistances start neutral; the data's own values for them are not read.
+constexpr float kNeutralResistance = 100.0f;
+}  // namespace
+
+template <class P, class V>
+P* ActorParameterSet::Make(ActorParameterType type, V base, ParameterOperateMode mode, bool positive) {
+  auto owned = std::make_unique<P>(base, type, mode, positive);
+  P* p = owned.get();
+  owned_.push_back(std::move(owned));
+  parameters_.emplace_back(type, p);
+  ordered_.push_back(p);
+  byKind_[static_cast<std::size_t>(type)] = p;
+  return p;
+}
+
+ActorParameterSet::ActorParameterSet(const ActorData& data) {
+  using T = ActorParameterType;
+  const auto& d = data.parameter;
+  owned_.reserve(61);
+  parameters_.reserve(61);
+
+  fundamentals.hp = Make<IntActorParameter>(T::Hp, d.hp, Correct, true);
+  fundamentals.attack = Make<IntActorParameter>(T::Attack, d.attack, Correct, true);
+  fundamentals.defense = Make<IntActorParameter>(T::Defense, d.defense, Correct, true);
+  fundamentals.criticalPower = Make<FloatActorParameter>(T::CriticalPower, d.criticalPower, Correct, true);
+  fundamentals.criticalRate = Make<FloatActorParameter>(T::CriticalProbability, d.criticalRate, Correct, true);
+
+  resistElements.fire = Make<IntActorParameter>(T::ResistFire, d.resistFire, Correct, true);
+  resistElements.ice = Make<IntActorParameter>(T::ResistIce, d.resistIce, Correct, true);
+  resistElements.thunder = Make<IntActorParameter>(T::ResistThunder, d.resistThunder, Correct, true);
+  resistElements.god = Make<IntActorParameter>(T::ResistGod, d.resistGod, Correct, true);
+  resistElements.none = Make<IntActorParameter>(T::ResistNone, d.resistNone, Correct, true);
+
+  auto& sa = resistBadStatusAilments;
+  sa.all = Make<FloatActorParameter>(T::ResistBadStatusAilments, kNeutralResistance, Correct, true);
+  sa.poison = Make<FloatActorParameter>(T::ResistPoison, d.resistPoison, Correct, true);
+  sa.stun = Make<FloatActorParameter>(T::ResistStun, d.resistStun, Correct, true);
+  sa.confusion = Make<FloatActorParameter>(T::ResistConfusion, d.resistConfusion, Correct, true);
+  sa.blindness = Make<FloatActorParameter>(T::ResistBlindness, d.resistBlindness, Correct, true);
+  sa.seal = Make<FloatActorParameter>(T::ResistSeal, d.resistSeal, Correct, true);
+  sa.interference = Make<FloatActorParameter>(T::ResistInterference, d.resistInterference, Correct, true);
+  sa.sleep = Make<FloatActorParameter>(T::ResistSleep, d.resistSleep, Correct, true);
+  sa.brake = Make<FloatActorParameter>(T::ResistBrake, d.resistBrake, Correct, true);
+  sa.burstSeal = Make<FloatActorParameter>(T::ResistBurstSeal, d.resistBurstSeal, Correct, true);
+  sa.specialChargeBalk =
+      Make<FloatActorParameter>(T::ResistSpecialChargeBalk, d.resistSpecialChargeBalk, Correct, true);
+
+  auto& rd = resistDebuffParameters;
+  rd.all = Make<FloatActorParameter>(T::ResistDebuff, kNeutralResistance, Correct, true);
+  rd.attack = Make<FloatActorParameter>(T::ResistDownAttack, d.resistDownAttack, Correct, true);
+  rd.defence = Make<FloatActorParameter>(T::ResistDownDefence, d.resistDownDefense, Correct, true);
+  rd.criticalPower = Make<FloatActorParameter>(T::ResistDownCriticalPower, d.resistDownCriticalPower, Correct, true);
+  rd.criticalRate = Make<FloatActorParameter>(T::ResistDownCriticalRate, d.resistDownCriticalRate, Correct, true);
+  rd.resistFire = Make<FloatActorParameter>(T::ResistDownResistFire, d.resistDownResistFire, Correct, true);
+  rd.resistIce = Make<FloatActorParameter>(T::ResistDownResistIce, d.resistDownResistIce, Correct, true);
+  rd.resistThunder = Make<FloatActorParameter>(T::ResistDownResistThunder, d.resistDownResistThunder, Correct, true);
+  rd.resistGod = Make<FloatActorParameter>(T::ResistDownResistGod, d.resistDownResistGod, Correct, true);
+  rd.resistNone = Make<FloatActorParameter>(T::ResistDownResistNone, d.resistDownResistNone, Correct, true);
+
+  auto& c = corrections;
+  c.hitRate = Make<FloatActorParameter>(T::HitRate, d.hitRate, Correct, true);
+  c.damageTaken = Make<FloatActorParameter>(T::DamageTaken, d.damageTaken, Correct, false);
+  c.hate = Make<FloatActorParameter>(T::Hate, d.hate, AddMode, true);
+  c.skillCharge = Make<FloatActorParameter>(T::SkillCharge, d.skillCharge, Correct, true);
+  c.burstGauge = Make<FloatActorParameter>(T::BurstGauge, d.burstGauge, Correct, true);
+  c.activationGaugeUpRate =
+      Make<FloatActorParameter>(T::ActivationGaugeUpRate, d.activationGaugeUpRate, Correct, false);
+  c.abilityFailOdds = Make<FloatActorParameter>(T::AbilityFailOdds, d.abilityFailOdds, Correct, false);
+  c.debuffSuccessOdds = Make<FloatActorParameter>(T::DebuffSuccessOdds, d.debuffSuccessOdds, Correct, false);
+  c.statusAilmentsSuccessOdds =
+      Make<FloatActorParameter>(T::BadStatusAilmentsSuccessOdds, d.statusAilmentsSuccessOdds, Correct, false);
+  c.healRate = Make<FloatActorParameter>(T::HealRate, d.healRate, AddMode, false);
+  c.debuffsAndStatusAilmentsSuccessOdds = Make<FloatActorParameter>(
+      T::DebuffsAndBadStatusAilmentsSuccessOdds, d.debuffsAndStatusAilmentsSuccessOdds, Correct, false);
+  c.healUpperLimitRate = Make<FloatActorParameter>(T::HealUpperLimitRate, d.healUpperLimitRate, Correct, false);
+  c.skillPower = Make<FloatActorParameter>(T::SkillPower, d.skillPower, Correct, true);
+  c.shortSkillPower = Make<FloatActorParameter>(T::ShortSkillPower, d.shortSkillPower, Correct, true);
+  c.longSkillPower = Make<FloatActorParameter>(T::LongSkillPower, d.longSkillPower, Correct, true);
+  c.down = Make<FloatActorParameter>(T::Down, d.down, Correct, true);
+  c.burstTime = Make<FloatActorParameter>(T::BurstTime, d.burstTime, Correct, true);
+  c.burstGaugeUpRate = Make<FloatActorParameter>(T::BurstGaugeUpRate, d.burstGaugeUpRate, Correct, true);
+  c.statusAilmentsRate = Make<FloatActorParameter>(T::StatusAilmentsRate, d.statusAilmentsRate, Correct, true);
+  c.statusAilmentsDuration =
+      Make<FloatActorParameter>(T::StatusAilmentsDuration, d.statusAilmentsDuration, Correct, true);
+  c.damage = Make<FloatActorParameter>(T::Damage, d.damage, Correct, true);
+  c.attackDamage = Make<FloatActorParameter>(T::AttackDamage, d.attackDamage, Correct, true);
+  c.shortAttackDamage = Make<FloatActorParameter>(T::ShortAttackDamage, d.shortAttackDamage, Correct, true);
+  c.longAttackDamage = Make<FloatActorParameter>(T::LongAttackDamage, d.longAttackDamage, Correct, true);
+  c.skillDamage = Make<FloatActorParameter>(T::SkillDamage, d.skillDamage, Correct, true);
+  c.shortSkillDamage = Make<FloatActorParameter>(T::ShortSkillDamage, d.shortSkillDamage, Correct, true);
+  c.longSkillDamage = Make<FloatActorParameter>(T::LongSkillDamage, d.longSkillDamage, Correct, true);
+  c.criticalPowerTaken = Make<FloatActorParameter>(T::CriticalPowerTaken, d.criticalPowerTaken, Correct, true);
+  c.criticalRateTaken = Make<FloatActorParameter>(T::CriticalRateTaken, d.criticalRateTaken, Correct, true);
+
+  extras.resistDebuffAndStatusAilments =
+      Make<FloatActorParameter>(T::ResistDebuffAndBadStatusAilments, d.resistDebuffAndStatusAilments, Correct, true);
+
+  for (auto& [kind, p] : parameters_) {
+    p->onAddParameter = [this](ActorParameter* target, EffectId id) { OnAddParameter(target, id); };
+    p->onRemoveParameter = [this](ActorParameter* target, EffectId id) { OnRemoveParameter(target, id); };
+  }
+}
+
+ActorParameter* ActorParameterSet::operator[](ActorParameterType type) const {
+  const int i = static_cast<int>(type);
+  if (i < 0 || i >= static_cast<int>(byKind_.size())) return nullptr;
+  return byKind_[static_cast<std::size_t>(i)];
+}
+
+void ActorParameterSet::ResetAll() {
+  for (auto& [kind, p] : parameters_) p->Reset();
+}
+
+const std::vector<EffectId>& ActorParameterSet::GetParameterEffects(ActorParameterType type) const {
+  static const std::vector<EffectId> kEmpty;
+  const auto* list = parameterEffects_.Find(type);
+  return list ? *list : kEmpty;
+}
+
+std::vector<std::pair<ActorParameterType, std::vector<EffectId>>> ActorParameterSet::GetAllParameterEffects() const {
+  std::vector<std::pair<ActorParameterType, std::vector<EffectId>>> all;
+  parameterEffects_.ForEach(
+      [&](ActorParameterType kind, const std::vector<EffectId>& ids) { all.emplace_back(kind, ids); });
+  return all;
+}
+
+bool ActorParameterSet::TryGetEffectTarget(EffectId id, ActorParameterType& type) const {
+  const auto* kinds = effectTargets_.Find(id);
+  if (!kinds) {
+    type = ActorParameterType::Hp;
+    return false;
+  }
+  type = kinds->empty() ? ActorParameterType::Hp : kinds->front();
+  return true;
+}
+
+void ActorParameterSet::OnAddParameter(ActorParameter* parameter, EffectId id) {
+  const ActorParameterType kind = parameter->parameterType();
+  if (auto* kinds = effectTargets_.Find(id)) {
+    kinds->push_back(kind);
+  } else {
+    effectTargets_.Add(id, {kind});
+  }
+  if (auto* ids = parameterEffects_.Find(kind)) {
+    ids->push_back(id);
+  } else {
+    parameterEffects_.Add(kind, {id});
+  }
+}
+
+void ActorParameterSet::OnRemoveParameter(ActorParameter* parameter, EffectId id) {
+  const ActorParameterType kind = parameter->parameterType();
+  // Lists that become empty stay in both indexes.
+  if (auto* kinds = effectTargets_.Find(id)) {
+    if (auto it = std::find(kinds->begin(), kinds->end(), kind); it != kinds->end()) kinds->erase(it);
+  }
+  if (auto* ids = parameterEffects_.Find(kind)) {
+    if (auto it = std::find(ids->begin(), ids->end(), id); it != ids->end()) ids->erase(it);
+  }
+}
+
+}  // namespace Battle

@@ -1,0 +1,59 @@
+#pragma once
+// Every parameter of one actor, built from its data: reached by kind, grouped for direct
+// access, with two indexes of which skill effect sits on which parameter. The passive-skill-up
+// parameters are a separate set beside it.
+#include <array>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "battle/actors/ActorParameterGroups.h"
+#include "battle/actors/PassiveSkillUpParameters.h"
+#include "battle/flow/ActorData.h"
+
+namespace Battle {
+
+class ActorParameterSet {
+ public:
+  using Entry = std::pair<ActorParameterType, ActorParameter*>;
+
+  explicit ActorParameterSet(const ActorData& data);
+  ActorParameterSet(const ActorParameterSet&) = delete;
+  ActorParameterSet& operator=(const ActorParameterSet&) = delete;
+
+  FundamentalParameters fundamentals;
+  ElementParameters resistElements;
+  StatusAilmentParameters resistBadStatusAilments;
+  ResistDebuffParameters resistDebuffParameters;
+  CorrectionParameters corrections;
+  ExtraParameters extras;
+  PassiveSkillUpParameters passiveSkillUpParameters;
+
+  // The parameter of the kind, or null for ReflectDamage, SpreadDamge and Any.
+  ActorParameter* operator[](ActorParameterType type) const;
+  void ResetAll();
+  const std::vector<EffectId>& GetParameterEffects(ActorParameterType type) const;
+  std::vector<std::pair<ActorParameterType, std::vector<EffectId>>> GetAllParameterEffects() const;
+  bool TryGetEffectTarget(EffectId id, ActorParameterType& type) const;
+
+  // The parameters by kind, in map order; enumerating the set yields the parameters alone.
+  const std::vector<Entry>& parameters() const { return parameters_; }
+  auto begin() const { return ordered_.begin(); }
+  auto end() const { return ordered_.end(); }
+  const ReusingOrderedMap<EffectId, std::vector<ActorParameterType>>& effectTargets() const { return effectTargets_; }
+
+ private:
+  template <class P, class V>
+  P* Make(ActorParameterType type, V base, ParameterOperateMode mode, bool positive);
+  void OnAddParameter(ActorParameter* parameter, EffectId id);
+  void OnRemoveParameter(ActorParameter* parameter, EffectId id);
+
+  std::vector<std::unique_ptr<ActorParameter>> owned_;
+  std::vector<Entry> parameters_;
+  std::vector<ActorParameter*> ordered_;
+  std::array<ActorParameter*, PassiveSkillUpParameters::kKindCount> byKind_{};
+  ReusingOrderedMap<EffectId, std::vector<ActorParameterType>> effectTargets_;
+  ReusingOrderedMap<ActorParameterType, std::vector<EffectId>> parameterEffects_;
+};
+
+}  // namespace Battle

@@ -1,0 +1,49 @@
+#pragma once
+// An actor parameter held as a single-precision float (rates, odds, resistances to ailments).
+#include "battle/actors/TypedActorParameter.h"
+
+namespace Battle {
+
+class FloatActorParameter final : public TypedActorParameter<float> {
+ public:
+  FloatActorParameter(ActorParameterType parameterType, ParameterOperateMode operateMode, bool positive);
+  FloatActorParameter(float baseValue, ActorParameterType parameterType, ParameterOperateMode operateMode,
+                      bool positive);
+  // Explicit limits: no limit lookup, no clamping, resonance factor 0.
+  FloatActorParameter(float baseValue, float minValue, float maxValue, ActorParameterType parameterType,
+                      ParameterOperateMode operateMode, bool positive);
+
+  using ActorParameter::Add;
+  using ActorParameter::Set;
+  using ActorParameter::Refresh;
+  using ActorParameter::GetSpecialValue;
+  // A float parameter holds float operators only.
+  bool Set(EffectId id, int32_t value) override;
+  bool Add(EffectId id, int32_t value) override;
+
+  int32_t intValue() const override;
+  void SetIntValue(int32_t value) override;
+  float floatValue() const override { return _value; }
+  void SetFloatValue(float value) override;
+  int32_t intBaseValue() const override;
+  float floatBaseValue() const override { return _baseValue; }
+  bool HasParameterEffect(bool positive) const override;
+  int Test(const ActorParameterOperator& op) const override { return op.CompareTo(_baseValue); }
+  void ResetValue(float baseValue) override { TypedActorParameter::ResetValue(baseValue); }
+
+  // As the integer form, except that in Correct mode an input of exactly 0 is evaluated as 1,
+  // so a rate placed on a zero base contributes the rate itself.
+  float Calculate(float input, float minValue, float maxValue,
+                  const std::vector<const ActorParameterOperator*>& operators) const;
+
+ protected:
+  void Refresh(const OperatorsSet& operatorsSet) override;
+  float GetSpecialValue(const OperatorsSet& operatorsSet) override;
+  void ApplyResonance() override;
+  void InitParameterLimit(float& minValue, float& maxValue) override;
+
+ private:
+  std::vector<const ActorParameterOperator*> special_;
+};
+
+}  // namespace Battle

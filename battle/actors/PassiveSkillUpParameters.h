@@ -1,0 +1,33 @@
+#pragma once
+// The parameter changes of passive skills, kept apart from the actor's main parameters:
+// one float parameter per kind, Any included, each starting at 1.
+#include <array>
+#include <memory>
+
+#include "battle/actors/FloatActorParameter.h"
+
+namespace Battle {
+
+class PassiveSkillUpParameters {
+ public:
+  static constexpr float ParameterInitializeValue = 1.0f;
+  static constexpr int kKindCount = static_cast<int>(ActorParameterType::Any) + 1;
+
+  PassiveSkillUpParameters();
+  PassiveSkillUpParameters(const PassiveSkillUpParameters&) = delete;
+  PassiveSkillUpParameters& operator=(const PassiveSkillUpParameters&) = delete;
+
+  // The parameter of the kind, or null for a value outside the kinds.
+  FloatActorParameter* operator[](ActorParameterType type) const;
+  // The kind an effect first placed an operator on.
+  bool TryGetEffectTarget(EffectId id, ActorParameterType& type) const;
+
+  int Count() const { return kKindCount; }
+  const ReusingOrderedMap<EffectId, ActorParameterType>& effectTargets() const { return effectTargets_; }
+
+ private:
+  std::array<std::unique_ptr<FloatActorParameter>, kKindCount> parameters_;
+  ReusingOrderedMap<EffectId, ActorParameterType> effectTargets_;
+};
+
+}  // namespace Battle

@@ -1,0 +1,67 @@
+#pragma once
+// The typed half of an actor parameter: base value, limits, resonance factor and current value
+// held as 32-bit integers or as single-precision floats.
+#include "battle/actors/ActorParameter.h"
+
+namespace Battle {
+
+template <class T>
+class TypedActorParameter : public ActorParameter {
+ public:
+  T baseValue() const { return _baseValue; }
+  T value() const { return _value; }
+  // The raw write: no clamping, no recomputation.
+  void SetValue(T value) { _value = value; }
+  T min() const { return _minValue; }
+  T max() const { return _maxValue; }
+
+  float Resonance() const { return _resonance; }
+  // Drops every effect: the factors are set while the actor is initialised, before any effect.
+  void SetResonance(float factor) {
+    _resonance = factor;
+    Reset();
+  }
+
+  int CompareToBaseValue() const override {
+    return _value < _baseValue ? -1 : (_baseValue < _value ? 1 : 0);
+  }
+
+  // New base and limits; operators stay but count only from the next recomputation.
+  virtual void ResetValue(T baseValue) {
+    _baseValue = baseValue;
+    _value = baseValue;
+    InitParameterLimit(_minValue, _maxValue);
+    _value = _baseValue = Clamp(baseValue, _minValue, _maxValue);
+  }
+
+ protected:
+  TypedActorParameter(ActorParameterType type, ParameterOperateMode mode, bool positive, T baseValue)
+      : ActorParameter(type, mode, positive),
+        _baseValue(baseValue),
+        _resonance(mode == ParameterOperateMode::Correct ? 1.0f : 0.0f),
+        _value(baseValue) {}
+
+  virtual void InitParameterLimit(T& minValue, T& maxValue) = 0;
+
+  // The constructors of the typed forms finish here, where the limit lookup can dispatch.
+  void InitLimitsAndClamp(bool clamp) {
+    InitParameterLimit(_minValue, _maxValue);
+    if (clamp) _value = _baseValue = Clamp(_baseValue, _minValue, _maxValue);
+  }
+  void SetLimits(T minValue, T maxValue) {
+    _minValue = minValue;
+    _maxValue = maxValue;
+  }
+  void SetResonanceRaw(float factor) { _resonance = factor; }
+
+  // Below the minimum gives the minimum, else above the maximum the maximum.
+  static T Clamp(T v, T minValue, T maxValue) { return v < minValue ? minValue : (v > maxValue ? maxValue : v); }
+
+  T _baseValue;
+  T _minValue{};
+  T _maxValue{};
+  float _resonance;
+  T _value;
+};
+
+}  // namespace Battle

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "battle/actors/ActorParameterSet.h"
+#include "battle/skill/SkillEffectSchedule.h"
+#include "tests/support/EngineTest.h"
+
+namespace Battle {
+namespace {
+
+using Skill::SkillEffectSchedule;
+using T = ActorParameterType;
+
+class ActorParameterSetTest : public engine::testing::EngineTest {
+ protected:
+  int effectA = 0, effectB = 0;
+  SkillEffectSchedule s1, s2;
+};
+
+TEST_F(ActorParameterSetTest, HoldsEveryKindButReflectSpreadAndAny) {
+  ActorData data;
+  ActorParameterSet set(data);
+  EXPECT_EQ(set.parameters().size(), 61u);
+  const std::set<T> intKinds = {T::Hp, T::Attack, T::Defense, T::ResistFire, T::ResistIce,
+                                T::ResistThunder, T::ResistGod, T::ResistNone};
+  for (int i = 0; i <= static_cast<int>(T::Any); ++i) {
+    const auto kind = static_cast<T>(i);
+    ActorParameter* p = set[kind];
+    if (kind == T::ReflectDamage || kind == T::SpreadDamge || kind == T::Any) {
+      EXPECT_EQ(p, nullptr) << i;
+      continue;
+    }
+    ASSERT_NE(p, nullptr) << i;
+    EXPECT_EQ(p->parameterType(), kind);
+    EXPECT_EQ(dynamic_cast<IntActorParameter*>(p) != nullptr, intKinds.contains(kind)) << i;
+  }
+  EXPECT_EQ(set[static_cast<T>(64)], nullptr);
+  EXPECT_EQ(set[static_cast<T>(-1)], nullptr);
+}
+
+TEST_F(ActorParameterSetTest, BuildsFromTheDataInTableOrderWithModesAndDirections) {
+  ActorData data;
+  data.parameter.hp = 1234;
+  data.parameter.resistNone = 90;
+  data.parameter.resistStatusAilments = 55.0f;  // the general resistances start at 100 regardless
+  data.parameter.resistDebuff = 66.0f;
+  data.parameter.resistDownDefense = 12.0f;
+  data.parameter.healRate = 0.5f;
+  data.parameter.hate = 150.0f;
+  ActorParameterSet set(data);
+
+  EXPECT_EQ(set.fundamentals.hp->value(), 1234);
+  EXPECT_EQ(set.resistElements.none->value(), 90);
+  EXPECT_FLOAT_EQ(set.resistBadStatusAilments.all->value(), 100.0f);
+  EXPECT_FLOAT_EQ(set.resistDebuffParameters.all->value(), 100.0f);
+  EXPECT_FLOAT_EQ(set.resistDebuffParameters.defence->value(), 12.0f);
+  EXPECT_FLOAT_EQ(set.corrections.hate->value(), 150.0f);
+  EXPECT_EQ(set.corrections.hate->operateMode(), ParameterOperateMode::Add);
+  EXPECT_EQ(set.corrections.healRate->operateMode(), ParameterOperateMode::Add);
+  EXPECT_FALSE(set.corrections.healRate->positive());
+  EXPECT_FALSE(set.corrections.damageTaken->positive());
+  EXPECT_TRUE(set.corrections.criticalRateTaken->positive());
+  EXPECT_EQ(set.fundamentals.attack->operateMode(), ParameterOperateMode::Correct);
+
+  // The map order of the table: elements list None last, corrections start HitRate, DamageTaken, Hate.
+  const auto& order = set.parameters();
+  EXPECT_EQ(order[5].first, T::ResistFire);
+  EXPECT_EQ(order[9].first, T::ResistNone);
+  EXPECT_EQ(order[31].first, T::HitRate);
+  EXPECT_EQ(order[32].first, T::DamageTaken);
+  EXPECT_EQ(order[33].first, T::Hate);
+  EXPECT_EQ(order.back().first, T::ResistDebuffAndBadStatusAilments);
+  std::vector<ActorParameter*> enumerated;
+  for (ActorParameter* p : set) enumerated.push_back(p);
+  ASSERT_EQ(enumerated.size(), order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(enumerated[i], order[i].second);
+}
+
+TEST_F(ActorParameterSetTest, ElementIndexerAnswersNeutralOutsideTheElements) {
+  ActorData data;
+  data.parameter.resistNone = 70;
+  data.parameter.resistGod = 130;
+  ActorParameterSet set(data);
+  using GameDefine::ElementType;
+  EXPECT_EQ(set.resistElements[ElementType::None], 70);
+  EXPECT_EQ(set.resistElements[ElementType::God], 130);
+  EXPECT_EQ(set.resistElements[ElementType::Fire], 100);
+  EXPECT_EQ(set.resistElements[ElementType::Invalid], 100);
+  EXPECT_EQ(set.resistElements[static_cast<ElementType>(9)], 100);
+}
+
+TEST_F(ActorParameterSetTest, AilmentAndDebuffIndexersAddTheGeneralResistanceAboveNeutral) {
+  ActorData data;
+  data.parameter.resistPoison = 30.0f;
+  data.parameter.resistBurstSeal = 5.0f;
+  data.parameter.resistSpecialChargeBalk = 40.0f;
+  data.parameter.resistDownAttack = 25.0f;
+  ActorParameterSet set(data);
+  auto& sa = set.resistBadStatusAilments;
+  EXPECT_FLOAT_EQ(sa[StatusAilments::None], 0.0f);
+  EXPECT_FLOAT_EQ(sa[StatusAilments::Poison], 30.0f);
+  EXPECT_FLOAT_EQ(sa[StatusAilments::Poison | StatusAilments::Stun], 0.0f);
+  EXPECT_FLOAT_EQ(set.resistDebuffParameters[T::ResistDebuff], 0.0f);
+
+  sa.all->Correct(&effectA, 0.2f, false);  // the general resistance to 120
+  set.resistDebuffParameters.all->Correct(&effectA, -0.1f, false);  // to 90
+  EXPECT_FLOAT_EQ(sa[StatusAilments::Poison], 50.0f);
+  EXPECT_FLOAT_EQ(sa[StatusAilments::BurstSeal], 25.0f);
+  EXPECT_FLOAT_EQ(sa[StatusAilments::Poison | StatusAilments::Stun], 20.0f);
+  EXPECT_FLOAT_EQ(sa[StatusAilments::Shield], 20.0f);
+  EXPECT_FLOAT_EQ(sa[StatusAilments::All], 20.0f);
+  EXPECT_FLOAT_EQ(sa[StatusAilments::None], 0.0f);
+  EXPECT_FLOAT_EQ(set.resistDebuffParameters[T::Attack], 15.0f);
+  EXPECT_FLOAT_EQ(set.resistDebuffParameters[T::ResistDebuff], -10.0f);
+  EXPECT_FLOAT_EQ(set.resistDebuffParameters[T::Hp], -10.0f);
+}
+
+TEST_F(ActorParameterSetTest, IndexesRecordOneEntryPerPlacedOperator) {
+  ActorData data;
+  ActorParameterSet set(data);
+  auto* attack = set[T::Attack];
+  attack->Correct(&effectA, 0.1f, false);
+  attack->AddSchedule(&effectA, &s1);
+  attack->Correct(&effectA, 0.1f, false);
+  attack->AddSchedule(&effectA, &s2);
+  set[T::Defense]->Correct(&effectA, 0.1f, false);
+  EXPECT_EQ(set.GetParameterEffects(T::Attack), (std::vector<EffectId>{&effectA, &effectA}));
+  EXPECT_EQ(*set.effectTargets().Find(&effectA), (std::vector<T>{T::Attack, T::Attack, T::Defense}));
+
+  attack->Remove(&effectA, &s1);
+  EXPECT_EQ(set.GetParameterEffects(T::Attack), (std::vector<EffectId>{&effectA}));
+  EXPECT_EQ(*set.effectTargets().Find(&effectA), (std::vector<T>{T::Attack, T::Defense}));
+
+  T kind = T::Any;
+  EXPECT_TRUE(set.TryGetEffectTarget(&effectA, kind));
+  EXPECT_EQ(kind, T::Attack);
+  EXPECT_FALSE(set.TryGetEffectTarget(&effectB, kind));
+  EXPECT_EQ(kind, T::Hp);
+  EXPECT_TRUE(set.GetParameterEffects(T::Hate).empty());
+}
+
+TEST_F(ActorParameterSetTest, RemovingOneEffectLeavesTheOtherAndEmptyListsStay) {
+  ActorData data;
+  ActorParameterSet set(data);
+  auto* defense = set[T::Defense];
+  defense->Correct(&effectA, 0.1f, false);
+  defense->AddSchedule(&effectA, &s1);
+  defense->Correct(&effectB, 0.1f, false);
+  defense->AddSchedule(&effectB, &s2);
+  defense->Remove(&effectB, &s2);
+  EXPECT_EQ(set.GetParameterEffects(T::Defense), (std::vector<EffectId>{&effectA}));
+
+  defense->Remove(&effectA, &s1);
+  EXPECT_TRUE(set.GetParameterEffects(T::Defense).empty());
+  const auto all = set.GetAllParameterEffects();
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0].first, T::Defense);
+  T kind = T::Any;
+  EXPECT_TRUE(set.TryGetEffectTarget(&effectB, kind));  // recorded, list now empty
+  EXPECT_EQ(kind, T::Hp);
+}
+
+TEST_F(ActorParameterSetTest, ResetAllDropsOperatorsButLeavesTheIndexes) {
+  ActorData data;
+  ActorParameterSet set(data);
+  set[T::Attack]->Correct(&effectA, 0.5f, false);
+  set.passiveSkillUpParameters[T::Attack]->Add(&effectA, 0.5f, false);
+  set.ResetAll();
+  EXPECT_EQ(set.fundamentals.attack->value(), 100);
+  EXPECT_FLOAT_EQ(set.passiveSkillUpParameters[T::Attack]->value(), 1.5f);
+  EXPECT_EQ(set.GetParameterEffects(T::Attack), (std::vector<EffectId>{&effectA}));
+  EXPECT_TRUE(set.effectTargets().Contains(&effectA));
+}
+
+TEST_F(ActorParameterSetTest, PassiveSkillUpSetHasEveryKindAndRemembersTheFirstKindTouched) {
+  PassiveSkillUpParameters passive;
+  EXPECT_EQ(passive.Count(), 64);
+  for (int i = 0; i <= static_cast<int>(T::Any); ++i) {
+    auto* p = passive[static_cast<T>(i)];
+    ASSERT_NE(p, nullptr) << i;
+    EXPECT_FLOAT_EQ(p->value(), 1.0f);
+    EXPECT_EQ(p->operateMode(), ParameterOperateMode::Add);
+  }
+  EXPECT_EQ(passive[static_cast<T>(64)], nullptr);
+
+  passive[T::HealRate]->Add(&effectA, 0.5f, false);
+  passive[T::HealRate]->AddSchedule(&effectA, &s1);
+  passive[T::Attack]->Add(&effectA, 0.5f, false);
+  passive[T::Attack]->AddSchedule(&effectA, &s1);
+  T kind = T::Any;
+  EXPECT_TRUE(passive.TryGetEffectTarget(&effectA, kind));
+  EXPECT_EQ(kind, T::HealRate);
+  EXPECT_FLOAT_EQ(passive[T::HealRate]->value(), 1.5f);
+
+  passive[T::Attack]->Remove(&effectA, &s1);
+  EXPECT_FALSE(passive.TryGetEffectTarget(&effectA, kind));
+  EXPECT_EQ(kind, T::Hp);
+}
+
+}  // namespace
+}  // namespace Battle

@@ -1,0 +1,447 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "battle/actors/FloatActorParameter.h"
+#include "battle/actors/IntActorParameter.h"
+#include "battle/actors/ParameterEffectInfo.h"  // compiled here: a header-only record
+#include "battle/skill/SkillEffectSchedule.h"
+#include "tests/battle/actors/FakeSystemParameterLimits.h"
+#include "tests/support/EngineTest.h"
+
+namespace Battle {
+namespace {
+
+using Skill::SkillEffectSchedule;
+using T = ActorParameterType;
+constexpr auto Correct = ParameterOperateMode::Correct;
+constexpr auto AddMode = ParameterOperateMode::Add;
+
+class ActorParameterTest : public engine::testing::EngineTest {
+ protected:
+  // Distinct effect identities; the parameters never look inside them.
+  int effectA = 0, effectB = 0, effectC = 0;
+  SkillEffectSchedule s1, s2, s3;
+
+  // Places an operator of an effect together with its schedule, as the skill effects do.
+  template <class P, class F>
+  static bool Place(P& p, const void* id, SkillEffectSchedule& s, F&& place) {
+    const bool r = place(p, id);
+    p.AddSchedule(id, &s);
+    return r;
+  }
+};
+
+TEST_F(ActorParameterTest, IntegerCorrectRoundsHalvesToEven) {
+  struct Case {
+    int32_t base;
+    float rate;
+    int32_t expected;
+  } cases[] = {{3, 0.5f, 5}, {5, 0.5f, 7}, {7, 0.5f, 11}, {100, -0.25f, 75}, {3, -0.5f, 1}};
+  for (const auto& c : cases) {
+    IntActorParameter p(c.base, T::Attack, Correct, true);
+    p.Correct(&effectA, c.rate, false);
+    EXPECT_EQ(p.value(), c.expected) << c.base << " x " << c.rate;
+  }
+}
+
+TEST_F(ActorParameterTest, SecondLayerScalesTheFirstLayersResult) {
+  IntActorParameter p(100, T::Attack, Correct, true);
+  p.Correct(nullptr, 0.2f, false);
+  EXPECT_EQ(p.value(), 120);
+  p.Correct(&effectA, 0.5f, false);
+  EXPECT_EQ(p.value(), 180);
+
+  FloatActorParameter f(100.0f, T::HitRate, Correct, true);
+  f.Correct(nullptr, 0.2f, false);
+  f.Correct(&effectA, 0.5f, false);
+  EXPECT_FLOAT_EQ(f.value(), 180.0f);
+}
+
+TEST_F(ActorParameterTest, OperatorsOfOneLayerAllSeeTheSameInput) {
+  IntActorParameter p(100, T::Attack, Correct, true);
+  p.Correct(&effectA, 0.5f, false);
+  p.Correct(&effectB, 0.5f, false);
+  EXPECT_EQ(p.value(), 200);  // not 225
+}
+
+TEST_F(ActorParameterTest, SetOperatorsSilenceOnlyTheirOwnLayer) {
+  IntActorParameter two(100, T::Attack, Correct, true);
+  two.Set(&effectA, 50);
+  two.Set(&effectB, 70);
+  EXPECT_EQ(two.value(), 20);
+
+  // Layer 1: the set silences its correct-operator; layer 2 still scales the result.
+  IntActorParameter p(100, T::Attack, Correct, true);
+  p.Correct(nullptr, 0.2f, false);
+  p.Set(nullptr, 50);
+  p.Correct(&effectA, 0.5f, false);
+  EXPECT_EQ(p.value(), 75);
+
+  // Layer 2: the set ignores its own layer's correct-operator but starts from layer 1's result.
+  IntActorParameter q(100, T::Attack, Correct, true);
+  q.Correct(nullptr, 0.2f, false);
+  q.Correct(&effectA, 0.5f, false);
+  q.Set(&effectB, 90);
+  EXPECT_EQ(q.value(), 90);
+}
+
+TEST_F(ActorParameterTest, FloatCorrectOnZeroBaseContributesTheRate) {
+  FloatActorParameter p(0.0f, T::SkillPower, Correct, true);
+  p.Correct(&effectA, 0.3f, false);
+  EXPECT_FLOAT_EQ(p.value(), 0.3f);
+
+  // Add mode keeps evaluating against 0.
+  FloatActorParameter add(0.0f, T::Hate, AddMode, true);
+  add.Add(&effectA, 0.25f, false);
+  EXPECT_FLOAT_EQ(add.value(), 0.25f);
+}
+
+TEST_F(ActorParameterTest, RefusedOperatorReportsSuccessAndChangesNothing) {
+  int calls = 0;
+  FloatActorParameter hate(100.0f, T::Hate, AddMode, true);
+  hate.onAddParameter = [&](ActorParameter*, EffectId) { ++calls; };
+  EXPECT_TRUE(hate.Correct(&effectA, 0.5f, false));
+  EXPECT_FLOAT_EQ(hate.value(), 100.0f);
+  EXPECT_TRUE(hate.volatileOperators().Empty());
+  EXPECT_EQ(calls, 0);
+
+  IntActorParameter attack(100, T::Attack, Correct, true);
+  EXPECT_TRUE(attack.Add(&effectA, 10));
+  EXPECT_EQ(attack.value(), 100);
+
+  // Permanent operators are taken whatever their kind.
+  attack.Add(nullptr, 10);
+  EXPECT_EQ(attack.value(), 110);
+}
+
+TEST_F(ActorParameterTest, SecondOperatorOfAnEffectReturnsFalseAndAnnouncesAgain) {
+  std::vector<EffectId> added;
+  IntActorParameter p(100, T::Attack, Correct, true);
+  p.onAddParameter = [&](ActorParameter* target, EffectId id) {
+    EXPECT_EQ(target, &p);
+    added.push_back(id);
+  };
+  EXPECT_TRUE(p.Correct(&effectA, 0.1f, false));
+  EXPECT_FALSE(p.Correct(&effectA, 0.1f, false));
+  EXPECT_TRUE(p.Correct(nullptr, 0.1f, false));  // permanent: no announcement
+  EXPECT_EQ(added, (std::vector<EffectId>{&effectA, &effectA}));
+}
+
+TEST_F(ActorParameterTest, TypedFormsConvertTheirOperators) {
+  IntActorParameter i(10, T::Attack, Correct, true);
+  i.Set(&effectA, 7.9f);
+  EXPECT_EQ(i.value(), 7);
+  const auto* list = i.volatileOperators().Find(&effectA);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->front()->intValue(), 7);
+
+  IntActorParameter neg(0, T::Hp, AddMode, true);
+  neg.Add(&effectA, -2.7f, true);
+  EXPECT_EQ(neg.volatileOperators().Find(&effectA)->front()->intValue(), -2);
+  EXPECT_TRUE(neg.volatileOperators().Find(&effectA)->front()->useAgainstSpecial());
+
+  FloatActorParameter f(1.0f, T::Hate, AddMode, true);
+  f.Add(&effectA, 2);
+  const auto& op = *f.volatileOperators().Find(&effectA)->front();
+  EXPECT_EQ(op.intValue(), 0);
+  EXPECT_FLOAT_EQ(op.floatValue(), 2.0f);
+  EXPECT_FLOAT_EQ(f.value(), 3.0f);
+}
+
+TEST_F(ActorParameterTest, ResonanceIsAppliedLastAndItsWriteDropsEffects) {
+  IntActorParameter p(100, T::Attack, Correct, true);
+  Place(p, &effectA, s1, [](auto& q, auto id) { return q.Correct(id, 0.5f, false); });
+  p.SetResonance(1.25f);
+  EXPECT_TRUE(p.volatileOperators().Empty());
+  EXPECT_TRUE(p.volatileSchedules().Empty());
+  EXPECT_EQ(p.value(), 125);
+  p.Correct(&effectA, 0.5f, false);
+  EXPECT_EQ(p.value(), 188);  // nearest(150 x 1.25 = 187.5) goes to the even 188
+
+  FloatActorParameter heal(0.0f, T::HealRate, AddMode, false);
+  EXPECT_FLOAT_EQ(heal.Resonance(), 0.0f);
+  heal.SetResonance(0.1f);
+  EXPECT_FLOAT_EQ(heal.value(), 0.1f);
+
+  IntActorParameter addInt(10, T::Hp, AddMode, true);
+  addInt.SetResonance(2.9f);
+  EXPECT_EQ(addInt.value(), 12);
+}
+
+TEST_F(ActorParameterTest, WritingTheValueDropsEffectsOnlyWhenItChanges) {
+  IntActorParameter p(100, T::Attack, Correct, true);
+  Place(p, &effectA, s1, [](auto& q, auto id) { return q.Correct(id, 0.5f, false); });
+  p.SetIntValue(150);
+  EXPECT_FALSE(p.volatileOperators().Empty());
+  EXPECT_EQ(p.value(), 150);
+
+  p.SetIntValue(99999999);  // above the default maximum: stored unclamped
+  EXPECT_TRUE(p.volatileOperators().Empty());
+  EXPECT_TRUE(p.volatileSchedules().Empty());
+  EXPECT_EQ(p.value(), 99999999);
+
+  FloatActorParameter f(1.5f, T::HitRate, Correct, true);
+  EXPECT_EQ(f.intValue(), 1);
+  f.SetIntValue(3);
+  EXPECT_FLOAT_EQ(f.value(), 3.0f);
+  IntActorParameter g(1, T::Attack, Correct, true);
+  g.SetFloatValue(-2.9f);
+  EXPECT_EQ(g.value(), -2);
+}
+
+TEST_F(ActorParameterTest, HasParameterEffectFollowsTheFavourableDirection) {
+  struct Case {
+    bool positive;
+    float rate;
+    bool favourable;
+    bool unfavourable;
+  } cases[] = {
+      {true, 0.5f, true, false},   // rose on a higher-is-better parameter
+      {true, -0.5f, false, true},
+      {false, 0.5f, false, true},  // rose on a lower-is-better parameter
+      {false, -0.5f, true, false},
+      {true, 0.0f, false, false},  // unchanged
+      {false, 0.0f, false, false},
+  };
+  for (const auto& c : cases) {
+    IntActorParameter i(100, T::Attack, Correct, c.positive);
+    i.Correct(&effectA, c.rate, false);
+    EXPECT_EQ(i.HasParameterEffect(true), c.favourable) << c.positive << " " << c.rate;
+    EXPECT_EQ(i.HasParameterEffect(false), c.unfavourable) << c.positive << " " << c.rate;
+    FloatActorParameter f(2.0f, T::DamageTaken, Correct, c.positive);
+    f.Correct(&effectA, c.rate, false);
+    EXPECT_EQ(f.HasParameterEffect(true), c.favourable) << c.positive << " " << c.rate;
+    EXPECT_EQ(f.HasParameterEffect(false), c.unfavourable) << c.positive << " " << c.rate;
+  }
+  // A float change within the relative tolerance counts as none.
+  FloatActorParameter tiny(1000.0f, T::HitRate, Correct, true);
+  tiny.Add(nullptr, 0.0001f, false);
+  EXPECT_FALSE(tiny.HasParameterEffect(true));
+  EXPECT_FALSE(tiny.HasParameterEffect(false));
+}
+
+TEST_F(ActorParameterTest, RemovingFindsTheOperatorByItsSchedule) {
+  std::vector<EffectId> removed;
+  IntActorParameter p(100, T::Attack, Correct, true);
+  p.onRemoveParameter = [&](ActorParameter*, EffectId id) { removed.push_back(id); };
+  Place(p, &effectA, s1, [](auto& q, auto id) { return q.Correct(id, 0.1f, false); });
+  Place(p, &effectA, s2, [](auto& q, auto id) { return q.Correct(id, 0.5f, false); });
+  EXPECT_EQ(p.value(), 160);
+
+  EXPECT_FALSE(p.Remove(&effectA, &s3));   // not one of the effect's schedules
+  EXPECT_FALSE(p.Remove(&effectB, &s1));   // effect not on the parameter
+  EXPECT_EQ(p.value(), 160);
+  EXPECT_TRUE(removed.empty());
+
+  EXPECT_TRUE(p.Remove(&effectA, &s2));
+  EXPECT_EQ(p.value(), 110);  // the 0.5 at the schedule's position went
+  EXPECT_TRUE(p.RemoveOperators(&effectA, false, &s1));
+  EXPECT_EQ(p.value(), 110);  // no recomputation asked for
+  EXPECT_FALSE(p.volatileOperators().Contains(&effectA));
+  EXPECT_FALSE(p.volatileSchedules().Contains(&effectA));
+  p.Refresh();
+  EXPECT_EQ(p.value(), 100);
+  EXPECT_EQ(removed, (std::vector<EffectId>{&effectA, &effectA}));
+}
+
+TEST_F(ActorParameterTest, RemovingAnOperatorWithoutAScheduleFails) {
+  IntActorParameter p(100, T::Attack, Correct, true);
+  p.Correct(&effectA, 0.1f, false);  // no schedule added
+  EXPECT_FALSE(p.Remove(&effectA, &s1));
+  EXPECT_EQ(p.value(), 110);
+}
+
+TEST_F(ActorParameterTest, EffectsAreClassifiedByTheirLastOperator) {
+  IntActorParameter p(100, T::Attack, Correct, true);
+  p.Correct(&effectA, 0.2f, false);
+  p.Correct(&effectB, -0.2f, false);
+  p.Correct(&effectC, 0.1f, false);
+  p.Correct(&effectC, -0.1f, false);  // C's last operator lowers
+  EXPECT_EQ(p.GetEffects(ParameterEffectType::Buff), (std::vector<EffectId>{&effectA}));
+  EXPECT_EQ(p.GetEffects(ParameterEffectType::Debuff), (std::vector<EffectId>{&effectB, &effectC}));
+  EXPECT_EQ(p.GetEffects(ParameterEffectType::All), (std::vector<EffectId>{&effectA, &effectB, &effectC}));
+
+  int index = 0;
+  EXPECT_EQ(p.GetLastEffect(ParameterEffectType::Debuff, index), &effectC);
+  EXPECT_EQ(index, 1);
+
+  IntActorParameter empty(100, T::Attack, Correct, true);
+  EXPECT_EQ(empty.GetLastEffect(ParameterEffectType::All, index), nullptr);
+  EXPECT_EQ(index, -1);
+}
+
+TEST_F(ActorParameterTest, SetOperatorClassifiesAgainstTheBaseAndZeroAddsCountAsRises) {
+  IntActorParameter p(100, T::Attack, Correct, true);
+  p.Set(&effectA, 80);
+  p.Set(&effectB, 100);
+  EXPECT_EQ(p.GetEffects(ParameterEffectType::Debuff), (std::vector<EffectId>{&effectA}));
+  EXPECT_TRUE(p.GetEffects(ParameterEffectType::Buff).empty());
+
+  FloatActorParameter hate(100.0f, T::Hate, AddMode, true);
+  hate.Add(&effectA, 0.0f, false);
+  EXPECT_EQ(hate.GetEffects(ParameterEffectType::Buff), (std::vector<EffectId>{&effectA}));
+  // A float set-operator compares its integer 0 with the truncated base.
+  FloatActorParameter rate(0.5f, T::HitRate, Correct, true);
+  rate.Set(&effectA, 3.0f);
+  EXPECT_TRUE(rate.GetEffects(ParameterEffectType::Buff).empty());
+  EXPECT_EQ(rate.Test(*rate.volatileOperators().Find(&effectA)->front()), 1);
+}
+
+TEST_F(ActorParameterTest, AnEffectAddedAfterRemovalsTakesTheFreedPlace) {
+  IntActorParameter p(100, T::Attack, Correct, true);
+  Place(p, &effectA, s1, [](auto& q, auto id) { return q.Correct(id, 0.1f, false); });
+  Place(p, &effectB, s2, [](auto& q, auto id) { return q.Correct(id, 0.1f, false); });
+  p.Remove(&effectA, &s1);
+  Place(p, &effectC, s3, [](auto& q, auto id) { return q.Correct(id, 0.1f, false); });
+  EXPECT_EQ(p.GetEffects(ParameterEffectType::All), (std::vector<EffectId>{&effectC, &effectB}));
+  int index = 0;
+  EXPECT_EQ(p.GetLastEffect(ParameterEffectType::All, index), &effectB);
+}
+
+TEST_F(ActorParameterTest, SpecialValueCountsOnlyFlaggedOperatorsWithoutResonance) {
+  IntActorParameter p(100, T::Attack, Correct, true);
+  p.SetResonance(2.0f);
+  p.Correct(nullptr, 0.5f, true);
+  p.Correct(&effectA, 0.5f, false);
+  p.Correct(&effectB, 0.1f, true);
+  EXPECT_EQ(p.value(), 2 * 100 + 2 * 50 + 2 * 75 + 2 * 15);
+  EXPECT_FLOAT_EQ(p.GetSpecialValue(), 165.0f);  // 100 -> 150 -> 165
+
+  // A layer silenced by a set-operator adds nothing.
+  IntActorParameter s(100, T::Attack, Correct, true);
+  s.Correct(&effectA, 0.5f, true);
+  s.Set(&effectB, 10);
+  EXPECT_FLOAT_EQ(s.GetSpecialValue(), 100.0f);
+}
+
+TEST_F(ActorParameterTest, ResetKeepsPermanentOperators) {
+  IntActorParameter p(100, T::Attack, Correct, true);
+  p.Correct(nullptr, 0.5f, false);
+  Place(p, &effectA, s1, [](auto& q, auto id) { return q.Correct(id, 0.5f, false); });
+  EXPECT_EQ(p.value(), 225);
+  p.Reset();
+  EXPECT_EQ(p.value(), 150);
+  EXPECT_TRUE(p.volatileSchedules().Empty());
+}
+
+TEST_F(ActorParameterTest, DefaultLimitsComeFromTheUnboundedFixedEntry) {
+  IntActorParameter i(-5, T::Attack, Correct, true);
+  EXPECT_EQ(i.min(), 0);
+  EXPECT_EQ(i.max(), 21474836);
+  EXPECT_EQ(i.value(), 0);  // clamped at construction
+  EXPECT_EQ(i.baseValue(), 0);
+  FloatActorParameter f(1.0f, T::HitRate, Correct, true);
+  EXPECT_FLOAT_EQ(f.min(), 0.0f);
+  EXPECT_FLOAT_EQ(f.max(), std::numeric_limits<float>::max() / 100.0f);
+
+  IntActorParameter big(100, T::Attack, Correct, true);
+  big.Correct(&effectA, 1000000.0f, false);
+  EXPECT_EQ(big.value(), 21474836);
+
+  IntActorParameter noBase(T::Attack, Correct, true);
+  EXPECT_EQ(noBase.value(), 0);
+  EXPECT_FLOAT_EQ(noBase.Resonance(), 1.0f);
+}
+
+TEST_F(ActorParameterTest, LimitModesComputeMinimumAndMaximumFromTheBase) {
+  auto& limits = testing::FakeSystemParameterLimits::Install();
+  struct Case {
+    LimitCalculationMode mode;
+    float down, up;
+    int32_t intMin, intMax;
+    float floatMin, floatMax;
+  } cases[] = {
+      {LimitCalculationMode::Fixed, 5000.0f, 30000.0f, 50, 300, 50.0f, 300.0f},
+      {LimitCalculationMode::Rate, 50.0f, 150.0f, 100, 300, 100.0f, 300.0f},
+      {LimitCalculationMode::HealRate, 50.0f, 350.0f, 200, 202, 199.5f, 202.5f},
+      {LimitCalculationMode::Hate, 50.0f, 350.0f, 150, 450, 150.0f, 450.0f},
+      {static_cast<LimitCalculationMode>(9), 50.0f, 150.0f, 100, 300, 100.0f, 300.0f},
+  };
+  for (const auto& c : cases) {
+    limits.SetLimit(T::Defense, c.mode, c.down, c.up);
+    limits.SetLimit(T::HitRate, c.mode, c.down, c.up);
+    IntActorParameter i(200, T::Defense, Correct, true);
+    EXPECT_EQ(i.min(), c.intMin) << static_cast<int>(c.mode);
+    EXPECT_EQ(i.max(), c.intMax) << static_cast<int>(c.mode);
+    FloatActorParameter f(200.0f, T::HitRate, Correct, true);
+    EXPECT_FLOAT_EQ(f.min(), c.floatMin) << static_cast<int>(c.mode);
+    EXPECT_FLOAT_EQ(f.max(), c.floatMax) << static_cast<int>(c.mode);
+  }
+}
+
+TEST_F(ActorParameterTest, LimitsHoldEachLayerAndAreNotRecomputedByOperators) {
+  auto& limits = testing::FakeSystemParameterLimits::Install();
+  limits.SetLimit(T::Attack, LimitCalculationMode::Rate, 50.0f, 200.0f);
+  IntActorParameter p(100, T::Attack, Correct, true);
+  p.Correct(nullptr, 2.0f, false);  // layer 1: 300, held at 200
+  p.Correct(&effectA, -0.5f, false);
+  EXPECT_EQ(p.value(), 100);  // layer 2 halves the held 200
+  EXPECT_EQ(p.max(), 200);
+
+  // ResetValue computes the limits again; operators wait for the next recomputation.
+  p.ResetValue(1000);
+  EXPECT_EQ(p.max(), 2000);
+  EXPECT_EQ(p.value(), 1000);
+  p.Refresh();
+  EXPECT_EQ(p.value(), 1000);  // 3000 held at 2000, then halved
+
+  // Below the minimum wins over above the maximum when they cross.
+  limits.SetLimit(T::HitRate, LimitCalculationMode::Fixed, 500.0f, 100.0f);
+  FloatActorParameter crossed(3.0f, T::HitRate, Correct, true);
+  EXPECT_FLOAT_EQ(crossed.value(), 5.0f);
+}
+
+TEST_F(ActorParameterTest, ExplicitLimitsSkipTheLookupAndTheClamp) {
+  auto& limits = testing::FakeSystemParameterLimits::Install();
+  limits.SetLimit(T::Any, LimitCalculationMode::Fixed, 0.0f, 100.0f);
+  FloatActorParameter p(5.0f, 0.0f, 2.0f, T::Any, AddMode, true);
+  EXPECT_FLOAT_EQ(p.value(), 5.0f);
+  EXPECT_FLOAT_EQ(p.max(), 2.0f);
+  EXPECT_FLOAT_EQ(p.Resonance(), 0.0f);
+  p.Add(&effectA, 0.5f, false);
+  EXPECT_FLOAT_EQ(p.value(), 2.0f);
+}
+
+TEST_F(ActorParameterTest, ValidOperatorsPutAddsBeforeCorrects) {
+  auto set = ActorParameterOperator::Set(1);
+  auto add = ActorParameterOperator::Add(2);
+  auto correct = ActorParameterOperator::Correct(0.5f, false);
+  std::vector<const ActorParameterOperator*> valid;
+  ActorParameter::GetValidOperators({correct.get(), add.get()}, valid);
+  EXPECT_EQ(valid, (std::vector<const ActorParameterOperator*>{add.get(), correct.get()}));
+  ActorParameter::GetValidOperators({correct.get(), set.get(), add.get()}, valid);
+  EXPECT_EQ(valid, (std::vector<const ActorParameterOperator*>{set.get()}));
+}
+
+TEST_F(ActorParameterTest, OperatorComparisonsAndEvaluation) {
+  struct Case {
+    std::shared_ptr<ActorParameterOperator> op;
+    int32_t intBase;
+    int intCompare;
+    int32_t intEvaluated;  // Evaluate(intBase, value = intBase)
+  } cases[] = {
+      {ActorParameterOperator::Set(5), 10, -1, 5},
+      {ActorParameterOperator::Set(10), 10, 0, 10},
+      {ActorParameterOperator::Add(-3), 10, -1, 7},
+      {ActorParameterOperator::Add(0.0f, false), 10, 1, 10},
+      {ActorParameterOperator::Add(-0.5f, false), 10, -1, 10},
+      {ActorParameterOperator::Correct(0.25f, false), 10, 1, 12},  // nearest(2.5) = 2
+      {ActorParameterOperator::Correct(-0.35f, false), 10, -1, 6},  // nearest(-3.5) = -4
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.op->CompareTo(c.intBase), c.intCompare);
+    int32_t v = c.intBase;
+    c.op->Evaluate(c.intBase, v);
+    EXPECT_EQ(v, c.intEvaluated);
+  }
+  float fv = 2.0f;
+  ActorParameterOperator::Correct(0.5f, false)->Evaluate(4.0f, fv);
+  EXPECT_FLOAT_EQ(fv, 4.0f);
+  EXPECT_EQ(ActorParameterOperator::Set(1.5f)->CompareTo(1.5f), 0);
+  EXPECT_EQ(ActorParameterOperator::Set(1.5f)->CompareTo(2.0f), -1);
+}
+
+}  // namespace
+}  // namespace Battle
