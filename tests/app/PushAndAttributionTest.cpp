@@ -8,6 +8,7 @@
 #include "app/ISignedInUser.h"
 #include "app/ServiceSlot.h"
 #include "app/push/PushServiceManager.h"
+#include "app/push/PushServiceNotificator.h"
 #include "app/push/PushServiceUtility.h"
 #include "app/tracking/TrackingAdsFactory.h"
 #include "app/tracking/TrackingDummuy.h"
@@ -126,6 +127,37 @@ TEST_F(PushServiceTest, TagsNeedNameAndValueEventsOnlyAName) {
   app::PushServiceUtility::TrackLaunch();
   EXPECT_EQ(push().Tags(), (std::vector<std::pair<std::string, std::string>>{{"rank", "5"}}));
   EXPECT_EQ(push().Events(), (std::vector<Tracked>{{"Open", std::nullopt}, {"Buy", "gem"}, {"Launch", std::nullopt}}));
+}
+
+TEST_F(PushServiceTest, TheDeveloperScreenWaitsForTheStartAndSendsOnlyFilledPairs) {
+  auto* screen = engine::SceneObject::Create("screen");
+  auto text = [&](const char* value) {
+    auto* t = engine::SceneObject::Create(value)->AddComponent<engine::Text>();
+    t->SetText(value);
+    return t;
+  };
+  auto* notificator = screen->AddComponent<app::PushServiceNotificator>();
+  notificator->tagButton = engine::SceneObject::Create("tag")->AddComponent<engine::Button>();
+  notificator->eventButton = engine::SceneObject::Create("event")->AddComponent<engine::Button>();
+  notificator->tagNameInput = text("rank");
+  notificator->tagValueInput = text("");
+  notificator->eventNameInput = text("Open");
+  notificator->eventValueInput = text("home");
+  Step();
+  EXPECT_FALSE(notificator->tagButton->Interactable());
+  Step(2);
+  EXPECT_TRUE(notificator->tagButton->Interactable());
+  EXPECT_TRUE(notificator->eventButton->Interactable());
+  push() = platform::devices::LocalPushService();
+  notificator->SetTag();
+  EXPECT_TRUE(push().Tags().empty()) << "the tag value is empty";
+  notificator->tagValueInput->SetText("5");
+  notificator->SetTag();
+  notificator->TrackEvent();
+  notificator->eventValueInput = nullptr;
+  notificator->TrackEvent();
+  EXPECT_EQ(push().Tags(), (std::vector<std::pair<std::string, std::string>>{{"rank", "5"}}));
+  EXPECT_EQ(push().Events(), (std::vector<Tracked>{{"Open", "home"}}));
 }
 
 // --- attribution -------------------------------------------------------------------------------

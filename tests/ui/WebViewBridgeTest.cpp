@@ -14,24 +14,12 @@
 #include "ui/webview/WebViewCommandBuilder.h"
 #include "ui/webview/WebViewExtensions.h"
 #include "ui/webview/WebViewManager.h"
+#include "ui/webview/devtest/CommandFromWebView.h"
+#include "ui/webview/devtest/CommandInvoker.h"
+#include "ui/webview/devtest/CustomCommand.h"
+#include "ui/webview/devtest/TestWebViewManager.h"
 #include "tests/support/EngineTest.h"
 
-namespace _Test_WebViewManager {
-
-// The developer command of the bridge's own test page.
-class CustomCommand : public WebViewBridge::WebViewCommand {
- public:
-  static std::optional<WebViewBridge::WebViewCommandAttribute> Attribute() {
-    return WebViewBridge::WebViewCommandAttribute("custom_command");
-  }
-  static void DescribeArgs(WebViewBridge::WebViewCommandType::Args<CustomCommand>& args) {
-    args.Arg("Value", &CustomCommand::Value, {"value", true});
-  }
-  void Execute(platform::devices::WebView*) override {}
-  std::int32_t Value = 0;
-};
-
-}  // namespace _Test_WebViewManager
 
 namespace {
 
@@ -292,6 +280,51 @@ TEST_F(WebViewBridgeTest, LoadSceneLoadsByNameAndAnEmptyNameDoesNothing) {
   command.Execute(nullptr);
   EXPECT_EQ(built, 1);
   EXPECT_EQ(engine::SceneManager::SceneCount(), scenes + 1);
+}
+
+TEST_F(WebViewBridgeTest, TheInvokerRunsItsAddressesAndClosesItsViewAfterThreeSeconds) {
+  WebViewCommandBuilder::RegisterCommandType<CloseCommand>();
+  int built = 0;
+  engine::SceneManager::RegisterScene("AdditiveScene", [&](engine::Scene&) { ++built; });
+  engine::SceneObject::Create("invoker")->AddComponent<_Test_WebViewManager::CommandInvoker>();
+  Step();
+  EXPECT_EQ(built, 0) << "load_scene is not registered";
+  engine::Ref<engine::SceneObject> view = engine::SceneObject::Find("WebView");
+  ASSERT_TRUE(view);
+  Step(170);
+  EXPECT_TRUE(view);
+  Step(20);
+  EXPECT_FALSE(view);
+}
+
+TEST_F(WebViewBridgeTest, WithoutACloseRegistrationTheInvokerMakesNoView) {
+  engine::SceneObject::Create("invoker")->AddComponent<_Test_WebViewManager::CommandInvoker>();
+  Step();
+  EXPECT_EQ(engine::SceneObject::Find("WebView"), nullptr);
+}
+
+TEST_F(WebViewBridgeTest, TheDeveloperScreensOpenPagesAndTheCommandPageRunsItsCommands) {
+  RegisterAll();
+  auto* labelObject = engine::SceneObject::Create("label");
+  auto* label = labelObject->AddComponent<engine::Text>();
+  label->SetText("old");
+  auto* screen = engine::SceneObject::Create("screen")->AddComponent<_Test_WebViewManager::TestWebViewManager>();
+  screen->result = label;
+  screen->OpenFromContents();
+  EXPECT_EQ(label->GetText(), "");
+  EXPECT_EQ(engine::SceneObject::Find("WebView")->GetComponent<WebView>()->Html(), screen->htmlContent);
+
+  auto* commands = engine::SceneObject::Create("commands")->AddComponent<_Test_WebViewManager::CommandFromWebView>();
+  commands->LoadFromFile();
+  ASSERT_TRUE(commands->webView);
+  WebView* page = commands->webView.Get();
+  EXPECT_EQ(page->Url(), "file:///android_asset/WebViewDemo/command.html");
+  EXPECT_TRUE(page->ShowToolbar());
+  EXPECT_EQ(page->GetInsets().bottom, engine::Screen::Height() / 2);
+  commands->LoadFromFile();
+  EXPECT_EQ(page->LoadCount(), 1) << "nothing while its web view exists";
+  page->Navigate("webview://select?type=a&id=b");
+  EXPECT_EQ(SelectCommand::executed, 1);
 }
 
 }  // namespace
