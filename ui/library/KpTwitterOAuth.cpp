@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/DeploymentSettings.h"
 #include "platform/DateTime.h"
@@ -90,18 +91,24 @@ std::int64_t KpTwitterOAuth::Timestamp() {
 void KpTwitterOAuth::ParseRequestTokenReply(std::string_view reply) {
   RequestToken.clear();
   RequestTokenSecret.clear();
-  // A later pair of the same name wins, as a dictionary filled in reply order keeps it.
+  // A reply that names a pair twice is ambiguous and cannot be read: both stay empty.
+  std::optional<std::string> token, secret;
   while (true) {
     const size_t amp = reply.find('&');
-    const std::string_view piece = reply.substr(0, amp);
-    const size_t eq = piece.find('=');
-    const std::string_view name = piece.substr(0, eq);
-    const std::string_view value = eq == std::string_view::npos ? std::string_view() : piece.substr(eq + 1);
-    if (name == "oauth_token") RequestToken = std::string(value);
-    if (name == "oauth_token_secret") RequestTokenSecret = std::string(value);
+    const std::string_view pair = reply.substr(0, amp);
+    const size_t eq = pair.find('=');
+    const std::string_view name = pair.substr(0, eq);
+    const std::string_view value = eq == std::string_view::npos ? std::string_view() : pair.substr(eq + 1);
+    for (auto [wanted, field] : {std::pair{"oauth_token", &token}, std::pair{"oauth_token_secret", &secret}}) {
+      if (name != wanted) continue;
+      if (*field) return;
+      *field = std::string(value);
+    }
     if (amp == std::string_view::npos) break;
     reply.remove_prefix(amp + 1);
   }
+  RequestToken = token.value_or("");
+  RequestTokenSecret = secret.value_or("");
 }
 
 engine::Routine KpTwitterOAuth::GenerateRequestToken() {

@@ -47,7 +47,8 @@ class KpTwitterOAuth {
   // Seconds since 1970-01-01 00:00 UTC on the device clock, to the nearest second (a half
   // goes to the even neighbour).
   static std::int64_t Timestamp();
-  // Sets RequestToken and RequestTokenSecret from a reply of "name=value" pairs joined by "&".
+  // Sets RequestToken and RequestTokenSecret from a reply of "name=value" pairs joined by "&";
+  // a missing name leaves its field empty, a name given twice leaves both empty.
   void ParseRequestTokenReply(std::string_view reply);
 
   std::string ConsumerKey, ConsumerSecret;

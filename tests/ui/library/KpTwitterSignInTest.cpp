@@ -219,6 +219,7 @@ TEST(KpTwitterOAuthTest, TheReplyGivesTheTokenAndItsSecret) {
       {"oauth_token=a&oauth_token_secret=b&oauth_callback_confirmed=true", "a", "b"},
       {"oauth_token_secret=b&oauth_token=a=c", "a=c", "b"},
       {"oauth_token&oauth_token_secret=", "", ""},
+      {"oauth_token=a&oauth_token_secret=b&oauth_token=c", "", ""},
       {"garbage", "", ""},
       {"", "", ""},
   };
