@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
+#include "platform/devices/DeviceServices.h"
 #include "platform/services/CrashReporter.h"
 
 namespace app {
@@ -56,6 +57,7 @@ StartupInitializer::Resolution StartupInitializer::ChooseResolution(int width, i
 
 void StartupInitializer::InitializeSystem() {
   GetSceneObject()->AddComponent<platform::CrashReporterBehaviour>();
+  GetSceneObject()->AddComponent<platform::devices::DeviceServicesBehaviour>();
   if (const ApplicationEnvironment* env = ApplicationEnvironment::Instance())
     platform::CrashReporter::SetCustomData("BuildVersionName", env->BuildVersionName);
 

@@ -100,6 +100,7 @@ struct ScriptedServer::Impl {
   std::vector<RecordedRequest> requests;
   std::map<std::string, std::deque<ScriptedReply>> scripts;
   std::map<std::string, ScriptedReply> standing;
+  std::map<std::string, std::function<ScriptedReply(const RecordedRequest&)>> responders;
 
   std::optional<ScriptedReply> Take(const std::string& path) {
     auto it = scripts.find(path);
@@ -125,11 +126,20 @@ struct ScriptedServer::Impl {
     record.body = req.body;
 
     std::optional<ScriptedReply> reply;
+    std::function<ScriptedReply(const RecordedRequest&)> responder;
+    const RecordedRequest seen = record;
     {
       std::lock_guard lock(mutex);
       requests.push_back(std::move(record));
-      reply = Take(req.path);
+      auto scripted = scripts.find(req.path);
+      const bool queued = scripted != scripts.end() && !scripted->second.empty();
+      if (auto r = responders.find(req.path); !queued && r != responders.end()) {
+        responder = r->second;
+      } else {
+        reply = Take(req.path);
+      }
     }
+    if (responder) reply = responder(seen);
     changed.notify_all();
     if (!reply) {
       res.status = 404;
@@ -192,6 +202,11 @@ void ScriptedServer::Script(const std::string& path, ScriptedReply reply) {
 void ScriptedServer::Always(const std::string& path, ScriptedReply reply) {
   std::lock_guard lock(impl_->mutex);
   impl_->standing[path] = std::move(reply);
+}
+
+void ScriptedServer::Respond(const std::string& path, std::function<ScriptedReply(const RecordedRequest&)> responder) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->responders[path] = std::move(responder);
 }
 
 std::vector<RecordedRequest> ScriptedServer::Requests() const {

@@ -11,6 +11,7 @@
 // It serves from threads of its own (the client under test has none).
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -70,6 +71,9 @@ class ScriptedServer {
   void Script(const std::string& path, ScriptedReply reply);
   // Answers every request to `path` whose script is used up.
   void Always(const std::string& path, ScriptedReply reply);
+  // Answers every request to `path` whose script is used up by what `responder` makes of it
+  // (it runs on the server's thread, so it may only read what it captured); before Always.
+  void Respond(const std::string& path, std::function<ScriptedReply(const RecordedRequest&)> responder);
 
   std::vector<RecordedRequest> Requests() const;
   std::size_t RequestCount() const;

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/SceneObject.h"
+#include "platform/DeviceClock.h"
+#include "platform/ManualDeviceClock.h"
+#include "platform/devices/DeviceServices.h"
+#include "platform/devices/LocalAttributionService.h"
+#include "platform/devices/LocalNotificationDevice.h"
+#include "platform/devices/LocalPushService.h"
+#include "platform/devices/WebView.h"
+#include "platform/devices/WebViewMessage.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using platform::devices::DeviceServices;
+using platform::devices::WebViewMessage;
+
+class DeviceServicesTest : public engine::testing::EngineTest {};
+
+TEST_F(DeviceServicesTest, PauseAndResumeReachTheServicesAndDueNotificationsAreDeliveredWhileAway) {
+  auto clock = std::make_shared<platform::ManualDeviceClock>(*platform::DateTime::FromUnixSeconds(1000));
+  platform::DeviceClock::Install(clock);
+  engine::SceneObject::Create("start-up")->AddComponent<platform::devices::DeviceServicesBehaviour>();
+  auto& device = *DeviceServices::LocalNotifications();
+  device.SendNotification({.id = 1, .fireTimeUnixMilliseconds = 1'010'000});
+  device.SendNotification({.id = 2, .fireTimeUnixMilliseconds = 5'000'000});
+  device.SendNotification({.id = 1, .title = "moved", .fireTimeUnixMilliseconds = 1'020'000});
+  ASSERT_EQ(device.Scheduled().size(), 2u) << "one notification per id";
+
+  engine::Application::Pause(true);
+  EXPECT_TRUE(device.InBackground());
+  clock->Advance(platform::TimeSpan::FromSeconds(30));
+  engine::Application::Pause(false);
+  EXPECT_FALSE(device.InBackground());
+  ASSERT_EQ(device.Delivered().size(), 1u);
+  EXPECT_EQ(device.Delivered()[0].title, "moved");
+  ASSERT_EQ(device.Scheduled().size(), 1u);
+  EXPECT_EQ(device.Scheduled()[0].id, 2);
+  EXPECT_EQ(DeviceServices::LocalPush()->Pauses(), (std::vector<bool>{true, false}));
+  EXPECT_EQ(DeviceServices::LocalAttribution()->Pauses(), (std::vector<bool>{true, false}));
+}
+
+TEST_F(DeviceServicesTest, AWorldResetPutsFreshStandInsBack) {
+  DeviceServices::Push().SetTag("a", "b");
+  engine::World::Reset();
+  EXPECT_TRUE(DeviceServices::LocalPush()->Tags().empty());
+}
+
+TEST(WebViewMessageTest, CommandAddressesSplitIntoSchemePathAndArguments) {
+  struct Case {
+    const char* address;
+    const char* scheme;
+    const char* path;
+    std::map<std::string, std::string> args;
+  };
+  const Case cases[] = {
+      {"webview://close", "webview", "close", {}},
+      {"webview://close/", "webview", "close", {}},
+      {"webview://close///?", "webview", "close", {}},
+      {"webview://select?type=a&id=b&id=c", "webview", "select", {{"type", "a"}, {"id", "c"}}},
+      {"webview://auth?transfer_code=A%2Fb%20c%C3%A9", "webview", "auth", {{"transfer_code", "A/b c\xC3\xA9"}}},
+      {"webview://x?flag&k=v=w&=empty&Key=1", "webview", "x", {{"k", "v=w"}, {"", "empty"}, {"Key", "1"}}},
+      {"webview://x?bad=%G1%4&plus=a+b", "webview", "x", {{"bad", "%G1%4"}, {"plus", "a+b"}}},
+      {"webview://?k=v", "webview", "", {{"k", "v"}}},
+      {"other://go/deeper/?a=", "other", "go/deeper", {{"a", ""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    auto message = WebViewMessage::Parse(c.address);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->rawMessage, c.address);
+    EXPECT_EQ(message->scheme, c.scheme);
+    EXPECT_EQ(message->path, c.path);
+    EXPECT_EQ(message->args, c.args);
+  }
+  EXPECT_FALSE(WebViewMessage::Parse("webview:close"));
+  EXPECT_FALSE(WebViewMessage::Parse(""));
+}
+
+TEST_F(DeviceServicesTest, TheWebViewReportsOnlyItsSchemesAndFollowsOtherAddresses) {
+  auto* view = engine::SceneObject::Create("WebView")->AddComponent<platform::devices::WebView>();
+  view->AddUrlScheme("webview");
+  std::vector<std::string> paths;
+  std::vector<std::pair<bool, std::string>> loads;
+  view->OnMessageReceived() += [&](platform::devices::WebView*, const WebViewMessage& m) { paths.push_back(m.path); };
+  view->OnLoadComplete() += [&](platform::devices::WebView*, bool ok, const std::string& e) { loads.emplace_back(ok, e); };
+  view->SetUrl("https://docs.example.test/help");
+  view->Load();
+  EXPECT_TRUE(view->IsLoading());
+  view->FinishLoad(false, "offline");
+  EXPECT_EQ(loads, (std::vector<std::pair<bool, std::string>>{{false, "offline"}}));
+  view->Navigate("webview://close/");
+  EXPECT_EQ(paths, (std::vector<std::string>{"close"}));
+  EXPECT_EQ(view->CurrentPage(), "https://docs.example.test/help");
+  view->Navigate("https://elsewhere.example.test/");
+  EXPECT_EQ(paths.size(), 1u);
+  EXPECT_EQ(view->CurrentPage(), "https://elsewhere.example.test/");
+  view->LoadHTMLString("<p>x</p>", "");
+  EXPECT_TRUE(view->IsContentPage());
+  EXPECT_EQ(view->CurrentPage(), "");
+}
+
+}  // namespace
