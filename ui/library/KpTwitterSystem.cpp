@@ -13,26 +13,7 @@ namespace {
 
 constexpr const char* kSection = "SocialSignIn";
 
-engine::Ref<KpTwitterSystem>& Slot() {
-  static engine::Ref<KpTwitterSystem> slot;
-  static engine::ResetHookRegistration reset([] { slot.Reset(); });
-  return slot;
-}
-
 }  // namespace
-
-KpTwitterSystem* KpTwitterSystem::Instance() {
-  if (auto* registered = Slot().Get()) return registered;
-  return engine::FindObjectOfType<KpTwitterSystem>();
-}
-
-void KpTwitterSystem::Awake() {
-  if (!Slot()) Slot() = this;
-}
-
-void KpTwitterSystem::OnDestroy() {
-  if (Slot().Get() == this) Slot().Reset();
-}
 
 bool KpTwitterSystem::IsEnabled() {
   auto section = app::DeploymentSettings::Section(kSection);

@@ -1,19 +1,17 @@
 #pragma once
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "ui/library/KpComponentSingleton.h"
 
 namespace Kp {
 
 // Signs in to the social network up to the authorisation address. Off unless the deployment
 // settings enable it ("SocialSignIn": "enabled", "consumerKey", "consumerSecret"); the key and
 // secret are never logged or shown.
-class KpTwitterSystem : public engine::Behaviour {
+class KpTwitterSystem : public KpComponentSingleton<KpTwitterSystem> {
  public:
   static constexpr const char* kFailureMessage = "Failure Generate Request Token";
 
-  // The instance placed in a scene; never made.
-  static KpTwitterSystem* Instance();
 
   // Reads the consumer key and secret (empty while the feature is off), waits one frame.
   engine::Routine Initialize();
@@ -26,10 +24,6 @@ class KpTwitterSystem : public engine::Behaviour {
   std::string ErrorMessage;
   std::string mConsumerKey;
   std::string mConsumerSecret;
-
- protected:
-  void Awake() override;
-  void OnDestroy() override;
 };
 
 }  // namespace Kp

@@ -10,12 +10,6 @@
 namespace Kp {
 namespace {
 
-engine::Ref<KpWebRequest>& Slot() {
-  static engine::Ref<KpWebRequest> slot;
-  static engine::ResetHookRegistration reset([] { slot.Reset(); });
-  return slot;
-}
-
 void AppendFormEncoded(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   for (unsigned char c : text) {
@@ -32,19 +26,6 @@ void AppendFormEncoded(std::string& out, std::string_view text) {
 }
 
 }  // namespace
-
-KpWebRequest* KpWebRequest::Instance() {
-  if (auto* registered = Slot().Get()) return registered;
-  return engine::FindObjectOfType<KpWebRequest>();
-}
-
-void KpWebRequest::Awake() {
-  if (!Slot()) Slot() = this;
-}
-
-void KpWebRequest::OnDestroy() {
-  if (Slot().Get() == this) Slot().Reset();
-}
 
 std::string KpWebRequest::EncodeForm(const Form& form) {
   std::string body;

@@ -6,22 +6,20 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "ui/library/KpComponentSingleton.h"
 
 namespace Kp {
 
 // Posts a form to an address below a common prefix and collects the values that the reply
 // marks with the return-value tag. The prefix must be an https address (see KpWebTransfer);
 // the reply is untrusted text.
-class KpWebRequest : public engine::Behaviour {
+class KpWebRequest : public KpComponentSingleton<KpWebRequest> {
  public:
   using Form = std::vector<std::pair<std::string, std::string>>;
   using ReturnValues = std::shared_ptr<std::vector<std::string>>;
 
   static constexpr std::string_view kReturnTag = "QUBREN_RETURN_VAL(";
 
-  // The instance placed in a scene; never made.
-  static KpWebRequest* Instance();
 
   void SetHeaderPath(std::string iHeaderPath) { mHeaderPath = std::move(iHeaderPath); }
 
@@ -39,10 +37,6 @@ class KpWebRequest : public engine::Behaviour {
   static std::string EncodeForm(const Form& form);
 
   std::string mHeaderPath;
-
- protected:
-  void Awake() override;
-  void OnDestroy() override;
 };
 
 }  // namespace Kp
