@@ -2,9 +2,8 @@
 // The string-keyed state machine: states compare by value and there is no state before the
 // first Reset.
 #include <string>
-#include <vector>
 
-#include "battle/flow/StateMachine.h"
+#include "battle/flow/ConfiguredStateMachine.h"
 
 namespace Battle {
 
@@ -17,17 +16,9 @@ class StringStateTransitoinDirection : public StateTransitionDirection<std::stri
   using StateTransitionDirection<std::string>::StateTransitionDirection;
 };
 
-class StringStateMachine : public StateMachine<std::string> {
+class StringStateMachine : public ConfiguredStateMachine<std::string, StringStateBehaviour> {
  public:
-  using StringStateBehaviourPair = StateBehaviourPair<StringStateBehaviour>;
-
-  // Scene data: the entries and the rules (the rules are dropped when the machine wakes).
-  std::vector<StringStateBehaviourPair> stateBehaviours;
-  std::vector<std::shared_ptr<StateTransition<std::string>>> stateTransitions;
-
- protected:
-  BehaviourMap Behaviours() override;
-  TransitionList Transitions() override { return stateTransitions; }
+  using StringStateBehaviourPair = Pair;
 };
 
 }  // namespace Battle
