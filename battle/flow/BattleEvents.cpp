@@ -31,3 +31,7 @@ engine::Event<>* BattleEvents::onFinishedAllBurstCharge() {
 engine::Event<>* BattleEvents::onFinishedContinue() { return Instance() ? &Instance()->_onFinishedContinue : nullptr; }
 
 }  // namespace Battle
+
+namespace {
+const engine::TypeRegistration<Battle::BattleEvents> eventsType;
+}  // namespace

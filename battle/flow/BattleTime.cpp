@@ -120,3 +120,7 @@ const std::array<float, 2>& BattleTime::battleSpeeds() {
 }
 
 }  // namespace Battle
+
+namespace {
+const engine::TypeRegistration<Battle::BattleTime::Timer> timerType;
+}  // namespace

@@ -41,3 +41,7 @@ void TimeStopper::SetIgnore(bool ignore) {
 }
 
 }  // namespace Battle
+
+namespace {
+const engine::TypeRegistration<Battle::TimeStopper> stopperType;
+}  // namespace

@@ -125,6 +125,22 @@ TEST_F(BattleTimeTest, TheTimerRunsItsEndOfFrameLoopOnlyWhileItHasHandlers) {
   EXPECT_EQ(updates, 1);
 }
 
+TEST_F(BattleTimeTest, AReactivatedTimerRunsItsLoopAgainButNeverTwice) {
+  auto* timer = BattleTime::Timer::Instance();
+  int calls = 0;
+  timer->AddOnLastFrame([&calls] { ++calls; });
+  timer->SetEnabled(false);
+  timer->SetEnabled(true);
+  Step();
+  EXPECT_EQ(calls, 1) << "disabling stops no routine, so enabling starts no second loop";
+  timer->GetSceneObject()->SetActive(false);
+  Step();
+  EXPECT_EQ(calls, 1);
+  timer->GetSceneObject()->SetActive(true);
+  Step(2);
+  EXPECT_EQ(calls, 3);
+}
+
 // --- WaitBattleTime ------------------------------------------------------------------------------
 
 engine::Routine Wait(float seconds, std::shared_ptr<int64_t> endedAt) {

@@ -222,15 +222,18 @@ TEST_F(StateMachineTest, TransitionRules) {
   EXPECT_TRUE(machine->SetState(Phase::Main));
 }
 
-TEST_F(StateMachineTest, ConfiguredRulesAreDroppedWhenTheMachineWakes) {
+TEST_F(StateMachineTest, ConfiguredRulesAndEarlyListenersAreDroppedWhenTheMachineWakes) {
   auto* object = engine::SceneObject::Create("m");
   object->SetActive(false);
   auto* machine = object->AddComponent<PhaseMachine>();
   machine->entries = {{Phase::Init, Asset("Init")}, {Phase::Start, Asset("Start")}};
   machine->rules = {std::make_shared<Battle::StateTransitionDirection<Phase>>(Phase::Start, Phase::Init)};
+  int heard = 0;
+  machine->OnChangeState().Add([&heard](Phase, Phase) { ++heard; });
   object->SetActive(true);
   Step();
   EXPECT_TRUE(machine->SetState(Phase::Start));
+  EXPECT_EQ(heard, 0);
 }
 
 TEST_F(StateMachineTest, UpdatesRunInTheConfiguredPhaseAndStopWhileDisabled) {
