@@ -1,6 +1,8 @@
 #pragma once
+#include <any>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -36,6 +38,10 @@ class Behaviour : public Component {
   // handle) when the object is inactive or being destroyed. Deactivating or destroying the
   // object stops it; disabling the behaviour does not.
   RoutineHandle StartRoutine(Routine routine);
+  // A method registered by name (see RoutineMethods.h), without or with one argument; an
+  // unknown name or an argument of the wrong type is logged and starts nothing.
+  RoutineHandle StartRoutine(std::string_view methodName);
+  RoutineHandle StartRoutine(std::string_view methodName, std::any value);
   void StopRoutine(const RoutineHandle& handle);
   void StopAllRoutines();
   size_t RunningRoutineCount() const { return routines_.size(); }

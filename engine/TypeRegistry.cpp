@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/Debug.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ namespace {
 struct Registry {
   std::vector<std::unique_ptr<TypeInfo>> types;
   std::unordered_map<std::string, TypeInfo*> byName;
+  std::unordered_map<std::type_index, TypeInfo*> byType;
 };
 
 Registry& R() {
@@ -61,7 +63,25 @@ TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
   TypeInfo* raw = info.get();
   R().types.push_back(std::move(info));
   R().byName.emplace(raw->fullName, raw);
+  R().byType.emplace(raw->type, raw);
   return *raw;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) {
+  auto it = R().byType.find(type);
+  return it == R().byType.end() ? nullptr : it->second;
+}
+
+std::unique_ptr<Object> CloneAsset(const Object& original) {
+  const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(original)));
+  if (!type || !type->createAsset) {
+    Debug::LogError("data asset '" + original.Name() + "' cannot be cloned: its type is not registered");
+    return nullptr;
+  }
+  std::unique_ptr<Object> copy = type->createAsset();
+  for (const auto& field : type->fields) field.copy(*copy, original);
+  copy->SetName(original.Name() + "(Clone)");
+  return copy;
 }
 
 void CopyValueFields(Component& dst, const Component& src) {

@@ -165,6 +165,8 @@ class TypeRegistry {
   }
   // The first type registered under that name.
   static const TypeInfo* Find(std::string_view fullName);
+  // The registered description of that C++ type; null when it was never registered.
+  static const TypeInfo* Find(std::type_index type);
 
  private:
   template <class T>
@@ -180,6 +182,24 @@ std::string FullTypeName() {
 // Copies the value fields (not texts, lists or references) of src onto dst; both must be of
 // the same type.
 void CopyValueFields(Component& dst, const Component& src);
+
+// A private copy of a data asset of a registered type: a new asset of the original's own type
+// with every serialized field copied (references still point at what the original names),
+// named after the original plus "(Clone)". The copy is owned by the caller and stays out of the
+// resource store; freeing it destroys it at once. Null (logged) when the type is unregistered.
+std::unique_ptr<Object> CloneAsset(const Object& original);
+
+template <class T>
+  requires std::is_base_of_v<Object, T>
+std::unique_ptr<T> CloneAsset(const T& original) {
+  TypeRegistry::Of<T>();
+  std::unique_ptr<Object> copy = CloneAsset(static_cast<const Object&>(original));
+  if (auto* typed = dynamic_cast<T*>(copy.get())) {
+    copy.release();
+    return std::unique_ptr<T>(typed);
+  }
+  return nullptr;
+}
 
 // Registers T at static-initialisation time so that it can be named from JSON.
 template <class T>

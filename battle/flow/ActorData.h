@@ -1,15 +1,25 @@
 #pragma once
-// The description of a battle actor; here the parameters master rows fill.
+// The description of one combatant of a battle.
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/GameDefine.h"
+#include "battle/actors/ActorType.h"
 #include "battle/flow/ResonanceEffectData.h"
+#include "battle/flow/SkillData.h"
 #include "battle/flow/WeaponData.h"
+#include "battle/flow/WeaponForm.h"
+
+namespace Master {
+struct mst_monsters;
+}
 
 namespace Battle {
 
 struct ActorData {
+  // Base values of the actor's parameters.
   struct ParameterData {
     int32_t hp = 1000;
     int32_t attack = 100;
@@ -75,28 +85,46 @@ struct ActorData {
     float healUpperLimitRate = 0.0f;
   };
 
+  int64_t id = 0;  // a character's master id; an enemy's monster category id
+  int32_t memberId = 0;
+  std::string modelId;
+  std::string resourceId;
+  int64_t mst_id = 0;  // an enemy's monster master id
   int32_t deckPosition = 0;
+  std::string name;
   int32_t personId = 0;
+  int32_t rarity = 0;
+  ActorType type = ActorType::None;
   GameDefine::GenderType gender = GameDefine::GenderType::Unknown;
+  int32_t level = 0;
   ParameterData parameter;
+  int32_t burstAttackRate = 0;
+  int32_t burstDefenceRate = 0;
+  std::vector<SkillData> activeSkills;
+  std::vector<SkillData> passiveSkills;
   std::vector<ResonanceEffectData> resonanceEffects;
+  // Three separate weapons: the forms are changed one by one.
   WeaponData weaponShort;
   WeaponData weaponLong;
   WeaponData weaponShield;
   WeaponForm defaultForm = WeaponForm::Short;
   GameDefine::PhysicsElementType physicsElementType = GameDefine::PhysicsElementType::Slash;
+  int32_t burstTurn = 3;
+  float burstChangeHpRate = 0;
+  float downChangeHpRate = 0;
+  int32_t activationAttackRate = 100;
+  int32_t activationDefenceRate = 100;
+  int32_t downDefenceRate = 50;
+  int32_t activationTurn = 3;
+  int32_t downTurn = 3;
+  int32_t downRecoveryDamage = 0;
+  int32_t chargeTurn = 3;
+  float chestOffsetY = 0.9f;
+  std::shared_ptr<const Master::mst_monsters> monsterMasterData;
 
-  // The weapon of the form the actor starts in; the melee form for any form without a weapon.
-  const WeaponData& defaultWeapon() const {
-    switch (defaultForm) {
-      case WeaponForm::Long:
-        return weaponLong;
-      case WeaponForm::Guard:
-        return weaponShield;
-      default:
-        return weaponShort;
-    }
-  }
+  // The player's own character (id 1) has one sprite per gender.
+  int64_t spriteId() const;
+  const WeaponData& defaultWeapon() const;
 };
 
 }  // namespace Battle

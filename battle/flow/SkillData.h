@@ -41,8 +41,41 @@ enum class SkillDivision : int32_t {
   EnemySpecialAbility = 10,
 };
 
-// The action a skill performs; its contents belong to the skill system.
-struct SkillActionData {};
+// When and how an enemy skill acts.
+struct SkillActionData {
+  enum class ConditionType : int32_t {
+    None = 0,
+    Hp = 1,
+    Activation = 2,
+    AfterActivationNotAlone = 3,
+    AfterActivationPerAlly = 4,
+    VorrakDown = 5,
+    AfterActivationInstant = 6,
+  };
+  enum class ActionType : int32_t { None = 0, Invoke = 1, Enable = 2, Disable = 3 };
+  enum class TriggerType : int32_t {
+    Action = 0,
+    BeforeAction = 1,
+    AfterAction = 2,
+    BeginTurn = 3,
+    EndTurn = 4,
+    EnemyBeforeAction = 5,
+    BeforeActionSkipTrue = 6,
+    BeforeActionSkipFalse = 7,
+  };
+  enum class CountType : int32_t { Limit = 0, Reset = 1, First = 2 };
+
+  ConditionType condition = ConditionType::None;
+  float value = 0;
+  ActionType action = ActionType::None;
+  TriggerType trigger = TriggerType::Action;
+  CountType countType = CountType::Limit;
+  int32_t count = 1;
+  bool resetChargeTurn = false;
+
+  // The shared record of a skill without an action rule.
+  static const std::shared_ptr<const SkillActionData>& None();
+};
 
 struct SkillData {
   int32_t id = 0;
@@ -60,7 +93,16 @@ struct SkillData {
   int32_t weight = 0;
   int32_t executeAfterCooldown = 0;
   int32_t coolDownStartTurn = 0;
-  std::shared_ptr<SkillActionData> action;
+  std::shared_ptr<const SkillActionData> action;
+
+  bool isInstantSkill() const {
+    return division == SkillDivision::InstantLinkSupport || division == SkillDivision::InstantAbility;
+  }
+  bool isBurstSkill() const { return division == SkillDivision::BurstSkill; }
+  bool isLinkSupport() const {
+    return division == SkillDivision::InstantLinkSupport || division == SkillDivision::AssistLinkSupport ||
+           division == SkillDivision::AttackLinkSupport;
+  }
 };
 
 }  // namespace Battle

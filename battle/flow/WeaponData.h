@@ -1,24 +1,22 @@
 #pragma once
-// One weapon form of a battle actor.
 #include <string>
 
 #include "app/GameDefine.h"
 
+namespace Master {
+struct mst_weapons;
+}
+
 namespace Battle {
 
 struct WeaponData {
-  GameDefine::SoulbrandType type = GameDefine::SoulbrandType::_Terminator;
+  GameDefine::SoulbrandType type{};  // 0: no weapon
   GameDefine::ElementType elementType = GameDefine::ElementType::None;
   std::string resourceId;
 
-  static WeaponData EmptyWeapon(GameDefine::ElementType element) {
-    WeaponData weapon;
-    weapon.elementType = element;
-    return weapon;
-  }
+  // The melee form of a weapon master row.
+  static WeaponData FromMaster(const Master::mst_weapons& weapon);
+  static WeaponData EmptyWeapon(GameDefine::ElementType element);
 };
-
-// The forms an actor's weapon takes (one byte).
-enum class WeaponForm : uint8_t { Long = 0, Short = 1, Guard = 2, Eat = 3, Free = 4, Divider = 5 };
 
 }  // namespace Battle

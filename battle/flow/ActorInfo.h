@@ -1,0 +1,14 @@
+#pragma once
+#include <memory>
+
+#include "battle/flow/ActorData.h"
+#include "battle/flow/BattleAssetsFwd.h"
+
+namespace Battle {
+
+struct ActorInfo {
+  std::shared_ptr<ActorAssets> assets;
+  ActorData data;
+};
+
+}  // namespace Battle

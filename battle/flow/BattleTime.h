@@ -1,0 +1,72 @@
+#pragma once
+// The battle clock: the engine's frame time times the battle speed. Speed and engine time-scale
+// changes are only recorded during a frame and applied together once it has ended, so every
+// component of the battle sees one consistent speed for the whole frame.
+#include <array>
+#include <functional>
+
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "foundation/SingletonBehaviour.h"
+
+namespace Battle {
+
+class BattleTime {
+ public:
+  using ChangeTimeScaleCallback = std::function<void(float)>;
+
+  // The end-of-frame hook of the clock; lives in the battle scene.
+  class Timer final : public foundation::SingletonBehaviour<Timer> {
+   public:
+    using TimerCallback = std::function<void()>;
+
+    engine::Event<>& onUpdate() { return onUpdate_; }
+    const engine::Event<>& onLastFrame() const { return _onLastFrame; }
+    // The first handler starts the end-of-frame loop; removing the last one stops it.
+    engine::Event<>::Token AddOnLastFrame(TimerCallback callback);
+    bool RemoveOnLastFrame(engine::Event<>::Token token);
+
+   protected:
+    void OnEnable() override;
+    void Update() override;
+
+   private:
+    static engine::Routine LastFrameLoop(engine::Ref<Timer> timer);
+    void StartLoop();
+
+    engine::Event<> onUpdate_;
+    engine::Event<> _onLastFrame;
+    engine::RoutineHandle loop_;
+  };
+
+  BattleTime() = delete;
+
+  // Readies the clock for a battle: speed 1, nothing pending, the timer in place.
+  static void Initialize();
+
+  static engine::Event<float>& onChangedTimeScale();
+  static engine::Event<float>& onChangedBattleSpeed();
+
+  // The speed in force; a set is pending until the end of the frame.
+  static float battleSpeed();
+  static void SetBattleSpeed(float speed);
+  // True holds the speed at 1 from the next frame; false returns to the speed last set.
+  static void ForcedSetBattleSpeed(bool flag);
+
+  // The engine's time scale; a set is pending until the end of the frame.
+  static float timeScale();
+  static void SetTimeScale(float scale);
+
+  static float deltaTime();
+  static float fixedDeltaTime();
+  static float unscaledDeltaTime();
+
+  // The selectable speeds; the battle option record stores an index into them.
+  static const std::array<float, 2>& battleSpeeds();
+
+ private:
+  // Applies what was set during the frame: speed first, then the time scale.
+  static void ApplyPending();
+};
+
+}  // namespace Battle

@@ -1,0 +1,16 @@
+#include "battle/flow/CommandHandler.h"
+
+namespace Battle {
+
+CommandHandler::CommandHandler(CommandLooper& looper)
+    : looper_(&looper), token_(looper.AddHandleCommand([this](const std::shared_ptr<Command>& c) { HandleCommand(c); })) {}
+
+CommandHandler::~CommandHandler() { looper_->RemoveHandleCommand(token_); }
+
+void CommandHandler::Post(const std::shared_ptr<Command>& command) {
+  if (!command) return;
+  command->SetStatus(CommandStatus::Queuing);
+  looper_->queue().push_back(command);
+}
+
+}  // namespace Battle

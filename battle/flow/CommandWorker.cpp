@@ -1,0 +1,99 @@
+#include "battle/flow/CommandWorker.h"
+
+#include <algorithm>
+
+#include "battle/flow/ParallelCommandLooper.h"
+#include "battle/flow/SerialCommandLooper.h"
+
+namespace Battle {
+
+// --- completion and validators ----------------------------------------------------------------
+
+void CommandWorker::CompletionHandler::operator()(std::string_view error) const {
+  if (std::shared_ptr<Command> command = command_.lock())
+    command->SetStatus(error.empty() ? CommandStatus::Success : CommandStatus::Error);
+}
+
+CommandWorker::CommandValidator::CommandValidator(std::function<bool(Command&)> call) : call_(std::move(call)) {
+  // A plain callback is its own identity: a shared tag makes copies equal and nothing else.
+  static const char tags = 0;
+  static uint64_t next = 0;
+  object_ = &tags;
+  method_ = (++next) << 1;
+}
+
+// --- worker -----------------------------------------------------------------------------------
+
+void CommandWorker::Awake() {
+  queue_.clear();
+  if (queueMode == ProcessingMode::ParallelEachSender)
+    looper_ = std::make_unique<ParallelCommandLooper>(queue_);
+  else
+    looper_ = std::make_unique<SerialCommandLooper>(queue_);
+  filters_.clear();
+}
+
+void CommandWorker::OnEnable() {
+  if (!looper_ || handlerToken_) return;
+  handlerToken_ = looper_->AddHandleCommand([this](const std::shared_ptr<Command>& c) { HandleCommand(c); });
+}
+
+void CommandWorker::OnDisable() {
+  if (!looper_ || !handlerToken_) return;
+  looper_->RemoveHandleCommand(handlerToken_);
+  handlerToken_ = 0;
+}
+
+void CommandWorker::Update() {
+  if (looper_) looper_->Process();
+}
+
+void CommandWorker::Post(const std::shared_ptr<Command>& command) {
+  if (!command) return;
+  for (const auto& queued : queue_)
+    if (queued && queued->Equals(*command)) return;
+  command->SetStatus(CommandStatus::Queuing);
+  queue_.push_back(command);
+}
+
+void CommandWorker::AddFilter(ICommandFilter* filter) {
+  if (filter) AddFilter(CommandValidator::Of(filter, &ICommandFilter::Validate));
+}
+
+void CommandWorker::AddFilter(const CommandValidator& filter) {
+  if (std::find(filters_.begin(), filters_.end(), filter) == filters_.end()) filters_.push_back(filter);
+}
+
+bool CommandWorker::RemoveFilter(ICommandFilter* filter) {
+  return filter && RemoveFilter(CommandValidator::Of(filter, &ICommandFilter::Validate));
+}
+
+bool CommandWorker::RemoveFilter(const CommandValidator& filter) {
+  auto it = std::find(filters_.begin(), filters_.end(), filter);
+  if (it == filters_.end()) return false;
+  filters_.erase(it);
+  return true;
+}
+
+bool CommandWorker::Validate(Command& command) const {
+  for (const auto& filter : filters_)
+    if (!filter(command)) return false;
+  return true;
+}
+
+std::shared_ptr<Command> CommandWorker::NextCommand() const {
+  if (queue_.empty() || !queue_.front()) return nullptr;
+  return Validate(*queue_.front()) ? queue_.front() : nullptr;
+}
+
+void CommandWorker::HandleCommand(const std::shared_ptr<Command>& command) {
+  if (!command) return;
+  if (!Validate(*command)) {
+    command->SetStatus(CommandStatus::Failure);
+    return;
+  }
+  command->SetStatus(CommandStatus::Processing);
+  HandleCommand(command, CompletionHandler(command));
+}
+
+}  // namespace Battle

@@ -1,0 +1,31 @@
+#pragma once
+// The shape of every concrete machine: two configured lists, the entries (state and behaviour
+// asset; each state at most once) and the rules, which answer the two getters. A family
+// declares its machine as `class RoundStateMachine : public ConfiguredStateMachine<RoundState,
+// RoundStateBehaviour> {};`.
+#include <memory>
+#include <vector>
+
+#include "battle/flow/StateMachine.h"
+
+namespace Battle {
+
+template <class T, class B>
+class ConfiguredStateMachine : public StateMachine<T> {
+ public:
+  using Pair = typename StateMachine<T>::template StateBehaviourPair<B>;
+
+  // Scene data; the rules are dropped when the machine wakes.
+  std::vector<Pair> stateBehaviours;
+  std::vector<std::shared_ptr<StateTransition<T>>> stateTransitions;
+
+ protected:
+  typename StateMachine<T>::BehaviourMap Behaviours() override {
+    typename StateMachine<T>::BehaviourMap map;
+    for (const Pair& entry : stateBehaviours) map.emplace(entry.State(), entry.Behaviour());
+    return map;
+  }
+  typename StateMachine<T>::TransitionList Transitions() override { return stateTransitions; }
+};
+
+}  // namespace Battle

@@ -1,0 +1,13 @@
+#include "battle/flow/SharedObject.h"
+
+#include "engine/World.h"
+
+namespace Battle {
+
+std::unordered_map<std::type_index, std::shared_ptr<void>>& SharedObject::objects() {
+  static std::unordered_map<std::type_index, std::shared_ptr<void>> map;
+  static engine::ResetHookRegistration reset([] { map.clear(); });
+  return map;
+}
+
+}  // namespace Battle

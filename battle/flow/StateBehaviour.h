@@ -1,0 +1,110 @@
+#pragma once
+// One state of a state machine: a data asset whose hooks the machine calls. The machine runs a
+// private copy of the configured asset, so machines sharing one asset keep separate state.
+#include <any>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include "battle/flow/WaitBattleTime.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+
+namespace Battle {
+
+template <class T>
+class StateMachine;
+
+template <class T>
+class StateBehaviour : public engine::Object {
+ public:
+  void Initialize(engine::SceneObject* owner, StateMachine<T>* machine) {
+    sceneObject_ = owner;
+    stateMachine_ = machine;
+  }
+
+  virtual void OnStateEnter() {}
+  virtual void OnStateExit() {}
+  virtual void OnStateUpdate() {}
+
+  engine::SceneObject* sceneObject() const { return sceneObject_.Get(); }
+  StateMachine<T>* stateMachine() const { return stateMachine_.Get(); }
+
+  bool SetState(const T& state);
+
+  // Routines run on the owning machine component: a state change does not stop them.
+  engine::RoutineHandle StartRoutine(engine::Routine routine);
+  engine::RoutineHandle StartRoutine(std::string_view methodName);
+  engine::RoutineHandle StartRoutine(std::string_view methodName, std::any value);
+  void StopRoutine(const engine::RoutineHandle& handle);
+
+  // Switches after `delay` seconds of battle time, whatever the state is by then.
+  void SetStateDelay(T state, float delay);
+  void CallActionDelay(std::function<void()> action, float delay);
+  static engine::Routine CallDelay(float delay, std::function<void()> action) {
+    co_await WaitBattleTime(delay);
+    if (action) action();
+  }
+
+  // Called by the machine when it destroys the copy.
+  void Detach() {
+    sceneObject_.Reset();
+    stateMachine_.Reset();
+  }
+
+ private:
+  engine::Ref<engine::SceneObject> sceneObject_;
+  engine::Ref<StateMachine<T>> stateMachine_;
+};
+
+}  // namespace Battle
+
+#include "battle/flow/StateMachine.h"
+
+namespace Battle {
+
+template <class T>
+bool StateBehaviour<T>::SetState(const T& state) {
+  StateMachine<T>* machine = stateMachine();
+  return machine ? machine->SetState(state) : false;
+}
+
+template <class T>
+engine::RoutineHandle StateBehaviour<T>::StartRoutine(engine::Routine routine) {
+  StateMachine<T>* machine = stateMachine();
+  return machine ? machine->StartRoutine(std::move(routine)) : engine::RoutineHandle{};
+}
+
+template <class T>
+engine::RoutineHandle StateBehaviour<T>::StartRoutine(std::string_view methodName) {
+  StateMachine<T>* machine = stateMachine();
+  return machine ? machine->StartRoutine(methodName) : engine::RoutineHandle{};
+}
+
+template <class T>
+engine::RoutineHandle StateBehaviour<T>::StartRoutine(std::string_view methodName, std::any value) {
+  StateMachine<T>* machine = stateMachine();
+  return machine ? machine->StartRoutine(methodName, std::move(value)) : engine::RoutineHandle{};
+}
+
+template <class T>
+void StateBehaviour<T>::StopRoutine(const engine::RoutineHandle& handle) {
+  if (StateMachine<T>* machine = stateMachine()) machine->StopRoutine(handle);
+}
+
+template <class T>
+void StateBehaviour<T>::SetStateDelay(T state, float delay) {
+  engine::Ref<StateMachine<T>> machine(stateMachine());
+  if (!machine) return;
+  machine->StartRoutine(CallDelay(delay, [machine, state = std::move(state)] {
+    if (machine) machine->SetState(state);
+  }));
+}
+
+template <class T>
+void StateBehaviour<T>::CallActionDelay(std::function<void()> action, float delay) {
+  if (StateMachine<T>* machine = stateMachine()) machine->StartRoutine(CallDelay(delay, std::move(action)));
+}
+
+}  // namespace Battle

@@ -1,0 +1,188 @@
+#pragma once
+// The control skeleton of a battle, a round, an actor or the camera: one behaviour per state,
+// rules that filter the changes, and a change event raised after each change.
+//
+// Keys are an enumeration, or a string (see StringStateMachine.h): a string machine has no
+// state at all until its first Reset.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "battle/flow/StateBehaviour.h"
+#include "battle/flow/StateTransition.h"
+#include "engine/Event.h"
+#include "engine/TypeRegistry.h"
+#include "foundation/CachedBehaviour.h"
+
+namespace Battle {
+
+template <class T>
+class StateMachine : public foundation::CachedBehaviour {
+ public:
+  using StateBehaviourT = StateBehaviour<T>;
+  using StateMachineEvent = engine::Event<T, T>;  // (state left, state entered)
+  using BehaviourMap = std::map<T, const StateBehaviourT*>;
+  using TransitionList = std::vector<std::shared_ptr<StateTransition<T>>>;
+
+  // One configured entry: a state and the asset that serves it.
+  template <class B = StateBehaviourT>
+  struct StateBehaviourPair {
+    T state{};
+    engine::Ref<B> behaviour;
+    const T& State() const { return state; }
+    B* Behaviour() const { return behaviour.Get(); }
+  };
+
+  // --- configuration ------------------------------------------------------------------------
+  T defaultState{};
+  bool lateUpdate = false;
+
+  // --- state --------------------------------------------------------------------------------
+  // The first enumerator before the first Reset; the empty string for a string machine then.
+  const T& CurrentState() const { return currentState_ ? *currentState_ : kNone(); }
+  bool HasCurrentState() const { return currentState_.has_value(); }
+  int StateCount() const { return static_cast<int>(behaviours_.size()); }
+  StateMachineEvent& OnChangeState() { return onChangeState_; }
+  void SetOnChangeState(StateMachineEvent event) { onChangeState_ = std::move(event); }
+  // The working copy serving a state; null when the state has none.
+  StateBehaviourT* GetBehaviour(const T& state) const {
+    auto it = behaviours_.find(state);
+    return it == behaviours_.end() ? nullptr : it->second.get();
+  }
+
+  // Switches state; false, with no effect, for the current state, a state without behaviour or
+  // a change the rules refuse.
+  bool SetState(const T& state) {
+    if (currentState_ && *currentState_ == state) return false;
+    StateBehaviourT* next = GetBehaviour(state);
+    if (!next) return false;
+    if (!IsValidTransition(CurrentState(), state)) return false;
+    const T left = CurrentState();
+    if (currentState_)
+      if (StateBehaviourT* current = GetBehaviour(*currentState_)) current->OnStateExit();
+    currentState_ = state;
+    _currentState = state;
+    ++changes_;
+    // A SetState from inside this enter runs to completion, its event included, before ours.
+    next->OnStateEnter();
+    onChangeState_.Invoke(left, state);
+    return true;
+  }
+
+  // Leaves the current state and enters the default one, with no rule and no event. While the
+  // default state's enter runs, CurrentState still answers the state left.
+  void Reset() {
+    if (currentState_)
+      if (StateBehaviourT* current = GetBehaviour(*currentState_)) current->OnStateExit();
+    const uint64_t before = changes_;
+    if (StateBehaviourT* entered = GetBehaviour(defaultState)) entered->OnStateEnter();
+    // An enter that switched on by itself left the machine elsewhere: keep that state.
+    if (changes_ != before) return;
+    currentState_ = defaultState;
+    _currentState = defaultState;
+  }
+
+  bool IsAvailableState(const T& state) const { return IsValidTransition(CurrentState(), state); }
+
+  // Stores a private copy of the behaviour for the state; enters and leaves nothing.
+  bool AddState(const T& state, const StateBehaviourT* behaviour, bool replace) {
+    auto it = behaviours_.find(state);
+    if (it != behaviours_.end() && !replace) return false;
+    std::unique_ptr<StateBehaviourT> copy = MakeCopy(behaviour);
+    if (!copy) return false;
+    if (it != behaviours_.end()) {
+      // The old copy may be running a hook right now; it goes with the machine.
+      retired_.push_back(std::move(it->second));
+      it->second = std::move(copy);
+    } else {
+      behaviours_.emplace(state, std::move(copy));
+    }
+    return true;
+  }
+
+  void ClearTransition() { transitions_.clear(); }
+  void AllowAllTransition() {
+    transitions_.clear();
+    transitions_.push_back(std::make_shared<StateTransitionAll<T>>());
+  }
+  void AddTransition(const T& from, const T& to) {
+    transitions_.push_back(std::make_shared<StateTransitionDirection<T>>(from, to));
+  }
+  bool IsValidTransition(const T& from, const T& to) const {
+    for (const auto& rule : transitions_)
+      if (rule && rule->IsValidTransition(from, to)) return true;
+    return false;
+  }
+
+  // Runs the current state's per-frame hook.
+  void Exec() {
+    if (!currentState_) return;
+    if (StateBehaviourT* current = GetBehaviour(*currentState_)) current->OnStateUpdate();
+  }
+
+  static void DescribeFields(auto& f) {
+    f.Field("defaultState", &StateMachine::defaultState);
+    f.Field("lateUpdate", &StateMachine::lateUpdate);
+  }
+
+ protected:
+  StateMachine() {
+    if constexpr (std::is_enum_v<T>) currentState_ = T{};
+  }
+
+  // The configured entries and rules; read once, when the machine wakes.
+  virtual BehaviourMap Behaviours() = 0;
+  virtual TransitionList Transitions() = 0;
+
+  void Awake() override {
+    BehaviourMap configured = Behaviours();
+    transitions_ = Transitions();
+    behaviours_.clear();
+    for (const auto& [state, asset] : configured)
+      if (std::unique_ptr<StateBehaviourT> copy = MakeCopy(asset)) behaviours_.emplace(state, std::move(copy));
+    onChangeState_ = StateMachineEvent();
+    AllowAllTransition();
+  }
+  void Start() override { Reset(); }
+  void Update() override {
+    if (!lateUpdate) Exec();
+  }
+  void LateUpdate() override {
+    if (lateUpdate) Exec();
+  }
+  void OnDestroy() override {
+    for (auto& [state, copy] : behaviours_)
+      if (copy) copy->Detach();
+    for (auto& copy : retired_)
+      if (copy) copy->Detach();
+    behaviours_.clear();
+    retired_.clear();
+  }
+
+ private:
+  static const T& kNone() {
+    static const T none{};
+    return none;
+  }
+
+  std::unique_ptr<StateBehaviourT> MakeCopy(const StateBehaviourT* asset) {
+    if (!asset) return nullptr;
+    std::unique_ptr<StateBehaviourT> copy = engine::CloneAsset(*asset);
+    if (copy) copy->Initialize(cachedSceneObject(), this);
+    return copy;
+  }
+
+  StateMachineEvent onChangeState_;
+  std::map<T, std::unique_ptr<StateBehaviourT>> behaviours_;
+  std::vector<std::unique_ptr<StateBehaviourT>> retired_;
+  TransitionList transitions_;
+  T _currentState{};  // a copy for inspection only
+  std::optional<T> currentState_;
+  uint64_t changes_ = 0;
+};
+
+}  // namespace Battle

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "battle/flow/BattleTime.h"
+#include "battle/flow/TimeStopper.h"
+#include "battle/flow/WaitBattleTime.h"
+#include "engine/SceneObject.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using Battle::BattleTime;
+
+class Host : public engine::Behaviour {};
+
+class BattleTimeTest : public engine::testing::EngineTest {
+ protected:
+  std::vector<float> speedEvents;
+  std::vector<float> scaleEvents;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    BattleTime::Initialize();
+    BattleTime::onChangedBattleSpeed().Add([this](float s) { speedEvents.push_back(s); });
+    BattleTime::onChangedTimeScale().Add([this](float s) { scaleEvents.push_back(s); });
+  }
+};
+
+TEST_F(BattleTimeTest, ASpeedSetDuringAFrameTakesEffectAtItsEndWithOneEvent) {
+  BattleTime::SetBattleSpeed(2);
+  EXPECT_EQ(BattleTime::battleSpeed(), 1);
+  EXPECT_TRUE(speedEvents.empty());
+  Step();
+  EXPECT_EQ(BattleTime::battleSpeed(), 2);
+  EXPECT_EQ(speedEvents, (std::vector<float>{2}));
+  Step();
+  EXPECT_EQ(speedEvents.size(), 1u);
+}
+
+TEST_F(BattleTimeTest, SetsBackToTheSpeedInForceWithinAFrameRaiseNothing) {
+  BattleTime::SetBattleSpeed(2);
+  BattleTime::SetBattleSpeed(1);
+  Step();
+  EXPECT_EQ(BattleTime::battleSpeed(), 1);
+  EXPECT_TRUE(speedEvents.empty());
+  BattleTime::SetTimeScale(1);
+  Step();
+  EXPECT_TRUE(scaleEvents.empty()) << "the time scale in force";
+}
+
+TEST_F(BattleTimeTest, AForcedSpeedHoldsOneUntilReleasedOrOverridden) {
+  BattleTime::SetBattleSpeed(2);
+  Step();
+  BattleTime::ForcedSetBattleSpeed(true);
+  Step();
+  EXPECT_EQ(BattleTime::battleSpeed(), 1);
+  BattleTime::ForcedSetBattleSpeed(false);
+  Step();
+  EXPECT_EQ(BattleTime::battleSpeed(), 2) << "back to the speed last chosen";
+  BattleTime::ForcedSetBattleSpeed(true);
+  Step();
+  BattleTime::SetBattleSpeed(2);
+  Step();
+  EXPECT_EQ(BattleTime::battleSpeed(), 2) << "a chosen speed overrides the force";
+  EXPECT_EQ(speedEvents, (std::vector<float>{2, 1, 2, 1, 2}));
+}
+
+TEST_F(BattleTimeTest, TheTimeStepsCarryTheSpeedAndTheEnginesTimeScale) {
+  engine::Time::SetFixedDeltaTime(1.0f / 30);
+  BattleTime::SetBattleSpeed(2);
+  Step(1, 0.125f);
+  Step(1, 0.125f);
+  EXPECT_FLOAT_EQ(BattleTime::deltaTime(), 0.25f);
+  EXPECT_FLOAT_EQ(BattleTime::unscaledDeltaTime(), 0.25f);
+  EXPECT_FLOAT_EQ(BattleTime::fixedDeltaTime(), 2.0f / 30);
+
+  BattleTime::SetBattleSpeed(1);
+  BattleTime::SetTimeScale(0.05f);
+  EXPECT_EQ(BattleTime::timeScale(), 1) << "pending until the end of the frame";
+  Step(1, 0.125f);
+  EXPECT_FLOAT_EQ(BattleTime::timeScale(), 0.05f);
+  EXPECT_EQ(scaleEvents, (std::vector<float>{0.05f}));
+  Step(1, 0.125f);
+  EXPECT_FLOAT_EQ(BattleTime::deltaTime(), 0.125f / 20);
+  EXPECT_FLOAT_EQ(BattleTime::unscaledDeltaTime(), 0.125f);
+  EXPECT_FLOAT_EQ(BattleTime::fixedDeltaTime(), 1.0f / 30) << "the fixed step is not scaled";
+}
+
+TEST_F(BattleTimeTest, WithoutATimerPendingChangesAreNeverApplied) {
+  engine::World::Reset();  // leaves the battle scene: the timer goes
+  BattleTime::SetBattleSpeed(2);
+  BattleTime::SetTimeScale(0.5f);
+  Step(3);
+  EXPECT_EQ(BattleTime::battleSpeed(), 1);
+  EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
+
+TEST_F(BattleTimeTest, TheTimerRunsItsEndOfFrameLoopOnlyWhileItHasHandlers) {
+  auto* timer = BattleTime::Timer::Instance();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->GetSceneObject()->Name(), engine::FullTypeName<BattleTime::Timer>());
+  EXPECT_EQ(timer->RunningRoutineCount(), 1u) << "Initialize hung the clock's step on it";
+  int calls = 0;
+  auto token = timer->AddOnLastFrame([&calls] { ++calls; });
+  EXPECT_EQ(timer->RunningRoutineCount(), 1u) << "one loop serves every handler";
+  Step(2);
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(timer->RemoveOnLastFrame(token));
+  EXPECT_FALSE(timer->RemoveOnLastFrame(token));
+  EXPECT_EQ(timer->onLastFrame().Count(), 1u);
+  Step();
+  EXPECT_EQ(calls, 2);
+
+  // Without handlers the loop stops, and a new first handler starts it again.
+  auto* fresh = engine::SceneObject::Create("t")->AddComponent<BattleTime::Timer>();
+  auto t = fresh->AddOnLastFrame([&calls] { ++calls; });
+  EXPECT_EQ(fresh->RunningRoutineCount(), 1u);
+  fresh->RemoveOnLastFrame(t);
+  EXPECT_EQ(fresh->RunningRoutineCount(), 0u);
+  int updates = 0;
+  fresh->onUpdate().Add([&updates] { ++updates; });
+  Step();
+  EXPECT_EQ(updates, 1);
+}
+
+TEST_F(BattleTimeTest, AReactivatedTimerRunsItsLoopAgainButNeverTwice) {
+  auto* timer = BattleTime::Timer::Instance();
+  int calls = 0;
+  timer->AddOnLastFrame([&calls] { ++calls; });
+  timer->SetEnabled(false);
+  timer->SetEnabled(true);
+  Step();
+  EXPECT_EQ(calls, 1) << "disabling stops no routine, so enabling starts no second loop";
+  timer->GetSceneObject()->SetActive(false);
+  Step();
+  EXPECT_EQ(calls, 1);
+  timer->GetSceneObject()->SetActive(true);
+  Step(2);
+  EXPECT_EQ(calls, 3);
+}
+
+// --- WaitBattleTime ------------------------------------------------------------------------------
+
+engine::Routine Wait(float seconds, std::shared_ptr<int64_t> endedAt) {
+  co_await Battle::WaitBattleTime(seconds);
+  *endedAt = engine::Time::FrameCount();
+}
+
+TEST_F(BattleTimeTest, WaitsCountBattleTime) {
+  struct Case {
+    float speed;
+    float seconds;
+    int64_t endFrame;  // -1: never within the frames stepped
+  };
+  const Case cases[] = {
+      {1, 1.0f, 9},   // 8 frames of 0.125 s after the speed frame
+      {2, 1.0f, 5},   // half the frame time
+      {0, 1.0f, -1},  // held
+      {1, 0.0f, 2},   // ends at its first poll
+  };
+  for (const Case& c : cases) {
+    engine::World::Reset();
+    BattleTime::Initialize();
+    BattleTime::SetBattleSpeed(c.speed);
+    Step(1, 0.125f);
+    auto* host = engine::SceneObject::Create("h")->AddComponent<Host>();
+    auto endedAt = std::make_shared<int64_t>(-1);
+    host->StartRoutine(Wait(c.seconds, endedAt));
+    Step(12, 0.125f);
+    EXPECT_EQ(*endedAt, c.endFrame) << "speed " << c.speed << ", " << c.seconds << " s";
+  }
+}
+
+TEST_F(BattleTimeTest, AWaitIsSlowedByTheEnginesTimeScale) {
+  BattleTime::SetTimeScale(0.5f);
+  Step(1, 0.125f);
+  Battle::WaitBattleTime wait(0.125f);
+  Step(1, 0.125f);
+  EXPECT_TRUE(wait.keepWaiting());
+  Step(1, 0.125f);
+  EXPECT_FALSE(wait.keepWaiting());
+}
+
+// --- TimeStopper ---------------------------------------------------------------------------------
+
+class Text : public engine::Behaviour, public Battle::ITimeObject {
+ public:
+  std::vector<bool> flags;
+  void SetIgnoreTimeScale(bool ignore) override { flags.push_back(ignore); }
+};
+
+class TimeStopperTest : public BattleTimeTest {
+ protected:
+  Battle::TimeStopper* stopper = nullptr;
+  void SetUp() override {
+    BattleTimeTest::SetUp();
+    engine::Time::SetFixedDeltaTime(1.0f / 30);
+    engine::SceneObject::Create("stopper")->AddComponent<Battle::TimeStopper>();
+    stopper = Battle::TimeStopper::Instance();
+  }
+  static void Frame() { Step(1, 1.0f / 30); }
+};
+
+TEST_F(TimeStopperTest, WakingRegistersTheSceneInstance) {
+  ASSERT_NE(stopper, nullptr);
+  auto* second = engine::SceneObject::Create("other")->AddComponent<Battle::TimeStopper>();
+  EXPECT_EQ(Battle::TimeStopper::Instance(), stopper);
+  EXPECT_NE(second, stopper);
+}
+
+TEST_F(TimeStopperTest, AStopSlowsTheEngineAndEndsByTheFixedStep) {
+  stopper->StopOn(0.16f);
+  EXPECT_EQ(engine::Time::TimeScale(), 1) << "applied at the end of the frame";
+  int updates = 0;
+  while (stopper->stopping() && updates < 10) {
+    Frame();
+    ++updates;
+    if (updates == 1) {
+      EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.05f);
+    }
+  }
+  EXPECT_EQ(updates, 5) << "0.16 - 5/30 is the first remainder below 0";
+  EXPECT_EQ(stopper->remainTime(), 0);
+  EXPECT_EQ(engine::Time::TimeScale(), 1);
+  EXPECT_EQ(scaleEvents, (std::vector<float>{0.05f, 1}));
+}
+
+TEST_F(TimeStopperTest, ASecondStopRestartsTheCountdownInsteadOfAddingToIt) {
+  stopper->StopOn(0.16f);
+  Frame();
+  Frame();
+  stopper->StopOn(0.11f);
+  int updates = 0;
+  while (stopper->stopping() && updates < 10) {
+    Frame();
+    ++updates;
+  }
+  EXPECT_EQ(updates, 4) << "0.11 - 4/30 is the first remainder below 0";
+}
+
+TEST_F(TimeStopperTest, ASpeedOfTwoHalvesTheStopAndZeroHoldsIt) {
+  BattleTime::SetBattleSpeed(2);
+  Frame();
+  stopper->StopOn(0.16f);
+  int updates = 0;
+  while (stopper->stopping() && updates < 10) {
+    Frame();
+    ++updates;
+  }
+  EXPECT_EQ(updates, 3);
+  BattleTime::SetBattleSpeed(0);
+  Frame();
+  stopper->StopOn(0.01f);
+  Step(20, 1.0f / 30);
+  EXPECT_TRUE(stopper->stopping());
+  stopper->StopOff();
+  EXPECT_FALSE(stopper->stopping());
+}
+
+TEST_F(TimeStopperTest, TheIgnoreListKeepsItsTextsAtPaceForOneStop) {
+  auto* before = engine::SceneObject::Create("a")->AddComponent<Text>();
+  auto* during = engine::SceneObject::Create("b")->AddComponent<Text>();
+  auto* gone = engine::SceneObject::Create("c")->AddComponent<Text>();
+  stopper->AddIgnoreStop(before);
+  stopper->AddIgnoreStop(gone);
+  EXPECT_TRUE(before->flags.empty()) << "waits for the next stop";
+  engine::DestroyImmediate(gone->GetSceneObject());
+  stopper->StopOn(0.1f);
+  EXPECT_EQ(before->flags, (std::vector<bool>{true}));
+  stopper->AddIgnoreStop(during);
+  EXPECT_EQ(during->flags, (std::vector<bool>{true})) << "set at once during a stop";
+  stopper->StopOff();
+  EXPECT_EQ(before->flags, (std::vector<bool>{true, false}));
+  EXPECT_EQ(during->flags, (std::vector<bool>{true, false}));
+  stopper->StopOn(0.1f);
+  EXPECT_EQ(before->flags.size(), 2u) << "the end of a stop empties the list";
+}
+
+}  // namespace

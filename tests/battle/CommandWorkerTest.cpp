@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/flow/CommandFilter.h"
+#include "battle/flow/CommandHandler.h"
+#include "battle/flow/CommandWorker.h"
+#include "battle/flow/SerialCommandLooper.h"
+#include "engine/SceneObject.h"
+#include "tests/support/AllocationProbe.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ScriptedCommandWorker.h"
+
+namespace {
+
+using Battle::Command;
+using Battle::CommandStatus;
+using Battle::CommandWorker;
+using battle::testing::ScriptedCommandWorker;
+
+// Two commands are the same when they do the same thing.
+class Order : public Command {
+ public:
+  explicit Order(int what, int32_t sender = 0) : what(what) { SetSender(sender); }
+  bool Equals(const Command& other) const override {
+    auto* o = dynamic_cast<const Order*>(&other);
+    return o && o->what == what;
+  }
+  int what;
+};
+class Note : public Command {};
+
+std::shared_ptr<Order> MakeOrder(int what, int32_t sender = 0) { return std::make_shared<Order>(what, sender); }
+
+class CommandWorkerTest : public engine::testing::EngineTest {
+ protected:
+  ScriptedCommandWorker* Worker(CommandWorker::ProcessingMode mode = CommandWorker::ProcessingMode::Serial,
+                                int framesPerCommand = -1) {
+    auto* object = engine::SceneObject::Create("worker");
+    object->SetActive(false);
+    auto* worker = object->AddComponent<ScriptedCommandWorker>();
+    worker->queueMode = mode;
+    worker->framesPerCommand = framesPerCommand;
+    object->SetActive(true);
+    return worker;
+  }
+};
+
+TEST_F(CommandWorkerTest, ACommandGoesFromQueuingThroughProcessingToItsEnd) {
+  auto* worker = Worker();
+  auto order = MakeOrder(1);
+  EXPECT_EQ(order->status(), CommandStatus::Idle);
+  EXPECT_FALSE(order->isDone());
+  worker->Post(order);
+  EXPECT_EQ(order->status(), CommandStatus::Queuing);
+  Step();
+  EXPECT_EQ(order->status(), CommandStatus::Processing);
+  EXPECT_FALSE(order->isDone());
+  worker->Complete(0);
+  EXPECT_EQ(order->status(), CommandStatus::Success);
+  EXPECT_TRUE(order->isDone());
+}
+
+TEST_F(CommandWorkerTest, TheCompletionTextDecidesSuccessOrError) {
+  struct Case {
+    const char* text;
+    CommandStatus status;
+  };
+  const Case cases[] = {{"", CommandStatus::Success}, {"motion missing", CommandStatus::Error}, {" ", CommandStatus::Error}};
+  for (const Case& c : cases) {
+    auto* worker = Worker(CommandWorker::ProcessingMode::Serial, 1);
+    worker->error = c.text;
+    auto order = MakeOrder(1);
+    worker->Post(order);
+    Step(2);
+    EXPECT_EQ(order->status(), c.status) << "'" << c.text << "'";
+  }
+  // Without any text at all.
+  auto* worker = Worker();
+  auto order = MakeOrder(1);
+  worker->Post(order);
+  Step();
+  worker->handled[0].complete();
+  EXPECT_EQ(order->status(), CommandStatus::Success);
+}
+
+TEST_F(CommandWorkerTest, ADuplicateStillWaitingIsDroppedAndKeepsIdle) {
+  auto* worker = Worker();
+  auto first = MakeOrder(7);
+  auto same = MakeOrder(7);
+  auto other = MakeOrder(8);
+  worker->Post(first);
+  worker->Post(same);
+  worker->Post(other);
+  EXPECT_EQ(same->status(), CommandStatus::Idle);
+  EXPECT_EQ(worker->queue().size(), 2u);
+
+  Step();  // the first is being processed: no longer in the queue
+  auto again = MakeOrder(7);
+  worker->Post(again);
+  EXPECT_EQ(again->status(), CommandStatus::Queuing);
+  EXPECT_EQ(worker->queue().size(), 2u);
+}
+
+TEST_F(CommandWorkerTest, SerialModeStartsOneCommandAtATimeAtMostOnePerFrame) {
+  auto* worker = Worker(CommandWorker::ProcessingMode::Serial, 2);
+  auto a = MakeOrder(1), b = MakeOrder(2), c = MakeOrder(3);
+  for (auto& o : {a, b, c}) worker->Post(o);
+  Step();
+  EXPECT_EQ(a->status(), CommandStatus::Processing);
+  EXPECT_EQ(b->status(), CommandStatus::Queuing);
+  Step();
+  EXPECT_EQ(a->status(), CommandStatus::Processing);
+  Step();  // a ends in this frame, and b starts in it
+  EXPECT_EQ(a->status(), CommandStatus::Success);
+  EXPECT_EQ(b->status(), CommandStatus::Processing);
+  EXPECT_EQ(c->status(), CommandStatus::Queuing);
+  Step(4);
+  EXPECT_EQ(c->status(), CommandStatus::Success);
+  ASSERT_EQ(worker->handled.size(), 3u);
+  EXPECT_EQ(worker->handled[2].command, c);
+}
+
+TEST_F(CommandWorkerTest, ParallelModeRunsSendersSideBySideAndEachSendersCommandsInTurn) {
+  auto* worker = Worker(CommandWorker::ProcessingMode::ParallelEachSender);
+  auto one = MakeOrder(1, 1), two = MakeOrder(2, 2), oneAgain = MakeOrder(3, 1);
+  for (auto& o : {one, two, oneAgain}) worker->Post(o);
+  Step();
+  EXPECT_EQ(one->status(), CommandStatus::Processing);
+  EXPECT_EQ(two->status(), CommandStatus::Processing);
+  EXPECT_EQ(oneAgain->status(), CommandStatus::Queuing);
+  worker->Complete(1);  // sender 2 is done: sender 1 still waits
+  Step();
+  EXPECT_EQ(oneAgain->status(), CommandStatus::Queuing);
+  worker->Complete(0);
+  Step();
+  EXPECT_EQ(oneAgain->status(), CommandStatus::Processing);
+
+  // The shared queue is emptied every frame, so only posts of one frame are compared.
+  auto dup = MakeOrder(3, 1);
+  worker->Post(dup);
+  EXPECT_EQ(dup->status(), CommandStatus::Queuing);
+}
+
+class RefuseWhat : public Battle::CommandFilter<Order> {
+ public:
+  explicit RefuseWhat(int what) : what(what) {}
+  int what;
+  int asked = 0;
+
+ protected:
+  bool ValidateCommand(Order& order) override {
+    ++asked;
+    return order.what != what;
+  }
+};
+
+TEST_F(CommandWorkerTest, ARefusingFilterFailsTheCommandWithoutHandingItOver) {
+  auto* worker = Worker(CommandWorker::ProcessingMode::Serial, 1);
+  RefuseWhat refuse(2);
+  worker->AddFilter(&refuse);
+  worker->AddFilter(&refuse);  // a set: one validator
+  auto pass = MakeOrder(1), refused = MakeOrder(2);
+  auto note = std::make_shared<Note>();
+  for (const std::shared_ptr<Command>& c : std::vector<std::shared_ptr<Command>>{pass, refused, note}) worker->Post(c);
+  Step(6);
+  EXPECT_EQ(pass->status(), CommandStatus::Success);
+  EXPECT_EQ(refused->status(), CommandStatus::Failure);
+  EXPECT_EQ(note->status(), CommandStatus::Success) << "a filter of orders lets every other command through";
+  EXPECT_EQ(worker->handled.size(), 2u);
+  EXPECT_EQ(refuse.asked, 2) << "asked once per order";
+
+  EXPECT_TRUE(worker->RemoveFilter(&refuse));
+  EXPECT_FALSE(worker->RemoveFilter(&refuse));
+  auto now = MakeOrder(2);
+  worker->Post(now);
+  Step(2);
+  EXPECT_EQ(now->status(), CommandStatus::Success);
+}
+
+TEST_F(CommandWorkerTest, PredicateAndCallbackFiltersAndTheirIdentity) {
+  auto* worker = Worker(CommandWorker::ProcessingMode::Serial, 1);
+  worker->AddFilter<Order>([](Order& o) { return o.what < 10; });
+  CommandWorker::CommandValidator refuseAll([](Command&) { return false; });
+  CommandWorker::CommandValidator copy = refuseAll;
+  CommandWorker::CommandValidator lookalike([](Command&) { return false; });
+  worker->AddFilter(refuseAll);
+  EXPECT_FALSE(worker->RemoveFilter(lookalike)) << "another callback is another validator";
+  EXPECT_TRUE(worker->RemoveFilter(copy)) << "a copy is the same validator";
+
+  auto small = MakeOrder(3), big = MakeOrder(30);
+  worker->Post(small);
+  worker->Post(big);
+  Step(4);
+  EXPECT_EQ(small->status(), CommandStatus::Success);
+  EXPECT_EQ(big->status(), CommandStatus::Failure);
+}
+
+TEST_F(CommandWorkerTest, NextCommandIsTheHeadOnlyWhenEveryFilterPassesIt) {
+  auto* worker = Worker();
+  EXPECT_EQ(worker->NextCommand(), nullptr);
+  EXPECT_FALSE(worker->ValidateNextCommand());
+  RefuseWhat refuse(1);
+  worker->AddFilter(&refuse);
+  worker->Post(MakeOrder(1));
+  worker->Post(MakeOrder(2));
+  EXPECT_EQ(worker->NextCommand(), nullptr) << "the refused head hides the rest";
+  worker->RemoveFilter(&refuse);
+  ASSERT_NE(worker->NextCommand(), nullptr);
+  EXPECT_TRUE(worker->ValidateNextCommand<Order>());
+  EXPECT_FALSE(worker->ValidateNextCommand<Note>());
+  EXPECT_TRUE(worker->ValidateNextCommand<Order>([](Order& o) { return o.what == 1; }));
+  EXPECT_FALSE(worker->ValidateNextCommand<Order>([](Order& o) { return o.what == 2; }));
+  EXPECT_EQ(worker->queue().size(), 2u) << "looking removes nothing";
+}
+
+TEST_F(CommandWorkerTest, ADisabledWorkerKeepsItsQueueAndStartsNothing) {
+  auto* worker = Worker(CommandWorker::ProcessingMode::Serial, 1);
+  worker->SetEnabled(false);
+  auto order = MakeOrder(1);
+  worker->Post(order);
+  Step(3);
+  EXPECT_EQ(order->status(), CommandStatus::Queuing);
+  worker->SetEnabled(true);
+  Step(2);
+  EXPECT_EQ(order->status(), CommandStatus::Success);
+}
+
+TEST_F(CommandWorkerTest, ACompletionAfterTheCommandIsGoneDoesNothing) {
+  auto* worker = Worker();
+  worker->Post(MakeOrder(1));
+  Step();
+  CommandWorker::CompletionHandler complete = worker->handled[0].complete;
+  complete();
+  worker->handled.clear();
+  auto second = MakeOrder(2);
+  worker->Post(second);
+  Step();  // the looper lets go of the first as the second starts: nobody holds it now
+  complete("late");
+  EXPECT_EQ(second->status(), CommandStatus::Processing);
+}
+
+TEST_F(CommandWorkerTest, PendingCommandsEnumerateInTheOrderTheyWillStart) {
+  auto* serial = Worker();
+  auto a = MakeOrder(1), b = MakeOrder(2), c = MakeOrder(3);
+  for (auto& o : {a, b, c}) serial->Post(o);
+  Step();
+  EXPECT_EQ(serial->looper()->GetEnumerator(), (std::vector<std::shared_ptr<Command>>{b, c}))
+      << "the command being processed is not pending";
+
+  auto* parallel = Worker(CommandWorker::ProcessingMode::ParallelEachSender);
+  auto s1a = MakeOrder(1, 1), s2a = MakeOrder(2, 2), s1b = MakeOrder(3, 1), s2b = MakeOrder(4, 2);
+  for (auto& o : {s1a, s2a, s1b, s2b}) parallel->Post(o);
+  Step();
+  auto late = MakeOrder(5, 1);
+  auto early = MakeOrder(6, 2);
+  early->SetTimestamp(-1);
+  parallel->Post(late);
+  parallel->Post(early);
+  EXPECT_EQ(parallel->looper()->GetEnumerator(), (std::vector<std::shared_ptr<Command>>{early, s1b, s2b, late}));
+}
+
+class Recorder : public Battle::CommandHandler {
+ public:
+  using CommandHandler::CommandHandler;
+  std::vector<std::shared_ptr<Command>> seen;
+
+ protected:
+  void HandleCommand(const std::shared_ptr<Command>& command) override { seen.push_back(command); }
+};
+
+TEST_F(CommandWorkerTest, APlainHandlerPostsWithoutTheDuplicateTestAndHearsTheLooper) {
+  Battle::CommandQueue queue;
+  Battle::SerialCommandLooper looper(queue);
+  {
+    Recorder recorder(looper);
+    auto order = MakeOrder(1);
+    recorder.Post(order);
+    recorder.Post(MakeOrder(1));
+    EXPECT_EQ(queue.size(), 2u);
+    EXPECT_EQ(order->status(), CommandStatus::Queuing);
+    looper.Process();
+    EXPECT_EQ(recorder.seen, (std::vector<std::shared_ptr<Command>>{order}));
+  }
+  looper.Process();  // a handler gone with its owner hears nothing
+}
+
+TEST_F(CommandWorkerTest, RunningCommandsThroughASerialWorkerAllocatesNothingPerFrame) {
+  if (!engine::testing::AllocationProbe::Available()) GTEST_SKIP() << "needs the sanitizer allocator";
+  auto* worker = Worker(CommandWorker::ProcessingMode::Serial, 0);
+  worker->handled.reserve(64);
+  std::vector<std::shared_ptr<Command>> orders;
+  for (int i = 0; i < 32; ++i) {
+    orders.push_back(MakeOrder(i));
+    worker->Post(orders.back());
+  }
+  Step();
+  engine::testing::AllocationProbe probe;
+  Step(20);
+  EXPECT_EQ(probe.Allocated(), 0u);
+}
+
+}  // namespace

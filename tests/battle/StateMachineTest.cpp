@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/flow/BattleTime.h"
+#include "battle/flow/StateMachine.h"
+#include "battle/flow/StringStateMachine.h"
+#include "engine/RoutineMethods.h"
+#include "engine/SceneObject.h"
+#include "tests/support/AllocationProbe.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using Battle::StateMachine;
+
+enum class Phase : int32_t { Init = 0, Start = 1, Main = 2, End = 3, Quit = 4 };
+
+const char* NameOf(Phase p) {
+  static const char* names[] = {"Init", "Start", "Main", "End", "Quit"};
+  return names[static_cast<int>(p)];
+}
+
+std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// A configured state: logs its hooks; on entering it may switch on at once.
+class LoggingState : public Battle::StateBehaviour<Phase> {
+ public:
+  std::string label;
+  int32_t switchTo = -1;  // a Phase to switch to on entering
+  int updates = 0;        // per copy
+  Phase seenOnEnter{};    // the machine's state while this enter ran
+
+  void OnStateEnter() override {
+    seenOnEnter = stateMachine()->CurrentState();
+    Log().push_back("enter " + label);
+    if (switchTo >= 0) SetState(static_cast<Phase>(switchTo));
+  }
+  void OnStateExit() override { Log().push_back("exit " + label); }
+  void OnStateUpdate() override { ++updates; }
+
+  static void DescribeFields(auto& f) {
+    f.Field("label", &LoggingState::label);
+    f.Field("switchTo", &LoggingState::switchTo);
+  }
+};
+const engine::TypeRegistration<LoggingState> loggingStateType;
+
+class PhaseMachine : public StateMachine<Phase> {
+ public:
+  std::vector<std::pair<Phase, engine::Ref<LoggingState>>> entries;
+  std::vector<std::shared_ptr<Battle::StateTransition<Phase>>> rules;
+  int blinks = 0;
+
+  engine::Routine Blink(int times) {
+    for (int i = 0; i < times; ++i) {
+      ++blinks;
+      co_await engine::WaitForNextFrame{};
+    }
+  }
+
+ protected:
+  BehaviourMap Behaviours() override {
+    BehaviourMap map;
+    for (auto& [state, behaviour] : entries) map.emplace(state, behaviour.Get());
+    return map;
+  }
+  TransitionList Transitions() override { return rules; }
+};
+const engine::RoutineMethodRegistration<PhaseMachine> blinkMethod("Blink", &PhaseMachine::Blink);
+
+class StateMachineTest : public engine::testing::EngineTest {
+ protected:
+  std::vector<std::unique_ptr<LoggingState>> assets;
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    Log().clear();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    assets.clear();
+  }
+
+  LoggingState* Asset(std::string label, int32_t switchTo = -1) {
+    auto asset = std::make_unique<LoggingState>();
+    asset->label = std::move(label);
+    asset->switchTo = switchTo;
+    assets.push_back(std::move(asset));
+    return assets.back().get();
+  }
+
+  // A machine serving the given states with one asset each; it wakes inside this call and runs
+  // its first Reset in the first frame.
+  PhaseMachine* Machine(std::vector<Phase> states, Phase defaultState = Phase::Init,
+                        std::vector<LoggingState*> shared = {}) {
+    auto* object = engine::SceneObject::Create("machine");
+    object->SetActive(false);
+    auto* machine = object->AddComponent<PhaseMachine>();
+    for (size_t i = 0; i < states.size(); ++i) {
+      LoggingState* asset = i < shared.size() ? shared[i] : Asset(NameOf(states[i]));
+      machine->entries.emplace_back(states[i], asset);
+    }
+    machine->defaultState = defaultState;
+    object->SetActive(true);
+    return machine;
+  }
+
+  // Change events go to the log too, so their order against the hooks shows.
+  static void Events(PhaseMachine* machine) {
+    machine->OnChangeState().Add(
+        [](Phase from, Phase to) { Log().push_back(std::string("event ") + NameOf(from) + ">" + NameOf(to)); });
+  }
+};
+
+TEST_F(StateMachineTest, WakingRunsPrivateCopiesSoMachinesSharingAnAssetKeepSeparateState) {
+  LoggingState* shared = Asset("Main");
+  auto* first = Machine({Phase::Init, Phase::Main}, Phase::Main, {Asset("Init"), shared});
+  auto* second = Machine({Phase::Init, Phase::Main}, Phase::Main, {Asset("Init"), shared});
+  Step(3);
+  auto* firstCopy = dynamic_cast<LoggingState*>(first->GetBehaviour(Phase::Main));
+  auto* secondCopy = dynamic_cast<LoggingState*>(second->GetBehaviour(Phase::Main));
+  ASSERT_NE(firstCopy, nullptr);
+  EXPECT_NE(firstCopy, shared);
+  EXPECT_NE(firstCopy, secondCopy);
+  EXPECT_EQ(firstCopy->label, "Main") << "the copy carries the configured values";
+  EXPECT_EQ(firstCopy->updates, 3);
+  EXPECT_EQ(secondCopy->updates, 3);
+  EXPECT_EQ(shared->updates, 0) << "the configured asset itself never runs";
+  EXPECT_EQ(firstCopy->stateMachine(), first);
+  EXPECT_EQ(firstCopy->sceneObject(), first->GetSceneObject());
+  EXPECT_EQ(first->StateCount(), 2);
+}
+
+TEST_F(StateMachineTest, TheFirstResetLeavesTheFirstEnumeratorAndRaisesNoEvent) {
+  auto* machine = Machine({Phase::Init, Phase::Start});
+  Events(machine);
+  EXPECT_TRUE(Log().empty()) << "nothing is entered before the first frame";
+  Step();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"exit Init", "enter Init"}));
+  EXPECT_EQ(machine->CurrentState(), Phase::Init);
+}
+
+TEST_F(StateMachineTest, SetStateRefusesTheCurrentStateAndStatesWithoutBehaviour) {
+  auto* machine = Machine({Phase::Init, Phase::Start});
+  Step();
+  Events(machine);
+  Log().clear();
+  EXPECT_FALSE(machine->SetState(Phase::Init));
+  EXPECT_FALSE(machine->SetState(Phase::Quit));
+  EXPECT_TRUE(Log().empty());
+  EXPECT_TRUE(machine->SetState(Phase::Start));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"exit Init", "enter Start", "event Init>Start"}));
+  EXPECT_EQ(machine->CurrentState(), Phase::Start);
+}
+
+TEST_F(StateMachineTest, ANestedSwitchCompletesWithItsEventBeforeTheOuterOne) {
+  auto* machine = Machine({Phase::Init, Phase::Start, Phase::Main}, Phase::Init,
+                          {Asset("Init"), Asset("Start", static_cast<int32_t>(Phase::Main)), Asset("Main")});
+  Step();
+  Events(machine);
+  Log().clear();
+  EXPECT_TRUE(machine->SetState(Phase::Start));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"exit Init", "enter Start", "exit Start", "enter Main",
+                                             "event Start>Main", "event Init>Start"}));
+  EXPECT_EQ(machine->CurrentState(), Phase::Main);
+}
+
+TEST_F(StateMachineTest, ResetReentersTheDefaultWithoutEventWhileStillAnsweringTheStateLeft) {
+  auto* machine = Machine({Phase::Init, Phase::Quit});
+  Step();
+  machine->SetState(Phase::Quit);
+  Events(machine);
+  Log().clear();
+  machine->Reset();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"exit Quit", "enter Init"}));
+  auto* init = dynamic_cast<LoggingState*>(machine->GetBehaviour(Phase::Init));
+  EXPECT_EQ(init->seenOnEnter, Phase::Quit) << "the state is recorded only after the enter";
+  EXPECT_EQ(machine->CurrentState(), Phase::Init);
+
+  Log().clear();
+  machine->Reset();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"exit Init", "enter Init"})) << "even when already in the default";
+}
+
+TEST_F(StateMachineTest, AResetWhoseEnterSwitchesOnReportsTheStateItReallyIsIn) {
+  // Battle Init without a battle description goes straight to Quit.
+  auto* machine = Machine({Phase::Init, Phase::Quit}, Phase::Init,
+                          {Asset("Init", static_cast<int32_t>(Phase::Quit)), Asset("Quit")});
+  Events(machine);
+  Step();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"exit Init", "enter Init", "exit Init", "enter Quit", "event Init>Quit"}));
+  EXPECT_EQ(machine->CurrentState(), Phase::Quit);
+  auto* quit = dynamic_cast<LoggingState*>(machine->GetBehaviour(Phase::Quit));
+  Step();
+  EXPECT_EQ(quit->updates, 2) << "and runs the updates of that state, from the first frame on";
+}
+
+TEST_F(StateMachineTest, TransitionRules) {
+  auto* machine = Machine({Phase::Init, Phase::Start, Phase::Main});
+  Step();
+  machine->AddTransition(Phase::Init, Phase::Start);
+  EXPECT_TRUE(machine->SetState(Phase::Main)) << "the allow-all rule from waking still accepts";
+
+  machine->ClearTransition();
+  EXPECT_FALSE(machine->IsAvailableState(Phase::Init));
+  EXPECT_FALSE(machine->SetState(Phase::Init));
+
+  machine->AddTransition(Phase::Main, Phase::Init);
+  EXPECT_FALSE(machine->SetState(Phase::Start));
+  EXPECT_TRUE(machine->IsAvailableState(Phase::Init));
+  EXPECT_TRUE(machine->SetState(Phase::Init));
+  EXPECT_FALSE(machine->SetState(Phase::Main)) << "only the one direction";
+
+  machine->AllowAllTransition();
+  EXPECT_TRUE(machine->SetState(Phase::Main));
+}
+
+TEST_F(StateMachineTest, ConfiguredRulesAndEarlyListenersAreDroppedWhenTheMachineWakes) {
+  auto* object = engine::SceneObject::Create("m");
+  object->SetActive(false);
+  auto* machine = object->AddComponent<PhaseMachine>();
+  machine->entries = {{Phase::Init, Asset("Init")}, {Phase::Start, Asset("Start")}};
+  machine->rules = {std::make_shared<Battle::StateTransitionDirection<Phase>>(Phase::Start, Phase::Init)};
+  int heard = 0;
+  machine->OnChangeState().Add([&heard](Phase, Phase) { ++heard; });
+  object->SetActive(true);
+  Step();
+  EXPECT_TRUE(machine->SetState(Phase::Start));
+  EXPECT_EQ(heard, 0);
+}
+
+TEST_F(StateMachineTest, UpdatesRunInTheConfiguredPhaseAndStopWhileDisabled) {
+  for (bool late : {false, true}) {
+    auto* machine = Machine({Phase::Init});
+    machine->lateUpdate = late;
+    Step(2);
+    auto* init = dynamic_cast<LoggingState*>(machine->GetBehaviour(Phase::Init));
+    EXPECT_EQ(init->updates, 2) << late;
+    machine->SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(init->updates, 2) << late;
+    Log().clear();
+    machine->SetEnabled(true);
+    Step();
+    EXPECT_EQ(init->updates, 3) << late;
+    EXPECT_TRUE(Log().empty()) << "the first-run Reset does not repeat";
+  }
+}
+
+TEST_F(StateMachineTest, AddStateStoresACopyAndReplacesOnlyWhenAsked) {
+  auto* machine = Machine({Phase::Init});
+  Step();
+  Log().clear();
+  LoggingState* end = Asset("End");
+  EXPECT_TRUE(machine->AddState(Phase::End, end, false));
+  EXPECT_NE(machine->GetBehaviour(Phase::End), end);
+  EXPECT_FALSE(machine->AddState(Phase::End, Asset("Other"), false));
+  EXPECT_EQ(dynamic_cast<LoggingState*>(machine->GetBehaviour(Phase::End))->label, "End");
+  EXPECT_TRUE(machine->AddState(Phase::End, Asset("Other"), true));
+  EXPECT_EQ(dynamic_cast<LoggingState*>(machine->GetBehaviour(Phase::End))->label, "Other");
+  EXPECT_EQ(machine->StateCount(), 2);
+  EXPECT_TRUE(Log().empty()) << "adding enters and leaves nothing";
+}
+
+TEST_F(StateMachineTest, DelayedSwitchesCountBattleTimeAndOutliveStateChanges) {
+  Battle::BattleTime::Initialize();
+  Battle::BattleTime::SetBattleSpeed(2);
+  auto* machine = Machine({Phase::Init, Phase::Start, Phase::Main});
+  Step(1, 0.125f);  // the first Reset; speed 2 from the end of this frame
+  machine->GetBehaviour(Phase::Init)->SetStateDelay(Phase::Main, 1.0f);
+  machine->SetState(Phase::Start);
+  Step(3, 0.125f);
+  EXPECT_EQ(machine->CurrentState(), Phase::Start);
+  Step(1, 0.125f);
+  EXPECT_EQ(machine->CurrentState(), Phase::Main) << "1 s of battle time is 0.5 s of frame time at speed 2";
+}
+
+TEST_F(StateMachineTest, DelayedCallsAndRoutinesRunOnTheMachineEvenWhileItIsDisabled) {
+  Battle::BattleTime::Initialize();
+  auto* machine = Machine({Phase::Init});
+  Step();
+  auto* state = machine->GetBehaviour(Phase::Init);
+  bool called = false;
+  state->CallActionDelay([&called] { called = true; }, 0.05f);
+  EXPECT_TRUE(state->StartRoutine("Blink", 3));
+  EXPECT_EQ(machine->blinks, 1);
+  machine->SetEnabled(false);
+  Step(3);
+  EXPECT_TRUE(called);
+  EXPECT_EQ(machine->blinks, 3);
+
+  auto handle = state->StartRoutine("Blink", 5);
+  state->StopRoutine(handle);
+  Step(2);
+  EXPECT_EQ(machine->blinks, 4);
+}
+
+TEST_F(StateMachineTest, DestroyingTheMachineDestroysItsCopiesAtOnce) {
+  auto* machine = Machine({Phase::Init, Phase::Start});
+  Step();
+  engine::Ref<Battle::StateBehaviour<Phase>> copy(machine->GetBehaviour(Phase::Start));
+  ASSERT_TRUE(copy);
+  engine::DestroyImmediate(machine);
+  EXPECT_FALSE(copy);
+}
+
+TEST_F(StateMachineTest, OneFrameOfMachinesAllocatesNothing) {
+  if (!engine::testing::AllocationProbe::Available()) GTEST_SKIP() << "needs the sanitizer allocator";
+  for (int i = 0; i < 10; ++i) Machine({Phase::Init, Phase::Main}, Phase::Main);
+  Step(2);
+  engine::testing::AllocationProbe probe;
+  Step();
+  EXPECT_EQ(probe.Allocated(), 0u);
+}
+
+// --- the string-keyed machine ----------------------------------------------------------------
+
+class StringStateMachineTest : public engine::testing::EngineTest {
+ protected:
+  std::vector<std::unique_ptr<Battle::StringStateBehaviour>> assets;
+  void TearDown() override {
+    EngineTest::TearDown();
+    assets.clear();
+  }
+  Battle::StringStateMachine* Machine(bool enabled) {
+    auto* object = engine::SceneObject::Create("strings");
+    object->SetActive(false);
+    auto* machine = object->AddComponent<Battle::StringStateMachine>();
+    for (const char* state : {"idle", "run"}) {
+      assets.push_back(std::make_unique<Battle::StringStateBehaviour>());
+      machine->stateBehaviours.push_back({state, assets.back().get()});
+    }
+    machine->defaultState = "idle";
+    machine->SetEnabled(enabled);
+    object->SetActive(true);
+    return machine;
+  }
+};
+
+TEST_F(StringStateMachineTest, HasNoStateBeforeItsFirstResetAndComparesByValue) {
+  auto* machine = Machine(false);
+  Step();
+  EXPECT_FALSE(machine->HasCurrentState());
+  std::vector<std::pair<std::string, std::string>> events;
+  machine->OnChangeState().Add([&events](std::string from, std::string to) { events.emplace_back(from, to); });
+  machine->Exec();  // nothing to update
+  EXPECT_TRUE(machine->SetState(std::string("run")));
+  EXPECT_FALSE(machine->SetState(std::string("r") + "un")) << "an equal string is the same state";
+  EXPECT_FALSE(machine->SetState("walk"));
+  machine->SetEnabled(true);
+  Step();
+  EXPECT_EQ(machine->CurrentState(), "idle") << "the first enable runs Reset";
+  EXPECT_EQ(events, (std::vector<std::pair<std::string, std::string>>{{"", "run"}}));
+  EXPECT_EQ(machine->StateCount(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "engine/SceneObject.h"
+#include "engine/TypeRegistry.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class Tune : public engine::Object {
+ public:
+  float tempo = 1;
+  std::vector<int> notes;
+  engine::Ref<engine::Object> cover;
+  int scratch = 0;  // not serialized
+  static void DescribeFields(auto& f) {
+    f.Field("tempo", &Tune::tempo);
+    f.Field("notes", &Tune::notes);
+    f.Field("cover", &Tune::cover);
+  }
+};
+
+class LoudTune : public Tune {
+ public:
+  int volume = 5;
+  static void DescribeFields(auto& f) {
+    Tune::DescribeFields(f);
+    f.Field("volume", &LoudTune::volume);
+  }
+};
+
+class Unregistered : public engine::Object {};
+
+const engine::TypeRegistration<Tune> tuneType;
+const engine::TypeRegistration<LoudTune> loudType;
+
+using AssetCloneTest = engine::testing::EngineTest;
+
+TEST_F(AssetCloneTest, ACloneIsAPrivateCopyOfTheSerializedFieldsOfTheDynamicType) {
+  auto cover = std::make_unique<Tune>();
+  LoudTune original;
+  original.SetName("theme");
+  original.tempo = 2;
+  original.notes = {1, 2};
+  original.cover = cover.get();
+  original.volume = 9;
+  original.scratch = 7;
+  const Tune& asBase = original;
+
+  std::unique_ptr<Tune> copy = engine::CloneAsset(asBase);
+  ASSERT_TRUE(copy);
+  auto* loud = dynamic_cast<LoudTune*>(copy.get());
+  ASSERT_NE(loud, nullptr) << "the copy has the original's own type";
+  EXPECT_EQ(loud->Name(), "theme(Clone)");
+  EXPECT_EQ(loud->tempo, 2);
+  EXPECT_EQ(loud->volume, 9);
+  EXPECT_EQ(loud->notes, (std::vector<int>{1, 2}));
+  EXPECT_EQ(loud->cover.Get(), cover.get()) << "references still name what the original names";
+  EXPECT_EQ(loud->scratch, 0);
+
+  loud->notes.push_back(3);
+  loud->tempo = 4;
+  EXPECT_EQ(original.notes, (std::vector<int>{1, 2})) << "the copy is private";
+  EXPECT_EQ(original.tempo, 2);
+}
+
+TEST_F(AssetCloneTest, FreeingACloneDestroysItAtOnce) {
+  Tune original;
+  std::unique_ptr<Tune> copy = engine::CloneAsset(original);
+  engine::Ref<Tune> ref(copy.get());
+  EXPECT_TRUE(ref);
+  copy.reset();
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(AssetCloneTest, AnUnregisteredTypeGivesNullAndALogLine) {
+  Unregistered original;
+  engine::Debug::ClearMessages();
+  EXPECT_EQ(engine::CloneAsset(static_cast<const engine::Object&>(original)), nullptr);
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, "cannot be cloned"));
+}
+
+}  // namespace
