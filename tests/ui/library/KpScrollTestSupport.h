@@ -54,9 +54,8 @@ struct ScrollTemplate {
 
     scroll = root->AddComponent<Kp::KpScroll>();
     scroll->ScrollItemTemplate = itemTemplate;
-    scrollArea->onValueChanged().AddListener([s = engine::Ref<Kp::KpScroll>(scroll)](engine::Vector2) {
-      if (s) s->ChangeScrollPosition();
-    });
+    // As a template names it: a persistent call of the registered method.
+    scrollArea->onValueChanged().AddPersistentListener(scroll, "ChangeScrollPosition");
     scroll->RefreshItem.AddListener(
         [this](int index, int page, engine::SceneObject*, Kp::KpScroll*) { refreshed.emplace_back(index, page); });
   }
