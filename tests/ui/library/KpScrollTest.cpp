@@ -7,9 +7,14 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "tests/support/EngineTest.h"
 #include "tests/ui/library/KpScrollTestSupport.h"
+#include "ui/input/ExtendedInputModule.h"
 #include "ui/library/KpScroll.h"
 
 namespace {
@@ -302,6 +307,112 @@ TEST_F(KpScrollSnapTest, AHeldPointerHoldsTheSnapBack) {
   Step(40);
   EXPECT_EQ(finished, (std::vector<std::pair<int, int>>{{1, 0}}));
   EXPECT_FLOAT_EQ(S()->GetPosition(), 130);
+}
+
+TEST_F(KpScrollSnapTest, SnapTargetsByTheSnapLines) {
+  struct Case {
+    std::vector<KpScroll::AdhesionLine> lines;
+    float from;
+    float to;
+    std::pair<int, int> finished;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{{0, 0}}, 180, 130, {1, 0}},
+           {{{0, 0}}, 190, 240, {2, 0}},
+           {{{1, 1}}, 190, 160, {4, 0}},  // the end of line 4 (560) at the end of the field
+           {{{0.5F, 0.5F}}, 100, 90, {2, 0}},  // the middle of line 2 (290) at the middle of the field
+           {{{1, 1}, {0, 0}}, 190, 160, {4, 0}},  // both 30 away: the earlier snap line wins
+       }) {
+    S()->AdhesionLineList = c.lines;
+    finished.clear();
+    S()->SetPosition(c.from);
+    Step(40);
+    EXPECT_EQ(finished, (std::vector<std::pair<int, int>>{c.finished})) << c.from;
+    EXPECT_FLOAT_EQ(S()->GetPosition(), c.to) << c.from;
+  }
+}
+
+TEST_F(KpScrollTest, InitializationMovesToTheNearestSnap) {
+  list.Build(Vector2(720, 400), Vector2(200, 100));
+  S()->HeaderMargin = 20;
+  S()->AdhesionLineList = {{0, 0}};
+  S()->ScrollItemVal = 10;
+  int finished = 0;
+  S()->FinishAdhesion.AddListener([&](int, int, KpScroll*) { ++finished; });
+  list.Start();
+  Step();
+  EXPECT_FLOAT_EQ(S()->GetPosition(), 20);
+  Step(10);
+  EXPECT_EQ(finished, 0);  // remembered: no snap is due
+  EXPECT_EQ(S()->GetStatus(), 0);
+}
+
+TEST_F(KpScrollTest, LoopingSnapReportsThePageOfTheFieldPoint) {
+  list.Build(Vector2(720, 400), Vector2(200, 100));
+  S()->ScrollLoop = true;
+  S()->Padding = Vector2(0, 10);
+  S()->ScrollItemVal = 9;
+  S()->AdhesionLineList = {{0, 0}};
+  std::vector<std::pair<int, int>> finished;
+  S()->FinishAdhesion.AddListener([&](int line, int page, KpScroll*) { finished.emplace_back(line, page); });
+  list.Start();
+  Step();
+  // At -30 the field's start is 960 into page -1; line 0 of page 0 is 30 ahead.
+  S()->SetPosition(-30);
+  Step(40);
+  EXPECT_EQ(finished, (std::vector<std::pair<int, int>>{{0, -1}}));
+  EXPECT_FLOAT_EQ(S()->GetPosition(), 0);
+}
+
+TEST_F(KpScrollTest, MoreLinesInViewThanGroupsLeavesTheSurplusEmpty) {
+  list.Build(Vector2(720, 400), Vector2(200, 100));  // a pool of 6
+  list.Start();
+  Step();
+  list.refreshed.clear();
+  S()->SetDisplayItem(std::vector<float>(80, 10.0F), 0);  // 0..400 touches lines 0 to 40
+  EXPECT_EQ(list.refreshed, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
+  EXPECT_EQ(S()->GetDisplayManager()->GetDisplayInfoList().size(), 41u);
+  EXPECT_TRUE(S()->GetItemGroupManager()->GetFreeIndexList().empty());
+  // Lines leaving give their groups to the lines coming in.
+  list.refreshed.clear();
+  S()->SetPosition(100);  // 100..500: lines 0 to 8 leave, 41 to 50 come in and the first six get groups
+  EXPECT_EQ(list.refreshed, (std::vector<std::pair<int, int>>{{41, 0}, {42, 0}, {43, 0}, {44, 0}, {45, 0}, {46, 0}}));
+}
+
+TEST_F(KpScrollTest, ADraggedFlingFollowsTheFingerThenSnaps) {
+  engine::RectTransform* canvas = engine::RectTransform::Create("Canvas");
+  canvas->GetSceneObject()->AddComponent<engine::Canvas>();
+  canvas->GetSceneObject()->AddComponent<engine::GraphicRaycaster>();
+  engine::SceneObject* host = engine::SceneObject::Create("Events");
+  host->AddComponent<engine::EventSystem>();
+  host->AddComponent<BaseSystem::CustomEvents::ExtendedInputModule>();
+  list.Build(Vector2(720, 400), Vector2(200, 100), canvas);
+  list.Find("ScrollGroup")->AddComponent<engine::Image>();
+  S()->Padding = Vector2(10, 10);
+  S()->HeaderMargin = 20;
+  S()->FooterMargin = 30;
+  S()->FixedDirectionItemVal = 3;
+  S()->ScrollItemVal = 25;
+  S()->AdhesionLineList = {{0, 0}};
+  std::vector<std::pair<int, int>> finished;
+  S()->FinishAdhesion.AddListener([&](int line, int page, KpScroll*) { finished.emplace_back(line, page); });
+  list.Start();
+  Step();
+
+  engine::Input::BeginTouch(0, Vector2(300, 450));
+  Step();
+  for (int i = 1; i <= 8; ++i) {
+    engine::Input::MoveTouch(0, Vector2(300, 450 + 20.0F * static_cast<float>(i)));
+    Step();
+  }
+  const float released = S()->GetPosition();
+  EXPECT_GT(released, 100);  // the content followed the finger up
+  EXPECT_EQ(S()->GetStatus(), 0);  // no snap while the finger is down
+  engine::Input::EndTouch(0);
+  for (int frame = 0; frame < 300 && finished.empty(); ++frame) Step();
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_GT(S()->GetPosition(), released);  // carried on by the inertia
+  EXPECT_FLOAT_EQ(S()->GetPosition(), 20 + 110.0F * static_cast<float>(finished[0].first));
 }
 
 TEST_F(KpScrollTest, LoopingListShowsThePageBeforeTheFirst) {

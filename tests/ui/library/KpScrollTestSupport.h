@@ -33,8 +33,8 @@ struct ScrollTemplate {
     return rt;
   }
 
-  void Build(engine::Vector2 fieldSize, engine::Vector2 itemSize) {
-    engine::RectTransform* rootRect = engine::RectTransform::Create("List");
+  void Build(engine::Vector2 fieldSize, engine::Vector2 itemSize, engine::Transform* parent = nullptr) {
+    engine::RectTransform* rootRect = engine::RectTransform::Create("List", parent);
     rootRect->SetPivot(engine::Vector2(0, 1));
     rootRect->SetSizeDelta(fieldSize);
     rootRect->SetPosition(engine::Vector3(0, 800, 0));
