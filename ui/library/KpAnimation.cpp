@@ -95,7 +95,8 @@ void KpAnimation::Start() {
       mCalculateProc = [this] { return _CalculateOneShot(); };
       break;
   }
-  mRefreshProc = [this](float v) { _Refresh(v); };
+  // The property is chosen once: later changes of AnimationType do not rebind the writer.
+  mRefreshProc = [this, kind = AnimationType](float v) { _Refresh(kind, v); };
   ResetAnimation();
 }
 
@@ -191,10 +192,10 @@ float KpAnimation::_CalculateReverce(bool iReverseCurve) {
   return iReverseCurve ? 1 - Ease(p) : Ease(1 - p);
 }
 
-void KpAnimation::_Refresh(float v) {
+void KpAnimation::_Refresh(AnimationTypeKind iKind, float v) {
   VyGUI& gui = *mGUI;
   if (!gui.IsValid()) return;
-  switch (AnimationType) {
+  switch (iKind) {
     case AnimationTypeKind::ANIM_TYPE_MOVE: {
       engine::Vector2 p = Lerp(FromVector2Parameter, ToVector2Parameter, v);
       gui.SetPosition(p.x, p.y);

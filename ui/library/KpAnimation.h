@@ -146,7 +146,7 @@ class KpAnimation : public engine::Behaviour {
   float _CalculateOneShot();
   float _CalculateLoop();
   float _CalculateReverce(bool iReverseCurve);
-  void _Refresh(float iValue);
+  void _Refresh(AnimationTypeKind iKind, float iValue);
   float Ease(float iPos) const { return mEasing->Calculate(iPos); }
 
   std::unique_ptr<VyGUI> mGUI;

@@ -23,37 +23,51 @@ const LooseValue* LooseDictionary::Find(std::string_view key) const {
 }
 
 namespace {
-// Depth is bounded by nlohmann's own parser; a value built by code recurses as deep as it is.
+// Replies are outside data: nesting is bounded so a hostile one cannot exhaust the stack.
+constexpr int kMaxDepth = 256;
+
 template <class Json>
-LooseValue FromJsonValue(const Json& value) {
+bool FromJsonValue(const Json& value, int depth, LooseValue& out) {
+  if (depth > kMaxDepth) return false;
   switch (value.type()) {
-    case Json::value_t::string: return LooseValue(value.template get<std::string>());
-    case Json::value_t::boolean: return LooseValue(value.template get<bool>());
-    case Json::value_t::number_integer: return LooseValue(value.template get<int64_t>());
+    case Json::value_t::string: out = LooseValue(value.template get<std::string>()); return true;
+    case Json::value_t::boolean: out = LooseValue(value.template get<bool>()); return true;
+    case Json::value_t::number_integer: out = LooseValue(value.template get<int64_t>()); return true;
     case Json::value_t::number_unsigned: {
       auto u = value.template get<uint64_t>();
-      if (u <= static_cast<uint64_t>(INT64_MAX)) return LooseValue(static_cast<int64_t>(u));
-      return LooseValue(static_cast<double>(u));
+      if (u <= static_cast<uint64_t>(INT64_MAX)) out = LooseValue(static_cast<int64_t>(u));
+      else out = LooseValue(static_cast<double>(u));
+      return true;
     }
-    case Json::value_t::number_float: return LooseValue(value.template get<double>());
+    case Json::value_t::number_float: out = LooseValue(value.template get<double>()); return true;
     case Json::value_t::object: {
       LooseDictionary dict;
-      for (auto it = value.begin(); it != value.end(); ++it) dict.Set(it.key(), FromJsonValue(it.value()));
-      return LooseValue(std::move(dict));
+      for (auto it = value.begin(); it != value.end(); ++it) {
+        LooseValue item;
+        if (!FromJsonValue(it.value(), depth + 1, item)) return false;
+        dict.Set(it.key(), std::move(item));
+      }
+      out = LooseValue(std::move(dict));
+      return true;
     }
     case Json::value_t::array: {
       LooseList list;
-      for (const auto& item : value) list.push_back(FromJsonValue(item));
-      return LooseValue(std::move(list));
+      for (const auto& element : value) {
+        LooseValue item;
+        if (!FromJsonValue(element, depth + 1, item)) return false;
+        list.push_back(std::move(item));
+      }
+      out = LooseValue(std::move(list));
+      return true;
     }
-    default: return LooseValue(nullptr);
+    default: out = LooseValue(nullptr); return true;
   }
 }
 
 template <class Json>
 std::shared_ptr<LooseDictionary> FromJsonObject(const Json& value) {
-  if (!value.is_object()) return nullptr;
-  LooseValue converted = FromJsonValue(value);
+  LooseValue converted;
+  if (!value.is_object() || !FromJsonValue(value, 0, converted)) return nullptr;
   return std::get<std::shared_ptr<LooseDictionary>>(converted.Get());
 }
 }  // namespace

@@ -52,7 +52,7 @@ class LooseDictionary {
   const std::vector<Entry>& Entries() const { return mEntries; }
 
   // Read from a JSON object as a JSON reader would: integers as 64-bit, other numbers as double.
-  // Null for a value that is not an object. Keys keep the order of the JSON value (an
+  // Null for a value that is not an object or that nests deeper than 256 levels. Keys keep the order of the JSON value (an
   // ordered_json keeps the text's order; a plain json sorts its keys).
   static std::shared_ptr<LooseDictionary> FromJson(const nlohmann::json& value);
   static std::shared_ptr<LooseDictionary> FromJson(const nlohmann::ordered_json& value);

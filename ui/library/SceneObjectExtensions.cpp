@@ -17,6 +17,7 @@ void CollectDescendants(const engine::SceneObject* obj, bool includeInactive, st
 }  // namespace
 
 std::string GetHierarcyPath(const engine::SceneObject* obj) {
+  if (!engine::IsAlive(obj)) return std::string();
   std::string path = obj->Name();
   for (const engine::SceneObject* at = obj->Parent(); at; at = at->Parent()) path = at->Name() + "/" + path;
   return path;

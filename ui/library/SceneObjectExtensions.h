@@ -9,7 +9,8 @@
 // Helpers on scene objects, taking the object first.
 namespace Kp::Extensions::SceneObject {
 
-// The names from the top of the hierarchy down to the object, joined with "/".
+// The names from the top of the hierarchy down to the object, joined with "/" (empty for
+// no object).
 std::string GetHierarcyPath(const engine::SceneObject* obj);
 // The descendant at the slash-separated path of child names (inactive ones included), or null.
 engine::SceneObject* FindObject(const engine::SceneObject* obj, std::string_view iChildPath);

@@ -41,6 +41,7 @@ TEST_F(KpExtensionsTest, HierarchyPathsAndLookups) {
   c->GetTransform()->SetParent(b->GetTransform());
   EXPECT_EQ(SO::GetHierarcyPath(c), "A/B/C");
   EXPECT_EQ(SO::GetHierarcyPath(a), "A");
+  EXPECT_EQ(SO::GetHierarcyPath(nullptr), "");
   b->SetActive(false);
   EXPECT_EQ(SO::FindObject(a, "B/C"), c);
   EXPECT_EQ(SO::FindObject(a, "B/D"), nullptr);
@@ -210,6 +211,9 @@ TEST(KpValueExtensionsTest, DictionaryFromJsonReadsIntegersAsLong) {
   EXPECT_EQ(Kp::Extensions::Dictionary::Get<int>(*dict, "b"), 0);
   EXPECT_FALSE(Kp::Extensions::Dictionary::HasKeyAndNotNull(*dict, "n", true));
   EXPECT_EQ(Kp::LooseDictionary::FromJson(nlohmann::json::array()), nullptr);
+  nlohmann::json deep = nlohmann::json::object();
+  for (int i = 0; i < 300; ++i) deep = nlohmann::json{{"k", deep}};
+  EXPECT_EQ(Kp::LooseDictionary::FromJson(deep), nullptr);
 }
 
 TEST(KpErrorTest, ThrowRaisesTheLibrarysError) {
