@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -83,18 +84,23 @@ TEST_F(ScrollRectTest, InertiaCarriesTheFlingAndSlowsItDown) {
 TEST_F(ScrollRectTest, MovementTypesAtTheEdge) {
   struct Case {
     ScrollRect::MovementType type;
-    bool backInside;
+    bool passesTheEdge;
+    bool endsAtTheEdge;
   };
-  for (const Case& c : std::vector<Case>{{ScrollRect::MovementType::Clamped, true},
-                                         {ScrollRect::MovementType::Elastic, true},
-                                         {ScrollRect::MovementType::Unrestricted, false}}) {
+  for (const Case& c : std::vector<Case>{{ScrollRect::MovementType::Clamped, false, true},
+                                         {ScrollRect::MovementType::Elastic, true, true},
+                                         {ScrollRect::MovementType::Unrestricted, true, false}}) {
     scroll->SetMovementType(c.type);
     content->SetLocalPosition(Vector3(0, 200, 0));
     Step();
     scroll->SetVelocity(Vector2(0, -3000));  // pushes the content down past its top edge
-    Step(120);
-    EXPECT_EQ(Y() > 199.5F && Y() < 200.5F, c.backInside) << static_cast<int>(c.type) << " at " << Y();
-    EXPECT_LE(Y(), 200.5F);
+    float lowest = Y();
+    for (int i = 0; i < 120; ++i) {
+      Step();
+      lowest = std::min(lowest, Y());
+    }
+    EXPECT_EQ(lowest < 199.5F, c.passesTheEdge) << static_cast<int>(c.type) << " lowest " << lowest;
+    EXPECT_EQ(Y() > 199.5F && Y() < 200.5F, c.endsAtTheEdge) << static_cast<int>(c.type) << " at " << Y();
   }
 }
 
