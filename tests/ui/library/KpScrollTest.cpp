@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/Templates.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -502,6 +505,51 @@ TEST_F(KpScrollTest, ChangingTheTemplateRebuildsThePool) {
   list.refreshed.clear();
   S()->SetDisplayItemVal(4, 0);
   EXPECT_EQ(list.refreshed, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}}));
+}
+
+// A list template written as data: the settings, the item template reference and the scroll
+// area's connection to the list all come from the file.
+TEST_F(KpScrollTest, ListTemplateReadFromData) {
+  const char* text = R"({
+    "name": "List", "position": [0, 800, 0],
+    "components": [
+      { "type": "engine.RectTransform", "fields": { "pivot": [0, 1], "sizeDelta": [720, 400] } },
+      { "type": "Kp.KpScroll", "fields": {
+          "ScrollItemTemplate": { "object": "Cell" }, "Padding": [10, 10], "ScrollItemVal": 25,
+          "HeaderMargin": 20, "FooterMargin": 30, "FixedDirectionItemVal": 3,
+          "AdhesionLineList": [ { "Position": 0, "ItemPivot": 0 } ] } } ],
+    "children": [
+      { "name": "Cell", "active": false, "components": [
+          { "type": "engine.RectTransform",
+            "fields": { "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [200, 100] } } ] },
+      { "name": "TouchFilter", "components": [ { "type": "engine.RectTransform" } ] },
+      { "name": "ScrollGroup", "components": [
+          { "type": "engine.RectTransform",
+            "fields": { "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [720, 400] } },
+          { "type": "engine.ScrollRect", "fields": {
+              "content": { "object": "ScrollGroup/ItemGroup", "component": "engine.RectTransform" },
+              "onValueChanged": [ { "target": { "object": "", "component": "Kp.KpScroll" },
+                                    "method": "ChangeScrollPosition" } ] } } ],
+        "children": [ { "name": "ItemGroup", "components": [ { "type": "engine.RectTransform",
+            "fields": { "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1] } } ] } ] } ] })";
+  engine::SceneObject* stored = engine::Templates::FromJson(nlohmann::json::parse(text), "test");
+  ASSERT_NE(stored, nullptr);
+  engine::SceneObject* root = engine::Instantiate(stored);
+  ASSERT_NE(root, nullptr);
+  auto* scroll = root->GetComponent<KpScroll>();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_EQ(scroll->AdhesionLineList.size(), 1u);
+  scroll->StartRoutine(scroll->Initialize());
+  Step();
+  ASSERT_TRUE(scroll->IsInitialized());
+  EXPECT_FLOAT_EQ(scroll->GetMaxPosition(), 630);
+  EXPECT_FLOAT_EQ(scroll->GetPosition(), 20);  // the first line snapped to the top
+  EXPECT_EQ(scroll->GetItemObjectList().size(), 6u);
+  // The scroll area moving its content reaches the list through the connection in the file.
+  engine::Transform* content = root->GetTransform()->Find("ScrollGroup/ItemGroup");
+  content->SetLocalPosition(engine::Vector3(0, 350, 0));
+  Step();
+  EXPECT_FLOAT_EQ(scroll->GetPosition(), 350);
 }
 
 }  // namespace
