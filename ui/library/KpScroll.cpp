@@ -42,7 +42,7 @@ int WholePart(float value) {
 engine::Routine KpScroll::Initialize() {
   mCheckTouchFilter = VyGUI(GetSceneObject(), "TouchFilter");
   if (mCheckTouchFilter.IsValid()) mCheckTouchFilter.SetActive(false);
-  mDisplayManager.reset();
+  if (mDisplayManager) mRetiredDisplayManagers.push_back(std::move(mDisplayManager));
   ResetItems();
   co_await engine::WaitForNextFrame{};
 
@@ -72,7 +72,13 @@ engine::Routine KpScroll::Initialize() {
   }
 }
 
+void KpScroll::RetireManagers() {
+  if (mDisplayManager) mRetiredDisplayManagers.push_back(std::move(mDisplayManager));
+  if (mItemGroupManager) mRetiredGroupManagers.push_back(std::move(mItemGroupManager));
+}
+
 void KpScroll::CreateManagers() {
+  RetireManagers();
   mDisplayManager = std::make_unique<KpScrollItemDisplayManager>();
   mDisplayManager->Initialize(
       [this](int iDisplayID, int iItemIndex, int iPageIndex, float iPosition, float iSize) {
@@ -450,6 +456,8 @@ void KpScroll::SetValidScroll(bool iValidFlg) {
 // --- each frame ---------------------------------------------------------------------------------
 
 void KpScroll::Update() {
+  mRetiredDisplayManagers.clear();
+  mRetiredGroupManagers.clear();
   if (!IsInitialized()) return;
   if (mStatus != 0)
     CheckAnimationEnd();

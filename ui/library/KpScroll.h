@@ -179,6 +179,7 @@ class KpScroll : public engine::Behaviour {
  private:
   bool IsVertical() const { return ScrollDirection == ScrollDirectionKind::VerticalScroll; }
   void CreateManagers();
+  void RetireManagers();
   bool BuildPool(CreateItemImpl& impl);
   void MoveContent(float iPosition);
   void CancelCancellableAnimation();
@@ -206,6 +207,10 @@ class KpScroll : public engine::Behaviour {
   engine::Ref<engine::ScrollRect> mScroll;
   std::unique_ptr<KpScrollItemDisplayManager> mDisplayManager;
   std::unique_ptr<KpScrollItemGroupManager> mItemGroupManager;
+  // Managers replaced while they were reporting (from a RefreshItem handler), kept alive until
+  // the next frame's step.
+  std::vector<std::unique_ptr<KpScrollItemDisplayManager>> mRetiredDisplayManagers;
+  std::vector<std::unique_ptr<KpScrollItemGroupManager>> mRetiredGroupManagers;
   float mDefaultSize = 0;
   float mCurrentPosition = 0;
   float mMaxScrollPosition = 0;

@@ -52,13 +52,15 @@ class KpScrollItemVirtualManager {
 template <class Fn>
 void KpScrollItemVirtualManager::ForEachItemIndex(float iBeginPos, float iEndPos, Fn&& fn) const {
   if (iBeginPos > iEndPos || iEndPos < 0) return;
-  const size_t n = mVirtualItemInfoList.size();
+  // The size is read again after every call: fn may change the lines (a list that grows when
+  // its last line comes into view).
   if (!mOrdered) {
-    for (size_t i = 0; i < n; ++i)
+    for (size_t i = 0; i < mVirtualItemInfoList.size(); ++i)
       if (mVirtualItemInfoList[i].mBegin <= iEndPos && mVirtualItemInfoList[i].mEnd >= iBeginPos) fn(static_cast<int>(i));
     return;
   }
-  for (size_t i = FirstTouching(iBeginPos); i < n && mVirtualItemInfoList[i].mBegin <= iEndPos; ++i)
+  for (size_t i = FirstTouching(iBeginPos); i < mVirtualItemInfoList.size() && mVirtualItemInfoList[i].mBegin <= iEndPos;
+       ++i)
     fn(static_cast<int>(i));
 }
 

@@ -507,6 +507,39 @@ TEST_F(KpScrollTest, ChangingTheTemplateRebuildsThePool) {
   EXPECT_EQ(list.refreshed, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}}));
 }
 
+// Handlers may change the list while it reports: a list that grows when its last item is
+// shown, and one whose handler swaps the item template.
+TEST_F(KpScrollTest, HandlersMayChangeTheListWhileItReports) {
+  BuildGrid();
+  const auto growing = S()->RefreshItem.AddListener([](int index, int, engine::SceneObject*, KpScroll* s) {
+    if (index == s->ScrollItemVal - 1 && s->ScrollItemVal < 600) s->SetDisplayItemVal(s->ScrollItemVal + 300, s->GetPosition());
+  });
+  S()->SetPosition(630);
+  EXPECT_EQ(S()->ScrollItemVal, 325);
+  S()->SetPosition(S()->GetMaxPosition());
+  EXPECT_EQ(S()->ScrollItemVal, 625);
+  S()->SetPosition(S()->GetMaxPosition());
+  EXPECT_EQ(S()->ScrollItemVal, 625);
+  Step();
+  S()->RefreshItem.RemoveListener(growing);
+
+  engine::SceneObject* other = engine::SceneObject::CreateTemplate("Other");
+  other->AddComponent<engine::RectTransform>()->SetSizeDelta(Vector2(200, 100));
+  bool swapped = false;
+  S()->RefreshItem.AddListener([&](int, int, engine::SceneObject*, KpScroll* s) {
+    if (swapped) return;
+    swapped = true;
+    s->ChangeScrollItemTemplate(other);
+  });
+  S()->SetPosition(0);
+  Step(2);
+  EXPECT_TRUE(swapped);
+  list.refreshed.clear();
+  S()->SetDisplayItemVal(6, 0);
+  EXPECT_EQ(list.refreshed.size(), 6u);
+  EXPECT_EQ(S()->GetItemObjectList()[0][0]->GetTransform()->Parent()->Parent(), list.content);
+}
+
 // A list template written as data: the settings, the item template reference and the scroll
 // area's connection to the list all come from the file.
 TEST_F(KpScrollTest, ListTemplateReadFromData) {
