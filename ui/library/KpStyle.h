@@ -9,6 +9,12 @@
 
 namespace Kp::detail {
 
+// White space as the platform's trimming counts it (the Unicode spaces, ideographic space
+// included, and the ASCII controls tab to carriage return).
+bool IsWhiteSpace(char32_t c);
+// The UTF-8 text without white space at either end.
+std::string TrimWhiteSpace(const std::string& text);
+
 // Sets the sprite even when the look has none, which clears it.
 void ApplyImageLook(engine::Image& image, engine::Sprite* sprite, const engine::Color& color);
 // A text that reads "IGNORE" (any case, white space around) leaves the shown text alone; the

@@ -5,6 +5,7 @@
 #include <utf8proc.h>
 
 #include "engine/ui/RectTransformUtility.h"
+#include "ui/library/KpStyle.h"
 #include "ui/library/SceneObjectExtensions.h"
 
 namespace Kp {
@@ -13,13 +14,10 @@ namespace {
 
 using AnimKind = KpAnimation::AnimationTypeKind;
 
-// Word characters of the wrapper, tested in this order.
-const char* const kRegexMatchCheckList[] = {"[a-zA-Z]", "[0-9]"};
-
 const std::vector<std::regex>& WordPatterns() {
   static const std::vector<std::regex> patterns = [] {
     std::vector<std::regex> list;
-    for (const char* p : kRegexMatchCheckList) list.emplace_back(p);
+    for (const std::string& p : VyGUI::RegexMatchCheckList()) list.emplace_back(p);
     return list;
   }();
   return patterns;
@@ -56,16 +54,6 @@ std::u32string Decode(std::string_view text) {
 }
 
 bool Matches(const std::regex& pattern, char32_t c) { return std::regex_match(Utf8(std::u32string_view(&c, 1)), pattern); }
-
-bool IsTrimmedSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string TrimAscii(const std::string& text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && IsTrimmedSpace(text[begin])) ++begin;
-  while (end > begin && IsTrimmedSpace(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
 
 }  // namespace
 
@@ -273,6 +261,11 @@ void VyGUI::SetTextColor(const engine::Color& iColor) { TextComponent().SetColor
 
 engine::Color VyGUI::GetTextColor() const { return TextComponent().GetColor(); }
 
+const std::vector<std::string>& VyGUI::RegexMatchCheckList() {
+  static const std::vector<std::string> list = {"[a-zA-Z]", "[0-9]"};
+  return list;
+}
+
 const std::u32string& VyGUI::CheckCharList() {
   static const std::u32string list =
       U"\u3001\u3002\u2606\u2605!?\u266A\u300D\uFF5E\u30FC\u30FB"
@@ -291,7 +284,7 @@ void VyGUI::WrapHorizontalText() {
     joined += line;
     joined += '\n';
   }
-  text.SetText(TrimAscii(joined));
+  text.SetText(detail::TrimWhiteSpace(joined));
 }
 
 std::vector<std::string> VyGUI::_WrapHorizontalText(float iWidth) {

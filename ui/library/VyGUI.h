@@ -221,6 +221,8 @@ class VyGUI {
 
   // The 32 characters that may not begin a wrapped line.
   static const std::u32string& CheckCharList();
+  // The word-character patterns of the wrapper, tested in this order.
+  static const std::vector<std::string>& RegexMatchCheckList();
 
   // Splits the text component's text into lines no wider than iWidth, measuring each
   // candidate line on the text component; used by the wrapper.

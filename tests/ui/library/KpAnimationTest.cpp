@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include "engine/Templates.h"
 #include "engine/ui/Image.h"
 #include "tests/ui/library/KpFixture.h"
 #include "ui/library/KpAnimation.h"
@@ -267,6 +269,59 @@ TEST_F(KpAnimationTest, ResetAnimationRestartsAfterTheCallerClearsThePause) {
   Step();
   EXPECT_GT(gui.GetPositionX(), 10);
   EXPECT_LT(gui.GetPositionX(), 20);
+}
+
+TEST_F(KpAnimationTest, EveryStarterDrivesItsOwnProperty) {
+  struct Case {
+    const char* name;
+    std::function<void(VyGUI&, const Info&)> start;
+    std::function<float(VyGUI&)> read;
+    float want;
+  };
+  const Case cases[] = {
+      {"MoveTo", [](VyGUI& g, const Info& i) { g.AnimMoveTo(Vector2(5, 6), i); }, [](VyGUI& g) { return g.GetPositionY(); }, 6},
+      {"MoveX", [](VyGUI& g, const Info& i) { g.AnimMoveX(1, 7, i); }, [](VyGUI& g) { return g.GetPositionX(); }, 7},
+      {"MoveToY", [](VyGUI& g, const Info& i) { g.AnimMoveToY(8, i); }, [](VyGUI& g) { return g.GetPositionY(); }, 8},
+      {"ScaleTo", [](VyGUI& g, const Info& i) { g.AnimScaleTo(Vector2(2, 3), i); }, [](VyGUI& g) { return g.GetScaleY(); }, 3},
+      {"ScaleToX", [](VyGUI& g, const Info& i) { g.AnimScaleToX(4, i); }, [](VyGUI& g) { return g.GetScaleX(); }, 4},
+      {"ScaleY", [](VyGUI& g, const Info& i) { g.AnimScaleY(0, 5, i); }, [](VyGUI& g) { return g.GetScaleY(); }, 5},
+      {"SizeTo", [](VyGUI& g, const Info& i) { g.AnimSizeTo(Vector2(30, 40), i); }, [](VyGUI& g) { return g.GetHeight(); }, 40},
+      {"WidthTo", [](VyGUI& g, const Info& i) { g.AnimWidthTo(50, i); }, [](VyGUI& g) { return g.GetWidth(); }, 50},
+      {"Height", [](VyGUI& g, const Info& i) { g.AnimHeight(10, 60, i); }, [](VyGUI& g) { return g.GetHeight(); }, 60},
+      {"RotateTo", [](VyGUI& g, const Info& i) { g.AnimRotateTo(Vector3(0, 0, 30), i); }, [](VyGUI& g) { return g.GetRotateZ(); }, 30},
+      {"RotateToX", [](VyGUI& g, const Info& i) { g.AnimRotateToX(20, i); }, [](VyGUI& g) { return g.GetRotateX(); }, 20},
+      {"RotateY", [](VyGUI& g, const Info& i) { g.AnimRotateY(0, 25, i); }, [](VyGUI& g) { return g.GetRotateY(); }, 25},
+      {"RotateToZ", [](VyGUI& g, const Info& i) { g.AnimRotateToZ(45, i); }, [](VyGUI& g) { return g.GetRotateZ(); }, 45},
+      {"FadeTo", [](VyGUI& g, const Info& i) { g.AnimFadeTo(0.25F, i); }, [](VyGUI& g) { return g.GetAlpha(); }, 0.25F},
+      {"Fade", [](VyGUI& g, const Info& i) { g.AnimFade(1, 0.5F, i); }, [](VyGUI& g) { return g.GetAlpha(); }, 0.5F},
+  };
+  for (const Case& c : cases) {
+    VyGUI one(MakeElement(c.name));
+    c.start(one, Info(0.2F, 0));
+    Step(15);
+    EXPECT_NEAR(c.read(one), c.want, 1e-3) << c.name;
+    EXPECT_FALSE(one.IsAnimation()) << c.name;
+  }
+}
+
+TEST_F(KpAnimationTest, SettingsPlacedInSceneDataDriveTheElement) {
+  auto node = nlohmann::json::parse(R"({
+    "name": "Placed",
+    "components": [ { "type": "engine.RectTransform" },
+                    { "type": "Kp.KpAnimation", "fields": {
+                        "AnimationTime": 0.5, "DelayTime": -1, "AnimationType": 8,
+                        "EasingType": 2, "EasingInOutType": 1, "EndAnimationProc": 2,
+                        "FromFloatParameter": 10, "ToFloatParameter": 30 } } ] })");
+  engine::SceneObject* original = engine::Templates::FromJson(node, "test");
+  ASSERT_NE(original, nullptr);
+  VyGUI placed(engine::Instantiate(original));
+  Step();
+  // A negative delay counts as none: one frame into an OutQuad pass over the height.
+  float p = 1.0F / 30;
+  EXPECT_NEAR(placed.GetHeight(), 10 + 20 * (-p * (p - 2)), 1e-3);
+  Step(30);
+  EXPECT_EQ(placed.GetHeight(), 30);
+  EXPECT_FALSE(placed.IsAnimation());
 }
 
 TEST_F(KpAnimationTest, DeleteAllAnimationRemovesThemAtTheEndOfTheFrame) {

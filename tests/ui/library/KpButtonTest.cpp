@@ -115,7 +115,7 @@ TEST_F(KpButtonTest, NotInteractableShowsInvalidAndIgnoresClicks) {
 
 TEST_F(KpButtonTest, IgnoreKeepsTheTextButAppliesTheColour) {
   Step();
-  button->TextList[0].MouseEnter.Text = "  ignore ";
+  button->TextList[0].MouseEnter.Text = "\u3000 ignore \t";
   Send(&KpButton::OnPointerEnter);
   EXPECT_EQ(text->GetText(), "base");
   EXPECT_EQ(text->GetColor(), kEnter);

@@ -278,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\u304B\u304D\u304F\u3063\n\u3068"},
         WrapCase{"OpeningBracketMovesToTheNextLine", "\u3042\u3044\u300C\u3046", 60,
                  "\u3042\u3044\n\u300C\u3046"},
+        WrapCase{"WhiteSpaceTrimmedAtBothEnds", "\u3042\u3044\u3046\u3000", 60, "\u3042\u3044\u3046"},
         WrapCase{"JapaneseBreaksAnywhere", "\u3042\u3044\u3046\u3048\u304A", 40,
                  "\u3042\u3044\n\u3046\u3048\n\u304A"}),
     [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
