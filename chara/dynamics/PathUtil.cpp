@@ -28,7 +28,12 @@ std::string AsciiLower(std::string_view text) {
 
 std::string PathUtil::NormalizePath(std::string_view path) {
   std::string result(platform::text::Trim(path));
-  if (IsRooted(result)) result = std::filesystem::path(result).lexically_normal().string();
+  if (IsRooted(result)) {
+    const bool closedBySlash = result.back() == '/';
+    result = std::filesystem::path(result).lexically_normal().string();
+    // A trailing "." or ".." leaves a slash the full path does not have.
+    if (!closedBySlash && result.size() > 1 && result.back() == '/') result.pop_back();
+  }
   return Slashes(std::move(result));
 }
 

@@ -40,6 +40,9 @@ TEST(PathUtil, NormalizePath) {
       {"../x/./y", "../x/./y"},
       {"/a/b/../c/./d", "/a/c/d"},
       {"/a//b", "/a/b"},
+      {"/a/b/..", "/a"},
+      {"/a/b/", "/a/b/"},
+      {"/..", "/"},
       {"", ""},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(PathUtil::NormalizePath(in), out) << in;
