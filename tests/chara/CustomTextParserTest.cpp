@@ -138,6 +138,19 @@ TEST(CustomTextParser, AnimHeader) {
   }
 }
 
+TEST(CustomTextParser, AFailedReadStaysPastWhatItConsumed) {
+  CustomTextParser parser("objs 3 x rest");
+  std::int32_t count = -1;
+  EXPECT_FALSE(parser.ReadBlockCount("objs", count));
+  EXPECT_EQ(parser.GetNextWord(), "rest");
+
+  CustomTextParser header("name \"a b\" length 3 tail");
+  std::int32_t frames;
+  float rate;
+  EXPECT_FALSE(header.ReadAnimHeader("a b", frames, rate));
+  EXPECT_EQ(header.GetNextWord(), "3");
+}
+
 TEST(CustomTextParser, PositionsOutsideTheTextAreHarmless) {
   CustomTextParser parser("a b");
   parser.SetTextIndex(-5);

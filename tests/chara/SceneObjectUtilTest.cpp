@@ -41,6 +41,15 @@ TEST_F(SceneObjectUtilTest, ExactNamesIgnoreCaseAndOptionallyTheNamespace) {
   EXPECT_EQ(SceneObjectUtil::FindChildByName(root, "other:head", Options::IgnoreNamespace)->Name(), "rig:Head");
   EXPECT_EQ(SceneObjectUtil::FindChildByName(root, "CHARA")->Name(), "chara");  // the root itself counts
   EXPECT_EQ(SceneObjectUtil::FindChildByName(nullptr, "chara"), nullptr);
+
+  // Components of other kinds: only objects that carry one count.
+  Child(root, "head");
+  SceneObject* marked = Child(spine, "Rig:HEAD");
+  auto* marker = marked->AddComponent<Corvel::DrawTransform>();
+  EXPECT_EQ(SceneObjectUtil::FindChildComponentByName<Corvel::DrawTransform>(root, "head", Options::IgnoreNamespace),
+            marker);
+  EXPECT_EQ(SceneObjectUtil::FindChildComponentsByName<Corvel::DrawTransform>(root, {"head"}, Options::None).size(),
+            0u);
 }
 
 TEST_F(SceneObjectUtilTest, InactiveObjectsAreNotFoundUnlessAsked) {
