@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "chara/dynamics/PathUtil.h"
@@ -11,7 +12,7 @@ namespace {
 
 enum class Kind { Directories, Files };
 
-// Deeper folder chains than this are not followed: a link loop cannot run the listing away.
+// Deeper folder chains than this are not followed.
 constexpr int kMaxDepth = 64;
 
 std::vector<std::string> List(const std::string& path, std::string_view pattern, Kind kind) {
@@ -41,10 +42,17 @@ std::vector<std::string> List(const std::string& path, std::string_view pattern,
   return found;
 }
 
-void CollectFiles(const std::string& path, std::string_view pattern, int depth, std::vector<std::string>& out) {
+// Each folder is walked once, by its resolved path: links that lead back up cannot make the
+// walk endless.
+void CollectFiles(const std::string& path, std::string_view pattern, int depth, std::set<std::string>& walked,
+                  std::vector<std::string>& out) {
+  std::error_code error;
+  const std::filesystem::path resolved = std::filesystem::canonical(std::filesystem::path(path), error);
+  if (error || !walked.insert(resolved.string()).second) return;
   for (std::string& file : DirectoryUtil::GetFiles(path, pattern)) out.push_back(std::move(file));
   if (depth >= kMaxDepth) return;
-  for (const std::string& folder : DirectoryUtil::GetDirectories(path, "*")) CollectFiles(folder, pattern, depth + 1, out);
+  for (const std::string& folder : DirectoryUtil::GetDirectories(path, "*"))
+    CollectFiles(folder, pattern, depth + 1, walked, out);
 }
 
 }  // namespace
@@ -59,7 +67,13 @@ std::vector<std::string> DirectoryUtil::GetFiles(const std::string& path, std::s
 
 std::vector<std::string> DirectoryUtil::GetFilesRecursively(const std::string& path, std::string_view pattern) {
   std::vector<std::string> found;
-  CollectFiles(path, pattern, 0, found);
+  if (path.empty() || path.find('\0') != std::string::npos) return found;
+  std::set<std::string> walked;
+  try {
+    CollectFiles(path, pattern, 0, walked, found);
+  } catch (...) {
+    return {};
+  }
   return found;
 }
 

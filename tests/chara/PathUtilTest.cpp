@@ -137,6 +137,15 @@ TEST(DirectoryUtil, ListingsAndPatterns) {
   EXPECT_EQ(all, (Paths{root + "/a.tga", root + "/sub/c.tga", root + "/sub/deep/d.tga"}));
 }
 
+TEST(DirectoryUtil, LinksBackUpAreWalkedOnce) {
+  test_support::TempFolder folder;
+  const std::string root = folder.Path().string();
+  test_support::WriteText(folder.Path() / "a" / "m.tga", "");
+  std::filesystem::create_directory_symlink(folder.Path(), folder.Path() / "a" / "up");
+  std::filesystem::create_directory_symlink(folder.Path(), folder.Path() / "a" / "up2");
+  EXPECT_EQ(DirectoryUtil::GetFilesRecursively(root, "*.tga"), (Paths{root + "/a/m.tga"}));
+}
+
 TEST(DirectoryUtil, FailuresGiveEmptyListings) {
   test_support::TempFolder folder;
   test_support::WriteText(folder.Path() / "file.txt", "");
