@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/World.h"
 #include "engine/detail/Lifecycle.h"
@@ -14,12 +15,19 @@ std::string DefaultDataPath() {
   return "./rooknine-data";
 }
 
+std::string DefaultAssetsPath() {
+  std::error_code error;
+  const std::filesystem::path cwd = std::filesystem::current_path(error);
+  return ((error ? std::filesystem::path(".") : cwd) / "Assets").string();
+}
+
 struct AppState {
   int targetFrameRate = -1;
   bool playing = true;
   bool quitting = false;
   RuntimePlatform platform = RuntimePlatform::Android;
   std::string dataPath = DefaultDataPath();
+  std::string assetsPath = DefaultAssetsPath();
   std::string version = "0.0.0";
   int nativeWidth = 1920, nativeHeight = 1080;
   int width = 1920, height = 1080;
@@ -30,11 +38,13 @@ struct AppState {
 
 AppState& S() {
   static AppState state;
-  // The data folder is a process setting chosen by the launcher or a test; it survives resets.
+  // The data folders are process settings chosen by the launcher or a test; they survive resets.
   static ResetHookRegistration reset([] {
     std::string path = state.dataPath;
+    std::string assets = state.assetsPath;
     state = AppState{};
     state.dataPath = path;
+    state.assetsPath = assets;
   });
   return state;
 }
@@ -49,6 +59,8 @@ RuntimePlatform Application::Platform() { return S().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { S().platform = platform; }
 const std::string& Application::PersistentDataPath() { return S().dataPath; }
 void Application::SetPersistentDataPath(std::string path) { S().dataPath = std::move(path); }
+const std::string& Application::DataPath() { return S().assetsPath; }
+void Application::SetDataPath(std::string path) { S().assetsPath = std::move(path); }
 const std::string& Application::Version() { return S().version; }
 void Application::SetVersion(std::string version) { S().version = std::move(version); }
 bool Application::IsQuitting() { return S().quitting; }

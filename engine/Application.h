@@ -18,6 +18,10 @@ class Application {
   // Folder for files kept between runs. Defaults to $XDG_DATA_HOME (or ~/.local/share)/rooknine.
   static const std::string& PersistentDataPath();
   static void SetPersistentDataPath(std::string path);
+  // The application's data folder (in authoring builds the project's asset folder, whose
+  // parent is the project folder). Defaults to ./Assets under the working folder.
+  static const std::string& DataPath();
+  static void SetDataPath(std::string path);
   static const std::string& Version();
   static void SetVersion(std::string version);
 

@@ -1,0 +1,43 @@
+#include "engine/rendering/SkinnedMeshRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/SceneObject.h"
+#include "engine/Templates.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class SkinnedMeshRendererTest : public testing::EngineTest {};
+
+TEST_F(SkinnedMeshRendererTest, CopiesPointTheirBonesIntoTheCopy) {
+  SceneObject* root = SceneObject::Create("chara");
+  SceneObject* bone = SceneObject::Create("J_Head");
+  bone->GetTransform()->SetParent(root->GetTransform());
+  SceneObject* outside = SceneObject::Create("prop");
+  auto* renderer = root->AddComponent<SkinnedMeshRenderer>();
+  renderer->SetBones({bone->GetTransform(), outside->GetTransform()});
+
+  SceneObject* copy = Instantiate(root);
+  const std::vector<Transform*> bones = copy->GetComponent<SkinnedMeshRenderer>()->Bones();
+  ASSERT_EQ(bones.size(), 2u);
+  EXPECT_EQ(bones[0], copy->GetTransform()->GetChild(0));
+  EXPECT_EQ(bones[1], outside->GetTransform());  // a bone outside the copied hierarchy stays
+}
+
+TEST_F(SkinnedMeshRendererTest, DestroyedBonesLeaveEmptySlots) {
+  SceneObject* root = SceneObject::Create("chara");
+  SceneObject* a = SceneObject::Create("a");
+  SceneObject* b = SceneObject::Create("b");
+  auto* renderer = root->AddComponent<SkinnedMeshRenderer>();
+  renderer->SetBones({a->GetTransform(), b->GetTransform()});
+  DestroyImmediate(a);
+  const std::vector<Transform*> bones = renderer->Bones();
+  ASSERT_EQ(bones.size(), 2u);
+  EXPECT_EQ(bones[0], nullptr);
+  EXPECT_EQ(bones[1], b->GetTransform());
+}
+
+}  // namespace
+}  // namespace engine
