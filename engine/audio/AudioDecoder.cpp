@@ -1,0 +1,92 @@
+#include "engine/audio/AudioDecoder.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+struct Memory {
+  const char* data;
+  sf_count_t size;
+  sf_count_t pos;
+};
+
+sf_count_t Length(void* user) { return static_cast<Memory*>(user)->size; }
+
+sf_count_t Seek(sf_count_t offset, int whence, void* user) {
+  auto* m = static_cast<Memory*>(user);
+  sf_count_t base = whence == SEEK_CUR ? m->pos : whence == SEEK_END ? m->size : 0;
+  sf_count_t to = base + offset;
+  if (to < 0 || to > m->size) return -1;
+  m->pos = to;
+  return m->pos;
+}
+
+sf_count_t Read(void* ptr, sf_count_t count, void* user) {
+  auto* m = static_cast<Memory*>(user);
+  if (count <= 0) return 0;
+  sf_count_t n = std::min(count, m->size - m->pos);
+  if (n <= 0) return 0;
+  std::memcpy(ptr, m->data + m->pos, static_cast<size_t>(n));
+  m->pos += n;
+  return n;
+}
+
+sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+sf_count_t Tell(void* user) { return static_cast<Memory*>(user)->pos; }
+
+std::optional<DecodedAudio> Fail(std::string* error, std::string why) {
+  if (error) *error = std::move(why);
+  return std::nullopt;
+}
+
+struct FileCloser {
+  SNDFILE* file;
+  ~FileCloser() {
+    if (file) sf_close(file);
+  }
+};
+
+}  // namespace
+
+bool AudioDecoder::LooksLikeAudio(std::string_view bytes) {
+  if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE") return true;
+  return bytes.size() >= 4 && bytes.substr(0, 4) == "OggS";
+}
+
+std::optional<DecodedAudio> AudioDecoder::Decode(std::string_view bytes, std::string* error) {
+  // Checked first so the library never guesses among its other formats.
+  if (!LooksLikeAudio(bytes)) return Fail(error, "not a WAV or Ogg file");
+  Memory memory{bytes.data(), static_cast<sf_count_t>(bytes.size()), 0};
+  SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
+  SF_INFO info{};
+  FileCloser file{sf_open_virtual(&io, SFM_READ, &info, &memory)};
+  if (!file.file) return Fail(error, std::string("unreadable audio: ") + sf_strerror(nullptr));
+  int container = info.format & SF_FORMAT_TYPEMASK;
+  if (container != SF_FORMAT_WAV && container != SF_FORMAT_WAVEX && container != SF_FORMAT_OGG)
+    return Fail(error, "not a WAV or Ogg file");
+  if (info.channels < 1 || info.channels > kMaxChannels) return Fail(error, "unsupported channel count");
+  if (info.samplerate < 1 || info.samplerate > kMaxFrequency) return Fail(error, "unsupported frequency");
+
+  DecodedAudio out;
+  out.channels = info.channels;
+  out.frequency = info.samplerate;
+  // Read until the data ends instead of trusting the frame count the header claims.
+  constexpr sf_count_t kChunkFrames = 4096;
+  std::vector<float> chunk(static_cast<size_t>(kChunkFrames) * static_cast<size_t>(info.channels));
+  for (;;) {
+    sf_count_t got = sf_readf_float(file.file, chunk.data(), kChunkFrames);
+    if (got <= 0) break;
+    size_t values = static_cast<size_t>(got) * static_cast<size_t>(info.channels);
+    if (out.samples.size() + values > kMaxSamples) return Fail(error, "audio too long");
+    out.samples.insert(out.samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(values));
+  }
+  if (sf_error(file.file) != SF_ERR_NO_ERROR) return Fail(error, std::string("damaged audio: ") + sf_strerror(file.file));
+  out.frames = static_cast<int>(out.samples.size() / static_cast<size_t>(out.channels));
+  return out;
+}
+
+}  // namespace engine
