@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/EscapeButtonObserver.h"
 #include "app/ISystemSoundPlayer.h"
+#include "app/IWindowStack.h"
 #include "app/ServiceSlot.h"
 #include "app/sound/SoundUtility.h"
 #include "data/records/OptionRecord.h"
+#include "engine/input/Input.h"
 #include "tests/app/sound/SoundTestSupport.h"
 
 namespace {
@@ -188,6 +191,24 @@ TEST_F(SystemEffectTest, InstalledFrontEndIsTheSystemSoundServiceOfTheScreens) {
   EXPECT_TRUE(service->PlaySystemSE("SE_SYS_WINDOW2", static_cast<int>(PlayerID::SE3), false));
   EXPECT_FALSE(service->PlaySystemSE("SE_SYS_WINDOW2", static_cast<int>(PlayerID::SE3), false));
   EXPECT_EQ(OneShots(PlayerID::SE3), 1);
+}
+
+struct OpenWindow : app::IWindowStack {
+  bool IsWindowExist() const override { return true; }
+  void CloseAll() override {}
+};
+
+TEST_F(SystemEffectTest, TheBackKeyOverAWindowPlaysTheCancelEffect) {
+  SoundUtility::Install(host_, data::record::OptionRecord::RecordData{});
+  app::ServiceSlot<app::IWindowStack>::Set(std::make_shared<OpenWindow>());
+  engine::SceneObject::Create("Back")->AddComponent<app::EscapeButtonObserver>();
+  app::EscapeButtonObserver::SetCallback([] {});
+  Step();
+  engine::Input::TapKey(engine::KeyCode::Escape);
+  Step();
+  engine::AudioSource* first = Source(static_cast<int>(PlayerID::SE_FIRST));
+  EXPECT_EQ(first->PlayingOneShotCount(), 1);
+  EXPECT_EQ(first->Clip(), manager_->audioClipManager()->GetLoadedClip(SoundUtility::SE_SYSTEM, "SE_SYS_CANCEL2"));
 }
 
 TEST_F(SoundUtilityTest, VolumesReachOnlyTheirGroupOfPlayers) {
