@@ -1,6 +1,8 @@
 #include "engine/audio/AudioDecoder.h"
 
+#include <ogg/ogg.h>
 #include <sndfile.h>
+#include <vorbis/codec.h>
 
 #include <algorithm>
 #include <cstring>
@@ -50,6 +52,61 @@ struct FileCloser {
   }
 };
 
+// Reads the first stream's three Vorbis headers and sets a decoder up over them. The library's
+// own Ogg reader loses memory when it meets headers it cannot use, so it only ever sees
+// streams that pass here; anything that is not Vorbis (Opus, say) is refused too.
+bool VorbisHeadersUsable(std::string_view bytes) {
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  ogg_stream_state stream{};
+  bool streamOpen = false;
+  vorbis_info info;
+  vorbis_comment comment;
+  vorbis_info_init(&info);
+  vorbis_comment_init(&comment);
+  int headers = 0;
+  bool failed = false;
+  char* buffer = ogg_sync_buffer(&sync, static_cast<long>(bytes.size()));
+  if (buffer) {
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
+  }
+  ogg_page page;
+  ogg_packet packet;
+  for (int got; buffer && !failed && headers < 3 && (got = ogg_sync_pageout(&sync, &page)) != 0;) {
+    if (got < 0) continue;  // bytes skipped to the next page
+    if (!streamOpen) {
+      ogg_stream_init(&stream, ogg_page_serialno(&page));
+      streamOpen = true;
+    }
+    if (ogg_page_serialno(&page) != stream.serialno) continue;
+    if (ogg_stream_pagein(&stream, &page) < 0) break;
+    while (!failed && headers < 3 && ogg_stream_packetout(&stream, &packet) == 1) {
+      if (vorbis_synthesis_headerin(&info, &comment, &packet) < 0) failed = true;
+      else ++headers;
+    }
+  }
+  bool usable = !failed && headers == 3;
+  if (usable) {
+    vorbis_dsp_state dsp;
+    if (vorbis_synthesis_init(&dsp, &info) == 0) {
+      vorbis_block block;
+      usable = vorbis_block_init(&dsp, &block) == 0;
+      if (usable) vorbis_block_clear(&block);
+      vorbis_dsp_clear(&dsp);
+    } else {
+      usable = false;
+    }
+  }
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+  if (streamOpen) ogg_stream_clear(&stream);
+  ogg_sync_clear(&sync);
+  return usable;
+}
+
+bool IsOgg(std::string_view bytes) { return bytes.size() >= 4 && bytes.substr(0, 4) == "OggS"; }
+
 }  // namespace
 
 bool AudioDecoder::LooksLikeAudio(std::string_view bytes) {
@@ -60,6 +117,7 @@ bool AudioDecoder::LooksLikeAudio(std::string_view bytes) {
 std::optional<DecodedAudio> AudioDecoder::Decode(std::string_view bytes, std::string* error) {
   // Checked first so the library never guesses among its other formats.
   if (!LooksLikeAudio(bytes)) return Fail(error, "not a WAV or Ogg file");
+  if (IsOgg(bytes) && !VorbisHeadersUsable(bytes)) return Fail(error, "not an Ogg Vorbis stream with usable headers");
   Memory memory{bytes.data(), static_cast<sf_count_t>(bytes.size()), 0};
   SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
   SF_INFO info{};

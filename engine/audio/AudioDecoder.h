@@ -1,6 +1,6 @@
 #pragma once
-// Decodes WAV and Ogg bytes into interleaved float samples through libsndfile. Only those two
-// containers are accepted, whatever else the library could read; bytes from outside are checked
+// Decodes WAV and Ogg Vorbis bytes into interleaved float samples through libsndfile. Only those
+// are accepted, whatever else the library could read; bytes from outside are checked
 // by the library and by the limits below, never trusted for sizes.
 #include <optional>
 #include <string>
