@@ -89,6 +89,34 @@ TEST_F(AudioManagerTest, LoaderIsTheClipStoresAndReleasingTheManagerUnloadsEvery
   EXPECT_EQ(clips_[0]->LoadState(), engine::AudioDataLoadState::Unloaded);
 }
 
+TEST(AudioManagerSettingsTest, AnUnreadableTemplateKeepsItsPlaceSoLaterIndexesStillMatch) {
+  engine::World::Reset();
+  std::string saved = engine::Resources::Root();
+  test_support::TempFolder root;
+  auto player = [](const char* key) {
+    return std::string(R"({"name": ")") + key + R"(", "components": [{"type": "engine.AudioSource"},
+        {"type": "BaseSystem.Audio.AudioPlayer", "fields": {"_key": ")" + key +
+           R"(", "_audioSource": {"object": "", "component": "engine.AudioSource"}}}]})";
+  };
+  test_support::WriteText(root.Path() / "Sound/P/A.prefab", player("A"));
+  test_support::WriteText(root.Path() / "Sound/P/C.prefab", player("C"));
+  test_support::WriteText(root.Path() / "Sound/AudioSettings.asset", R"({"type": "BaseSystem.Audio.AudioSettings", "fields": {
+      "audioPlayers": [{"asset": "Sound/P/A", "kind": "template"}, {"asset": "Sound/P/Missing", "kind": "template"},
+                       {"asset": "Sound/P/C", "kind": "template"}]}})");
+  engine::Resources::SetRoot(root.Path().string());
+  auto* manager = engine::SceneObject::Create("GameApp")->AddComponent<AudioManager>();
+  EXPECT_EQ(manager->PlayerCount(), 3);
+  ASSERT_NE(manager->GetPlayer(0), nullptr);
+  EXPECT_EQ(manager->GetPlayer(1), nullptr);
+  ASSERT_NE(manager->GetPlayer(2), nullptr);
+  EXPECT_EQ(manager->GetPlayer(2)->key(), "C");
+  EXPECT_EQ(manager->GetPlayer("C"), manager->GetPlayer(2));
+  EXPECT_EQ(manager->mixer(), nullptr);
+  EXPECT_NE(manager->audioClipManager(), nullptr);
+  engine::Resources::SetRoot(saved);
+  engine::World::Reset();
+}
+
 TEST(AudioManagerSettingsTest, WithoutSettingsThereAreNoPlayersAndNoClipStore) {
   engine::World::Reset();
   std::string saved = engine::Resources::Root();
