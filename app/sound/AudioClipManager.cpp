@@ -30,7 +30,7 @@ void AudioClipManager::LoadClipAsync(const std::string& target, const std::strin
     return;
   }
   std::weak_ptr<AudioClipManager*> self = _self;
-  _audioClipLoader->LoadClipAsync(target, clipName, [self, target, clipName, callback](std::vector<engine::AudioClip*> clips) {
+  auto store = [self, target, clipName, callback](std::vector<engine::AudioClip*> clips) {
     engine::AudioClip* clip = !clips.empty() ? clips.front() : nullptr;
     auto alive = self.lock();
     if (alive && clip) {
@@ -40,10 +40,12 @@ void AudioClipManager::LoadClipAsync(const std::string& target, const std::strin
       if (!Find(m._audioAssetInfo, clipName)) m._audioAssetInfo.emplace_back(clipName, target);
     }
     if (callback) callback(clip);
-  });
+  };
+  _audioClipLoader->LoadClipAsync(target, clipName, std::move(store));
 }
 
-void AudioClipManager::LoadClipsAsync(const std::string& target, const std::string& clipGroupName, ClipsCallback callback) {
+void AudioClipManager::LoadClipsAsync(const std::string& target, const std::string& clipGroupName,
+                                      ClipsCallback callback) {
   if (!_audioClipLoader) return;
   if (const auto* held = Find(_audioClipsInfo, clipGroupName)) {
     std::vector<engine::AudioClip*> clips;
@@ -52,22 +54,23 @@ void AudioClipManager::LoadClipsAsync(const std::string& target, const std::stri
     return;
   }
   std::weak_ptr<AudioClipManager*> self = _self;
-  _audioClipLoader->LoadClipsAsync(target, clipGroupName,
-                                   [self, target, clipGroupName, callback](std::vector<engine::AudioClip*> clips) {
-                                     if (auto alive = self.lock()) {
-                                       AudioClipManager& m = **alive;
-                                       if (m.RegisterAudioClips(clipGroupName, clips) && !Find(m._audioAssetInfo, clipGroupName))
-                                         m._audioAssetInfo.emplace_back(clipGroupName, target);
-                                     }
-                                     if (callback) callback(std::move(clips));
-                                   });
+  _audioClipLoader->LoadClipsAsync(
+      target, clipGroupName, [self, target, clipGroupName, callback](std::vector<engine::AudioClip*> clips) {
+        if (auto alive = self.lock()) {
+          AudioClipManager& m = **alive;
+          if (m.RegisterAudioClips(clipGroupName, clips) && !Find(m._audioAssetInfo, clipGroupName))
+            m._audioAssetInfo.emplace_back(clipGroupName, target);
+        }
+        if (callback) callback(std::move(clips));
+      });
 }
 
-bool AudioClipManager::RegisterAudioClips(const std::string& clipGroupName, const std::vector<engine::AudioClip*>& clips) {
+bool AudioClipManager::RegisterAudioClips(const std::string& clipGroupName,
+                                          const std::vector<engine::AudioClip*>& clips) {
   if (clips.empty() || Find(_audioClipsInfo, clipGroupName)) return false;
   ClipMap group;
   for (engine::AudioClip* clip : clips) {
-    if (!engine::IsAlive(clip)) continue;  // nothing to key a missing clip by
+    if (!engine::IsAlive(clip)) continue;     // nothing to key a missing clip by
     if (Find(group, clip->Name())) continue;  // the first of one name is the one kept
     group.emplace_back(clip->Name(), clip);
   }
@@ -80,7 +83,8 @@ engine::AudioClip* AudioClipManager::GetLoadedClip(const std::string& clipName) 
   return clip ? clip->Get() : nullptr;
 }
 
-engine::AudioClip* AudioClipManager::GetLoadedClip(const std::string& clipGroupName, const std::string& clipName) const {
+engine::AudioClip* AudioClipManager::GetLoadedClip(const std::string& clipGroupName,
+                                                   const std::string& clipName) const {
   const ClipMap* group = Find(_audioClipsInfo, clipGroupName);
   if (!group) return nullptr;
   const auto* clip = Find(*group, clipName);

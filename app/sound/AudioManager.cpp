@@ -13,7 +13,8 @@ void AudioManager::OnInitialize() {
   _audioSettings = engine::Resources::Load<AudioSettings>(AudioSettings::PATH);
   AudioSettings* settings = _audioSettings.Get();
   if (!settings) {
-    engine::Debug::LogError(std::string("audio settings '") + AudioSettings::PATH + "' are missing: no players, no clips");
+    engine::Debug::LogError(std::string("audio settings '") + AudioSettings::PATH +
+                            "' are missing: no players, no clips");
     return;
   }
   if (!settings->audioPlayers.empty()) {
@@ -23,7 +24,8 @@ void AudioManager::OnInitialize() {
       // An unreadable template keeps its place empty so the indexes still match.
       engine::SceneObject* copy = templ ? engine::Instantiate(templ.Get(), holder->GetTransform(), false) : nullptr;
       AudioPlayer* player = copy ? copy->GetComponent<AudioPlayer>() : nullptr;
-      if (!player) engine::Debug::LogError("audio player template " + std::to_string(_audioPlayers.size()) + " has no player");
+      if (!player)
+        engine::Debug::LogError("audio player template " + std::to_string(_audioPlayers.size()) + " has no player");
       _audioPlayers.emplace_back(player);
     }
     for (size_t i = 0; i < _audioPlayers.size(); ++i) {

@@ -56,8 +56,10 @@ bool AudioPlayer::Play(engine::AudioClip* clip, PlayMode mode) {
   s->SetLoop(HasFlags(mode, PlayMode::Loop));
   s->SetTime(0);
   s->SetClip(clip);
-  if (HasFlags(mode, PlayMode::OneShot)) s->PlayOneShot(clip);
-  else s->Play();
+  if (HasFlags(mode, PlayMode::OneShot))
+    s->PlayOneShot(clip);
+  else
+    s->Play();
   s->SetLoop(configuredLoop);
   return true;
 }

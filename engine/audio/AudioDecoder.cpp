@@ -82,8 +82,10 @@ bool VorbisHeadersUsable(std::string_view bytes) {
     if (ogg_page_serialno(&page) != stream.serialno) continue;
     if (ogg_stream_pagein(&stream, &page) < 0) break;
     while (!failed && headers < 3 && ogg_stream_packetout(&stream, &packet) == 1) {
-      if (vorbis_synthesis_headerin(&info, &comment, &packet) < 0) failed = true;
-      else ++headers;
+      if (vorbis_synthesis_headerin(&info, &comment, &packet) < 0)
+        failed = true;
+      else
+        ++headers;
     }
   }
   bool usable = !failed && headers == 3;
@@ -142,7 +144,8 @@ std::optional<DecodedAudio> AudioDecoder::Decode(std::string_view bytes, std::st
     if (out.samples.size() + values > kMaxSamples) return Fail(error, "audio too long");
     out.samples.insert(out.samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(values));
   }
-  if (sf_error(file.file) != SF_ERR_NO_ERROR) return Fail(error, std::string("damaged audio: ") + sf_strerror(file.file));
+  if (sf_error(file.file) != SF_ERR_NO_ERROR)
+    return Fail(error, std::string("damaged audio: ") + sf_strerror(file.file));
   out.frames = static_cast<int>(out.samples.size() / static_cast<size_t>(out.channels));
   return out;
 }

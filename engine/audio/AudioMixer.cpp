@@ -82,8 +82,10 @@ bool AudioMixer::GroupList::ReadField(const nlohmann::json& value, const Referen
       continue;
     }
     if (auto v = entry.find("volume"); v != entry.end()) {
-      if (v->is_number()) group->SetVolume(v->get<float>());
-      else allRead = false;
+      if (v->is_number())
+        group->SetVolume(v->get<float>());
+      else
+        allRead = false;
     }
   }
   return allRead;

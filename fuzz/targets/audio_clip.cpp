@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_REQUIRE(decoded->channels >= 1 && decoded->channels <= engine::AudioDecoder::kMaxChannels);
   FUZZ_REQUIRE(decoded->frequency >= 1 && decoded->frequency <= engine::AudioDecoder::kMaxFrequency);
   FUZZ_REQUIRE(decoded->samples.size() <= engine::AudioDecoder::kMaxSamples);
-  FUZZ_REQUIRE(decoded->samples.size() == static_cast<size_t>(decoded->frames) * static_cast<size_t>(decoded->channels));
+  FUZZ_REQUIRE(decoded->samples.size() ==
+               static_cast<size_t>(decoded->frames) * static_cast<size_t>(decoded->channels));
 
   auto clip = engine::AudioClip::FromEncoded("fuzz", bytes);
   FUZZ_REQUIRE(clip);

@@ -17,8 +17,8 @@ class AudioManagerTest : public SoundTest {};
 
 TEST_F(AudioManagerTest, MakesFourteenPlayersInPlayerOrderUnderOneHolder) {
   ASSERT_EQ(manager_->PlayerCount(), 14);
-  const char* keys[] = {"BGM1", "BGM2", "SE_FIRST", "SE2", "SE3", "SE4", "SE5",
-                        "SE6", "SE7", "SE_LAST", "Voice", "VoiceBattle", "VoiceDivider", "VoiceOperator"};
+  const char* keys[] = {"BGM1", "BGM2", "SE_FIRST", "SE2",   "SE3",         "SE4",          "SE5",
+                        "SE6",  "SE7",  "SE_LAST",  "Voice", "VoiceBattle", "VoiceDivider", "VoiceOperator"};
   engine::Transform* holder = host_->GetTransform()->Find("AudioPlayers");
   ASSERT_NE(holder, nullptr);
   for (int i = 0; i < 14; ++i) {
@@ -95,12 +95,13 @@ TEST(AudioManagerSettingsTest, AnUnreadableTemplateKeepsItsPlaceSoLaterIndexesSt
   test_support::TempFolder root;
   auto player = [](const char* key) {
     return std::string(R"({"name": ")") + key + R"(", "components": [{"type": "engine.AudioSource"},
-        {"type": "BaseSystem.Audio.AudioPlayer", "fields": {"_key": ")" + key +
-           R"(", "_audioSource": {"object": "", "component": "engine.AudioSource"}}}]})";
+        {"type": "BaseSystem.Audio.AudioPlayer", "fields": {"_key": ")" +
+           key + R"(", "_audioSource": {"object": "", "component": "engine.AudioSource"}}}]})";
   };
   test_support::WriteText(root.Path() / "Sound/P/A.prefab", player("A"));
   test_support::WriteText(root.Path() / "Sound/P/C.prefab", player("C"));
-  test_support::WriteText(root.Path() / "Sound/AudioSettings.asset", R"({"type": "BaseSystem.Audio.AudioSettings", "fields": {
+  test_support::WriteText(root.Path() / "Sound/AudioSettings.asset",
+                          R"({"type": "BaseSystem.Audio.AudioSettings", "fields": {
       "audioPlayers": [{"asset": "Sound/P/A", "kind": "template"}, {"asset": "Sound/P/Missing", "kind": "template"},
                        {"asset": "Sound/P/C", "kind": "template"}]}})");
   engine::Resources::SetRoot(root.Path().string());

@@ -22,10 +22,12 @@ class ScriptedClipLoader : public BaseSystem::Audio::IAudioClipLoader {
     BaseSystem::Audio::RegisterCallback registerer;
   };
 
-  void LoadClipAsync(const std::string& target, const std::string& name, BaseSystem::Audio::RegisterCallback r) override {
+  void LoadClipAsync(const std::string& target, const std::string& name,
+                     BaseSystem::Audio::RegisterCallback r) override {
     requests.push_back({"clip", target, name, std::move(r)});
   }
-  void LoadClipsAsync(const std::string& target, const std::string& name, BaseSystem::Audio::RegisterCallback r) override {
+  void LoadClipsAsync(const std::string& target, const std::string& name,
+                      BaseSystem::Audio::RegisterCallback r) override {
     requests.push_back({"clips", target, name, std::move(r)});
   }
   void UnloadClip(const std::string& target) override { released.push_back(target); }

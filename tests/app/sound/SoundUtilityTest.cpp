@@ -114,7 +114,7 @@ TEST_F(SoundUtilityTest, QuickSwitchesNeverStopTheNewTrack) {
   DeliverTrack("a");
   SoundUtility::LoadBgmAsyncAndPlay("b");
   DeliverTrack("b");
-  Step(1, kQuarter);  // "a" is fading on player 1
+  Step(1, kQuarter);                       // "a" is fading on player 1
   SoundUtility::LoadBgmAsyncAndPlay("a");  // held: back on player 1 at once
   EXPECT_EQ(SoundUtility::bgmPlayerIndex(), 1);
   EXPECT_FLOAT_EQ(Source(1)->Volume(), 0.6f);
@@ -215,7 +215,8 @@ TEST_F(SoundUtilityTest, VolumesReachOnlyTheirGroupOfPlayers) {
   struct Case {
     void (*set)(float);
     int first, last;
-  } cases[] = {{SoundUtility::SetBGMVolume, 0, 1}, {SoundUtility::SetSEVolume, 2, 9}, {SoundUtility::SetVoiceVolume, 10, 13}};
+  } cases[] = {
+      {SoundUtility::SetBGMVolume, 0, 1}, {SoundUtility::SetSEVolume, 2, 9}, {SoundUtility::SetVoiceVolume, 10, 13}};
   for (const auto& c : cases) {
     for (int i = 0; i < 14; ++i) Source(i)->SetVolume(1.0f);
     c.set(0.3f);

@@ -86,7 +86,8 @@ TEST(AudioDecoderTest, RefusesWhatIsNotAReadableWavOrOgg) {
 // An Ogg stream whose Vorbis headers the library cannot use once cost memory on every read; the
 // leak checker of the test run is what catches it.
 TEST(AudioDecoderTest, OggWithUnusableVorbisHeadersIsRefusedUpFront) {
-  std::string bytes = test_support::ReadAll(std::filesystem::path(GAME_SOURCE_DIR) / "fuzz/corpus/audio_clip/ogg_bad_vorbis_header");
+  std::string bytes =
+      test_support::ReadAll(std::filesystem::path(GAME_SOURCE_DIR) / "fuzz/corpus/audio_clip/ogg_bad_vorbis_header");
   ASSERT_FALSE(bytes.empty());
   std::string error;
   EXPECT_FALSE(AudioDecoder::Decode(bytes, &error));

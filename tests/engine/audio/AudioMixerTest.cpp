@@ -24,7 +24,8 @@ TEST(AudioMixerTest, GroupsAreFoundByPathAndBelowIt) {
   mixer.AddGroup("Master/BGM/Movie");
   mixer.AddGroup("Master/BGMX");
   mixer.AddGroup("Master/SE");
-  EXPECT_EQ(Paths(mixer.FindMatchingGroups("Master/BGM")), (std::vector<std::string>{"Master/BGM", "Master/BGM/Movie"}));
+  EXPECT_EQ(Paths(mixer.FindMatchingGroups("Master/BGM")),
+            (std::vector<std::string>{"Master/BGM", "Master/BGM/Movie"}));
   EXPECT_EQ(mixer.FindMatchingGroups("").size(), 5u);
   EXPECT_TRUE(mixer.FindMatchingGroups("Master/Voice").empty());
   EXPECT_EQ(mixer.OutputAudioMixerGroup()->Path(), "Master");
@@ -35,7 +36,8 @@ TEST(AudioMixerTest, GroupsAreFoundByPathAndBelowIt) {
 TEST(AudioMixerTest, RefusesEmptyPartsAndASecondRoot) {
   AudioMixer mixer("Mix");
   mixer.AddGroup("Master");
-  for (const char* path : {"", "Other", "Master//BGM", "Master/", "/Master"}) EXPECT_EQ(mixer.AddGroup(path), nullptr) << path;
+  for (const char* path : {"", "Other", "Master//BGM", "Master/", "/Master"})
+    EXPECT_EQ(mixer.AddGroup(path), nullptr) << path;
   EXPECT_EQ(mixer.GroupCount(), 1u);
 }
 
@@ -65,9 +67,11 @@ TEST_F(AudioMixerAssetTest, ReadsGroupsWithVolumesSkippingEntriesOutOfOrder) {
 }
 
 TEST_F(AudioMixerAssetTest, TemplateRoutesItsSourceToAGroupOfTheMixerAsset) {
-  test_support::WriteText(tmp_.Path() / "Mix.asset",
-                          R"({"type": "engine.AudioMixer", "fields": {"groups": [{"path": "Master"}, {"path": "Master/SE"}]}})");
-  test_support::WriteText(tmp_.Path() / "Speaker.prefab", R"({"name": "Speaker", "components": [{"type": "engine.AudioSource",
+  test_support::WriteText(
+      tmp_.Path() / "Mix.asset",
+      R"({"type": "engine.AudioMixer", "fields": {"groups": [{"path": "Master"}, {"path": "Master/SE"}]}})");
+  test_support::WriteText(tmp_.Path() / "Speaker.prefab",
+                          R"({"name": "Speaker", "components": [{"type": "engine.AudioSource",
       "fields": {"loop": true, "volume": 0.5, "outputAudioMixerGroup":
         {"asset": "Mix", "kind": "data", "type": "engine.AudioMixer", "group": "Master/SE"}}}]})");
   engine::SceneObject* templ = engine::Templates::Get("Speaker");
