@@ -60,9 +60,22 @@ const char* Suffix(Resources::Kind kind) {
   }
 }
 
+bool IsAudioFile(const fs::path& p) {
+  auto ext = p.extension().string();
+  return ext == ".wav" || ext == ".ogg";
+}
+
 bool IsTextFile(const fs::path& p) {
   auto ext = p.extension().string();
-  return ext != ".prefab" && ext != ".asset";
+  return ext != ".prefab" && ext != ".asset" && !IsAudioFile(p);
+}
+
+bool Matches(const fs::path& p, Resources::Kind kind) {
+  switch (kind) {
+    case Resources::Kind::Text: return IsTextFile(p);
+    case Resources::Kind::Audio: return IsAudioFile(p);
+    default: return p.extension() == Suffix(kind);
+  }
 }
 
 // A safe relative path: no absolute paths or parent steps, so a path can never leave the folder.
@@ -78,6 +91,14 @@ std::optional<fs::path> FindFile(std::string_view path, Resources::Kind kind) {
   if (!SafeRelative(path)) return std::nullopt;
   fs::path base = fs::path(Store().root) / fs::path(path);
   std::error_code ec;
+  if (kind == Resources::Kind::Audio) {
+    for (const char* ext : {".wav", ".ogg"}) {
+      fs::path file = base;
+      file += ext;
+      if (fs::is_regular_file(file, ec)) return file;
+    }
+    return std::nullopt;
+  }
   if (kind != Resources::Kind::Text) {
     fs::path file = base;
     file += Suffix(kind);
@@ -145,6 +166,7 @@ Object* LoadData(const std::string& text, std::string_view path, const TypeInfo&
       std::string kind = ref.value("kind", "text");
       std::string assetPath = ref["asset"].is_string() ? ref["asset"].get<std::string>() : "";
       if (kind == "template") return Resources::LoadAs(assetPath, Resources::Kind::Template, nullptr);
+      if (kind == "audio") return Resources::LoadAs(assetPath, Resources::Kind::Audio, nullptr);
       if (kind == "data") {
         const TypeInfo* t = TypeRegistry::Find(ref.value("type", ""));
         return t ? Resources::LoadAs(assetPath, Resources::Kind::Data, t) : nullptr;
@@ -199,6 +221,17 @@ Object* Resources::LoadAs(std::string_view path, Kind kind, const TypeInfo* type
     }
     case Kind::Data:
       return type ? LoadData(*text, path, *type) : nullptr;
+    case Kind::Audio: {
+      std::string error;
+      auto clip = AudioClip::FromEncoded(file->stem().string(), std::move(*text), &error);
+      if (!clip) {
+        Debug::LogError("audio clip '" + std::string(path) + "': " + error);
+        return nullptr;
+      }
+      Object* raw = clip.get();
+      store.assets[key] = std::move(clip);
+      return raw;
+    }
   }
   return nullptr;
 }
@@ -213,8 +246,7 @@ std::vector<std::string> Resources::ListPaths(std::string_view folder, Kind kind
   for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); ++it) {
     if (!it->is_regular_file()) continue;
     const fs::path& p = it->path();
-    bool match = kind == Kind::Text ? IsTextFile(p) : p.extension() == Suffix(kind);
-    if (!match) continue;
+    if (!Matches(p, kind)) continue;
     fs::path rel = fs::relative(p, root, ec);
     rel.replace_extension();
     paths.push_back(rel.generic_string());

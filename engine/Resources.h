@@ -6,6 +6,8 @@
 //   Data assets:  "<path>.asset", {"type": "Full.Type.Name", "fields": {...}} read through the
 //                 type registry; a malformed one (a member of the wrong JSON type) or one whose
 //                 references lead back to it loads as null, with a log line.
+//   Audio clips:  "<path>.wav" or "<path>.ogg", decoded at load; one that does not decode loads
+//                 as null, with a log line.
 // Loaded assets are cached by path and type until UnloadUnusedAssets finds nothing holding them.
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "engine/AsyncOperation.h"
+#include "engine/AudioClip.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/TextAsset.h"
@@ -46,7 +49,7 @@ class Resources {
   static const std::string& Root();
   static void SetRoot(std::string root);
 
-  enum class Kind { Text, Template, Data };
+  enum class Kind { Text, Template, Data, Audio };
   // The untyped load behind Load<T>; `type` names the data-asset type.
   static Object* LoadAs(std::string_view path, Kind kind, const TypeInfo* type);
 
@@ -55,11 +58,13 @@ class Resources {
   static constexpr Kind KindOf() {
     if constexpr (std::is_same_v<T, TextAsset>) return Kind::Text;
     else if constexpr (std::is_same_v<T, SceneObject>) return Kind::Template;
+    else if constexpr (std::is_same_v<T, AudioClip>) return Kind::Audio;
     else return Kind::Data;
   }
   template <class T>
   static const TypeInfo* TypeOf() {
-    if constexpr (std::is_same_v<T, TextAsset> || std::is_same_v<T, SceneObject>) return nullptr;
+    if constexpr (std::is_same_v<T, TextAsset> || std::is_same_v<T, SceneObject> || std::is_same_v<T, AudioClip>)
+      return nullptr;
     else return &TypeRegistry::Of<T>();
   }
   static std::vector<std::string> ListPaths(std::string_view folder, Kind kind);

@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/detail/Lifecycle.h"
 
 namespace engine {
@@ -62,9 +63,16 @@ Object* ResolveReference(SceneObject& root, const nlohmann::json& ref, std::stri
   if (auto asset = ref.find("asset"); asset != ref.end() && asset->is_string()) {
     std::string kind = ref.value("kind", "text");
     if (kind == "template") return Resources::LoadAs(asset->get<std::string>(), Resources::Kind::Template, nullptr);
+    if (kind == "audio") return Resources::LoadAs(asset->get<std::string>(), Resources::Kind::Audio, nullptr);
     if (kind == "data") {
       const TypeInfo* type = TypeRegistry::Find(ref.value("type", ""));
-      return type ? Resources::LoadAs(asset->get<std::string>(), Resources::Kind::Data, type) : nullptr;
+      Object* loaded = type ? Resources::LoadAs(asset->get<std::string>(), Resources::Kind::Data, type) : nullptr;
+      // A mixer's group is named by its path inside the mixer asset.
+      if (auto group = ref.find("group"); loaded && group != ref.end()) {
+        auto* mixer = dynamic_cast<AudioMixer*>(loaded);
+        return mixer && group->is_string() ? mixer->FindGroup(group->get<std::string>()) : nullptr;
+      }
+      return loaded;
     }
     return Resources::LoadAs(asset->get<std::string>(), Resources::Kind::Text, nullptr);
   }

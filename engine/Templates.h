@@ -10,8 +10,10 @@
 //
 // A reference field names an object by its path below the template root ("" is the root),
 // optionally one of its components ({"object": "Body", "component": "Game.Icon"}), or an
-// asset among the resources ({"asset": "Sprites/icon", "kind": "text" | "template" | "data",
-// "type": "Game.IconSet"}). A scene file is an array of such root objects.
+// asset among the resources ({"asset": "Sprites/icon", "kind": "text" | "template" | "data" |
+// "audio", "type": "Game.IconSet"}); a data asset that is a mixer may name one of its groups
+// ({"asset": "Sound/AudioMixer", "kind": "data", "type": "engine.AudioMixer", "group":
+// "Master/BGM"}). A scene file is an array of such root objects.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>

@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/AudioClip.h"
+#include "engine/audio/AudioDecoder.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/detail/SceneObjectImpl.h"
@@ -157,7 +158,11 @@ Object* AssetBundle::Materialise(size_t index) {
     case BundleAssetType::Text: made = std::make_unique<TextAsset>(e.name, std::move(*bytes)); break;
     case BundleAssetType::Texture: made = ReadFields<Texture>(*bytes, e.name); break;
     case BundleAssetType::Sprite: made = ReadFields<Sprite>(*bytes, e.name); break;
-    case BundleAssetType::AudioClip: made = ReadFields<AudioClip>(*bytes, e.name); break;
+    case BundleAssetType::AudioClip:
+      // A packed WAV or Ogg file, or a clip described by its shape alone.
+      if (AudioDecoder::LooksLikeAudio(*bytes)) made = AudioClip::FromEncoded(e.name, std::move(*bytes));
+      else made = ReadFields<AudioClip>(*bytes, e.name);
+      break;
     case BundleAssetType::Data: made = ReadData(*bytes, e.name); break;
     case BundleAssetType::Manifest:
       if (auto entries = AssetBundleManifest::Parse(*bytes)) made = std::make_unique<AssetBundleManifest>(std::move(*entries));

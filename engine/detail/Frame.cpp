@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/detail/Assets.h"
 #include "engine/detail/Clock.h"
 #include "engine/detail/Lifecycle.h"
@@ -49,6 +50,8 @@ void Frame::Step(float frameTime, double realElapsed) {
   Lifecycle& lifecycle = Lifecycle::Get();
   UpdateLists& updates = UpdateLists::Get();
   Scheduler& scheduler = Scheduler::Get();
+  // Sound advances with the frame's real length, whatever the time scale.
+  AudioSource::StepAll(c.unscaledDeltaTime);
   Input().Invoke();
   lifecycle.RunStarts();
   RunFixedSteps(c);

@@ -167,6 +167,10 @@ struct Services : app::ILobbyServices, app::IHelpDialogManager, app::ISystemSoun
   bool tips() const override { return helpTips; }
   void CloseCurrentDialog() override { log.push_back("close help"); }
   void PlaySystemSE(const std::string& name) override { log.push_back("play " + name); }
+  bool PlaySystemSE(const std::string& name, int player, bool) override {
+    log.push_back("play " + name + " on " + std::to_string(player));
+    return true;
+  }
   bool IsWindowExist() const override { return windows; }
   void CloseAll() override { log.push_back("close windows"); }
   void Close() override { log.push_back("close filter"); }

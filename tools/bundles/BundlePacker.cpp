@@ -41,6 +41,7 @@ std::pair<std::string, engine::BundleAssetType> BundlePacker::Classify(const fs:
       {".texture.json", BundleAssetType::Texture}, {".sprite.json", BundleAssetType::Sprite},
       {".audio.json", BundleAssetType::AudioClip}, {".scene.json", BundleAssetType::Scene},
       {".prefab", BundleAssetType::Template},      {".asset", BundleAssetType::Data},
+      {".wav", BundleAssetType::AudioClip},        {".ogg", BundleAssetType::AudioClip},
   };
   for (const auto& [ending, type] : kEndings)
     if (EndsWith(name, ending)) return {name.substr(0, name.size() - std::string(ending).size()), type};

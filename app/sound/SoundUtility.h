@@ -1,0 +1,67 @@
+#pragma once
+// The one front end through which screens, dialogs, the boot sequence and the battle play
+// sound: music switched with a fade on two alternating players, system and battle effects kept
+// as named groups, voices, and the three volume settings. A clip that is not loaded plays
+// nothing; nothing here raises an error for a missing entry.
+#include <functional>
+#include <string>
+
+#include "app/sound/AudioPlayer.h"
+#include "app/sound/PlayerID.h"
+#include "data/records/OptionRecord.h"
+#include "engine/AudioClip.h"
+#include "engine/SceneObject.h"
+
+namespace Sound {
+
+class SoundUtility {
+ public:
+  static constexpr const char* BGM_ASSET = "sound/bgm";
+  static constexpr const char* SE_SYSTEM = "SystemSE";
+  static constexpr const char* SE_SYSTEM_PATH = "Sound/SystemSE";
+  static constexpr const char* SE_BATTLE = "BattleSE";
+  static constexpr const char* SE_BATTLE_ASSET = "sound/se/system";
+  static constexpr const char* _MAIN_THEME = "vuq_bgm_out_01";
+  static constexpr float BGM_FADE_TIME = 1.0f;
+
+  using PlayMode = BaseSystem::Audio::AudioPlayer::PlayMode;
+
+  // Boot: adds the audio manager to `host` with the bundle clip loader, applies the option
+  // volumes and installs the system sound effects for the screens that play them.
+  static void Install(engine::SceneObject* host, const data::record::OptionRecord::RecordData& options);
+
+  // --- music ----------------------------------------------------------------------------------
+  // The track that was last started is left playing, unrestarted.
+  static void LoadBgmAsyncAndPlay(const std::string& bgmName, PlayMode mode = PlayMode::Default);
+  static void StopBgm(float time);
+  static bool IsPlayingBgm();
+  static int bgmPlayerIndex();
+  static const std::string& lastBGMName();
+
+  // --- effects --------------------------------------------------------------------------------
+  static void LoadSystemSE();
+  static void UnloadSystemSE();
+  static void LoadBattleSEAsync(std::function<void()> callback);
+  static bool PlaySystemSE(const std::string& clipName, PlayerID playerID, bool canPlayDuplicatedOnFrame);
+  static bool PlayBattleSE(const std::string& clipName, PlayerID playerID, bool canPlayDuplicatedOnFrame);
+
+  // --- voices ---------------------------------------------------------------------------------
+  static void PlayVoice(engine::AudioClip* clip);
+  static void StopVoice();
+  static bool IsPlayingVoice();
+
+  // --- volumes --------------------------------------------------------------------------------
+  static void SetBGMVolume(float volume);
+  static void SetSEVolume(float volume);
+  static void SetVoiceVolume(float volume);
+  // The three volumes of the option values.
+  static void SetVolumes(const data::record::OptionRecord::RecordData& options);
+
+ private:
+  static bool PlaySE(const std::string& group, const std::string& clipName, PlayerID playerID,
+                     bool canPlayDuplicatedOnFrame);
+  static void PlayBgmCore(const std::string& bgmName, engine::AudioClip* clip, PlayMode mode);
+  static void SetVolume(int first, int last, float volume);
+};
+
+}  // namespace Sound

@@ -1,0 +1,83 @@
+#include "engine/AudioClip.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioDecoder.h"
+
+namespace engine {
+
+std::unique_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
+  if (lengthSamples < 0 || channels < 1 || frequency < 1) return nullptr;
+  auto clip = std::make_unique<AudioClip>(std::move(name), lengthSamples, channels, frequency);
+  clip->madeByCode_ = true;
+  clip->data_.assign(clip->ValueCount(), 0.0f);
+  return clip;
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromEncoded(std::string name, std::string bytes, std::string* error) {
+  auto decoded = AudioDecoder::Decode(bytes, error);
+  if (!decoded) return nullptr;
+  auto clip = std::make_unique<AudioClip>(std::move(name), decoded->frames, decoded->channels, decoded->frequency);
+  clip->data_ = std::move(decoded->samples);
+  clip->encoded_ = std::make_shared<const std::string>(std::move(bytes));
+  return clip;
+}
+
+size_t AudioClip::ValueCount() const {
+  if (samples_ <= 0 || channels_ <= 0) return 0;
+  return static_cast<size_t>(samples_) * static_cast<size_t>(channels_);
+}
+
+bool AudioClip::LoadAudioData() {
+  if (state_ == AudioDataLoadState::Loaded) return true;
+  if (encoded_) {
+    auto decoded = AudioDecoder::Decode(*encoded_);
+    if (!decoded) {
+      state_ = AudioDataLoadState::Failed;
+      return false;
+    }
+    data_ = std::move(decoded->samples);
+  }
+  state_ = AudioDataLoadState::Loaded;
+  return true;
+}
+
+bool AudioClip::UnloadAudioData() {
+  if (madeByCode_) return false;
+  data_.clear();
+  data_.shrink_to_fit();
+  state_ = AudioDataLoadState::Unloaded;
+  return true;
+}
+
+bool AudioClip::EnsureSamples() {
+  if (state_ != AudioDataLoadState::Loaded) return false;
+  if (data_.size() != ValueCount()) data_.resize(ValueCount(), 0.0f);  // silence taking its first samples
+  return true;
+}
+
+bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
+  if (state_ != AudioDataLoadState::Loaded || offsetSamples < 0 || offsetSamples >= samples_) return false;
+  size_t total = ValueCount();
+  if (total == 0) return false;
+  size_t at = static_cast<size_t>(offsetSamples) * static_cast<size_t>(channels_);
+  for (float& value : data) {
+    value = at < data_.size() ? data_[at] : 0.0f;
+    at = (at + 1) % total;
+  }
+  return true;
+}
+
+bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
+  if (offsetSamples < 0 || offsetSamples >= samples_ || !EnsureSamples()) return false;
+  size_t total = data_.size();
+  if (total == 0) return false;
+  size_t at = static_cast<size_t>(offsetSamples) * static_cast<size_t>(channels_);
+  for (float value : data) {
+    data_[at] = value;
+    at = (at + 1) % total;
+  }
+  return true;
+}
+
+}  // namespace engine
