@@ -169,6 +169,7 @@ struct Services : app::ILobbyServices, app::IHelpDialogManager, app::ISystemSoun
   void PlaySystemSE(const std::string& name) override { log.push_back("play " + name); }
   bool IsWindowExist() const override { return windows; }
   void CloseAll() override { log.push_back("close windows"); }
+  void CloseTopWindow() override { log.push_back("close top window"); }
   void Close() override { log.push_back("close filter"); }
   bool isTutorialDone() const override { return tutorialDone; }
 };
