@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -50,9 +51,49 @@ class QoUICommonResources : public foundation::ComponentSingleton<QoUICommonReso
   // also when the callback throws; the callback's exception is passed on after the release.
   static void CompleteSpriteLoad(engine::Sprite* sprite, const std::function<void(engine::Sprite*)>& callback,
                                  const std::function<void()>& release);
-  // Loads one sprite from a bundle and completes it by the rule above.
-  static void LoadBundleSprite(const std::string& bundleName, const std::string& assetName,
-                               std::function<void(engine::Sprite*)> callback);
+  // Loads one sprite from a bundle (through BundleSpriteSource) and completes it by the rule
+  // above.
+  using SpriteCallback = std::function<void(engine::Sprite*)>;
+  static void LoadBundleSprite(const std::string& bundleName, const std::string& assetName, SpriteCallback callback);
+
+  // --- bundle sprite loaders ---------------------------------------------------------------------
+  static void LoadMonsterSprite(int32_t id, SpriteCallback callback);
+  static void LoadMonsterButtonSprite(int32_t id, SpriteCallback callback);
+  // Person 1 is the player character: 1 for a male player, 0 for a female one.
+  static void LoadPersonButtonSprite(int32_t id, bool femalePlayer, SpriteCallback callback);
+  // An empty name calls back with none at once.
+  static void LoadMissionImageSprite(const std::string& name, SpriteCallback callback);
+  static void LoadDeckCharacters(int32_t id, SpriteCallback callback);
+  static void LoadGashaKindButton(int32_t eventId, int32_t groupId, SpriteCallback callback);
+  static void LoadGashaHotItemSprite(int32_t eventId, int32_t itemType, int32_t itemId, SpriteCallback callback);
+  // `flag` is "on" or "off".
+  static void LoadExchangeShopTabButton(int32_t shopId, const std::string& flag, SpriteCallback callback);
+
+  // --- bundle sprite caches ------------------------------------------------------------------------
+  // The fields of a lottery event that the caches read.
+  struct LotteryEvent {
+    struct HotItem {
+      int32_t item_type = 0;
+      int32_t item_id = 0;
+    };
+    int32_t id = 0;
+    int32_t group_id = 0;
+    std::vector<HotItem> hotItem;
+  };
+  // Each adds a placeholder and requests the sprites of every new key, drops the keys no
+  // longer listed, and (the lottery ones) runs the callback at once, before the sprites
+  // arrive. A none list does nothing.
+  void UpdateGashaGroupSprite(const std::vector<LotteryEvent>* events, const std::function<void()>& callback);
+  void UpdateExchangeShopGroupSprite(const std::vector<int32_t>* shopIds);
+  void UpdateGashaHotItemSprite(const std::vector<LotteryEvent>* events, const std::function<void()>& callback);
+
+  // Lottery group id to its kind-button sprite.
+  std::map<int32_t, Sprite> GashaGroupButtonSprites;
+  // Exchange-shop id to its tab sprites.
+  std::map<int32_t, Sprite> ExchangeShopGroupButtonOnSprite;
+  std::map<int32_t, Sprite> ExchangeShopGroupButtonOffSprite;
+  // Lottery event id to one sprite per featured item, in order of arrival.
+  std::map<int32_t, std::vector<Sprite>> GashaHotItemSprites;
 
   static void DescribeFields(auto&) {}
 
@@ -63,6 +104,8 @@ class QoUICommonResources : public foundation::ComponentSingleton<QoUICommonReso
   static engine::Routine LoadSheets(engine::Ref<QoUICommonResources> self);
 
   bool _isLoadDone = false;
+  // Arrivals so far per hot-item event: the next slot to fill.
+  std::map<int32_t, size_t> _hotItemArrivals;
 };
 
 }  // namespace BaseSystem::UI
