@@ -17,7 +17,10 @@
 #include "outgame/lobby/TEMPLATE_TYPE.h"
 #include "outgame/lobby/TapEffect.h"
 #include "tests/support/EngineTest.h"
+#include "ui/MirrorImage.h"
 #include "ui/OutOfWindow.h"
+#include "foundation/ExSelectable.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -67,6 +70,8 @@ TEST_F(LobbyManagerTest, EveryCommittedTemplateClonesWithItsComponents) {
                   return panel && panel->nowLoading() && panel->loading();
                 }},
            Case{TEMPLATE_TYPE::TouchEffect, [](engine::SceneObject* o) { return o->GetComponent<OutGame::TapEffect>() != nullptr; }},
+           Case{TEMPLATE_TYPE::MirrorImage,
+                [](engine::SceneObject* o) { return o->GetComponent<BaseSystem::UI::MirrorImage>() != nullptr; }},
        }) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(manager->GetTemplateObject(c.name), nullptr);
@@ -189,6 +194,23 @@ TEST_F(LobbyManagerTest, TheLobbyIsInstalledInTheServiceSlots) {
   engine::DestroyImmediate(manager);
   EXPECT_FALSE(net->Exists());
   EXPECT_EQ(lobby->RoutineHost(), nullptr);
+}
+
+TEST_F(LobbyManagerTest, ASelectedButtonGrowsAMirrorFromTheLobbyTemplate) {
+  StartLobby();
+  engine::Sprite icon("icon", 10, 10);
+  engine::RectTransform* rt = engine::RectTransform::Create("Press", OutGameManager::overlayCanvas());
+  auto* image = rt->GetSceneObject()->AddComponent<engine::Image>();
+  image->SetSprite(&icon);
+  auto* button = rt->GetSceneObject()->AddComponent<engine::Button>();
+  BaseSystem::EngineExtensions::ExSelectable::StartSelectedAnimation(button, button, 0.5F);
+  ASSERT_EQ(rt->ChildCount(), 1);
+  auto* mirror = rt->GetChild(0)->GetComponent<BaseSystem::UI::MirrorImage>();
+  ASSERT_NE(mirror, nullptr);
+  Step(2);
+  EXPECT_EQ(mirror->GetSprite(), &icon);
+  Step(40);
+  EXPECT_EQ(rt->ChildCount(), 0) << "the mirror goes after half a second";
 }
 
 }  // namespace
