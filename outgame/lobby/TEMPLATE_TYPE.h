@@ -105,8 +105,7 @@ struct TEMPLATE_TYPE {
   static constexpr const char* AssetListDialog = "AssetListDialog";
 
   // Every name, in table order.
-  static constexpr std::array<const char*, 97> All() {
-    return {
+  static constexpr std::array<const char*, 97> ALL{
       OverlayCanvas,
       DialogParent,
       TransitionBoard,
@@ -204,7 +203,6 @@ struct TEMPLATE_TYPE {
       LinkAidSelectorWindow,
       FavoriteSelectorKpScroll,
       AssetListDialog};
-  }
 };
 
 }  // namespace OutGame

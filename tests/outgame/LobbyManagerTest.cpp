@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "app/ILobbyServices.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "net/services/NetServices.h"
 #include "outgame/lobby/LoadingController.h"
+#include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/lobby/OutGameTemplateList.h"
 #include "outgame/lobby/TEMPLATE_TYPE.h"
@@ -194,6 +196,29 @@ TEST_F(LobbyManagerTest, TheLobbyIsInstalledInTheServiceSlots) {
   engine::DestroyImmediate(manager);
   EXPECT_FALSE(net->Exists());
   EXPECT_EQ(lobby->RoutineHost(), nullptr);
+}
+
+TEST(TemplateTypeTest, NinetySevenUniqueNamesWithTheRenamedFields) {
+  std::set<std::string> names(TEMPLATE_TYPE::ALL.begin(), TEMPLATE_TYPE::ALL.end());
+  EXPECT_EQ(names.size(), 97u);
+  EXPECT_STREQ(TEMPLATE_TYPE::OverlayCanvas, "UIOverlayCanvas");
+  EXPECT_STREQ(TEMPLATE_TYPE::SctollGashaHotViewPanel, "ScrollGashaHotViewPanel");
+  EXPECT_STREQ(TEMPLATE_TYPE::CASortSettingDialog, "SortSettingDialog");
+  EXPECT_STREQ(TEMPLATE_TYPE::TouchEffect, "TouchEffectLayer");
+  EXPECT_STREQ(TEMPLATE_TYPE::FriendProfilePanel, "FriendProfile");
+  EXPECT_STREQ(TEMPLATE_TYPE::CommonLoading, "CommonLoading");
+}
+
+TEST_F(LobbyManagerTest, ReturnToTitleRunsTheInstalledTitleFlow) {
+  StartLobby();
+  int runs = 0;
+  OutGame::LobbyServices::SetReturnToTitle([&runs] { ++runs; });
+  Ostrel::Network::Services::NetServices::LobbyManager()->ReturnToTitle();
+  EXPECT_EQ(runs, 1);
+  OutGame::LobbyServices::SetReturnToTitle(nullptr);
+  engine::Debug::ClearMessages();
+  Ostrel::Network::Services::NetServices::LobbyManager()->ReturnToTitle();
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Warning, "title"));
 }
 
 TEST_F(LobbyManagerTest, ASelectedButtonGrowsAMirrorFromTheLobbyTemplate) {

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "tests/ui/window/WindowFixture.h"
+#include "ui/FadeInPanel.h"
 #include "ui/ModelessDialogue.h"
 #include "ui/SlidePanel.h"
 #include "ui/UIGlobalData.h"
@@ -237,6 +238,27 @@ TEST_F(ModelessDialogueTest, NoLifetimeClosesOnTheFirstFrameWithInputHeld) {
   engine::Input::EndTouch(0);
   Step(20);
   EXPECT_EQ(log, (std::vector<std::string>{"closing", "done closed"}));
+}
+
+// --- fade panel ----------------------------------------------------------------------------
+
+TEST_F(ZoomInPanelTest, AFadePanelFadesInOverAQuarterAndOutOverAnEighthOfASecond) {
+  auto* panel = MakeWindow<BaseSystem::UI::FadeInPanel>("Fade", canvas->GetTransform());
+  Step(2);
+  EXPECT_FLOAT_EQ(panel->canvasGroup()->Alpha(), 0.0F);
+  panel->Open();
+  Step(8);
+  EXPECT_GT(panel->canvasGroup()->Alpha(), 0.0F);
+  EXPECT_LT(panel->canvasGroup()->Alpha(), 1.0F);
+  Step(8);  // 16 frames: past 0.25 s
+  EXPECT_EQ(panel->state(), WindowState::Opened);
+  EXPECT_FLOAT_EQ(panel->canvasGroup()->Alpha(), 1.0F);
+  panel->Close();
+  Step(5);
+  EXPECT_EQ(panel->state(), WindowState::Closing);
+  Step(4);  // 9 frames: past 0.125 s
+  EXPECT_EQ(panel->state(), WindowState::Closed);
+  EXPECT_FLOAT_EQ(panel->canvasGroup()->Alpha(), 0.0F);
 }
 
 // --- slide panel ---------------------------------------------------------------------------
