@@ -82,6 +82,8 @@ void OutOfWindow::Attach(IOutOfWindowAttachable* window, float time, bool isRepl
       _time = 0;
     }
   }
+  // Holding the window already held changes nothing.
+  if (IsHeld(window)) return;
   // The window held so far goes back to the backdrop's place.
   if (IOutOfWindowAttachable* held = heldWindow(); held && held != window) {
     int index = own->GetSiblingIndex();
@@ -97,7 +99,8 @@ void OutOfWindow::Detach(IOutOfWindowAttachable* window, float time) {
   auto found = Find(window);
   if (found == _attachHistory.end()) return;
   const size_t n = _attachHistory.size();
-  window->transform()->SetParent(GetSceneObject()->GetTransform()->Parent(), true);
+  // Only the held window leaves the safe area; the others already sit in their own places.
+  if (IsHeld(window)) window->transform()->SetParent(GetSceneObject()->GetTransform()->Parent(), true);
   _attachHistory.erase(found);
   if (n < 2) {
     if (time <= 0) {
@@ -111,6 +114,10 @@ void OutOfWindow::Detach(IOutOfWindowAttachable* window, float time) {
     return;
   }
   Attach(_attachHistory[n - 2].window, 0, true);
+}
+
+bool OutOfWindow::IsHeld(IOutOfWindowAttachable* window) const {
+  return _safeArea && window->transform()->Parent() == _safeArea.Get();
 }
 
 bool OutOfWindow::IsWindowExist() const {

@@ -67,6 +67,7 @@ class OutOfWindow : public foundation::ComponentSingleton<OutOfWindow>, public a
     engine::Ref<engine::Object> owner;  // the window's component: a destroyed window drops out
   };
   static int SortingOrderOf(IOutOfWindowAttachable* window);
+  bool IsHeld(IOutOfWindowAttachable* window) const;
   // Drops the windows destroyed while attached.
   void Prune();
   std::vector<Entry>::iterator Find(IOutOfWindowAttachable* window);

@@ -4,6 +4,7 @@
 
 #include "app/EscapeButtonObserver.h"
 #include "app/IWindowStack.h"
+#include "engine/Debug.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -189,6 +190,21 @@ TEST_F(OutOfWindowTest, CloseAllStartsEveryCloseInOneFrameAndEachDetaches) {
   Step();
   EXPECT_FALSE(Backdrop()->IsWindowExist());
   for (ZoomInPanel* w : windows) EXPECT_NE(ParentOf(w), Backdrop()->safeArea());
+}
+
+TEST_F(OutOfWindowTest, ALowerWindowClosingUnderTheHeldOneLeavesItHeld) {
+  ZoomInPanel* panel = Window("Panel", low);
+  ZoomInPanel* dialog = Window("Dialog", high);
+  OpenFully(panel);
+  OpenFully(dialog);
+  engine::Debug::ClearMessages();
+  panel->Close();
+  Step();
+  EXPECT_FALSE(engine::Debug::HasMessage(engine::LogType::Error, "ancestor"));
+  EXPECT_EQ(ParentOf(dialog), Backdrop()->safeArea());
+  EXPECT_EQ(Backdrop()->GetSceneObject()->GetTransform()->Parent(), high->GetTransform());
+  EXPECT_EQ(ParentOf(panel), low->GetTransform()) << "a window that was not held stays on its own canvas";
+  EXPECT_EQ(Backdrop()->attachHistory(), (std::vector<BaseSystem::UI::IOutOfWindowAttachable*>{dialog}));
 }
 
 TEST_F(OutOfWindowTest, TheBackKeyClosesTheTopWindowThroughTheWindowStack) {
