@@ -80,8 +80,13 @@ void QoWindow::Update() {
   bool running = Process();
   if (!running) {
     if (_onAnimationDone) {
+      const WindowState ended = _state;
+      engine::Ref<QoWindow> self(this);
       auto callback = _onAnimationDone;
       callback(isClose());
+      // The callback may destroy the window, or open or close it again: a new animation then
+      // runs and this one's end steps no longer apply.
+      if (!self || _state != ended) return;
     }
     OnAnimetionEnd();
     _state &= ~WindowState::Animating;

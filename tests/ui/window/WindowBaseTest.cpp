@@ -92,6 +92,32 @@ TEST_F(ZoomInPanelTest, CloseDuringTheZoomInRestartsFromTheFullyOpenPose) {
   EXPECT_FLOAT_EQ(Scale(panel).x, 0.0F);
 }
 
+TEST_F(ZoomInPanelTest, ADoneCallbackThatReopensTheWindowGetsAFullOpen) {
+  ZoomInPanel* panel = StartedPanel();
+  panel->Open();
+  Step(20);
+  std::vector<bool> done;
+  panel->SetOnAnimationDone([&done, panel](bool closing) {
+    done.push_back(closing);
+    if (closing) panel->Open();
+  });
+  panel->Close();
+  Step(40);
+  EXPECT_EQ(done, (std::vector<bool>{true, false}));
+  EXPECT_EQ(panel->state(), WindowState::Opened);
+  EXPECT_EQ(Scale(panel), Vector3(1, 1, 1));
+  EXPECT_TRUE(panel->myCanvasGroup()->BlocksRaycasts());
+}
+
+TEST_F(ZoomInPanelTest, ADoneCallbackMayDestroyTheWindow) {
+  ZoomInPanel* panel = StartedPanel();
+  engine::Ref<engine::SceneObject> object = panel->gameObject();
+  panel->SetOnAnimationDone([object](bool) { engine::DestroyImmediate(object.Get()); });
+  panel->Open();
+  Step(20);
+  EXPECT_FALSE(object);
+}
+
 TEST_F(ZoomInPanelTest, OpenImmediatelyReachesTheEndPoseInTheNextUpdate) {
   ZoomInPanel* panel = StartedPanel({.initial = WindowState::Closed});
   ASSERT_EQ(panel->state(), WindowState::Closed);
