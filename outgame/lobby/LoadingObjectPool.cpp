@@ -8,6 +8,9 @@
 
 namespace OutGame {
 
+// The back key and the server client find the overlay even before the lobby manager exists.
+void LoadingObjectPool::OnInitialize() { LobbyServices::Install(); }
+
 bool LoadingObjectPool::OpenLoading(ShowStatus status) {
   if (!_loadPanel) {
     app::ICommonCanvas* common = app::ServiceSlot<app::ICommonCanvas>::Get();

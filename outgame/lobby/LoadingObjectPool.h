@@ -26,6 +26,9 @@ class LoadingObjectPool : public foundation::ComponentSingleton<LoadingObjectPoo
 
   static void DescribeFields(auto&) {}
 
+ protected:
+  void OnInitialize() override;
+
  private:
   void ApplyTouchBlocking();
 

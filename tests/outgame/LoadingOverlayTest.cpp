@@ -5,6 +5,7 @@
 
 #include "app/EscapeButtonObserver.h"
 #include "app/ICommonCanvas.h"
+#include "app/ILobbyServices.h"
 #include "app/ServiceSlot.h"
 #include "engine/input/Input.h"
 #include "net/services/NetServices.h"
@@ -170,6 +171,22 @@ TEST_F(TapEffectTest, AMouseClickPlaysOneToo) {
   engine::Input::ReleaseMouseButton(0);
   Step();
   EXPECT_EQ(Playing(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoadingOverlayAloneTest, ThePoolAloneInstallsTheOverlayForTheBackKey) {
+  engine::World::Reset();
+  auto* pool = engine::SceneObject::Create("GameApp")->AddComponent<LoadingObjectPool>();
+  app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
+  ASSERT_NE(lobby, nullptr);
+  pool->OpenLoading(Status::SHOW_STARTUP);
+  EXPECT_TRUE(lobby->IsLoadingShown());
+  EXPECT_EQ(pool->loadPanel(), nullptr) << "no lobby manager, no template: nothing drawn";
+  EXPECT_EQ(lobby->RoutineHost(), nullptr);
+  engine::World::Reset();
 }
 
 }  // namespace
