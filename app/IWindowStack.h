@@ -11,6 +11,9 @@ class IWindowStack {
   virtual bool IsWindowExist() const = 0;
   // Closes every window in the backdrop's history.
   virtual void CloseAll() = 0;
+  // Runs the tap-outside action (normally its close) of the window held above the dim; what a
+  // screen's back-key callback does when a window exists.
+  virtual void CloseTopWindow() = 0;
 };
 
 }  // namespace app

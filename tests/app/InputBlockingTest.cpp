@@ -173,6 +173,7 @@ struct Services : app::ILobbyServices, app::IHelpDialogManager, app::ISystemSoun
   }
   bool IsWindowExist() const override { return windows; }
   void CloseAll() override { log.push_back("close windows"); }
+  void CloseTopWindow() override { log.push_back("close top window"); }
   void Close() override { log.push_back("close filter"); }
   bool isTutorialDone() const override { return tutorialDone; }
 };

@@ -1,0 +1,64 @@
+#include "outgame/lobby/LobbyServices.h"
+
+#include <memory>
+
+#include "app/ServiceSlot.h"
+#include "engine/Debug.h"
+#include "engine/World.h"
+#include "net/services/NetServices.h"
+#include "outgame/lobby/LoadingObjectPool.h"
+#include "outgame/lobby/OutGameManager.h"
+
+namespace OutGame {
+namespace {
+
+using Ostrel::Network::Services::LoadingStatus;
+using Ostrel::Network::Services::NetServices;
+
+std::function<void()>& ReturnToTitleAction() {
+  static std::function<void()> action;
+  static engine::ResetHookRegistration reset([] { action = nullptr; });
+  return action;
+}
+
+LoadingObjectPool::ShowStatus ToShowStatus(LoadingStatus status) {
+  return static_cast<LoadingObjectPool::ShowStatus>(static_cast<int32_t>(status));
+}
+
+}  // namespace
+
+void LobbyServices::Install() {
+  auto services = std::make_shared<LobbyServices>();
+  app::ServiceSlot<app::ILobbyServices>::Set(services);
+  NetServices::SetLobbyManager(services);
+  NetServices::SetLoadingOverlay(services);
+}
+
+void LobbyServices::SetReturnToTitle(std::function<void()> action) { ReturnToTitleAction() = std::move(action); }
+
+bool LobbyServices::IsLoadingShown() const { return LoadingObjectPool::IsExist() && LoadingObjectPool::Instance()->IsShow(); }
+
+engine::SceneObject* LobbyServices::InstantiateTemplate(const std::string& name, engine::Transform* parent) {
+  return OutGameManager::InstantiateTemplateObject(name, parent);
+}
+
+engine::Behaviour* LobbyServices::RoutineHost() { return OutGameManager::IsExist() ? OutGameManager::Instance() : nullptr; }
+
+bool LobbyServices::Exists() const { return OutGameManager::IsExist(); }
+
+void LobbyServices::ReturnToTitle() {
+  if (auto& action = ReturnToTitleAction()) {
+    auto run = action;
+    run();
+    return;
+  }
+  engine::Debug::LogWarning("return to the title asked for before the title flow was installed");
+}
+
+void LobbyServices::OpenLoading(LoadingStatus status) { LoadingObjectPool::Instance()->OpenLoading(ToShowStatus(status)); }
+
+void LobbyServices::CloseLoading(LoadingStatus status) {
+  if (LoadingObjectPool::IsExist()) LoadingObjectPool::Instance()->CloseLoading(ToShowStatus(status));
+}
+
+}  // namespace OutGame

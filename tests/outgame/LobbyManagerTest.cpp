@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/ILobbyServices.h"
+#include "app/ServiceSlot.h"
+#include "engine/Debug.h"
+#include "engine/Routine.h"
+#include "engine/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "net/services/NetServices.h"
+#include "outgame/lobby/LoadingController.h"
+#include "outgame/lobby/LobbyServices.h"
+#include "outgame/lobby/OutGameManager.h"
+#include "outgame/lobby/OutGameTemplateList.h"
+#include "outgame/lobby/TEMPLATE_TYPE.h"
+#include "outgame/lobby/TapEffect.h"
+#include "tests/support/EngineTest.h"
+#include "ui/MirrorImage.h"
+#include "ui/OutOfWindow.h"
+#include "foundation/ExSelectable.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+using OutGame::OutGameManager;
+using OutGame::OutGameTemplateList;
+using OutGame::TEMPLATE_TYPE;
+
+class LobbyManagerTest : public engine::testing::EngineTest {
+ protected:
+  void StartLobby() {
+    startup = engine::SceneObject::Create("GameApp");
+    manager = OutGameManager::CreateOnStartup(startup->GetTransform());
+  }
+  engine::SceneObject* startup = nullptr;
+  OutGameManager* manager = nullptr;
+};
+
+TEST_F(LobbyManagerTest, StartUpBuildsTheManagerWithItsLobbyCanvasAt600) {
+  StartLobby();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->GetSceneObject()->Name(), "OutGameManager");
+  EXPECT_EQ(manager->GetSceneObject()->GetTransform()->Parent(), startup->GetTransform());
+  ASSERT_NE(manager->canvas(), nullptr);
+  EXPECT_EQ(manager->canvas()->SortingOrder(), 600);
+  EXPECT_EQ(OutGameManager::overlayCanvas(), manager->canvas()->GetSceneObject()->GetTransform());
+  EXPECT_EQ(manager->templateList()->GetSceneObject()->GetTransform()->Parent(), manager->GetSceneObject()->GetTransform());
+}
+
+TEST_F(LobbyManagerTest, EveryCommittedTemplateClonesWithItsComponents) {
+  StartLobby();
+  engine::Transform* parent = OutGameManager::overlayCanvas();
+  struct Case {
+    const char* name;
+    bool (*check)(engine::SceneObject*);
+  };
+  for (const Case& c : {
+           Case{TEMPLATE_TYPE::OverlayCanvas, [](engine::SceneObject* o) { return o->GetComponent<engine::Canvas>() != nullptr; }},
+           Case{TEMPLATE_TYPE::DialogParent, [](engine::SceneObject* o) { return o->GetComponent<engine::RectTransform>() != nullptr; }},
+           Case{TEMPLATE_TYPE::OutOfWindow,
+                [](engine::SceneObject* o) {
+                  auto* backdrop = o->GetComponent<BaseSystem::UI::OutOfWindow>();
+                  return backdrop && backdrop->safeArea() && backdrop->safeArea()->IsChildOf(o->GetTransform());
+                }},
+           Case{TEMPLATE_TYPE::CommonLoading,
+                [](engine::SceneObject* o) {
+                  auto* panel = o->GetComponent<OutGame::LoadingController>();
+                  return panel && panel->nowLoading() && panel->loading();
+                }},
+           Case{TEMPLATE_TYPE::TouchEffect, [](engine::SceneObject* o) { return o->GetComponent<OutGame::TapEffect>() != nullptr; }},
+           Case{TEMPLATE_TYPE::MirrorImage,
+                [](engine::SceneObject* o) { return o->GetComponent<BaseSystem::UI::MirrorImage>() != nullptr; }},
+       }) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(manager->GetTemplateObject(c.name), nullptr);
+    engine::SceneObject* clone = OutGameManager::InstantiateTemplateObject(c.name, parent);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->Name(), std::string(c.name) + "(Clone)");
+    EXPECT_EQ(clone->GetTransform()->Parent(), parent);
+    EXPECT_TRUE(c.check(clone));
+  }
+}
+
+TEST_F(LobbyManagerTest, WithoutAManagerOrAnameNothingIsMade) {
+  auto* parent = engine::SceneObject::Create("Parent");
+  EXPECT_EQ(OutGameManager::InstantiateTemplate<engine::Canvas>(TEMPLATE_TYPE::OverlayCanvas, parent), nullptr);
+  EXPECT_EQ(OutGameManager::overlayCanvas(), nullptr);
+  EXPECT_FALSE(OutGameManager::IsExist()) << "asking does not make a manager";
+  StartLobby();
+  EXPECT_EQ(OutGameManager::InstantiateTemplate<engine::Canvas>("", parent), nullptr);
+  EXPECT_EQ(manager->GetTemplateObject(""), nullptr);
+  EXPECT_EQ(parent->GetTransform()->ChildCount(), 0);
+}
+
+TEST_F(LobbyManagerTest, AnUnknownNameGivesNullAndALogLine) {
+  StartLobby();
+  engine::Debug::ClearMessages();
+  EXPECT_EQ(OutGameManager::InstantiateTemplateObject("NoSuchDialog", OutGameManager::overlayCanvas()), nullptr);
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Warning, "NoSuchDialog"));
+  EXPECT_EQ(manager->GetTemplateObject("NoSuchDialog"), nullptr);
+}
+
+TEST_F(LobbyManagerTest, ARootWithoutTheAskedComponentStillMakesTheClone) {
+  StartLobby();
+  engine::Transform* parent = OutGameManager::overlayCanvas();
+  const int before = parent->ChildCount();
+  EXPECT_EQ(OutGameManager::InstantiateTemplate<engine::Image>(TEMPLATE_TYPE::DialogParent, parent), nullptr);
+  EXPECT_EQ(parent->ChildCount(), before + 1);
+}
+
+TEST_F(LobbyManagerTest, OneDialogParentAtATime) {
+  StartLobby();
+  OutGameManager::OverlayCanvasDialogParentCreate();
+  engine::Transform* first = OutGameManager::dialogParent();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Parent(), OutGameManager::overlayCanvas());
+  OutGameManager::OverlayCanvasDialogParentCreate();
+  EXPECT_EQ(OutGameManager::dialogParent(), first);
+  EXPECT_EQ(OutGameManager::overlayCanvas()->ChildCount(), 1);
+
+  OutGameManager::OverlayCanvasDialogParentDestroy();
+  EXPECT_EQ(OutGameManager::dialogParent(), nullptr);
+  OutGameManager::OverlayCanvasDialogParentCreate();
+  ASSERT_NE(OutGameManager::dialogParent(), nullptr);
+  EXPECT_NE(OutGameManager::dialogParent(), first);
+  Step();
+  EXPECT_EQ(OutGameManager::overlayCanvas()->ChildCount(), 1) << "the old one is gone at the end of the frame";
+}
+
+TEST_F(LobbyManagerTest, StretchingFillsTheParent) {
+  StartLobby();
+  engine::SceneObject* clone = manager->templateList()->InstantiateAndStretch(TEMPLATE_TYPE::TouchEffect, OutGameManager::overlayCanvas());
+  ASSERT_NE(clone, nullptr);
+  auto* rt = dynamic_cast<engine::RectTransform*>(clone->GetTransform());
+  ASSERT_NE(rt, nullptr);
+  EXPECT_EQ(rt->AnchorMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(rt->AnchorMax(), engine::Vector2(1, 1));
+  EXPECT_EQ(rt->OffsetMin(), engine::Vector2(0, 0));
+  EXPECT_EQ(rt->OffsetMax(), engine::Vector2(0, 0));
+  EXPECT_EQ(manager->templateList()->InstantiateAndStretch("Missing", OutGameManager::overlayCanvas()), nullptr);
+}
+
+TEST_F(LobbyManagerTest, ADuplicateTemplateNameStopsRegistration) {
+  auto* a = engine::SceneObject::CreateTemplate("Twice");
+  auto* b = engine::SceneObject::CreateTemplate("Twice");
+  auto* c = engine::SceneObject::CreateTemplate("AfterIt");
+  auto* holder = engine::SceneObject::Create("Templates");
+  holder->SetActive(false);
+  auto* list = holder->AddComponent<OutGameTemplateList>();
+  list->SetTemplateList({a, nullptr, b, c});
+  engine::Debug::ClearMessages();
+  holder->SetActive(true);
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, "Twice"));
+  EXPECT_EQ(list->GetTemplate("Twice"), a);
+  EXPECT_EQ(list->GetTemplate("AfterIt"), nullptr);
+}
+
+engine::Routine CountFrames(int* frames) {
+  for (;;) {
+    ++*frames;
+    co_await engine::WaitForNextFrame{};
+  }
+}
+
+TEST_F(LobbyManagerTest, BackgroundRoutinesOutliveTheirStarter) {
+  StartLobby();
+  auto* screen = engine::SceneObject::Create("Screen");
+  int frames = 0;
+  (void)screen;
+  manager->StartRoutineBackGround(CountFrames(&frames));
+  engine::Destroy(screen);
+  Step(3);
+  EXPECT_EQ(frames, 4);
+}
+
+TEST_F(LobbyManagerTest, TheLobbyIsInstalledInTheServiceSlots) {
+  StartLobby();
+  app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_EQ(lobby->RoutineHost(), manager);
+  EXPECT_FALSE(lobby->IsLoadingShown());
+  engine::SceneObject* made = lobby->InstantiateTemplate(TEMPLATE_TYPE::DialogParent, OutGameManager::overlayCanvas());
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(lobby->InstantiateTemplate("Missing", nullptr), nullptr);
+
+  auto* net = Ostrel::Network::Services::NetServices::LobbyManager();
+  ASSERT_NE(net, nullptr);
+  EXPECT_TRUE(net->Exists());
+  EXPECT_EQ(net->RoutineHost(), manager);
+  EXPECT_NE(Ostrel::Network::Services::NetServices::LoadingOverlay(), nullptr);
+
+  engine::DestroyImmediate(manager);
+  EXPECT_FALSE(net->Exists());
+  EXPECT_EQ(lobby->RoutineHost(), nullptr);
+}
+
+TEST(TemplateTypeTest, NinetySevenUniqueNamesWithTheRenamedFields) {
+  std::set<std::string> names(TEMPLATE_TYPE::ALL.begin(), TEMPLATE_TYPE::ALL.end());
+  EXPECT_EQ(names.size(), 97u);
+  EXPECT_STREQ(TEMPLATE_TYPE::OverlayCanvas, "UIOverlayCanvas");
+  EXPECT_STREQ(TEMPLATE_TYPE::SctollGashaHotViewPanel, "ScrollGashaHotViewPanel");
+  EXPECT_STREQ(TEMPLATE_TYPE::CASortSettingDialog, "SortSettingDialog");
+  EXPECT_STREQ(TEMPLATE_TYPE::TouchEffect, "TouchEffectLayer");
+  EXPECT_STREQ(TEMPLATE_TYPE::FriendProfilePanel, "FriendProfile");
+  EXPECT_STREQ(TEMPLATE_TYPE::CommonLoading, "CommonLoading");
+}
+
+TEST_F(LobbyManagerTest, ReturnToTitleRunsTheInstalledTitleFlow) {
+  StartLobby();
+  int runs = 0;
+  OutGame::LobbyServices::SetReturnToTitle([&runs] { ++runs; });
+  Ostrel::Network::Services::NetServices::LobbyManager()->ReturnToTitle();
+  EXPECT_EQ(runs, 1);
+  OutGame::LobbyServices::SetReturnToTitle(nullptr);
+  engine::Debug::ClearMessages();
+  Ostrel::Network::Services::NetServices::LobbyManager()->ReturnToTitle();
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Warning, "title"));
+}
+
+TEST_F(LobbyManagerTest, ASelectedButtonGrowsAMirrorFromTheLobbyTemplate) {
+  StartLobby();
+  engine::Sprite icon("icon", 10, 10);
+  engine::RectTransform* rt = engine::RectTransform::Create("Press", OutGameManager::overlayCanvas());
+  auto* image = rt->GetSceneObject()->AddComponent<engine::Image>();
+  image->SetSprite(&icon);
+  auto* button = rt->GetSceneObject()->AddComponent<engine::Button>();
+  BaseSystem::EngineExtensions::ExSelectable::StartSelectedAnimation(button, button, 0.5F);
+  ASSERT_EQ(rt->ChildCount(), 1);
+  auto* mirror = rt->GetChild(0)->GetComponent<BaseSystem::UI::MirrorImage>();
+  ASSERT_NE(mirror, nullptr);
+  Step(2);
+  EXPECT_EQ(mirror->GetSprite(), &icon);
+  Step(40);
+  EXPECT_EQ(rt->ChildCount(), 0) << "the mirror goes after half a second";
+}
+
+}  // namespace
