@@ -8,8 +8,8 @@
 #include "ui/ListPool.h"
 #include "ui/ObjectPool.h"
 #include "ui/SafeArrayBegin1.h"
-#include "ui/kp/KpCallback.h"
-#include "ui/kp/KpComponentSingleton.h"
+#include "ui/library/KpCallback.h"
+#include "ui/library/KpComponentSingleton.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 namespace Kp {
 
-// Called with one value, no result.
-template <class T>
-using KpCallback = std::function<void(T)>;
+// The library's callback types: one taking its arguments and returning nothing, and one
+// returning a value of R from its arguments (none for the plain form).
+template <class... Args>
+using KpCallback = std::function<void(Args...)>;
 
-// Called without arguments, returns a value.
-template <class T>
-using KpReturnCallback = std::function<T()>;
+template <class R, class... Args>
+using KpReturnCallback = std::function<R(Args...)>;
 
 }  // namespace Kp

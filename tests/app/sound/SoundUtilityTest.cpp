@@ -196,6 +196,7 @@ TEST_F(SystemEffectTest, InstalledFrontEndIsTheSystemSoundServiceOfTheScreens) {
 struct OpenWindow : app::IWindowStack {
   bool IsWindowExist() const override { return true; }
   void CloseAll() override {}
+  void CloseTopWindow() override {}
 };
 
 TEST_F(SystemEffectTest, TheBackKeyOverAWindowPlaysTheCancelEffect) {

@@ -16,6 +16,10 @@ namespace ui_testing {
 struct RecordingSound : app::ISystemSoundPlayer {
   std::vector<std::string> played;
   void PlaySystemSE(const std::string& name) override { played.push_back(name); }
+  bool PlaySystemSE(const std::string& name, int, bool) override {
+    played.push_back(name);
+    return true;
+  }
 };
 
 struct WindowOptions {
