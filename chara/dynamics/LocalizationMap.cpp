@@ -1,31 +1,9 @@
 #include "chara/dynamics/LocalizationMap.h"
 
 #include "platform/text/TextOps.h"
+#include "platform/text/Utf8Decoder.h"
 
 namespace Corvel {
-namespace {
-
-std::string Utf8Of(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-  return out;
-}
-
-}  // namespace
 
 LocalizationMap LocalizationMap::ParseFromText(std::string_view sourceText, char32_t separator) {
   LocalizationMap localizer(std::make_shared<Map>());
@@ -43,7 +21,8 @@ std::string LocalizationMap::Item(std::string_view key) const {
 
 void LocalizationMap::AddEntriesFromText(std::string_view sourceText, char32_t separator) {
   if (!map) map = std::make_shared<Map>();
-  const std::string mark = Utf8Of(separator);
+  std::string mark;
+  platform::text::AppendUtf8(mark, separator);
   std::size_t start = 0;
   for (std::size_t i = 0; i <= sourceText.size(); ++i) {
     if (i < sourceText.size() && sourceText[i] != '\n' && sourceText[i] != '\r') continue;

@@ -22,6 +22,9 @@ class Utf8Decoder {
   std::size_t pendingCount_ = 0;
 };
 
+// Appends one code point as UTF-8 (the caller keeps it a valid scalar value).
+void AppendUtf8(std::string& out, char32_t c);
+
 // The whole of `bytes` decoded at once (flushed).
 std::string DecodeUtf8(std::span<const std::uint8_t> bytes);
 
