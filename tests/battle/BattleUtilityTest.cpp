@@ -217,6 +217,9 @@ TEST_F(BattleUtilityTest, AReleaseBuildRefusesDeveloperBattles) {
 
   BattleUtility::CreateSingleBattle(Mission(4), OnCreated(), OnError());
   EXPECT_EQ(BattleUtility::CheckBattleEntry(), std::nullopt);
+  IBattleManager::SetBattleMode(BattleMode::DebugMaster);
+  EXPECT_EQ(BattleUtility::CheckBattleEntry(), std::string("バトルの読み込みに失敗しました"))
+      << "a developer mode chosen some other way does not run either";
 }
 
 }  // namespace
