@@ -1,0 +1,12 @@
+#pragma once
+// Developer battles from a local settings asset; development builds only.
+#include "battle/flow/BattleController.h"
+
+namespace Battle {
+
+class LocalBattleController final : public BattleController<LocalBattleController> {
+ public:
+  static constexpr const char* kTypeName = "Battle.LocalBattleController";
+};
+
+}  // namespace Battle
