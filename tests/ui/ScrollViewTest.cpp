@@ -72,9 +72,10 @@ class ScrollViewTest : public engine::testing::EngineTest {
     list.Build(Vector2(720, 400), Vector2(200, 100));
     list.scroll->FixedDirectionItemVal = 3;
     list.itemTemplate->AddComponent<engine::CanvasGroup>();
-    list.itemTemplate->AddComponent<Item>();
+    Item* rowItem = list.itemTemplate->AddComponent<Item>();
     list.itemTemplate->AddComponent<engine::Image>();
-    list.itemTemplate->AddComponent<engine::Button>();
+    // As a row template binds its button.
+    list.itemTemplate->AddComponent<engine::Button>()->onClick().AddPersistentListener(rowItem, "OnClick");
     owner = list.root->AddComponent<Owner>();
     nothing = SceneObject::Create("Nothing")->AddComponent<engine::Text>();
     cursor = SceneObject::CreateTemplate("Cursor");
@@ -175,6 +176,15 @@ TEST_F(ScrollViewTest, SingleSelectionMovesTheCursor) {
   // One cursor only, once the removed one is gone.
   EXPECT_EQ(Row(0, 0)->GetTransform()->ChildCount(), 0);
   EXPECT_EQ(Row(0, 1)->GetTransform()->ChildCount(), 1);
+}
+
+TEST_F(ScrollViewTest, TheRowsButtonSelectsThroughTheTemplateBinding) {
+  Build<BaseSystem::UI::ScrollViewItemOnce>(5);
+  Row(1, 1)->GetComponent<engine::Button>()->onClick().Invoke();
+  EXPECT_TRUE(view->IsSelected(items[4]));
+  EXPECT_TRUE(HasCursor(Row(1, 1)));
+  // The once-row's own click ran: its button is spent.
+  EXPECT_FALSE(Row(1, 1)->GetComponent<engine::Button>()->Interactable());
 }
 
 TEST_F(ScrollViewTest, ARefusedClickChangesNothing) {
