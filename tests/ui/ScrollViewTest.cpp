@@ -187,6 +187,20 @@ TEST_F(ScrollViewTest, TheRowsButtonSelectsThroughTheTemplateBinding) {
   EXPECT_FALSE(Row(1, 1)->GetComponent<engine::Button>()->Interactable());
 }
 
+TEST_F(ScrollViewTest, NewDataKeepsTheSelectionOfTheSameItems) {
+  Build(5);
+  Item(0, 0)->OnClick();
+  ASSERT_TRUE(HasCursor(Row(0, 0)));
+  std::vector<ScrollContent> reversed(items.rbegin(), items.rend());
+  view->SetContentsData(reversed);
+  Step();
+  EXPECT_TRUE(view->IsSelected(items[0]));
+  EXPECT_EQ(Item(0, 0)->data, items[4]);
+  EXPECT_EQ(Item(1, 1)->data, items[0]);
+  EXPECT_FALSE(HasCursor(Row(0, 0)));
+  EXPECT_TRUE(HasCursor(Row(1, 1)));
+}
+
 TEST_F(ScrollViewTest, ARefusedClickChangesNothing) {
   Build(5);
   int calls = 0;
