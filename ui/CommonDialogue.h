@@ -64,6 +64,12 @@ class CommonDialogue : public BaseSystem::UI::QoWindow {
   int paddingTop() const { return _paddingTop; }
   int paddingBottom() const { return _paddingBottom; }
 
+  // The open animation's curves; both must have keys for the dialog to animate.
+  void SetScaleCurves(engine::AnimationCurve x, engine::AnimationCurve y) {
+    _SCALE_X = std::move(x);
+    _SCALE_Y = std::move(y);
+  }
+
   float animationTime() const override;
 
   static void DescribeFields(auto& f) {
