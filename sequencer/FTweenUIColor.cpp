@@ -14,8 +14,23 @@ void FTweenUIColor::Awake() {
 void FTweenUIColor::Play() {
   _elapsed = 0;
   _playing = true;
+  if (duration <= 0) {
+    // Nothing to animate: it ends where it would end a frame later.
+    Finish();
+    return;
+  }
   Apply(0);
   SetEnabled(true);
+}
+
+void FTweenUIColor::Finish() {
+  Apply(1);
+  _playing = false;
+  SetEnabled(false);
+  if (onFinished) {
+    auto callback = onFinished;
+    callback(this);
+  }
 }
 
 void FTweenUIColor::Stop() {
@@ -41,13 +56,7 @@ void FTweenUIColor::Update() {
     Apply(_elapsed / duration);
     return;
   }
-  Apply(1);
-  _playing = false;
-  SetEnabled(false);
-  if (onFinished) {
-    auto callback = onFinished;
-    callback(this);
-  }
+  Finish();
 }
 
 ENGINE_REGISTER_TYPE(FTweenUIColor);

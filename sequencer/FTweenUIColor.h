@@ -18,7 +18,7 @@ class FTweenUIColor : public engine::Behaviour {
   // Called with the tween when it ends; none for no callback.
   std::function<void(FTweenUIColor*)> onFinished;
 
-  // Restarts from `from`.
+  // Restarts from `from`; a tween without duration ends at once.
   void Play();
   // Leaves the colour where it is; no finish callback.
   void Stop();
@@ -37,6 +37,7 @@ class FTweenUIColor : public engine::Behaviour {
 
  private:
   void Apply(float factor);
+  void Finish();
 
   float _elapsed = 0;
   bool _playing = false;
