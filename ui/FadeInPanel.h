@@ -32,3 +32,7 @@ class FadeInPanel : public QoWindow {
 };
 
 }  // namespace BaseSystem::UI
+
+namespace QoUI {
+using BaseSystem::UI::FadeInPanel;
+}  // namespace QoUI
