@@ -19,6 +19,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/TextAsset.h"
 #include "engine/Templates.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/lobby/OutGameTemplateList.h"
@@ -84,6 +85,15 @@ TEST_F(SceneChangerTest, AnImmediateChangeWithoutTimeEndsInTheFrameTheSceneMayAc
   EXPECT_EQ(engine::SceneManager::GetSceneByName(SceneChanger::BLANK_SCENE_NAME), nullptr);
   ASSERT_FALSE(platform::CrashReporter::Breadcrumbs().empty());
   EXPECT_EQ(platform::CrashReporter::Breadcrumbs().back(), "SceneA");
+}
+
+TEST_F(SceneChangerTest, UnusedAssetsAreReleasedInThePlaceholderScene) {
+  { (void)engine::Resources::Load<engine::TextAsset>("ApplicationEnvironmentRecipe"); }
+  const size_t cached = engine::Resources::CachedAssetCount();
+  ASSERT_GT(cached, 0U);
+  SceneChanger::Next("SceneA", 0, true);
+  Step(3);
+  EXPECT_LT(engine::Resources::CachedAssetCount(), cached);
 }
 
 TEST_F(SceneChangerTest, TheChangeParksInThePlaceholderSceneWhileItLoads) {

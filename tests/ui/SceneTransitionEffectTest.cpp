@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "app/IMainCamera.h"
 #include "app/SceneChanger.h"
+#include "app/ServiceSlot.h"
 #include "app/TouchBlocker.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -58,6 +62,31 @@ TEST_F(SceneTransitionEffectTest, ItWaitsForReadyThenFadesOutOverHalfASecond) {
   ASSERT_TRUE(effect);
   Step();
   EXPECT_FALSE(effect);
+}
+
+class StartupCamera : public app::IMainCamera {
+ public:
+  engine::SceneObject* mainCamera() override { return camera.Get(); }
+  engine::Ref<engine::SceneObject> camera;
+};
+
+TEST_F(SceneTransitionEffectTest, AChangeFromStartUpShowsTheBoardUntilTheNewSceneIsReady) {
+  auto camera = std::make_shared<StartupCamera>();
+  camera->camera = engine::SceneObject::Create("MainCamera");
+  engine::DontDestroyOnLoad(camera->camera.Get());
+  app::ServiceSlot<app::IMainCamera>::Set(camera);
+  SceneChanger::Next("SceneBaseCamp", 0, false);
+  EXPECT_EQ(Effect(), nullptr);
+  Step();
+  engine::Ref<SceneTransitionEffect> effect(Effect());
+  ASSERT_TRUE(effect);
+  EXPECT_TRUE(effect->isBaseCamp());
+  Step(60);
+  ASSERT_TRUE(effect);
+  SceneChanger::Ready();
+  Step(40);
+  EXPECT_FALSE(effect);
+  EXPECT_TRUE(SceneChanger::isReady());
 }
 
 TEST_F(SceneTransitionEffectTest, WithoutTheLobbyNothingIsMade) {
