@@ -9,7 +9,6 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/ui/EventMethods.h"
 #include "foundation/ExAnimationCurve.h"
 #include "outgame/lobby/CommonDialogueCloseButton.h"
 #include "outgame/lobby/OutGameManager.h"
@@ -226,16 +225,6 @@ engine::Routine CommonDialogue::Wait(engine::Ref<CommonDialogue> self) {
   }
 }
 
-// --- buttons ----------------------------------------------------------------------------------
-
-void CommonDialogueButton::OnPress() {
-  CommonDialogue* dialog = GetComponentInParent<CommonDialogue>();
-  if (!dialog) return;
-  dialog->OnPress(GetSceneObject()->GetTransform()->GetSiblingIndex());
-}
-
 ENGINE_REGISTER_TYPE(CommonDialogue);
-ENGINE_REGISTER_TYPE(CommonDialogueButton);
-ENGINE_REGISTER_EVENT_METHOD(CommonDialogueButton, OnPress);
 
 }  // namespace Utility

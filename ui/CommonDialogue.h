@@ -129,12 +129,4 @@ class CommonDialogue : public BaseSystem::UI::QoWindow {
   uint64_t _escapeVersion = 0;
 };
 
-// Sits on each button template's root: a click answers with the button's place under the
-// dialog's button root.
-class CommonDialogueButton : public engine::Behaviour {
- public:
-  void OnPress();
-  static void DescribeFields(auto&) {}
-};
-
 }  // namespace Utility
