@@ -245,6 +245,27 @@ TEST_F(SceneChangerTest, WithoutACameraTheScreenIsReadBackAndNoTransitionRuns) {
   EXPECT_FALSE(changer->isReadPixelsDone());
 }
 
+TEST_F(SceneChangerTest, ACaptureWithAMirrorMakesItsOwnTextureWhenNoneIsGiven) {
+  engine::SceneObject* camera = engine::SceneObject::Create("Camera");
+  auto* mirror = engine::SceneObject::Create("Mirror")->AddComponent<engine::RawImage>();
+  camera->SetActive(false);
+  auto* capture = camera->AddComponent<app::ScreenCapture>();
+  capture->SetMirror(mirror);
+  camera->SetActive(true);
+  Step();
+  ASSERT_NE(capture->renderTexture(), nullptr);
+  EXPECT_EQ(capture->renderTexture()->Width(), app::ScreenCapture::RENDER_TEXTURE_W);
+  EXPECT_EQ(capture->renderTexture()->Height(), app::ScreenCapture::RENDER_TEXTURE_H);
+  EXPECT_EQ(mirror->GetTexture(), capture->renderTexture());
+  // Without the flag a rendered frame is not copied.
+  capture->OnRenderImage(nullptr);
+  EXPECT_EQ(capture->capturedFrames(), 0);
+  capture->SetCaptureFlag(true);
+  capture->OnRenderImage(nullptr);
+  capture->OnRenderImage(nullptr);
+  EXPECT_EQ(capture->capturedFrames(), 2);
+}
+
 // --- display ids ------------------------------------------------------------------------------
 
 class RecordingTargets : public app::IDisplayRouteTargets {
