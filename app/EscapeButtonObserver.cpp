@@ -22,7 +22,15 @@ void PlayCancelSound() {
 
 }  // namespace
 
-void EscapeButtonObserver::SetCallback(std::function<void()> callback) { Instance()->_onEscape = std::move(callback); }
+void EscapeButtonObserver::SetCallback(std::function<void()> callback) {
+  EscapeButtonObserver* observer = Instance();
+  observer->_onEscape = std::move(callback);
+  ++observer->_callbackVersion;
+}
+
+std::function<void()> EscapeButtonObserver::Callback() { return IsExist() ? Instance()->_onEscape : nullptr; }
+
+uint64_t EscapeButtonObserver::CallbackVersion() { return IsExist() ? Instance()->_callbackVersion : 0; }
 
 void EscapeButtonObserver::Start() {
   // Each arming is cleared again after the delay chosen for that press.

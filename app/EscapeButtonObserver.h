@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "foundation/ComponentSingleton.h"
@@ -16,6 +17,10 @@ class EscapeButtonObserver : public foundation::ComponentSingleton<EscapeButtonO
 
   // Replaces the callback; an empty one turns the back key off.
   static void SetCallback(std::function<void()> callback);
+  // The callback now set (empty without an observer), and a number that changes with every
+  // SetCallback, so a caller can tell whether someone replaced its callback since.
+  static std::function<void()> Callback();
+  static uint64_t CallbackVersion();
 
   float timeSnap = 0;
   bool inputReception = false;
@@ -26,6 +31,7 @@ class EscapeButtonObserver : public foundation::ComponentSingleton<EscapeButtonO
 
  private:
   std::function<void()> _onEscape;
+  uint64_t _callbackVersion = 0;
 };
 
 }  // namespace app

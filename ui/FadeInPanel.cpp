@@ -9,29 +9,36 @@ namespace BaseSystem::UI {
 
 using EngineExtensions::ExAnimationCurve;
 
-namespace {
-const engine::AnimationCurve& CurveFor(bool closing) {
-  const UIGlobalData* settings = UIGlobalData::data();
-  return closing ? settings->commonBoardFadeOutCurve : settings->commonBoardFadeInCurve;
-}
-}  // namespace
-
 void FadeInPanel::Awake() {
   QoWindow::Awake();
   engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
   if (!group) group = GetSceneObject()->AddComponent<engine::CanvasGroup>();
   _canvasGroup = group;
-  group->SetAlpha(_initialState == WindowState::Open ? 1.0F : 0.0F);
+  _alphaLimit = group->Alpha();
+  group->SetAlpha(_initialState == WindowState::Open ? _alphaLimit : 0.0F);
 }
 
-float FadeInPanel::animationTime() const { return ExAnimationCurve::GetEndTime(CurveFor(isClose())); }
+const engine::AnimationCurve& FadeInPanel::curve() const {
+  const UIGlobalData* settings = UIGlobalData::data();
+  return isOpen() ? settings->commonBoardFadeInCurve : settings->commonBoardFadeOutCurve;
+}
+
+float FadeInPanel::animationTime() const { return ExAnimationCurve::GetEndTime(curve()); }
 
 bool FadeInPanel::Process() {
-  const engine::AnimationCurve& curve = CurveFor(isClose());
-  if (_canvasGroup) _canvasGroup->SetAlpha(curve.Evaluate(_time));
-  if (_time >= ExAnimationCurve::GetEndTime(curve)) return false;
+  const engine::AnimationCurve& current = curve();
+  if (_canvasGroup) _canvasGroup->SetAlpha(current.Evaluate(_time) * _alphaLimit);
+  if (_time >= ExAnimationCurve::GetEndTime(current)) return false;
   _time += engine::Time::DeltaTime();
   return true;
+}
+
+void FadeInPanel::OnAnimetionStart() {
+  if (_canvasGroup) _canvasGroup->SetBlocksRaycasts(false);
+}
+
+void FadeInPanel::OnAnimetionEnd() {
+  if (_canvasGroup) _canvasGroup->SetBlocksRaycasts(_canvasGroup->Alpha() != 0.0F);
 }
 
 ENGINE_REGISTER_TYPE(FadeInPanel);

@@ -8,6 +8,7 @@
 #include "net/services/NetServices.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/OutGameManager.h"
+#include "ui/CommonDialogueService.h"
 
 namespace OutGame {
 namespace {
@@ -32,6 +33,8 @@ void LobbyServices::Install() {
   app::ServiceSlot<app::ILobbyServices>::Set(services);
   NetServices::SetLobbyManager(services);
   NetServices::SetLoadingOverlay(services);
+  // Dialogs are made from the lobby's templates, so they come with it.
+  Utility::CommonDialogueService::Install();
 }
 
 void LobbyServices::SetReturnToTitle(std::function<void()> action) { ReturnToTitleAction() = std::move(action); }

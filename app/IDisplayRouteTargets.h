@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+
+#include "app/GameDefine.h"
+
+namespace engine {
+class Transform;
+}
+namespace BaseSystem::UI {
+class QoWindow;
+}
+
+namespace app {
+
+// The screens of the lobby subsystems that display ids lead to, as the scene changer reaches
+// them. Installed through ServiceSlot; every operation does nothing (or declines) until the
+// screen that owns it overrides it.
+class IDisplayRouteTargets {
+ public:
+  virtual ~IDisplayRouteTargets() = default;
+
+  // --- missions --------------------------------------------------------------------------------
+  virtual void SetMissionIsOrder(bool /*isOrder*/) {}
+  // True when the mission scene took the jump (it then changes scene itself).
+  virtual bool JumpToMissionSelect(int /*areaID*/) { return false; }
+  virtual bool JumpToMissionSelect(GameDefine::AreaType /*type*/) { return false; }
+
+  // --- lobby shell -----------------------------------------------------------------------------
+  virtual void RefreshBadgeIcons(int /*kind*/) {}
+  // The other-menu dialog under the parent, not yet opened; null when it cannot be made.
+  virtual BaseSystem::UI::QoWindow* CreateOtherMenuDialog(engine::Transform* /*parent*/,
+                                                          std::function<void()> /*transitionMenuCallback*/) {
+    return nullptr;
+  }
+
+  // --- core assets -----------------------------------------------------------------------------
+  virtual void SetCoreAssetsStartTabKind(int /*tabKind*/) {}
+
+  // --- shops -----------------------------------------------------------------------------------
+  // Starts the menu of the shop panel made from the "ShopMainPanel" template.
+  virtual void InitShopMenu(BaseSystem::UI::QoWindow* /*shopMainPanel*/, int /*shopType*/, int /*shopID*/) {}
+
+  // --- lists, encyclopedia ---------------------------------------------------------------------
+  virtual void SetAchievementStartTab(int /*tab*/) {}
+  virtual void CreateCommonListPanel(engine::Transform* /*parent*/, int /*listType*/) {}
+  virtual void SetDataBaseIsPictureBook(bool /*isPictureBook*/) {}
+
+  // --- response cache --------------------------------------------------------------------------
+  // Queues the order-list refresh and starts the cache's refresh.
+  virtual void RefreshOrderList() {}
+};
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include "ui/SceneTransitionEffect.h"
+
+#include <algorithm>
+
+#include "app/SceneChanger.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "outgame/lobby/OutGameManager.h"
+#include "outgame/lobby/TEMPLATE_TYPE.h"
+
+namespace BaseSystem::UI {
+
+void SceneTransitionEffect::OnChangeScene(const std::string& nextSceneName) {
+  engine::Transform* canvas = OutGame::OutGameManager::overlayCanvas();
+  if (!canvas) return;
+  auto* effect = OutGame::OutGameManager::InstantiateTemplate<SceneTransitionEffect>(OutGame::TEMPLATE_TYPE::TransitionBoard, canvas);
+  if (!effect) return;
+  effect->GetSceneObject()->GetTransform()->SetAsFirstSibling();
+  if (effect->_RAW_IMAGE && app::SceneChanger::IsExist())
+    effect->_RAW_IMAGE->SetTexture(app::SceneChanger::Instance()->renderTexture());
+  effect->_isBaseCamp = nextSceneName == "SceneBaseCamp";
+}
+
+void SceneTransitionEffect::Update() {
+  if (!app::SceneChanger::isReady()) return;
+  _time += engine::Time::DeltaTime();
+  const float a = std::max(0.0F, 1.0F - 2.0F * _time);
+  if (_RAW_IMAGE) _RAW_IMAGE->SetColor(engine::Color(1, 1, 1, a));
+  if (_BOARD) _BOARD->SetColor(engine::Color(0, 0, 0, a));
+  if (_time >= EFFECT_TIME) engine::Destroy(GetSceneObject());
+}
+
+ENGINE_REGISTER_TYPE(SceneTransitionEffect);
+
+}  // namespace BaseSystem::UI
