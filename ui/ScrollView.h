@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -84,8 +85,9 @@ class ScrollView : public engine::Behaviour {
   T* GetAroundContent(const ScrollContent& from, int offset) const {
     const int index = IndexOf(from);
     if (index < 0) return nullptr;
-    const int n = numContents();
-    const int at = ((index + offset) % n + n) % n;
+    // A true modulo in 64 bits: any offset wraps, the extremes of int included.
+    const int64_t n = numContents();
+    const int64_t at = ((static_cast<int64_t>(index) + offset) % n + n) % n;
     return ScrollContentAs<T>((*_contentsData)[static_cast<size_t>(at)]);
   }
 

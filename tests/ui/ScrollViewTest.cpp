@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -279,7 +280,8 @@ TEST_F(ScrollViewTest, TypedAccessors) {
   struct Around {
     int from, offset, expected;
   };
-  for (const Around a : {Around{0, 1, 1}, Around{0, -1, 3}, Around{3, 1, 0}, Around{2, 6, 0}, Around{1, -9, 0}}) {
+  for (const Around a : {Around{0, 1, 1}, Around{0, -1, 3}, Around{3, 1, 0}, Around{2, 6, 0}, Around{1, -9, 0},
+                         Around{3, INT_MAX, 2}, Around{0, INT_MIN, 0}, Around{1, INT_MIN, 1}}) {
     int* got = view->GetAroundContent<int>(items[static_cast<size_t>(a.from)], a.offset);
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(*got, a.expected) << a.from << " " << a.offset;
