@@ -218,6 +218,18 @@ TEST_F(SpringBoneTest, TipThatIsNotANumberReturnsToRest) {
   EXPECT_FALSE(std::isnan(bone->GetTransform()->LocalRotation().w));
 }
 
+TEST_F(SpringBoneTest, DegenerateColliderResponseIsRepairedInTheSameStep) {
+  SpringRig rig = SpringRig::Make();
+  SpringBone* bone = rig.AddChain("tassel", 1, {0, 1, 0}, 0.01F)[0];
+  // The head sits inside the inflated sphere and the bone is too short to reach its surface.
+  bone->sphereColliders = {Child(rig.root, "knot", {-0.12F, 1, 0})->AddComponent<SpringSphereCollider>()};
+  rig.Wake();
+  StepBone(*bone);
+  EXPECT_EQ(bone->currTipPos, Vector3(0.01F, 1, 0));
+  EXPECT_EQ(bone->prevTipPos, bone->currTipPos);
+  EXPECT_FALSE(std::isnan(bone->GetTransform()->LocalRotation().x));
+}
+
 TEST_F(SpringBoneTest, LengthLimitsPullTowardsTheirStartingDistance) {
   SpringRig rig = SpringRig::Make();
   SpringBone* bone = rig.AddChain("hair", 1, {0, 1, 0}, 1)[0];

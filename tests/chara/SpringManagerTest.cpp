@@ -25,6 +25,19 @@ using engine::Quaternion;
 using engine::SceneObject;
 using engine::Vector3;
 
+// Stands in for animation: writes a pose into a bone during the frame's update.
+class PoseWriter : public engine::Behaviour {
+ public:
+  engine::Ref<engine::Transform> bone;
+  Quaternion pose = Quaternion::Euler(0, 0, -25);
+
+ protected:
+  void Update() override {
+    if (bone) bone->SetLocalRotation(pose);
+  }
+};
+ENGINE_REGISTER_TYPE(PoseWriter);
+
 class SpringManagerTest : public engine::testing::EngineTest {
  protected:
   // One horizontal bone 10 long: gravity alone drops its tip by about 0.5 g dt^2 per first step.
@@ -63,6 +76,20 @@ TEST_F(SpringManagerTest, StepsOnlyWhenAskedOrWithAutomaticUpdates) {
   EXPECT_EQ(Drop(*rig.bones[0]), 0);
   rig.manager->UpdateDynamics();
   EXPECT_GT(Drop(*rig.bones[0]), 0);
+}
+
+TEST_F(SpringManagerTest, AutomaticStepRunsAfterTheFramesAnimation) {
+  SpringRig rig = FallingBone();
+  SpringBone* bone = rig.bones[0];
+  auto* writer = SceneObject::Create("animation")->AddComponent<PoseWriter>();
+  writer->bone = bone->GetTransform();
+  rig.Wake();
+  Step();
+  rig.manager->UpdateBoneIsAnimatedStates({"hair"});
+  rig.manager->dynamicRatio = 0;
+  Step();
+  EXPECT_EQ(bone->skinAnimationLocalRotation, writer->pose);
+  EXPECT_EQ(bone->GetTransform()->LocalRotation(), writer->pose);
 }
 
 TEST_F(SpringManagerTest, BonesAreOrderedByDepthAndChildlessOnesDropped) {
