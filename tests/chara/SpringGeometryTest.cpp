@@ -3,6 +3,7 @@
 #include "chara/dynamics/Basis3.h"
 #include "chara/dynamics/Circle3.h"
 #include "chara/dynamics/UpperArmTwistBones.h"
+#include "chara/dynamics/WristTwistController.h"
 #include "engine/SceneObject.h"
 #include "tests/chara/SpringTestRig.h"
 #include "tests/support/EngineTest.h"
@@ -119,6 +120,58 @@ TEST_F(TwistGeometryTest, MissingArmBonesLeaveTwistBonesAlone) {
   bones.twistBones = {twist->GetTransform()};
   UpperArmTwistBones::OrientTwistBones(bones, UpperArmTwistBones::ArmSide::Right);
   EXPECT_EQ(twist->GetTransform()->Position(), Vector3(0.3F, 0.2F, 0));
+}
+
+}  // namespace
+
+namespace {
+
+using Corvel::WristTwistController;
+
+class WristTwistTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SceneObject* forearm = SceneObject::Create("forearm");
+    twist = chara_testing::Child(forearm, "twist", Vector3(0, 0.3F, 0));
+    twist->GetTransform()->SetLocalRotation(rest);
+    hand = chara_testing::Child(forearm, "hand", Vector3(0, 0.6F, 0));
+    controller = twist->AddComponent<WristTwistController>();
+    controller->handBone = hand->GetTransform();
+    Step();  // start: rest poses taken
+  }
+  const Quaternion rest = Quaternion::Euler(0, 20, 0);
+  SceneObject* twist = nullptr;
+  SceneObject* hand = nullptr;
+  WristTwistController* controller = nullptr;
+};
+
+TEST_F(WristTwistTest, RestingHandBlendsTheRestPoseWithTheAnimatedOne) {
+  const Quaternion animated = Quaternion::Euler(0, 60, 0);
+  controller->weight = 0.5F;
+  twist->GetTransform()->SetLocalRotation(animated);
+  twist->GetTransform()->SetLocalPosition(Vector3(1, 1, 1));
+  twist->GetTransform()->SetLocalScale(Vector3(2, 2, 2));
+  controller->UpdateConstraint();
+  EXPECT_EQ(twist->GetTransform()->LocalRotation(), Quaternion::Lerp(animated, rest, 0.5F));
+  EXPECT_EQ(twist->GetTransform()->LocalPosition(), Vector3(0, 0.3F, 0));
+  EXPECT_EQ(twist->GetTransform()->LocalScale(), Vector3::one);
+}
+
+TEST_F(WristTwistTest, HandSwingTurnsTheTwistBoneAboutItsXAxis) {
+  for (float swing : {30.0F, -30.0F}) {
+    hand->GetTransform()->SetLocalRotation(Quaternion::Euler(swing, 0, 0));
+    controller->UpdateConstraint();
+    EXPECT_EQ(twist->GetTransform()->LocalRotation(), rest * Quaternion::AngleAxis(swing, Vector3::right)) << swing;
+  }
+}
+
+TEST_F(WristTwistTest, WithoutAHandNothingMoves) {
+  controller->handBone = nullptr;
+  const Quaternion animated = Quaternion::Euler(5, 6, 7);
+  twist->GetTransform()->SetLocalRotation(animated);
+  controller->UpdateConstraint();
+  EXPECT_EQ(twist->GetTransform()->LocalRotation(), animated);
 }
 
 }  // namespace
