@@ -18,10 +18,12 @@ Status SpringPanelCollider::CheckForCollisionAndReact(const Vector3& headPositio
   const engine::SkinnedMeshRenderer* renderer = linkedRenderer.Get();
   if (renderer && !renderer->Enabled()) return Status::NoCollision;
   const Transform& t = *GetTransform();
-  const Vector3 head = t.InverseTransformPoint(headPosition);
-  Vector3 tail = t.InverseTransformPoint(tailPosition);
-  const float l = t.InverseTransformDirection(Vector3(std::fabs(length), 0, 0)).Magnitude();
-  const float r = t.InverseTransformDirection(Vector3(std::fabs(tailRadius), 0, 0)).Magnitude();
+  const engine::Matrix4x4 toLocal = t.WorldToLocalMatrix();
+  const Vector3 head = toLocal.MultiplyPoint3x4(headPosition);
+  Vector3 tail = toLocal.MultiplyPoint3x4(tailPosition);
+  // Lengths carried into the local frame without scale keep their value.
+  const float l = std::fabs(length);
+  const float r = std::fabs(tailRadius);
   const float halfWidth = r + width * 0.5F;
   const float halfHeight = r + height * 0.5F;
   auto over = [&](const Vector3& p) { return -halfHeight < p.y && p.y < halfHeight && -halfWidth < p.x && p.x < halfWidth; };

@@ -40,9 +40,11 @@ Status SpringSphereCollider::CheckForCollisionAndReact(const Vector3& head, Vect
 Status SpringSphereCollider::CheckForCollisionAndReact(const Vector3& headPosition, Vector3& tailPosition,
                                                        float tailRadius) const {
   const Transform& t = *GetTransform();
-  const Vector3 head = t.InverseTransformPoint(headPosition);
-  Vector3 tail = t.InverseTransformPoint(tailPosition);
-  const float r = LocalLength(t, std::fabs(tailRadius));
+  const engine::Matrix4x4 toLocal = t.WorldToLocalMatrix();
+  const Vector3 head = toLocal.MultiplyPoint3x4(headPosition);
+  Vector3 tail = toLocal.MultiplyPoint3x4(tailPosition);
+  // A length carried into the local frame without scale keeps its value.
+  const float r = std::fabs(tailRadius);
   const Status status = CheckForCollisionAndReact(head, tail, r, Vector3::zero, radius);
   if (status != Status::NoCollision) tailPosition = t.TransformPoint(tail);
   return status;
