@@ -90,10 +90,13 @@ void SpringBone::InitializeSpringLengthAndTipPosition() {
     lengthsToLimitTargets.push_back(target ? Vector3::Distance(target->Position(), tip) : 0.0F);
 }
 
+Vector3 SpringBone::RestTipPosition(const Vector3& head, const Quaternion& parentRotation) const {
+  return head + ((parentRotation * initialLocalRotation) * boneAxis) * springLength;
+}
+
 Vector3 SpringBone::RestTipPosition() const {
   const Transform* t = GetTransform();
-  const Quaternion rest = ParentRotation(*t) * initialLocalRotation;
-  return t->Position() + (rest * boneAxis) * springLength;
+  return RestTipPosition(t->Position(), ParentRotation(*t));
 }
 
 void SpringBone::UpdateSpring(float deltaTime, const Vector3& externalForce) {
@@ -101,14 +104,14 @@ void SpringBone::UpdateSpring(float deltaTime, const Vector3& externalForce) {
   skinAnimationLocalRotation = t->LocalRotation();
   actualPrevTipPos = prevTipPos;
 
-  const Vector3 restTip = RestTipPosition();
+  const Vector3 head = t->Position();
+  const Vector3 restTip = RestTipPosition(head, ParentRotation(*t));
   const Vector3 force = stiffnessForce * (restTip - currTipPos) + (springForce + externalForce);
   const Vector3 newTip =
       currTipPos + (force * (0.5F * deltaTime * deltaTime) + (currTipPos - prevTipPos) * (1 - dragForce));
   prevTipPos = currTipPos;
   currTipPos = newTip;
 
-  const Vector3 head = t->Position();
   const Vector3 offset = currTipPos - head;
   const float distance = offset.Magnitude();
   const Vector3 direction = distance <= 0.001F ? t->Rotation() * boneAxis : offset / distance;
@@ -125,16 +128,19 @@ void SpringBone::SatisfyConstraintsAndComputeRotation(float deltaTime,
 
   // The flags come from the bone's own manager, whichever manager runs the step.
   const SpringManager* owner = manager.Get();
+  const Transform* t = GetTransform();
+  const Vector3 head = t->Position();
+  const Quaternion parentRotation = ParentRotation(*t);
   bool hit = false;
-  if (collisionWithColliderFrameCount == 0 && owner && owner->collideWithGround) hit = CheckForGroundCollision();
+  if (collisionWithColliderFrameCount == 0 && owner && owner->collideWithGround) hit = CheckForGroundCollision(head);
   if ((!owner || owner->enableCollision) && !hadCollisionWithGround)
-    hit = CheckForCollision(additionalColliders) || hit;
-  if (!owner || owner->enableAngleLimits) ApplyAngleLimits(deltaTime);
+    hit = CheckForCollision(head, additionalColliders) || hit;
+  if (!owner || owner->enableAngleLimits) ApplyAngleLimits(head, deltaTime);
   if (hit) prevTipPos = currTipPos;
 
-  if (IsNaN(currTipPos)) currTipPos = prevTipPos = actualPrevTipPos = RestTipPosition();
+  if (IsNaN(currTipPos)) currTipPos = prevTipPos = actualPrevTipPos = RestTipPosition(head, parentRotation);
 
-  actualLocalRotation = ComputeRotation(currTipPos);
+  actualLocalRotation = ComputeRotation(currTipPos, head, parentRotation);
   ApplyBlend(dynamicRatio);
 }
 
@@ -151,8 +157,13 @@ void SpringBone::ComputeRotation(float dynamicRatio) {
 
 Quaternion SpringBone::ComputeRotation(const Vector3& tipPosition) const {
   const Transform* t = GetTransform();
-  const Quaternion rest = ParentRotation(*t) * initialLocalRotation;
-  const Vector3 toTip = (Quaternion::Inverse(rest) * (tipPosition - t->Position())).Normalized();
+  return ComputeRotation(tipPosition, t->Position(), ParentRotation(*t));
+}
+
+Quaternion SpringBone::ComputeRotation(const Vector3& tipPosition, const Vector3& head,
+                                       const Quaternion& parentRotation) const {
+  const Quaternion rest = parentRotation * initialLocalRotation;
+  const Vector3 toTip = (Quaternion::Inverse(rest) * (tipPosition - head)).Normalized();
   return initialLocalRotation * Quaternion::FromToRotation(boneAxis, toTip);
 }
 
@@ -169,9 +180,10 @@ Vector3 SpringBone::ApplyLengthLimits(float deltaTime) const {
   return currTipPos + offset;
 }
 
-bool SpringBone::CheckForGroundCollision() {
+bool SpringBone::CheckForGroundCollision() { return CheckForGroundCollision(GetTransform()->Position()); }
+
+bool SpringBone::CheckForGroundCollision(const Vector3& head) {
   const float r = std::fabs(radius);
-  const Vector3 head = GetTransform()->Position();
   const float length = (currTipPos - head).Magnitude();
   const Vector3 ground(0, manager ? manager->groundHeight : 0.0F, 0);
   Vector3 tail = currTipPos - ground;
@@ -180,13 +192,17 @@ bool SpringBone::CheckForGroundCollision() {
   if (status == CollisionStatus::NoCollision) return false;
   hadCollisionWithGround = true;
   currTipPos = prevTipPos = tail + ground;
-  FixBoneLength();
+  FixBoneLength(head);
   return true;
 }
 
 bool SpringBone::CheckForCollision(const std::vector<engine::Ref<SpringCapsuleCollider>>* additionalColliders) {
+  return CheckForCollision(GetTransform()->Position(), additionalColliders);
+}
+
+bool SpringBone::CheckForCollision(const Vector3& head,
+                                   const std::vector<engine::Ref<SpringCapsuleCollider>>* additionalColliders) {
   const float r = std::fabs(radius);
-  const Vector3 head = GetTransform()->Position();
   bool hit = false;
   for (const auto& ref : capsuleColliders) {
     SpringCapsuleCollider* c = ref.Get();
@@ -215,24 +231,27 @@ bool SpringBone::CheckForCollision(const std::vector<engine::Ref<SpringCapsuleCo
   return hit;
 }
 
-void SpringBone::ApplyAngleLimits(float deltaTime) {
+void SpringBone::ApplyAngleLimits(float deltaTime) { ApplyAngleLimits(GetTransform()->Position(), deltaTime); }
+
+void SpringBone::ApplyAngleLimits(const Vector3& head, float deltaTime) {
   if ((!yAngleLimits.active && !zAngleLimits.active) || !pivotNode) return;
-  const Vector3 head = GetTransform()->Position();
   Vector3 v = currTipPos - head;
-  const Transform* pivot = GetPivotTransform();
-  const Vector3 forward = -pivot->Right();
+  const Quaternion pivot = GetPivotTransform()->Rotation();
+  const Vector3 forward = -(pivot * Vector3::right);
+  const Vector3 up = -(pivot * Vector3::up);
+  const Vector3 front = -(pivot * Vector3::forward);
   bool clamped = false;
-  if (yAngleLimits.active)
-    clamped = yAngleLimits.ConstrainVector(-pivot->Up(), -pivot->Forward(), forward, angularStiffness, deltaTime, v);
+  if (yAngleLimits.active) clamped = yAngleLimits.ConstrainVector(up, front, forward, angularStiffness, deltaTime, v);
   if (zAngleLimits.active)
-    clamped = zAngleLimits.ConstrainVector(-pivot->Forward(), -pivot->Up(), forward, angularStiffness, deltaTime, v) ||
-              clamped;
+    clamped = zAngleLimits.ConstrainVector(front, up, forward, angularStiffness, deltaTime, v) || clamped;
   currTipPos = head + v;
   if (clamped) prevTipPos = currTipPos;
 }
 
-void SpringBone::FixBoneLength() {
-  currTipPos = FixLengthToTarget(currTipPos, GetTransform()->Position(), 0.5F * springLength, springLength);
+void SpringBone::FixBoneLength() { FixBoneLength(GetTransform()->Position()); }
+
+void SpringBone::FixBoneLength(const Vector3& head) {
+  currTipPos = FixLengthToTarget(currTipPos, head, 0.5F * springLength, springLength);
 }
 
 Vector3 SpringBone::FixLengthToTarget(const Vector3& self, const Vector3& target, float minLength, float maxLength) const {

@@ -118,7 +118,16 @@ class SpringBone : public engine::Behaviour {
   void Awake() override;
 
  private:
+  // The step's passes with the head and the parent's rotation worked out once per step.
+  engine::Vector3 RestTipPosition(const engine::Vector3& head, const engine::Quaternion& parentRotation) const;
   engine::Vector3 RestTipPosition() const;
+  bool CheckForGroundCollision(const engine::Vector3& head);
+  bool CheckForCollision(const engine::Vector3& head,
+                         const std::vector<engine::Ref<SpringCapsuleCollider>>* additionalColliders);
+  void ApplyAngleLimits(const engine::Vector3& head, float deltaTime);
+  engine::Quaternion ComputeRotation(const engine::Vector3& tipPosition, const engine::Vector3& head,
+                                     const engine::Quaternion& parentRotation) const;
+  void FixBoneLength(const engine::Vector3& head);
   void ApplyBlend(float dynamicRatio);
 };
 
