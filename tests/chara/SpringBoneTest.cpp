@@ -180,6 +180,20 @@ TEST_F(SpringBoneTest, AngleLimitsNeedAPivotNode) {
   EXPECT_LT(unpivoted->currTipPos.y, 0.9F);
 }
 
+TEST_F(SpringBoneTest, SecondLimitHoldsAgainstTheSidewaysPull) {
+  SpringRig rig = SpringRig::Make();
+  SpringBone* bone = rig.AddChain("limited", 1, {0, 1, 0}, -1)[0];
+  bone->zAngleLimits = {true, -20, 20};
+  bone->angularStiffness = 0;
+  bone->pivotNode = rig.root->GetTransform();
+  rig.Wake();
+  // Angle 90 of the second limit is the pivot's -forward axis.
+  for (int i = 0; i < 30; ++i) StepBone(*bone, Vector3(0, 0, -30));
+  const Vector3 v = bone->currTipPos - Vector3(0, 1, 0);
+  EXPECT_NEAR(std::asin(-v.z / v.Magnitude()) * 180 / 3.14159265F, 20, 1e-2F);
+  EXPECT_EQ(bone->prevTipPos, bone->currTipPos);
+}
+
 TEST_F(SpringBoneTest, DynamicRatioBlendsAnimatedAndSimulatedRotations) {
   SpringRig rig = SpringRig::Make();
   SpringBone* bone = rig.AddChain("hair", 1, {0, 1, 0}, 1)[0];
