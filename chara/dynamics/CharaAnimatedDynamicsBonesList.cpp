@@ -1,0 +1,9 @@
+#include "chara/dynamics/CharaAnimatedDynamicsBonesList.h"
+
+#include "engine/SceneObject.h"
+
+namespace Corvel {
+
+ENGINE_REGISTER_TYPE(CharaAnimatedDynamicsBonesList);
+
+}  // namespace Corvel

@@ -1,0 +1,9 @@
+#include "chara/dynamics/DynamicsNull.h"
+
+#include "engine/SceneObject.h"
+
+namespace Corvel {
+
+ENGINE_REGISTER_TYPE(DynamicsNull);
+
+}  // namespace Corvel
