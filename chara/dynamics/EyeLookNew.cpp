@@ -1,0 +1,9 @@
+#include "chara/dynamics/EyeLookNew.h"
+
+#include "engine/SceneObject.h"
+
+namespace Corvel {
+
+ENGINE_REGISTER_TYPE(EyeLookNew);
+
+}  // namespace Corvel
