@@ -5,6 +5,7 @@
 #include "chara/dynamics/SceneObjectUtil.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/rendering/Renderer.h"
 
 namespace Corvel {
 
@@ -167,8 +168,24 @@ void LookAtController::ApplyAcceleration(float dt) {
 void LookAtController::ApplyDamping(float dt) { currentVelocity -= currentVelocity * ((1 - damping) * dt); }
 
 bool LookAtController::CreateLookPivot() {
-  // Needs the renderers' bounds; built with the rendering models.
-  return false;
+  engine::SceneObject* chara = GetSceneObject();
+  Transform* headBone = SceneObjectUtil::FindBoneByAnySubstring(chara, {"head"});
+  if (!headBone) return false;
+  Transform* pivot = engine::SceneObject::Create("Look Pivot")->GetTransform();
+  pivot->SetParent(headBone, false);
+  pivot->SetLocalRotation(engine::Quaternion::identity);
+  pivot->SetLocalScale(Vector3::one);
+  pivot->SetLocalPosition(Vector3::zero);
+  Vector3 sum = Vector3::zero;
+  float count = 0;
+  for (Transform* eye : SceneObjectUtil::FindAllChildrenByAnySubstring(chara, {"eye", "pup"}))
+    if (const auto* renderer = eye->GetSceneObject()->GetComponent<engine::Renderer>()) {
+      sum += renderer->GetBounds().Center();
+      count += 1;
+    }
+  if (count > 0.01f) pivot->SetPosition(sum / count);
+  lookPivot = pivot;
+  return true;
 }
 
 }  // namespace Corvel
