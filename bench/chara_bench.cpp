@@ -13,6 +13,8 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
 
 namespace {
 
@@ -65,6 +67,10 @@ void BM_LookAndConstraints(benchmark::State& state) {
   SceneObject* chara = Node("chara", nullptr, Vector3::zero);
   SceneObject* pivot = Node("pivot", chara, {0, 1.5f, 0});
   chara->AddComponent<engine::Animator>();
+  engine::Material leftEye, rightEye;
+  leftEye.SetName("M_Eye_L");
+  rightEye.SetName("M_Eye_R");
+  Node("face", chara, Vector3::zero)->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterials({&leftEye, &rightEye});
   chara->AddComponent<Corvel::IKHeadLook>();
   chara->AddComponent<Corvel::EyeLookNew>();
   auto* look = chara->AddComponent<Corvel::LookAtController>();
@@ -82,6 +88,7 @@ void BM_LookAndConstraints(benchmark::State& state) {
     engine::FrameDriver::Step(kFrame);
   }
   benchmark::DoNotOptimize(look->currentLookPosition);
+  if (chara->GetComponent<Corvel::EyeLookNew>()->eyeMaterials.size() != 2) state.SkipWithError("eye materials not found");
   engine::World::Reset();
 }
 BENCHMARK(BM_LookAndConstraints);
