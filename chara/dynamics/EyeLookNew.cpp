@@ -164,7 +164,8 @@ void EyeLookNew::LimitUVMotion(const Vector2& targetUVs) {
     const Vector2 current(eyeOffsets[i].x, eyeOffsets[i].y);
     const Vector2 delta = targetUVs - current;
     const float distance = delta.Magnitude();
-    Vector2 next = distance < maxStep ? targetUVs : current + delta * (maxStep / distance);
+    // Already there counts as arrived: a paused clock (no step at all) must not divide 0 by 0.
+    Vector2 next = distance < maxStep || distance == 0 ? targetUVs : current + delta * (maxStep / distance);
     if (eyeMaterials[i].side == EyeSide::Right)
       next.x = std::clamp(next.x, -data.uMax, -data.uMin);
     else

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "chara/dynamics/LookAtController.h"
+#include "engine/Time.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
@@ -135,6 +136,20 @@ TEST_F(EyeLookNewTest, LookAtTargetOffsetsClampPerEyeAndMoveAtMostTheTopSpeed) {
   eyes->lookAtTargetPosition = {41, 0, 0.1f};
   Step();
   EXPECT_NEAR(eyes->actualEyeUVs[0].x, -0.1f + 0.8f / 60, 1e-6f);
+}
+
+TEST_F(EyeLookNewTest, PausedClockHoldsTheEyesWhereTheyAre) {
+  EyeLookNew* eyes = MakeFace();
+  eyes->mode = Mode::LookAtTarget;
+  eyes->lookAtTargetPosition = {0, 0, 5};
+  Step(2);
+  engine::Time::SetTimeScale(0);
+  Step();
+  EXPECT_TRUE(Near4(Offsets(1), {0, 0, 1, 1})) << "no NaN when nothing is left to move";
+  eyes->lookAtTargetPosition = {5, 0, 0};
+  Step();
+  EXPECT_TRUE(Near4(Offsets(1), {0, 0, 1, 1})) << "no time, no motion";
+  engine::Time::SetTimeScale(1);
 }
 
 TEST_F(EyeLookNewTest, ComputedOffsetsFollowThePivot) {
