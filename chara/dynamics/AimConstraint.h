@@ -26,6 +26,17 @@ class AimConstraint : public IConstraint {
   engine::Vector3 worldUpVector{0, 1, 0};
   engine::Quaternion offsetRotation;
 
+  static void VisitFields(auto& self, auto&& field) {
+    field("constrainedObject", self.constrainedObject);
+    field("targets", self.targets);
+    field("targetWeights", self.targetWeights);
+    field("aimVector", self.aimVector);
+    field("upVector", self.upVector);
+    field("worldUpType", self.worldUpType);
+    field("worldUpObject", self.worldUpObject);
+    field("worldUpVector", self.worldUpVector);
+  }
+
   // Evens out missing or mismatched weights and captures the offset from the current pose.
   void Initialize();
   engine::Quaternion ComputeAimRotation() const;

@@ -8,6 +8,7 @@
 #include "chara/dynamics/IConstraint.h"
 #include "chara/dynamics/OrientConstraint.h"
 #include "chara/dynamics/PointConstraint.h"
+#include "chara/dynamics/RecordList.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 
@@ -31,9 +32,9 @@ class ConstraintController : public engine::Behaviour {
   };
 
   // The records are shared, so the list built at start keeps seeing edits made to them later.
-  std::vector<std::shared_ptr<PointConstraint>> pointConstraints;
-  std::vector<std::shared_ptr<OrientConstraint>> orientConstraints;
-  std::vector<std::shared_ptr<AimConstraint>> aimConstraints;
+  SharedRecordList<PointConstraint> pointConstraints;
+  SharedRecordList<OrientConstraint> orientConstraints;
+  SharedRecordList<AimConstraint> aimConstraints;
   bool updateAutomatically = false;
   std::vector<std::shared_ptr<IConstraint>> constraints;
   engine::Ref<TransformLimitController> limitController;
@@ -42,7 +43,12 @@ class ConstraintController : public engine::Behaviour {
   void BuildConstraintList();
   bool IsObjectConstrained(const engine::Transform* transform) const;
 
-  static void DescribeFields(auto& f) { f.Field("updateAutomatically", &ConstraintController::updateAutomatically); }
+  static void DescribeFields(auto& f) {
+    f.Field("pointConstraints", &ConstraintController::pointConstraints);
+    f.Field("orientConstraints", &ConstraintController::orientConstraints);
+    f.Field("aimConstraints", &ConstraintController::aimConstraints);
+    f.Field("updateAutomatically", &ConstraintController::updateAutomatically);
+  }
 
  protected:
   void Start() override;

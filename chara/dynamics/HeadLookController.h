@@ -3,6 +3,7 @@
 // target's side angle, within its own limit.
 #include <vector>
 
+#include "chara/dynamics/RecordList.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -18,9 +19,15 @@ class HeadLookController : public engine::Behaviour {
     engine::Ref<engine::Transform> transform;
     float rotationLimit = 0;  // degrees
     float weight = 0;
+
+    static void VisitFields(auto& self, auto&& field) {
+      field("transform", self.transform);
+      field("rotationLimit", self.rotationLimit);
+      field("weight", self.weight);
+    }
   };
 
-  std::vector<HeadLookBone> lookBones;
+  RecordList<HeadLookBone> lookBones;
   engine::Ref<engine::Transform> lookTarget;
   engine::Vector3 lookTargetPosition;
 
@@ -29,7 +36,10 @@ class HeadLookController : public engine::Behaviour {
   // 0 to 180; 90 for a target straight ahead, above or below.
   float GetBaseToTargetSideAngleDegrees(const engine::Vector3& direction) const;
 
-  static void DescribeFields(auto& f) { f.Field("lookTarget", &HeadLookController::lookTarget); }
+  static void DescribeFields(auto& f) {
+    f.Field("lookBones", &HeadLookController::lookBones);
+    f.Field("lookTarget", &HeadLookController::lookTarget);
+  }
 
  protected:
   void LateUpdate() override;

@@ -3,6 +3,7 @@
 // front of the hips.
 #include <vector>
 
+#include "chara/dynamics/RecordList.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -18,12 +19,20 @@ class HighLeg : public engine::Behaviour {
     engine::Ref<engine::Transform> transform1;
     engine::Ref<engine::Transform> transform2;
     engine::Vector3 GetDirection() const;
+
+    static void VisitFields(auto& self, auto&& field) {
+      field("transform1", self.transform1);
+      field("transform2", self.transform2);
+    }
   };
 
   engine::Ref<engine::Transform> hipPivot;
-  std::vector<TransformPair> legs;
+  RecordList<TransformPair> legs;
 
-  static void DescribeFields(auto& f) { f.Field("hipPivot", &HighLeg::hipPivot); }
+  static void DescribeFields(auto& f) {
+    f.Field("hipPivot", &HighLeg::hipPivot);
+    f.Field("legs", &HighLeg::legs);
+  }
 
  protected:
   void Update() override;

@@ -9,6 +9,9 @@ namespace Corvel {
 
 class IConstraint {
  public:
+  IConstraint() = default;
+  IConstraint(const IConstraint&) = default;
+  IConstraint& operator=(const IConstraint&) = default;
   virtual ~IConstraint() = default;
   virtual std::vector<engine::Transform*> FindDependencies() = 0;
   virtual engine::Transform* GetConstrainedObject() = 0;

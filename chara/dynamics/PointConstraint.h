@@ -11,6 +11,11 @@ class PointConstraint : public IConstraint {
   engine::Ref<engine::Transform> constrainedObject;
   engine::RefList<engine::Transform> targets;
 
+  static void VisitFields(auto& self, auto&& field) {
+    field("constrainedObject", self.constrainedObject);
+    field("targets", self.targets);
+  }
+
   void Apply() override;
   engine::Transform* GetConstrainedObject() override { return constrainedObject.Get(); }
   std::vector<engine::Transform*> FindDependencies() override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chara/dynamics/IConstraint.h"
+#include "chara/dynamics/RecordList.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/math/Quaternion.h"
@@ -31,13 +32,27 @@ class TransformLimitController : public engine::Behaviour {
     // The bone's angles as last measured, before clamping.
     engine::Vector3 eulerXYZ;
 
+    static void VisitFields(auto& self, auto&& field) {
+      field("target", self.target);
+      field("enableRotXMin", self.enableRotXMin);
+      field("enableRotYMin", self.enableRotYMin);
+      field("enableRotZMin", self.enableRotZMin);
+      field("rotMin", self.rotMin);
+      field("enableRotXMax", self.enableRotXMax);
+      field("enableRotYMax", self.enableRotYMax);
+      field("enableRotZMax", self.enableRotZMax);
+      field("rotMax", self.rotMax);
+    }
+
     void Apply() override;
     engine::Transform* GetConstrainedObject() override { return target.Get(); }
     std::vector<engine::Transform*> FindDependencies() override { return {}; }
   };
 
   // Shared with the constraint controller's list.
-  std::vector<std::shared_ptr<TransformLimits>> limits;
+  SharedRecordList<TransformLimits> limits;
+
+  static void DescribeFields(auto& f) { f.Field("limits", &TransformLimitController::limits); }
 
   void Apply();
 
