@@ -46,8 +46,14 @@ TEST_F(HeadLookTest, ActiveHeadLookHandsItsWeightsPointAndHandGoalsToThePass) {
   EXPECT_TRUE(Near(pass->GetIKPosition(AvatarIKGoal::RightHand), {0.5f, 1, 0}));
   EXPECT_FLOAT_EQ(pass->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0) << "no left hand bone";
 
+  look->leftHandBone = T(Node("hand_l", chara, {-0.5f, 1, 0}));
+  Step();
+  EXPECT_FLOAT_EQ(pass->GetIKPositionWeight(AvatarIKGoal::LeftHand), 1);
+  EXPECT_TRUE(Near(pass->GetIKPosition(AvatarIKGoal::LeftHand), {-0.5f, 1, 0}));
+
   look->ikActive = false;
   Step();
+  EXPECT_FLOAT_EQ(pass->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0);
   EXPECT_FLOAT_EQ(pass->GetLookAtWeights().weight, 0);
   EXPECT_FLOAT_EQ(pass->GetIKPositionWeight(AvatarIKGoal::RightHand), 0);
 }

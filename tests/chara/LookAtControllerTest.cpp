@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "chara/dynamics/DialogChara.h"
 #include "chara/dynamics/EyeLookNew.h"
 #include "chara/dynamics/IKHeadLook.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
 #include "tests/chara/RigFixture.h"
 
 namespace {
@@ -195,6 +197,15 @@ TEST_F(LookAtControllerTest, ControllerWithoutSiblingsStillTracks) {
   EXPECT_EQ(alone->lookPivot.Get(), T(lone));
   EXPECT_EQ(alone->lookState, State::Targetting);
   EXPECT_GT(alone->currentLookPosition.x, 0);
+}
+
+TEST_F(LookAtControllerTest, DialogCharaFindsTheLookAtAndVoiceBelowIt) {
+  SceneObject* scene = Node("dialog");
+  T(chara)->SetParent(T(scene), false);
+  auto* voice = Node("voice", chara)->AddComponent<engine::AudioSource>();
+  auto* dialog = scene->AddComponent<Corvel::DialogChara>();
+  EXPECT_EQ(dialog->LookAt(), look);
+  EXPECT_EQ(dialog->VoiceSource(), voice);
 }
 
 }  // namespace
