@@ -8,6 +8,7 @@
 #include "chara/dynamics/HighLeg.h"
 #include "chara/dynamics/TransformLimitController.h"
 #include "engine/Templates.h"
+#include "engine/math/Quaternion.h"
 #include "tests/chara/RigFixture.h"
 
 namespace {
@@ -95,6 +96,34 @@ TEST_F(RecordListTest, ReadingKeepsDefaultsForMissingFieldsAndRejectsWhatDoesNot
   EXPECT_EQ(controller->aimConstraints.at(0)->targetWeights, std::vector<float>{1});
   EXPECT_FALSE(field->read(*controller, nlohmann::json::parse(R"({"not": "a list"})"), resolve));
   EXPECT_EQ(controller->aimConstraints.size(), 1u) << "a list that is no list changes nothing";
+}
+
+TEST_F(RecordListTest, RigTemplateReadFromJsonRunsItsOrderedList) {
+  const auto json = nlohmann::json::parse(R"({"name": "Rig", "components": [
+      {"type": "Corvel.TransformLimitController", "fields": {"limits": [
+          {"target": {"object": "Hips/Head", "component": "Transform"}, "enableRotYMax": true, "rotMax": [0, 30, 0]}]}},
+      {"type": "Corvel.ConstraintController", "fields": {"updateAutomatically": true, "aimConstraints": [
+          {"constrainedObject": {"object": "Hips/Head", "component": "Transform"}, "targets": [{"object": "Target", "component": "Transform"}], "aimVector": [0, 0, 1]}]}}],
+    "children": [{"name": "Hips", "position": [0, 1, 0], "children": [{"name": "Head", "position": [0, 0.5, 0]}]},
+                 {"name": "Target", "position": [0, 1.5, 3]}]})");
+  SceneObject* rig = engine::Templates::FromJson(json, "test");
+  ASSERT_NE(rig, nullptr);
+  SceneObject* copy = engine::Instantiate(rig);
+  Step();
+  auto* controller = copy->GetComponent<ConstraintController>();
+  ASSERT_EQ(controller->constraints.size(), 3u) << "limit, aim, limit again";
+  engine::Transform* head = copy->GetTransform()->Find("Hips/Head");
+  EXPECT_EQ(controller->constraints[1]->GetConstrainedObject(), head);
+
+  // Sixty degrees to the left reads +60 in the limit convention: held at the bound of 30.
+  engine::Transform* target = copy->GetTransform()->Find("Target");
+  target->SetPosition({-2.5980762f, 1.5f, 1.5f});
+  Step();
+  EXPECT_TRUE(Near(head->Forward(), {-0.5f, 0, 0.8660254f}, 1e-3f));
+  // To the right it reads -60, which no lower bound holds: the head faces the target.
+  target->SetPosition({2.5980762f, 1.5f, 1.5f});
+  Step();
+  EXPECT_TRUE(Near(head->Forward(), {0.8660254f, 0, 0.5f}, 1e-3f));
 }
 
 }  // namespace
