@@ -1,0 +1,9 @@
+#include "chara/dynamics/ConstraintBase.h"
+
+#include "engine/SceneObject.h"
+
+namespace Corvel {
+
+ENGINE_REGISTER_TYPE(ConstraintBase);
+
+}  // namespace Corvel

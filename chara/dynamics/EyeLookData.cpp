@@ -1,0 +1,9 @@
+#include "chara/dynamics/EyeLookData.h"
+
+#include "engine/SceneObject.h"
+
+namespace Corvel {
+
+ENGINE_REGISTER_TYPE(EyeLookData);
+
+}  // namespace Corvel
