@@ -19,7 +19,10 @@ namespace Battle::testing {
 
 class FakeBurstGauge : public IBurstGauge {
  public:
-  void Reset(bool resetLevel) override { resets.push_back(resetLevel); }
+  void Reset(bool resetLevel) override {
+    if (onReset) onReset();
+    resets.push_back(resetLevel);
+  }
   engine::Event<bool>& onChangeValue() override { return changed; }
   void AddNextLevelValue() override { ++nextLevelAdds; }
 

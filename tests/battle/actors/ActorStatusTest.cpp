@@ -122,7 +122,7 @@ TEST_F(ActorStatusTest, DeathFinishClearsTheSpecialStateBeforeTheActorResetsItsG
   actor->status()->SetSpecialState(SpecialState::Activation);
   ASSERT_EQ(battle->gauges.size(), 1u);
   SpecialState seenAtReset = SpecialState::Activation;
-  actor->events()->onDeadFinish().Add([&] { seenAtReset = actor->status()->specialState(); });
+  battle->gauges[0]->onReset = [&] { seenAtReset = actor->status()->specialState(); };
   actor->events()->onDeadFinish().Invoke();
   EXPECT_EQ(seenAtReset, SpecialState::None);
   EXPECT_EQ(battle->gauges[0]->resets, std::vector<bool>{true});
