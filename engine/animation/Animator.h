@@ -1,16 +1,138 @@
 #pragma once
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/Behaviour.h"
+#include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 
 namespace engine {
 
-// The state-machine animation component; grows when the game's animation code needs it.
+// The state-machine animation component, as values: its controller's layers each play one state
+// whose normalised time advances with the frame (by the scaled or unscaled frame time, times the
+// animator's and the state's speed, over the state's length), its parameters, and cross-fades
+// between states. Nothing is sampled or posed. Entering a state takes effect at once. Asking for
+// a state or parameter the controller lacks is logged as a warning and changes nothing.
 class Animator : public Behaviour {
  public:
+  enum class UpdateMode { Normal, AnimatePhysics, UnscaledTime };
+
+  // The same name gives the same hash, always.
+  static int StringToHash(std::string_view name);
+
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
+  UpdateMode GetUpdateMode() const { return updateMode_; }
+  void SetUpdateMode(UpdateMode mode) { updateMode_ = mode; }
+  bool KeepAnimatorStateOnDisable() const { return keepStateOnDisable_; }
+  void SetKeepAnimatorStateOnDisable(bool keep) { keepStateOnDisable_ = keep; }
+
+  // Setting a controller enters each layer's default state and takes the parameters' defaults.
+  RuntimeAnimatorController* GetRuntimeAnimatorController() const { return controller_.Get(); }
+  void SetRuntimeAnimatorController(RuntimeAnimatorController* controller);
+  // Back to the default states and parameter values.
+  void Rebind();
+
+  // --- parameters ------------------------------------------------------------------------------
+  void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+  void SetFloat(int id, float value);
+  float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+  float GetFloat(int id) const;
+  void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+  void SetInteger(int id, int value);
+  int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+  int GetInteger(int id) const;
+  void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+  void SetBool(int id, bool value);
+  bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+  bool GetBool(int id) const;
+  // A trigger stays set until reset: no transitions are modelled to consume it.
+  void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+  void SetTrigger(int id);
+  void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+  void ResetTrigger(int id);
+  bool IsTriggerSet(std::string_view name) const { return GetBool(name); }
+  int ParameterCount() const { return static_cast<int>(parameters_.size()); }
+  bool HasParameter(std::string_view name) const;
+
+  // --- states ----------------------------------------------------------------------------------
+  static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
+  // Enters the state on the layer (-1: the first layer that has it) at the normalised time;
+  // kKeepTime restarts it unless it is already the layer's state, which then plays on.
+  void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
+  void Play(int stateNameHash, int layer = -1, float normalizedTime = kKeepTime);
+  // Fades into the state over a share of the current state's length (CrossFade) or over seconds
+  // (CrossFadeInFixedTime); the next state starts at the offset (kKeepTime: 0) and becomes the
+  // current one when the fade ends.
+  void CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer = -1,
+                 float normalizedTimeOffset = kKeepTime);
+  void CrossFadeInFixedTime(std::string_view stateName, float transitionSeconds, int layer = -1,
+                            float normalizedTimeOffset = kKeepTime);
+
+  int LayerCount() const { return static_cast<int>(layers_.size()); }
+  std::string GetLayerName(int layer) const;
+  // -1 when there is none.
+  int GetLayerIndex(std::string_view name) const;
+  float GetLayerWeight(int layer) const;
+  void SetLayerWeight(int layer, float weight);
+  bool HasState(int layer, int stateNameHash) const;
+
+  // A default value for a layer that does not exist or plays nothing.
+  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+  bool IsInTransition(int layer) const;
+
+  // Advances every layer by seconds of animator time (before the animator's speed).
+  void Advance(float deltaSeconds);
+
+  static void DescribeFields(auto& f) {
+    f.Field("speed", &Animator::speed_);
+    f.Field("keepAnimatorStateOnDisable", &Animator::keepStateOnDisable_);
+    f.Field("updateMode", &Animator::updateMode_);
+  }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
 
  private:
+  struct Playing {
+    int state = -1;  // index into the layer's states; -1 when nothing plays
+    float normalizedTime = 0;
+  };
+  struct LayerState {
+    Playing current;
+    Playing next;
+    float fadeSeconds = 0;
+    float fadeElapsed = 0;
+    float weight = 1;
+  };
+  struct Parameter {
+    int hash = 0;
+    std::string name;
+    AnimatorControllerParameterType type = AnimatorControllerParameterType::Float;
+    float value = 0;  // every type kept as a number
+  };
+
+  void EnterDefaults();
+  Parameter* FindParameter(int id, AnimatorControllerParameterType type, const char* action);
+  const Parameter* FindParameter(int id) const;
+  // The layer and state index of a state; false (logged) when there is none.
+  bool Resolve(int hash, int& layer, int& state) const;
+  const AnimatorStateDesc* StateOf(int layer, int state) const;
+  AnimatorStateInfo InfoOf(int layer, const Playing& playing) const;
+  static float LengthOf(const AnimatorStateDesc& state);
+  void StartFade(std::string_view stateName, float seconds, bool normalized, int layer, float offset);
+
   float speed_ = 1;
+  UpdateMode updateMode_ = UpdateMode::Normal;
+  bool keepStateOnDisable_ = false;
+  Ref<RuntimeAnimatorController> controller_;
+  std::vector<LayerState> layers_;
+  std::vector<Parameter> parameters_;
 };
 
 }  // namespace engine

@@ -18,3 +18,12 @@ void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+  auto it = blendShapeWeights_.find(index);
+  return it == blendShapeWeights_.end() ? 0.0F : it->second;
+}
+
+}  // namespace engine

@@ -1,30 +1,39 @@
 #pragma once
+#include <map>
 #include <vector>
 
-#include "engine/Component.h"
 #include "engine/RefList.h"
 #include "engine/Transform.h"
+#include "engine/rendering/Renderer.h"
 
 namespace engine {
 
-// A renderer of a skinned mesh: the bones its vertices follow; nothing is drawn.
-class SkinnedMeshRenderer : public Component {
+// A renderer of a skinned mesh: the bones its vertices follow, its root bone and its blend-shape
+// weights; nothing is drawn.
+class SkinnedMeshRenderer : public Renderer {
  public:
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
-
   // In the mesh's bone order; a destroyed bone is null in its slot.
   std::vector<Transform*> Bones() const;
   void SetBones(const std::vector<Transform*>& bones);
 
+  // Null when unset or destroyed.
+  Transform* RootBone() const { return rootBone_.Get(); }
+  void SetRootBone(Transform* bone) { rootBone_ = bone; }
+
+  // A weight never set reads as 0.
+  float GetBlendShapeWeight(int index) const;
+  void SetBlendShapeWeight(int index, float weight) { blendShapeWeights_[index] = weight; }
+
   static void DescribeFields(auto& f) {
-    f.Field("enabled", &SkinnedMeshRenderer::enabled_);
+    Renderer::DescribeFields(f);
     f.Field("bones", &SkinnedMeshRenderer::bones_);
+    f.Field("rootBone", &SkinnedMeshRenderer::rootBone_);
   }
 
  private:
-  bool enabled_ = true;
   RefList<Transform> bones_;
+  Ref<Transform> rootBone_;
+  std::map<int, float> blendShapeWeights_;
 };
 
 }  // namespace engine

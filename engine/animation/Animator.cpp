@@ -1,0 +1,293 @@
+#include "engine/animation/Animator.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/Debug.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+ENGINE_REGISTER_TYPE(Animator);
+
+int Animator::StringToHash(std::string_view name) {
+  uint32_t hash = 2166136261U;  // FNV-1a: stable across runs and worlds
+  for (char c : name) {
+    hash ^= static_cast<uint8_t>(c);
+    hash *= 16777619U;
+  }
+  return static_cast<int>(hash);
+}
+
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+  const int hash = Animator::StringToHash(name);
+  return hash == shortNameHash || hash == fullPathHash;
+}
+
+bool AnimatorStateInfo::IsTag(std::string_view tag) const { return Animator::StringToHash(tag) == tagHash; }
+
+void Animator::SetRuntimeAnimatorController(RuntimeAnimatorController* controller) {
+  controller_ = controller;
+  Rebind();
+}
+
+void Animator::Rebind() {
+  layers_.clear();
+  parameters_.clear();
+  const RuntimeAnimatorController* controller = controller_.Get();
+  if (!controller) return;
+  for (const AnimatorControllerLayer& layer : controller->Layers()) {
+    LayerState state;
+    state.weight = layers_.empty() ? 1.0F : layer.defaultWeight;
+    layers_.push_back(state);
+  }
+  for (const AnimatorControllerParameter& p : controller->Parameters()) {
+    Parameter parameter{StringToHash(p.name), p.name, p.type, 0};
+    switch (p.type) {
+      case AnimatorControllerParameterType::Float: parameter.value = p.defaultFloat; break;
+      case AnimatorControllerParameterType::Int: parameter.value = static_cast<float>(p.defaultInt); break;
+      case AnimatorControllerParameterType::Bool: parameter.value = p.defaultBool ? 1.0F : 0.0F; break;
+      case AnimatorControllerParameterType::Trigger: parameter.value = 0; break;
+    }
+    parameters_.push_back(std::move(parameter));
+  }
+  EnterDefaults();
+}
+
+void Animator::EnterDefaults() {
+  const RuntimeAnimatorController* controller = controller_.Get();
+  if (!controller) return;
+  for (size_t i = 0; i < layers_.size() && i < controller->Layers().size(); ++i) {
+    const AnimatorControllerLayer& layer = controller->Layers()[i];
+    LayerState& state = layers_[i];
+    state.current = {};
+    state.next = {};
+    state.fadeSeconds = state.fadeElapsed = 0;
+    for (size_t s = 0; s < layer.states.size(); ++s) {
+      if (layer.defaultState.empty() || layer.states[s].name == layer.defaultState) {
+        state.current.state = static_cast<int>(s);
+        break;
+      }
+    }
+  }
+}
+
+// --- parameters ------------------------------------------------------------------------------
+
+Animator::Parameter* Animator::FindParameter(int id, AnimatorControllerParameterType type, const char* action) {
+  for (Parameter& p : parameters_) {
+    if (p.hash != id) continue;
+    if (p.type == type) return &p;
+    Debug::LogWarning(std::string(action) + ": parameter '" + p.name + "' is of another type.");
+    return nullptr;
+  }
+  Debug::LogWarning(std::string(action) + ": parameter hash " + std::to_string(id) + " does not exist.");
+  return nullptr;
+}
+
+const Animator::Parameter* Animator::FindParameter(int id) const {
+  for (const Parameter& p : parameters_)
+    if (p.hash == id) return &p;
+  return nullptr;
+}
+
+void Animator::SetFloat(int id, float value) {
+  if (Parameter* p = FindParameter(id, AnimatorControllerParameterType::Float, "Animator.SetFloat")) p->value = value;
+}
+float Animator::GetFloat(int id) const {
+  const Parameter* p = FindParameter(id);
+  return p ? p->value : 0.0F;
+}
+void Animator::SetInteger(int id, int value) {
+  if (Parameter* p = FindParameter(id, AnimatorControllerParameterType::Int, "Animator.SetInteger"))
+    p->value = static_cast<float>(value);
+}
+int Animator::GetInteger(int id) const {
+  const Parameter* p = FindParameter(id);
+  return p ? static_cast<int>(p->value) : 0;
+}
+void Animator::SetBool(int id, bool value) {
+  if (Parameter* p = FindParameter(id, AnimatorControllerParameterType::Bool, "Animator.SetBool"))
+    p->value = value ? 1.0F : 0.0F;
+}
+bool Animator::GetBool(int id) const {
+  const Parameter* p = FindParameter(id);
+  return p && p->value != 0;
+}
+void Animator::SetTrigger(int id) {
+  if (Parameter* p = FindParameter(id, AnimatorControllerParameterType::Trigger, "Animator.SetTrigger")) p->value = 1;
+}
+void Animator::ResetTrigger(int id) {
+  if (Parameter* p = FindParameter(id, AnimatorControllerParameterType::Trigger, "Animator.ResetTrigger")) p->value = 0;
+}
+bool Animator::HasParameter(std::string_view name) const { return FindParameter(StringToHash(name)) != nullptr; }
+
+// --- states ----------------------------------------------------------------------------------
+
+const AnimatorStateDesc* Animator::StateOf(int layer, int state) const {
+  const RuntimeAnimatorController* controller = controller_.Get();
+  if (!controller || layer < 0 || state < 0 || layer >= static_cast<int>(controller->Layers().size())) return nullptr;
+  const auto& states = controller->Layers()[static_cast<size_t>(layer)].states;
+  return state < static_cast<int>(states.size()) ? &states[static_cast<size_t>(state)] : nullptr;
+}
+
+bool Animator::Resolve(int hash, int& layer, int& state) const {
+  const RuntimeAnimatorController* controller = controller_.Get();
+  if (controller) {
+    const int first = layer < 0 ? 0 : layer;
+    const int last = layer < 0 ? static_cast<int>(layers_.size()) - 1 : layer;
+    for (int l = first; l <= last && l < static_cast<int>(layers_.size()); ++l) {
+      const AnimatorControllerLayer& desc = controller->Layers()[static_cast<size_t>(l)];
+      for (size_t s = 0; s < desc.states.size(); ++s) {
+        if (StringToHash(desc.states[s].name) == hash || StringToHash(desc.name + "." + desc.states[s].name) == hash) {
+          layer = l;
+          state = static_cast<int>(s);
+          return true;
+        }
+      }
+    }
+  }
+  Debug::LogWarning("Animator: state could not be found (hash " + std::to_string(hash) + ", layer " +
+                    std::to_string(layer) + ").");
+  return false;
+}
+
+float Animator::LengthOf(const AnimatorStateDesc& state) { return state.length > 0 ? state.length : 1.0F; }
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
+  Play(StringToHash(stateName), layer, normalizedTime);
+}
+
+void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+  int state = -1;
+  if (!Resolve(stateNameHash, layer, state)) return;
+  LayerState& target = layers_[static_cast<size_t>(layer)];
+  const bool same = target.current.state == state && target.fadeSeconds == 0;
+  if (normalizedTime == kKeepTime && same) return;
+  target.current.state = state;
+  target.current.normalizedTime = normalizedTime == kKeepTime ? 0.0F : normalizedTime;
+  target.next = {};
+  target.fadeSeconds = target.fadeElapsed = 0;
+}
+
+void Animator::StartFade(std::string_view stateName, float seconds, bool normalized, int layer, float offset) {
+  int state = -1;
+  if (!Resolve(StringToHash(stateName), layer, state)) return;
+  LayerState& target = layers_[static_cast<size_t>(layer)];
+  if (normalized) {
+    const AnimatorStateDesc* current = StateOf(layer, target.current.state);
+    seconds *= current ? LengthOf(*current) : 0.0F;
+  }
+  const float start = offset == kKeepTime ? 0.0F : offset;
+  if (target.current.state < 0 || seconds <= 0) {
+    target.current = {state, start};
+    target.next = {};
+    target.fadeSeconds = target.fadeElapsed = 0;
+    return;
+  }
+  target.next = {state, start};
+  target.fadeSeconds = seconds;
+  target.fadeElapsed = 0;
+}
+
+void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer,
+                         float normalizedTimeOffset) {
+  StartFade(stateName, normalizedTransitionDuration, true, layer, normalizedTimeOffset);
+}
+
+void Animator::CrossFadeInFixedTime(std::string_view stateName, float transitionSeconds, int layer,
+                                    float normalizedTimeOffset) {
+  StartFade(stateName, transitionSeconds, false, layer, normalizedTimeOffset);
+}
+
+std::string Animator::GetLayerName(int layer) const {
+  const RuntimeAnimatorController* controller = controller_.Get();
+  if (!controller || layer < 0 || layer >= static_cast<int>(controller->Layers().size())) return {};
+  return controller->Layers()[static_cast<size_t>(layer)].name;
+}
+
+int Animator::GetLayerIndex(std::string_view name) const {
+  for (int i = 0; i < LayerCount(); ++i)
+    if (GetLayerName(i) == name) return i;
+  return -1;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+  return layer >= 0 && layer < LayerCount() ? layers_[static_cast<size_t>(layer)].weight : 0.0F;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+  if (layer >= 0 && layer < LayerCount()) layers_[static_cast<size_t>(layer)].weight = weight;
+}
+
+bool Animator::HasState(int layer, int stateNameHash) const {
+  const RuntimeAnimatorController* controller = controller_.Get();
+  if (!controller || layer < 0 || layer >= static_cast<int>(controller->Layers().size())) return false;
+  const AnimatorControllerLayer& desc = controller->Layers()[static_cast<size_t>(layer)];
+  for (const AnimatorStateDesc& s : desc.states)
+    if (StringToHash(s.name) == stateNameHash || StringToHash(desc.name + "." + s.name) == stateNameHash) return true;
+  return false;
+}
+
+AnimatorStateInfo Animator::InfoOf(int layer, const Playing& playing) const {
+  AnimatorStateInfo info;
+  const AnimatorStateDesc* state = StateOf(layer, playing.state);
+  if (!state) return info;
+  info.shortNameHash = StringToHash(state->name);
+  info.fullPathHash = StringToHash(GetLayerName(layer) + "." + state->name);
+  info.tagHash = StringToHash(state->tag);
+  info.normalizedTime = playing.normalizedTime;
+  info.length = LengthOf(*state);
+  info.speed = state->speed;
+  info.loop = state->loop;
+  return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+  if (layer < 0 || layer >= LayerCount()) return {};
+  return InfoOf(layer, layers_[static_cast<size_t>(layer)].current);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+  if (!IsInTransition(layer)) return {};
+  return InfoOf(layer, layers_[static_cast<size_t>(layer)].next);
+}
+
+bool Animator::IsInTransition(int layer) const {
+  return layer >= 0 && layer < LayerCount() && layers_[static_cast<size_t>(layer)].fadeSeconds > 0;
+}
+
+void Animator::Advance(float deltaSeconds) {
+  const float step = deltaSeconds * speed_;
+  for (int l = 0; l < LayerCount(); ++l) {
+    LayerState& layer = layers_[static_cast<size_t>(l)];
+    auto advance = [&](Playing& playing) {
+      if (const AnimatorStateDesc* state = StateOf(l, playing.state))
+        playing.normalizedTime += step * state->speed / LengthOf(*state);
+    };
+    advance(layer.current);
+    if (layer.fadeSeconds <= 0) continue;
+    advance(layer.next);
+    layer.fadeElapsed += step;
+    if (layer.fadeElapsed >= layer.fadeSeconds) {
+      layer.current = layer.next;
+      layer.next = {};
+      layer.fadeSeconds = layer.fadeElapsed = 0;
+    }
+  }
+}
+
+void Animator::OnEnable() {
+  if (layers_.empty() && controller_) Rebind();
+}
+
+void Animator::OnDisable() {
+  if (!keepStateOnDisable_) EnterDefaults();
+}
+
+void Animator::Update() {
+  Advance(updateMode_ == UpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/rendering/Shader.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <unordered_map>
+
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Texture.h"
+
+namespace engine {
+namespace {
+
+struct Globals {
+  std::vector<std::unique_ptr<Shader>> shaders;
+  std::unordered_map<int, float> floats;
+  std::unordered_map<int, Color> colors;
+  std::unordered_map<int, Vector4> vectors;
+  std::unordered_map<int, Ref<Texture>> textures;
+  std::set<std::string, std::less<>> keywords;
+};
+
+Globals& State() {
+  static Globals globals;
+  static ResetHookRegistration reset([] { globals = Globals{}; });
+  return globals;
+}
+
+}  // namespace
+
+Shader* Shader::Create(std::string_view name, std::vector<std::string> properties) {
+  if (Shader* existing = Find(name)) return existing;
+  auto shader = std::make_unique<Shader>(std::string(name));
+  shader->properties_ = std::move(properties);
+  return State().shaders.emplace_back(std::move(shader)).get();
+}
+
+Shader* Shader::Find(std::string_view name) {
+  for (const auto& shader : State().shaders)
+    if (shader->Name() == name) return shader.get();
+  return nullptr;
+}
+
+int Shader::PropertyToID(std::string_view name) {
+  // Never cleared: ids may sit in static tables that outlive a world.
+  static std::unordered_map<std::string, int> ids;
+  auto it = ids.find(std::string(name));
+  if (it != ids.end()) return it->second;
+  const int id = static_cast<int>(ids.size()) + 1;
+  ids.emplace(std::string(name), id);
+  return id;
+}
+
+bool Shader::HasProperty(int id) const {
+  return std::any_of(properties_.begin(), properties_.end(),
+                     [id](const std::string& p) { return PropertyToID(p) == id; });
+}
+
+void Shader::SetGlobalFloat(int id, float value) { State().floats[id] = value; }
+float Shader::GetGlobalFloat(int id) {
+  auto it = State().floats.find(id);
+  return it == State().floats.end() ? 0.0F : it->second;
+}
+void Shader::SetGlobalColor(int id, const Color& value) { State().colors[id] = value; }
+Color Shader::GetGlobalColor(int id) {
+  auto it = State().colors.find(id);
+  return it == State().colors.end() ? Color::clear : it->second;
+}
+void Shader::SetGlobalVector(int id, const Vector4& value) { State().vectors[id] = value; }
+Vector4 Shader::GetGlobalVector(int id) {
+  auto it = State().vectors.find(id);
+  return it == State().vectors.end() ? Vector4::zero : it->second;
+}
+void Shader::SetGlobalTexture(int id, Texture* value) { State().textures[id] = value; }
+Texture* Shader::GetGlobalTexture(int id) {
+  auto it = State().textures.find(id);
+  return it == State().textures.end() ? nullptr : it->second.Get();
+}
+
+void Shader::EnableKeyword(std::string_view keyword) { State().keywords.emplace(keyword); }
+void Shader::DisableKeyword(std::string_view keyword) {
+  auto it = State().keywords.find(keyword);
+  if (it != State().keywords.end()) State().keywords.erase(it);
+}
+bool Shader::IsKeywordEnabled(std::string_view keyword) { return State().keywords.contains(keyword); }
+
+}  // namespace engine

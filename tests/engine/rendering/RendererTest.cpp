@@ -1,0 +1,105 @@
+#include "engine/rendering/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/SceneObject.h"
+#include "engine/Templates.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class RendererTest : public testing::EngineTest {};
+
+TEST_F(RendererTest, InstancesAreMadeOncePerSlotAndLeaveTheSharedMaterialAlone) {
+  Material body(Shader::Create("Toon"));
+  body.SetName("Body");
+  body.SetColor("_Color", Color::white);
+  Material face;
+  face.SetName("Face");
+  SceneObject* chara = SceneObject::Create("chara");
+  auto* renderer = chara->AddComponent<MeshRenderer>();
+  renderer->SetSharedMaterials({&body, &face});
+
+  Material* instance = renderer->GetMaterial();
+  ASSERT_NE(instance, nullptr);
+  EXPECT_NE(instance, &body);
+  EXPECT_EQ(instance->Name(), "Body (Instance)");
+  EXPECT_EQ(renderer->SharedMaterial(), instance);  // the copy now sits in the slot
+  EXPECT_EQ(renderer->GetMaterial(), instance);     // and is not copied again
+  instance->SetColor("_Color", Color::red);
+  EXPECT_EQ(body.GetMainColor(), Color::white);
+
+  const std::vector<Material*> all = renderer->GetMaterials();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0], instance);
+  EXPECT_EQ(all[1]->Name(), "Face (Instance)");
+  EXPECT_EQ(renderer->InstanceCount(), 2u);
+
+  Ref<Material> held(instance);
+  DestroyImmediate(chara);
+  Step();
+  EXPECT_FALSE(held);  // instances die with their renderer's memory, at the end of the frame
+}
+
+TEST_F(RendererTest, AnEmptySlotHasNoInstance) {
+  SceneObject* object = SceneObject::Create("prop");
+  auto* renderer = object->AddComponent<MeshRenderer>();
+  EXPECT_EQ(renderer->GetMaterial(), nullptr);
+  renderer->SetSharedMaterials({nullptr});
+  EXPECT_EQ(renderer->GetMaterials(), (std::vector<Material*>{nullptr}));
+}
+
+TEST_F(RendererTest, RenderersOfEveryKindAreFoundInInactiveChildren) {
+  SceneObject* root = SceneObject::Create("model");
+  SceneObject* body = SceneObject::Create("body");
+  SceneObject* weapon = SceneObject::Create("weapon");
+  body->GetTransform()->SetParent(root->GetTransform());
+  weapon->GetTransform()->SetParent(root->GetTransform());
+  body->AddComponent<SkinnedMeshRenderer>();
+  weapon->AddComponent<MeshRenderer>();
+  weapon->SetActive(false);
+
+  EXPECT_EQ(root->GetComponentsInChildren<Renderer>().size(), 1u);
+  EXPECT_EQ(root->GetComponentsInChildren<Renderer>(true).size(), 2u);
+}
+
+TEST_F(RendererTest, WorldBoundsFollowTheTransformUnlessSet) {
+  SceneObject* object = SceneObject::Create("prop");
+  object->GetTransform()->SetPosition({10, 0, 0});
+  object->GetTransform()->SetLocalScale({2, 2, 2});
+  auto* renderer = object->AddComponent<MeshRenderer>();
+  renderer->SetLocalBounds(Bounds({0, 1, 0}, {1, 2, 1}));
+  EXPECT_EQ(renderer->GetBounds(), Bounds({10, 2, 0}, {2, 4, 2}));
+  renderer->SetBounds(Bounds({0, 0, 0}, {1, 1, 1}));
+  EXPECT_EQ(renderer->GetBounds(), Bounds({0, 0, 0}, {1, 1, 1}));
+  renderer->ResetBounds();
+  EXPECT_EQ(renderer->GetBounds().Center(), Vector3(10, 2, 0));
+}
+
+TEST_F(RendererTest, CopiesKeepMaterialsSortingAndRootBone) {
+  Material shared;
+  SceneObject* root = SceneObject::Create("chara");
+  SceneObject* hips = SceneObject::Create("J_Hips");
+  hips->GetTransform()->SetParent(root->GetTransform());
+  auto* renderer = root->AddComponent<SkinnedMeshRenderer>();
+  renderer->SetSharedMaterial(&shared);
+  renderer->SetSortingOrder(7);
+  renderer->SetRootBone(hips->GetTransform());
+  renderer->SetEnabled(false);
+  renderer->SetBlendShapeWeight(2, 40);
+
+  SceneObject* copy = Instantiate(root);
+  auto* copied = copy->GetComponent<SkinnedMeshRenderer>();
+  EXPECT_EQ(copied->SharedMaterial(), &shared);
+  EXPECT_EQ(copied->SortingOrder(), 7);
+  EXPECT_FALSE(copied->Enabled());
+  EXPECT_EQ(copied->RootBone(), copy->GetTransform()->GetChild(0));
+  EXPECT_EQ(renderer->GetBlendShapeWeight(2), 40.0F);
+  EXPECT_EQ(renderer->GetBlendShapeWeight(0), 0.0F);
+}
+
+}  // namespace
+}  // namespace engine
