@@ -16,6 +16,13 @@ void ActorAnimation::Play(MotionState state, bool /*lockPass*/, bool /*absorbOff
   lastNormalizedTime_ = normalizedTime;
   lastTransitionDuration_ = transitionDuration;
   ++playCount_;
+  const std::string_view name = StateName(state);
+  const float fade = transitionDuration < 0.0f ? defaultTransitionDuration : transitionDuration;
+  for (const auto& animator : animators_) {
+    if (!animator) continue;
+    if (fade > 0.0f) animator->CrossFadeInFixedTime(name, fade, -1, normalizedTime);
+    else animator->Play(name, -1, normalizedTime);
+  }
   if (ActorEvents* e = events()) {
     e->onAnimationChangeOnce().Invoke();
     // Listeners waiting for the old motion's end must not hear the new one's.
@@ -43,6 +50,59 @@ void ActorAnimation::FinishMotion() {
     e->onAnimationFinish().Invoke();
     e->onAnimationFinish().Clear();
   }
+}
+
+void ActorAnimation::Initialize(engine::Transform* modelParent) {
+  animators_.clear();
+  if (!modelParent) return;
+  for (engine::Animator* animator : modelParent->GetSceneObject()->GetComponentsInChildren<engine::Animator>(true))
+    animators_.emplace_back(animator);
+}
+
+void ActorAnimation::SetBool(Flag flag, bool value) {
+  for (const auto& animator : animators_)
+    if (animator) animator->SetBool(FlagName(flag), value);
+}
+
+std::string_view ActorAnimation::FlagName(Flag flag) {
+  switch (flag) {
+    case Flag::B_DeadLoop:
+      return "B_DeadLoop";
+  }
+  return "";
+}
+
+std::string_view ActorAnimation::StateName(MotionState state) {
+  switch (state) {
+    case MotionState::None: return "None";
+    case MotionState::Damage: return "Damage";
+    case MotionState::DamageBig: return "DamageBig";
+    case MotionState::DamageBlow: return "DamageBlow";
+    case MotionState::DamageBlowLanding: return "DamageBlowLanding";
+    case MotionState::Down: return "Down";
+    case MotionState::Idle: return "Idle";
+    case MotionState::IdleLong: return "IdleLong";
+    case MotionState::Run: return "Run";
+    case MotionState::Stun: return "Stun";
+    case MotionState::Sleep: return "Sleep";
+    case MotionState::Tumble: return "Tumble";
+  }
+  return "";
+}
+
+bool ActorAnimation::isEnd() const {
+  if (isEnd_) return true;
+  for (const auto& animator : animators_) {
+    if (!animator) continue;
+    if (animator->IsInTransition(0)) return false;
+    const engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    return !info.loop && info.normalizedTime >= 1.0f;
+  }
+  return false;
+}
+
+void ActorAnimation::Update() {
+  if (!isEnd_ && !animators_.empty() && isEnd()) FinishMotion();
 }
 
 void ActorAnimation::LateUpdate() { playedImmediatelyAfter_ = false; }

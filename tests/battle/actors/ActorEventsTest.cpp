@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/AnimatorControllerCopy.h"
 #include "tests/battle/actors/ActorFixture.h"
 
 namespace Battle::testing {
@@ -124,6 +125,70 @@ TEST_F(ActorEventsTest, TheStatusKeepsTheOrderInWhichAilmentsArrived) {
   events->onRemoveStatusAilment().Invoke(removed);
   EXPECT_EQ(actor->status()->statusAilmentsOrderList,
             (std::vector<StatusAilments>{StatusAilments::Stun, StatusAilments::Poison}));
+}
+
+}  // namespace
+}  // namespace Battle::testing
+
+namespace Battle::testing {
+namespace {
+
+class ActorAnimatorTest : public ActorFixture {
+ protected:
+  void SetUp() override {
+    ActorFixture::SetUp();
+    controller = std::make_unique<engine::RuntimeAnimatorController>("Character");
+    controller->AddState({"Idle", 2.0f, true, 1.0f, ""});
+    controller->AddState({"Damage", 1.0f, false, 1.0f, ""});
+    controller->AddParameter({"B_DeadLoop", engine::AnimatorControllerParameterType::Bool, 0, 0, false});
+  }
+  // An actor whose model carries an animator running a private copy of the controller.
+  Actor* WithModel() {
+    Actor* actor = Make(Data(ActorType::Zako));
+    auto* model = engine::SceneObject::Create("model");
+    model->GetTransform()->SetParent(actor->GetTransform());
+    auto* animator = model->AddComponent<engine::Animator>();
+    copies.push_back(engine::CopyController(*controller));
+    animator->SetRuntimeAnimatorController(copies.back().get());
+    actor->anime()->Initialize(model->GetTransform());
+    this->animator = animator;
+    return actor;
+  }
+  std::unique_ptr<engine::RuntimeAnimatorController> controller;
+  std::vector<std::unique_ptr<engine::RuntimeAnimatorController>> copies;
+  engine::Animator* animator = nullptr;
+};
+
+TEST_F(ActorAnimatorTest, AMotionPlaysOnTheModelsAnimatorAndEndsOnce) {
+  Actor* actor = WithModel();
+  ActorAnimation* anime = actor->anime();
+  int finished = 0;
+  anime->Play(MotionState::Damage, false, false, BalancerMode::Normal, 0.0f, 0.0f);
+  actor->events()->onAnimationFinish().Add([&] { ++finished; });
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Damage"));
+  EXPECT_FALSE(anime->isEnd());
+  Step(70);
+  EXPECT_TRUE(anime->isEnd());
+  EXPECT_EQ(finished, 1);
+  Step(5);
+  EXPECT_EQ(finished, 1);
+
+  anime->Play(MotionState::Idle);  // default transition: a fade
+  EXPECT_TRUE(animator->IsInTransition(0));
+  Step(300);
+  EXPECT_FALSE(anime->isEnd());  // a looping motion never ends
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
+TEST_F(ActorAnimatorTest, FlagsGoToTheAnimatorsAndEachActorKeepsItsOwnController) {
+  Actor* first = WithModel();
+  engine::Animator* firstAnimator = animator;
+  WithModel();
+  first->anime()->SetBool(ActorAnimation::Flag::B_DeadLoop, true);
+  EXPECT_TRUE(firstAnimator->GetBool("B_DeadLoop"));
+  EXPECT_FALSE(animator->GetBool("B_DeadLoop"));
+  EXPECT_NE(firstAnimator->GetRuntimeAnimatorController(), animator->GetRuntimeAnimatorController());
+  EXPECT_EQ(controller->Layers().size(), copies[0]->Layers().size());
 }
 
 }  // namespace
