@@ -10,6 +10,7 @@
 #include "battle/actors/IActorBattleContext.h"
 #include "battle/actors/IActorHitProcessor.h"
 #include "battle/actors/IActorPresentation.h"
+#include "battle/actors/ISpecialStates.h"
 #include "data/master/MasterData.h"
 #include "engine/TypeRegistry.h"
 #include "platform/text/CompositeFormat.h"
@@ -50,6 +51,7 @@ void Actor::Initialize(const ActorData& data, std::shared_ptr<ActorAssets> asset
   if (IActorBattleContext* battle = IActorBattleContext::Get(); battle && e)
     burstGauge_ = battle->MakeBurstGauge(data.burstTurn, isCharacter_, *e);
   assets_ = std::move(assets);
+  if (auto* charger = GetComponent<ISpecialCharger>()) charger->Initialize(this, true);
   if (burstGauge_) {
     engine::Ref<Actor> self(this);
     gaugeListener_ = burstGauge_->onChangeValue().Add([self](bool ready) {
@@ -57,6 +59,7 @@ void Actor::Initialize(const ActorData& data, std::shared_ptr<ActorAssets> asset
     });
   }
   if (e) e->onDeadFinish().Add(this, &Actor::OnDeadFinishResetGauge);
+  if (auto* action = GetComponent<ISpecialAction>()) action->Initialize(data);
   chestOffsetY_ = data.chestOffsetY;
 }
 

@@ -7,6 +7,7 @@
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/FloatActorParameter.h"
 #include "battle/actors/IActorPresentation.h"
+#include "battle/actors/ISpecialStates.h"
 #include "battle/actors/IntActorParameter.h"
 #include "battle/actors/ParameterMath.h"
 #include "battle/skill/SkillEffectSchedule.h"
@@ -178,8 +179,8 @@ void ActorStatus::OnHeal(const HealInfo& info) { ChangeHp(info.heal); }
 void ActorStatus::OnDeadFinish() {
   if (container_) container_->DisabledAll();
   SetSpecialState(SpecialState::None);
-  // The special charger and special action re-initialise themselves on their own hooks of
-  // this event once they exist.
+  if (auto* charger = GetComponent<ISpecialCharger>()) charger->Initialize(actor(), false);
+  if (auto* action = GetComponent<ISpecialAction>(); action && actorData_) action->Initialize(*actorData_);
 }
 
 void ActorStatus::Update() { observableHp_.SetValue(hp()); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/actors/ISpecialStates.h"
 #include "battle/actors/IntActorParameter.h"
 #include "net/models/EntityUserBuddy.h"
 #include "tests/battle/actors/ActorFixture.h"
@@ -144,6 +145,38 @@ TEST_F(ActorStatusTest, ResetClearsAilmentsAndSwitchesButKeepsSlots) {
   EXPECT_EQ(status->skill(0)->cp(), 2);
   EXPECT_EQ(status->hp(), 10);
   EXPECT_EQ(presentation->shownOne, (std::vector<std::pair<Actor*, bool>>{{actor, true}}));
+}
+
+}  // namespace
+}  // namespace Battle::testing
+
+namespace Battle::testing {
+namespace {
+
+class RecordingSpecialStates : public engine::Behaviour, public ISpecialCharger, public ISpecialAction {
+ public:
+  void Initialize(Actor* actor, bool useEndTurnHook) override {
+    log.push_back(std::string("charger ") + (actor ? actor->Name() : "none") + (useEndTurnHook ? " with hook" : ""));
+  }
+  void Initialize(const ActorData& data) override { log.push_back("action " + data.name); }
+  std::vector<std::string> log;
+};
+
+class SpecialStatesSetUpTest : public ActorFixture {};
+
+TEST_F(SpecialStatesSetUpTest, TheActorSetsThemUpAndEveryDeathFinishSetsThemUpAgainWithoutTheTurnHook) {
+  auto* object = engine::SceneObject::Create("Actor (boss)");
+  object->AddComponent<ActorEvents>();
+  auto* status = object->AddComponent<ActorStatus>();
+  auto* actor = object->AddComponent<Actor>();
+  auto* special = object->AddComponent<RecordingSpecialStates>();
+  const ActorData data = Data(ActorType::Boss, "boss");
+  status->Initialize(data);
+  actor->Initialize(data, nullptr);
+  EXPECT_EQ(special->log, (std::vector<std::string>{"charger boss with hook", "action boss"}));
+  special->log.clear();
+  for (int death = 0; death < 2; ++death) actor->events()->onDeadFinish().Invoke();
+  EXPECT_EQ(special->log, (std::vector<std::string>{"charger boss", "action boss", "charger boss", "action boss"}));
 }
 
 }  // namespace
