@@ -158,7 +158,10 @@ int32_t ActorStatus::hp() const {
 int32_t ActorStatus::maxHp() const {
   return parameters_ && parameters_->fundamentals.hp ? parameters_->fundamentals.hp->baseValue() : 0;
 }
-float ActorStatus::hpPercent() const { return static_cast<float>(hp()) / static_cast<float>(maxHp()); }
+// A status without hit points (not initialised) reads as empty rather than dividing by zero.
+float ActorStatus::hpPercent() const {
+  return maxHp() > 0 ? static_cast<float>(hp()) / static_cast<float>(maxHp()) : 0.0f;
+}
 
 void ActorStatus::SetHp(int32_t value) {
   if (parameters_ && parameters_->fundamentals.hp) parameters_->fundamentals.hp->SetValue(value);
