@@ -21,7 +21,8 @@ namespace {
 
 std::string LocalisedLabel(std::string_view format, int32_t value) {
   const std::string label = platform::text::TryFormat(format, value).value_or(std::string(format));
-  app::GameTextManager* texts = foundation::ComponentSingleton<app::GameTextManager>::IsExist() ? app::GameTextManager::Instance() : nullptr;
+  app::GameTextManager* texts =
+      foundation::ComponentSingleton<app::GameTextManager>::IsExist() ? app::GameTextManager::Instance() : nullptr;
   return texts ? texts->GetText(label) : label;
 }
 

@@ -13,7 +13,8 @@ Actor* DeviderFactory::Create(const Ostrel::Network::Models::EntityUserBuddy& bu
   Actor* actor = engine::Instantiate(actorTemplate.Get(), parent, false);
   if (!actor) return nullptr;
   const std::string label = platform::text::TryFormat("nb{0:D4}", buddy.mst_buddy_id).value_or("nb");
-  app::GameTextManager* texts = foundation::ComponentSingleton<app::GameTextManager>::IsExist() ? app::GameTextManager::Instance() : nullptr;
+  app::GameTextManager* texts =
+      foundation::ComponentSingleton<app::GameTextManager>::IsExist() ? app::GameTextManager::Instance() : nullptr;
   actor->GetSceneObject()->SetName(texts ? texts->GetText(label) : label);
   actor->GetSceneObject()->SetActive(false);
   actor->Initialize(buddy.mst_buddy_id);

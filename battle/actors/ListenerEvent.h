@@ -38,7 +38,8 @@ class ListenerEvent {
   // Binds an operation of `object`; duplicates are kept.
   template <class C>
   void Add(C* object, void (C::*operation)(Args...)) {
-    listeners_.push_back({KeyOf(object, operation), [object, operation](Args... args) { (object->*operation)(args...); }});
+    listeners_.push_back(
+        {KeyOf(object, operation), [object, operation](Args... args) { (object->*operation)(args...); }});
   }
   void Add(const Key& key, Handler handler) { listeners_.push_back({key, std::move(handler)}); }
   // An anonymous listener: the key returned is the only way to remove it.

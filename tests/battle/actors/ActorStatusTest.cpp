@@ -29,7 +29,8 @@ TEST_F(ActorStatusTest, DamageAndHealStayWithinZeroAndMaximum) {
     int32_t heal;
     int32_t expected;
   };
-  for (const Case& c : {Case{300, 500, 0, 0}, Case{300, 0, 900, 1000}, Case{300, -900, 0, 1000}, Case{300, 100, 50, 250}}) {
+  for (const Case& c :
+       {Case{300, 500, 0, 0}, Case{300, 0, 900, 1000}, Case{300, -900, 0, 1000}, Case{300, 100, 50, 250}}) {
     Actor* actor = Make(Data(ActorType::Zako));
     actor->status()->SetHp(c.start);
     if (c.damage) actor->events()->onDamage().Invoke(Attack(c.damage));
@@ -43,7 +44,8 @@ TEST_F(ActorStatusTest, IgnoredDamageLeavesHitPointsWhileLaterListenersStillRun)
   actor->status()->SetIgnoreDamage(true);
   int heard = 0;
   actor->events()->onDamage().Add([&](const AttackInfo&) { ++heard; });
-  for (DamageType reason : {DamageType::Attack, DamageType::Reflection, DamageType::Spread, DamageType::StatusAilment}) {
+  for (DamageType reason :
+       {DamageType::Attack, DamageType::Reflection, DamageType::Spread, DamageType::StatusAilment}) {
     AttackInfo attack = Attack(400);
     attack.reason = reason;
     actor->events()->onDamage().Invoke(attack);

@@ -165,7 +165,8 @@ TEST_F(ActorTest, FreezeAndHitReactionFollowStateSpecialStateAndAilments) {
   EXPECT_TRUE(actor->IsFreeze());
   actor->status()->SetSpecialState(SpecialState::None);
   EXPECT_TRUE(actor->IsReactHit());
-  for (StatusAilments s : {StatusAilments::Stun, StatusAilments::Sleep, StatusAilments::Confusion, StatusAilments::Brake}) {
+  for (StatusAilments s :
+       {StatusAilments::Stun, StatusAilments::Sleep, StatusAilments::Confusion, StatusAilments::Brake}) {
     actor->status()->SetStatusAilments(s | StatusAilments::Poison);
     EXPECT_FALSE(actor->IsReactHit()) << static_cast<int>(s);
   }

@@ -25,8 +25,8 @@ TEST(VectorXZTest, RotatesAboutTheUpAxisTurningForwardTowardRight) {
     float degrees;
     Vector3 expected;
   };
-  for (const Case& c : {Case{{0, 0, 1}, 90, {1, 0, 0}}, Case{{1, 2, 0}, 90, {0, 2, -1}}, Case{{0, 0, 1}, -90, {-1, 0, 0}},
-                        Case{{1, 0, 1}, 180, {-1, 0, -1}}}) {
+  for (const Case& c : {Case{{0, 0, 1}, 90, {1, 0, 0}}, Case{{1, 2, 0}, 90, {0, 2, -1}},
+                        Case{{0, 0, 1}, -90, {-1, 0, 0}}, Case{{1, 0, 1}, 180, {-1, 0, -1}}}) {
     ExpectNear(RotateAroundY(c.v, c.degrees), c.expected);
     // The same turn as the engine's rotation about y.
     ExpectNear(RotateAroundY(c.v, c.degrees), Quaternion::AngleAxis(c.degrees, Vector3::up) * c.v);
