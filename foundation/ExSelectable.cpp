@@ -8,7 +8,7 @@
 
 namespace BaseSystem::EngineExtensions {
 
-void ExSelectable::StartSelectedAnimation(engine::Selectable*, engine::Button* button, float animationScalePercentage) {
+void ExSelectable::StartSelectedAnimation(engine::Selectable*, engine::Selectable* button, float animationScalePercentage) {
   if (!engine::IsAlive(button)) return;
   engine::Image* image = button->GetImage();
   if (!image) return;
@@ -18,7 +18,7 @@ void ExSelectable::StartSelectedAnimation(engine::Selectable*, engine::Button* b
   host->StartRoutine(SelectedAnimationRoutine(button, image, animationScalePercentage));
 }
 
-engine::Routine ExSelectable::SelectedAnimationRoutine(engine::Ref<engine::Button> button, engine::Ref<engine::Image> image,
+engine::Routine ExSelectable::SelectedAnimationRoutine(engine::Ref<engine::Selectable> button, engine::Ref<engine::Image> image,
                                                        float animationScalePercentage) {
   app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
   if (!lobby || !button) co_return;

@@ -1,7 +1,5 @@
 #include "ui/AnimationButton.h"
 
-#include <algorithm>
-
 #include "app/InputController.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -11,56 +9,56 @@
 namespace BaseSystem::UI {
 
 void AnimationButton::OnEnable() {
-  engine::Button::OnEnable();
-  if (_initializeStarted) return;
-  _initializeStarted = true;
-  StartRoutine(InitializeOnce());
+  engine::Selectable::OnEnable();
+  // Deactivation stops a running initialization; it starts again here.
+  if (!_isInitialized && !initializing_.IsRunning()) initializing_ = StartRoutine(InitializeCore(this));
 }
 
-engine::Routine AnimationButton::Initialize() { co_return; }
-
-engine::Routine AnimationButton::InitializeOnce() {
-  co_await Initialize();
-  _totalTime = EngineExtensions::ExAnimationCurve::GetEndTime(animationCurve);
-  _isInitialized = true;
+engine::Routine AnimationButton::InitializeCore(engine::Ref<AnimationButton> self) {
+  co_await self->Initialize();
+  if (!self) co_return;
+  if (self->animationCurve.Length() > 0) self->_totalTime = BaseSystem::EngineExtensions::ExAnimationCurve::GetEndTime(self->animationCurve);
+  self->_isInitialized = true;
 }
 
 void AnimationButton::Update() {
   if (!_isInitialized || !_isAnimating || !IsInteractable()) return;
-  _time = std::min(_time + engine::Time::DeltaTime(), _totalTime);
   Process();
-  if (_time >= _totalTime) _isAnimating = false;
+  if (_time >= _totalTime)
+    _isAnimating = false;
+  else
+    _time += engine::Time::DeltaTime();
+}
+
+void AnimationButton::MirroredRestart() {
+  _time = _isAnimating ? _totalTime - _time : 0;
+  _isAnimating = true;
 }
 
 void AnimationButton::OnPointerDown(engine::PointerEventData& eventData) {
-  engine::Button::OnPointerDown(eventData);
+  engine::Selectable::OnPointerDown(eventData);
   if (!IsInteractable()) return;
-  _isClicked = false;
   _isPress = true;
-  RestartClock();
-  _isAnimating = true;
+  MirroredRestart();
   OnPressed();
 }
 
 void AnimationButton::OnPointerUp(engine::PointerEventData& eventData) {
-  engine::Button::OnPointerUp(eventData);
+  engine::Selectable::OnPointerUp(eventData);
   if (!IsInteractable() || !_isPress) return;
-  if (!app::InputController::Lock(GetSceneObject(), RELEASE_LOCK_TIME)) return;
+  if (!app::InputController::Lock(GetSceneObject(), 0.5F)) return;
   _isPress = false;
-  RestartClock();
-  _isAnimating = true;
-  if (eventData.ClickCount() > 0) {
-    _isClicked = true;
-    OnTrigger();
-  }
+  MirroredRestart();
+  if (eventData.ClickCount() > 0) FireTrigger();
 }
 
 void AnimationButton::OnPointerExit(engine::PointerEventData& eventData) {
-  engine::Button::OnPointerExit(eventData);
+  engine::Selectable::OnPointerExit(eventData);
   if (!_isPress) return;
   _isPress = false;
-  RestartClock();
-  _isAnimating = true;
+  MirroredRestart();
 }
+
+void AnimationButton::FireTrigger() { onAnimationDone_.Invoke(onAnimationDone_.value.Get()); }
 
 }  // namespace BaseSystem::UI

@@ -1,40 +1,41 @@
 #pragma once
+#include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/animation/AnimationCurve.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
 namespace BaseSystem::UI {
 
-// A button that plays its curve forward while held and backward once let go, and raises
-// onAnimationDone for an accepted click. An accepted release locks the object against
-// repeated taps for half a second.
-class AnimationButton : public engine::Button {
+// Base of the press-animated buttons: plays its curve forward while pressed and back when
+// released, and fires its trigger at a release that counts as a click. A 0.5 s input lock on
+// the object stops a second trigger in quick succession. Subclasses supply the animation.
+class AnimationButton : public engine::Selectable {
  public:
-  class AnimationDoneEvent : public engine::UIEvent<> {};
+  class OnAnimationDoneEvent : public engine::UIEvent<engine::Object*> {
+   public:
+    engine::Ref<engine::Object> value;
+  };
 
-  static constexpr float RELEASE_LOCK_TIME = 0.5F;
-
-  engine::AnimationCurve animationCurve;
-
-  AnimationDoneEvent& onAnimationDone() { return _onAnimationDone; }
   bool isPress() const { return _isPress; }
-  bool isAnimating() const { return _isAnimating; }
-  bool isInitialized() const { return _isInitialized; }
-  bool isClicked() const { return _isClicked; }
+  // Into the curve while going down, back towards its start while coming up.
+  float curveTime() const { return _isPress ? _time : _totalTime - _time; }
+  OnAnimationDoneEvent& onAnimationDone() { return onAnimationDone_; }
+  bool IsInitialized() const { return _isInitialized; }
+  bool IsAnimating() const { return _isAnimating; }
   float time() const { return _time; }
   float totalTime() const { return _totalTime; }
-  // The curve position: the clock while held, the mirrored clock while rising.
-  float curveTime() const { return _isPress ? _time : _totalTime - _time; }
+
+  engine::AnimationCurve animationCurve;
 
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void OnPointerUp(engine::PointerEventData& eventData) override;
   void OnPointerExit(engine::PointerEventData& eventData) override;
 
   static void DescribeFields(auto& f) {
-    engine::Button::DescribeFields(f);
+    engine::Selectable::DescribeFields(f);
     f.Field("animationCurve", &AnimationButton::animationCurve);
-    f.Field("onAnimationDone", &AnimationButton::_onAnimationDone);
+    f.Field("onAnimationDone", &AnimationButton::onAnimationDone_);
   }
 
  protected:
@@ -42,28 +43,26 @@ class AnimationButton : public engine::Button {
   void OnEnable() override;
   void Update() override;
 
-  // Runs once, on the first enable, before the curve's length is taken.
-  virtual engine::Routine Initialize();
-  // One animation step at curveTime().
-  virtual void Process() {}
+  // Runs once before the button is ready.
+  virtual engine::Routine Initialize() = 0;
+  // One animation step, every frame while animating.
+  virtual void Process() = 0;
   virtual void OnPressed() {}
-  virtual void OnTrigger() { _onAnimationDone.Invoke(); }
+  virtual void FireTrigger();
 
-  // The clock restarts mirrored when the curve was still playing, so a reversal is seamless.
-  void RestartClock() { _time = _isAnimating ? _totalTime - _time : 0; }
-
+ // The sinking and scaling buttons reset and hold their pose through these.
   float _time = 0;
   float _totalTime = 0;
   bool _isPress = false;
   bool _isAnimating = false;
   bool _isInitialized = false;
-  bool _isClicked = false;
 
  private:
-  engine::Routine InitializeOnce();
+  static engine::Routine InitializeCore(engine::Ref<AnimationButton> self);
+  void MirroredRestart();
 
-  AnimationDoneEvent _onAnimationDone;
-  bool _initializeStarted = false;
+  OnAnimationDoneEvent onAnimationDone_;
+  engine::RoutineHandle initializing_;
 };
 
 }  // namespace BaseSystem::UI

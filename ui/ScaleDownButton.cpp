@@ -24,8 +24,8 @@ void ScaleDownButton::OnPointerDown(engine::PointerEventData& eventData) {
   AnimationButton::OnPointerDown(eventData);
 }
 
-void ScaleDownButton::OnTrigger() {
-  AnimationButton::OnTrigger();
+void ScaleDownButton::FireTrigger() {
+  AnimationButton::FireTrigger();
   if (!_SE.empty())
     if (app::ISystemSoundPlayer* sound = app::ServiceSlot<app::ISystemSoundPlayer>::Get())
       sound->PlaySystemSE(_SE, static_cast<int>(Sound::PlayerID::SE2), true);

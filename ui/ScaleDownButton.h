@@ -25,7 +25,7 @@ class ScaleDownButton : public AnimationButton {
  protected:
   engine::Routine Initialize() override;
   void Process() override;
-  void OnTrigger() override;
+  void FireTrigger() override;
 };
 
 }  // namespace BaseSystem::UI

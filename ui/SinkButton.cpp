@@ -1,5 +1,7 @@
 #include "ui/SinkButton.h"
 
+#include <algorithm>
+
 #include "app/ILobbyServices.h"
 #include "app/ISystemSoundPlayer.h"
 #include "app/ServiceSlot.h"
@@ -71,7 +73,8 @@ void SinkButton::Process() {
   if (engine::RectTransform* rect = RectOf(this)) rect->SetAnchoredPosition(_position - offset);
   engine::Image* image = GetImage();
   if (GetTransition() == Transition::ColorTint && image) {
-    const float f = _totalTime > 0 ? curveTime() / _totalTime : 0;
+    // The last step runs with the clock at or past the end (and the mirrored clock below 0).
+    const float f = _totalTime > 0 ? std::clamp(curveTime() / _totalTime, 0.0F, 1.0F) : 0;
     image->SetColor(Colors().normalColor * (1 - f) + Colors().pressedColor * f);
   }
 }

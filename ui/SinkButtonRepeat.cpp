@@ -8,7 +8,7 @@ namespace BaseSystem::UI {
 
 void SinkButtonRepeat::OnPointerRepeat(engine::PointerEventData& eventData) {
   if (!IsInteractable() || !eventData.SelectedObject()) return;
-  OnTrigger();
+  FireTrigger();
   engine::SceneObject* pressed = eventData.PointerPress();
   engine::Selectable* selectable = pressed ? pressed->GetComponent<engine::Selectable>() : nullptr;
   if (selectable) StartRoutine(RepeatFlash(engine::Ref<engine::Selectable>(selectable)));

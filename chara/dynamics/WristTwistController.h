@@ -1,7 +1,7 @@
 #pragma once
 // Turns a forearm twist bone about its own X axis by the hand's swing away from its rest
 // pose, blended with the animated pose by `weight`.
-#include "engine/Behaviour.h"
+#include "chara/dynamics/ConstraintBase.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/math/MathJson.h"
@@ -10,7 +10,7 @@
 
 namespace Corvel {
 
-class WristTwistController : public engine::Behaviour {
+class WristTwistController : public ConstraintBase {
  public:
   static constexpr const char* kTypeName = "Corvel.WristTwistController";
 
@@ -21,7 +21,7 @@ class WristTwistController : public engine::Behaviour {
   engine::Quaternion initialHandRotation = engine::Quaternion::identity;
   engine::Quaternion inverseInitialHandRotation = engine::Quaternion::identity;
 
-  virtual void UpdateConstraint();
+  void UpdateConstraint() override;
 
   static void DescribeFields(auto& f) {
     f.Field("handBone", &WristTwistController::handBone);

@@ -57,11 +57,12 @@ struct LobbyTemplates : app::ILobbyServices {
   engine::Behaviour* RoutineHost() override { return nullptr; }
 };
 
-// Frames of 1/64 s; the default press curves last 0.16 s, so 11 frames play one through.
+// Frames of 1/64 s; the default press curves last 0.16 s. A frame draws the pose at the clock
+// and then advances it, so the end pose comes in the frame after the clock passes 0.16 s: 12.
 class PressAnimatedButtonsTest : public engine::testing::UiTest {
  protected:
   static constexpr float kDt = 1.0F / 64;
-  static constexpr int kCurveFrames = 11;
+  static constexpr int kCurveFrames = 12;
 
   void SetUp() override {
     UiTest::SetUp();
@@ -92,7 +93,7 @@ class PressAnimatedButtonsTest : public engine::testing::UiTest {
     configure(*button);
     o->SetActive(true);
     Frames(3);  // the sinking buttons settle after two frames
-    EXPECT_TRUE(button->isInitialized());
+    EXPECT_TRUE(button->IsInitialized());
     return button;
   }
   template <class B>
@@ -119,7 +120,7 @@ class PressAnimatedButtonsTest : public engine::testing::UiTest {
 TEST_F(PressAnimatedButtonsTest, ASinkButtonSinksOntoItsShadowAndRises) {
   auto* button = MakeButton<SinkButton>();
   int clicks = 0;
-  button->onAnimationDone().AddListener([&] { ++clicks; });
+  button->onAnimationDone().AddListener([&](engine::Object*) { ++clicks; });
   EXPECT_FLOAT_EQ(button->totalTime(), 0.16F);
   EXPECT_EQ(button->shadowDistance(), Vector2(2, -2));
   EXPECT_EQ(button->position(), Vector2(102, 48));
@@ -134,7 +135,7 @@ TEST_F(PressAnimatedButtonsTest, ASinkButtonSinksOntoItsShadowAndRises) {
   Frames(kCurveFrames - 5);
   EXPECT_EQ(Anchored(button), Vector2(102, 48));
   EXPECT_EQ(button->shadow()->EffectDistance(), Vector2(0, 0));
-  EXPECT_FALSE(button->isAnimating());
+  EXPECT_FALSE(button->IsAnimating());
   // Fully held the image shows the pressed tint.
   EXPECT_EQ(button->GetImage()->GetColor(), button->Colors().pressedColor);
   EXPECT_TRUE(sound->played.empty());
@@ -151,7 +152,7 @@ TEST_F(PressAnimatedButtonsTest, ASinkButtonSinksOntoItsShadowAndRises) {
 TEST_F(PressAnimatedButtonsTest, RepeatedTapsAreRefused) {
   auto* button = MakeButton<SinkButton>([](SinkButton& b) { b.SetSeClipName("SE_SYS_CANCEL2"); });
   int clicks = 0;
-  button->onAnimationDone().AddListener([&] { ++clicks; });
+  button->onAnimationDone().AddListener([&](engine::Object*) { ++clicks; });
   auto e = Event(button->GetSceneObject());
   button->OnPointerDown(e);
   Frames(kCurveFrames);
@@ -182,7 +183,7 @@ TEST_F(PressAnimatedButtonsTest, RepeatedTapsAreRefused) {
 TEST_F(PressAnimatedButtonsTest, AReleaseWithoutAClickCountSoundsButDoesNotClick) {
   auto* button = MakeButton<SinkButton>();
   int clicks = 0;
-  button->onAnimationDone().AddListener([&] { ++clicks; });
+  button->onAnimationDone().AddListener([&](engine::Object*) { ++clicks; });
   auto e = Event(button->GetSceneObject(), 0);
   button->OnPointerDown(e);
   button->OnPointerUp(e);
@@ -193,7 +194,7 @@ TEST_F(PressAnimatedButtonsTest, AReleaseWithoutAClickCountSoundsButDoesNotClick
 TEST_F(PressAnimatedButtonsTest, AKeptDownButtonIgnoresReleasesUntilLetGo) {
   auto* button = MakeButton<SinkButton>();
   int clicks = 0;
-  button->onAnimationDone().AddListener([&] { ++clicks; });
+  button->onAnimationDone().AddListener([&](engine::Object*) { ++clicks; });
   button->SetKeepSinked(true);
   auto e = Event(button->GetSceneObject());
   button->OnPointerDown(e);
@@ -215,7 +216,7 @@ TEST_F(PressAnimatedButtonsTest, AKeptDownButtonIgnoresReleasesUntilLetGo) {
   Frames(3);
   button->SetKeepSinked(true);
   button->ResetSinked();
-  EXPECT_FALSE(button->isAnimating());
+  EXPECT_FALSE(button->IsAnimating());
   EXPECT_FALSE(button->isPress());
   EXPECT_FALSE(button->keepSinked());
   EXPECT_EQ(button->shadow()->EffectDistance(), Vector2(2, -2));
@@ -277,7 +278,7 @@ TEST_F(PressAnimatedButtonsTest, TheBlinkingHighlightIsMadeOnceAndSwitched) {
 TEST_F(PressAnimatedButtonsTest, ARepeatButtonClicksOnEveryRepeatWithAFlash) {
   auto* button = MakeButton<SinkButtonRepeat>();
   int clicks = 0;
-  button->onAnimationDone().AddListener([&] { ++clicks; });
+  button->onAnimationDone().AddListener([&](engine::Object*) { ++clicks; });
   const engine::ColorBlock colors = button->Colors();
   auto e = Event(button->GetSceneObject());
 
@@ -303,7 +304,7 @@ TEST_F(PressAnimatedButtonsTest, ARepeatButtonClicksOnEveryRepeatWithAFlash) {
 TEST_F(PressAnimatedButtonsTest, AShrinkingButtonScalesDownWhileHeld) {
   auto* button = MakeButton<ScaleDownButton>();
   int clicks = 0;
-  button->onAnimationDone().AddListener([&] { ++clicks; });
+  button->onAnimationDone().AddListener([&](engine::Object*) { ++clicks; });
   engine::Transform* t = button->GetSceneObject()->GetTransform();
   auto e = Event(button->GetSceneObject());
   button->OnPointerDown(e);

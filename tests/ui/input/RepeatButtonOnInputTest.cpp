@@ -18,7 +18,7 @@ TEST_F(RepeatButtonOnInputTest, HoldingClicksOncePerRepeat) {
   auto* button = image->GetSceneObject()->AddComponent<BaseSystem::UI::SinkButtonRepeat>();
   button->SetTargetGraphic(image);
   int clicks = 0;
-  button->onAnimationDone().AddListener([&] { ++clicks; });
+  button->onAnimationDone().AddListener([&](engine::Object*) { ++clicks; });
   Frame(3);
 
   Press(Screen(0, 0));

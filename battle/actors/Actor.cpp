@@ -1,0 +1,227 @@
+#include "battle/actors/Actor.h"
+
+#include "app/text/GameTextManager.h"
+#include "battle/actors/ActorAnimation.h"
+#include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorExtension.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStateMachine.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/actors/IActorBattleContext.h"
+#include "battle/actors/IActorHitProcessor.h"
+#include "battle/actors/IActorPresentation.h"
+#include "battle/actors/ISpecialStates.h"
+#include "data/master/MasterData.h"
+#include "engine/TypeRegistry.h"
+#include "platform/text/CompositeFormat.h"
+
+namespace Battle {
+
+namespace {
+
+std::string LocalisedLabel(std::string_view format, int32_t value) {
+  const std::string label = platform::text::TryFormat(format, value).value_or(std::string(format));
+  app::GameTextManager* texts =
+      foundation::ComponentSingleton<app::GameTextManager>::IsExist() ? app::GameTextManager::Instance() : nullptr;
+  return texts ? texts->GetText(label) : label;
+}
+
+}  // namespace
+
+void Actor::Initialize(const ActorData& data, std::shared_ptr<ActorAssets> assets) {
+  id_ = data.id;
+  memberId_ = data.memberId;
+  personId_ = data.personId;
+  rarity_ = data.rarity;
+  type_ = data.type;
+  gender_ = data.gender;
+  isPlayer_ = type_ == ActorType::Player;
+  isNonPlayer_ = type_ == ActorType::NonPlayer;
+  isCharacter_ = ActorExtension::IsCharacter(type_);
+  isEnemy_ = ActorExtension::IsEnemy(type_);
+  soulbrandType_ = data.weaponShort.type;
+  soulbrandLongType_ = data.weaponLong.type;
+  weaponCategory_ = data.physicsElementType;
+  weaponElementType_ = data.weaponShort.elementType;
+  chargeTurn_ = data.chargeTurn;
+  level_ = data.level;
+  name_ = (isPlayer_ || isEnemy_) ? data.name : LocalisedLabel("nps{0:D4}", personId_);
+  skills_ = data.activeSkills;
+  passiveSkills_ = data.passiveSkills;
+  ActorEvents* e = events();
+  if (IActorBattleContext* battle = IActorBattleContext::Get(); battle && e)
+    burstGauge_ = battle->MakeBurstGauge(data.burstTurn, isCharacter_, *e);
+  assets_ = std::move(assets);
+  if (auto* charger = GetComponent<ISpecialCharger>()) charger->Initialize(this, true);
+  if (burstGauge_) {
+    engine::Ref<Actor> self(this);
+    gaugeListener_ = burstGauge_->onChangeValue().Add([self](bool ready) {
+      if (self) self->OnBurstGaugeChanged(ready);
+    });
+  }
+  if (e) e->onDeadFinish().Add(this, &Actor::OnDeadFinishResetGauge);
+  if (auto* action = GetComponent<ISpecialAction>()) action->Initialize(data);
+  chestOffsetY_ = data.chestOffsetY;
+}
+
+void Actor::Initialize(int32_t buddyId) {
+  isNonPlayer_ = true;
+  isCharacter_ = true;
+  isEnemy_ = false;
+  name_ = GetSceneObject() ? GetSceneObject()->Name() : std::string();
+  if (auto buddies = Master::MasterData::Buddies()) {
+    if (const auto row = buddies->Get(buddyId)) {
+      weaponElementType_ = static_cast<GameDefine::ElementType>(row->element_type);
+      weaponCategory_ = static_cast<GameDefine::PhysicsElementType>(row->physics_element_type);
+    }
+  }
+  if (IActorBattleContext* battle = IActorBattleContext::Get())
+    if (ActorEvents* e = events()) burstGauge_ = battle->MakeBurstGauge(0, isCharacter_, *e);
+}
+
+void Actor::OnBurstGaugeChanged(bool readyNextLevel) {
+  if (!readyNextLevel || muteBurstSound) return;
+  if (IActorPresentation* presentation = IActorPresentation::Get())
+    presentation->PlaySE(SEIndex::SE_BTL_BURST_FULL, true);
+}
+
+void Actor::OnDeadFinishResetGauge() {
+  if (burstGauge_) burstGauge_->Reset(true);
+}
+
+bool Actor::IsDead() {
+  ActorStateMachine* m = stateMachine();
+  return m && m->CurrentState() == ActorState::Dead;
+}
+bool Actor::IsDeadWait() {
+  ActorStateMachine* m = stateMachine();
+  return m && m->CurrentState() == ActorState::DeadWait;
+}
+bool Actor::IsAttacking() {
+  ActorStateMachine* m = stateMachine();
+  return m && m->CurrentState() == ActorState::Action;
+}
+bool Actor::IsFreeze() {
+  if (IsDead()) return true;
+  ActorStateMachine* m = stateMachine();
+  if (m && m->CurrentState() == ActorState::Down) return true;
+  ActorStatus* s = status();
+  return s && s->specialState() == SpecialState::LongDown;
+}
+bool Actor::IsReactHit() {
+  ActorStatus* s = status();
+  if (!s) return true;
+  const StatusAilments blocking =
+      StatusAilments::Stun | StatusAilments::Sleep | StatusAilments::Confusion | StatusAilments::Brake;
+  return (s->statusAilments() & blocking) == StatusAilments::None;
+}
+
+bool Actor::IsSuperArmor(const AttackInfo& attack) {
+  if (IsDead()) return true;
+  return attack.attacker.Get() == this && attack.reason != DamageType::StatusAilment;
+}
+
+bool Actor::IsSelectedCharacter() {
+  ActorManager* manager = ActorManager::Instance();
+  return manager && manager->SelectedCharacter() == this;
+}
+
+void Actor::SetTarget(Actor* target, bool force) {
+  if (!target) return;
+  if (!force && (target->IsDead() || IsAlly(*target))) return;
+  target_ = target;
+  if (IsSelectedCharacter())
+    if (ActorEvents* e = events()) e->onChangeTarget().Invoke(target);
+}
+
+void Actor::UpdateTarget() {
+  IActorBattleContext* battle = IActorBattleContext::Get();
+  if (!battle) return;
+  Actor* chosen = battle->ChoiceTarget(this, Target());
+  if (chosen == Target()) return;
+  target_ = chosen;
+  if (IsSelectedCharacter())
+    if (ActorEvents* e = events()) e->onChangeTarget().Invoke(Target());
+  if (IActorPresentation* presentation = IActorPresentation::Get()) presentation->UpdateTargetLines();
+}
+
+std::vector<Actor*> Actor::ApproachedAttackers() {
+  std::vector<Actor*> out;
+  if (ActorManager* manager = ActorManager::Instance())
+    for (Actor* other : manager->GetOpponents(*this))
+      if (other->Target() == this && other->IsAttacking()) out.push_back(other);
+  return out;
+}
+
+engine::Vector3 Actor::DefaultLookat() {
+  engine::Vector3 sum = engine::Vector3::zero;
+  int count = 0;
+  if (ActorManager* manager = ActorManager::Instance())
+    for (Actor* other : manager->GetOpponents(*this)) {
+      sum += other->firstPosition;
+      ++count;
+    }
+  return count ? sum / static_cast<float>(count) : sum;
+}
+
+engine::Vector3 Actor::EnemysLookat() {
+  IActorBattleContext* battle = IActorBattleContext::Get();
+  engine::Vector3 sum = battle ? battle->enemysLookat() : engine::Vector3::zero;
+  int count = 0;
+  if (ActorManager* manager = ActorManager::Instance())
+    for (Actor* other : manager->GetOpponents(*this)) {
+      sum += other->firstPosition;
+      ++count;
+    }
+  return count ? sum / static_cast<float>(count) : sum;
+}
+
+bool Actor::Hit(const AttackInfo& attack, HitInfo& hit) {
+  auto* processor = GetComponent<IActorHitProcessor>();
+  const bool landed = processor && processor->Hit(attack, hit);
+  lastHit_ = landed ? std::optional<HitInfo>(hit) : std::nullopt;
+  return landed;
+}
+
+void Actor::Damage(const AttackInfo& attack) {
+  HitInfo hit;
+  if (auto* processor = GetComponent<IActorHitProcessor>()) processor->Damage(attack, hit);
+  lastHit_ = hit;
+}
+
+void Actor::Heal(const HealInfo& heal, bool revive) {
+  if (IsDead() && !revive) return;
+  if (auto* processor = GetComponent<IActorHitProcessor>()) processor->Heal(heal);
+}
+
+void Actor::Reborn(int32_t hp) {
+  if (ActorStatus* s = status()) s->Reset();
+  if (ActorAnimation* a = anime()) a->playLock = false;
+  if (ActorStatus* s = status()) s->SetHp(hp);
+  if (IActorPresentation* presentation = IActorPresentation::Get()) presentation->ShowActor(this, true);
+  if (ActorEvents* e = events()) e->onReborn().Invoke();
+}
+
+void Actor::Reborn() {
+  if (ActorStatus* s = status()) s->SetHp(s->maxHp());
+}
+
+void Actor::ContinueReborn() {
+  ActorStatus* s = status();
+  if (s) {
+    s->SetHp(s->maxHp());
+    s->FullChargeCpAll();
+  }
+  if (burstGauge_) burstGauge_->AddNextLevelValue();
+  if (isPlayer_)
+    if (IActorBattleContext* battle = IActorBattleContext::Get()) battle->FullChargeLinkSupports();
+  if (s) s->ResetAllParameters();
+  if (ActorEvents* e = events()) e->onReborn().Invoke();
+  if (ActorStateMachine* m = stateMachine()) m->SetNeutralState();
+}
+
+}  // namespace Battle
+
+namespace {
+const engine::TypeRegistration<Battle::Actor> actorType;
+}  // namespace

@@ -1,0 +1,20 @@
+#include "battle/actors/ActorBehaviour.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorAnimation.h"
+#include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorStateMachine.h"
+#include "battle/actors/ActorStatus.h"
+#include "engine/SiblingCache.h"
+
+namespace Battle {
+
+Actor* ActorBehaviour::actor() { return engine::CachedSibling(*this, actor_); }
+ActorStatus* ActorBehaviour::status() { return engine::CachedSibling(*this, status_); }
+ActorEvents* ActorBehaviour::events() { return engine::CachedSibling(*this, events_); }
+ActorAnimation* ActorBehaviour::anime() { return engine::CachedSibling(*this, anime_); }
+ActorStateMachine* ActorBehaviour::stateMachine() { return engine::CachedSibling(*this, stateMachine_); }
+
+void ActorBehaviour::OnDestroy() { engine::DestroyKept(stateMachine_); }
+
+}  // namespace Battle

@@ -1,0 +1,32 @@
+#include "battle/actors/ActorFactory.h"
+
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/actors/IActorBuilder.h"
+#include "engine/Templates.h"
+#include "engine/TypeRegistry.h"
+#include "platform/text/CompositeFormat.h"
+
+namespace Battle {
+
+Actor* ActorFactory::Create(const ActorInfo& info, engine::Transform* parent) {
+  if (!actorTemplate) return nullptr;
+  Actor* actor = engine::Instantiate(actorTemplate.Get(), parent, false);
+  if (!actor) return nullptr;
+  actor->GetSceneObject()->SetName(platform::text::TryFormat("Actor ({0})", info.data.name).value_or(info.data.name));
+  IActorBuilder* builder = IActorBuilder::Get();
+  if (builder) builder->BuildModel(*actor, info);
+  // The data's active skills are already a list; a record without any holds an empty one.
+  if (ActorStatus* status = actor->status()) status->Initialize(info.data);
+  actor->Initialize(info.data, info.assets);
+  actor->GetSceneObject()->SetTag(actor->IsEnemy() ? "Enemy" : (actor->IsPlayer() ? "Player" : "NonPlayer"));
+  if (builder) builder->BuildActions(*actor, info);
+  if (ActorManager* manager = ActorManager::Instance()) manager->AddActor(actor);
+  return actor;
+}
+
+}  // namespace Battle
+
+namespace {
+const engine::TypeRegistration<Battle::ActorFactory> factoryType;
+}  // namespace

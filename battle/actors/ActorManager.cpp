@@ -1,0 +1,131 @@
+#include "battle/actors/ActorManager.h"
+
+#include <algorithm>
+
+#include "battle/actors/ActorStatus.h"
+#include "battle/actors/IActorBattleContext.h"
+#include "engine/SceneObject.h"
+#include "engine/TypeRegistry.h"
+
+namespace Battle {
+
+bool ActorFilter::operator()(Actor* actor) const {
+  if (!actor || actor == exclude) return false;
+  switch (kind) {
+    case Kind::All:
+      return true;
+    case Kind::Characters:
+      return actor->IsCharacter() && (actor->IsNonPlayer() || actor->Type() == playerType);
+    case Kind::Enemies:
+      return actor->IsEnemy();
+    case Kind::NonPlayers:
+      return actor->IsNonPlayer();
+  }
+  return false;
+}
+
+void ActorManager::Awake() {
+  PlayerType = ActorType::Player;
+  Create(false, GetSceneObject());
+}
+
+void ActorManager::AddActor(Actor* actor) {
+  if (!actor) return;
+  actors_.emplace_back(actor);
+  if (!avator_ && actor->IsPlayer()) avator_ = actor;
+}
+
+void ActorManager::AddActors(const std::vector<Actor*>& actors) {
+  for (Actor* actor : actors)
+    if (actor) actors_.emplace_back(actor);
+  if (avator_) return;
+  for (Actor* actor : Actors())
+    if (actor->IsPlayer()) {
+      avator_ = actor;
+      break;
+    }
+}
+
+void ActorManager::Clear() {
+  const std::vector<engine::Ref<Actor>> registered = std::move(actors_);
+  actors_.clear();
+  for (const auto& ref : registered)
+    if (ref) engine::DestroyImmediate(ref->GetSceneObject());
+  avator_.Reset();
+}
+
+void ActorManager::ClearEnemies() {
+  std::vector<Actor*> enemies;
+  for (Actor* enemy : Enemies()) enemies.push_back(enemy);
+  for (Actor* enemy : enemies) engine::DestroyImmediate(enemy->GetSceneObject());
+  // Destroyed enemies count as none, so dropping the dead references unregisters them all.
+  std::erase_if(actors_, [](const engine::Ref<Actor>& ref) { return !ref || ref->IsEnemy(); });
+  for (Actor* actor : Actors()) actor->ClearTarget();
+}
+
+void ActorManager::ClearDeadEnemies() {
+  std::vector<Actor*> doomed;
+  for (Actor* enemy : Enemies()) {
+    ActorStatus* status = enemy->status();
+    if (status && status->hp() < 1) doomed.push_back(enemy);
+  }
+  for (Actor* enemy : doomed) engine::DestroyImmediate(enemy->GetSceneObject());
+  // A destroyed actor is nobody's target: its reference already counts as none.
+  std::erase_if(actors_, [](const engine::Ref<Actor>& ref) { return !ref || (ref->IsEnemy() && ref->IsDead()); });
+}
+
+ActorView ActorManager::GetAllies(const Actor& actor, bool excludeSelf) const {
+  const auto kind = actor.IsCharacter() ? ActorFilter::Kind::Characters : ActorFilter::Kind::Enemies;
+  return View({kind, PlayerType, excludeSelf ? &actor : nullptr});
+}
+
+ActorView ActorManager::GetOpponents(const Actor& actor) const {
+  return actor.IsCharacter() ? Enemies() : Characters();
+}
+
+const std::vector<Actor*>& ActorManager::UIOrderEnemies() {
+  uiOrder_.clear();
+  for (Actor* enemy : Enemies()) uiOrder_.push_back(enemy);
+  std::stable_sort(uiOrder_.begin(), uiOrder_.end(),
+                   [](Actor* a, Actor* b) { return a->localPosition().x < b->localPosition().x; });
+  return uiOrder_;
+}
+
+Actor* ActorManager::DividerLeader() const {
+  IActorBattleContext* battle = IActorBattleContext::Get();
+  if (!battle) return nullptr;
+  for (Actor* c : Characters())
+    if (c->MemberId() == battle->dividerLeaderId()) return c;
+  return nullptr;
+}
+
+Actor* ActorManager::MainAttacker() const {
+  for (Actor* c : Characters()) return c;
+  return nullptr;
+}
+
+Actor* ActorManager::NoneActionImpossibilityPlayer() const {
+  for (Actor* c : Characters()) {
+    ActorStatus* status = c->status();
+    if (status && status->GetActionImpossibilityStatus() == StatusAilments::None) return c;
+  }
+  return nullptr;
+}
+
+int ActorManager::TargetedCount(const Actor& target) const {
+  int count = 0;
+  for (Actor* actor : Actors())
+    if (actor->IsAlive() && actor->Target() == &target) ++count;
+  return count;
+}
+
+void ActorManager::SetSelectedCharacter(Actor* actor) {
+  selected_ = actor;
+  selectedValue_.SetValue(actor);
+}
+
+}  // namespace Battle
+
+namespace {
+const engine::TypeRegistration<Battle::ActorManager> managerType;
+}  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+// The scene-wide registry of the registered combatants, in registration order, and the side and
+// selection queries over it. Side queries are lazy views: reading them allocates nothing.
+#include <cstdint>
+#include <ranges>
+#include <vector>
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorType.h"
+#include "foundation/SingletonBehaviour.h"
+#include "platform/reactive/ReactiveProperty.h"
+
+namespace Battle {
+
+// Which registered actors a view yields; destroyed actors never pass.
+struct ActorFilter {
+  enum class Kind { All, Characters, Enemies, NonPlayers };
+  Kind kind = Kind::All;
+  ActorType playerType = ActorType::Player;
+  const Actor* exclude = nullptr;
+  bool operator()(Actor* actor) const;
+};
+
+struct ResolveActor {
+  Actor* operator()(const engine::Ref<Actor>& ref) const { return ref.Get(); }
+};
+
+using ActorView = std::ranges::filter_view<
+    std::ranges::transform_view<std::ranges::ref_view<const std::vector<engine::Ref<Actor>>>, ResolveActor>,
+    ActorFilter>;
+
+class ActorManager : public foundation::SingletonBehaviour<ActorManager> {
+ public:
+  ActorView View(ActorFilter filter) const {
+    return ActorView(std::ranges::transform_view(std::ranges::ref_view(actors_), ResolveActor{}), filter);
+  }
+
+  // --- registry -----------------------------------------------------------------------------
+  void AddActor(Actor* actor);
+  void AddActors(const std::vector<Actor*>& actors);
+  void Clear();
+  void ClearEnemies();
+  void ClearDeadEnemies();
+
+  // --- side queries -------------------------------------------------------------------------
+  ActorView Actors() const { return View({ActorFilter::Kind::All, PlayerType, nullptr}); }
+  ActorView Characters() const { return View({ActorFilter::Kind::Characters, PlayerType, nullptr}); }
+  ActorView Enemies() const { return View({ActorFilter::Kind::Enemies, PlayerType, nullptr}); }
+  ActorView NonPlayers() const { return View({ActorFilter::Kind::NonPlayers, PlayerType, nullptr}); }
+  ActorView GetAllies(const Actor& actor, bool excludeSelf) const;
+  ActorView GetOpponents(const Actor& actor) const;
+  // Enemies by the x of their local position, equal x in registration order; the returned
+  // list is reused by the next call.
+  const std::vector<Actor*>& UIOrderEnemies();
+  Actor* Player() const { return avator_.Get(); }
+  Actor* Avator() const { return avator_.Get(); }
+  Actor* DividerLeader() const;
+  Actor* MainAttacker() const;
+  Actor* NoneActionImpossibilityPlayer() const;
+  int TargetedCount(const Actor& target) const;
+
+  // --- selection ----------------------------------------------------------------------------
+  Actor* SelectedCharacter() const { return selected_.Get(); }
+  void SetSelectedCharacter(Actor* actor);
+  platform::reactive::Observable<Actor*> observableSelectedCharacter() const {
+    return selectedValue_.AsObservable();
+  }
+
+  ActorType PlayerType = ActorType::Player;
+
+ protected:
+  void Awake() override;
+
+ private:
+  std::vector<engine::Ref<Actor>> actors_;
+  engine::Ref<Actor> avator_;
+  engine::Ref<Actor> selected_;
+  platform::reactive::ReactiveProperty<Actor*> selectedValue_{nullptr};
+  std::vector<Actor*> uiOrder_;
+};
+
+}  // namespace Battle

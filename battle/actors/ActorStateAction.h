@@ -1,0 +1,21 @@
+#pragma once
+// Acting: back to idle when the action script ends or is cut.
+#include <cstdint>
+
+#include "battle/actors/ActorStateBehaviour.h"
+#include "battle/actors/MotionState.h"
+
+namespace Battle {
+
+class ActionHeader;
+
+class ActorStateAction : public ActorStateBehaviour {
+ public:
+  void OnStateEnter() override;
+  void OnStateExit() override;
+
+ private:
+  void OnFinishScript(ActionHeader* header);
+};
+
+}  // namespace Battle

@@ -1,0 +1,7 @@
+#include "battle/actors/ActorStateEscape.h"
+
+#include "engine/TypeRegistry.h"
+
+namespace {
+const engine::TypeRegistration<Battle::ActorStateEscape> stateType;
+}  // namespace

@@ -1,0 +1,60 @@
+#include "battle/actors/ActorStateMachine.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorStatus.h"
+#include "engine/SiblingCache.h"
+#include "engine/TypeRegistry.h"
+
+namespace Battle {
+
+Actor* ActorStateBehaviour::actor() {
+  if (!actor_)
+    if (engine::SceneObject* owner = sceneObject()) actor_ = owner->GetComponent<Actor>();
+  return actor_.Get();
+}
+
+ActorStateMachine* ActorStateBehaviour::machine() { return dynamic_cast<ActorStateMachine*>(stateMachine()); }
+
+Actor* ActorStateMachine::actor() { return engine::CachedSibling(*this, actor_); }
+
+void ActorStateMachine::InstallDeathCheck() {
+  if (!deathCheck_.empty()) return;
+  Actor* a = actor();
+  ActorStatus* status = a ? a->status() : nullptr;
+  if (!status) return;
+  engine::Ref<ActorStateMachine> self(this);
+  engine::Ref<ActorStatus> statusRef(status);
+  deathCheck_.push_back(status->observableHp().Subscribe([self, statusRef](int32_t) {
+    if (self && statusRef && !statusRef->undead()) self->CheckDead();
+  }));
+  deathCheck_.push_back(status->observableUndead().Where([](const bool& on) { return !on; }).Subscribe([self](bool) {
+    if (self) self->CheckDead();
+  }));
+}
+
+void ActorStateMachine::CheckDead() {
+  Actor* a = actor();
+  ActorStatus* status = a ? a->status() : nullptr;
+  if (!status) return;
+  if (status->hp() > 0 || status->undead()) return;
+  const ActorState current = CurrentState();
+  if (current == ActorState::Init || current == ActorState::DeadWait || current == ActorState::Dead) return;
+  SetState(ActorState::DeadWait);
+  const auto& lastHit = a->LastHit();
+  if (!lastHit) return;
+  if (Actor* attacker = lastHit->attackInfo.attacker.Get())
+    if (ActorEvents* e = attacker->events()) e->onKillEnemy().Invoke(*lastHit);
+}
+
+void ActorStateMachine::OnDestroy() {
+  for (auto& s : deathCheck_) s.Dispose();
+  deathCheck_.clear();
+  ConfiguredStateMachine::OnDestroy();
+}
+
+}  // namespace Battle
+
+namespace {
+const engine::TypeRegistration<Battle::ActorStateMachine> machineType;
+}  // namespace

@@ -1,0 +1,170 @@
+#pragma once
+// The live battle state of one actor: its parameters, hit points, skill slots, held ailments,
+// special state and the skill effects applied to it. The only place where damage and healing
+// change hit points.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "battle/actors/ActorBehaviour.h"
+#include "battle/actors/ActorParameterSet.h"
+#include "battle/actors/AttackInfo.h"
+#include "battle/actors/HealInfo.h"
+#include "battle/actors/ResonanceEffectContainer.h"
+#include "battle/actors/SkillStatus.h"
+#include "battle/actors/SpecialState.h"
+#include "battle/actors/StatusAilmentEffectInfo.h"
+#include "battle/actors/StatusAilments.h"
+#include "battle/flow/ActorData.h"
+#include "battle/skill/ActorSkillEffectContainer.h"
+#include "battle/skill/PassiveSkillEffectContainer.h"
+#include "platform/reactive/ReactiveProperty.h"
+
+namespace Ostrel::Network::Models {
+class EntityUserBuddy;
+}
+
+namespace Battle {
+
+class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContainer::ISkillEffectResetHandler {
+ public:
+  // The ailments that forbid acting, in the order they are tested.
+  static const std::vector<StatusAilments> ActionImpossibilityStatus;
+
+  ActorStatus();
+  ~ActorStatus() override;
+
+  // --- set-up -------------------------------------------------------------------------------
+  void Initialize(const ActorData& data);
+  // A buddy's divider: parameters only.
+  void Initialize(const Ostrel::Network::Models::EntityUserBuddy& entityBuddy);
+  void Reset();
+  void ResetAllParameters();
+
+  // --- hit points ---------------------------------------------------------------------------
+  int32_t hp() const;
+  int32_t maxHp() const;
+  float hpPercent() const;
+  // Published at the frame update when the value changed; a subscriber gets the current first.
+  platform::reactive::Observable<int32_t> observableHp() const { return observableHp_.AsObservable(); }
+  void SetHp(int32_t value);
+  void ChangeHp(int32_t value);
+
+  void OnDamage(const AttackInfo& info);
+  void OnHeal(const HealInfo& info);
+  void OnDeadFinish();
+
+  // --- parameters ---------------------------------------------------------------------------
+  ActorParameterSet* parameters() const { return parameters_.get(); }
+  int32_t attack() const;
+  int32_t defense() const;
+  float criticalPower() const;
+  float criticalRate() const;
+  float burstAttackRate() const { return static_cast<float>(_burstAttackRate) / 100.0f; }
+  float burstDefenceRate() const { return static_cast<float>(_burstDefenceRate) / 100.0f; }
+  float activationAttackRate() const { return static_cast<float>(_activationAttackRate) / 100.0f; }
+  float activationDefenceRate() const { return static_cast<float>(_activationDefenceRate) / 100.0f; }
+  float downDefenceRate() const { return static_cast<float>(_downDefenceRate) / 100.0f; }
+  int32_t hate() const;
+  int32_t resistFire() const;
+  int32_t resistIce() const;
+  int32_t resistThunder() const;
+  int32_t resistGod() const;
+  float resistDebuff() const;
+  float resistDebuffAndStatusAilments() const;
+  float resistSpecialChargeBalk() const;
+  float hitRateCorrection() const;
+  float burstGaugeCorrection() const;
+  float activationGaugeUpRateCorrection() const;
+  float abilityFailOdds() const;
+  float debuffSuccessOdds() const;
+  float statusAilmentsSuccessOdds() const;
+  float debuffsAndstatusAilmentsSuccessOdds() const;
+
+  // --- ailments and special state -----------------------------------------------------------
+  StatusAilments statusAilments() const { return statusAilments_ ? statusAilments_->Value() : StatusAilments::None; }
+  void SetStatusAilments(StatusAilments value) {
+    if (statusAilments_) statusAilments_->SetValue(value);
+  }
+  platform::reactive::Observable<StatusAilments> observableStatusAilments() const;
+  SpecialState specialState() const { return specialState_.Value(); }
+  void SetSpecialState(SpecialState value) { specialState_.SetValue(value); }
+  platform::reactive::Observable<SpecialState> observableSpecialState() const { return specialState_.AsObservable(); }
+  // The first held ailment that forbids acting, or None.
+  StatusAilments GetActionImpossibilityStatus() const;
+
+  // --- skill slots --------------------------------------------------------------------------
+  int skillCount() const { return static_cast<int>(skills_.size()); }
+  std::vector<const IReadOnlySkillStatus*> skills() const;
+  std::vector<const IObservableSkillStatus*> observableSkills() const;
+  SkillStatus* skill(int index) const;
+  bool IsAvailableSkill(int index);
+  void SetCp(int index, int32_t value);
+  void ChangeCp(int index, int32_t value);
+  void FullChargeCp(int index);
+  void FullChargeCpAll();
+  void SetCpAll(int32_t value);
+  void ChangeCpAll(int32_t value);
+  void SetSkillEnabled(int index, bool enabled);
+  bool attackEnabled() const { return _attackEnabled; }
+  void SetAttackEnabled(bool value) { _attackEnabled = value; }
+  // Switches for as long as the effect's first schedule lasts.
+  void SetAttackEnabled(bool value, Skill::ISkillEffect* effect);
+  void SetSkillEnabled(int skill, bool value, Skill::ISkillEffect* effect);
+  void SetActionEnabled(bool value, Skill::ISkillEffect* effect);
+
+  bool attackSelf() const { return _attackSelf; }
+  void SetAttackSelf(bool value) { _attackSelf = value; }
+  bool ignoreDamage() const { return _ignoreDamage; }
+  void SetIgnoreDamage(bool value) { _ignoreDamage = value; }
+
+  const ResonanceEffectContainer& resonanceEffects() const { return resonanceEffects_; }
+  void SetResonanceEffects(ResonanceEffectContainer container) { resonanceEffects_ = std::move(container); }
+  const ActorData* actorData() const { return actorData_.get(); }
+  Skill::ActorSkillEffectContainer* container() const { return container_.get(); }
+  Skill::PassiveSkillEffectContainer& passiveSkillEffectContainer() { return passiveSkillEffectContainer_; }
+
+  bool undead() const { return undead_.Value(); }
+  void SetUndead(bool value) { undead_.SetValue(value); }
+  platform::reactive::Observable<bool> observableUndead() const { return undead_.AsObservable(); }
+
+  void OnReset(Skill::ISkillEffect* effect, StatusAilments type, bool removeStatusAilment) override;
+
+  std::map<StatusAilments, int32_t> statusAilmentsCount;
+  int32_t specialChargeBalkCount = 0;
+  std::vector<StatusAilments> statusAilmentsOrderList;
+  bool allBurstCharging = false;
+  int32_t burstSkillGiveTotalDamage = 0;
+
+ protected:
+  void Update() override;
+
+ private:
+  void ApplyResonanceEffects();
+  void OnAddStatusAilment(const StatusAilmentEffectInfo& info);
+  void OnRemoveStatusAilment(const StatusAilmentEffectInfo& info);
+  // Adds `restore` to the end of the effect's first schedule; false when it has none.
+  bool HookScheduleEnd(Skill::ISkillEffect* effect, std::function<void()> restore);
+
+  std::unique_ptr<ActorData> actorData_;
+  std::unique_ptr<ActorParameterSet> parameters_;
+  int32_t _burstAttackRate = 100;
+  int32_t _burstDefenceRate = 100;
+  int32_t _activationAttackRate = 100;
+  int32_t _activationDefenceRate = 100;
+  int32_t _downDefenceRate = 100;
+  std::vector<std::unique_ptr<SkillStatus>> skills_;
+  std::unique_ptr<platform::reactive::ReactiveProperty<StatusAilments>> statusAilments_;
+  platform::reactive::ReactiveProperty<SpecialState> specialState_{SpecialState::None};
+  bool _attackEnabled = true;
+  bool _attackSelf = false;
+  bool _ignoreDamage = false;
+  ResonanceEffectContainer resonanceEffects_;
+  platform::reactive::ReactiveProperty<bool> undead_{false};
+  platform::reactive::ReactiveProperty<int32_t> observableHp_;
+  std::unique_ptr<Skill::ActorSkillEffectContainer> container_;
+  Skill::PassiveSkillEffectContainer passiveSkillEffectContainer_;
+};
+
+}  // namespace Battle

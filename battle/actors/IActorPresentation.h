@@ -1,0 +1,38 @@
+#pragma once
+// The presentation services an actor calls (sound, hiding, target lines, the opening banner,
+// the action scripts, the battle camera's cut scenes), installed by the presentation.
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "app/ServiceSlot.h"
+#include "engine/Event.h"
+
+namespace Battle {
+
+class Actor;
+
+enum class SEIndex : int32_t { SE_BTL_CT_END = 11, SE_BTL_BURST_FULL = 14, SE_BTL_BOSS_DEMO = 25 };
+
+class IActorPresentation {
+ public:
+  virtual ~IActorPresentation() = default;
+  virtual void PlaySE(SEIndex index, bool canPlayDuplicatedOnFrame) = 0;
+  virtual void HideActors(std::span<Actor* const> actors) = 0;
+  virtual void ShowActors(std::span<Actor* const> actors) = 0;
+  // Back on the default layer when the actor lives or `isAlive` is set.
+  virtual void ShowActor(Actor* actor, bool isAlive) = 0;
+  virtual void UpdateTargetLines() = 0;
+  // `onFinish` may be empty.
+  virtual void PlayOpeningAnnouncer(std::function<void()> onFinish) = 0;
+  // Starts the boss's appear script; its end comes as the actor's `onFinishScript`.
+  virtual void Appear(Actor* actor) = 0;
+  virtual void StopAction(Actor* actor) = 0;
+  virtual int32_t ActiveSkillCount(Actor* actor) = 0;
+  // The battle camera's cut-scene start.
+  virtual engine::Event<>& onPlayCutScene() = 0;
+
+  static IActorPresentation* Get() { return app::ServiceSlot<IActorPresentation>::Get(); }
+};
+
+}  // namespace Battle

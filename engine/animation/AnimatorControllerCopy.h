@@ -1,0 +1,17 @@
+#pragma once
+// A private copy of a controller, so one actor's animator can change states and parameters
+// without touching another's.
+#include <memory>
+
+#include "engine/animation/RuntimeAnimatorController.h"
+
+namespace engine {
+
+inline std::unique_ptr<RuntimeAnimatorController> CopyController(const RuntimeAnimatorController& original) {
+  auto copy = std::make_unique<RuntimeAnimatorController>(original.Name() + " (Copy)");
+  copy->MutableLayers() = original.Layers();
+  for (const AnimatorControllerParameter& parameter : original.Parameters()) copy->AddParameter(parameter);
+  return copy;
+}
+
+}  // namespace engine

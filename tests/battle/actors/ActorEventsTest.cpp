@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/AnimatorControllerCopy.h"
+#include "tests/battle/actors/ActorFixture.h"
+
+namespace Battle::testing {
+namespace {
+
+struct Listener {
+  std::vector<std::string>* log;
+  std::string name;
+  void OnEvent() { log->push_back(name); }
+  void OnOther() { log->push_back(name + " other"); }
+};
+
+TEST(ListenerEventTest, ListenersRunInOrderAndRemovalDropsEveryMatchingRegistration) {
+  std::vector<std::string> log;
+  Listener a{&log, "a"}, b{&log, "b"};
+  ListenerEvent<> event;
+  event.Add(&a, &Listener::OnEvent);
+  event.Add(&b, &Listener::OnEvent);
+  event.Add(&a, &Listener::OnEvent);
+  event.Add(&a, &Listener::OnOther);
+  event.Invoke();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a", "a other"}));
+
+  log.clear();
+  event.Remove(&a, &Listener::OnEvent);
+  event.Remove(&b, &Listener::OnOther);  // never added: ignored
+  event.Invoke();
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "a other"}));
+}
+
+TEST(ListenerEventTest, ChangesDuringARaiseCountFromTheNextRaise) {
+  ListenerEvent<int> event;
+  std::vector<int> seen;
+  ListenerEvent<int>::Key late{};
+  const auto first = event.Add([&](int v) {
+    seen.push_back(v);
+    late = event.Add([&](int w) { seen.push_back(-w); });
+  });
+  event.Add([&](int v) {
+    seen.push_back(v * 10);
+    event.Remove(first);
+  });
+  event.Invoke(1);
+  event.Invoke(2);
+  EXPECT_EQ(seen, (std::vector<int>{1, 10, 20, -2}));
+  event.Remove(late);
+  event.Clear();
+  EXPECT_TRUE(event.Empty());
+}
+
+class ActorEventsTest : public ActorFixture {};
+
+TEST_F(ActorEventsTest, StartingAMotionDropsTheListenersOfTheOldOne) {
+  Actor* actor = Make(Data(ActorType::Zako));
+  ActorAnimation* anime = actor->anime();
+  ActorEvents* events = actor->events();
+  int finished = 0, changed = 0;
+  anime->Play(MotionState::Damage);
+  events->onAnimationFinish().Add([&] { ++finished; });
+  events->onAnimationChangeOnce().Add([&] { ++changed; });
+  anime->Play(MotionState::Idle);
+  anime->FinishMotion();
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(changed, 1);
+  anime->Play(MotionState::Run);
+  EXPECT_EQ(changed, 1);
+
+  events->onAnimationFinish().Add([&] { ++finished; });
+  anime->FinishMotion();
+  anime->FinishMotion();
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(anime->isEnd());
+}
+
+TEST_F(ActorEventsTest, ThePlayLockBlocksPlaysAndTheStartFlagClearsAtLateUpdate) {
+  Actor* actor = Make(Data(ActorType::Zako));
+  ActorAnimation* anime = actor->anime();
+  Step();
+  anime->Play(MotionState::Damage, false, false, BalancerMode::Normal, 0.25f, 0.1f);
+  EXPECT_TRUE(anime->playedImmediatelyAfter());
+  EXPECT_EQ(anime->lastNormalizedTime(), 0.25f);
+  Step();
+  EXPECT_FALSE(anime->playedImmediatelyAfter());
+  anime->playLock = true;
+  anime->Play(MotionState::Run);
+  EXPECT_EQ(anime->currentState(), MotionState::Damage);
+  EXPECT_FALSE(anime->playedImmediatelyAfter());
+}
+
+TEST_F(ActorEventsTest, TheIdleMotionFollowsTheAilments) {
+  Actor* hero = Make(Data(ActorType::Player));
+  Actor* slime = Make(Data(ActorType::Zako));
+  struct Case {
+    StatusAilments held;
+    MotionState character;
+    MotionState enemy;
+  };
+  for (const Case& c : {Case{StatusAilments::None, MotionState::Idle, MotionState::Idle},
+                        Case{StatusAilments::Confusion, MotionState::Stun, MotionState::Down},
+                        Case{StatusAilments::Sleep | StatusAilments::Stun, MotionState::Stun, MotionState::Down},
+                        Case{StatusAilments::Sleep | StatusAilments::Brake, MotionState::Sleep, MotionState::Sleep},
+                        Case{StatusAilments::Brake, MotionState::Down, MotionState::Down}}) {
+    hero->status()->SetStatusAilments(c.held);
+    slime->status()->SetStatusAilments(c.held);
+    EXPECT_EQ(hero->anime()->GetIdleMotionState(), c.character) << static_cast<int>(c.held);
+    EXPECT_EQ(slime->anime()->GetIdleMotionState(), c.enemy) << static_cast<int>(c.held);
+  }
+}
+
+TEST_F(ActorEventsTest, TheStatusKeepsTheOrderInWhichAilmentsArrived) {
+  Actor* actor = Make(Data(ActorType::Zako));
+  ActorEvents* events = actor->events();
+  for (StatusAilments s : {StatusAilments::Poison, StatusAilments::Stun, StatusAilments::Poison}) {
+    StatusAilmentEffectInfo info;
+    info.status = s;
+    events->onAddStatusAilment().Invoke(info);
+  }
+  StatusAilmentEffectInfo removed;
+  removed.status = StatusAilments::Poison;
+  events->onRemoveStatusAilment().Invoke(removed);
+  removed.status = StatusAilments::Sleep;  // not held: nothing
+  events->onRemoveStatusAilment().Invoke(removed);
+  EXPECT_EQ(actor->status()->statusAilmentsOrderList,
+            (std::vector<StatusAilments>{StatusAilments::Stun, StatusAilments::Poison}));
+}
+
+}  // namespace
+}  // namespace Battle::testing
+
+namespace Battle::testing {
+namespace {
+
+class ActorAnimatorTest : public ActorFixture {
+ protected:
+  void SetUp() override {
+    ActorFixture::SetUp();
+    controller = std::make_unique<engine::RuntimeAnimatorController>("Character");
+    controller->AddState({"Idle", 2.0f, true, 1.0f, ""});
+    controller->AddState({"Damage", 1.0f, false, 1.0f, ""});
+    controller->AddParameter({"B_DeadLoop", engine::AnimatorControllerParameterType::Bool, 0, 0, false});
+  }
+  // An actor whose model carries an animator running a private copy of the controller.
+  Actor* WithModel() {
+    Actor* actor = Make(Data(ActorType::Zako));
+    auto* model = engine::SceneObject::Create("model");
+    model->GetTransform()->SetParent(actor->GetTransform());
+    auto* animator = model->AddComponent<engine::Animator>();
+    copies.push_back(engine::CopyController(*controller));
+    animator->SetRuntimeAnimatorController(copies.back().get());
+    actor->anime()->Initialize(model->GetTransform());
+    this->animator = animator;
+    return actor;
+  }
+  std::unique_ptr<engine::RuntimeAnimatorController> controller;
+  std::vector<std::unique_ptr<engine::RuntimeAnimatorController>> copies;
+  engine::Animator* animator = nullptr;
+};
+
+TEST_F(ActorAnimatorTest, AMotionPlaysOnTheModelsAnimatorAndEndsOnce) {
+  Actor* actor = WithModel();
+  ActorAnimation* anime = actor->anime();
+  int finished = 0;
+  anime->Play(MotionState::Damage, false, false, BalancerMode::Normal, 0.0f, 0.0f);
+  actor->events()->onAnimationFinish().Add([&] { ++finished; });
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Damage"));
+  EXPECT_FALSE(anime->isEnd());
+  Step(70);
+  EXPECT_TRUE(anime->isEnd());
+  EXPECT_EQ(finished, 1);
+  Step(5);
+  EXPECT_EQ(finished, 1);
+
+  anime->Play(MotionState::Idle);  // default transition: a fade
+  EXPECT_TRUE(animator->IsInTransition(0));
+  Step(300);
+  EXPECT_FALSE(anime->isEnd());  // a looping motion never ends
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
+TEST_F(ActorAnimatorTest, FlagsGoToTheAnimatorsAndEachActorKeepsItsOwnController) {
+  Actor* first = WithModel();
+  engine::Animator* firstAnimator = animator;
+  WithModel();
+  first->anime()->SetBool(ActorAnimation::Flag::B_DeadLoop, true);
+  EXPECT_TRUE(firstAnimator->GetBool("B_DeadLoop"));
+  EXPECT_FALSE(animator->GetBool("B_DeadLoop"));
+  EXPECT_NE(firstAnimator->GetRuntimeAnimatorController(), animator->GetRuntimeAnimatorController());
+  EXPECT_EQ(controller->Layers().size(), copies[0]->Layers().size());
+}
+
+}  // namespace
+}  // namespace Battle::testing

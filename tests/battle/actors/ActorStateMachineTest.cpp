@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include "tests/battle/actors/ActorFixture.h"
+
+namespace Battle::testing {
+namespace {
+
+class ActorStateMachineTest : public ActorFixture {};
+
+TEST_F(ActorStateMachineTest, WaitsInInitUntilTheRoundsMainPartAndIgnoresDeathThere) {
+  Actor* actor = Make(Data(ActorType::Zako, "slime"));
+  battle->round = RoundState::Start;
+  Step(3);
+  EXPECT_EQ(StateOf(actor), ActorState::Init);
+  actor->status()->SetHp(0);
+  Step(2);
+  EXPECT_EQ(StateOf(actor), ActorState::Init);
+
+  battle->round = RoundState::Main;
+  Step();
+  EXPECT_EQ(StateOf(actor), ActorState::Idle);
+  // The next published value sends it on.
+  actor->status()->SetHp(1);
+  Step();
+  actor->status()->SetHp(0);
+  Step();
+  EXPECT_EQ(StateOf(actor), ActorState::DeadWait);
+}
+
+TEST_F(ActorStateMachineTest, TheDeathCheckTellsTheAttackerOnceAfterTheStateChanged) {
+  Actor* hero = Make(Data(ActorType::Player, "hero"));
+  Actor* slime = Make(Data(ActorType::Zako, "slime"));
+  ToIdle();
+  std::vector<ActorState> seen;
+  hero->events()->onKillEnemy().Add([&](const HitInfo& hit) { seen.push_back(StateOf(hit.target.Get())); });
+  HitInfo hit;
+  hit.hit = true;
+  hit.attackInfo.attacker = hero;
+  hit.target = slime;
+  slime->SetLastHit(hit);
+  slime->status()->SetHp(0);
+  Step(3);
+  EXPECT_EQ(seen, std::vector<ActorState>{ActorState::DeadWait});
+}
+
+TEST_F(ActorStateMachineTest, UndeadHoldsOffDeathUntilItIsSwitchedOff) {
+  Actor* actor = Make(Data(ActorType::NonPlayer, "ally"));
+  ToIdle();
+  actor->status()->SetUndead(true);
+  actor->status()->SetHp(0);
+  Step(3);
+  EXPECT_EQ(StateOf(actor), ActorState::Idle);
+  actor->status()->SetUndead(false);
+  EXPECT_EQ(StateOf(actor), ActorState::DeadWait);
+}
+
+TEST_F(ActorStateMachineTest, ABossAppearsDuringTheRoundStartWhileOthersWait) {
+  Actor* hero = Make(Data(ActorType::Player, "hero"));
+  Actor* boss = Make(Data(ActorType::Boss, "dragon"));
+  Actor* zako = Make(Data(ActorType::Zako, "slime"));
+  battle->round = RoundState::Start;
+  presentation->appearSeconds = 1.0f;
+  Step(2);
+  EXPECT_EQ(StateOf(boss), ActorState::Appear);
+  EXPECT_EQ(StateOf(zako), ActorState::Init);
+  EXPECT_EQ(presentation->sounds, std::vector<SEIndex>{SEIndex::SE_BTL_BOSS_DEMO});
+  EXPECT_EQ(presentation->announcements, 1);
+  EXPECT_FALSE(presentation->announcerHadCallback);
+  ASSERT_EQ(presentation->hidden.size(), 1u);
+  EXPECT_EQ(presentation->hidden[0], (std::vector<Actor*>{hero, zako}));
+
+  int finished = 0;
+  boss->events()->onAppearFinish().Add([&] { ++finished; });
+  Step(30);  // half a second
+  EXPECT_EQ(StateOf(boss), ActorState::Appear);
+  Step(40);
+  EXPECT_EQ(StateOf(boss), ActorState::Idle);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(boss->events()->onAppearFinish().Empty());
+  ASSERT_EQ(presentation->shown.size(), 1u);
+  EXPECT_EQ(presentation->shown[0], (std::vector<Actor*>{hero, boss, zako}));
+}
+
+TEST_F(ActorStateMachineTest, DamageWithoutADamageMotionEndsAfterTwoSecondsOfBattleTimeCountedFromTheFirstEntry) {
+  Actor* actor = Make(Data(ActorType::Zako));
+  ToIdle();
+  BattleTime::SetBattleSpeed(2);
+  Step();
+  actor->stateMachine()->SetState(ActorState::Damage);
+  Step(30);  // 1 s of battle time
+  EXPECT_FALSE(actor->stateMachine()->SetState(ActorState::Damage));
+  Step(28);
+  EXPECT_EQ(StateOf(actor), ActorState::Damage);
+  Step(3);
+  EXPECT_EQ(StateOf(actor), ActorState::Idle);
+}
+
+TEST_F(ActorStateMachineTest, DamageStaysWhileTheDamageMotionPlaysAndLeavesWhenItGivesWay) {
+  Actor* actor = Make(Data(ActorType::Zako));
+  ToIdle();
+  actor->stateMachine()->SetState(ActorState::Damage);
+  actor->anime()->Play(MotionState::DamageBig);
+  Step(200);
+  EXPECT_EQ(StateOf(actor), ActorState::Damage);
+  actor->anime()->Play(MotionState::Run);
+  Step();
+  EXPECT_EQ(StateOf(actor), ActorState::Idle);
+}
+
+TEST_F(ActorStateMachineTest, ABlownActorLandsOnlyAfterHalfASecond) {
+  Actor* actor = Make(Data(ActorType::Zako));
+  ToIdle();
+  actor->stateMachine()->SetState(ActorState::Damage);
+  actor->anime()->Play(MotionState::DamageBlow);
+  Step(29);
+  EXPECT_EQ(actor->anime()->currentState(), MotionState::DamageBlow);
+  Step(3);
+  EXPECT_EQ(actor->anime()->currentState(), MotionState::DamageBlowLanding);
+  EXPECT_EQ(StateOf(actor), ActorState::Damage);
+}
+
+TEST_F(ActorStateMachineTest, DownLastsFiveSecondsOfBattleTime) {
+  Actor* actor = Make(Data(ActorType::Zako));
+  ToIdle();
+  actor->stateMachine()->SetState(ActorState::Down);
+  EXPECT_TRUE(actor->IsFreeze());
+  EXPECT_FALSE(actor->IsDead());
+  Step(299);
+  EXPECT_EQ(StateOf(actor), ActorState::Down);
+  Step(2);
+  EXPECT_EQ(StateOf(actor), ActorState::Idle);
+}
+
+TEST_F(ActorStateMachineTest, ActionReturnsToIdleWhenTheScriptEndsOrIsCut) {
+  Actor* actor = Make(Data(ActorType::Player));
+  ToIdle();
+  for (bool cut : {false, true}) {
+    actor->stateMachine()->SetState(ActorState::Action);
+    EXPECT_TRUE(actor->IsAttacking());
+    auto& event = cut ? actor->events()->onCancelScript() : actor->events()->onFinishScript();
+    event.Invoke(nullptr);
+    EXPECT_EQ(StateOf(actor), ActorState::Idle) << cut;
+    EXPECT_TRUE(actor->events()->onFinishScript().Empty());
+    EXPECT_TRUE(actor->events()->onCancelScript().Empty());
+  }
+}
+
+TEST_F(ActorStateMachineTest, IdlePlaysTheIdleMotionAndReplaysItAtTheNextCutSceneOnce) {
+  Actor* actor = Make(Data(ActorType::Player));
+  ToIdle();
+  ActorAnimation* anime = actor->anime();
+  EXPECT_EQ(anime->currentState(), MotionState::Idle);
+  EXPECT_EQ(anime->lastTransitionDuration(), -1.0f);
+  const int plays = anime->playCount();
+  actor->stateMachine()->SetState(ActorState::Action);
+  Step();
+  presentation->cutScene.Invoke();
+  EXPECT_EQ(anime->playCount(), plays + 1);
+  EXPECT_EQ(anime->lastTransitionDuration(), 0.0f);
+  presentation->cutScene.Invoke();
+  EXPECT_EQ(anime->playCount(), plays + 1);
+}
+
+TEST_F(ActorStateMachineTest, TheCutSceneReplayGivesWayToAMotionStartedThisFrame) {
+  Actor* actor = Make(Data(ActorType::Player));
+  ToIdle();
+  actor->anime()->Play(MotionState::Run);
+  presentation->cutScene.Invoke();
+  EXPECT_EQ(actor->anime()->currentState(), MotionState::Run);
+}
+
+TEST_F(ActorStateMachineTest, ABlockedIdleNeitherPlaysNorListensForCutScenes) {
+  Actor* actor = Make(Data(ActorType::Player));
+  actor->blockIddle = true;
+  ToIdle();
+  EXPECT_EQ(StateOf(actor), ActorState::Idle);
+  EXPECT_EQ(actor->anime()->playCount(), 0);
+  EXPECT_TRUE(presentation->cutScene.Empty());
+}
+
+TEST_F(ActorStateMachineTest, ContinueRebornPutsADeadActorBackIntoIdle) {
+  Actor* actor = Make(Data(ActorType::Player));
+  ToIdle();
+  actor->status()->SetHp(0);
+  Step();
+  actor->stateMachine()->SetState(ActorState::Dead);
+  EXPECT_TRUE(actor->IsDead());
+  actor->ContinueReborn();
+  EXPECT_EQ(StateOf(actor), ActorState::Idle);
+  EXPECT_EQ(actor->status()->hp(), 1000);
+  EXPECT_EQ(battle->linkSupportCharges, 1);
+  EXPECT_EQ(battle->gauges[0]->nextLevelAdds, 1);
+}
+
+TEST_F(ActorStateMachineTest, AComponentThatKeptTheStateMachineTakesItAlongWhenDestroyed) {
+  Actor* actor = Make(Data(ActorType::Zako));
+  ToIdle();
+  ActorStatus* status = actor->status();
+  engine::Ref<ActorStateMachine> kept(actor->stateMachine());
+  // The animation never looked the machine up, so it leaves it alone.
+  engine::DestroyImmediate(actor->anime());
+  Step();
+  EXPECT_TRUE(kept);
+  engine::DestroyImmediate(actor);
+  Step();
+  EXPECT_FALSE(kept);
+  // Nothing is left to react to the hit points.
+  status->SetHp(0);
+  Step();
+}
+
+}  // namespace
+}  // namespace Battle::testing

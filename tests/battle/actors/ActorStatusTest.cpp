@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "battle/actors/ISpecialStates.h"
+#include "battle/actors/IntActorParameter.h"
+#include "net/models/EntityUserBuddy.h"
+#include "tests/battle/actors/ActorFixture.h"
+
+namespace Battle::testing {
+namespace {
+
+class ActorStatusTest : public ActorFixture {
+ protected:
+  static AttackInfo Attack(int32_t damage) {
+    AttackInfo attack;
+    attack.damage = damage;
+    return attack;
+  }
+  static HealInfo HealOf(int32_t heal) {
+    HealInfo info;
+    info.heal = heal;
+    return info;
+  }
+};
+
+TEST_F(ActorStatusTest, DamageAndHealStayWithinZeroAndMaximum) {
+  struct Case {
+    int32_t start;
+    int32_t damage;
+    int32_t heal;
+    int32_t expected;
+  };
+  for (const Case& c :
+       {Case{300, 500, 0, 0}, Case{300, 0, 900, 1000}, Case{300, -900, 0, 1000}, Case{300, 100, 50, 250}}) {
+    Actor* actor = Make(Data(ActorType::Zako));
+    actor->status()->SetHp(c.start);
+    if (c.damage) actor->events()->onDamage().Invoke(Attack(c.damage));
+    if (c.heal) actor->events()->onHeal().Invoke(HealOf(c.heal));
+    EXPECT_EQ(actor->status()->hp(), c.expected) << c.start << " " << c.damage << " " << c.heal;
+  }
+}
+
+TEST_F(ActorStatusTest, IgnoredDamageLeavesHitPointsWhileLaterListenersStillRun) {
+  Actor* actor = Make(Data(ActorType::Zako));
+  actor->status()->SetIgnoreDamage(true);
+  int heard = 0;
+  actor->events()->onDamage().Add([&](const AttackInfo&) { ++heard; });
+  for (DamageType reason :
+       {DamageType::Attack, DamageType::Reflection, DamageType::Spread, DamageType::StatusAilment}) {
+    AttackInfo attack = Attack(400);
+    attack.reason = reason;
+    actor->events()->onDamage().Invoke(attack);
+  }
+  EXPECT_EQ(actor->status()->hp(), 1000);
+  EXPECT_EQ(heard, 4);
+}
+
+TEST_F(ActorStatusTest, ASecondInitialisationLeavesOneRegistrationOfEachListener) {
+  Actor* actor = Make(Data(ActorType::Zako));
+  actor->status()->Initialize(Data(ActorType::Zako));
+  ActorEvents* events = actor->events();
+  EXPECT_EQ(events->onDamage().Count(), 1u);
+  EXPECT_EQ(events->onHeal().Count(), 1u);
+  events->onDamage().Invoke(Attack(100));
+  EXPECT_EQ(actor->status()->hp(), 900);
+}
+
+TEST_F(ActorStatusTest, ResonanceOnHitPointsRoundsHalvesToEven) {
+  ActorData data = Data(ActorType::Player, "hero", 1002);
+  ResonanceEffectData effect;
+  effect.targetParameter = ResonanceEffectTargetParameter::HP;
+  effect.effectValue = 0.25f;
+  data.resonanceEffects.push_back(effect);
+  Actor* actor = Make(data);
+  EXPECT_EQ(actor->status()->maxHp(), 1252);
+  EXPECT_EQ(actor->status()->hp(), 1252);
+}
+
+TEST_F(ActorStatusTest, OnlyTheWholePartOfTheBurstResonanceRatesCounts) {
+  struct Case {
+    float rate;
+    float expected;
+  };
+  for (const Case& c : {Case{1.9f, 1.5f}, Case{2.0f, 3.0f}, Case{0.5f, 0.0f}}) {
+    ActorData data = Data(ActorType::Player);
+    data.burstAttackRate = 150;
+    data.burstDefenceRate = 150;
+    ResonanceEffectData effect;
+    effect.targetParameter = ResonanceEffectTargetParameter::BurstAttackRate;
+    effect.effectValue = c.rate - 1.0f;
+    data.resonanceEffects.push_back(effect);
+    Actor* actor = Make(data);
+    EXPECT_FLOAT_EQ(actor->status()->burstAttackRate(), c.expected) << c.rate;
+    EXPECT_FLOAT_EQ(actor->status()->burstDefenceRate(), 1.5f);
+  }
+}
+
+TEST_F(ActorStatusTest, ABuddysDividerTakesItsParametersFromTheBuddyRecord) {
+  auto* object = engine::SceneObject::Create("divider");
+  object->AddComponent<ActorEvents>();
+  auto* status = object->AddComponent<ActorStatus>();
+  Ostrel::Network::Models::EntityUserBuddy buddy;
+  buddy.vitality = 12345;
+  buddy.attack = 999;
+  buddy.defense = 100;
+  status->Initialize(buddy);
+  EXPECT_EQ(status->hp(), 123);
+  EXPECT_EQ(status->attack(), 9);
+  EXPECT_EQ(status->defense(), 1);
+  EXPECT_EQ(status->skillCount(), 0);
+}
+
+TEST_F(ActorStatusTest, HitPointsArePublishedAtTheFrameUpdateAndOnlyWhenChanged) {
+  Actor* actor = Make(Data(ActorType::Zako));
+  std::vector<int32_t> published;
+  actor->status()->observableHp().Subscribe([&](int32_t hp) { published.push_back(hp); });
+  actor->status()->SetHp(700);
+  actor->status()->SetHp(600);
+  EXPECT_EQ(published, std::vector<int32_t>{1000});
+  Step(2);
+  EXPECT_EQ(published, (std::vector<int32_t>{1000, 600}));
+}
+
+TEST_F(ActorStatusTest, DeathFinishClearsTheSpecialStateBeforeTheActorResetsItsGauge) {
+  Actor* actor = Make(Data(ActorType::Boss));
+  actor->status()->SetSpecialState(SpecialState::Activation);
+  ASSERT_EQ(battle->gauges.size(), 1u);
+  SpecialState seenAtReset = SpecialState::Activation;
+  battle->gauges[0]->onReset = [&] { seenAtReset = actor->status()->specialState(); };
+  actor->events()->onDeadFinish().Invoke();
+  EXPECT_EQ(seenAtReset, SpecialState::None);
+  EXPECT_EQ(battle->gauges[0]->resets, std::vector<bool>{true});
+}
+
+TEST_F(ActorStatusTest, ResetClearsAilmentsAndSwitchesButKeepsSlots) {
+  ActorData data = Data(ActorType::Player);
+  data.activeSkills = {Skill(3, 0)};
+  Actor* actor = Make(data);
+  ActorStatus* status = actor->status();
+  status->SetStatusAilments(StatusAilments::Sleep);
+  status->SetAttackEnabled(false);
+  status->SetIgnoreDamage(true);
+  status->SetCp(0, 2);
+  actor->Reborn(10);
+  EXPECT_EQ(status->statusAilments(), StatusAilments::None);
+  EXPECT_TRUE(status->attackEnabled());
+  EXPECT_FALSE(status->ignoreDamage());
+  EXPECT_EQ(status->skill(0)->cp(), 2);
+  EXPECT_EQ(status->hp(), 10);
+  EXPECT_EQ(presentation->shownOne, (std::vector<std::pair<Actor*, bool>>{{actor, true}}));
+}
+
+}  // namespace
+}  // namespace Battle::testing
+
+namespace Battle::testing {
+namespace {
+
+class RecordingSpecialStates : public engine::Behaviour, public ISpecialCharger, public ISpecialAction {
+ public:
+  void Initialize(Actor* actor, bool useEndTurnHook) override {
+    log.push_back(std::string("charger ") + (actor ? actor->Name() : "none") + (useEndTurnHook ? " with hook" : ""));
+  }
+  void Initialize(const ActorData& data) override { log.push_back("action " + data.name); }
+  std::vector<std::string> log;
+};
+
+class SpecialStatesSetUpTest : public ActorFixture {};
+
+TEST_F(SpecialStatesSetUpTest, TheActorSetsThemUpAndEveryDeathFinishSetsThemUpAgainWithoutTheTurnHook) {
+  auto* object = engine::SceneObject::Create("Actor (boss)");
+  object->AddComponent<ActorEvents>();
+  auto* status = object->AddComponent<ActorStatus>();
+  auto* actor = object->AddComponent<Actor>();
+  auto* special = object->AddComponent<RecordingSpecialStates>();
+  const ActorData data = Data(ActorType::Boss, "boss");
+  status->Initialize(data);
+  actor->Initialize(data, nullptr);
+  EXPECT_EQ(special->log, (std::vector<std::string>{"charger boss with hook", "action boss"}));
+  special->log.clear();
+  for (int death = 0; death < 2; ++death) actor->events()->onDeadFinish().Invoke();
+  EXPECT_EQ(special->log, (std::vector<std::string>{"charger boss", "action boss", "charger boss", "action boss"}));
+}
+
+}  // namespace
+}  // namespace Battle::testing
