@@ -16,6 +16,8 @@
 #include "ui/OutlineBurst.h"
 #include "ui/QoTypeSelector.h"
 #include "ui/ToggleSwitch.h"
+#include "ui/IWeaponPassiveSkillIcons.h"
+#include "ui/WeaponPassiveSkillIcon.h"
 
 namespace {
 
@@ -268,6 +270,53 @@ TEST_F(SmallWidgetsTest, TabSelectionSetsLooksSwitchesAndHighlights) {
   selector->SetIsEnable(false);
   selector->OnChangeToggle(2, true);
   EXPECT_EQ(selector->selectedButton, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class FakeIcons : public ui::IWeaponPassiveSkillIcons {
+ public:
+  engine::Sprite condition{"condition", 8, 8};
+  engine::Sprite amount{"amount", 8, 8};
+  engine::Sprite attackUp{"attack_up", 8, 8};
+  engine::Sprite* GetWeaponPassiveSkillIcon(int32_t) override { return &condition; }
+  engine::Sprite* GetWeaponPassiveSkillEffectTargetIcon(int32_t target, int32_t) override {
+    return target == 4 ? &attackUp : nullptr;
+  }
+  engine::Sprite* EffectAmountIcon(int32_t) override { return &amount; }
+};
+
+TEST_F(SmallWidgetsTest, ThePassiveBadgeShowsItsMarksAndHidesAMissingTarget) {
+  auto icons = std::make_shared<FakeIcons>();
+  app::ServiceSlot<ui::IWeaponPassiveSkillIcons>::Set(icons);
+  SceneObject* object = RectTransform::Create("Badge", canvas->GetTransform())->GetSceneObject();
+  auto* badge = object->AddComponent<ui::WeaponPassiveSkillIcon>();
+  auto image = [&](const char* name) {
+    return RectTransform::Create(name, object->GetTransform())->GetSceneObject()->AddComponent<engine::Image>();
+  };
+  badge->baseIcon = image("Base");
+  badge->effectAmount = image("Amount");
+  badge->effectTarget = image("Target");
+
+  struct Case {
+    int32_t target;
+    bool targetShown;
+  } cases[] = {{4, true}, {0, false}, {13, false}};
+  for (const Case& c : cases) {
+    Master::mst_weapon_passive_skills skill;
+    skill.effect_target_parameter_id = c.target;
+    badge->SetParam(skill);
+    EXPECT_TRUE(badge->isExist);
+    EXPECT_EQ(badge->baseIcon->GetSprite(), &icons->condition);
+    EXPECT_EQ(badge->effectAmount->GetSprite(), &icons->amount);
+    EXPECT_EQ(badge->effectTarget->GetSceneObject()->ActiveSelf(), c.targetShown) << c.target;
+  }
+  badge->SetParam(999, 1, Master::mst_weapons::WeaponPassiveSkillSlot::Slot_1);  // no such weapon
+  EXPECT_FALSE(badge->isExist);
+  EXPECT_FALSE(object->ActiveSelf());
+  app::ServiceSlot<ui::IWeaponPassiveSkillIcons>::Clear();
 }
 
 }  // namespace
