@@ -7,7 +7,11 @@
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "foundation/LightEffect.h"
+#include "foundation/OutLineBurstUtility.h"
+#include "foundation/UIBlur.h"
+#include "ui/OutlineBurst.h"
 #include "foundation/MaterialColorAnimation.h"
 #include "foundation/MaterialShaderAutoReference.h"
 #include "foundation/MaterialUVScroll.h"
@@ -145,6 +149,41 @@ TEST_F(MaterialHelpersTest, LightEffectAttachesOnceItsAnchorExists) {
   EXPECT_TRUE(effect->isInstantiated);
   EXPECT_EQ(fx->GetTransform()->Parent(), anchor->GetTransform());
   EXPECT_EQ(fx->GetTransform()->LocalPosition(), engine::Vector3(1, 2, 3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MaterialHelpersTest, UIBlurDrivesTheStrengthOfItsGraphicsMaterial) {
+  Material material;
+  SceneObject* object = SceneObject::Create("blur");
+  object->SetActive(false);
+  object->AddComponent<engine::Image>()->SetMaterial(&material);
+  auto* blur = object->AddComponent<BaseSystem::Shaders::UIBlur>();
+  object->SetActive(true);  // wakes: takes the graphic's material
+  ASSERT_EQ(blur->material(), &material);
+  blur->SetStrength(0.6F);
+  EXPECT_EQ(material.GetFloat("_Strength"), 0.6F);
+  blur->SetStrengthValue(0.1F);
+  EXPECT_EQ(blur->strength(), 0.1F);
+  EXPECT_EQ(material.GetFloat("_Strength"), 0.6F);
+}
+
+TEST_F(MaterialHelpersTest, OutlineLooksGoToTheFirstActiveEffectBelow) {
+  SceneObject* tab = SceneObject::Create("tab");
+  SceneObject* hidden = SceneObject::Create("hidden");
+  SceneObject* label = SceneObject::Create("label");
+  hidden->GetTransform()->SetParent(tab->GetTransform());
+  label->GetTransform()->SetParent(tab->GetTransform());
+  auto* hiddenEffect = hidden->AddComponent<BaseSystem::UI::OutlineBurst>();
+  auto* labelEffect = label->AddComponent<BaseSystem::UI::OutlineBurst>();
+  hidden->SetActive(false);
+  foundation::OutLineBurstUtility::SetTextEffectColorInSelf(tab->GetTransform(), foundation::OutLineBurstUtility::TabOn);
+  EXPECT_EQ(labelEffect->effectParam.size(), 1u);  // no effect of its own: nothing changed
+  foundation::OutLineBurstUtility::SetTextEffectColorInChildren(tab->GetTransform(), "NoSuchLook");
+  EXPECT_TRUE(labelEffect->effectParam.empty());
+  EXPECT_EQ(hiddenEffect->effectParam.size(), 1u);
 }
 
 }  // namespace
