@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/MathJson.h"
 #include "engine/math/Vector2.h"
+#include "engine/rendering/Material.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/VertexHelper.h"
 
@@ -24,6 +25,12 @@ class Graphic : public UIBehaviour {
   void SetColor(const Color& color);
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+  // The material it is drawn with; null for the UI's default one.
+  Material* GetMaterial() const { return material_.Get(); }
+  void SetMaterial(Material* material) {
+    material_ = material;
+    SetVerticesDirty();
+  }
 
   RectTransform* GetRectTransform() const;
   // The nearest enabled canvas at or above the graphic, or null.
@@ -65,6 +72,7 @@ class Graphic : public UIBehaviour {
   static void DescribeFields(auto& f) {
     f.Field("color", &Graphic::color_);
     f.Field("raycastTarget", &Graphic::raycastTarget_);
+    f.Field("material", &Graphic::material_);
   }
 
  protected:
@@ -80,6 +88,7 @@ class Graphic : public UIBehaviour {
 
   Color color_ = Color::white;
   bool raycastTarget_ = true;
+  Ref<Material> material_;
   bool verticesDirty_ = true;
   int rebuildCount_ = 0;
   VertexHelper mesh_;

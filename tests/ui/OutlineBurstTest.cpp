@@ -8,6 +8,9 @@
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiFixture.h"
 #include "ui/OutlineBurstParams.h"
+#include "ui/RippleEffect.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace {
 
@@ -86,6 +89,72 @@ TEST_F(OutlineBurstTest, NamedLooksComeFromTheSharedAsset) {
   outline->SetEffectParams("NoSuchLook");
   EXPECT_TRUE(outline->effectParam.empty());
   EXPECT_EQ(static_cast<int>(Stream().size()), plainCount);
+}
+
+}  // namespace
+
+namespace {
+
+using BaseSystem::UI::Effect::RippleEffect;
+
+class RippleEffectTest : public engine::testing::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    button = MakeImage("Button", MakeCanvas("Canvas")->GetTransform(), Vector2(100, 40));
+    ripple = button->GetSceneObject()->AddComponent<RippleEffect>();
+    ripple->onClick().AddListener([this] { ++clicks; });
+    Step(2);  // set up one frame after its start
+  }
+  float CircleSize(int child) const {
+    auto* rect = dynamic_cast<engine::RectTransform*>(ripple->ripple()->GetTransform()->GetChild(child));
+    return rect->SizeDelta().x;
+  }
+  engine::Image* button = nullptr;
+  RippleEffect* ripple = nullptr;
+  int clicks = 0;
+  engine::PointerEventData data{nullptr};
+};
+
+TEST_F(RippleEffectTest, AQuickTapGrowsThePressCirclesThenTheReleaseCircleAndEnds) {
+  ASSERT_EQ(ripple->diameter(), 200);
+  EXPECT_NE(button->GetSceneObject()->GetComponent<engine::RectMask2D>(), nullptr);
+  ripple->OnPointerDown(data);
+  EXPECT_EQ(clicks, 1);
+  ASSERT_NE(ripple->ripple(), nullptr);
+  EXPECT_FALSE(ripple->isDone());
+  engine::Transform* inner = ripple->ripple()->GetTransform()->Find("RippleIn");
+  ASSERT_EQ(inner->ChildCount(), 1);  // a copy of the button, without its ripple
+  EXPECT_EQ(inner->GetChild(0)->GetSceneObject()->GetComponent<RippleEffect>(), nullptr);
+
+  Step(6, 0.05F);
+  ripple->OnPointerUp(data);  // noted; the press phase runs on
+  Step(6, 0.05F);
+  EXPECT_FLOAT_EQ(CircleSize(0), 200);
+  EXPECT_FLOAT_EQ(CircleSize(1), 200);
+  EXPECT_FLOAT_EQ(CircleSize(2), 0);
+  Step(6, 0.05F);
+  EXPECT_GT(CircleSize(2), 0);
+  Step(8, 0.05F);
+  EXPECT_EQ(ripple->ripple(), nullptr);
+  EXPECT_TRUE(ripple->isDone());
+}
+
+TEST_F(RippleEffectTest, AHeldPressKeepsItsCirclesUntilTheRelease) {
+  ripple->OnPointerDown(data);
+  Step(30, 0.05F);
+  EXPECT_FLOAT_EQ(CircleSize(0), 200);
+  EXPECT_FLOAT_EQ(CircleSize(2), 0);
+  ripple->OnPointerUp(data);  // no phase runs: the release phase starts at once
+  Step(4, 0.05F);
+  EXPECT_GT(CircleSize(2), 0);
+  engine::SceneObject* same = ripple->ripple();
+  ripple->OnPointerDown(data);  // a press in the release phase restarts the press on the same ripple
+  EXPECT_EQ(ripple->ripple(), same);
+  EXPECT_FLOAT_EQ(CircleSize(2), 0);
+  EXPECT_EQ(clicks, 2);
+  Step(30, 0.05F);
+  EXPECT_NE(ripple->ripple(), nullptr);
 }
 
 }  // namespace

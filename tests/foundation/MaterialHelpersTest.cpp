@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "battle/flow/BattleTime.h"
+#include "engine/SceneObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/ParticleSystem.h"
+#include "engine/rendering/Shader.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "foundation/LightEffect.h"
+#include "foundation/OutLineBurstUtility.h"
+#include "foundation/UIBlur.h"
+#include "ui/OutlineBurst.h"
+#include "foundation/MaterialColorAnimation.h"
+#include "foundation/MaterialShaderAutoReference.h"
+#include "foundation/MaterialUVScroll.h"
+#include "foundation/ShaderDefines.h"
+#include "foundation/SkinMesh.h"
+#include "foundation/UVScroll.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Color;
+using engine::Material;
+using engine::SceneObject;
+using engine::Shader;
+using engine::Transform;
+
+class MaterialHelpersTest : public engine::testing::EngineTest {
+ protected:
+  static Transform* Child(Transform* parent, const char* name) {
+    SceneObject* o = SceneObject::Create(name);
+    o->GetTransform()->SetParent(parent);
+    return o->GetTransform();
+  }
+};
+
+TEST_F(MaterialHelpersTest, ColorAnimationRunsFromWhiteToRedAndStops) {
+  Material material;
+  auto* animation = SceneObject::Create("fx")->AddComponent<foundation::MaterialColorAnimation>();
+  animation->_MATERIAL = &material;
+  Step();
+  EXPECT_EQ(material.GetMainColor(), Color::white);
+  Step(70);
+  EXPECT_EQ(material.GetMainColor(), Color::red);
+  EXPECT_EQ(animation->RunningRoutineCount(), 0u);
+}
+
+TEST_F(MaterialHelpersTest, UVScrollRepeatsWithinOneTextureWidth) {
+  Material material;
+  auto* scroll = SceneObject::Create("sky")->AddComponent<foundation::UVScroll>();
+  scroll->_material = &material;
+  scroll->_MoveXPerSecond = 0.25F;
+  scroll->_IsRepeat = true;
+  for (int i = 0; i < 20; ++i) {
+    Step(1, 0.25F);
+    EXPECT_GE(scroll->_offset.x, 0.0F);
+    EXPECT_LT(scroll->_offset.x, 1.0F);
+  }
+  EXPECT_NEAR(scroll->_offset.x, 0.25F, 1e-4);  // 5 s at a quarter per second, wrapped
+  EXPECT_EQ(material.MainTextureOffset(), scroll->_offset);
+  EXPECT_EQ(scroll->_offset.y, 0.0F);
+
+  auto* mainScroll = SceneObject::Create("water")->AddComponent<foundation::MaterialUVScroll>();
+  mainScroll->_MATERIAL = &material;
+  Step(4, 0.25F);  // one step a frame from its first, unwrapped
+  EXPECT_NEAR(material.MainTextureOffset().x, 0.1F, 1e-5);
+  Step(40, 0.25F);
+  EXPECT_NEAR(material.MainTextureOffset().y, 1.1F, 1e-4);
+}
+
+TEST_F(MaterialHelpersTest, ShaderDefinesSetGlobalsByTable) {
+  foundation::ShaderDefines::SetGlobalFloat(foundation::ShaderDefines::FloatID::_RimPower, 0.8F);
+  foundation::ShaderDefines::SetGlobalColor(foundation::ShaderDefines::ColorID::_IndirectCol, Color::blue);
+  foundation::ShaderDefines::SetGlobalFloat(foundation::ShaderDefines::FloatID::_Length, 9);
+  EXPECT_EQ(Shader::GetGlobalFloat("_RimPower"), 0.8F);
+  EXPECT_EQ(Shader::GetGlobalColor("_IndirectCol"), Color::blue);
+  EXPECT_EQ(Shader::GetGlobalFloat("_Length"), 0.0F);
+}
+
+TEST_F(MaterialHelpersTest, BonesAreReboundByNameWithTheOldOnesKeptWhenMissing) {
+  Transform* oldRoot = SceneObject::Create("old")->GetTransform();
+  Transform* oldHips = Child(oldRoot, "J_Hips");
+  Transform* oldTail = Child(oldRoot, "J_Tail");
+  Transform* skeleton = SceneObject::Create("skeleton")->GetTransform();
+  Transform* hips = Child(skeleton, "Chara_J_Hips");
+  auto* body = SceneObject::Create("body")->AddComponent<engine::SkinnedMeshRenderer>();
+  auto* hair = SceneObject::Create("hair")->AddComponent<engine::SkinnedMeshRenderer>();
+  body->SetBones({oldHips, oldTail});
+  body->SetRootBone(oldHips);
+  hair->SetBones({oldHips});
+  const std::vector<std::string> added{"J_Wing"};
+  foundation::SkinMesh::ChangeBoneMesh({body, hair}, skeleton, &added);
+  EXPECT_EQ(body->Bones(), (std::vector<Transform*>{hips, oldTail, nullptr}));
+  EXPECT_EQ(hair->Bones(), (std::vector<Transform*>{hips, nullptr}));
+  EXPECT_EQ(body->RootBone(), hips);
+  foundation::SkinMesh::ChangeBoneMesh({hair}, skeleton);  // no added names
+  EXPECT_EQ(hair->Bones().size(), 2u);
+}
+
+TEST_F(MaterialHelpersTest, AutoReferenceRebindsNewRenderersOnceAndFollowsTheBattleSpeed) {
+  Battle::BattleTime::Initialize();
+  Shader appShader("Game/Toon");
+  Shader* registered = Shader::Create("Game/Toon");
+  Shader bundled("Game/Toon");
+  Material material(&bundled);
+  SceneObject* model = SceneObject::Create("model");
+  model->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(&material);
+  auto* particles = model->AddComponent<engine::ParticleSystem>();
+  auto* animator = model->AddComponent<engine::Animator>();
+  auto* reference = model->AddComponent<foundation::MaterialShaderAutoReference>();
+  Step();
+  EXPECT_EQ(material.GetShader(), registered);
+  EXPECT_EQ(reference->rendererCount, 1);
+
+  material.SetShader(&bundled);
+  reference->Refresh();  // same count: nothing
+  EXPECT_EQ(material.GetShader(), &bundled);
+  Material second(&bundled);
+  Transform* weapon = Child(model->GetTransform(), "weapon");
+  weapon->GetSceneObject()->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(&second);
+  reference->Refresh();
+  EXPECT_EQ(second.GetShader(), registered);
+  EXPECT_EQ(material.GetShader(), &bundled);  // handled before: left alone
+  EXPECT_EQ(reference->rendererCount, 2);
+
+  Battle::BattleTime::SetBattleSpeed(2);
+  Step();
+  EXPECT_EQ(particles->SimulationSpeed(), 2.0F);
+  EXPECT_EQ(animator->Speed(), 2.0F);
+  engine::DestroyImmediate(reference);
+  Battle::BattleTime::SetBattleSpeed(1);
+  Step();
+  EXPECT_EQ(animator->Speed(), 2.0F);  // unsubscribed
+}
+
+TEST_F(MaterialHelpersTest, LightEffectAttachesOnceItsAnchorExists) {
+  SceneObject* fx = SceneObject::Create("light");
+  fx->GetTransform()->SetLocalPosition({1, 2, 3});
+  auto* effect = fx->AddComponent<foundation::LightEffect>();
+  Step();
+  EXPECT_FALSE(effect->isInstantiated);
+  SceneObject* anchor = SceneObject::Create("anchor");
+  anchor->SetTag("LightEffect");
+  anchor->GetTransform()->SetPosition({10, 0, 0});
+  Step();
+  EXPECT_TRUE(effect->isInstantiated);
+  EXPECT_EQ(fx->GetTransform()->Parent(), anchor->GetTransform());
+  EXPECT_EQ(fx->GetTransform()->LocalPosition(), engine::Vector3(1, 2, 3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MaterialHelpersTest, UIBlurDrivesTheStrengthOfItsGraphicsMaterial) {
+  Material material;
+  SceneObject* object = SceneObject::Create("blur");
+  object->SetActive(false);
+  object->AddComponent<engine::Image>()->SetMaterial(&material);
+  auto* blur = object->AddComponent<BaseSystem::Shaders::UIBlur>();
+  object->SetActive(true);  // wakes: takes the graphic's material
+  ASSERT_EQ(blur->material(), &material);
+  blur->SetStrength(0.6F);
+  EXPECT_EQ(material.GetFloat("_Strength"), 0.6F);
+  blur->SetStrengthValue(0.1F);
+  EXPECT_EQ(blur->strength(), 0.1F);
+  EXPECT_EQ(material.GetFloat("_Strength"), 0.6F);
+}
+
+TEST_F(MaterialHelpersTest, OutlineLooksGoToTheFirstActiveEffectBelow) {
+  SceneObject* tab = SceneObject::Create("tab");
+  SceneObject* hidden = SceneObject::Create("hidden");
+  SceneObject* label = SceneObject::Create("label");
+  hidden->GetTransform()->SetParent(tab->GetTransform());
+  label->GetTransform()->SetParent(tab->GetTransform());
+  auto* hiddenEffect = hidden->AddComponent<BaseSystem::UI::OutlineBurst>();
+  auto* labelEffect = label->AddComponent<BaseSystem::UI::OutlineBurst>();
+  hidden->SetActive(false);
+  foundation::OutLineBurstUtility::SetTextEffectColorInSelf(tab->GetTransform(), foundation::OutLineBurstUtility::TabOn);
+  EXPECT_EQ(labelEffect->effectParam.size(), 1u);  // no effect of its own: nothing changed
+  foundation::OutLineBurstUtility::SetTextEffectColorInChildren(tab->GetTransform(), "NoSuchLook");
+  EXPECT_TRUE(labelEffect->effectParam.empty());
+  EXPECT_EQ(hiddenEffect->effectParam.size(), 1u);
+}
+
+}  // namespace
