@@ -144,6 +144,9 @@ TEST_F(EndToEndTest, CallTimeOutAbortsTheTransportAndARetryGetsTheReply) {
   }
   ASSERT_EQ(failures, (std::vector<std::string>{"Timed Out!"}));
   EXPECT_TRUE(call.KeepWaiting()) << "held while the dialog would be open";
+  // The time-out counts frames, which this loop steps far faster than real time: give the
+  // retry room, so a loaded machine's slow loopback reply is not a second time-out.
+  call.SetTimeout(60);
   call.SetRequestState(RequestInterruptedState::Retry);
   ASSERT_TRUE(Run(call));
   ASSERT_TRUE(call.IsSuccess()) << call.Error();
