@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/FlagOperators.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -227,23 +228,7 @@ enum class MonsterRoleStatus : int32_t {
   Fill = 16,
 };
 
-constexpr MonsterRoleStatus operator|(MonsterRoleStatus a, MonsterRoleStatus b) {
-  return static_cast<MonsterRoleStatus>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr MonsterRoleStatus operator&(MonsterRoleStatus a, MonsterRoleStatus b) {
-  return static_cast<MonsterRoleStatus>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
-}
-constexpr MonsterRoleStatus operator^(MonsterRoleStatus a, MonsterRoleStatus b) {
-  return static_cast<MonsterRoleStatus>(static_cast<int32_t>(a) ^ static_cast<int32_t>(b));
-}
-constexpr MonsterRoleStatus operator~(MonsterRoleStatus a) {
-  return static_cast<MonsterRoleStatus>(~static_cast<int32_t>(a));
-}
-constexpr MonsterRoleStatus& operator|=(MonsterRoleStatus& a, MonsterRoleStatus b) { return a = a | b; }
-constexpr MonsterRoleStatus& operator&=(MonsterRoleStatus& a, MonsterRoleStatus b) { return a = a & b; }
-constexpr MonsterRoleStatus& operator^=(MonsterRoleStatus& a, MonsterRoleStatus b) { return a = a ^ b; }
-// Every bit of `flags` is set in `value` (so Normal, the empty set, is in every value).
-constexpr bool HasFlags(MonsterRoleStatus value, MonsterRoleStatus flags) { return (value & flags) == flags; }
+ENGINE_FLAG_OPERATORS(MonsterRoleStatus)
 
 enum class MotifIcon : int32_t {
   Unknown = 0,

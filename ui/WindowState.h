@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/FlagOperators.h"
+
 namespace BaseSystem::UI {
 
 // A window's state as three bits: animating, open, close.
@@ -15,16 +17,6 @@ enum class WindowState : int32_t {
   Closed = 4,
 };
 
-constexpr WindowState operator|(WindowState a, WindowState b) {
-  return static_cast<WindowState>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr WindowState operator&(WindowState a, WindowState b) {
-  return static_cast<WindowState>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
-}
-constexpr WindowState operator~(WindowState a) { return static_cast<WindowState>(~static_cast<int32_t>(a)); }
-constexpr WindowState& operator|=(WindowState& a, WindowState b) { return a = a | b; }
-constexpr WindowState& operator&=(WindowState& a, WindowState b) { return a = a & b; }
-// Every bit of `subset` is set in `set`.
-constexpr bool HasFlags(WindowState set, WindowState subset) { return (set & subset) == subset; }
+ENGINE_FLAG_OPERATORS(WindowState)
 
 }  // namespace BaseSystem::UI

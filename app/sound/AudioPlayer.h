@@ -9,6 +9,7 @@
 
 #include "engine/AudioClip.h"
 #include "engine/Behaviour.h"
+#include "engine/FlagOperators.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
@@ -66,21 +67,6 @@ class AudioPlayer : public engine::Behaviour {
   float _fadeVolume = 0;  // the volume the fade started from, put back at its end
 };
 
-constexpr AudioPlayer::PlayMode operator|(AudioPlayer::PlayMode a, AudioPlayer::PlayMode b) {
-  return static_cast<AudioPlayer::PlayMode>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr AudioPlayer::PlayMode operator&(AudioPlayer::PlayMode a, AudioPlayer::PlayMode b) {
-  return static_cast<AudioPlayer::PlayMode>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
-}
-constexpr AudioPlayer::PlayMode operator^(AudioPlayer::PlayMode a, AudioPlayer::PlayMode b) {
-  return static_cast<AudioPlayer::PlayMode>(static_cast<int32_t>(a) ^ static_cast<int32_t>(b));
-}
-constexpr AudioPlayer::PlayMode operator~(AudioPlayer::PlayMode a) {
-  return static_cast<AudioPlayer::PlayMode>(~static_cast<int32_t>(a));
-}
-constexpr AudioPlayer::PlayMode& operator|=(AudioPlayer::PlayMode& a, AudioPlayer::PlayMode b) { return a = a | b; }
-constexpr AudioPlayer::PlayMode& operator&=(AudioPlayer::PlayMode& a, AudioPlayer::PlayMode b) { return a = a & b; }
-// Every bit of `flags` is set in `value`.
-constexpr bool HasFlags(AudioPlayer::PlayMode value, AudioPlayer::PlayMode flags) { return (value & flags) == flags; }
+ENGINE_FLAG_OPERATORS(AudioPlayer::PlayMode)
 
 }  // namespace BaseSystem::Audio

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/FlagOperators.h"
+
 namespace Battle {
 
 // Actor kind flags.
@@ -14,21 +16,7 @@ enum class ActorType : int32_t {
   Enemy = 3072,
 };
 
-constexpr ActorType operator|(ActorType a, ActorType b) {
-  return static_cast<ActorType>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr ActorType operator&(ActorType a, ActorType b) {
-  return static_cast<ActorType>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
-}
-constexpr ActorType operator^(ActorType a, ActorType b) {
-  return static_cast<ActorType>(static_cast<int32_t>(a) ^ static_cast<int32_t>(b));
-}
-constexpr ActorType operator~(ActorType a) { return static_cast<ActorType>(~static_cast<int32_t>(a)); }
-constexpr ActorType& operator|=(ActorType& a, ActorType b) { return a = a | b; }
-constexpr ActorType& operator&=(ActorType& a, ActorType b) { return a = a & b; }
-constexpr ActorType& operator^=(ActorType& a, ActorType b) { return a = a ^ b; }
-// Every bit of `flags` is set in `value`.
-constexpr bool HasFlags(ActorType value, ActorType flags) { return (value & flags) == flags; }
+ENGINE_FLAG_OPERATORS(ActorType)
 // Some bit of `flags` is set in `value`.
 constexpr bool HasAnyFlag(ActorType value, ActorType flags) { return (value & flags) != ActorType::None; }
 

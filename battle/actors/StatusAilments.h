@@ -2,6 +2,8 @@
 // The good and bad conditions an actor can hold, as flags.
 #include <cstdint>
 
+#include "engine/FlagOperators.h"
+
 namespace Battle {
 
 enum class StatusAilments : int32_t {
@@ -27,18 +29,7 @@ enum class StatusAilments : int32_t {
   All = -1,
 };
 
-constexpr StatusAilments operator|(StatusAilments a, StatusAilments b) {
-  return static_cast<StatusAilments>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr StatusAilments operator&(StatusAilments a, StatusAilments b) {
-  return static_cast<StatusAilments>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
-}
-constexpr StatusAilments operator^(StatusAilments a, StatusAilments b) {
-  return static_cast<StatusAilments>(static_cast<int32_t>(a) ^ static_cast<int32_t>(b));
-}
-constexpr StatusAilments operator~(StatusAilments a) { return static_cast<StatusAilments>(~static_cast<int32_t>(a)); }
-constexpr StatusAilments& operator|=(StatusAilments& a, StatusAilments b) { return a = a | b; }
-constexpr StatusAilments& operator&=(StatusAilments& a, StatusAilments b) { return a = a & b; }
+ENGINE_FLAG_OPERATORS(StatusAilments)
 // Every flag of `subset` is held in `set`.
 constexpr bool HasAll(StatusAilments set, StatusAilments subset) { return (set & subset) == subset; }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "data/records/RecordBase.h"
+#include "engine/FlagOperators.h"
 
 namespace data::record {
 
@@ -11,22 +12,7 @@ enum class ShadowMode : std::int32_t { Simple = 0, Detail = 1 };
 // Option switches, a bit set.
 enum class OptionItemRecord : std::int32_t { None = 0, Notice = 1, ScreenEffect = 2, All = 3 };
 
-constexpr OptionItemRecord operator|(OptionItemRecord a, OptionItemRecord b) {
-  return static_cast<OptionItemRecord>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
-}
-constexpr OptionItemRecord operator&(OptionItemRecord a, OptionItemRecord b) {
-  return static_cast<OptionItemRecord>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
-}
-constexpr OptionItemRecord operator^(OptionItemRecord a, OptionItemRecord b) {
-  return static_cast<OptionItemRecord>(static_cast<std::int32_t>(a) ^ static_cast<std::int32_t>(b));
-}
-constexpr OptionItemRecord operator~(OptionItemRecord a) {
-  return static_cast<OptionItemRecord>(~static_cast<std::int32_t>(a));
-}
-constexpr OptionItemRecord& operator|=(OptionItemRecord& a, OptionItemRecord b) { return a = a | b; }
-constexpr OptionItemRecord& operator&=(OptionItemRecord& a, OptionItemRecord b) { return a = a & b; }
-// Every bit of `flags` is set in `value`.
-constexpr bool HasFlags(OptionItemRecord value, OptionItemRecord flags) { return (value & flags) == flags; }
+ENGINE_FLAG_OPERATORS(OptionItemRecord)
 
 // The player's options.
 class OptionRecord final : public DescribedRecord<OptionRecord> {

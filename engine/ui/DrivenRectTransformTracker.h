@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/FlagOperators.h"
 #include "engine/Object.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,12 +18,7 @@ enum class DrivenTransformProperties : uint32_t {
   Anchors = AnchorMinX | AnchorMinY | AnchorMaxX | AnchorMaxY,
 };
 
-constexpr DrivenTransformProperties operator|(DrivenTransformProperties a, DrivenTransformProperties b) {
-  return static_cast<DrivenTransformProperties>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
-}
-constexpr DrivenTransformProperties operator&(DrivenTransformProperties a, DrivenTransformProperties b) {
-  return static_cast<DrivenTransformProperties>(static_cast<uint32_t>(a) & static_cast<uint32_t>(b));
-}
+ENGINE_FLAG_OPERATORS(DrivenTransformProperties)
 constexpr bool HasAll(DrivenTransformProperties set, DrivenTransformProperties subset) { return (set & subset) == subset; }
 
 // Which rects a component drives, and which of their properties; marks only, changes nothing.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/FlagOperators.h"
 #include "foundation/ComponentSingleton.h"
 #include "outgame/lobby/LoadingController.h"
 
@@ -36,17 +37,6 @@ class LoadingObjectPool : public foundation::ComponentSingleton<LoadingObjectPoo
   ShowStatus _showStatus = ShowStatus::NOT_SHOW;
 };
 
-constexpr LoadingObjectPool::ShowStatus operator|(LoadingObjectPool::ShowStatus a, LoadingObjectPool::ShowStatus b) {
-  return static_cast<LoadingObjectPool::ShowStatus>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr LoadingObjectPool::ShowStatus operator&(LoadingObjectPool::ShowStatus a, LoadingObjectPool::ShowStatus b) {
-  return static_cast<LoadingObjectPool::ShowStatus>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
-}
-constexpr LoadingObjectPool::ShowStatus operator~(LoadingObjectPool::ShowStatus a) {
-  return static_cast<LoadingObjectPool::ShowStatus>(~static_cast<int32_t>(a));
-}
-constexpr bool HasFlags(LoadingObjectPool::ShowStatus set, LoadingObjectPool::ShowStatus subset) {
-  return (set & subset) == subset;
-}
+ENGINE_FLAG_OPERATORS(LoadingObjectPool::ShowStatus)
 
 }  // namespace OutGame

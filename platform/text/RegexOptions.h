@@ -3,6 +3,8 @@
 // change the match; the others are accepted and have no effect here.
 #include <cstdint>
 
+#include "engine/FlagOperators.h"
+
 namespace platform::text {
 
 enum class RegexOptions : std::int32_t {
@@ -18,16 +20,6 @@ enum class RegexOptions : std::int32_t {
   CultureInvariant = 512,
 };
 
-constexpr RegexOptions operator|(RegexOptions a, RegexOptions b) {
-  return static_cast<RegexOptions>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
-}
-constexpr RegexOptions operator&(RegexOptions a, RegexOptions b) {
-  return static_cast<RegexOptions>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
-}
-constexpr RegexOptions operator~(RegexOptions a) { return static_cast<RegexOptions>(~static_cast<std::int32_t>(a)); }
-constexpr RegexOptions& operator|=(RegexOptions& a, RegexOptions b) { return a = a | b; }
-constexpr RegexOptions& operator&=(RegexOptions& a, RegexOptions b) { return a = a & b; }
-// Every flag of `part` is set in `flags`.
-constexpr bool HasFlags(RegexOptions flags, RegexOptions part) { return (flags & part) == part; }
+ENGINE_FLAG_OPERATORS(RegexOptions)
 
 }  // namespace platform::text
