@@ -33,6 +33,7 @@ class SkinnedMeshRenderer : public Renderer {
     Renderer::DescribeFields(f);
     f.Field("bones", &SkinnedMeshRenderer::bones_);
     f.Field("rootBone", &SkinnedMeshRenderer::rootBone_);
+    f.Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh_);
   }
 
  private:
