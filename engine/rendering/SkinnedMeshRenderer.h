@@ -4,6 +4,7 @@
 
 #include "engine/RefList.h"
 #include "engine/Transform.h"
+#include "engine/rendering/Mesh.h"
 #include "engine/rendering/Renderer.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ class SkinnedMeshRenderer : public Renderer {
   Transform* RootBone() const { return rootBone_.Get(); }
   void SetRootBone(Transform* bone) { rootBone_ = bone; }
 
+  // The mesh it skins; null when unset or destroyed. Not owned.
+  Mesh* SharedMesh() const { return sharedMesh_.Get(); }
+  void SetSharedMesh(Mesh* mesh) { sharedMesh_ = mesh; }
+
   // A weight never set reads as 0.
   float GetBlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight) { blendShapeWeights_[index] = weight; }
@@ -28,11 +33,13 @@ class SkinnedMeshRenderer : public Renderer {
     Renderer::DescribeFields(f);
     f.Field("bones", &SkinnedMeshRenderer::bones_);
     f.Field("rootBone", &SkinnedMeshRenderer::rootBone_);
+    f.Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh_);
   }
 
  private:
   RefList<Transform> bones_;
   Ref<Transform> rootBone_;
+  Ref<Mesh> sharedMesh_;
   std::map<int, float> blendShapeWeights_;
 };
 

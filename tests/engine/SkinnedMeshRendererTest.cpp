@@ -39,5 +39,19 @@ TEST_F(SkinnedMeshRendererTest, DestroyedBonesLeaveEmptySlots) {
   EXPECT_EQ(bones[1], b->GetTransform());
 }
 
+TEST_F(SkinnedMeshRendererTest, TheSharedMeshIsKeptByCopiesAndReadsNullOnceDestroyed) {
+  auto mesh = std::make_unique<Mesh>("skin");
+  mesh->SetVertices({Vector3(0, 1, 0), Vector3(1, 0, 0)});
+  mesh->SetNormals({Vector3(0, 1, 0), Vector3(1, 0, 0)});
+  EXPECT_EQ(mesh->VertexCount(), 2u);
+  SceneObject* root = SceneObject::Create("chara");
+  auto* renderer = root->AddComponent<SkinnedMeshRenderer>();
+  renderer->SetSharedMesh(mesh.get());
+  SceneObject* copy = Instantiate(root);
+  EXPECT_EQ(copy->GetComponent<SkinnedMeshRenderer>()->SharedMesh(), mesh.get());  // shared, not copied
+  mesh.reset();
+  EXPECT_EQ(renderer->SharedMesh(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
