@@ -68,6 +68,24 @@ class QoIcon : public engine::Behaviour, public BaseSystem::CustomEvents::IPoint
   bool isShowWeaponPassiveSkillIcon = false;
 
   // --- filling -----------------------------------------------------------------------------------
+  // A core-asset entry (its type and the owned record of that type): the owned-record fill of
+  // its type; an absent entry changes nothing.
+  template <class Content>
+    requires requires(const Content& c) {
+      c.type;
+      c.character;
+      c.buddy;
+      c.soulbrand;
+    }
+  void SetParams(const Content* content) {
+    if (!content) return;
+    switch (static_cast<GameDefine::CoreAssetType>(content->type)) {
+      case GameDefine::CoreAssetType::Character: SetParams(Record<EntityUserCharacter>(content->character)); break;
+      case GameDefine::CoreAssetType::Buddy: SetParams(Record<EntityUserBuddy>(content->buddy)); break;
+      case GameDefine::CoreAssetType::Soulbrand: SetParams(Record<EntityUserWeapon>(content->soulbrand)); break;
+      default: break;
+    }
+  }
   // An absent record shows the remove picture.
   void SetParams(const EntityUserCharacter* data);
   void SetParams(const EntityUserBuddy* data);
@@ -116,6 +134,10 @@ class QoIcon : public engine::Behaviour, public BaseSystem::CustomEvents::IPoint
   void Awake() override;
 
  private:
+  template <class T, class P>
+  static const T* Record(const P& pointer) {
+    return pointer ? &*pointer : nullptr;
+  }
   void SetBlankAndRemove(bool enable, bool isRemove);
   void SetRarity(int32_t value);
   void SetLevel(int32_t level);

@@ -8,6 +8,7 @@
 #include "app/ISystemSoundPlayer.h"
 #include "app/ServiceSlot.h"
 #include "engine/SceneObject.h"
+#include "engine/Templates.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
@@ -440,6 +441,93 @@ TEST_F(QoIconTest, DrawModesAnnotationAndInteractable) {
   icon->AllColor(engine::Color(0.5F, 0.5F, 0.5F, 1));
   EXPECT_FLOAT_EQ(icon->_BODY->GetColor().r, 0.5F);
   EXPECT_FLOAT_EQ(icon->_FRAME->GetColor().r, 1.0F) << "only base and body are tinted";
+}
+
+TEST_F(QoIconTest, ACoreAssetEntryFillsAsTheOwnedRecordOfItsType) {
+  struct Entry {
+    GameDefine::CoreAssetType type = GameDefine::CoreAssetType::Character;
+    std::shared_ptr<EntityUserCharacter> character;
+    std::shared_ptr<EntityUserBuddy> buddy;
+    std::shared_ptr<EntityUserWeapon> soulbrand;
+  } entry;
+  entry.type = GameDefine::CoreAssetType::Buddy;
+  entry.buddy = std::make_shared<EntityUserBuddy>();
+  entry.buddy->id = "b7";
+  entry.buddy->mst_buddy_id = 41;
+  icon->SetParams(&entry);
+  EXPECT_EQ(icon->masterItemType(), MasterItemType::Buddies);
+  EXPECT_EQ(icon->entityID(), std::optional<std::string>("b7"));
+  entry.type = GameDefine::CoreAssetType::Soulbrand;  // with no weapon record: the remove picture
+  icon->SetParams(&entry);
+  EXPECT_EQ(NameOf(icon->_BASE->GetSprite()), "remove");
+  icon->SetParams(static_cast<const Entry*>(nullptr));
+  EXPECT_EQ(NameOf(icon->_BASE->GetSprite()), "remove") << "an absent entry changes nothing";
+}
+
+TEST_F(QoIconTest, PassiveSkillBadgesShowForFilledSlotsInPlaceOfTheMarks) {
+  auto wps = std::make_shared<Master::mst_weapon_passive_skills>();
+  wps->id = 31;
+  master.skill->mst_weapon_passive_skills.push_back(wps);
+  master.weapon->mst_weapons[0]->mst_weapon_passive_skill_id1 = 31;
+  master.Bind();
+  auto badge = [](engine::Image* parent) {
+    engine::SceneObject* o = engine::SceneObject::Create("Badge");
+    o->GetTransform()->SetParent(parent->GetTransform());
+    return o->AddComponent<ui::WeaponPassiveSkillIcon>();
+  };
+  icon->weaponPassiveSkillIcon1 = badge(icon->_ELEMENT_TYPE.Get());
+  icon->weaponPassiveSkillIcon2 = badge(icon->_ATTACK_TYPE.Get());
+  EntityUserWeapon weapon;
+  weapon.id = "w1";
+  weapon.mst_weapon_id = 70;
+  icon->SetParams(&weapon);
+  EXPECT_FALSE(Active(icon->weaponPassiveSkillIcon1.Get())) << "badges stay hidden until switched on";
+  EXPECT_TRUE(icon->_ELEMENT_TYPE->Enabled());
+
+  icon->ShowWeaponPassiceSkillIcon();
+  EXPECT_TRUE(Active(icon->weaponPassiveSkillIcon1.Get())) << "slot 1 holds a skill";
+  EXPECT_FALSE(Active(icon->weaponPassiveSkillIcon2.Get())) << "slot 2 is empty";
+  EXPECT_FALSE(icon->_ELEMENT_TYPE->Enabled());
+  EXPECT_FALSE(icon->_ATTACK_TYPE->Enabled());
+  EXPECT_TRUE(Active(icon->_ELEMENT_TYPE.Get())) << "the mark's object stays, so its badge still draws";
+
+  icon->ShowWeaponPassiceSkillIcon();
+  EXPECT_FALSE(Active(icon->weaponPassiveSkillIcon1.Get()));
+  EXPECT_TRUE(icon->_ELEMENT_TYPE->Enabled());
+}
+
+TEST_F(QoIconTest, TheBuiltInTemplateWiresEveryPartAndItsGauges) {
+  engine::SceneObject* original = engine::Templates::Get("Templates/QoIcon");
+  ASSERT_NE(original, nullptr);
+  engine::SceneObject* copy = engine::Instantiate(original, list->GetTransform());
+  auto* fromTemplate = copy->GetComponent<QoIcon>();
+  ASSERT_NE(fromTemplate, nullptr);
+  for (bool wired : {bool(fromTemplate->_BASE), bool(fromTemplate->_BODY), bool(fromTemplate->_FRAME),
+                     bool(fromTemplate->_RARITY), bool(fromTemplate->_LEVEL), bool(fromTemplate->_LEVEL_VALUE),
+                     bool(fromTemplate->_ELEMENT_TYPE), bool(fromTemplate->_ATTACK_TYPE), bool(fromTemplate->_LOCK),
+                     bool(fromTemplate->_AMOUNT), bool(fromTemplate->_ANNOTAION), bool(fromTemplate->_ANNOTAION_TEXT),
+                     bool(fromTemplate->_NEW_MARK), bool(fromTemplate->_FRAME_ANIM), bool(fromTemplate->_GROW_VIEW)})
+    EXPECT_TRUE(wired);
+  EXPECT_TRUE(fromTemplate->interactable()) << "the button is found when the icon wakes";
+
+  EntityUserCharacter chara;
+  chara.mst_character_id = 5;
+  chara.level = 44;
+  chara.grow_rank = 3;
+  chara.grow_rank_limit = 3;
+  fromTemplate->SetParams(&chara);
+  EXPECT_EQ(fromTemplate->_LEVEL_VALUE->GetText(), "44");
+  EXPECT_TRUE(Active(fromTemplate->_FRAME_ANIM.Get()));
+  const auto& gauges = fromTemplate->_GROW_VIEW->growGaugeImages;
+  ASSERT_EQ(gauges.size(), 4u);
+  EXPECT_EQ(NameOf(gauges[2]->GetSprite()), "QoIconGrowGauge_2_limit");
+  EXPECT_FALSE(Active(gauges[3].Get()));
+
+  // A long press on the copy reaches the detail view of the list it was placed in.
+  player->characters[5] = std::make_shared<EntityUserCharacter>(chara);
+  LongPress(fromTemplate);
+  ASSERT_EQ(dialog->opened.size(), 1u);
+  EXPECT_EQ(dialog->opened[0].level, 44);
 }
 
 }  // namespace
