@@ -5,6 +5,7 @@
 #include "app/ServiceSlot.h"
 #include "app/text/NameUtility.h"
 #include "data/master/MasterData.h"
+#include "platform/text/DateTimeFormat.h"
 #include "ui/IGrowthParameterTables.h"
 #include "ui/IPlayerAssets.h"
 
@@ -40,9 +41,7 @@ int32_t CommonDetailContentData::ShownValue(double stored) {
 
 std::optional<platform::DateTime> CommonDetailContentData::ParseEndAt(const std::string& text) {
   if (text.empty()) return std::nullopt;
-  std::string iso = text;
-  if (iso.size() > 10 && iso[10] == ' ') iso[10] = 'T';
-  return platform::DateTime::ParseIso8601(iso);
+  return platform::text::ParseIsoDateTime(text);
 }
 
 // --- characters -----------------------------------------------------------------------------------

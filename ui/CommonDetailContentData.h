@@ -87,8 +87,8 @@ class CommonDetailContentData {
 
   // A stored parameter value as shown: divided by the parameter coefficient, rounded down.
   static int32_t ShownValue(double stored);
-  // An item end date as the master rows write it ("yyyy-MM-dd HH:mm:ss" or the ISO form);
-  // none for an empty or unreadable text.
+  // An item end date as the master rows write it (ISO 8601, "T" or a space between date and
+  // time); none for an empty or unreadable text.
   static std::optional<platform::DateTime> ParseEndAt(const std::string& text);
 
  private:

@@ -64,7 +64,7 @@ void QoIcon::Awake() {
 
 bool QoIcon::interactable() const { return _button && _button->Interactable(); }
 
-void QoIcon::Setinteractable(bool value) {
+void QoIcon::SetInteractable(bool value) {
   if (_button) _button->SetInteractable(value);
 }
 

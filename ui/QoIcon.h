@@ -62,7 +62,7 @@ class QoIcon : public engine::Behaviour, public BaseSystem::CustomEvents::IPoint
   GameDefine::MasterItemType masterItemType() const { return _masterType; }
   SortMode sortMode() const { return _sortMode; }
   bool interactable() const;
-  void Setinteractable(bool value);
+  void SetInteractable(bool value);
 
   engine::Ref<ui::WeaponPassiveSkillIcon> weaponPassiveSkillIcon1, weaponPassiveSkillIcon2;
   bool isShowWeaponPassiveSkillIcon = false;

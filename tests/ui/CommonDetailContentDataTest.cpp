@@ -358,6 +358,11 @@ TEST_F(CommonDetailContentDataTest, ItemsShowNameAndTextAndMedalsAndTicketsTheir
   CommonDetailContentData without(&medal);
   EXPECT_FALSE(without.end_at.has_value());
   EXPECT_FALSE(without.isEnded);
+  medal.end_at = "end of season";
+  CommonDetailContentData unreadable(&medal);
+  EXPECT_FALSE(unreadable.end_at.has_value()) << "an unreadable date is no date, not a failure";
+  EXPECT_FALSE(unreadable.isEnded);
+  EXPECT_EQ(unreadable.name, NameUtility::GetMedalItemName(3));
 
   Master::mst_item_tickets ticket;
   ticket.id = 4;

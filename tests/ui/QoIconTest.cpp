@@ -436,7 +436,7 @@ TEST_F(QoIconTest, DrawModesAnnotationAndInteractable) {
   icon->SetActiveAnnotation();
   EXPECT_FALSE(Active(icon->_ANNOTAION.Get()));
   EXPECT_TRUE(icon->interactable());
-  icon->Setinteractable(false);
+  icon->SetInteractable(false);
   EXPECT_FALSE(icon->interactable());
   icon->AllColor(engine::Color(0.5F, 0.5F, 0.5F, 1));
   EXPECT_FLOAT_EQ(icon->_BODY->GetColor().r, 0.5F);
