@@ -5,6 +5,7 @@
 #include "app/ServiceSlot.h"
 #include "app/text/NameUtility.h"
 #include "data/master/MasterData.h"
+#include "ui/MasterLookup.h"
 #include "platform/text/DateTimeFormat.h"
 #include "ui/IGrowthParameterTables.h"
 #include "ui/IPlayerAssets.h"
@@ -18,12 +19,6 @@ using Utility::NameUtility;
 using Slot = Master::mst_weapons::WeaponPassiveSkillSlot;
 
 constexpr int32_t kPlayerCharacterId = 1;
-
-template <class Map, class Key>
-auto Find(const std::shared_ptr<const Map>& map, const Key& key) -> decltype(map->Get(key)) {
-  if (!map) return {};
-  return map->Get(key);
-}
 
 int32_t TableAt(const std::vector<int32_t>& table, int32_t index) {
   return index >= 0 && index < static_cast<int32_t>(table.size()) ? table[static_cast<size_t>(index)] : 0;
@@ -60,20 +55,20 @@ void CommonDetailContentData::SetCharacterCommon(const Master::mst_characters& r
 }
 
 void CommonDetailContentData::SetCharacterSkills() {
-  const auto set = Find(MasterData::CharacterSkillSets(), std::make_pair(id, exLevel));
+  const auto set = ui::FindRow(MasterData::CharacterSkillSets(), std::make_pair(id, exLevel));
   if (!set) return;
   using S = Master::mst_character_skill_sets::Slot;
   for (S slot : {S::Slot_1, S::Slot_2, S::Slot_3, S::Slot_4}) {
     const int32_t skillId = set->GetCharacterSkillId(slot);
     if (skillId == 0) continue;
-    const auto skill = Find(MasterData::CharacterSkills(), skillId);
+    const auto skill = ui::FindRow(MasterData::CharacterSkills(), skillId);
     abilityOrLink.emplace_back(NameUtility::GetAbilityName(skillId), NameUtility::GetAbilityDescription(skillId),
                                skill ? skill->cool_time : 0, skill ? skill->skill_type_id : 0);
   }
-  const auto passives = Find(MasterData::CharacterPassiveSkillSets(), id);
+  const auto passives = ui::FindRow(MasterData::CharacterPassiveSkillSets(), id);
   if (!passives) return;
   for (int32_t passiveId : {passives->mst_character_skill_id_slot1, passives->mst_character_skill_id_slot2}) {
-    if (passiveId < 1 || !Find(MasterData::CharacterPassiveSkills(), passiveId)) continue;
+    if (passiveId < 1 || !ui::FindRow(MasterData::CharacterPassiveSkills(), passiveId)) continue;
     burstOrPerson.emplace_back(NameUtility::GetCharacterPassiveAbilityName(passiveId),
                                NameUtility::GetCharacterPassiveAbilityDescription(passiveId), -1);
   }
@@ -87,14 +82,14 @@ void CommonDetailContentData::AddWeaponStats(const EntityUserWeapon& weapon) {
 
 void CommonDetailContentData::AddFixedWeaponBase(const Master::mst_characters& row) {
   if (row.fixed_equip_weapon_id == 0) return;
-  const auto weapon = Find(MasterData::Weapons(), row.fixed_equip_weapon_id);
+  const auto weapon = ui::FindRow(MasterData::Weapons(), row.fixed_equip_weapon_id);
   if (!weapon) return;
   AddWeaponStats(weapon->CreateEntityUserWeapon(1, 0, false));
 }
 
 CommonDetailContentData::CommonDetailContentData(const EntityUserCharacter* data) {
   if (!data) return;
-  const auto row = Find(MasterData::Characters(), data->mst_character_id);
+  const auto row = ui::FindRow(MasterData::Characters(), data->mst_character_id);
   if (!row) return;
   level = data->level;
   exLevel = data->grow_rank;
@@ -112,7 +107,7 @@ CommonDetailContentData::CommonDetailContentData(const EntityUserCharacter* data
                                                  const DeckParameterCalculator::MainParameter& subSoulbrand,
                                                  const std::string& userWeaponId) {
   if (!data) return;
-  const auto row = Find(MasterData::Characters(), data->mst_character_id);
+  const auto row = ui::FindRow(MasterData::Characters(), data->mst_character_id);
   if (!row) return;
   level = data->level;
   exLevel = data->grow_rank;
@@ -175,7 +170,7 @@ void CommonDetailContentData::SetWeaponSkills(const Master::mst_weapons& row) {
 
 CommonDetailContentData::CommonDetailContentData(const EntityUserWeapon* data, bool isSubSoulbrand) {
   if (!data) return;
-  const auto row = Find(MasterData::Weapons(), data->mst_weapon_id);
+  const auto row = ui::FindRow(MasterData::Weapons(), data->mst_weapon_id);
   if (!row) return;
   type = GameDefine::MasterItemType::Weapons;
   id = data->mst_weapon_id;
@@ -233,7 +228,7 @@ CommonDetailContentData::CommonDetailContentData(const Master::mst_weapons* data
 // --- buddies ------------------------------------------------------------------------------------
 
 void CommonDetailContentData::SetBuddyTypesAndLink(const Master::mst_buddies& row) {
-  const auto skill = Find(MasterData::BuddySkills(), row.mst_buddy_skill_id);
+  const auto skill = ui::FindRow(MasterData::BuddySkills(), row.mst_buddy_skill_id);
   if (skill && skill->skill_type_id > 1) {
     physicsElementType = 0;
     elementType = GameDefine::ElementType::Invalid;
@@ -249,7 +244,7 @@ void CommonDetailContentData::SetBuddyTypesAndLink(const Master::mst_buddies& ro
 
 CommonDetailContentData::CommonDetailContentData(const EntityUserBuddy* data) {
   if (!data) return;
-  const auto row = Find(MasterData::Buddies(), data->mst_buddy_id);
+  const auto row = ui::FindRow(MasterData::Buddies(), data->mst_buddy_id);
   if (!row) return;
   type = GameDefine::MasterItemType::Buddies;
   id = data->mst_buddy_id;

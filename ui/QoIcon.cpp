@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/ServiceSlot.h"
 #include "data/master/MasterData.h"
+#include "ui/MasterLookup.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "platform/text/CompositeFormat.h"
 #include "ui/IDeckEditorScene.h"
@@ -47,12 +48,6 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool active) { Show(ob
 template <class C>
 void Show(const engine::Ref<C>& component, bool active) {
   if (component) component->GetSceneObject()->SetActive(active);
-}
-
-template <class Map, class Key>
-auto Find(const std::shared_ptr<const Map>& map, const Key& key) -> decltype(map->Get(key)) {
-  if (!map) return {};
-  return map->Get(key);
 }
 
 }  // namespace
@@ -155,9 +150,9 @@ void QoIcon::SetParams(const Master::mst_characters* master, int32_t level) {
     }
     const auto owned = player->FindWeapon(*weaponId);
     if (!owned) return;
-    weapon = Find(MasterData::Weapons(), owned->mst_weapon_id);
+    weapon = ui::FindRow(MasterData::Weapons(), owned->mst_weapon_id);
   } else {
-    weapon = Find(MasterData::Weapons(), master->fixed_equip_weapon_id);
+    weapon = ui::FindRow(MasterData::Weapons(), master->fixed_equip_weapon_id);
   }
   if (weapon) ShowMarks(*weapon);
   Show(_LOCK, false);
@@ -174,7 +169,7 @@ void QoIcon::SetParams(const Master::mst_buddies* master, int32_t level) {
   SetSprite(_BODY, From([id](QoUICommonResources& r) { return Pick(r.iconBuddies, id); }));
   SetRarity(rarityValue);
   SetLevel(level);
-  const auto skill = Find(MasterData::BuddySkills(), master->mst_buddy_skill_id);
+  const auto skill = ui::FindRow(MasterData::BuddySkills(), master->mst_buddy_skill_id);
   if (skill && skill->skill_type_id > 1) {
     const int type = skill->skill_type_id;
     Show(_ATTACK_TYPE, true);
@@ -213,7 +208,7 @@ void QoIcon::SetParams(const Master::mst_weapons* master, int32_t level) {
 void QoIcon::SetParams(const EntityUserCharacter* data) {
   SetBlankAndRemove(data != nullptr, data == nullptr);
   if (!data) return;
-  const auto row = Find(MasterData::Characters(), data->mst_character_id);
+  const auto row = ui::FindRow(MasterData::Characters(), data->mst_character_id);
   if (!row) return;
   if (_GROW_VIEW) {
     _GROW_VIEW->SetGrowLevel(data->grow_rank, data->grow_rank_limit);
@@ -226,7 +221,7 @@ void QoIcon::SetParams(const EntityUserCharacter* data) {
 void QoIcon::SetParams(const EntityUserBuddy* data) {
   SetBlankAndRemove(data != nullptr, data == nullptr);
   if (!data) return;
-  const auto row = Find(MasterData::Buddies(), data->mst_buddy_id);
+  const auto row = ui::FindRow(MasterData::Buddies(), data->mst_buddy_id);
   if (!row) return;
   if (_GROW_VIEW) _GROW_VIEW->SetIsActive(false);
   SetParams(row.get(), data->level);
@@ -243,7 +238,7 @@ ui::WeaponPassiveSkillIcon* QoIcon::Badge(engine::Ref<ui::WeaponPassiveSkillIcon
 void QoIcon::SetParams(const EntityUserWeapon* data) {
   SetBlankAndRemove(data != nullptr, data == nullptr);
   if (!data) return;
-  const auto row = Find(MasterData::Weapons(), data->mst_weapon_id);
+  const auto row = ui::FindRow(MasterData::Weapons(), data->mst_weapon_id);
   if (!row) return;
   if (_GROW_VIEW) {
     _GROW_VIEW->SetGrowLevel(data->grow_level, data->grow_level_limit);
@@ -279,7 +274,7 @@ void QoIcon::SetParams(GameDefine::CoreAssetType type, int32_t itemID, int32_t g
   bool isNew = false;
   switch (type) {
     case GameDefine::CoreAssetType::Soulbrand: {
-      const auto row = Find(MasterData::Weapons(), itemID);
+      const auto row = ui::FindRow(MasterData::Weapons(), itemID);
       if (row && _GROW_VIEW) _GROW_VIEW->SetGrowLevel(grow_level, row->grow_level_limit());
       if (_GROW_VIEW) _GROW_VIEW->SetIsActive(false);
       SetParams(row.get(), 0);
@@ -288,12 +283,12 @@ void QoIcon::SetParams(GameDefine::CoreAssetType type, int32_t itemID, int32_t g
     }
     case GameDefine::CoreAssetType::Buddy: {
       if (_GROW_VIEW) _GROW_VIEW->SetIsActive(false);
-      SetParams(Find(MasterData::Buddies(), itemID).get(), 0);
+      SetParams(ui::FindRow(MasterData::Buddies(), itemID).get(), 0);
       isNew = result && result->IsNewBuddy(itemID);
       break;
     }
     case GameDefine::CoreAssetType::Character: {
-      const auto row = Find(MasterData::Characters(), itemID);
+      const auto row = ui::FindRow(MasterData::Characters(), itemID);
       if (row && _GROW_VIEW) _GROW_VIEW->SetGrowLevel(grow_level, row->grow_rank_limit);
       if (_GROW_VIEW) _GROW_VIEW->SetIsActive(false);
       SetParams(row.get(), 0);
@@ -314,13 +309,13 @@ void QoIcon::SetParames(const Outgame::ItemContentData& data) {
     _masterType = data.masterItemType;
   };
   switch (data.masterItemType) {
-    case MasterItemType::Coins: take(Find(MasterData::LocalItems(), kCoinLocalItemId)); break;
-    case MasterItemType::Currencies: take(Find(MasterData::LocalItems(), data.itemId)); break;
-    case MasterItemType::Growth: take(Find(MasterData::GrowItems(), data.itemId)); break;
-    case MasterItemType::Medals: take(Find(MasterData::MedalItems(), data.itemId)); break;
-    case MasterItemType::Tickets: take(Find(MasterData::TicketItems(), data.itemId)); break;
-    case MasterItemType::Materials: take(Find(MasterData::MaterialItems(), data.itemId)); break;
-    case MasterItemType::Boosters: take(Find(MasterData::BoostItems(), data.itemId)); break;
+    case MasterItemType::Coins: take(ui::FindRow(MasterData::LocalItems(), kCoinLocalItemId)); break;
+    case MasterItemType::Currencies: take(ui::FindRow(MasterData::LocalItems(), data.itemId)); break;
+    case MasterItemType::Growth: take(ui::FindRow(MasterData::GrowItems(), data.itemId)); break;
+    case MasterItemType::Medals: take(ui::FindRow(MasterData::MedalItems(), data.itemId)); break;
+    case MasterItemType::Tickets: take(ui::FindRow(MasterData::TicketItems(), data.itemId)); break;
+    case MasterItemType::Materials: take(ui::FindRow(MasterData::MaterialItems(), data.itemId)); break;
+    case MasterItemType::Boosters: take(ui::FindRow(MasterData::BoostItems(), data.itemId)); break;
     case MasterItemType::Weapons: SetParams(GameDefine::CoreAssetType::Soulbrand, data.itemId); return;
     case MasterItemType::Buddies: SetParams(GameDefine::CoreAssetType::Buddy, data.itemId); return;
     case MasterItemType::Characters: SetParams(GameDefine::CoreAssetType::Character, data.itemId); return;

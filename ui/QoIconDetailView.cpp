@@ -4,6 +4,7 @@
 #include "app/ServiceSlot.h"
 #include "app/sound/PlayerID.h"
 #include "data/master/MasterData.h"
+#include "ui/MasterLookup.h"
 #include "ui/ICommonDetailDialog.h"
 #include "ui/IPlayerAssets.h"
 #include "ui/QoIcon.h"
@@ -14,12 +15,6 @@ namespace {
 using Master::MasterData;
 using MasterItemType = GameDefine::MasterItemType;
 using Content = ui::CommonDetailContentData;
-
-template <class Map, class Key>
-auto Find(const std::shared_ptr<const Map>& map, const Key& key) -> decltype(map->Get(key)) {
-  if (!map) return {};
-  return map->Get(key);
-}
 
 template <class Row>
 std::optional<Content> Of(const std::shared_ptr<Row>& row) {
@@ -41,27 +36,27 @@ std::optional<ui::CommonDetailContentData> QoIconDetailView::ContentOf(const QoI
   if (const auto& entity = icon.entityID()) {
     switch (icon.masterItemType()) {
       case MasterItemType::Weapons:
-        if (isLevelMax) return OfMax(Find(MasterData::Weapons(), id), true);
+        if (isLevelMax) return OfMax(ui::FindRow(MasterData::Weapons(), id), true);
         return player ? Of(player->FindWeapon(*entity)) : std::nullopt;
       case MasterItemType::Buddies:
-        if (isLevelMax) return OfMax(Find(MasterData::Buddies(), id), true);
+        if (isLevelMax) return OfMax(ui::FindRow(MasterData::Buddies(), id), true);
         return player ? Of(player->FindBuddy(*entity)) : std::nullopt;
       case MasterItemType::Characters:
-        if (isLevelMax) return OfMax(Find(MasterData::Characters(), id), true);
+        if (isLevelMax) return OfMax(ui::FindRow(MasterData::Characters(), id), true);
         return player ? Of(player->FindCharacter(id)) : std::nullopt;
       default: return std::nullopt;
     }
   }
   switch (icon.masterItemType()) {
-    case MasterItemType::Currencies: return Of(Find(MasterData::LocalItems(), id));
-    case MasterItemType::Growth: return Of(Find(MasterData::GrowItems(), id));
-    case MasterItemType::Medals: return Of(Find(MasterData::MedalItems(), id));
-    case MasterItemType::Tickets: return Of(Find(MasterData::TicketItems(), id));
-    case MasterItemType::Materials: return Of(Find(MasterData::MaterialItems(), id));
-    case MasterItemType::Boosters: return Of(Find(MasterData::BoostItems(), id));
-    case MasterItemType::Weapons: return OfMax(Find(MasterData::Weapons(), id), isLevelMax);
-    case MasterItemType::Buddies: return OfMax(Find(MasterData::Buddies(), id), isLevelMax);
-    case MasterItemType::Characters: return OfMax(Find(MasterData::Characters(), id), isLevelMax);
+    case MasterItemType::Currencies: return Of(ui::FindRow(MasterData::LocalItems(), id));
+    case MasterItemType::Growth: return Of(ui::FindRow(MasterData::GrowItems(), id));
+    case MasterItemType::Medals: return Of(ui::FindRow(MasterData::MedalItems(), id));
+    case MasterItemType::Tickets: return Of(ui::FindRow(MasterData::TicketItems(), id));
+    case MasterItemType::Materials: return Of(ui::FindRow(MasterData::MaterialItems(), id));
+    case MasterItemType::Boosters: return Of(ui::FindRow(MasterData::BoostItems(), id));
+    case MasterItemType::Weapons: return OfMax(ui::FindRow(MasterData::Weapons(), id), isLevelMax);
+    case MasterItemType::Buddies: return OfMax(ui::FindRow(MasterData::Buddies(), id), isLevelMax);
+    case MasterItemType::Characters: return OfMax(ui::FindRow(MasterData::Characters(), id), isLevelMax);
     default: return std::nullopt;
   }
 }
