@@ -7,6 +7,7 @@
 #include "app/ServiceSlot.h"
 #include "data/assetbundles/AssetBundleManager.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeBundleDownloader.h"
@@ -67,6 +68,9 @@ TEST_F(QoUICommonResourcesTest, TheBuiltInSheetsLoadOnePerFrameAndThenReportDone
     EXPECT_GT(sheet->Length(), 0);
   for (const auto* sheet : {&resources->motifIcons, &resources->profileImages, &resources->GashaRarityTags})
     EXPECT_GT(sheet->Length(), 0);
+  for (const auto& [name, sprite] : resources->parameterIcons) EXPECT_TRUE(sprite) << name;
+  for (const engine::LogMessage& message : engine::Debug::Messages())
+    EXPECT_NE(message.type, engine::LogType::Error) << message.text;
 }
 
 TEST_F(QoUICommonResourcesTest, RarityTagsAreOneBasedAndOutOfRangeReadsGiveTheFirst) {
