@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "tests/support/BundleFixtures.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeBundleDownloader.h"
 #include "tests/ui/QoIconTestSupport.h"
@@ -261,6 +262,18 @@ class IconSetsTest : public QoUICommonResourcesTest {
   std::shared_ptr<test_support::FakeBundleDownloader> fake;
   std::unique_ptr<engine::AssetBundleManifest> manifest;
 };
+
+TEST(IconBundleFixtures, EachCommittedBundleIsItsContentFolderPacked) {
+  const std::string root = std::string(GAME_SOURCE_DIR) + "/tests/ui/fixtures/iconbundles/";
+  for (const char* name : {"characters", "buddies", "soulbrands", "items"}) {
+    std::string error;
+    auto packed = tools::BundlePacker::PackFolder(root + name, {}, {}, &error);
+    ASSERT_TRUE(packed) << error;
+    const std::string committed = test_support::ReadAll(root + name + ".bundle");
+    EXPECT_EQ(std::string(packed->begin(), packed->end()), committed)
+        << name << ": repack it with `bundle_packer bundle <folder> <folder>.bundle`";
+  }
+}
 
 TEST_F(IconSetsTest, IconSetsWaitForTheManagerThenLoadInOrderSortedByName) {
   auto host = engine::SceneObject::Create("Host")->AddComponent<qoicon_test::Host>();
