@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
+#include "app/ServiceSlot.h"
+#include "data/assetbundles/AssetBundleManager.h"
 #include "ui/BundleSpriteSource.h"
+#include "ui/IPlayerAssets.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 
-namespace BaseSystem::UI {
+namespace QoUI {
 namespace {
 
 // "D<width>": the number zero-padded to the width, the sign in front.
@@ -26,27 +30,28 @@ std::shared_ptr<std::vector<QoUICommonResources::Sprite>> LoadSheet(std::string_
 
 }  // namespace
 
-const std::vector<std::pair<std::string, std::string>>& QoUICommonResources::ParameterSpriteNames() {
-  static const std::vector<std::pair<std::string, std::string>> names = {
-      {"Attack", "attack"},
-      {"BurstGauge", "burst_charge"},
-      {"CriticalPower", "critical_power"},
-      {"CriticalProbability", "critical_probability"},
-      {"DebuffSuccessOdds", "debuff_success_rate"},
-      {"BadStatusAilmentsSuccessOdds", "status_ailment_success_rate"},
-      {"DebuffsAndBadStatusAilmentsSuccessOdds", "debuff_success_rate"},
-      {"Defense", "defense"},
-      {"Hate", "hate"},
-      {"ResistFire", "regist_fire"},
-      {"ResistGod", "regist_god"},
-      {"ResistNone", "regist_none"},
-      {"ResistIce", "regist_ice"},
-      {"ResistThunder", "regist_thunder"},
-      {"ResistDebuff", "debuff_resist_rate"},
-      {"ResistDebuffAndBadStatusAilments", "debuff_resist_rate"},
-      {"HealRate", "heal"},
-      {"DamageTaken", "damage_taken"},
-      {"Hp", "hp"},
+const std::vector<std::pair<Battle::ActorParameterType, std::string>>& QoUICommonResources::ParameterIconNames() {
+  using P = Battle::ActorParameterType;
+  static const std::vector<std::pair<P, std::string>> names = {
+      {P::Hp, "hp"},
+      {P::Attack, "attack"},
+      {P::Defense, "defense"},
+      {P::CriticalPower, "critical_power"},
+      {P::CriticalProbability, "critical_probability"},
+      {P::ResistNone, "regist_none"},
+      {P::ResistFire, "regist_fire"},
+      {P::ResistIce, "regist_ice"},
+      {P::ResistThunder, "regist_thunder"},
+      {P::ResistGod, "regist_god"},
+      {P::ResistDebuff, "debuff_resist_rate"},
+      {P::ResistDebuffAndBadStatusAilments, "debuff_resist_rate"},
+      {P::Hate, "hate"},
+      {P::BurstGauge, "burst_charge"},
+      {P::DebuffSuccessOdds, "debuff_success_rate"},
+      {P::BadStatusAilmentsSuccessOdds, "status_ailment_success_rate"},
+      {P::DebuffsAndBadStatusAilmentsSuccessOdds, "debuff_success_rate"},
+      {P::HealRate, "heal"},
+      {P::DamageTaken, "damage_taken"},
   };
   return names;
 }
@@ -54,6 +59,14 @@ const std::vector<std::pair<std::string, std::string>>& QoUICommonResources::Par
 void QoUICommonResources::AddSprite(const std::string& name, std::map<std::string, Sprite>& map) {
   if (map.contains(name)) return;
   map.emplace(name, engine::Resources::Load<engine::Sprite>(std::string(PARAMETER_ICON_PATH) + name));
+}
+
+using BaseSystem::UI::BundleSpriteSource;
+
+void QoUICommonResources::OnInitialize() { app::ServiceSlot<ui::IWeaponPassiveSkillIcons>::Set(this, this); }
+
+void QoUICommonResources::OnFinalize() {
+  if (app::ServiceSlot<ui::IWeaponPassiveSkillIcons>::Get() == this) app::ServiceSlot<ui::IWeaponPassiveSkillIcons>::Clear();
 }
 
 engine::Routine QoUICommonResources::StartAsync() { return LoadSheets(engine::Ref<QoUICommonResources>(this)); }
@@ -103,7 +116,7 @@ engine::Routine QoUICommonResources::LoadSheets(engine::Ref<QoUICommonResources>
   co_await engine::WaitForNextFrame{};
   self->GashaRarityTags = LoadSheet("Sprite/GashaRarityTags");
   co_await engine::WaitForNextFrame{};
-  for (const auto& [parameter, name] : ParameterSpriteNames()) {
+  for (const auto& [parameter, name] : ParameterIconNames()) {
     AddSprite(name + "_up", self->parameterIcons);
     AddSprite(name + "_down", self->parameterIcons);
   }
@@ -135,6 +148,10 @@ void QoUICommonResources::LoadMonsterSprite(int32_t id, SpriteCallback callback)
 
 void QoUICommonResources::LoadMonsterButtonSprite(int32_t id, SpriteCallback callback) {
   LoadBundleSprite("Mission", "ar_button_normal_" + Digits(id, 3), std::move(callback));
+}
+
+void QoUICommonResources::LoadPersonButtonSprite(int32_t id, SpriteCallback callback) {
+  LoadPersonButtonSprite(id, IPlayerAssets::IsFemalePlayer(), std::move(callback));
 }
 
 void QoUICommonResources::LoadPersonButtonSprite(int32_t id, bool femalePlayer, SpriteCallback callback) {
@@ -215,28 +232,184 @@ void QoUICommonResources::UpdateGashaHotItemSprite(const std::vector<LotteryEven
   for (const LotteryEvent& event : *events) {
     if (GashaHotItemSprites.contains(event.id)) continue;
     GashaHotItemSprites.emplace(event.id, std::vector<Sprite>(event.hotItem.size()));
-    _hotItemArrivals[event.id] = 0;
+    const uint64_t generation = ++_nextGeneration;
+    _hotItemGeneration[event.id] = generation;
     const int32_t key = event.id;
-    for (const LotteryEvent::HotItem& item : event.hotItem) {
+    for (size_t slot = 0; slot < event.hotItem.size(); ++slot) {
+      const LotteryEvent::HotItem& item = event.hotItem[slot];
+      // Each featured item's sprite goes to that item's own slot, whatever order the loads
+      // complete in; a failed load leaves its slot empty.
       LoadGashaHotItemSprite(event.id, item.item_type, item.item_id,
-                             [self = engine::Ref<QoUICommonResources>(this), key](engine::Sprite* sprite) {
-                               if (!self) return;
+                             [self = engine::Ref<QoUICommonResources>(this), key, slot, generation](engine::Sprite* sprite) {
+                               if (!self || !sprite) return;
                                auto slots = self->GashaHotItemSprites.find(key);
                                if (slots == self->GashaHotItemSprites.end()) return;
-                               // Slots fill in order of arrival; a failed load leaves its slot empty.
-                               size_t& next = self->_hotItemArrivals[key];
-                               if (next < slots->second.size()) slots->second[next] = sprite;
-                               ++next;
+                               auto current = self->_hotItemGeneration.find(key);
+                               if (current == self->_hotItemGeneration.end() || current->second != generation) return;
+                               if (slot < slots->second.size()) slots->second[slot] = sprite;
                              });
     }
   }
   std::erase_if(GashaHotItemSprites, [events](const auto& entry) {
     return std::none_of(events->begin(), events->end(), [&entry](const LotteryEvent& e) { return e.id == entry.first; });
   });
-  std::erase_if(_hotItemArrivals, [this](const auto& entry) { return !GashaHotItemSprites.contains(entry.first); });
+  std::erase_if(_hotItemGeneration, [this](const auto& entry) { return !GashaHotItemSprites.contains(entry.first); });
   if (callback) callback();
+}
+
+// --- bundle icon sets ---------------------------------------------------------------------------
+
+engine::Routine QoUICommonResources::LoadAssetBundlesAssets() { return LoadIconSets(engine::Ref<QoUICommonResources>(this)); }
+
+engine::Routine QoUICommonResources::LoadIconSets(engine::Ref<QoUICommonResources> self) {
+  using AssetBundles::AssetBundleManager;
+  while (!AssetBundleManager::IsInitialized()) co_await engine::WaitForNextFrame{};
+  for (const char* bundle : {CHARACTER_ICON_BUNDLE, BUDDY_ICON_BUNDLE, SOULBRAND_ICON_BUNDLE, ITEM_ICON_BUNDLE}) {
+    auto op = AssetBundleManager::LoadAssetsAsync(bundle, engine::AssetTypeQuery::Of<engine::Sprite>());
+    if (!op) continue;
+    co_await engine::WaitWhile{[op] { return op->KeepWaiting(); }};
+    if (!self) co_return;
+    std::vector<Sprite> sprites;
+    for (engine::Sprite* sprite : op->GetAssets<engine::Sprite>()) sprites.emplace_back(sprite);
+    std::string error;
+    const bool loaded =
+        AssetBundleManager::GetLoadedAssetBundle(AssetBundleManager::GetFormalAssetBundleName(bundle), error, false) != nullptr;
+    // A bundle that did not load leaves its set as it was.
+    if (!loaded) continue;
+    std::stable_sort(sprites.begin(), sprites.end(),
+                     [](const Sprite& a, const Sprite& b) { return a->Name() < b->Name(); });
+    auto shared = std::make_shared<std::vector<Sprite>>(std::move(sprites));
+    const std::string_view name = bundle;
+    if (name == CHARACTER_ICON_BUNDLE) self->iconCharacters = shared;
+    else if (name == BUDDY_ICON_BUNDLE) self->iconBuddies = shared;
+    else if (name == SOULBRAND_ICON_BUNDLE) self->iconSoulbrands = shared;
+    else self->iconItems = shared;
+    AssetBundleManager::UnloadAssetBundle(bundle, true);
+  }
+}
+
+// --- icon choosers ------------------------------------------------------------------------------
+
+namespace {
+
+engine::Sprite* At(const foundation::SafeArray<QoUICommonResources::Sprite>& sheet, int index) {
+  return sheet.Length() == 0 ? nullptr : sheet[index].Get();
+}
+
+}  // namespace
+
+engine::Sprite* QoUICommonResources::WarbinderAssetTypeIcon() const { return At(assetTypeIcons, 0); }
+engine::Sprite* QoUICommonResources::DividerAssetTypeIcon() const { return At(assetTypeIcons, 1); }
+
+engine::Sprite* QoUICommonResources::GetSoulbrandAssetTypeIcon(GameDefine::SoulbrandType type) const {
+  using S = GameDefine::SoulbrandType;
+  using A = AssetTypeIcon;
+  std::optional<A> icon;
+  switch (type) {
+    case S::Short: icon = A::Short; break;
+    case S::Long: icon = A::Long; break;
+    case S::Buster: icon = A::Buster; break;
+    case S::Hammer: icon = A::Hummer; break;
+    case S::Spear: icon = A::Spear; break;
+    case S::Scythe: icon = A::Scythe; break;
+    case S::Scissors: icon = A::Scissors; break;
+    case S::Drill: icon = A::drill; break;
+    case S::Sniper: icon = A::Sniper; break;
+    case S::Assault: icon = A::Assault; break;
+    case S::Blast: icon = A::Blast; break;
+    case S::Shotgun: icon = A::Shotgun; break;
+    case S::Bow: icon = A::Bow; break;
+    case S::Cannon: icon = A::Cannon; break;
+    default: break;
+  }
+  return icon ? At(assetTypeIcons, static_cast<int>(*icon)) : nullptr;
+}
+
+engine::Sprite* QoUICommonResources::GetWeaponPassiveSkillIcon(Battle::ResonanceEffectCondition condition) const {
+  using C = Battle::ResonanceEffectCondition;
+  const int value = static_cast<int>(condition);
+  switch (condition) {
+    case C::SlashType: return At(attackTypeIcons, 1);
+    case C::PenetrationType: return At(attackTypeIcons, 2);
+    case C::CrushType: return At(attackTypeIcons, 3);
+    case C::FireElement: return At(elementIcons, 1);
+    case C::IceElement: return At(elementIcons, 2);
+    case C::ThunderElement: return At(elementIcons, 3);
+    case C::GodElement: return At(elementIcons, 4);
+    case C::NoneElement: return At(elementIcons, 0);
+    case C::GenderUnknown: return nullptr;
+    default: break;
+  }
+  if (value >= static_cast<int>(C::Player) && value <= static_cast<int>(C::Female))
+    return At(WeaponPassiveSkillIcons, value - static_cast<int>(C::Player));
+  if (value >= static_cast<int>(C::WeaponShort) && value <= static_cast<int>(C::WeaponDrill))
+    return GetSoulbrandAssetTypeIcon(static_cast<GameDefine::SoulbrandType>(101 + value - static_cast<int>(C::WeaponShort)));
+  if (value >= static_cast<int>(C::WeaponSniper) && value <= static_cast<int>(C::WeaponCannon))
+    return GetSoulbrandAssetTypeIcon(static_cast<GameDefine::SoulbrandType>(201 + value - static_cast<int>(C::WeaponSniper)));
+  // None and any unknown condition show the crush mark.
+  return At(attackTypeIcons, 3);
+}
+
+engine::Sprite* QoUICommonResources::GetWeaponPassiveSkillEffectTargetIcon(Battle::ResonanceEffectTargetParameter target,
+                                                                          WeaponPassiveSkillEffectVectorType vector) const {
+  using T = Battle::ResonanceEffectTargetParameter;
+  using P = Battle::ActorParameterType;
+  std::optional<P> type;
+  const int value = static_cast<int>(target);
+  switch (target) {
+    case T::DamageAttack:
+    case T::Attack: type = P::Attack; break;
+    case T::DamageDefense:
+    case T::Defense: type = P::Defense; break;
+    case T::HP: type = P::Hp; break;
+    case T::CriticalProbability: type = P::CriticalProbability; break;
+    case T::CriticalPower: type = P::CriticalPower; break;
+    case T::ResistFire: type = P::ResistFire; break;
+    case T::ResistIce: type = P::ResistIce; break;
+    case T::ResistThunder: type = P::ResistThunder; break;
+    case T::ResistGod: type = P::ResistGod; break;
+    case T::ResistNone: type = P::ResistNone; break;
+    case T::HealUpRate: type = P::HealRate; break;
+    default:
+      if (value >= static_cast<int>(T::ResistPoision) && value <= static_cast<int>(T::ResistDebuffAll))
+        type = P::ResistDebuffAndBadStatusAilments;
+      break;
+  }
+  return type ? GetBuffDebuffIcon(*type, vector) : nullptr;
+}
+
+engine::Sprite* QoUICommonResources::GetBuffDebuffIcon(Battle::ActorParameterType type, WeaponPassiveSkillEffectVectorType vector) {
+  switch (vector) {
+    case WeaponPassiveSkillEffectVectorType::UP: return GetBuffIcon(type);
+    case WeaponPassiveSkillEffectVectorType::Down: return GetDebBuffIcon(type);
+    default: return nullptr;
+  }
+}
+
+engine::Sprite* QoUICommonResources::GetBuffIcon(Battle::ActorParameterType type) {
+  QoUICommonResources* self = IsExist() ? instance() : nullptr;
+  return self ? GetIcon(type, ParameterIconNames(), self->parameterIcons, "_up") : nullptr;
+}
+
+engine::Sprite* QoUICommonResources::GetDebBuffIcon(Battle::ActorParameterType type) {
+  QoUICommonResources* self = IsExist() ? instance() : nullptr;
+  return self ? GetIcon(type, ParameterIconNames(), self->parameterIcons, "_down") : nullptr;
+}
+
+engine::Sprite* QoUICommonResources::GetWeaponPassiveSkillIcon(int32_t condition) {
+  return GetWeaponPassiveSkillIcon(static_cast<Battle::ResonanceEffectCondition>(condition));
+}
+
+engine::Sprite* QoUICommonResources::GetWeaponPassiveSkillEffectTargetIcon(int32_t target, int32_t vector) {
+  return GetWeaponPassiveSkillEffectTargetIcon(static_cast<Battle::ResonanceEffectTargetParameter>(target),
+                                               static_cast<WeaponPassiveSkillEffectVectorType>(vector));
+}
+
+engine::Sprite* QoUICommonResources::EffectAmountIcon(int32_t amountType) {
+  if (amountType < 0 || amountType >= EffectAmountIcons.Length()) return nullptr;
+  return EffectAmountIcons[amountType].Get();
 }
 
 ENGINE_REGISTER_TYPE(QoUICommonResources);
 
-}  // namespace BaseSystem::UI
+}  // namespace QoUI

@@ -90,20 +90,36 @@ TEST_F(BundleSpritesTest, EveryArrivalGivesItsBundleBackAlsoWhenTheCallbackFails
   EXPECT_EQ(source->released, (std::vector<std::string>{"sprite/Monsters", "sprite/Monsters"}));
 }
 
-TEST_F(BundleSpritesTest, HotItemSlotsFillInOrderOfArrival) {
+TEST_F(BundleSpritesTest, EachHotItemFillsItsOwnSlotWhateverTheOrderOfArrival) {
   std::vector<Event> events{{.id = 30, .group_id = 4, .hotItem = {{10, 1}, {10, 2}, {11, 3}}}};
   int callbacks = 0;
   resources->UpdateGashaHotItemSprite(&events, [&callbacks] { ++callbacks; });
   EXPECT_EQ(callbacks, 1) << "the callback runs before the sprites arrive";
   ASSERT_EQ(source->requests.size(), 3u);
+  EXPECT_EQ(source->requests[2].asset, "ga_hot_30_11_3");
   source->Deliver(2, &c);
   source->Deliver(0, &a);
   source->Deliver(1, &b);
   const auto& slots = resources->GashaHotItemSprites.at(30);
   ASSERT_EQ(slots.size(), 3u);
-  EXPECT_EQ(slots[0].Get(), &c);
-  EXPECT_EQ(slots[1].Get(), &a);
-  EXPECT_EQ(slots[2].Get(), &b);
+  EXPECT_EQ(slots[0].Get(), &a);
+  EXPECT_EQ(slots[1].Get(), &b);
+  EXPECT_EQ(slots[2].Get(), &c);
+}
+
+TEST_F(BundleSpritesTest, AHotItemArrivingAfterItsEventWasDroppedFillsNothing) {
+  std::vector<Event> events{{.id = 30, .group_id = 4, .hotItem = {{10, 1}}}};
+  std::vector<Event> none{};
+  resources->UpdateGashaHotItemSprite(&events, nullptr);
+  resources->UpdateGashaHotItemSprite(&none, nullptr);
+  EXPECT_FALSE(resources->GashaHotItemSprites.contains(30));
+  // Listed again before the first request answers: only the new request may fill the slot.
+  resources->UpdateGashaHotItemSprite(&events, nullptr);
+  ASSERT_EQ(source->requests.size(), 2u);
+  source->Deliver(0, &a);
+  EXPECT_FALSE(resources->GashaHotItemSprites.at(30)[0]);
+  source->Deliver(1, &b);
+  EXPECT_EQ(resources->GashaHotItemSprites.at(30)[0].Get(), &b);
 }
 
 TEST_F(BundleSpritesTest, AFailedHotItemLeavesItsSlotEmptyAndTheNextFillsTheNextSlot) {
