@@ -10,6 +10,7 @@
 #include "battle/actors/ISpecialStates.h"
 #include "battle/actors/IntActorParameter.h"
 #include "battle/actors/ParameterMath.h"
+#include "battle/actors/StatusAilment.h"
 #include "battle/skill/SkillEffectSchedule.h"
 #include "engine/TypeRegistry.h"
 #include "net/models/EntityUserBuddy.h"
@@ -223,10 +224,86 @@ platform::reactive::Observable<StatusAilments> ActorStatus::observableStatusAilm
 }
 
 StatusAilments ActorStatus::GetActionImpossibilityStatus() const {
-  const StatusAilments held = statusAilments();
-  for (StatusAilments s : ActionImpossibilityStatus)
-    if (HasAll(held, s)) return s;
+  const auto held = static_cast<uint32_t>(statusAilments());
+  for (uint32_t bit = 1; bit != 0; bit <<= 1) {
+    if ((held & bit) == 0) continue;
+    const auto single = static_cast<StatusAilments>(bit);
+    if (std::find(ActionImpossibilityStatus.begin(), ActionImpossibilityStatus.end(), single) !=
+        ActionImpossibilityStatus.end())
+      return single;
+  }
   return StatusAilments::None;
+}
+
+bool ActorStatus::HasStatusAilment(StatusAilments type) const {
+  const auto held = static_cast<uint32_t>(statusAilments());
+  const auto wanted = static_cast<uint32_t>(type);
+  for (uint32_t bit = 1; bit != 0; bit <<= 1)
+    if ((held & bit) != 0 && (bit & wanted) == wanted) return true;
+  return false;
+}
+
+StatusAilments ActorStatus::GetOlderStatusAilments(StatusAilments a, StatusAilments b) const {
+  for (StatusAilments listed : statusAilmentsOrderList)
+    if (listed == a || listed == b) return listed;
+  return a;
+}
+
+bool ActorStatus::AddStatusAilment(Actor* invoker, StatusAilments type, float weight, Skill::ISkillEffect* effect) {
+  if (type == StatusAilments::None) return false;
+  if (!IsGoodStatusAilement(type) && (badStatusAilmentsDisable() || debuffAndBadStatusAilmentsDisable())) {
+    Remove(GetOlderStatusAilments(StatusAilments::BadStatusAilmentsDisable,
+                                  StatusAilments::DebuffAndBadStatusAilmentsDisable));
+    return false;
+  }
+  const bool hate = type == StatusAilments::HateUp || type == StatusAilments::HateDown;
+  // Checked before any bit is set, so a held bit always has a registration behind it.
+  if (!hate && !StatusAilment::HasStatusAilmentAsset(type)) return false;
+  SetStatusAilments(statusAilments() | type);
+  if (hate) return true;
+
+  Skill::ActorSkillEffectContainer::SchedulePtr schedule;
+  if (container_ && effect) container_->TryGetSkillEffectScheduleLast(effect, schedule);
+  const bool registered = container_ && effect && container_->AddStatusAilment(actor(), type, weight, effect);
+  const StatusAilmentEffectInfo info{engine::Ref<Actor>(invoker), type, effect, schedule};
+  if (ActorEvents* e = events()) {
+    if (registered) e->onAddStatusAilment().Invoke(info);
+    e->onAddStatusAilmentAction().Invoke(info);
+  }
+  ++statusAilmentsCount[type];
+  if (IActorPresentation* presentation = IActorPresentation::Get()) {
+    SEIndex se = SEIndex::SE_BTL_DEBUFF;
+    switch (type) {
+      case StatusAilments::Shield:
+      case StatusAilments::Drain:
+      case StatusAilments::DebuffDisable:
+      case StatusAilments::BadStatusAilmentsDisable:
+      case StatusAilments::DebuffAndBadStatusAilmentsDisable:
+      case StatusAilments::DamageTaken:
+        se = SEIndex::SE_BTL_BUFF;
+        break;
+      case StatusAilments::Regenerate:
+        se = SEIndex::SE_KESTRA_HIT_E1;
+        break;
+      default:
+        break;
+    }
+    presentation->PlaySE(se, true);
+  }
+  return true;
+}
+
+void ActorStatus::Remove(StatusAilments type) {
+  if (type == StatusAilments::None) return;
+  SetStatusAilments(statusAilments() & ~type);
+  Skill::ISkillEffect* effect = container_ ? container_->GetSkillEffect(type) : nullptr;
+  Skill::ActorSkillEffectContainer::SchedulePtr schedule;
+  if (effect) container_->TryGetSkillEffectSchedule(effect, schedule);
+  if (ActorEvents* e = events()) e->onRemoveStatusAilment().Invoke({engine::Ref<Actor>(), type, effect, schedule});
+}
+
+bool ActorStatus::RemoveBadStatusAilment(StatusAilments type) {
+  return container_ && container_->RemoveStatusAilment(type, true);
 }
 
 std::vector<const IReadOnlySkillStatus*> ActorStatus::skills() const {
@@ -321,8 +398,11 @@ void ActorStatus::SetActionEnabled(bool value, Skill::ISkillEffect* effect) {
   if (!value && presentation) presentation->StopAction(actor());
 }
 
-void ActorStatus::OnReset(Skill::ISkillEffect* /*effect*/, StatusAilments type, bool removeStatusAilment) {
+void ActorStatus::OnReset(Skill::ISkillEffect* effect, StatusAilments type, bool removeStatusAilment) {
   if (removeStatusAilment) SetStatusAilments(statusAilments() & ~type);
+  Skill::ActorSkillEffectContainer::SchedulePtr schedule;
+  if (container_ && effect) container_->TryGetSkillEffectSchedule(effect, schedule);
+  if (ActorEvents* e = events()) e->onRemoveStatusAilment().Invoke({engine::Ref<Actor>(), type, effect, schedule});
 }
 
 void ActorStatus::OnAddStatusAilment(const StatusAilmentEffectInfo& info) {

@@ -91,8 +91,26 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   SpecialState specialState() const { return specialState_.Value(); }
   void SetSpecialState(SpecialState value) { specialState_.SetValue(value); }
   platform::reactive::Observable<SpecialState> observableSpecialState() const { return specialState_.AsObservable(); }
-  // The first held ailment that forbids acting, or None.
+  // The first held ailment, in increasing bit order, that forbids acting (Stun, Sleep, Brake),
+  // or None.
   StatusAilments GetActionImpossibilityStatus() const;
+  bool debuffDisable() const { return HasAll(statusAilments(), StatusAilments::DebuffDisable); }
+  bool badStatusAilmentsDisable() const { return HasAll(statusAilments(), StatusAilments::BadStatusAilmentsDisable); }
+  bool debuffAndBadStatusAilmentsDisable() const {
+    return HasAll(statusAilments(), StatusAilments::DebuffAndBadStatusAilmentsDisable);
+  }
+  // Adds one single ailment on behalf of `effect`; false when refused (a protection is consumed
+  // instead, or the ailment has no asset).
+  bool AddStatusAilment(Actor* invoker, StatusAilments type, float weight, Skill::ISkillEffect* effect);
+  // Clears the bits and reports the removal; the adder's registration is kept.
+  void Remove(StatusAilments type);
+  // Whichever of the two was registered first; `a` when neither is listed.
+  StatusAilments GetOlderStatusAilments(StatusAilments a, StatusAilments b) const;
+  // Cures every held bad ailment within `type`; true when any matched.
+  bool RemoveBadStatusAilment(StatusAilments type);
+  // True when a held single ailment contains every bit of `type`: false for a combination,
+  // true for None while anything is held.
+  bool HasStatusAilment(StatusAilments type) const;
 
   // --- skill slots --------------------------------------------------------------------------
   int skillCount() const { return static_cast<int>(skills_.size()); }
