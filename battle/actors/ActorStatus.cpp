@@ -258,7 +258,13 @@ bool ActorStatus::AddStatusAilment(Actor* invoker, StatusAilments type, float we
   }
   const bool hate = type == StatusAilments::HateUp || type == StatusAilments::HateDown;
   // Checked before any bit is set, so a held bit always has a registration behind it.
-  if (!hate && !StatusAilment::HasStatusAilmentAsset(type)) return false;
+  if (!hate) {
+    // Loaded with the adding effect's limits, as the ailment's skill is built from it next.
+    const bool found = effect ? StatusAilment::GetStatusAilment(type, effect->valueLowerLimit(),
+                                                                effect->valueUpperLimit()) != nullptr
+                              : StatusAilment::HasStatusAilmentAsset(type);
+    if (!found) return false;
+  }
   SetStatusAilments(statusAilments() | type);
   if (hate) return true;
 

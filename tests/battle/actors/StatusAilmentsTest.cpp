@@ -228,6 +228,16 @@ TEST_F(StatusAilmentsTest, OlderOfTwoFollowsTheOrderList) {
   EXPECT_EQ(status->GetOlderStatusAilments(S::Seal, S::Poison), S::Poison);
 }
 
+TEST_F(StatusAilmentsTest, TheAssetTakesTheLimitsOfTheFirstEffectThatAddsIt) {
+  ASSERT_TRUE(Add(S::Blindness));
+  StatusAilment* asset = StatusAilment::GetStatusAilment(S::Blindness, 100.0f, 200.0f);
+  ASSERT_NE(asset, nullptr);
+  for (const auto& record : asset->effects()) {
+    EXPECT_EQ(record["effect"]["valueLowerLimit"].get<float>(), 1.0f);
+    EXPECT_EQ(record["effect"]["valueUpperLimit"].get<float>(), 9.0f);
+  }
+}
+
 TEST(StatusAilmentAssetTest, IndexIsTheBitNumber) {
   EXPECT_EQ(StatusAilment::GetStatusAilmentIndex(S::Poison), 0);
   EXPECT_EQ(StatusAilment::GetStatusAilmentIndex(S::Stun), 1);
