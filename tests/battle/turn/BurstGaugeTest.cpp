@@ -6,6 +6,7 @@
 
 #include "battle/flow/BattleTime.h"
 #include "battle/turn/BurstGauge.h"
+#include "battle/turn/BurstGaugeFactory.h"
 #include "battle/turn/BurstGaugeUtility.h"
 #include "battle/turn/effectors/BurstGaugeAttack.h"
 #include "battle/turn/effectors/BurstGaugeConstant.h"
@@ -252,6 +253,19 @@ TEST_F(BurstGaugeTest, AScheduledChangeAddsEveryDelayUntilItsDurationIsOver) {
   BurstGaugeUtility::CancelAllSchedules();
   Step(30);
   EXPECT_FLOAT_EQ(gauge->Value(), running);
+}
+
+TEST_F(BurstGaugeTest, TheFactoryMakesGaugesAtTheStartValueWithItsSettings) {
+  settings->startValue = 20;
+  auto* factory = engine::SceneObject::Create("Factory")->AddComponent<BurstGaugeFactory>();
+  factory->settings = settings.get();
+  auto gauge = factory->Make(4, true, events);
+  EXPECT_EQ(gauge->settings(), settings.get());
+  EXPECT_EQ(gauge->Level(), 0);
+  EXPECT_FLOAT_EQ(gauge->Value(), 20.0f);
+  EXPECT_EQ(gauge->BurstTurnCount(), 4);
+  EXPECT_TRUE(gauge->isAutoBurst());
+  EXPECT_EQ(gauge->onUsedBurstSkill(), &events->onUsedBurstSkill());
 }
 
 TEST_F(BurstGaugeTest, TheBuiltInSettingsAssetLoads) {
