@@ -18,8 +18,9 @@ bool ActorSchedule::Start() {
   id_ = engine::Random::Range(0, 2147483647);
   routine_ = {};
   auto handle = host->StartRoutine(Main(weak_from_this(), id_));
-  // The loop may have ended within its first step; only a running one is kept.
-  if (handle && handle.IsRunning()) routine_ = handle;
+  // An inactive timer starts nothing (the engine logs it).
+  if (!handle || !handle.IsRunning()) return false;
+  routine_ = handle;
   return true;
 }
 

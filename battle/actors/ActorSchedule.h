@@ -23,7 +23,7 @@ class ActorSchedule : public std::enable_shared_from_this<ActorSchedule> {
   ActorSchedule(const ActorSchedule&) = delete;
   ActorSchedule& operator=(const ActorSchedule&) = delete;
 
-  // False when already running.
+  // False when already running, or when the timer cannot host it (gone or inactive).
   bool Start();
   // False when not running.
   bool Stop();

@@ -17,7 +17,8 @@ struct BurstGaugeLevelState {
   float defenceCoefficient = 1.0f;
 };
 
-// Missing members keep their defaults; a member of the wrong kind fails the whole asset.
+// Missing members keep their defaults; a member of the wrong kind fails the entry, and with it
+// the list it is in.
 void from_json(const nlohmann::json& j, BurstGaugeLevelState& state);
 
 }  // namespace Battle::Burst

@@ -130,6 +130,17 @@ TEST_F(ActorTimerTest, ATurnScheduleWithoutAnIntervalCountsEveryTurnStart) {
   EXPECT_FALSE(schedule->enabled());
 }
 
+TEST_F(ActorTimerTest, AnInactiveTimerStartsNothing) {
+  auto schedule = timer->SetTimeout(Record(), 0.1f, false);
+  actor->GetSceneObject()->SetActive(false);
+  EXPECT_FALSE(schedule->Start());
+  EXPECT_FALSE(schedule->enabled());
+  actor->GetSceneObject()->SetActive(true);
+  EXPECT_TRUE(schedule->Start());
+  Run(20);
+  EXPECT_EQ(calls.size(), 1u);
+}
+
 TEST_F(ActorTimerTest, SchedulesEndWithTheirTimer) {
   auto schedule = timer->SetInterval(Record(), 0.1f, -1, true);
   engine::Destroy(timer);

@@ -14,6 +14,7 @@
 #include "battle/turn/effectors/BurstGaugeTemporalAttenuation.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "tests/battle/ResourceFolder.h"
 #include "tests/battle/turn/FakeTurnManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -274,6 +275,26 @@ TEST_F(BurstGaugeTest, TheBuiltInSettingsAssetLoads) {
   ASSERT_NE(asset->GetLevelState(0), nullptr);
   ASSERT_NE(asset->GetLevelState(1), nullptr);
   EXPECT_EQ(asset->GetLevelState(2), nullptr);
+}
+
+TEST_F(BurstGaugeTest, ASettingsAssetWithAMalformedLevelKeepsNoLevels) {
+  battletest::ResourceFolder folder("burst_gauge_settings_malformed");
+  folder.Write("DataAsset/Malformed.asset",
+               R"({"type": "Battle.Burst.BurstGaugeSettings", "fields": {"states": [{"nextLevelValue": "full"}]}})");
+  folder.Write("DataAsset/Partial.asset",
+               R"({"type": "Battle.Burst.BurstGaugeSettings", "fields": {"states": [{"changeSpeed": 2}]}})");
+  // A bad level leaves the whole list at its default: a gauge over it reads as empty.
+  auto malformed = engine::Resources::Load<BurstGaugeSettings>("DataAsset/Malformed");
+  ASSERT_TRUE(malformed);
+  EXPECT_TRUE(malformed->states.empty());
+  EXPECT_EQ(malformed->GetLevelState(0), nullptr);
+  auto partial = engine::Resources::Load<BurstGaugeSettings>("DataAsset/Partial");
+  ASSERT_TRUE(partial);
+  ASSERT_NE(partial->GetLevelState(0), nullptr);
+  EXPECT_FLOAT_EQ(partial->GetLevelState(0)->nextLevelValue, 100.0f);
+  EXPECT_FLOAT_EQ(partial->GetLevelState(0)->requiredAttackCount, 3.0f);
+  EXPECT_FLOAT_EQ(partial->GetLevelState(0)->changeSpeed, 2.0f);
+  EXPECT_EQ(partial->GetLevelState(1), nullptr);
 }
 
 }  // namespace
