@@ -7,6 +7,7 @@
 #include "battle/actors/BattleCalculator.h"
 #include "battle/actors/BattleRandom.h"
 #include "engine/Random.h"
+#include "tests/support/AllocationProbe.h"
 #include "tests/battle/actors/CombatFixture.h"
 
 namespace Battle::testing {
@@ -457,6 +458,41 @@ TEST_F(BattleCalculatorTest, PerfectResistanceAndFailedActions) {
   EXPECT_FALSE(BattleCalculator::IsFailedAction(*enemy));
   EXPECT_TRUE(BattleCalculator::Evaluate(1.0f));
   EXPECT_FALSE(BattleCalculator::Reflect(AttackInfo{}).has_value());
+}
+
+TEST_F(BattleCalculatorTest, AFullyModifiedDamageStepAllocatesNothing) {
+  if (!engine::testing::AllocationProbe::Available()) GTEST_SKIP() << "needs the sanitizer allocator";
+  app::ServiceSlot<IActorCombatPresentation>::Clear();
+  ActorData heroData = Fighter(ActorType::Player, 3000, 100);
+  heroData.parameter.criticalRate = 0.5f;
+  ResonanceEffectData attackUp;
+  attackUp.targetParameter = ResonanceEffectTargetParameter::DamageAttackAgainstShield;
+  attackUp.effectValue = 0.2f;
+  heroData.resonanceEffects.push_back(attackUp);
+  Actor* hero = Make(heroData);
+  ActorData enemyData = Fighter(ActorType::Boss, 100, 800, 2000000000);
+  ResonanceEffectData defenceUp;
+  defenceUp.targetParameter = ResonanceEffectTargetParameter::DamageDefense;
+  defenceUp.effectValue = 0.1f;
+  enemyData.resonanceEffects.push_back(defenceUp);
+  Actor* enemy = Make(enemyData);
+  Marker guard, shield, buff;
+  enemy->status()->AddDamageTakenEffects(&guard, 20, false);
+  enemy->status()->AddShieldEffects(&shield, 2000000000);
+  hero->status()->OperateParameter(hero, ParameterOperateMode::Correct, ActorParameterType::Attack, 0.3f, &buff, true,
+                                   false, false);
+  const std::vector<DecayData> decay{{0.0f, 1.0f}, {2000.0f, 0.5f}};
+  const auto step = [&] {
+    return BattleCalculator::CreateAttackInfo(*hero, *enemy, ElementType::Fire, DamageValueType::Power, 1.5f, 1.0f,
+                                              0.0f, decay, false, false, false, DamageType::Skill, false);
+  };
+  step();
+  const int32_t shieldBefore = enemy->status()->shield();
+  engine::testing::AllocationProbe probe;
+  const AttackInfo info = step();
+  EXPECT_EQ(probe.Allocated(), 0u);
+  EXPECT_EQ(info.damage, 0) << "the shield took it all";
+  EXPECT_LT(enemy->status()->shield(), shieldBefore);
 }
 
 TEST_F(BattleCalculatorTest, WithoutAnInstalledSourceTheEngineStreamRepeatsFromItsSeed) {
