@@ -59,6 +59,7 @@ void ActorStatus::Initialize(const ActorData& data) {
   _attackEnabled = true;
   _attackSelf = false;
   _ignoreDamage = false;
+  ignoringReflections_ = 0;
   observableHp_.SetValue(hp());
   container_ = std::make_unique<Skill::ActorSkillEffectContainer>(actor(), this);
   ActorEvents* e = events();
