@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -69,12 +70,13 @@ TEST_F(BattleCalculatorTest, FixedAndRateDamageFollowTheirValueKinds) {
                         Case{DamageValueType::Fixed, 300.0f, 2.0f, 0.0f, 1000, 600},
                         Case{DamageValueType::Rate, 0.1f, 3.0f, 0.0f, 1000, 300},
                         Case{DamageValueType::Rate, 0.1f, 3.0f, 0.0f, 10, 3},
+                        Case{DamageValueType::Rate, 0.003f, 0.9f, 0.0f, 10000, 27},
                         Case{DamageValueType::Rate, 0.7f, 3.0f, 0.0f, 500, 500},
                         Case{DamageValueType::Rate, 0.5f, 1.0f, 100.0f, 500, 100},
                         Case{DamageValueType::MaxRate, 0.25f, 1.0f, 0.0f, 500, 250},
                         Case{static_cast<DamageValueType>(7), 300.0f, 1.0f, 0.0f, 1000, 0}}) {
     Actor* hero = Make(Fighter(ActorType::Player, 100, 100));
-    Actor* enemy = Make(Fighter(ActorType::Zako, 100, 100, 1000));
+    Actor* enemy = Make(Fighter(ActorType::Zako, 100, 100, std::max(1000, c.hp)));
     enemy->status()->SetHp(c.hp);
     const AttackInfo info = Skill(hero, enemy, c.type, c.value, c.weight, c.limit);
     EXPECT_EQ(info.damage, c.expected) << static_cast<int>(c.type) << " " << c.value << " x " << c.weight;
@@ -86,8 +88,9 @@ TEST_F(BattleCalculatorTest, FixedAndRateDamageFollowTheirValueKinds) {
 
 TEST_F(BattleCalculatorTest, TheRateProductIsDecimal) {
   EXPECT_EQ(BattleCalculator::DecimalProduct(0.1f, 3.0f), 0.3f);
-  EXPECT_EQ(BattleCalculator::DecimalProduct(0.7f, 0.1f), 0.07f);
-  EXPECT_EQ(BattleCalculator::DecimalProduct(1.1f, 1.1f), 1.21f);
+  EXPECT_EQ(BattleCalculator::DecimalProduct(0.001f, 2.5f), 0.0025f);
+  EXPECT_NE(0.001f * 2.5f, 0.0025f) << "single precision would differ";
+  EXPECT_EQ(BattleCalculator::DecimalProduct(0.002f, 1.1f), 0.0022f);
   EXPECT_EQ(BattleCalculator::DecimalProduct(-0.5f, 0.5f), -0.25f);
   EXPECT_EQ(BattleCalculator::DecimalProduct(0.0f, 3.0f), 0.0f);
 }
