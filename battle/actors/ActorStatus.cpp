@@ -734,19 +734,7 @@ bool ActorStatus::TryGetSkillEffectSchedule(Skill::ISkillEffect* effect,
   return container_ && container_->TryGetSkillEffectSchedule(effect, schedule);
 }
 
-void ActorStatus::ConsumeOlderProtection(StatusAilments a, StatusAilments b) {
-  const auto ia = std::find(statusAilmentsOrderList.begin(), statusAilmentsOrderList.end(), a);
-  const auto ib = std::find(statusAilmentsOrderList.begin(), statusAilmentsOrderList.end(), b);
-  const StatusAilments older = (ib != statusAilmentsOrderList.end() && ib < ia) ? b : a;
-  SetStatusAilments(statusAilments() & ~older);
-  StatusAilmentEffectInfo info;
-  info.status = older;
-  if (container_) {
-    info.effect = container_->GetSkillEffect(older);
-    if (info.effect) container_->TryGetSkillEffectSchedule(info.effect, info.schedule);
-  }
-  if (ActorEvents* e = events()) e->onRemoveStatusAilment().Invoke(info);
-}
+void ActorStatus::ConsumeOlderProtection(StatusAilments a, StatusAilments b) { Remove(GetOlderStatusAilments(a, b)); }
 
 bool ActorStatus::OperateParameter(Actor* invoker, ParameterOperateMode operateMode, ActorParameterType type,
                                    float value, Skill::ISkillEffect* effect, bool isBuff, bool notify,
