@@ -129,6 +129,25 @@ TEST_F(BurstGaugeTest, DroppingBelowZeroLowersTheLevelAndEndsTheBurst) {
   EXPECT_FLOAT_EQ(enemy->Value(), 0.0f);
 }
 
+TEST_F(BurstGaugeTest, TheBurstStateTellsARefillAtItsLevelFromALevelRise) {
+  auto gauge = Make(false);
+  gauge->SetForceBurst(true);
+  gauge->Initialize(0, 0.0f);
+  const size_t listeners = gauge->onLevelChange().Count();
+  // An enemy gauge has no burst of its own; one started by hand follows the level the same way.
+  BurstState state(gauge.get(), 2, false);
+  std::vector<std::string> seen;
+  state.onLevelUp().Add([&](int32_t l) { seen.push_back("up " + std::to_string(l)); });
+  state.onReset().Add([&](int32_t l) { seen.push_back("reset " + std::to_string(l)); });
+  state.onFinish().Add([&] { seen.push_back("finish"); });
+  gauge->SetToNextLevel();
+  gauge->onLevelChange().Invoke(1, 1);
+  BurstGaugeUtility::Damage(gauge.get(), nullptr, nullptr, static_cast<Skill::ISkill*>(nullptr));
+  EXPECT_EQ(seen, (std::vector<std::string>{"up 1", "reset 1", "finish"}));
+  EXPECT_EQ(gauge->Level(), 0);
+  EXPECT_EQ(gauge->onLevelChange().Count(), listeners);
+}
+
 TEST_F(BurstGaugeTest, ForcedBurstOffPutsAnEmptyGaugeAtLevelOne) {
   auto gauge = Make(false);
   gauge->SetForceBurst(true);
