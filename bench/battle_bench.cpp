@@ -1,19 +1,43 @@
 // The battle's hot paths: a frame of state machines, commands run through a serial worker,
-// an actor parameter recomputed as effects pile up on it, and the resonance rates the damage
-// step combines.
+// an actor parameter recomputed as effects pile up on it, the resonance rates the damage
+// step combines, and the damage step itself.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorAnimation.h"
+#include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/actors/BattleCalculator.h"
 #include "battle/actors/IntActorParameter.h"
 #include "battle/actors/ResonanceEffectContainer.h"
 #include "battle/flow/CommandWorker.h"
 #include "battle/flow/StateMachine.h"
+#include "battle/flow/SystemParameter.h"
 #include "battle/skill/SkillEffectSchedule.h"
 #include "engine/FrameDriver.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+
+namespace {
+
+std::atomic<long> battleBenchAllocations{0};
+
+}  // namespace
+
+// Counts every allocation of the process so the damage step can be shown to make none.
+void* operator new(std::size_t size) {
+  battleBenchAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -127,5 +151,91 @@ void BM_ResonanceRate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ResonanceRate);
+
+struct BenchEffect : Battle::Skill::ISkillEffect {
+  float valueLowerLimit() const override { return 0.0f; }
+  float valueUpperLimit() const override { return 0.0f; }
+};
+
+Battle::Actor* MakeFighter(const Battle::ActorData& data) {
+  auto* object = engine::SceneObject::Create("fighter");
+  object->AddComponent<Battle::ActorEvents>();
+  auto* status = object->AddComponent<Battle::ActorStatus>();
+  object->AddComponent<Battle::ActorAnimation>();
+  auto* actor = object->AddComponent<Battle::Actor>();
+  status->Initialize(data);
+  actor->Initialize(data, nullptr);
+  return actor;
+}
+
+Battle::ResonanceEffectData Resonance(Battle::ResonanceEffectTargetParameter target, float value) {
+  Battle::ResonanceEffectData effect;
+  effect.targetParameter = target;
+  effect.effectValue = value;
+  return effect;
+}
+
+// A power attack with every modifier in play: resonance on both sides (the shield-bound one
+// included), buffs on attack and defence, a damage-taken guard and a shield that never runs out.
+void BM_CreateAttackInfo(benchmark::State& state) {
+  using Battle::ActorParameterType;
+  using Battle::ResonanceEffectTargetParameter;
+  engine::World::Reset();
+  Battle::SystemParameter::SetAttackSituationFactors({1.0f, 1.2f, 0.8f});
+  Battle::SystemParameter::SetDamageRandomLowerLimit(0.95f);
+  Battle::SystemParameter::SetDamageRandomUpperLimit(1.05f);
+
+  Battle::ActorData heroData;
+  heroData.type = Battle::ActorType::Player;
+  heroData.parameter.attack = 3000;
+  heroData.parameter.criticalRate = 0.3f;
+  heroData.parameter.criticalPower = 0.5f;
+  heroData.resonanceEffects = {Resonance(ResonanceEffectTargetParameter::DamageAttack, 0.2f),
+                               Resonance(ResonanceEffectTargetParameter::DamageAttackAgainstShield, 0.1f)};
+  Battle::ActorData enemyData;
+  enemyData.type = Battle::ActorType::Boss;
+  enemyData.parameter.hp = 2000000000;
+  enemyData.parameter.defense = 800;
+  enemyData.resonanceEffects = {Resonance(ResonanceEffectTargetParameter::DamageDefense, 0.1f)};
+  Battle::Actor* hero = MakeFighter(heroData);
+  Battle::Actor* enemy = MakeFighter(enemyData);
+
+  BenchEffect attackUp, defenceDown, guard, shield;
+  std::vector<std::shared_ptr<Battle::Skill::SkillEffectSchedule>> schedules;
+  const auto apply = [&](Battle::Actor* actor, BenchEffect* effect) {
+    auto schedule = std::make_shared<Battle::Skill::SkillEffectSchedule>(effect);
+    schedule->SetEnabled(true);
+    actor->status()->AddSkillEffect(effect, schedule);
+    schedules.push_back(schedule);
+  };
+  apply(hero, &attackUp);
+  apply(enemy, &defenceDown);
+  apply(enemy, &guard);
+  apply(enemy, &shield);
+  hero->status()->OperateParameter(hero, Battle::ParameterOperateMode::Correct, ActorParameterType::Attack, 0.3f,
+                                   &attackUp, true, false, false);
+  enemy->status()->OperateParameter(hero, Battle::ParameterOperateMode::Correct, ActorParameterType::Defense, -0.2f,
+                                    &defenceDown, false, false, false);
+  enemy->status()->AddDamageTakenEffects(&guard, 20, false);
+  enemy->status()->AddShieldEffects(&shield, 2000000000);
+
+  const std::vector<Battle::BattleCalculator::DecayData> decay{{0.0f, 1.0f}, {2000.0f, 0.5f}, {6000.0f, 0.2f}};
+  // Warm the reused buffers once.
+  benchmark::DoNotOptimize(Battle::BattleCalculator::CreateAttackInfo(
+      *hero, *enemy, GameDefine::ElementType::Fire, Battle::DamageValueType::Power, 1.5f, 1.0f, 0.0f, decay, false,
+      false, false, Battle::DamageType::Skill, false));
+
+  const long before = battleBenchAllocations.load();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Battle::BattleCalculator::CreateAttackInfo(
+        *hero, *enemy, GameDefine::ElementType::Fire, Battle::DamageValueType::Power, 1.5f, 1.0f, 0.0f, decay, false,
+        false, false, Battle::DamageType::Skill, false));
+  }
+  const long allocations = battleBenchAllocations.load() - before;
+  state.counters["allocations_per_call"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  schedules.clear();
+  engine::World::Reset();
+}
+BENCHMARK(BM_CreateAttackInfo);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "battle/actors/IActorBattleContext.h"
 #include "battle/actors/IActorHitProcessor.h"
 #include "battle/actors/IActorPresentation.h"
+#include "battle/actors/ForceActivation.h"
 #include "battle/actors/ISpecialStates.h"
 #include "data/master/MasterData.h"
 #include "engine/TypeRegistry.h"
@@ -62,6 +63,8 @@ void Actor::Initialize(const ActorData& data, std::shared_ptr<ActorAssets> asset
   if (e) e->onDeadFinish().Add(this, &Actor::OnDeadFinishResetGauge);
   if (auto* action = GetComponent<ISpecialAction>()) action->Initialize(data);
   chestOffsetY_ = data.chestOffsetY;
+  // Last, so its first switch-off finds the gauge in place.
+  if (auto* force = GetComponent<ForceActivation>()) force->Initialize();
 }
 
 void Actor::Initialize(int32_t buddyId) {

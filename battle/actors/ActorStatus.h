@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/actors/ActorBehaviour.h"
 #include "battle/actors/ActorParameterSet.h"
 #include "battle/actors/AttackInfo.h"
 #include "battle/actors/HealInfo.h"
+#include "battle/actors/ParameterEffectInfo.h"
 #include "battle/actors/ResonanceEffectContainer.h"
 #include "battle/actors/SkillStatus.h"
 #include "battle/actors/SpecialState.h"
@@ -91,8 +93,26 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   SpecialState specialState() const { return specialState_.Value(); }
   void SetSpecialState(SpecialState value) { specialState_.SetValue(value); }
   platform::reactive::Observable<SpecialState> observableSpecialState() const { return specialState_.AsObservable(); }
-  // The first held ailment that forbids acting, or None.
+  // The first held ailment, in increasing bit order, that forbids acting (Stun, Sleep, Brake),
+  // or None.
   StatusAilments GetActionImpossibilityStatus() const;
+  bool debuffDisable() const { return HasAll(statusAilments(), StatusAilments::DebuffDisable); }
+  bool badStatusAilmentsDisable() const { return HasAll(statusAilments(), StatusAilments::BadStatusAilmentsDisable); }
+  bool debuffAndBadStatusAilmentsDisable() const {
+    return HasAll(statusAilments(), StatusAilments::DebuffAndBadStatusAilmentsDisable);
+  }
+  // Adds one single ailment on behalf of `effect`; false when refused (a protection is consumed
+  // instead, or the ailment has no asset).
+  bool AddStatusAilment(Actor* invoker, StatusAilments type, float weight, Skill::ISkillEffect* effect);
+  // Clears the bits and reports the removal; the adder's registration is kept.
+  void Remove(StatusAilments type);
+  // Whichever of the two was registered first; `a` when neither is listed.
+  StatusAilments GetOlderStatusAilments(StatusAilments a, StatusAilments b) const;
+  // Cures every held bad ailment within `type`; true when any matched.
+  bool RemoveBadStatusAilment(StatusAilments type);
+  // True when a held single ailment contains every bit of `type`: false for a combination,
+  // true for None while anything is held.
+  bool HasStatusAilment(StatusAilments type) const;
 
   // --- skill slots --------------------------------------------------------------------------
   int skillCount() const { return static_cast<int>(skills_.size()); }
@@ -131,6 +151,55 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
 
   void OnReset(Skill::ISkillEffect* effect, StatusAilments type, bool removeStatusAilment) override;
 
+  // --- shields and damage redirection -------------------------------------------------------
+  struct ShiledEffect {
+    Skill::ISkillEffect* effect = nullptr;
+    int32_t value = 0;
+    // Tells apart two shields of one effect.
+    uint64_t serial = 0;
+  };
+  // Oldest first.
+  const std::vector<ShiledEffect>& shieldEffects() const { return shieldEffects_; }
+  void AddShieldEffects(Skill::ISkillEffect* effect, int32_t value);
+  int32_t shield() const;
+  void RemoveShieldEffects(int32_t value);
+  void RemoveShiledEffect(Skill::ISkillEffect* effect);
+  // False when the damage-taken parameter refused the operator.
+  bool AddDamageTakenEffects(Skill::ISkillEffect* effect, int32_t value, bool useAgainstSpecial);
+  float damageTakenCorrection();
+  float damageTakenCorrectionSpecial();
+  void removeSpecialProtection();
+  void ReflectDamageForward(float rate, bool ignoreDamage, Skill::ISkillEffect* effect);
+  void ReflectDamageBackward(float rate, bool ignoreDamage, Skill::ISkillEffect* effect);
+  void SpreadDamage(float rate, Skill::ISkillEffect* effect);
+  void AbsorbDamage(float rate, float healRate, float healLowerLimit, float healUpperLimit,
+                    Skill::ISkillEffect* effect);
+  void ShareHeal(Actor* healTarget, Actor* shareTarget, float rate, float healRate, float healLowerLimit,
+                 float healUpperLimit, Skill::ISkillEffect* effect);
+
+  // --- applied skill effects and parameter buffs --------------------------------------------
+  void AddSkillEffect(Skill::ISkillEffect* effect, std::shared_ptr<Skill::SkillEffectSchedule> schedule);
+  void AddPassiveSkillEffect(Skill::ISkillEffect* effect, std::shared_ptr<Skill::SkillEffectSchedule> schedule);
+  void RemoveSkillEffect(Skill::ISkillEffect* effect, Skill::SkillEffectSchedule* schedule);
+  void RemovePassiveSkillEffect(Skill::ISkillEffect* effect, Skill::SkillEffectSchedule* schedule);
+  bool TryGetSkillEffectSchedule(Skill::ISkillEffect* effect,
+                                 std::shared_ptr<Skill::SkillEffectSchedule>& schedule) const;
+  // False when a protection refused a debuff.
+  bool OperateParameter(Actor* invoker, ParameterOperateMode operateMode, ActorParameterType type, float value,
+                        Skill::ISkillEffect* effect, bool isBuff, bool notify, bool useAgainstSpecial);
+  void SetParameter(ActorParameterType type, float value, Skill::ISkillEffect* effect);
+  void AddPassiveParameter(Skill::ISkillEffect* effect, ActorParameterType type, ParameterOperateMode operateMode,
+                           float value);
+  void RemoveParameterEffect(Skill::ISkillEffect* effect, Skill::SkillEffectSchedule* schedule);
+  void RemovePassiveParameter(Skill::ISkillEffect* effect, ActorParameterType type,
+                              Skill::SkillEffectSchedule* schedule);
+  bool ResetParameter(ActorParameterType type, ParameterEffectType target);
+  bool ResetAllParametersFully(ParameterEffectType target);
+  void NotifyParameterChange(const ParameterEffectInfo& info, bool add);
+  int32_t GetTurnCount(ActorParameterType type) const;
+  int32_t GetTurnCount(Skill::ISkillEffect* effect, const Skill::SkillEffectSchedule* schedule) const;
+  std::vector<std::pair<ActorParameterType, int32_t>> GetAllParameterTurnCounts() const;
+
   std::map<StatusAilments, int32_t> statusAilmentsCount;
   int32_t specialChargeBalkCount = 0;
   std::vector<StatusAilments> statusAilmentsOrderList;
@@ -146,6 +215,10 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   void OnRemoveStatusAilment(const StatusAilmentEffectInfo& info);
   // Adds `restore` to the end of the effect's first schedule; false when it has none.
   bool HookScheduleEnd(Skill::ISkillEffect* effect, std::function<void()> restore);
+  // Clears the older of two held protections and reports it, as a refused debuff uses it up.
+  void ConsumeOlderProtection(StatusAilments a, StatusAilments b);
+  // Runs `onRemove` when `effect` leaves this status's registry.
+  void OnEffectRemoved(Skill::ISkillEffect* effect, std::function<void()> onRemove);
 
   std::unique_ptr<ActorData> actorData_;
   std::unique_ptr<ActorParameterSet> parameters_;
@@ -165,6 +238,10 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   platform::reactive::ReactiveProperty<int32_t> observableHp_;
   std::unique_ptr<Skill::ActorSkillEffectContainer> container_;
   Skill::PassiveSkillEffectContainer passiveSkillEffectContainer_;
+  std::vector<ShiledEffect> shieldEffects_;
+  uint64_t nextShieldSerial_ = 0;
+  // Forward reflections that asked to ignore damage and are still active.
+  int32_t ignoringReflections_ = 0;
 };
 
 }  // namespace Battle

@@ -12,7 +12,14 @@ namespace Battle {
 
 class Actor;
 
-enum class SEIndex : int32_t { SE_BTL_CT_END = 11, SE_BTL_BURST_FULL = 14, SE_BTL_BOSS_DEMO = 25 };
+enum class SEIndex : int32_t {
+  SE_BTL_CT_END = 11,
+  SE_BTL_BUFF = 12,
+  SE_BTL_DEBUFF = 13,
+  SE_BTL_BURST_FULL = 14,
+  SE_BTL_BOSS_DEMO = 25,
+  SE_KESTRA_HIT_E1 = 27,
+};
 
 class IActorPresentation {
  public:

@@ -8,14 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/flow/HitStopMode.h"
 #include "engine/Object.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/math/MathJson.h"
 #include "engine/math/Vector3.h"
 
 namespace Battle {
-
-enum class HitStopMode : int32_t { None = 0, Light = 1, Normal = 2, Heavy = 3 };
 
 enum class VibrationMode : int32_t {
   Light = 0,

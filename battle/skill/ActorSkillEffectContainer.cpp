@@ -239,22 +239,19 @@ bool ActorSkillEffectContainer::RemoveStatusAilment(StatusAilments statusAilment
   });
   if (selected.empty()) return false;
   for (StatusAilments key : selected) {
-    if (const auto* adders = statusAilmentAddEffects_.Find(key)) {
-      const auto snapshot = *adders;
-      for (ISkillEffect* e : snapshot) {
-        if (handler_) handler_->OnReset(e, key, true);
-      }
+    const auto* adders = statusAilmentAddEffects_.Find(key);
+    const std::vector<ISkillEffect*> snapshot = adders ? *adders : std::vector<ISkillEffect*>{};
+    for (ISkillEffect* e : snapshot) {
+      if (handler_) handler_->OnReset(e, key, true);
     }
     RemoveStatusAilmentEffects(key);
-    if (const auto* adders = statusAilmentAddEffects_.Find(key)) {
-      const auto snapshot = *adders;
-      for (ISkillEffect* e : snapshot) {
-        SchedulePtr last;
-        if (TryGetSkillEffectScheduleLast(e, last)) last->SetEnabled(false);
-      }
+    // Dropped before the adders' schedules end, so their ends do not report the cure again.
+    statusAilmentAddEffects_.Remove(key);
+    for (ISkillEffect* e : snapshot) {
+      SchedulePtr last;
+      if (TryGetSkillEffectScheduleLast(e, last)) last->SetEnabled(false);
     }
   }
-  for (StatusAilments key : selected) statusAilmentAddEffects_.Remove(key);
   return true;
 }
 

@@ -3,7 +3,9 @@
 // end. Parameters and the effect containers hold schedules by identity; the skill system's
 // trigger-driven schedules derive from this and drive `enabled` from their triggers.
 #include <memory>
+#include <vector>
 
+#include "battle/skill/SkillEffectTrigger.h"
 #include "engine/Event.h"
 
 namespace Battle {
@@ -24,6 +26,8 @@ class SkillEffectSchedule {
 
   engine::Event<> onDisable;
   engine::Event<> onReset;
+  // The triggers that end the schedule.
+  std::vector<std::shared_ptr<SkillEffectTrigger>> disableTriggers;
 
   ISkillEffect* effect() const { return effect_; }
   bool repeat() const { return repeat_; }

@@ -1,0 +1,450 @@
+#include "battle/actors/BattleCalculator.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/actors/BattleRandom.h"
+#include "battle/actors/IActorCombatContext.h"
+#include "battle/actors/IActorCombatPresentation.h"
+#include "battle/actors/ParameterCalclator.h"
+#include "battle/actors/ParameterMath.h"
+#include "battle/flow/EnumExtensions.h"
+#include "battle/flow/SystemParameter.h"
+#include "engine/math/Mathf.h"
+
+namespace Battle {
+
+namespace {
+
+using PhysicsElementType = GameDefine::PhysicsElementType;
+
+float ValueOf(Actor& actor, ActorParameterType type) {
+  ActorStatus* status = actor.status();
+  ActorParameterSet* set = status ? status->parameters() : nullptr;
+  const ActorParameter* p = set ? (*set)[type] : nullptr;
+  return p ? p->floatValue() : 0.0f;
+}
+
+int32_t HpOf(Actor& actor) {
+  ActorStatus* status = actor.status();
+  return status ? status->hp() : 0;
+}
+
+int32_t MaxHpOf(Actor& actor) {
+  ActorStatus* status = actor.status();
+  return status ? status->maxHp() : 0;
+}
+
+void RaiseOnBoth(Actor& attacker, Actor& target, ActorEvents::AttackEvent& (ActorEvents::*event)(),
+                 const AttackInfo& info) {
+  if (ActorEvents* e = attacker.events()) (e->*event)().Invoke(info);
+  if (ActorEvents* e = target.events()) (e->*event)().Invoke(info);
+}
+
+// A float taken to seven significant digits as mantissa x 10^exponent.
+struct Decimal7 {
+  int64_t mantissa = 0;
+  int exponent = 0;
+};
+
+Decimal7 ToDecimal7(float value) {
+  Decimal7 d;
+  if (!std::isfinite(value) || value == 0.0f) return d;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
+  // "-d.dddddde+XX"
+  const char* p = buffer;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  int64_t m = 0;
+  for (; *p && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') m = m * 10 + (*p - '0');
+  }
+  const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+  d.mantissa = negative ? -m : m;
+  d.exponent = exponent - 6;
+  return d;
+}
+
+}  // namespace
+
+float BattleCalculator::DecimalProduct(float a, float b) {
+  const Decimal7 x = ToDecimal7(a);
+  const Decimal7 y = ToDecimal7(b);
+  if (x.mantissa == 0 || y.mantissa == 0) return (std::isfinite(a) && std::isfinite(b)) ? 0.0f : a * b;
+  // Both mantissas are below 10^7, so the product is exact in 64 bits.
+  const int64_t m = x.mantissa * y.mantissa;
+  const int e = x.exponent + y.exponent;
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%llde%d", static_cast<long long>(m), e);
+  return std::strtof(buffer, nullptr);
+}
+
+AttackInfo BattleCalculator::Attack(Actor& actor, Actor& target, float weight) {
+  DecayTable table;
+  if (actor.IsCharacter()) {
+    const auto& tables = SystemParameter::normalAttackDecayDataArray();
+    const int32_t index = actor.Rarity() - 1;
+    if (index >= 0 && index < static_cast<int32_t>(tables.size()))
+      table = tables[static_cast<std::size_t>(index)].decayData;
+  }
+  return CreateAttackInfo(actor, target, actor.WeaponElementType(), DamageValueType::Power, 1.0f, weight, 0.0f,
+                          table, false, false, false, DamageType::Attack, false);
+}
+
+AttackInfo BattleCalculator::Damage(Actor& actor, Actor& target, float skillValue, float weight,
+                                    float damageUpperLimit, DecayTable decayData, bool shieldInValid,
+                                    DamageType damageType, ElementType elementType, DamageValueType valueType,
+                                    bool down, bool specialDamage, bool noKill) {
+  return CreateAttackInfo(actor, target, elementType, valueType, skillValue, weight, damageUpperLimit, decayData,
+                          shieldInValid, down, specialDamage, damageType, noKill);
+}
+
+AttackInfo BattleCalculator::CreateAttackInfo(Actor& actor, Actor& target, ElementType elementType,
+                                              DamageValueType valueType, float skillValue, float weight,
+                                              float damageUpperLimit, DecayTable decayData, bool shieldInValid,
+                                              bool /*down*/, bool specialDamage, DamageType damageType,
+                                              bool noKill) {
+  {
+    AttackInfo start;
+    start.attacker = &actor;
+    start.target = &target;
+    start.reason = damageType;
+    RaiseOnBoth(actor, target, &ActorEvents::onStartDamageStep, start);
+  }
+
+  bool critical = false;
+  float randomRate = 0.0f;
+  float d = 0.0f;
+  switch (valueType) {
+    case DamageValueType::Power: {
+      critical = BattleRandom::Roll(ValueOf(actor, ActorParameterType::CriticalProbability));
+      randomRate =
+          BattleRandom::Range(SystemParameter::damageRandomLowerLimit(), SystemParameter::damageRandomUpperLimit());
+      d = AttackDamage(actor, target, elementType, skillValue, weight, CriticalDamageRate(actor, critical),
+                       randomRate, damageUpperLimit, decayData);
+      break;
+    }
+    case DamageValueType::Fixed:
+      d = skillValue * weight;
+      if (damageUpperLimit > 0.0f) d = std::min(damageUpperLimit, d);
+      break;
+    case DamageValueType::Rate:
+    case DamageValueType::MaxRate: {
+      const float p = std::clamp(DecimalProduct(skillValue, weight), 0.0f, 1.0f);
+      const int32_t hp = valueType == DamageValueType::Rate ? HpOf(target) : MaxHpOf(target);
+      d = p * static_cast<float>(hp);
+      if (damageUpperLimit > 0.0f) d = std::min(damageUpperLimit, d);
+      break;
+    }
+    default:
+      d = 0.0f;
+      break;
+  }
+
+  bool resisted = false;
+  if (damageType != DamageType::StatusAilment && IsSpecialResistant(actor, target)) {
+    if (IActorCombatPresentation* presentation = IActorCombatPresentation::Get())
+      presentation->GenerateMovingMissText(target);
+    d = -1.0f;
+    resisted = true;
+  }
+
+  if (ActorStatus* status = target.status()) {
+    if (specialDamage) {
+      d *= status->damageTakenCorrectionSpecial();
+      status->removeSpecialProtection();
+    } else {
+      d *= status->damageTakenCorrection();
+      const int32_t shield = status->shield();
+      if (!shieldInValid && d > 0.0f && shield >= 1) {
+        const int32_t absorbed = std::min(shield, ParameterMath::Trunc(d));
+        d -= static_cast<float>(absorbed);
+        status->RemoveShieldEffects(absorbed);
+      }
+    }
+  }
+
+  if (IActorCombatPresentation* presentation = IActorCombatPresentation::Get()) {
+    const int32_t attackerMaxHp = MaxHpOf(actor);
+    const float q = attackerMaxHp > 0 ? d / static_cast<float>(attackerMaxHp) : 0.0f;
+    const PersonVoiceSituation situation = q >= 0.26f  ? PersonVoiceSituation::HitDamageHeavy
+                                           : q >= 0.1f ? PersonVoiceSituation::HitDamageNormal
+                                                       : PersonVoiceSituation::HitDamageLight;
+    presentation->PlayPersonVoice(target, situation);
+  }
+
+  if (damageType == DamageType::Skill) {
+    const float hp = static_cast<float>(HpOf(target));
+    // Never below 0: a target already at 0 is not healed by the protection.
+    if (actor.IsAlly(target) && hp - d <= 0.0f) d = std::max(0.0f, hp - 1.0f);
+    if (noKill && d >= hp) d = std::max(0.0f, hp - 1.0f);
+  }
+
+  AttackInfo info;
+  info.attacker = &actor;
+  info.target = &target;
+  // A resisted attack does nothing; the miss text tells the player why.
+  info.damage = resisted ? 0 : ParameterMath::Trunc(d);
+  info.damageUpperLimit = ParameterMath::Trunc(damageUpperLimit);
+  info.decayData = decayData;
+  info.critical = critical;
+  info.element = elementType;
+  info.randamDamageRate = randomRate;
+  info.skillAttackRate = skillValue;
+  info.weight = weight;
+  info.valueType = valueType;
+  info.hit = BattleRandom::Roll(1.0f + ValueOf(actor, ActorParameterType::HitRate));
+  IActorCombatPresentation* presentation = IActorCombatPresentation::Get();
+  info.hitStop = presentation ? presentation->hitStop(actor) : HitStopMode::None;
+  info.stumbleType = presentation ? presentation->stumbleType(actor) : StumbleType::None;
+  info.reason = damageType;
+  const std::optional<WeaponForm> form = presentation ? presentation->weaponForm(actor) : std::nullopt;
+  info.weaponForm = form.value_or(WeaponForm::Divider);
+  info.down = false;
+
+  RaiseOnBoth(actor, target, &ActorEvents::onFinishedDebugDamageStep, info);
+  if (info.hit) RaiseOnBoth(actor, target, &ActorEvents::onHitDebugDamage, info);
+  RaiseOnBoth(actor, target, &ActorEvents::onFinishedDamageStep, info);
+  return info;
+}
+
+float BattleCalculator::AttackDamage(Actor& attacker, Actor& target, ElementType element, float skillAttackRate,
+                                     float weight, float criticalDamageRate, float randamDamageRate,
+                                     float damageUpperLimit, DecayTable decayData) {
+  float d = ActionDamage(attacker, target, element, skillAttackRate, damageUpperLimit, decayData);
+  d *= weight;
+  d *= criticalDamageRate;
+  d *= randamDamageRate;
+  return d;
+}
+
+float BattleCalculator::ActionDamage(Actor& attacker, Actor& target, ElementType element, float skillAttackRate,
+                                     float damageUpperLimit, DecayTable decayData) {
+  const int32_t a = ParameterCalclator::AttackPower(attacker, target, element, skillAttackRate,
+                                                    AttackTypeFactor(attacker, target));
+  // No defence at all still divides by 1, so no hit computes an infinite damage.
+  const int32_t b = std::max(1, ParameterCalclator::DefensePower(attacker, target, element));
+  const float raw = static_cast<float>(a) / static_cast<float>(b) * 100.0f;
+  float d = CalcDecay(raw, decayData);
+  if (damageUpperLimit > 0.0f) d = std::min(damageUpperLimit, d);
+  return d;
+}
+
+float BattleCalculator::CalcDecay(float tmpDamage, DecayTable decayData) {
+  if (decayData.empty()) return tmpDamage;
+  float remaining = tmpDamage;
+  float sum = 0.0f;
+  for (std::size_t i = 0;; ++i) {
+    const float rate = decayData[i].decayRate;
+    if (i + 1 == decayData.size()) return sum + remaining * rate;
+    const float width = decayData[i + 1].decayValue - decayData[i].decayValue;
+    if (remaining <= width) return sum + remaining * rate;
+    sum += width * rate;
+    remaining -= width;
+  }
+}
+
+float BattleCalculator::CriticalDamageRate(Actor& attacker, bool critical) {
+  return critical ? ValueOf(attacker, ActorParameterType::CriticalPower) + 1.0f : 1.0f;
+}
+
+float BattleCalculator::AttackTypeFactor(Actor& attacker, Actor& target) {
+  const auto& factors = SystemParameter::attackSituationFactors();
+  const auto index =
+      static_cast<std::size_t>(GetAttackSituationType(attacker.WeaponCategory(), target.WeaponCategory()));
+  return index < factors.size() ? factors[index] : 1.0f;
+}
+
+AttackSituationType BattleCalculator::GetAttackSituationType(PhysicsElementType attackType,
+                                                             PhysicsElementType defenseType) {
+  using P = PhysicsElementType;
+  const auto beats = [](P a, P b) {
+    return (a == P::Slash && b == P::Crush) || (a == P::Crush && b == P::Penetration) ||
+           (a == P::Penetration && b == P::Slash);
+  };
+  if (beats(attackType, defenseType)) return AttackSituationType::Advantage;
+  if (beats(defenseType, attackType)) return AttackSituationType::Disadvantage;
+  return AttackSituationType::Even;
+}
+
+bool BattleCalculator::IsSpecialResistant(Actor& actor, Actor& target) {
+  if (!target.IsEnemy()) return false;
+  IActorCombatContext* context = IActorCombatContext::Get();
+  const int32_t weakness = context ? context->SpecialWeakness(target) : -1;
+  if (weakness == -1) return false;
+
+  IActorCombatPresentation* presentation = IActorCombatPresentation::Get();
+  std::optional<WeaponForm> header;
+  if (presentation) {
+    if (std::optional<PlayingScript> script = presentation->playingScript(actor)) {
+      if (!script->live) {
+        script.reset();
+        if (ActorManager* manager = ActorManager::Instance()) {
+          for (Actor* first : manager->Characters()) {
+            script = presentation->playingScript(*first);
+            break;
+          }
+        }
+      }
+      if (script) header = script->headerWeaponForm;
+    }
+  }
+
+  if (!actor.IsCharacter()) return true;
+  if (!header) {
+    const std::optional<WeaponForm> form = presentation ? presentation->weaponDefaultForm(actor) : std::nullopt;
+    const int32_t value = form ? static_cast<int32_t>(*form) : -1;
+    return value != weakness;
+  }
+  if (*header == WeaponForm::Divider) return false;
+  return static_cast<int32_t>(*header) != weakness;
+}
+
+std::optional<AttackInfo> BattleCalculator::Reflect(const AttackInfo&) { return std::nullopt; }
+
+HealInfo BattleCalculator::Heal(Actor& actor, Actor& target, float value, DamageValueType type, float healRate,
+                                float healLowerLimit, float healUpperLimit) {
+  float v = 0.0f;
+  switch (type) {
+    case DamageValueType::Power:
+    case DamageValueType::Fixed:
+      v = value;
+      break;
+    case DamageValueType::Rate:
+      v = std::clamp(value, 0.0f, 1.0f) * static_cast<float>(HpOf(target)) * healRate;
+      break;
+    case DamageValueType::MaxRate:
+      v = std::clamp(value, 0.0f, 1.0f) * static_cast<float>(MaxHpOf(target)) * healRate;
+      break;
+    default:
+      v = 0.0f;
+      break;
+  }
+  v = std::max(healLowerLimit, v);
+  if (healUpperLimit > 0.0f) v = std::min(healUpperLimit, v);
+  HealInfo heal;
+  heal.healer = &actor;
+  heal.heal = ParameterMath::Trunc(v);
+  return heal;
+}
+
+bool BattleCalculator::Evaluate(float rate) { return BattleRandom::Roll(rate); }
+
+bool BattleCalculator::IsFailedAction(Actor& actor) {
+  const float odds = ValueOf(actor, ActorParameterType::AbilityFailOdds);
+  if (engine::Mathf::Approximately(odds, 0.0f)) return false;
+  return BattleRandom::Roll(odds);
+}
+
+float BattleCalculator::SuccesssEffectOdds(Actor& actor, Actor& target, float successOdds,
+                                           ActorParameterType parameter) {
+  ActorStatus* status = target.status();
+  const float resist = status && status->parameters() ? status->parameters()->resistDebuffParameters[parameter] : 100.0f;
+  const float odds = (ValueOf(actor, ActorParameterType::DebuffSuccessOdds) / 100.0f + 1.0f) * successOdds -
+                     ValueOf(actor, ActorParameterType::AbilityFailOdds) * 100.0f;
+  return odds * ((100.0f - resist) + 100.0f) / 100.0f;
+}
+
+bool BattleCalculator::IsSuccessApplyEffect(Actor& actor, Actor& target, ActorParameterType parameter,
+                                            float successOdds) {
+  return BattleRandom::Roll(SuccesssEffectOdds(actor, target, successOdds, parameter) / 100.0f);
+}
+
+bool BattleCalculator::IsPerfectResist(Actor& actor, StatusAilments statusAilments) {
+  ActorStatus* status = actor.status();
+  if (!status || !status->parameters()) return false;
+  return ParameterMath::Trunc(status->parameters()->resistBadStatusAilments[statusAilments]) >= ParfectResistValue;
+}
+
+bool BattleCalculator::IsPerfectResist(Actor& actor, ActorParameterType parameter) {
+  ActorStatus* status = actor.status();
+  if (!status || !status->parameters()) return false;
+  return ParameterMath::Trunc(status->parameters()->resistDebuffParameters[parameter]) >= ParfectResistValue;
+}
+
+float BattleCalculator::SuccesssBadStatusAilmentsOdds(Actor& actor, Actor& target, float successOdds,
+                                                      StatusAilments statusAilments) {
+  ActorStatus* status = target.status();
+  const float resist =
+      status && status->parameters() ? status->parameters()->resistBadStatusAilments[statusAilments] : 100.0f;
+  const float odds = (ValueOf(actor, ActorParameterType::BadStatusAilmentsSuccessOdds) / 100.0f + 1.0f) * successOdds -
+                     ValueOf(actor, ActorParameterType::AbilityFailOdds) * 100.0f;
+  return odds * ((100.0f - resist) + 100.0f) / 100.0f;
+}
+
+float BattleCalculator::GetBadStatusAilmentSuccessOdds(Actor& actor, Actor& target, float successOdds,
+                                                       StatusAilments statusAilments) {
+  float odds = SuccesssBadStatusAilmentsOdds(actor, target, successOdds, statusAilments);
+  if (target.IsEnemy()) {
+    if (ActorStatus* status = target.status()) {
+      const auto it = status->statusAilmentsCount.find(statusAilments);
+      const int32_t n = it != status->statusAilmentsCount.end() ? it->second : 0;
+      odds *= 1.0f / static_cast<float>(n + 1);
+    }
+  }
+  return odds;
+}
+
+StatusAilments BattleCalculator::AddBadStatusAilments(Actor& actor, Actor& target, StatusAilments statusAilments,
+                                                      float successOdds) {
+  StatusAilments landed = StatusAilments::None;
+  for (StatusAilments single : EnumExtensions::GetPrimitives(statusAilments, true)) {
+    // Only single ailments roll; a combined declared value such as All does not.
+    if (std::popcount(static_cast<uint32_t>(static_cast<int32_t>(single))) != 1) continue;
+    if (BattleRandom::Roll(GetBadStatusAilmentSuccessOdds(actor, target, successOdds, single) / 100.0f))
+      landed = landed | single;
+  }
+  return landed;
+}
+
+float BattleCalculator::GetSpecialChargeSuccessOdds(Actor& actor, Actor& target, float successOdds) {
+  ActorStatus* status = target.status();
+  const float resistBalk = ValueOf(target, ActorParameterType::ResistSpecialChargeBalk);
+  const float resistAll =
+      status && status->parameters() ? status->parameters()->resistBadStatusAilments[StatusAilments::All] : 100.0f;
+  const float odds = ValueOf(actor, ActorParameterType::BadStatusAilmentsSuccessOdds) + successOdds -
+                     ValueOf(actor, ActorParameterType::AbilityFailOdds) * 100.0f;
+  float result = odds * ((100.0f - resistBalk) + (100.0f - resistAll) + 100.0f) / 100.0f;
+  if (target.IsEnemy() && status) result *= 1.0f / static_cast<float>(status->specialChargeBalkCount + 1);
+  return result;
+}
+
+bool BattleCalculator::AddSpecialChargeBalk(Actor& actor, Actor& target, float successOdds) {
+  return BattleRandom::Roll(GetSpecialChargeSuccessOdds(actor, target, successOdds) / 100.0f);
+}
+
+Actor* BattleCalculator::SelectActorDependHate(std::span<Actor* const> actors) {
+  if (actors.empty()) return nullptr;
+  int64_t total = 0;
+  for (Actor* a : actors) {
+    ActorStatus* status = a ? a->status() : nullptr;
+    const int32_t hate = status ? status->hate() : 0;
+    if (hate > 0) total += hate;
+  }
+  if (total <= 0) {
+    const int32_t index = BattleRandom::Range(0, static_cast<int32_t>(actors.size()));
+    return actors[static_cast<std::size_t>(std::clamp<int32_t>(index, 0, static_cast<int32_t>(actors.size()) - 1))];
+  }
+  // The total of 32-bit hates can pass the integer range; the draw stays within it.
+  const int32_t upper = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX - 1));
+  const int64_t k = BattleRandom::Range(1, upper + 1);
+  int64_t t = 0;
+  for (Actor* a : actors) {
+    ActorStatus* status = a ? a->status() : nullptr;
+    const int32_t hate = status ? status->hate() : 0;
+    if (hate <= 0) continue;
+    if (k > t && k <= t + hate) return a;
+    t += hate;
+  }
+  return actors.back();
+}
+
+}  // namespace Battle

@@ -1,0 +1,53 @@
+#pragma once
+// What hits and the damage step need of the presentation: the attack's hit stop and stumble,
+// the weapon and the action script in play, the fly texts, the voices and cutting the running
+// action. Installed by the presentation; without it hits still change hit points.
+#include <cstdint>
+#include <optional>
+
+#include "app/ServiceSlot.h"
+#include "battle/actors/AttackInfo.h"
+#include "battle/flow/WeaponForm.h"
+
+namespace Battle {
+
+class Actor;
+
+enum class PersonVoiceSituation : int32_t {
+  HitHealAbility = 19,
+  HitDamageLight = 23,
+  HitDamageNormal = 24,
+  HitDamageHeavy = 25,
+};
+
+// The script an actor's action director plays.
+struct PlayingScript {
+  // False when the script object has been destroyed.
+  bool live = true;
+  // The action's weapon form when the script is an action header, none for any other script.
+  std::optional<WeaponForm> headerWeaponForm;
+};
+
+class IActorCombatPresentation {
+ public:
+  virtual ~IActorCombatPresentation() = default;
+
+  virtual HitStopMode hitStop(Actor& actor) = 0;
+  virtual StumbleType stumbleType(Actor& actor) = 0;
+  // The form the actor's weapon is in; none for an actor without a weapon.
+  virtual std::optional<WeaponForm> weaponForm(Actor& actor) = 0;
+  virtual std::optional<WeaponForm> weaponDefaultForm(Actor& actor) = 0;
+  // None while the director has no play information.
+  virtual std::optional<PlayingScript> playingScript(Actor& actor) = 0;
+  // Marks the running action director as cut.
+  virtual void CutAction(Actor& actor) = 0;
+
+  virtual void GenerateMovingMissText(Actor& actor) = 0;
+  virtual void GenerateDownText(Actor& actor) = 0;
+  virtual void GenerateResistText(Actor& actor) = 0;
+  virtual bool PlayPersonVoice(Actor& actor, PersonVoiceSituation situation) = 0;
+
+  static IActorCombatPresentation* Get() { return app::ServiceSlot<IActorCombatPresentation>::Get(); }
+};
+
+}  // namespace Battle
