@@ -144,6 +144,22 @@ TEST_F(DamageRedirectionTest, AShieldEndsWithTheFirstScheduleOfItsEffect) {
   EXPECT_EQ(status->shieldEffects()[0].effect, &lasting);
 }
 
+TEST_F(DamageRedirectionTest, AProtectionAppliedTwiceLosesOneOperatorPerSpecialAttack) {
+  ParameterEffect guard(true);
+  Apply(hero, &guard);
+  ActorStatus* status = hero->status();
+  status->AddDamageTakenEffects(&guard, 20, true);
+  status->AddDamageTakenEffects(&guard, 20, true);
+  EXPECT_FLOAT_EQ(status->damageTakenCorrectionSpecial(), 0.6f);
+  status->removeSpecialProtection();
+  EXPECT_FLOAT_EQ(status->damageTakenCorrectionSpecial(), 0.8f);
+  EXPECT_FLOAT_EQ(status->damageTakenCorrection(), 0.8f);
+  status->removeSpecialProtection();
+  EXPECT_FLOAT_EQ(status->damageTakenCorrectionSpecial(), 1.0f);
+  status->removeSpecialProtection();
+  EXPECT_FLOAT_EQ(status->damageTakenCorrection(), 1.0f);
+}
+
 TEST_F(DamageRedirectionTest, ForwardReflectionSendsDirectHitsBackOnce) {
   PlainEffect mirror, enemyMirror;
   auto schedule = Apply(hero, &mirror);
