@@ -52,19 +52,10 @@ namespace {
 
 using namespace Ostrel::Network::Models;
 
-struct ReplySample {
-  const char* model;
-  void (*check)(std::string_view);
-};
+using nettest::ReplySample;
+using nettest::Sample;
 
-void PrintTo(const ReplySample& sample, std::ostream* out) { *out << sample.model; }
-
-template <class M>
-ReplySample Sample(const char* model) {
-  return {model, &nettest::ExpectSampleReadsAlike<M>};
-}
-
-const ReplySample kSamples[] = {
+const std::vector<ReplySample> kSamples = nettest::RegisterSamples({
     Sample<ResponseAchievementList>("ResponseAchievementList"),
     Sample<ResponseAnnounceList>("ResponseAnnounceList"),
     Sample<ResponseBannerList>("ResponseBannerList"),
@@ -108,7 +99,7 @@ const ReplySample kSamples[] = {
     Sample<ResponseShopPurchase>("ResponseShopPurchase"),
     Sample<ResponseShopVerify>("ResponseShopVerify"),
     Sample<ResponseStoryList>("ResponseStoryList"),
-};
+});
 
 class ReplySampleModels : public engine::testing::EngineTest, public ::testing::WithParamInterface<ReplySample> {};
 
