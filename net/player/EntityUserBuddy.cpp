@@ -1,6 +1,7 @@
 #include "net/models/EntityUserBuddy.h"
 
 #include "data/master/MasterData.h"
+#include "net/player/User.h"
 #include "data/master/MistressParameterUtility.h"
 #include "net/player/LevelUpSimulator.h"
 
@@ -14,6 +15,8 @@ LevelUpSimulator Simulator(const EntityUserBuddy& buddy) {
 }
 
 }  // namespace
+
+bool EntityUserBuddy::isMine() const { return User::IsMine(user_id); }
 
 void EntityUserBuddy::SimulateAddExp(int32_t addExp, int32_t& newLevel, int32_t& newExp) const {
   Simulator(*this).SimulateAddExp(addExp, newLevel, newExp);

@@ -4,6 +4,7 @@
 
 #include "app/GameDefine.h"
 #include "data/master/MasterData.h"
+#include "net/player/User.h"
 
 namespace Ostrel::Network::Models {
 namespace {
@@ -33,6 +34,8 @@ int32_t WithWeapon(const EntityUserCharacter& character, int32_t own, Stat stat)
 }
 
 }  // namespace
+
+bool EntityUserCharacter::isMine() const { return User::IsMine(user_id); }
 
 LazySequence<std::shared_ptr<Master::mst_character_skills>> EntityUserCharacter::activeSkills() const {
   const std::pair<int32_t, int32_t> key{mst_character_id, grow_rank};

@@ -2,7 +2,9 @@
 
 #include "data/master/MasterData.h"
 #include "data/master/MistressParameterUtility.h"
+#include "net/models/EntityUserDeck.h"
 #include "net/player/LevelUpSimulator.h"
+#include "net/player/User.h"
 
 namespace Ostrel::Network::Models {
 namespace {
@@ -33,6 +35,21 @@ void EntityUserWeapon::OnAfterRead() {
   } else if (const auto row = Row(mst_weapon_id)) {
     groupId_ = row->mst_weapon_group_id;
   }
+}
+
+bool EntityUserWeapon::isMine() const { return User::IsMine(user_id); }
+
+bool EntityUserWeapon::IsInUse() const {
+  // An empty id names no weapon; it would otherwise match every empty slot.
+  const auto& decks = User::decks();
+  if (!decks || id.empty()) return false;
+  for (const auto& [number, deck] : *decks) {
+    if (!deck) continue;
+    if (deck->pc_user_weapon_id == id) return true;
+    for (const std::string* sub : deck->SubWeaponFields())
+      if (*sub == id) return true;
+  }
+  return false;
 }
 
 int32_t EntityUserWeapon::rarity() const {
@@ -106,12 +123,5 @@ int32_t EntityUserWeapon::CalcPassiveSkillLevelUpRate(const EntityUserWeapon& fe
   const int64_t numerator = base * feed.passive_skill_level * (int64_t{1} << (feedRow->rarity() - 1));
   return static_cast<int32_t>(numerator / (int64_t{1} << (ownRow->rarity() - 1)));
 }
-
-}  // namespace Ostrel::Network::Models
-
-namespace Ostrel::Network::Models {
-
-// Pending: the signed-in player's state.
-bool EntityUserWeapon::IsInUse() const { return false; }
 
 }  // namespace Ostrel::Network::Models
