@@ -46,6 +46,7 @@
 #include "net/models/EntityUserWeaponCapacity.h"
 #include "net/models/EntityWeaponCollection.h"
 #include "net/models/ResponseVersionInfo.h"
+#include "net/player/User.h"
 #include "net/services/NetServices.h"
 
 namespace fuzz {
@@ -83,7 +84,9 @@ template <class... T>
 void SetUpReplies(ModelList<T...>) {
   FreshWorld();
   namespace services = Ostrel::Network::Services;
-  services::NetServices::SetEntityUtility(std::make_shared<services::IEntityUtility>());
+  // The real player state takes the records, so its refreshes meet every reply too.
+  Ostrel::Network::User::Install();
+  Ostrel::Network::User::SetUserId("fuzz");
   services::NetServices::SetCommonHeader(std::make_shared<QuietHeader>());
   services::NetServices::SetEmergencyMessage(std::make_shared<QuietBanner>());
   services::NetServices::SetWeaponGroup([](std::int32_t id) -> std::optional<std::int32_t> { return id / 10; });
@@ -106,6 +109,8 @@ void ReadEveryModel(ApiCore::IObjectConverter& converter, const ApiCore::Bytes& 
   ReadAs<models::CommonResponse<>>(converter, body);
   ReadAs<models::CommonResponse<ApiCore::Object>>(converter, body);
   (ReadAs<models::CommonResponse<T>>(converter, body), ...);
+  // Whatever stamina record arrived, recovering from it stays within its numbers.
+  Ostrel::Network::User::RecoverStamina();
 }
 
 }  // namespace fuzz

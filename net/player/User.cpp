@@ -283,10 +283,11 @@ bool User::RecoverStamina() {
 
   const double elapsed = (now - s.spCommunicationTime).TotalSeconds();
   const double points = std::trunc(elapsed / cost.rally_time);
-  // Far beyond any limit is as good as the limit's worth; keep the count representable.
-  const double clamped = std::clamp(points, 0.0, static_cast<double>(std::numeric_limits<std::int32_t>::max()));
-  const std::int64_t recovered = static_cast<std::int64_t>(s.spCommunicationValue) + static_cast<std::int64_t>(clamped);
-  cost.amount = static_cast<std::int32_t>(std::min<std::int64_t>(recovered, std::numeric_limits<std::int32_t>::max()));
+  // Counts beyond any stamina are kept representable rather than wrapped.
+  constexpr auto kMin = static_cast<double>(std::numeric_limits<std::int32_t>::min());
+  constexpr auto kMax = static_cast<double>(std::numeric_limits<std::int32_t>::max());
+  const double recovered = std::clamp(s.spCommunicationValue + std::clamp(points, kMin, kMax), kMin, kMax);
+  cost.amount = static_cast<std::int32_t>(recovered);
   if (cost.amount >= cost.amount_limit) {
     cost.rally_at.reset();
     cost.fulled_at.reset();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,6 +134,15 @@ TEST_F(StaminaTest, IntervalOfZeroOrLessRecoversNothing) {
     EXPECT_EQ(User::stamina(), 10);
     EXPECT_EQ(User::spRallyAt(), At(10, 0));
   }
+}
+
+TEST_F(StaminaTest, CountOverAnEndlessGapStaysRepresentable) {
+  const auto max = std::numeric_limits<std::int32_t>::max();
+  auto first = DateTime(0, platform::DateTimeKind::Utc);
+  auto last = DateTime(DateTime::kMaxTicks, platform::DateTimeKind::Utc);
+  Reading(max - 47, max, first, 1, last);
+  EXPECT_FALSE(User::RecoverStamina());
+  EXPECT_EQ(User::stamina(), max);
 }
 
 TEST_F(StaminaTest, NewRecordReplacesTheReadingMidRecovery) {

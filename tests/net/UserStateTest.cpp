@@ -8,6 +8,7 @@
 #include "app/ISignedInPlayer.h"
 #include "app/ISignedInUser.h"
 #include "app/ServiceSlot.h"
+#include "data/records/RecordBanker.h"
 #include "net/models/EntityEfficacyPeriod.h"
 #include "net/models/EntityFooterMessage.h"
 #include "net/models/EntityUser.h"
@@ -358,6 +359,17 @@ TEST_F(UserStateTest, DerivedAccessors) {
   big->pay_coin = 1;
   Give(&User::RefreshCoin, big);
   EXPECT_EQ(User::coin(), std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1);
+}
+
+TEST_F(UserStateTest, AccountNeedsABankedUserId) {
+  EXPECT_FALSE(User::hasAccount());
+  auto* banker = data::record::RecordBanker::Instance();
+  ASSERT_TRUE(banker && banker->userRecord());
+  EXPECT_FALSE(User::hasAccount()) << "no user id banked yet";
+  banker->userRecord()->SetUserAccount("", "secret");
+  EXPECT_FALSE(User::hasAccount());
+  banker->userRecord()->SetUserAccount("u1", "secret");
+  EXPECT_TRUE(User::hasAccount());
 }
 
 TEST_F(UserStateTest, EveryRefreshAsksItsSourceOnce) {
