@@ -1,6 +1,9 @@
 // Reading a login-size reply into the wire models, beside parsing the same bytes into
-// nlohmann-json's own tree (the floor).
+// nlohmann-json's own tree (the floor); and every committed sample reply read into its model,
+// beside msgpack-cxx parsing the same bytes alone.
 #include <benchmark/benchmark.h>
+
+#include <msgpack.hpp>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -31,6 +34,8 @@
 #include "net/models/EntityUserWeapon.h"
 #include "net/models/EntityUserWeaponCapacity.h"
 #include "platform/WireReader.h"
+#include "tests/net/ReplyModelList.h"
+#include "tests/net/SampleReplies.h"
 
 namespace {
 
@@ -200,5 +205,56 @@ void BM_ParseOnly(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
+
+// One reader per sampled reply model, with the bytes of its sample reply.
+struct SampledReply {
+  std::vector<std::uint8_t> bytes;
+  bool (*read)(const std::vector<std::uint8_t>&);
+};
+
+const std::vector<SampledReply>& SampledReplies() {
+  static const std::vector<SampledReply> replies = [] {
+    std::vector<SampledReply> all;
+    nettest::SampledReplyModels::ForEach([&]<class M>() {
+      all.push_back({nettest::SampleReplyMsgPack(nettest::ModelName<M>()), [](const std::vector<std::uint8_t>& bytes) {
+                       std::shared_ptr<CommonResponse<M>> reply;
+                       auto result = platform::ReadMsgPack(bytes, reply);
+                       benchmark::DoNotOptimize(reply);
+                       return result.ok && reply && reply->message;
+                     }});
+    });
+    return all;
+  }();
+  return replies;
+}
+
+std::int64_t SampledBytes() {
+  std::int64_t total = 0;
+  for (const auto& reply : SampledReplies()) total += static_cast<std::int64_t>(reply.bytes.size());
+  return total;
+}
+
+void BM_ReadEveryReply(benchmark::State& state) {
+  const auto& replies = SampledReplies();
+  for (auto _ : state) {
+    for (const auto& reply : replies) {
+      if (!reply.read(reply.bytes)) state.SkipWithError("a sample reply was not read");
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * SampledBytes());
+}
+BENCHMARK(BM_ReadEveryReply)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseEveryReplyOnly(benchmark::State& state) {
+  const auto& replies = SampledReplies();
+  for (auto _ : state) {
+    for (const auto& reply : replies) {
+      msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(reply.bytes.data()), reply.bytes.size());
+      benchmark::DoNotOptimize(handle.get());
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * SampledBytes());
+}
+BENCHMARK(BM_ParseEveryReplyOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
