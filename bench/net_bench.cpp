@@ -5,6 +5,8 @@
 
 #include <msgpack.hpp>
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -35,7 +37,6 @@
 #include "net/models/EntityUserWeaponCapacity.h"
 #include "platform/WireReader.h"
 #include "tests/net/ReplyModelList.h"
-#include "tests/net/SampleReplies.h"
 
 namespace {
 
@@ -206,7 +207,13 @@ void BM_ParseOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 
-// One reader per sampled reply model, with the bytes of its sample reply.
+// The committed MessagePack sample reply of a model; empty when it has none.
+std::vector<std::uint8_t> SampleBytes(const std::string& model) {
+  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/net/replies/" + model + ".mpac", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One reader per reply model that has a sample, with the bytes of its sample reply.
 struct SampledReply {
   std::vector<std::uint8_t> bytes;
   bool (*read)(const std::vector<std::uint8_t>&);
@@ -215,10 +222,12 @@ struct SampledReply {
 const std::vector<SampledReply>& SampledReplies() {
   static const std::vector<SampledReply> replies = [] {
     std::vector<SampledReply> all;
-    nettest::SampledReplyModels::ForEach([&]<class M>() {
-      all.push_back({nettest::SampleReplyMsgPack(nettest::ModelName<M>()), [](const std::vector<std::uint8_t>& bytes) {
+    nettest::AllReplyModels::ForEach([&]<class M>() {
+      auto bytes = SampleBytes(nettest::ModelName<M>());
+      if (bytes.empty()) return;
+      all.push_back({std::move(bytes), [](const std::vector<std::uint8_t>& data) {
                        std::shared_ptr<CommonResponse<M>> reply;
-                       auto result = platform::ReadMsgPack(bytes, reply);
+                       auto result = platform::ReadMsgPack(data, reply);
                        benchmark::DoNotOptimize(reply);
                        return result.ok && reply && reply->message;
                      }});

@@ -79,6 +79,9 @@
 #include "net/models/ResponseWeaponLevelUp.h"
 #include "net/models/ResponseWeaponLock.h"
 #include "net/models/ResponseWeaponSell.h"
+#include "net/models/ResponseEfficacyPeriodUseItem.h"
+#include "net/models/ResponseItemRecoverSp.h"
+#include "net/models/ResponseUserDetail.h"
 #include "net/models/ResponseVersionInfo.h"
 #include "net/services/NetServices.h"
 
@@ -136,7 +139,8 @@ using ReplyModels =
               models::ResponseWeaponGrowLevelUp,
               models::ResponseWeaponLevelUp,
               models::ResponseWeaponLock,
-              models::ResponseWeaponSell>;
+              models::ResponseWeaponSell,
+              models::ResponseEfficacyPeriodUseItem>;
 
 struct QuietHeader : Ostrel::Network::Services::ICommonHeader {
   void NotifyStaminaRecovery(const models::EntityUserCost&) override {}

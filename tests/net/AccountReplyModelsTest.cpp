@@ -1,13 +1,8 @@
 // The reply models of the account, item and owned-asset calls: each reads its committed sample
 // reply, in JSON and in MessagePack, field for field; the storage-extract hook hands its new
 // weapons over; absent lists stay apart from empty ones.
-//
-// The .mpac files are the .json files as MessagePack; after changing a .json, rewrite them with
-//   GAME_WRITE_GOLDEN=1 ./net_tests --gtest_filter='AccountReplyModelsTest.*'
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,8 +11,7 @@
 #include "net/models/CommonResponse.h"
 #include "net/services/NetServices.h"
 #include "tests/net/ReplyModelList.h"
-#include "tests/net/SampleReplies.h"
-#include "tests/net/WireModelWriter.h"
+#include "tests/net/ReplySamples.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/StubApiCall.h"
 
@@ -29,16 +23,21 @@ using Ostrel::Network::Services::NetServices;
 // What the models' after-read steps hand to the player state.
 struct RecordingUtility : Ostrel::Network::Services::IEntityUtility {
   std::vector<std::string> log;
-  std::vector<std::shared_ptr<EntityUserWeapon>> handedWeapons;
-  std::optional<bool> overwrite;
   void Refresh(const std::shared_ptr<EntityUser>& user) override { log.push_back("user:" + user->id); }
   void Refresh(const std::shared_ptr<EntityUserWeapon>& weapon) override { log.push_back("weapon:" + weapon->id); }
   void Refresh(const std::shared_ptr<EntityUserCharacter>& character) override {
     log.push_back("character:" + std::to_string(character->mst_character_id));
   }
-  void RefreshWeapons(const std::vector<std::shared_ptr<EntityUserWeapon>>& weapons, bool overwriteAll) override {
-    log.push_back("weapons:" + std::to_string(weapons.size()));
-    handedWeapons = weapons;
+};
+
+// The list refreshes of the player state, as a grant or an extraction feeds them.
+struct RecordingPlayer : Ostrel::Network::Services::IPlayerItemRefresh {
+  int weaponRefreshes = 0;
+  std::shared_ptr<std::vector<std::shared_ptr<EntityUserWeapon>>> handedWeapons;
+  std::optional<bool> overwrite;
+  void RefreshWeapons(Ostrel::Network::IUserItemListSource<EntityUserWeapon>& source, bool overwriteAll) override {
+    ++weaponRefreshes;
+    source.Update(handedWeapons);
     overwrite = overwriteAll;
   }
 };
@@ -52,7 +51,9 @@ class AccountReplyModelsTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     utility = std::make_shared<RecordingUtility>();
+    player = std::make_shared<RecordingPlayer>();
     NetServices::SetEntityUtility(utility);
+    NetServices::SetPlayerItemRefresh(player);
     NetServices::SetCommonHeader(std::make_shared<QuietHeader>());
   }
 
@@ -72,43 +73,24 @@ class AccountReplyModelsTest : public engine::testing::EngineTest {
   }
 
   std::shared_ptr<RecordingUtility> utility;
+  std::shared_ptr<RecordingPlayer> player;
 };
 
 TEST_F(AccountReplyModelsTest, EverySampleReplyReadsFieldForFieldInJsonAndMessagePack) {
-  const bool rewrite = std::getenv("GAME_WRITE_GOLDEN") != nullptr;
-  nettest::SampledReplyModels::ForEach([&]<class M>() {
-    const std::string name = nettest::ModelName<M>();
-    SCOPED_TRACE(name);
-    const nlohmann::ordered_json sample = nettest::SampleReplyJson(name);
-    ASSERT_TRUE(sample.is_object()) << "no sample reply " << nettest::SampleReplyPath(name, ".json");
-    ASSERT_TRUE(sample.contains("message"));
-    const auto packed = nlohmann::ordered_json::to_msgpack(sample);
-    if (rewrite) {
-      std::ofstream(nettest::SampleReplyPath(name, ".mpac"), std::ios::binary)
-          .write(reinterpret_cast<const char*>(packed.data()), static_cast<std::streamsize>(packed.size()));
-    }
-    const auto committed = nettest::SampleReplyMsgPack(name);
-    EXPECT_EQ(committed, packed) << "the .mpac file is not the .json reply";
-
-    auto fromJson = ReadJson<M>(sample.dump());
-    ASSERT_TRUE(fromJson && fromJson->message);
-    EXPECT_EQ(nettest::WriteWire(*fromJson->message), sample["message"]) << "a field of the sample was not read";
-
-    auto fromMsgPack = ReadMsgPack<M>(committed);
-    ASSERT_TRUE(fromMsgPack && fromMsgPack->message);
-    EXPECT_EQ(nettest::WriteWire(*fromMsgPack->message), sample["message"]);
-  });
+  nettest::AccountReplyModels::ForEach([]<class M>() { nettest::ExpectSampleReadsAlike<M>(nettest::ModelName<M>()); });
 }
 
 TEST_F(AccountReplyModelsTest, StorageExtractHandsItsNewWeaponsOverWithoutRemovingAny) {
   ResponseStorageExtract::SetCaching(true);
-  auto reply = ReadMsgPack<ResponseStorageExtract>(nettest::SampleReplyMsgPack("ResponseStorageExtract"));
+  auto reply = ReadMsgPack<ResponseStorageExtract>(nettest::ReplySampleBytes("ResponseStorageExtract", nettest::SampleFormat::MsgPack));
   ASSERT_TRUE(reply && reply->message && reply->message->new_weapons);
-  ASSERT_TRUE(utility->overwrite.has_value()) << "the hook did not run";
-  EXPECT_FALSE(*utility->overwrite) << "extracted weapons merge by id; the others stay";
-  ASSERT_EQ(utility->handedWeapons.size(), reply->message->new_weapons->size());
-  for (std::size_t i = 0; i < utility->handedWeapons.size(); ++i) {
-    EXPECT_EQ(utility->handedWeapons[i], reply->message->new_weapons->at(i)) << "the records read are the ones handed over";
+  EXPECT_EQ(player->weaponRefreshes, 1) << "the hook runs once";
+  ASSERT_TRUE(player->overwrite.has_value());
+  EXPECT_FALSE(*player->overwrite) << "extracted weapons are set by id; the others stay";
+  ASSERT_TRUE(player->handedWeapons);
+  ASSERT_EQ(player->handedWeapons->size(), reply->message->new_weapons->size());
+  for (std::size_t i = 0; i < player->handedWeapons->size(); ++i) {
+    EXPECT_EQ(player->handedWeapons->at(i), reply->message->new_weapons->at(i)) << "the records read are the ones handed over";
   }
 }
 
@@ -125,14 +107,12 @@ TEST_F(AccountReplyModelsTest, StorageExtractHandsNothingOverWithoutCachingOrWit
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    utility->log.clear();
-    utility->overwrite.reset();
+    player->weaponRefreshes = 0;
     ResponseStorageExtract::SetCaching(c.caching);
     auto reply = ReadJson<ResponseStorageExtract>(std::string(R"({"error_code": 0, "message": )") + c.message + "}");
     ASSERT_TRUE(reply && reply->message);
     EXPECT_EQ(reply->message->badge_number, 2);
-    EXPECT_FALSE(utility->overwrite.has_value());
-    EXPECT_TRUE(std::find(utility->log.begin(), utility->log.end(), "weapons:1") == utility->log.end());
+    EXPECT_EQ(player->weaponRefreshes, 0);
   }
 }
 
@@ -140,9 +120,9 @@ TEST_F(AccountReplyModelsTest, StorageExtractWithAnEmptyListHandsOverAnEmptyList
   ResponseStorageExtract::SetCaching(true);
   auto reply = ReadJson<ResponseStorageExtract>(R"({"error_code": 0, "message": {"new_weapons": []}})");
   ASSERT_TRUE(reply && reply->message);
-  ASSERT_TRUE(utility->overwrite.has_value());
-  EXPECT_FALSE(*utility->overwrite);
-  EXPECT_TRUE(utility->handedWeapons.empty());
+  EXPECT_EQ(player->weaponRefreshes, 1);
+  ASSERT_TRUE(player->handedWeapons);
+  EXPECT_TRUE(player->handedWeapons->empty());
 }
 
 TEST_F(AccountReplyModelsTest, LoginRecordsPushThemselvesOnlyWhileTheirKindIsCached) {
@@ -150,15 +130,14 @@ TEST_F(AccountReplyModelsTest, LoginRecordsPushThemselvesOnlyWhileTheirKindIsCac
   EntityUser::SetCaching(true);
   EntityUserWeapon::SetCaching(false);
   EntityUserCharacter::SetCaching(false);
-  ResponseStorageExtract::SetCaching(true);
-  auto reply = ReadMsgPack<ResponseUserLogin>(nettest::SampleReplyMsgPack("ResponseUserLogin"));
+  auto reply = ReadMsgPack<ResponseUserLogin>(nettest::ReplySampleBytes("ResponseUserLogin", nettest::SampleFormat::MsgPack));
   ASSERT_TRUE(reply && reply->message && reply->message->user && reply->message->weapons);
   EXPECT_EQ(utility->log, std::vector<std::string>{"user:" + reply->message->user->id});
   EXPECT_EQ(reply->message->weapons->size(), 2u) << "the lists are read all the same";
 
   utility->log.clear();
   EntityUserWeapon::SetCaching(true);
-  reply = ReadMsgPack<ResponseUserLogin>(nettest::SampleReplyMsgPack("ResponseUserLogin"));
+  reply = ReadMsgPack<ResponseUserLogin>(nettest::ReplySampleBytes("ResponseUserLogin", nettest::SampleFormat::MsgPack));
   ASSERT_TRUE(reply && reply->message && reply->message->weapons);
   // Weapons stand in the reply twice: equipped within characters, then in the weapon list.
   std::vector<std::string> expected{"user:" + reply->message->user->id};

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 
 #include "app/ApplicationEnvironment.h"
@@ -25,7 +26,7 @@
 #include "net/transport/ClientFactory.h"
 #include "platform/DateTime.h"
 #include "tests/net/GameServerCallCases.h"
-#include "tests/net/SampleReplies.h"
+#include "tests/net/ReplySamples.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/RawRequestCapture.h"
 #include "tests/support/ScriptedServer.h"
@@ -138,8 +139,11 @@ TEST_F(GameServerCallsTest, EveryCallSendsItsGoldenRequestAndReadsItsReply) {
     test_support::ScriptedServer server;
     Api<>::SetBaseURL(server.BaseUrl());
     const std::string path = seen.requestLine.substr(5, seen.requestLine.find_first_of("? ", 5) - 5);
-    server.Script(path, ScriptedReply::MsgPack(c.sampleReply.empty() ? nlohmann::ordered_json{{"error_code", 0}}
-                                                                     : nettest::SampleReplyJson(c.sampleReply)));
+    // A model without a sample yet is answered with the bare envelope.
+    const auto sample = c.sampleReply.empty() ? ApiCore::Bytes()
+                                              : nettest::ReplySampleBytes(c.sampleReply, nettest::SampleFormat::MsgPack);
+    server.Script(path, sample.empty() ? ScriptedReply::MsgPack({{"error_code", 0}})
+                                       : ScriptedReply::Raw(std::string(sample.begin(), sample.end()), "application/x-msgpack"));
     auto call = c.make();
     ASSERT_TRUE(Run(*call));
     EXPECT_TRUE(call->IsSuccess()) << call->Error();
@@ -148,8 +152,63 @@ TEST_F(GameServerCallsTest, EveryCallSendsItsGoldenRequestAndReadsItsReply) {
     EXPECT_EQ(seen.requestLine, recorded.method + " " + recorded.path + (recorded.query.empty() ? "" : "?" + recorded.query) +
                                     " HTTP/1.1");
     EXPECT_EQ(seen.body, recorded.body);
-    if (!c.sampleReply.empty()) EXPECT_TRUE(call->ResponseData()) << "the sample reply was not read";
+    if (!sample.empty()) EXPECT_TRUE(call->ResponseData()) << "the sample reply was not read";
   }
+}
+
+TEST_F(GameServerCallsTest, UnsetFieldsStayOffTheWireAndQueryFieldsLeaveTheBody) {
+  using namespace Ostrel::Network::Api;
+  test_support::ScriptedServer server;
+  Api<>::SetBaseURL(server.BaseUrl());
+  auto send = [&](ApiCore::ApiBase&& call) {
+    server.ClearRequests();
+    EXPECT_TRUE(Run(call));
+    EXPECT_TRUE(server.WaitForRequests(1));
+    return server.Requests().at(0);
+  };
+  const std::string common = R"("proto_ver":"7","request_time":"2017-03-02T09:05:03")";
+
+  auto storage = send(Weapons::StorageList(Weapons::StorageList::Request{}));
+  EXPECT_EQ(storage.body, "{" + common + "}") << "an unset offset leaves no message at all";
+  EXPECT_EQ(send(Weapons::StorageList(Weapons::StorageList::Request{40})).body, "{" + common + R"(,"message":{"offset":40}})");
+
+  auto achievements = send(Achievements::Get(Achievements::Get::Request{std::vector<std::int32_t>{1, 2}}));
+  EXPECT_EQ(achievements.body, "{" + common + "}");
+  EXPECT_NE(achievements.query.find("1"), std::string::npos) << achievements.query;
+  EXPECT_NE(achievements.query.find("2"), std::string::npos) << achievements.query;
+  EXPECT_NE(achievements.query.find("ids"), std::string::npos) << achievements.query;
+
+  Decks::Register::Request deck;
+  deck.number = 3;
+  deck.mst_character_id1 = 11;
+  deck.mst_character_id2 = 12;
+  auto registered = send(Decks::Register(deck)).JsonBody();
+  EXPECT_EQ(registered["message"].dump(), R"({"number":3,"mst_character_id1":11,"mst_character_id2":12})")
+      << "unset characters, buddies and weapons are not sent";
+
+  EXPECT_EQ(send(Users::Status()).body, "{" + common + "}") << "a call without fields sends the common form only";
+
+  Presents::DebugAdd::Request present;
+  present.title = "gift";
+  present.amount = 5;
+  auto debug = send(Presents::DebugAdd(present));
+  EXPECT_EQ(debug.body, "{" + common + "}");
+  EXPECT_NE(debug.query.find("gift"), std::string::npos) << debug.query;
+}
+
+TEST_F(GameServerCallsTest, CallsThatShareAReplyModel) {
+  using namespace Ostrel::Network::Api;
+  static_assert(std::is_same_v<Ranking::DebugAddPoint::ResponseModelType, Ranking::User::ResponseModelType>);
+  static_assert(std::is_same_v<Achievements::Get::ResponseModelType, Achievements::Receive::ResponseModelType>);
+  static_assert(std::is_same_v<Actions::Boot::ResponseModelType,
+                               Ostrel::Network::Models::CommonResponse<ApiCore::Object>>);
+  // A bare-envelope call takes a reply with no body at all.
+  test_support::ScriptedServer server;
+  Api<>::SetBaseURL(server.BaseUrl());
+  server.Script("/game_server/api/systems/healthcheck.mpac", ScriptedReply::Raw("", "application/x-msgpack"));
+  Systems::Healthcheck call;
+  ASSERT_TRUE(Run(call));
+  EXPECT_TRUE(call.IsSuccess()) << call.Error();
 }
 
 TEST_F(GameServerCallsTest, DeveloperCallsAreRefusedOutsideDevelopmentBuilds) {
