@@ -9,6 +9,7 @@
 #include "net/apicore/converters/JsonConverter.h"
 #include "net/gameserver/CustomMsgPackConverter.h"
 #include "net/models/CommonResponse.h"
+#include "net/models/EntityItemAcquireResult.h"
 #include "net/services/NetServices.h"
 #include "tests/net/ReplyModelList.h"
 #include "tests/net/ReplySamples.h"
@@ -40,6 +41,8 @@ struct RecordingPlayer : Ostrel::Network::Services::IPlayerItemRefresh {
     source.Update(handedWeapons);
     overwrite = overwriteAll;
   }
+  int currencyRefreshes = 0;
+  void RefreshCurrency(Ostrel::Network::IUserItemSource<EntityUserCurrency>&) override { ++currencyRefreshes; }
 };
 
 struct QuietHeader : Ostrel::Network::Services::ICommonHeader {
@@ -123,6 +126,20 @@ TEST_F(AccountReplyModelsTest, StorageExtractWithAnEmptyListHandsOverAnEmptyList
   EXPECT_EQ(player->weaponRefreshes, 1);
   ASSERT_TRUE(player->handedWeapons);
   EXPECT_TRUE(player->handedWeapons->empty());
+}
+
+TEST_F(AccountReplyModelsTest, AcquireResultFeedsThePlayerStateOnlyWhileCached) {
+  const std::string grant =
+      R"({"error_code": 0, "message": {"weapon": {"new_weapons": [{"id": "w9"}]}, "currency": {"fc": 10}}})";
+  for (bool caching : {false, true}) {
+    SCOPED_TRACE(caching ? "caching on" : "caching off");
+    player->weaponRefreshes = player->currencyRefreshes = 0;
+    EntityItemAcquireResult::SetCaching(caching);
+    auto reply = ReadJson<EntityItemAcquireResult>(grant);
+    ASSERT_TRUE(reply && reply->message && reply->message->weapon);
+    EXPECT_EQ(player->weaponRefreshes, caching ? 1 : 0);
+    EXPECT_EQ(player->currencyRefreshes, caching ? 1 : 0);
+  }
 }
 
 TEST_F(AccountReplyModelsTest, LoginRecordsPushThemselvesOnlyWhileTheirKindIsCached) {

@@ -12,6 +12,8 @@
 #include "net/models/ResponseAchievementList.h"
 #include "net/models/ResponseReceivedAchievement.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Achievements {
 
 // The request records; each call names its own as `Request`.
@@ -55,7 +57,6 @@ struct Receive {
 class Get : public ApiCore::Api<Get, Requests::Get, Models::CommonResponse<Models::ResponseReceivedAchievement>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/achievements/get.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Get;
   explicit Get(Request request) : Api(std::move(request)) {}
@@ -64,7 +65,6 @@ class Get : public ApiCore::Api<Get, Requests::Get, Models::CommonResponse<Model
 class List : public ApiCore::Api<List, Requests::List, Models::CommonResponse<Models::ResponseAchievementList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/achievements/list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "AchievementListFilter";
   using Request = Requests::List;
   explicit List(Request request) : Api(std::move(request)) {}
@@ -73,7 +73,6 @@ class List : public ApiCore::Api<List, Requests::List, Models::CommonResponse<Mo
 class Receive : public ApiCore::Api<Receive, Requests::Receive, Models::CommonResponse<Models::ResponseReceivedAchievement>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/achievements/receive.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "AchievementRecieveFilter";
   using Request = Requests::Receive;
   explicit Receive(Request request) : Api(std::move(request)) {}

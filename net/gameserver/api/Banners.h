@@ -11,12 +11,13 @@
 #include "net/models/CommonResponse.h"
 #include "net/models/ResponseBannerList.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Banners {
 
 class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseBannerList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/banners/list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   List() = default;
 };

@@ -13,6 +13,8 @@
 #include "net/models/ResponseBattleResult.h"
 #include "net/models/ResponseBattleSupporters.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Battles {
 
 // The request records; each call names its own as `Request`.
@@ -53,7 +55,6 @@ struct Result {
 class Create : public ApiCore::Api<Create, Requests::Create, Models::CommonResponse<Models::ResponseBattleCreate>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/battles/create.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "BattleCreateFilter";
   using Request = Requests::Create;
   explicit Create(Request request) : Api(std::move(request)) {}
@@ -62,7 +63,6 @@ class Create : public ApiCore::Api<Create, Requests::Create, Models::CommonRespo
 class Result : public ApiCore::Api<Result, Requests::Result, Models::CommonResponse<Models::ResponseBattleResult>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/battles/result.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Result;
   explicit Result(Request request) : Api(std::move(request)) {}
@@ -71,7 +71,6 @@ class Result : public ApiCore::Api<Result, Requests::Result, Models::CommonRespo
 class Supporters : public ApiCore::Api<Supporters, Models::CommonResponse<Models::ResponseBattleSupporters>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/battles/supporters.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "UserGetFilter";
   Supporters() = default;
 };

@@ -16,6 +16,8 @@
 #include "net/models/ResponseCoinShopRecoverSp.h"
 #include "net/models/ResponseCoinShopUseSp.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::CoinShops {
 
 // The request records; each call names its own as `Request`.
@@ -48,7 +50,6 @@ struct UseSp {
 class AddDeckCapacity : public ApiCore::Api<AddDeckCapacity, Models::CommonResponse<Models::ResponseCoinShopAddDeckCapacity>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/coin_shops/add_deck_capacity.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   AddDeckCapacity() = default;
 };
@@ -56,7 +57,6 @@ class AddDeckCapacity : public ApiCore::Api<AddDeckCapacity, Models::CommonRespo
 class AddWeaponCapacity : public ApiCore::Api<AddWeaponCapacity, Models::CommonResponse<Models::ResponseCoinShopAddWeaponCapacity>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/coin_shops/add_weapon_capacity.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   AddWeaponCapacity() = default;
 };
@@ -64,7 +64,6 @@ class AddWeaponCapacity : public ApiCore::Api<AddWeaponCapacity, Models::CommonR
 class Buy : public ApiCore::Api<Buy, Requests::Buy, Models::CommonResponse<Models::ResponseCoinShopBuy>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/coin_shops/buy.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "CoinShopBuyFilter";
   using Request = Requests::Buy;
   explicit Buy(Request request) : Api(std::move(request)) {}
@@ -73,7 +72,6 @@ class Buy : public ApiCore::Api<Buy, Requests::Buy, Models::CommonResponse<Model
 class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseCoinShopList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/coin_shops/list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   List() = default;
 };
@@ -81,7 +79,6 @@ class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseCo
 class RecoverSp : public ApiCore::Api<RecoverSp, Models::CommonResponse<Models::ResponseCoinShopRecoverSp>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/coin_shops/recover_sp.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   RecoverSp() = default;
 };
@@ -89,7 +86,6 @@ class RecoverSp : public ApiCore::Api<RecoverSp, Models::CommonResponse<Models::
 class UseSp : public ApiCore::Api<UseSp, Requests::UseSp, Models::CommonResponse<Models::ResponseCoinShopUseSp>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/coin_shops/use_sp.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::UseSp;
   explicit UseSp(Request request) : Api(std::move(request)) {}

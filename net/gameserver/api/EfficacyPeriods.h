@@ -12,6 +12,8 @@
 #include "net/models/ResponseEfficacyPeriodList.h"
 #include "net/models/ResponseEfficacyPeriodUseItem.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::EfficacyPeriods {
 
 // The request records; each call names its own as `Request`.
@@ -33,7 +35,6 @@ struct UseItem {
 class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseEfficacyPeriodList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/efficacy_periods/list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   List() = default;
 };
@@ -41,7 +42,6 @@ class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseEf
 class UseItem : public ApiCore::Api<UseItem, Requests::UseItem, Models::CommonResponse<Models::ResponseEfficacyPeriodUseItem>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/efficacy_periods/use_item.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "UseItemFilter";
   using Request = Requests::UseItem;
   explicit UseItem(Request request) : Api(std::move(request)) {}

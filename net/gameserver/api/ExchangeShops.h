@@ -13,6 +13,8 @@
 #include "net/models/ResponseExchangeShopList.h"
 #include "net/models/ResponseExchangeShopReplaceShelvesByCoin.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::ExchangeShops {
 
 // The request records; each call names its own as `Request`.
@@ -45,7 +47,6 @@ struct ReplaceShelvesByCoin {
 class Buy : public ApiCore::Api<Buy, Requests::Buy, Models::CommonResponse<Models::ResponseExchangeShopBuy>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/exchange_shops/buy.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "ExchangeShopBuyFilter";
   using Request = Requests::Buy;
   explicit Buy(Request request) : Api(std::move(request)) {}
@@ -54,7 +55,6 @@ class Buy : public ApiCore::Api<Buy, Requests::Buy, Models::CommonResponse<Model
 class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseExchangeShopList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/exchange_shops/list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   List() = default;
 };
@@ -62,7 +62,6 @@ class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseEx
 class ReplaceShelvesByCoin : public ApiCore::Api<ReplaceShelvesByCoin, Requests::ReplaceShelvesByCoin, Models::CommonResponse<Models::ResponseExchangeShopReplaceShelvesByCoin>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/exchange_shops/replace_shelves_by_coin.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::ReplaceShelvesByCoin;
   explicit ReplaceShelvesByCoin(Request request) : Api(std::move(request)) {}

@@ -16,6 +16,8 @@
 #include "net/models/ResponseFriendRemove.h"
 #include "net/models/ResponseFriendSearchId.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Friends {
 
 // The request records; each call names its own as `Request`.
@@ -72,7 +74,6 @@ struct SearchId {
 class Add : public ApiCore::Api<Add, Requests::Add, Models::CommonResponse<Models::ResponseFriendAdd>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/friends/add.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Add;
   explicit Add(Request request) : Api(std::move(request)) {}
@@ -81,7 +82,6 @@ class Add : public ApiCore::Api<Add, Requests::Add, Models::CommonResponse<Model
 class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseFriendList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/friends/list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   List() = default;
 };
@@ -89,7 +89,6 @@ class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseFr
 class RandomUsers : public ApiCore::Api<RandomUsers, Models::CommonResponse<Models::ResponseFriendRandomUsers>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/friends/random_users.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   RandomUsers() = default;
 };
@@ -97,7 +96,6 @@ class RandomUsers : public ApiCore::Api<RandomUsers, Models::CommonResponse<Mode
 class Ranking : public ApiCore::Api<Ranking, Requests::Ranking, Models::CommonResponse<Models::ResponseFriendRanking>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/friends/ranking.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Ranking;
   explicit Ranking(Request request) : Api(std::move(request)) {}
@@ -106,7 +104,6 @@ class Ranking : public ApiCore::Api<Ranking, Requests::Ranking, Models::CommonRe
 class Remove : public ApiCore::Api<Remove, Requests::Remove, Models::CommonResponse<Models::ResponseFriendRemove>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/friends/remove.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Remove;
   explicit Remove(Request request) : Api(std::move(request)) {}
@@ -115,7 +112,6 @@ class Remove : public ApiCore::Api<Remove, Requests::Remove, Models::CommonRespo
 class SearchId : public ApiCore::Api<SearchId, Requests::SearchId, Models::CommonResponse<Models::ResponseFriendSearchId>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/friends/search_id.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "FriendSearchFilter";
   using Request = Requests::SearchId;
   explicit SearchId(Request request) : Api(std::move(request)) {}

@@ -13,6 +13,8 @@
 #include "net/models/ResponseItemList.h"
 #include "net/models/ResponseItemRecoverSp.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Items {
 
 // The request records; each call names its own as `Request`.
@@ -47,7 +49,6 @@ struct RecoverSp {
 class Get : public ApiCore::Api<Get, Requests::Get, Models::CommonResponse<Models::ResponseItemGet>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/items/get.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Get;
   explicit Get(Request request) : Api(std::move(request)) {}
@@ -56,7 +57,6 @@ class Get : public ApiCore::Api<Get, Requests::Get, Models::CommonResponse<Model
 class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseItemList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/items/list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "ItemListFilter";
   List() = default;
 };
@@ -64,7 +64,6 @@ class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseIt
 class RecoverSp : public ApiCore::Api<RecoverSp, Requests::RecoverSp, Models::CommonResponse<Models::ResponseItemRecoverSp>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/items/recover_sp.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::RecoverSp;
   explicit RecoverSp(Request request) : Api(std::move(request)) {}

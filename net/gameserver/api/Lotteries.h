@@ -15,6 +15,8 @@
 #include "net/models/ResponseLotteryReset.h"
 #include "net/models/ResponseLotteryStatus.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Lotteries {
 
 // The request records; each call names its own as `Request`.
@@ -69,7 +71,6 @@ struct Status {
 class Cast : public ApiCore::Api<Cast, Requests::Cast, Models::CommonResponse<Models::ResponseLotteryCast>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/lotteries/cast.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Cast;
   explicit Cast(Request request) : Api(std::move(request)) {}
@@ -78,7 +79,6 @@ class Cast : public ApiCore::Api<Cast, Requests::Cast, Models::CommonResponse<Mo
 class Lineup : public ApiCore::Api<Lineup, Requests::Lineup, Models::CommonResponse<Models::ResponseLotteryLineup>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/lotteries/lineup.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Lineup;
   explicit Lineup(Request request) : Api(std::move(request)) {}
@@ -87,7 +87,6 @@ class Lineup : public ApiCore::Api<Lineup, Requests::Lineup, Models::CommonRespo
 class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseLotteryList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/lotteries/list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   List() = default;
 };
@@ -95,7 +94,6 @@ class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseLo
 class Reset : public ApiCore::Api<Reset, Requests::Reset, Models::CommonResponse<Models::ResponseLotteryReset>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/lotteries/reset.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Reset;
   explicit Reset(Request request) : Api(std::move(request)) {}
@@ -104,7 +102,6 @@ class Reset : public ApiCore::Api<Reset, Requests::Reset, Models::CommonResponse
 class Status : public ApiCore::Api<Status, Requests::Status, Models::CommonResponse<Models::ResponseLotteryStatus>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/lotteries/status.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Status;
   explicit Status(Request request) : Api(std::move(request)) {}

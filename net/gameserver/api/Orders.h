@@ -12,6 +12,8 @@
 #include "net/models/ResponseOrderList.h"
 #include "net/models/ResponseOrderResult.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Orders {
 
 // The request records; each call names its own as `Request`.
@@ -35,7 +37,6 @@ struct Result {
 class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseOrderList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/orders/list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   List() = default;
 };
@@ -43,7 +44,6 @@ class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseOr
 class Result : public ApiCore::Api<Result, Requests::Result, Models::CommonResponse<Models::ResponseOrderResult>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/orders/result.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Result;
   explicit Result(Request request) : Api(std::move(request)) {}

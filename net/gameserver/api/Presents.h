@@ -15,6 +15,8 @@
 #include "net/models/ResponsePresentList.h"
 #include "net/models/ResponsePresentReceive.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Presents {
 
 // The request records; each call names its own as `Request`.
@@ -58,7 +60,6 @@ struct Receive {
 class DebugAdd : public ApiCore::Api<DebugAdd, Requests::DebugAdd, Models::CommonResponse<Models::ResponsePresentDebugAdd>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/presents/debug_add.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::DebugAdd;
   explicit DebugAdd(Request request) : Api(std::move(request)) {}
@@ -76,7 +77,6 @@ class DebugAdd : public ApiCore::Api<DebugAdd, Requests::DebugAdd, Models::Commo
 class History : public ApiCore::Api<History, Models::CommonResponse<Models::ResponsePresentHistory>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/presents/history.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   History() = default;
 };
@@ -84,7 +84,6 @@ class History : public ApiCore::Api<History, Models::CommonResponse<Models::Resp
 class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponsePresentList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/presents/list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "PresentListFilter";
   List() = default;
 };
@@ -92,7 +91,6 @@ class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponsePr
 class Receive : public ApiCore::Api<Receive, Requests::Receive, Models::CommonResponse<Models::ResponsePresentReceive>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/presents/receive.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "PresentRecieveFilter";
   using Request = Requests::Receive;
   explicit Receive(Request request) : Api(std::move(request)) {}

@@ -15,6 +15,8 @@
 #include "net/models/ResponseRankingResult.h"
 #include "net/models/ResponseRankingUser.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Ranking {
 
 // The request records; each call names its own as `Request`.
@@ -95,7 +97,6 @@ struct User {
 class DebugAddPoint : public ApiCore::Api<DebugAddPoint, Requests::DebugAddPoint, Models::CommonResponse<Models::ResponseRankingUser>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/ranking/debug_add_point.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::DebugAddPoint;
   explicit DebugAddPoint(Request request) : Api(std::move(request)) {}
@@ -113,7 +114,6 @@ class DebugAddPoint : public ApiCore::Api<DebugAddPoint, Requests::DebugAddPoint
 class List : public ApiCore::Api<List, Requests::List, Models::CommonResponse<Models::ResponseRankingList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/ranking/list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::List;
   explicit List(Request request) : Api(std::move(request)) {}
@@ -122,7 +122,6 @@ class List : public ApiCore::Api<List, Requests::List, Models::CommonResponse<Mo
 class PointReward : public ApiCore::Api<PointReward, Requests::PointReward, Models::CommonResponse<Models::ResponseRankingPointReward>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/ranking/point_reward.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::PointReward;
   explicit PointReward(Request request) : Api(std::move(request)) {}
@@ -131,7 +130,6 @@ class PointReward : public ApiCore::Api<PointReward, Requests::PointReward, Mode
 class Result : public ApiCore::Api<Result, Requests::Result, Models::CommonResponse<Models::ResponseRankingResult>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/ranking/result.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Result;
   explicit Result(Request request) : Api(std::move(request)) {}
@@ -140,7 +138,6 @@ class Result : public ApiCore::Api<Result, Requests::Result, Models::CommonRespo
 class User : public ApiCore::Api<User, Requests::User, Models::CommonResponse<Models::ResponseRankingUser>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/ranking/user.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::User;
   explicit User(Request request) : Api(std::move(request)) {}

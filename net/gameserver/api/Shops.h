@@ -14,6 +14,8 @@
 #include "net/models/ResponseShopPurchase.h"
 #include "net/models/ResponseShopVerify.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Shops {
 
 // The request records; each call names its own as `Request`.
@@ -84,7 +86,6 @@ struct Verify {
 class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseShopList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/shops/list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   List() = default;
 };
@@ -92,7 +93,6 @@ class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseSh
 class Order : public ApiCore::Api<Order, Requests::Order, Models::CommonResponse<Models::ResponseShopOrder>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/shops/order.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Order;
   explicit Order(Request request) : Api(std::move(request)) {}
@@ -101,7 +101,6 @@ class Order : public ApiCore::Api<Order, Requests::Order, Models::CommonResponse
 class Preprocess : public ApiCore::Api<Preprocess, Requests::Preprocess, Models::CommonResponse<ApiCore::Object>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/shops/preprocess.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Preprocess;
   explicit Preprocess(Request request) : Api(std::move(request)) {}
@@ -110,7 +109,6 @@ class Preprocess : public ApiCore::Api<Preprocess, Requests::Preprocess, Models:
 class Purchase : public ApiCore::Api<Purchase, Requests::Purchase, Models::CommonResponse<Models::ResponseShopPurchase>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/shops/purchase.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Purchase;
   explicit Purchase(Request request) : Api(std::move(request)) {}
@@ -119,7 +117,6 @@ class Purchase : public ApiCore::Api<Purchase, Requests::Purchase, Models::Commo
 class Verify : public ApiCore::Api<Verify, Requests::Verify, Models::CommonResponse<Models::ResponseShopVerify>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/shops/verify.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Verify;
   explicit Verify(Request request) : Api(std::move(request)) {}

@@ -23,6 +23,8 @@
 #include "net/models/ResponseUserTutorialFinish.h"
 #include "net/models/ResponseUserUpdateBirthday.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Users {
 
 // The request records; each call names its own as `Request`.
@@ -162,7 +164,6 @@ struct UpdateBirthday {
 class BadgeList : public ApiCore::Api<BadgeList, Models::CommonResponse<Models::ResponseUserBadgeList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/users/badge_list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "BadgeListFilter";
   BadgeList() = default;
 };
@@ -170,7 +171,6 @@ class BadgeList : public ApiCore::Api<BadgeList, Models::CommonResponse<Models::
 class ChangeName : public ApiCore::Api<ChangeName, Requests::ChangeName, Models::CommonResponse<Models::ResponseUserChangeName>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/users/change_name.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::ChangeName;
   explicit ChangeName(Request request) : Api(std::move(request)) {}
@@ -179,7 +179,6 @@ class ChangeName : public ApiCore::Api<ChangeName, Requests::ChangeName, Models:
 class ChangeProfile : public ApiCore::Api<ChangeProfile, Requests::ChangeProfile, Models::CommonResponse<Models::ResponseUserChangeProfile>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/users/change_profile.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::ChangeProfile;
   explicit ChangeProfile(Request request) : Api(std::move(request)) {}
@@ -188,7 +187,6 @@ class ChangeProfile : public ApiCore::Api<ChangeProfile, Requests::ChangeProfile
 class ChatToken : public ApiCore::Api<ChatToken, Models::CommonResponse<Models::ResponseUserChatToken>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/users/chat_token.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   ChatToken() = default;
 };
@@ -196,7 +194,6 @@ class ChatToken : public ApiCore::Api<ChatToken, Models::CommonResponse<Models::
 class CheckComment : public ApiCore::Api<CheckComment, Requests::CheckComment, Models::CommonResponse<Models::ResponseUserCheckComment>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/users/check_comment.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::CheckComment;
   explicit CheckComment(Request request) : Api(std::move(request)) {}
@@ -205,7 +202,6 @@ class CheckComment : public ApiCore::Api<CheckComment, Requests::CheckComment, M
 class CheckName : public ApiCore::Api<CheckName, Requests::CheckName, Models::CommonResponse<Models::ResponseUserCheckName>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/users/check_name.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::CheckName;
   explicit CheckName(Request request) : Api(std::move(request)) {}
@@ -214,7 +210,6 @@ class CheckName : public ApiCore::Api<CheckName, Requests::CheckName, Models::Co
 class CoinUsageList : public ApiCore::Api<CoinUsageList, Requests::CoinUsageList, Models::CommonResponse<Models::ResponseUserCoinUsageList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/users/coin_usage_list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::CoinUsageList;
   explicit CoinUsageList(Request request) : Api(std::move(request)) {}
@@ -223,7 +218,6 @@ class CoinUsageList : public ApiCore::Api<CoinUsageList, Requests::CoinUsageList
 class Create : public ApiCore::Api<Create, Requests::Create, Models::CommonResponse<Models::ResponseUserCreate>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/users/create.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "CreateCallback";
   using Request = Requests::Create;
   explicit Create(Request request) : Api(std::move(request)) {}
@@ -232,7 +226,6 @@ class Create : public ApiCore::Api<Create, Requests::Create, Models::CommonRespo
 class Detail : public ApiCore::Api<Detail, Requests::Detail, Models::CommonResponse<Models::ResponseUserDetail>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/users/detail.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Detail;
   explicit Detail(Request request) : Api(std::move(request)) {}
@@ -241,7 +234,6 @@ class Detail : public ApiCore::Api<Detail, Requests::Detail, Models::CommonRespo
 class Login : public ApiCore::Api<Login, Requests::Login, Models::CommonResponse<Models::ResponseUserLogin>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/users/login.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "UserLoginFilter";
   using Request = Requests::Login;
   explicit Login(Request request) : Api(std::move(request)) {}
@@ -250,7 +242,6 @@ class Login : public ApiCore::Api<Login, Requests::Login, Models::CommonResponse
 class Status : public ApiCore::Api<Status, Models::CommonResponse<Models::ResponseUserStatus>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/users/status.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   Status() = default;
 };
@@ -258,7 +249,6 @@ class Status : public ApiCore::Api<Status, Models::CommonResponse<Models::Respon
 class TutorialFinish : public ApiCore::Api<TutorialFinish, Models::CommonResponse<Models::ResponseUserTutorialFinish>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/users/tutorial_finish.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "UserTutorialFinishFilter";
   TutorialFinish() = default;
 };
@@ -266,7 +256,6 @@ class TutorialFinish : public ApiCore::Api<TutorialFinish, Models::CommonRespons
 class UpdateBirthday : public ApiCore::Api<UpdateBirthday, Requests::UpdateBirthday, Models::CommonResponse<Models::ResponseUserUpdateBirthday>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/users/update_birthday.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::UpdateBirthday;
   explicit UpdateBirthday(Request request) : Api(std::move(request)) {}
