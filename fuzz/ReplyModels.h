@@ -45,6 +45,43 @@
 #include "net/models/EntityUserWeapon.h"
 #include "net/models/EntityUserWeaponCapacity.h"
 #include "net/models/EntityWeaponCollection.h"
+#include "net/models/ResponseBuddyLevelUp.h"
+#include "net/models/ResponseBuddySkillLevelUp.h"
+#include "net/models/ResponseChangePc.h"
+#include "net/models/ResponseCharacterChangeGender.h"
+#include "net/models/ResponseCharacterGrowUp.h"
+#include "net/models/ResponseDeckCheckName.h"
+#include "net/models/ResponseDeckList.h"
+#include "net/models/ResponseDeckRegister.h"
+#include "net/models/ResponseEfficacyPeriodList.h"
+#include "net/models/ResponseItemList.h"
+#include "net/models/ResponseLoginBonusesExecute.h"
+#include "net/models/ResponseStorageExtract.h"
+#include "net/models/ResponseStorageWeaponList.h"
+#include "net/models/ResponseTransferInfo.h"
+#include "net/models/ResponseTransferLoad.h"
+#include "net/models/ResponseTransferRelease.h"
+#include "net/models/ResponseTransferStatus.h"
+#include "net/models/ResponseUserBadgeList.h"
+#include "net/models/ResponseUserChangeName.h"
+#include "net/models/ResponseUserChangeProfile.h"
+#include "net/models/ResponseUserChatToken.h"
+#include "net/models/ResponseUserCheckComment.h"
+#include "net/models/ResponseUserCheckName.h"
+#include "net/models/ResponseUserCoinUsageList.h"
+#include "net/models/ResponseUserCreate.h"
+#include "net/models/ResponseUserLogin.h"
+#include "net/models/ResponseUserStatus.h"
+#include "net/models/ResponseUserTutorialFinish.h"
+#include "net/models/ResponseUserUpdateBirthday.h"
+#include "net/models/ResponseWeaponCollectionList.h"
+#include "net/models/ResponseWeaponGrowLevelUp.h"
+#include "net/models/ResponseWeaponLevelUp.h"
+#include "net/models/ResponseWeaponLock.h"
+#include "net/models/ResponseWeaponSell.h"
+#include "net/models/ResponseEfficacyPeriodUseItem.h"
+#include "net/models/ResponseItemRecoverSp.h"
+#include "net/models/ResponseUserDetail.h"
 #include "net/models/ResponseVersionInfo.h"
 #include "net/player/User.h"
 #include "net/services/NetServices.h"
@@ -68,7 +105,43 @@ using ReplyModels =
               models::EntityUserItemTicket, models::EntityUserPrivate, models::EntityUserProfile,
               models::EntityUserRank, models::EntityUserSocial, models::EntityUserStorageWeapon,
               models::EntityUserWeapon, models::EntityUserWeaponCapacity, models::EntityWeaponCollection,
-              models::ResponseVersionInfo>;
+              models::ResponseVersionInfo,
+              // the account, item and owned-asset replies
+              models::ResponseBuddyLevelUp,
+              models::ResponseBuddySkillLevelUp,
+              models::ResponseChangePc,
+              models::ResponseCharacterChangeGender,
+              models::ResponseCharacterGrowUp,
+              models::ResponseDeckCheckName,
+              models::ResponseDeckList,
+              models::ResponseDeckRegister,
+              models::ResponseEfficacyPeriodList,
+              models::ResponseItemList,
+              models::ResponseLoginBonusesExecute,
+              models::ResponseStorageExtract,
+              models::ResponseStorageWeaponList,
+              models::ResponseTransferInfo,
+              models::ResponseTransferLoad,
+              models::ResponseTransferRelease,
+              models::ResponseTransferStatus,
+              models::ResponseUserBadgeList,
+              models::ResponseUserChangeName,
+              models::ResponseUserChangeProfile,
+              models::ResponseUserChatToken,
+              models::ResponseUserCheckComment,
+              models::ResponseUserCheckName,
+              models::ResponseUserCoinUsageList,
+              models::ResponseUserCreate,
+              models::ResponseUserLogin,
+              models::ResponseUserStatus,
+              models::ResponseUserTutorialFinish,
+              models::ResponseUserUpdateBirthday,
+              models::ResponseWeaponCollectionList,
+              models::ResponseWeaponGrowLevelUp,
+              models::ResponseWeaponLevelUp,
+              models::ResponseWeaponLock,
+              models::ResponseWeaponSell,
+              models::ResponseEfficacyPeriodUseItem>;
 
 struct QuietHeader : Ostrel::Network::Services::ICommonHeader {
   void NotifyStaminaRecovery(const models::EntityUserCost&) override {}

@@ -8,12 +8,14 @@
 #include "net/models/WireModel.h"
 #include "net/models/EntityUserStorageWeapon.h"
 #include "net/models/EntityUserWeapon.h"
+#include "net/player/IUserItemSource.h"
+#include "net/services/NetServices.h"
 
 namespace Ostrel::Network::Models {
 
 // The reply of weapons/storage_extract. Weapons taken out of the storage; its after-read hook
 // merges `new_weapons` into the player's weapons.
-class ResponseStorageExtract : public WireModel<ResponseStorageExtract> {
+class ResponseStorageExtract : public WireModel<ResponseStorageExtract>, public IUserItemListSource<EntityUserWeapon> {
  public:
   std::optional<std::vector<std::shared_ptr<EntityUserWeapon>>> new_weapons;  // weapons moved into the player's weapons
   std::optional<std::vector<std::shared_ptr<EntityUserStorageWeapon>>> delete_storage_weapons;  // entries removed from the storage
@@ -30,7 +32,12 @@ class ResponseStorageExtract : public WireModel<ResponseStorageExtract> {
   // nothing is removed (the storage badge is the filter's business).
   void OnAfterRead() {
     if (!Caching() || !new_weapons) return;
-    if (auto* utility = Services::NetServices::EntityUtility()) utility->RefreshWeapons(*new_weapons, /*overwrite=*/false);
+    if (auto* player = Services::NetServices::PlayerItemRefresh()) player->RefreshWeapons(*this, /*overwrite=*/false);
+  }
+
+  // As a source of weapons: the new weapons.
+  void Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserWeapon>>>& item) override {
+    item = new_weapons ? std::make_shared<std::vector<std::shared_ptr<EntityUserWeapon>>>(*new_weapons) : nullptr;
   }
 };
 

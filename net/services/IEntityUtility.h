@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 namespace Ostrel::Network::Models {
 class EntityUser;
@@ -50,9 +49,6 @@ class IEntityUtility {
   virtual void Refresh(const std::shared_ptr<Models::EntityUserItemBoost>&) {}
   virtual void Refresh(const std::shared_ptr<Models::EntityUserItemMedal>&) {}
   virtual void Refresh(const std::shared_ptr<Models::EntityUserItemTicket>&) {}
-  // A list of weapons: with overwrite the player's weapons become the list, else each one is set
-  // by its id and none is removed.
-  virtual void RefreshWeapons(const std::vector<std::shared_ptr<Models::EntityUserWeapon>>&, bool /*overwrite*/) {}
 };
 
 }  // namespace Ostrel::Network::Services

@@ -10,6 +10,8 @@
 #include "net/apicore/ParameterAttribute.h"
 #include "net/models/CommonResponse.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Actions {
 
 // The request records; each call names its own as `Request`.
@@ -101,7 +103,6 @@ struct TutorialStep {
 class Boot : public ApiCore::Api<Boot, Requests::Boot, Models::CommonResponse<ApiCore::Object>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/actions/boot.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Boot;
   explicit Boot(Request request) : Api(std::move(request)) {}
@@ -110,7 +111,6 @@ class Boot : public ApiCore::Api<Boot, Requests::Boot, Models::CommonResponse<Ap
 class Option : public ApiCore::Api<Option, Requests::Option, Models::CommonResponse<ApiCore::Object>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/actions/option.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Option;
   explicit Option(Request request) : Api(std::move(request)) {}
@@ -119,7 +119,6 @@ class Option : public ApiCore::Api<Option, Requests::Option, Models::CommonRespo
 class ShowAnnounce : public ApiCore::Api<ShowAnnounce, Requests::ShowAnnounce, Models::CommonResponse<ApiCore::Object>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/actions/show_announce.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::ShowAnnounce;
   explicit ShowAnnounce(Request request) : Api(std::move(request)) {}
@@ -128,7 +127,6 @@ class ShowAnnounce : public ApiCore::Api<ShowAnnounce, Requests::ShowAnnounce, M
 class TouchBanner : public ApiCore::Api<TouchBanner, Requests::TouchBanner, Models::CommonResponse<ApiCore::Object>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/actions/touch_banner.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::TouchBanner;
   explicit TouchBanner(Request request) : Api(std::move(request)) {}
@@ -137,7 +135,6 @@ class TouchBanner : public ApiCore::Api<TouchBanner, Requests::TouchBanner, Mode
 class TutorialStep : public ApiCore::Api<TutorialStep, Requests::TutorialStep, Models::CommonResponse<ApiCore::Object>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/actions/tutorial_step.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::TutorialStep;
   explicit TutorialStep(Request request) : Api(std::move(request)) {}

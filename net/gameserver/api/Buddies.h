@@ -12,6 +12,8 @@
 #include "net/models/ResponseBuddyLevelUp.h"
 #include "net/models/ResponseBuddySkillLevelUp.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Buddies {
 
 // The request records; each call names its own as `Request`.
@@ -50,7 +52,6 @@ struct SkillLevelUp {
 class LevelUp : public ApiCore::Api<LevelUp, Requests::LevelUp, Models::CommonResponse<Models::ResponseBuddyLevelUp>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/buddies/level_up.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::LevelUp;
   explicit LevelUp(Request request) : Api(std::move(request)) {}
@@ -59,7 +60,6 @@ class LevelUp : public ApiCore::Api<LevelUp, Requests::LevelUp, Models::CommonRe
 class SkillLevelUp : public ApiCore::Api<SkillLevelUp, Requests::SkillLevelUp, Models::CommonResponse<Models::ResponseBuddySkillLevelUp>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/buddies/skill_level_up.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::SkillLevelUp;
   explicit SkillLevelUp(Request request) : Api(std::move(request)) {}

@@ -12,6 +12,8 @@
 #include "net/models/ResponseCharacterChangeGender.h"
 #include "net/models/ResponseCharacterGrowUp.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Characters {
 
 // The request records; each call names its own as `Request`.
@@ -46,7 +48,6 @@ struct GrowUp {
 class ChangeGender : public ApiCore::Api<ChangeGender, Requests::ChangeGender, Models::CommonResponse<Models::ResponseCharacterChangeGender>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/characters/change_gender.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::ChangeGender;
   explicit ChangeGender(Request request) : Api(std::move(request)) {}
@@ -55,7 +56,6 @@ class ChangeGender : public ApiCore::Api<ChangeGender, Requests::ChangeGender, M
 class GrowUp : public ApiCore::Api<GrowUp, Requests::GrowUp, Models::CommonResponse<Models::ResponseCharacterGrowUp>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/characters/grow_up.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::GrowUp;
   explicit GrowUp(Request request) : Api(std::move(request)) {}

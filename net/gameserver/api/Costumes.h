@@ -11,6 +11,8 @@
 #include "net/models/CommonResponse.h"
 #include "net/models/ResponseChangePc.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Costumes {
 
 // The request records; each call names its own as `Request`.
@@ -32,7 +34,6 @@ struct ChangePc {
 class ChangePc : public ApiCore::Api<ChangePc, Requests::ChangePc, Models::CommonResponse<Models::ResponseChangePc>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/costumes/change_pc.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::ChangePc;
   explicit ChangePc(Request request) : Api(std::move(request)) {}

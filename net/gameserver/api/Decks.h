@@ -13,6 +13,8 @@
 #include "net/models/ResponseDeckList.h"
 #include "net/models/ResponseDeckRegister.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Decks {
 
 // The request records; each call names its own as `Request`.
@@ -87,7 +89,6 @@ struct Register {
 class CheckName : public ApiCore::Api<CheckName, Requests::CheckName, Models::CommonResponse<Models::ResponseDeckCheckName>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/decks/check_name.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::CheckName;
   explicit CheckName(Request request) : Api(std::move(request)) {}
@@ -96,7 +97,6 @@ class CheckName : public ApiCore::Api<CheckName, Requests::CheckName, Models::Co
 class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseDeckList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/decks/list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "DeckListFilter";
   List() = default;
 };
@@ -104,7 +104,6 @@ class List : public ApiCore::Api<List, Models::CommonResponse<Models::ResponseDe
 class Register : public ApiCore::Api<Register, Requests::Register, Models::CommonResponse<Models::ResponseDeckRegister>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/decks/register.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Register;
   explicit Register(Request request) : Api(std::move(request)) {}

@@ -11,12 +11,13 @@
 #include "net/models/CommonResponse.h"
 #include "net/models/ResponseLoginBonusesExecute.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::LoginBonuses {
 
 class Execute : public ApiCore::Api<Execute, Models::CommonResponse<Models::ResponseLoginBonusesExecute>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/login_bonuses/execute.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   Execute() = default;
 };

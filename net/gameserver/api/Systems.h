@@ -11,6 +11,8 @@
 #include "net/gameserver/api/DevelopmentOnly.h"
 #include "net/models/CommonResponse.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Systems {
 
 // The request records; each call names its own as `Request`.
@@ -32,7 +34,6 @@ struct Timeout {
 class Healthcheck : public ApiCore::Api<Healthcheck, Models::CommonResponse<ApiCore::Object>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/systems/healthcheck.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   Healthcheck() = default;
 };
@@ -41,7 +42,6 @@ class Healthcheck : public ApiCore::Api<Healthcheck, Models::CommonResponse<ApiC
 class Timeout : public ApiCore::Api<Timeout, Requests::Timeout, Models::CommonResponse<ApiCore::Object>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/systems/timeout.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Timeout;
   explicit Timeout(Request request) : Api(std::move(request)) {}

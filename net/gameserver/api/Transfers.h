@@ -14,6 +14,8 @@
 #include "net/models/ResponseTransferRelease.h"
 #include "net/models/ResponseTransferStatus.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Transfers {
 
 // The request records; each call names its own as `Request`.
@@ -35,7 +37,6 @@ struct Load {
 class Info : public ApiCore::Api<Info, Models::CommonResponse<Models::ResponseTransferInfo>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/transfers/info.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   Info() = default;
 };
@@ -43,7 +44,6 @@ class Info : public ApiCore::Api<Info, Models::CommonResponse<Models::ResponseTr
 class Load : public ApiCore::Api<Load, Requests::Load, Models::CommonResponse<Models::ResponseTransferLoad>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/transfers/load.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Load;
   explicit Load(Request request) : Api(std::move(request)) {}
@@ -52,7 +52,6 @@ class Load : public ApiCore::Api<Load, Requests::Load, Models::CommonResponse<Mo
 class Release : public ApiCore::Api<Release, Models::CommonResponse<Models::ResponseTransferRelease>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/transfers/release.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   Release() = default;
 };
@@ -60,7 +59,6 @@ class Release : public ApiCore::Api<Release, Models::CommonResponse<Models::Resp
 class Status : public ApiCore::Api<Status, Models::CommonResponse<Models::ResponseTransferStatus>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/transfers/status.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   Status() = default;
 };

@@ -11,12 +11,13 @@
 #include "net/models/CommonResponse.h"
 #include "net/models/ResponseVersionInfo.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Versions {
 
 class Info : public ApiCore::Api<Info, Models::CommonResponse<Models::ResponseVersionInfo>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/versions/info.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "VersionInfoFilter";
   Info() = default;
 };

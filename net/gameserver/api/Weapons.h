@@ -17,6 +17,8 @@
 #include "net/models/ResponseWeaponLock.h"
 #include "net/models/ResponseWeaponSell.h"
 
+// Each call records as `OwnFilter` the response filter that targets it alone, besides the
+// common ones (empty for none).
 namespace Ostrel::Network::Api::Weapons {
 
 // The request records; each call names its own as `Request`.
@@ -101,7 +103,6 @@ struct StorageList {
 class Collections : public ApiCore::Api<Collections, Models::CommonResponse<Models::ResponseWeaponCollectionList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/weapons/collections.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   Collections() = default;
 };
@@ -109,7 +110,6 @@ class Collections : public ApiCore::Api<Collections, Models::CommonResponse<Mode
 class GrowLevelUp : public ApiCore::Api<GrowLevelUp, Requests::GrowLevelUp, Models::CommonResponse<Models::ResponseWeaponGrowLevelUp>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/weapons/grow_level_up.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "WeaponGrowLevelUpFilter";
   using Request = Requests::GrowLevelUp;
   explicit GrowLevelUp(Request request) : Api(std::move(request)) {}
@@ -118,7 +118,6 @@ class GrowLevelUp : public ApiCore::Api<GrowLevelUp, Requests::GrowLevelUp, Mode
 class LevelUp : public ApiCore::Api<LevelUp, Requests::LevelUp, Models::CommonResponse<Models::ResponseWeaponLevelUp>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/weapons/level_up.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "WeaponLevelUpFilter";
   using Request = Requests::LevelUp;
   explicit LevelUp(Request request) : Api(std::move(request)) {}
@@ -127,7 +126,6 @@ class LevelUp : public ApiCore::Api<LevelUp, Requests::LevelUp, Models::CommonRe
 class Lock : public ApiCore::Api<Lock, Requests::Lock, Models::CommonResponse<Models::ResponseWeaponLock>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/weapons/lock.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::Lock;
   explicit Lock(Request request) : Api(std::move(request)) {}
@@ -136,7 +134,6 @@ class Lock : public ApiCore::Api<Lock, Requests::Lock, Models::CommonResponse<Mo
 class Sell : public ApiCore::Api<Sell, Requests::Sell, Models::CommonResponse<Models::ResponseWeaponSell>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/weapons/sell.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "WeaponSellFilter";
   using Request = Requests::Sell;
   explicit Sell(Request request) : Api(std::move(request)) {}
@@ -145,7 +142,6 @@ class Sell : public ApiCore::Api<Sell, Requests::Sell, Models::CommonResponse<Mo
 class StorageExtract : public ApiCore::Api<StorageExtract, Requests::StorageExtract, Models::CommonResponse<Models::ResponseStorageExtract>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/weapons/storage_extract.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "SoulbrandStorageExtractFilter";
   using Request = Requests::StorageExtract;
   explicit StorageExtract(Request request) : Api(std::move(request)) {}
@@ -154,7 +150,6 @@ class StorageExtract : public ApiCore::Api<StorageExtract, Requests::StorageExtr
 class StorageList : public ApiCore::Api<StorageList, Requests::StorageList, Models::CommonResponse<Models::ResponseStorageWeaponList>> {
  public:
   static constexpr ApiCore::ApiAttribute Attribute{"/game_server/api/weapons/storage_list.json"};
-  // The response filter of this call alone (besides the common ones); empty for none.
   static constexpr std::string_view OwnFilter = "";
   using Request = Requests::StorageList;
   explicit StorageList(Request request) : Api(std::move(request)) {}
