@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
+#include "net/player/User.h"
 #include "platform/devices/DeviceServices.h"
 #include "platform/services/CrashReporter.h"
 
@@ -56,6 +57,9 @@ StartupInitializer::Resolution StartupInitializer::ChooseResolution(int width, i
 }
 
 void StartupInitializer::InitializeSystem() {
+  // The player state answers the models read from replies and the services that ask who is
+  // signed in, from the first call on.
+  Ostrel::Network::User::Install();
   GetSceneObject()->AddComponent<platform::CrashReporterBehaviour>();
   GetSceneObject()->AddComponent<platform::devices::DeviceServicesBehaviour>();
   if (const ApplicationEnvironment* env = ApplicationEnvironment::Instance())

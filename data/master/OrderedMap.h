@@ -63,6 +63,21 @@ class OrderedMap {
     return true;
   }
 
+  // Removes the key's entry, keeping the order of the others; returns whether it was there.
+  bool Erase(const K& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return false;
+    const std::size_t at = it->second;
+    index_.erase(it);
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+    for (std::size_t i = at; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+    return true;
+  }
+  void clear() {
+    entries_.clear();
+    index_.clear();
+  }
+
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   const_iterator begin() const { return entries_.begin(); }
