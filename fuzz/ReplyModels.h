@@ -15,6 +15,7 @@
 #include "net/models/EntityEmergencyMessage.h"
 #include "net/models/EntityFooterMessage.h"
 #include "net/models/EntityGetLoginBonuses.h"
+#include "net/models/EntityItemAcquireResult.h"
 #include "net/models/EntityLoginBonus.h"
 #include "net/models/EntityMaintenance.h"
 #include "net/models/EntityPresent.h"
@@ -45,19 +46,64 @@
 #include "net/models/EntityUserWeapon.h"
 #include "net/models/EntityUserWeaponCapacity.h"
 #include "net/models/EntityWeaponCollection.h"
+#include "net/models/ResponseAchievementList.h"
+#include "net/models/ResponseAnnounceList.h"
+#include "net/models/ResponseBannerList.h"
+#include "net/models/ResponseBattleCreate.h"
+#include "net/models/ResponseBattleResult.h"
+#include "net/models/ResponseBattleSupporters.h"
 #include "net/models/ResponseBuddyLevelUp.h"
 #include "net/models/ResponseBuddySkillLevelUp.h"
 #include "net/models/ResponseChangePc.h"
 #include "net/models/ResponseCharacterChangeGender.h"
 #include "net/models/ResponseCharacterGrowUp.h"
+#include "net/models/ResponseCoinShopAddDeckCapacity.h"
+#include "net/models/ResponseCoinShopAddWeaponCapacity.h"
+#include "net/models/ResponseCoinShopBuy.h"
+#include "net/models/ResponseCoinShopList.h"
+#include "net/models/ResponseCoinShopRecoverSp.h"
+#include "net/models/ResponseCoinShopUseSp.h"
 #include "net/models/ResponseDeckCheckName.h"
 #include "net/models/ResponseDeckList.h"
 #include "net/models/ResponseDeckRegister.h"
 #include "net/models/ResponseEfficacyPeriodList.h"
+#include "net/models/ResponseEfficacyPeriodUseItem.h"
+#include "net/models/ResponseExchangeShopBuy.h"
+#include "net/models/ResponseExchangeShopList.h"
+#include "net/models/ResponseExchangeShopReplaceShelvesByCoin.h"
+#include "net/models/ResponseFriendAdd.h"
+#include "net/models/ResponseFriendList.h"
+#include "net/models/ResponseFriendRandomUsers.h"
+#include "net/models/ResponseFriendRanking.h"
+#include "net/models/ResponseFriendRemove.h"
+#include "net/models/ResponseFriendSearchId.h"
+#include "net/models/ResponseItemGet.h"
 #include "net/models/ResponseItemList.h"
+#include "net/models/ResponseItemRecoverSp.h"
 #include "net/models/ResponseLoginBonusesExecute.h"
+#include "net/models/ResponseLotteryCast.h"
+#include "net/models/ResponseLotteryLineup.h"
+#include "net/models/ResponseLotteryList.h"
+#include "net/models/ResponseLotteryReset.h"
+#include "net/models/ResponseLotteryStatus.h"
+#include "net/models/ResponseOrderList.h"
+#include "net/models/ResponseOrderResult.h"
+#include "net/models/ResponsePresentDebugAdd.h"
+#include "net/models/ResponsePresentHistory.h"
+#include "net/models/ResponsePresentList.h"
+#include "net/models/ResponsePresentReceive.h"
+#include "net/models/ResponseRankingList.h"
+#include "net/models/ResponseRankingPointReward.h"
+#include "net/models/ResponseRankingResult.h"
+#include "net/models/ResponseRankingUser.h"
+#include "net/models/ResponseReceivedAchievement.h"
+#include "net/models/ResponseShopList.h"
+#include "net/models/ResponseShopOrder.h"
+#include "net/models/ResponseShopPurchase.h"
+#include "net/models/ResponseShopVerify.h"
 #include "net/models/ResponseStorageExtract.h"
 #include "net/models/ResponseStorageWeaponList.h"
+#include "net/models/ResponseStoryList.h"
 #include "net/models/ResponseTransferInfo.h"
 #include "net/models/ResponseTransferLoad.h"
 #include "net/models/ResponseTransferRelease.h"
@@ -70,6 +116,7 @@
 #include "net/models/ResponseUserCheckName.h"
 #include "net/models/ResponseUserCoinUsageList.h"
 #include "net/models/ResponseUserCreate.h"
+#include "net/models/ResponseUserDetail.h"
 #include "net/models/ResponseUserLogin.h"
 #include "net/models/ResponseUserStatus.h"
 #include "net/models/ResponseUserTutorialFinish.h"
@@ -79,9 +126,6 @@
 #include "net/models/ResponseWeaponLevelUp.h"
 #include "net/models/ResponseWeaponLock.h"
 #include "net/models/ResponseWeaponSell.h"
-#include "net/models/ResponseEfficacyPeriodUseItem.h"
-#include "net/models/ResponseItemRecoverSp.h"
-#include "net/models/ResponseUserDetail.h"
 #include "net/models/ResponseVersionInfo.h"
 #include "net/player/User.h"
 #include "net/services/NetServices.h"
@@ -105,21 +149,65 @@ using ReplyModels =
               models::EntityUserItemTicket, models::EntityUserPrivate, models::EntityUserProfile,
               models::EntityUserRank, models::EntityUserSocial, models::EntityUserStorageWeapon,
               models::EntityUserWeapon, models::EntityUserWeaponCapacity, models::EntityWeaponCollection,
-              models::ResponseVersionInfo,
-              // the account, item and owned-asset replies
+              models::EntityItemAcquireResult, models::ResponseVersionInfo,
+              models::ResponseAchievementList,
+              models::ResponseAnnounceList,
+              models::ResponseBannerList,
+              models::ResponseBattleCreate,
+              models::ResponseBattleResult,
+              models::ResponseBattleSupporters,
               models::ResponseBuddyLevelUp,
               models::ResponseBuddySkillLevelUp,
               models::ResponseChangePc,
               models::ResponseCharacterChangeGender,
               models::ResponseCharacterGrowUp,
+              models::ResponseCoinShopAddDeckCapacity,
+              models::ResponseCoinShopAddWeaponCapacity,
+              models::ResponseCoinShopBuy,
+              models::ResponseCoinShopList,
+              models::ResponseCoinShopRecoverSp,
+              models::ResponseCoinShopUseSp,
               models::ResponseDeckCheckName,
               models::ResponseDeckList,
               models::ResponseDeckRegister,
               models::ResponseEfficacyPeriodList,
+              models::ResponseEfficacyPeriodUseItem,
+              models::ResponseExchangeShopBuy,
+              models::ResponseExchangeShopList,
+              models::ResponseExchangeShopReplaceShelvesByCoin,
+              models::ResponseFriendAdd,
+              models::ResponseFriendList,
+              models::ResponseFriendRandomUsers,
+              models::ResponseFriendRanking,
+              models::ResponseFriendRemove,
+              models::ResponseFriendSearchId,
+              models::ResponseItemGet,
               models::ResponseItemList,
+              models::ResponseItemRecoverSp,
               models::ResponseLoginBonusesExecute,
+              models::ResponseLotteryCast,
+              models::ResponseLotteryLineup,
+              models::ResponseLotteryList,
+              models::ResponseLotteryReset,
+              models::ResponseLotteryStatus,
+              models::ResponseOrderList,
+              models::ResponseOrderResult,
+              models::ResponsePresentDebugAdd,
+              models::ResponsePresentHistory,
+              models::ResponsePresentList,
+              models::ResponsePresentReceive,
+              models::ResponseRankingList,
+              models::ResponseRankingPointReward,
+              models::ResponseRankingResult,
+              models::ResponseRankingUser,
+              models::ResponseReceivedAchievement,
+              models::ResponseShopList,
+              models::ResponseShopOrder,
+              models::ResponseShopPurchase,
+              models::ResponseShopVerify,
               models::ResponseStorageExtract,
               models::ResponseStorageWeaponList,
+              models::ResponseStoryList,
               models::ResponseTransferInfo,
               models::ResponseTransferLoad,
               models::ResponseTransferRelease,
@@ -132,6 +220,7 @@ using ReplyModels =
               models::ResponseUserCheckName,
               models::ResponseUserCoinUsageList,
               models::ResponseUserCreate,
+              models::ResponseUserDetail,
               models::ResponseUserLogin,
               models::ResponseUserStatus,
               models::ResponseUserTutorialFinish,
@@ -140,8 +229,7 @@ using ReplyModels =
               models::ResponseWeaponGrowLevelUp,
               models::ResponseWeaponLevelUp,
               models::ResponseWeaponLock,
-              models::ResponseWeaponSell,
-              models::ResponseEfficacyPeriodUseItem>;
+              models::ResponseWeaponSell>;
 
 struct QuietHeader : Ostrel::Network::Services::ICommonHeader {
   void NotifyStaminaRecovery(const models::EntityUserCost&) override {}
@@ -153,6 +241,25 @@ struct QuietBanner : Ostrel::Network::Services::IEmergencyMessage {
   std::size_t shown = 0;
 };
 
+// Takes what every grant hands over, so the grant's sources run as they do for the player state.
+struct TakingPlayer : Ostrel::Network::Services::IPlayerItemRefresh {
+  template <class T>
+  static void Take(Ostrel::Network::IUserItemSource<T>& source) {
+    std::shared_ptr<T> item;
+    source.Update(item);
+  }
+  void RefreshCharacters(Ostrel::Network::IUserItemListSource<models::EntityUserCharacter>& s, bool) override { Take(s); }
+  void RefreshBuddies(Ostrel::Network::IUserItemListSource<models::EntityUserBuddy>& s, bool) override { Take(s); }
+  void RefreshWeapons(Ostrel::Network::IUserItemListSource<models::EntityUserWeapon>& s, bool) override { Take(s); }
+  void RefreshCurrency(Ostrel::Network::IUserItemSource<models::EntityUserCurrency>& s) override { Take(s); }
+  void RefreshCoin(Ostrel::Network::IUserItemSource<models::EntityUserCoin>& s) override { Take(s); }
+  void RefreshMedalItems(Ostrel::Network::IUserItemListSource<models::EntityUserItemMedal>& s, bool) override { Take(s); }
+  void RefreshMaterialItems(Ostrel::Network::IUserItemListSource<models::EntityUserItemMaterial>& s, bool) override { Take(s); }
+  void RefreshBoosterItems(Ostrel::Network::IUserItemListSource<models::EntityUserItemBoost>& s, bool) override { Take(s); }
+  void RefreshGrowthItems(Ostrel::Network::IUserItemListSource<models::EntityUserItemGrow>& s, bool) override { Take(s); }
+  void RefreshTicketItems(Ostrel::Network::IUserItemListSource<models::EntityUserItemTicket>& s, bool) override { Take(s); }
+};
+
 template <class... T>
 void SetUpReplies(ModelList<T...>) {
   FreshWorld();
@@ -162,6 +269,7 @@ void SetUpReplies(ModelList<T...>) {
   Ostrel::Network::User::SetUserId("fuzz");
   services::NetServices::SetCommonHeader(std::make_shared<QuietHeader>());
   services::NetServices::SetEmergencyMessage(std::make_shared<QuietBanner>());
+  services::NetServices::SetPlayerItemRefresh(std::make_shared<TakingPlayer>());
   services::NetServices::SetWeaponGroup([](std::int32_t id) -> std::optional<std::int32_t> { return id / 10; });
   (T::SetCaching(true), ...);
 }

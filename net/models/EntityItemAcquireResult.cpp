@@ -42,7 +42,7 @@ void EntityItemAcquireResult::OnAfterRead() {
   if (buddy) player->RefreshBuddies(*this, false);
   if (weapon) {
     player->RefreshWeapons(*this, false);
-    player->SetSoulbrandStorageNumber(*weapon);
+    player->SetSoulbrandStorageNumber(weapon->badge_number.value_or(0));
   }
   if (currency) player->RefreshCurrency(*this);
   if (coin) player->RefreshCoin(*this);

@@ -1,8 +1,9 @@
 #pragma once
+#include <cstdint>
+
 #include "net/player/IUserItemSource.h"
 
 namespace Ostrel::Network::Models {
-class EntityGetWeapons;
 class EntityUserCharacter;
 class EntityUserBuddy;
 class EntityUserWeapon;
@@ -26,8 +27,8 @@ class IPlayerItemRefresh {
   virtual void RefreshCharacters(IUserItemListSource<Models::EntityUserCharacter>&, bool /*overwrite*/) {}
   virtual void RefreshBuddies(IUserItemListSource<Models::EntityUserBuddy>&, bool /*overwrite*/) {}
   virtual void RefreshWeapons(IUserItemListSource<Models::EntityUserWeapon>&, bool /*overwrite*/) {}
-  // The weapon-storage badge from a grant's weapons: their badge number, 0 when it is null.
-  virtual void SetSoulbrandStorageNumber(const Models::EntityGetWeapons&) {}
+  // The weapon-storage badge count after a grant of weapons.
+  virtual void SetSoulbrandStorageNumber(std::int32_t /*number*/) {}
   virtual void RefreshCurrency(IUserItemSource<Models::EntityUserCurrency>&) {}
   virtual void RefreshCoin(IUserItemSource<Models::EntityUserCoin>&) {}
   virtual void RefreshMedalItems(IUserItemListSource<Models::EntityUserItemMedal>&, bool /*overwrite*/) {}

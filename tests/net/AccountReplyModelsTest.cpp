@@ -10,8 +10,46 @@
 #include "net/gameserver/CustomMsgPackConverter.h"
 #include "net/models/CommonResponse.h"
 #include "net/models/EntityItemAcquireResult.h"
+#include "net/models/ResponseBuddyLevelUp.h"
+#include "net/models/ResponseBuddySkillLevelUp.h"
+#include "net/models/ResponseChangePc.h"
+#include "net/models/ResponseCharacterChangeGender.h"
+#include "net/models/ResponseCharacterGrowUp.h"
+#include "net/models/ResponseDeckCheckName.h"
+#include "net/models/ResponseDeckList.h"
+#include "net/models/ResponseDeckRegister.h"
+#include "net/models/ResponseEfficacyPeriodList.h"
+#include "net/models/ResponseEfficacyPeriodUseItem.h"
+#include "net/models/ResponseItemList.h"
+#include "net/models/ResponseItemRecoverSp.h"
+#include "net/models/ResponseLoginBonusesExecute.h"
+#include "net/models/ResponseStorageExtract.h"
+#include "net/models/ResponseStorageWeaponList.h"
+#include "net/models/ResponseTransferInfo.h"
+#include "net/models/ResponseTransferLoad.h"
+#include "net/models/ResponseTransferRelease.h"
+#include "net/models/ResponseTransferStatus.h"
+#include "net/models/ResponseUserBadgeList.h"
+#include "net/models/ResponseUserChangeName.h"
+#include "net/models/ResponseUserChangeProfile.h"
+#include "net/models/ResponseUserChatToken.h"
+#include "net/models/ResponseUserCheckComment.h"
+#include "net/models/ResponseUserCheckName.h"
+#include "net/models/ResponseUserCoinUsageList.h"
+#include "net/models/ResponseUserCreate.h"
+#include "net/models/ResponseUserDetail.h"
+#include "net/models/ResponseUserLogin.h"
+#include "net/models/ResponseUserStatus.h"
+#include "net/models/ResponseUserTutorialFinish.h"
+#include "net/models/ResponseUserUpdateBirthday.h"
+#include "net/models/ResponseVersionInfo.h"
+#include "net/models/ResponseWeaponCollectionList.h"
+#include "net/models/ResponseWeaponGrowLevelUp.h"
+#include "net/models/ResponseWeaponLevelUp.h"
+#include "net/models/ResponseWeaponLock.h"
+#include "net/models/ResponseWeaponSell.h"
+#include "net/player/User.h"
 #include "net/services/NetServices.h"
-#include "tests/net/ReplyModelList.h"
 #include "tests/net/ReplySamples.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/StubApiCall.h"
@@ -79,9 +117,56 @@ class AccountReplyModelsTest : public engine::testing::EngineTest {
   std::shared_ptr<RecordingPlayer> player;
 };
 
-TEST_F(AccountReplyModelsTest, EverySampleReplyReadsFieldForFieldInJsonAndMessagePack) {
-  nettest::AccountReplyModels::ForEach([]<class M>() { nettest::ExpectSampleReadsAlike<M>(nettest::ModelName<M>()); });
-}
+using nettest::ReplySample;
+using nettest::Sample;
+
+const std::vector<ReplySample> kAccountSamples = nettest::RegisterSamples({
+    Sample<ResponseBuddyLevelUp>("ResponseBuddyLevelUp"),
+    Sample<ResponseBuddySkillLevelUp>("ResponseBuddySkillLevelUp"),
+    Sample<ResponseChangePc>("ResponseChangePc"),
+    Sample<ResponseCharacterChangeGender>("ResponseCharacterChangeGender"),
+    Sample<ResponseCharacterGrowUp>("ResponseCharacterGrowUp"),
+    Sample<ResponseDeckCheckName>("ResponseDeckCheckName"),
+    Sample<ResponseDeckList>("ResponseDeckList"),
+    Sample<ResponseDeckRegister>("ResponseDeckRegister"),
+    Sample<ResponseEfficacyPeriodList>("ResponseEfficacyPeriodList"),
+    Sample<ResponseEfficacyPeriodUseItem>("ResponseEfficacyPeriodUseItem"),
+    Sample<ResponseItemList>("ResponseItemList"),
+    Sample<ResponseItemRecoverSp>("ResponseItemRecoverSp"),
+    Sample<ResponseLoginBonusesExecute>("ResponseLoginBonusesExecute"),
+    Sample<ResponseStorageExtract>("ResponseStorageExtract"),
+    Sample<ResponseStorageWeaponList>("ResponseStorageWeaponList"),
+    Sample<ResponseTransferInfo>("ResponseTransferInfo"),
+    Sample<ResponseTransferLoad>("ResponseTransferLoad"),
+    Sample<ResponseTransferRelease>("ResponseTransferRelease"),
+    Sample<ResponseTransferStatus>("ResponseTransferStatus"),
+    Sample<ResponseUserBadgeList>("ResponseUserBadgeList"),
+    Sample<ResponseUserChangeName>("ResponseUserChangeName"),
+    Sample<ResponseUserChangeProfile>("ResponseUserChangeProfile"),
+    Sample<ResponseUserChatToken>("ResponseUserChatToken"),
+    Sample<ResponseUserCheckComment>("ResponseUserCheckComment"),
+    Sample<ResponseUserCheckName>("ResponseUserCheckName"),
+    Sample<ResponseUserCoinUsageList>("ResponseUserCoinUsageList"),
+    Sample<ResponseUserCreate>("ResponseUserCreate"),
+    Sample<ResponseUserDetail>("ResponseUserDetail"),
+    Sample<ResponseUserLogin>("ResponseUserLogin"),
+    Sample<ResponseUserStatus>("ResponseUserStatus"),
+    Sample<ResponseUserTutorialFinish>("ResponseUserTutorialFinish"),
+    Sample<ResponseUserUpdateBirthday>("ResponseUserUpdateBirthday"),
+    Sample<ResponseVersionInfo>("ResponseVersionInfo"),
+    Sample<ResponseWeaponCollectionList>("ResponseWeaponCollectionList"),
+    Sample<ResponseWeaponGrowLevelUp>("ResponseWeaponGrowLevelUp"),
+    Sample<ResponseWeaponLevelUp>("ResponseWeaponLevelUp"),
+    Sample<ResponseWeaponLock>("ResponseWeaponLock"),
+    Sample<ResponseWeaponSell>("ResponseWeaponSell"),
+});
+
+class AccountReplySamples : public engine::testing::EngineTest, public ::testing::WithParamInterface<ReplySample> {};
+
+TEST_P(AccountReplySamples, ReadsItsSampleAlikeInBothFormats) { GetParam().check(GetParam().model); }
+
+INSTANTIATE_TEST_SUITE_P(Replies, AccountReplySamples, ::testing::ValuesIn(kAccountSamples),
+                         [](const ::testing::TestParamInfo<ReplySample>& info) { return std::string(info.param.model); });
 
 TEST_F(AccountReplyModelsTest, StorageExtractHandsItsNewWeaponsOverWithoutRemovingAny) {
   ResponseStorageExtract::SetCaching(true);
@@ -117,6 +202,47 @@ TEST_F(AccountReplyModelsTest, StorageExtractHandsNothingOverWithoutCachingOrWit
     EXPECT_EQ(reply->message->badge_number, 2);
     EXPECT_EQ(player->weaponRefreshes, 0);
   }
+}
+
+// The player state's own weapon refresh behind the hand-over (the player state takes its own
+// source kind, so the list is passed on through one).
+struct ForwardingPlayer : Ostrel::Network::Services::IPlayerItemRefresh {
+  void RefreshWeapons(Ostrel::Network::IUserItemListSource<EntityUserWeapon>& source, bool overwrite) override {
+    std::shared_ptr<std::vector<std::shared_ptr<EntityUserWeapon>>> handed;
+    source.Update(handed);
+    using User = Ostrel::Network::User;
+    User::ListSource<EntityUserWeapon> list(handed ? User::ListSource<EntityUserWeapon>::Items(*handed) : std::nullopt);
+    User::RefreshWeapons(list, overwrite);
+  }
+};
+
+TEST_F(AccountReplyModelsTest, StorageExtractReplacesAnOwnedWeaponOfTheSameIdAndKeepsTheOthers) {
+  using Ostrel::Network::User;
+  NetServices::SetPlayerItemRefresh(std::make_shared<ForwardingPlayer>());
+  User::SetUserId("u1");
+  auto owned = std::make_shared<User::WeaponMap>();
+  for (const char* id : {"w1", "w2"}) {
+    auto weapon = std::make_shared<EntityUserWeapon>();
+    weapon->id = id;
+    weapon->user_id = "u1";
+    weapon->level = 1;
+    owned->TryAdd(id, weapon);
+  }
+  User::SetWeapons(owned);
+
+  ResponseStorageExtract::SetCaching(true);
+  auto reply = ReadJson<ResponseStorageExtract>(R"({"error_code": 0, "message": {
+      "new_weapons": [{"id": "w2", "user_id": "u1", "level": 9}, {"id": "w3", "user_id": "u1", "level": 4}],
+      "badge_number": 1}})");
+  ASSERT_TRUE(reply && reply->message);
+  const auto& weapons = User::weapons();
+  ASSERT_TRUE(weapons);
+  ASSERT_TRUE(weapons->contains("w1")) << "an extraction removes nothing";
+  EXPECT_EQ(weapons->Get("w1")->level, 1);
+  ASSERT_TRUE(weapons->contains("w2"));
+  EXPECT_EQ(weapons->Get("w2")->level, 9) << "the extracted record replaces the owned one";
+  ASSERT_TRUE(weapons->contains("w3"));
+  EXPECT_EQ(weapons->Get("w3")->level, 4);
 }
 
 TEST_F(AccountReplyModelsTest, StorageExtractWithAnEmptyListHandsOverAnEmptyList) {

@@ -1,5 +1,5 @@
 #pragma once
-// The reply models as type lists, for the tests and benchmarks that go through every one.
+// Every reply model as one type list, for the benchmarks that go through them all.
 #include <string>
 
 #include "net/apicore/ApiModel.h"
@@ -97,48 +97,6 @@ struct ReplyModelList {
 };
 
 namespace reply_models = Ostrel::Network::Models;
-
-// The replies of the account, item and owned-asset calls and of the version check; each has a
-// committed sample reply.
-using AccountReplyModels = ReplyModelList<
-    reply_models::ResponseBuddyLevelUp,
-    reply_models::ResponseBuddySkillLevelUp,
-    reply_models::ResponseChangePc,
-    reply_models::ResponseCharacterChangeGender,
-    reply_models::ResponseCharacterGrowUp,
-    reply_models::ResponseDeckCheckName,
-    reply_models::ResponseDeckList,
-    reply_models::ResponseDeckRegister,
-    reply_models::ResponseEfficacyPeriodList,
-    reply_models::ResponseEfficacyPeriodUseItem,
-    reply_models::ResponseItemList,
-    reply_models::ResponseItemRecoverSp,
-    reply_models::ResponseLoginBonusesExecute,
-    reply_models::ResponseStorageExtract,
-    reply_models::ResponseStorageWeaponList,
-    reply_models::ResponseTransferInfo,
-    reply_models::ResponseTransferLoad,
-    reply_models::ResponseTransferRelease,
-    reply_models::ResponseTransferStatus,
-    reply_models::ResponseUserBadgeList,
-    reply_models::ResponseUserChangeName,
-    reply_models::ResponseUserChangeProfile,
-    reply_models::ResponseUserChatToken,
-    reply_models::ResponseUserCheckComment,
-    reply_models::ResponseUserCheckName,
-    reply_models::ResponseUserCoinUsageList,
-    reply_models::ResponseUserCreate,
-    reply_models::ResponseUserDetail,
-    reply_models::ResponseUserLogin,
-    reply_models::ResponseUserStatus,
-    reply_models::ResponseUserTutorialFinish,
-    reply_models::ResponseUserUpdateBirthday,
-    reply_models::ResponseVersionInfo,
-    reply_models::ResponseWeaponCollectionList,
-    reply_models::ResponseWeaponGrowLevelUp,
-    reply_models::ResponseWeaponLevelUp,
-    reply_models::ResponseWeaponLock,
-    reply_models::ResponseWeaponSell>;
 
 // Every reply model of the call table.
 using AllReplyModels = ReplyModelList<

@@ -53,7 +53,19 @@ void Compare(const Json& sample, const Json& written, const std::string& path, s
   if (sample != written) out.push_back(path + ": " + sample.dump() + " read as " + written.dump());
 }
 
+std::vector<std::string>& Claimed() {
+  static std::vector<std::string> claimed;
+  return claimed;
+}
+
 }  // namespace
+
+std::vector<ReplySample> RegisterSamples(std::vector<ReplySample> table) {
+  for (const auto& row : table) Claimed().push_back(row.model);
+  return table;
+}
+
+std::vector<std::string> ClaimedSamples() { return Claimed(); }
 
 std::string ReplySampleFolder() { return std::string(GAME_SOURCE_DIR) + "/tests/net/replies"; }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -102,5 +103,23 @@ void ExpectSampleReadsAlike(std::string_view model) {
   for (const auto& difference : SampleDifferences(sample, written)) ADD_FAILURE() << difference;
   EXPECT_EQ(ModelJson(*fromMsgPack).dump(), written.dump()) << "both formats read the same";
 }
+
+// One row of a table of reply models and their samples; a table given to RegisterSamples
+// claims its samples, and a committed sample no table claims fails ReplySampleTwins.
+struct ReplySample {
+  const char* model;
+  void (*check)(std::string_view);
+};
+
+inline void PrintTo(const ReplySample& sample, std::ostream* out) { *out << sample.model; }
+
+template <class M>
+ReplySample Sample(const char* model) {
+  return {model, &ExpectSampleReadsAlike<M>};
+}
+
+std::vector<ReplySample> RegisterSamples(std::vector<ReplySample> table);
+// The models of every registered table.
+std::vector<std::string> ClaimedSamples();
 
 }  // namespace nettest

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "tests/net/ReplySamples.h"
 #include "tools/replies/ReplySamples.h"
 
@@ -11,6 +14,16 @@ TEST(ReplySampleTwins, EveryJsonSampleHasAnUpToDateMessagePackTwin) {
   ASSERT_TRUE(stale) << error;
   for (const auto& file : *stale) {
     ADD_FAILURE() << file << ": twin missing or stale; remake on purpose with --target regenerate_replies";
+  }
+}
+
+TEST(ReplySampleTwins, EveryCommittedSampleIsReadByItsModel) {
+  std::filesystem::path folder(nettest::ReplySampleFolder());
+  const auto claimed = nettest::ClaimedSamples();
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".json") continue;
+    const auto model = entry.path().stem().string();
+    EXPECT_EQ(std::count(claimed.begin(), claimed.end(), model), 1) << model << " is claimed by no table, or by several";
   }
 }
 
