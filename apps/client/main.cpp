@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FrameDriver.h"
+#include "engine/RuntimeInitialize.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
@@ -98,7 +99,9 @@ int main(int argc, char** argv) {
   engine::Screen::SetNativeSize(options->width, options->height);
   engine::Application::SetIsPlaying(true);
 
+  engine::RuntimeInitialize::Run(engine::RuntimeInitializeLoadType::BeforeSceneLoad);
   app::StartupInitializer::Startup();
+  engine::RuntimeInitialize::Run(engine::RuntimeInitializeLoadType::AfterSceneLoad);
   app::StartupInitializer* startup = app::StartupInitializer::Instance();
 
   std::printf("resolution %dx%d\n", engine::Screen::Width(), engine::Screen::Height());

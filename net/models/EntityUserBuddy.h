@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "net/models/WireModel.h"
+#include "net/player/ISimulateLevelUp.h"
 #include "platform/DateTime.h"
 
 namespace Ostrel::Network::Models {
 
 // One owned buddy.
-class EntityUserBuddy : public WireModel<EntityUserBuddy> {
+class EntityUserBuddy : public WireModel<EntityUserBuddy>, public ISimulateLevelUp {
  public:
   std::string id;  // the key of owned buddies
   std::string user_id;
@@ -47,6 +48,14 @@ class EntityUserBuddy : public WireModel<EntityUserBuddy> {
   }
 
   void OnAfterRead() { RefreshPlayerState(); }
+
+  // --- what the master tables and the player state say of it (net/player) ---------------------
+  bool isMine() const;
+  void SimulateAddExp(int32_t addExp, int32_t& newLevel, int32_t& newExp) const override;
+  int32_t SimulateLevelToConsumeAllFc(int32_t fc, int32_t& consumedFc, int32_t& producedExp) const override;
+  int32_t CalcRequiredExpToLevel(int32_t newLevel) const override;
+  // All 0 without the buddy's master row.
+  void CalcNewLevelStatus(int32_t newLevel, int32_t& hp, int32_t& ap, int32_t& dp) const override;
 };
 
 }  // namespace Ostrel::Network::Models

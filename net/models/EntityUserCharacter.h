@@ -8,6 +8,12 @@
 #include "net/models/WireModel.h"
 #include "platform/DateTime.h"
 #include "net/models/EntityUserWeapon.h"
+#include "net/player/LazySequence.h"
+
+namespace Master {
+struct mst_character_skills;
+struct mst_character_passive_skills;
+}  // namespace Master
 
 namespace Ostrel::Network::Models {
 
@@ -52,6 +58,17 @@ class EntityUserCharacter : public WireModel<EntityUserCharacter> {
   }
 
   void OnAfterRead() { RefreshPlayerState(); }
+
+  // --- what the master tables and the player state say of it (net/player) ---------------------
+  // Owned by the signed-in player.
+  bool isMine() const;
+  // The skills of the set for its grow rank, slots 1 to 4; empty without the set.
+  LazySequence<std::shared_ptr<Master::mst_character_skills>> activeSkills() const;
+  LazySequence<std::shared_ptr<Master::mst_character_passive_skills>> passiveSkills() const;
+  // Shown stats: its own plus those of its fixed weapon at level 1, when it has one.
+  int32_t VitalityWithWeapon() const;
+  int32_t AttackWithWeapon() const;
+  int32_t DefenseWithWeapon() const;
 };
 
 }  // namespace Ostrel::Network::Models

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -8,7 +9,15 @@
 #include "net/models/WireModel.h"
 #include "platform/DateTime.h"
 
+namespace Ostrel::Network::Api::Decks::Requests {
+struct Register;
+}  // namespace Ostrel::Network::Api::Decks::Requests
+
 namespace Ostrel::Network::Models {
+
+class EntityUserCharacter;
+class EntityUserBuddy;
+class EntityUserWeapon;
 
 // One deck.
 class EntityUserDeck : public WireModel<EntityUserDeck> {
@@ -69,6 +78,82 @@ class EntityUserDeck : public WireModel<EntityUserDeck> {
   }
 
   void OnAfterRead() { RefreshPlayerState(); }
+
+  // --- the deck editor's working object (net/player) -------------------------------------------
+  // An empty text is an empty slot (the wire's null reads as empty).
+  enum class DeckEditError : std::int32_t { None = 0, NotCharacter = 1, NotSoulbrand = 2, EmptyName = 3, AllBlank = 4 };
+  static constexpr std::int32_t kCharacterSlots = 3;
+  static constexpr std::int32_t kBuddySlots = 4;
+  static constexpr std::int32_t kSubSoulbrandSlots = 12;
+  using CharacterIdArray = std::array<std::optional<std::int32_t>, kCharacterSlots>;
+  using BuddyIdArray = std::array<std::string, kBuddySlots>;
+  using SubSoulbrandIdArray = std::array<std::string, kSubSoulbrandSlots>;
+
+  // The untouched copy that edits are compared against and restored from.
+  std::shared_ptr<EntityUserDeck> original;
+
+  // A new deck with the same number, name, main weapon and slots.
+  std::shared_ptr<EntityUserDeck> Clone() const;
+  static std::string StringCopy(const std::string& text) { return text; }
+  void CreateOriginal();
+  // False without an original.
+  bool IsEdit() const;
+  // Nothing without an original.
+  void ReturnOriginalDeck(bool isNameKeep);
+
+  // The slot arrays (index i is field i + 1), made from the fields on first read and kept.
+  CharacterIdArray& CharacterIds() const;
+  BuddyIdArray& BuddyIds() const;
+  SubSoulbrandIdArray& SubSoulbrandIds() const;
+  void RefreshCharacterIds() const;
+  void RefreshBuddyIds() const;
+  void RefreshSubSoulbrandIds() const;
+
+  bool IsAllBlank() const;
+  DeckEditError IsSave() const;
+  // Master character id 1, the player character itself, is in a slot.
+  bool IsPCInDeck() const;
+  // The master row counts as a player character (category 1); false without the row.
+  bool CheckPlayerCharacter(std::int32_t mstId) const;
+  Api::Decks::Requests::Register CreateRegisterRequestData() const;
+  // The first other slot holding the same; -1 for none or for an absent (empty) value.
+  std::int32_t CheckInDeckCharacter(std::int32_t index, std::optional<std::int32_t> mstCharacterId) const;
+  std::int32_t CheckInDeckBuddy(std::int32_t index, const std::string& userBuddyId) const;
+  // Another character of the same person fills a slot; false without the master rows.
+  bool CheckSamePersonIDInDeck(std::int32_t mstCharacterId) const;
+
+  // Edits keep the fields and the slot arrays in step; an index outside its slots changes none.
+  void EditCharacter(std::int32_t index, std::optional<std::int32_t> mstCharacterId, bool inDeck = false);
+  void EditCharacterInDeck(std::int32_t index1, std::int32_t index2);
+  void EditSoulbrand(const std::string& userWeaponId);
+  void EditSubSoulbrand(const SubSoulbrandIdArray& userWeaponIds);
+  void EditSubSoulbrand(std::int32_t index, const std::string& userWeaponId);
+  void EditBuddy(std::int32_t index, const std::string& userBuddyId);
+  void EditBuddyInDeck(std::int32_t index1, std::int32_t index2);
+
+  // The player's own records in the slots; null for an empty slot, an index outside the slots
+  // or a record the player state does not hold (left out of the sequences).
+  std::shared_ptr<EntityUserCharacter> GetCharacter(std::int32_t index) const;
+  std::vector<std::shared_ptr<EntityUserCharacter>> GetCharacters() const;
+  std::shared_ptr<EntityUserCharacter> GetPlayerCharacter() const;
+  std::shared_ptr<EntityUserWeapon> GetSoulbrand() const;
+  std::shared_ptr<EntityUserBuddy> GetBuddy(std::int32_t index) const;
+  std::vector<std::shared_ptr<EntityUserBuddy>> GetBuddies() const;
+  std::shared_ptr<EntityUserWeapon> GetSubSoulbrand(std::int32_t index) const;
+  std::vector<std::shared_ptr<EntityUserWeapon>> GetSubSoulbrands() const;
+
+  // The slot fields in slot order.
+  std::array<std::optional<std::int32_t>*, kCharacterSlots> CharacterFields();
+  std::array<const std::optional<std::int32_t>*, kCharacterSlots> CharacterFields() const;
+  std::array<std::string*, kBuddySlots> BuddyFields();
+  std::array<const std::string*, kBuddySlots> BuddyFields() const;
+  std::array<std::string*, kSubSoulbrandSlots> SubWeaponFields();
+  std::array<const std::string*, kSubSoulbrandSlots> SubWeaponFields() const;
+
+ private:
+  mutable std::optional<CharacterIdArray> characterIds_;
+  mutable std::optional<BuddyIdArray> buddyIds_;
+  mutable std::optional<SubSoulbrandIdArray> subSoulbrandIds_;
 };
 
 }  // namespace Ostrel::Network::Models

@@ -1,0 +1,47 @@
+#include "net/models/EntityUserBuddy.h"
+
+#include "data/master/MasterData.h"
+#include "net/player/User.h"
+#include "data/master/MistressParameterUtility.h"
+#include "net/player/LevelUpSimulator.h"
+
+namespace Ostrel::Network::Models {
+namespace {
+
+using Ostrel::Param::MistressParameterUtility;
+
+LevelUpSimulator Simulator(const EntityUserBuddy& buddy) {
+  return {buddy.level, buddy.level_limit, buddy.exp, &MistressParameterUtility::GetBuddyExpRequiredForLevel};
+}
+
+}  // namespace
+
+bool EntityUserBuddy::isMine() const { return User::IsMine(user_id); }
+
+void EntityUserBuddy::SimulateAddExp(int32_t addExp, int32_t& newLevel, int32_t& newExp) const {
+  Simulator(*this).SimulateAddExp(addExp, newLevel, newExp);
+}
+
+int32_t EntityUserBuddy::SimulateLevelToConsumeAllFc(int32_t fc, int32_t& consumedFc, int32_t& producedExp) const {
+  return Simulator(*this).SimulateLevelToConsumeAllFc(
+      fc, MistressParameterUtility::GetExpPerFc(GameDefine::CoreAssetType::Buddy), consumedFc, producedExp);
+}
+
+int32_t EntityUserBuddy::CalcRequiredExpToLevel(int32_t newLevel) const {
+  const auto* p = MistressParameterUtility::param();
+  const int32_t needed = p ? MistressParameterUtility::CalcRequiredExpToLevel(level, newLevel, p->buddyNextLevelExp) : 0;
+  return static_cast<int32_t>(int64_t{needed} - exp);
+}
+
+void EntityUserBuddy::CalcNewLevelStatus(int32_t newLevel, int32_t& hp, int32_t& ap, int32_t& dp) const {
+  hp = ap = dp = 0;
+  const auto& buddies = Master::MasterData::Buddies();
+  const auto row = buddies ? buddies->Get(mst_buddy_id) : nullptr;
+  if (!row) return;
+  const int64_t steps = int64_t{newLevel} - 1;
+  hp = static_cast<int32_t>(row->base_vitality + steps * row->increment_vitality);
+  ap = static_cast<int32_t>(row->base_attack + steps * row->increment_attack);
+  dp = static_cast<int32_t>(row->base_defense + steps * row->increment_defense);
+}
+
+}  // namespace Ostrel::Network::Models
