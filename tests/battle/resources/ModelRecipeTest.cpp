@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "battle/resources/ActorModelRecipe.h"
+#include "battle/resources/WeaponModelRecipe.h"
+#include "engine/Templates.h"
+#include "engine/animation/Animator.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+class ModelRecipeTest : public engine::testing::EngineTest {
+ protected:
+  static engine::SceneObject* Node(const char* name, engine::SceneObject* parent) {
+    return engine::SceneObject::CreateTemplate(name, parent);
+  }
+  // Root > CHARA_OFFSET > joint_Root > (joint_Neck > headTop), joint_Hand
+  static engine::SceneObject* Character(bool withHeadNode) {
+    engine::SceneObject* root = Node("Chara", nullptr);
+    root->AddComponent<engine::Animator>();
+    engine::SceneObject* offset = Node("CHARA_OFFSET", root);
+    engine::SceneObject* joint = Node("joint_Root", offset);
+    engine::SceneObject* neck = Node("joint_Neck", joint);
+    if (withHeadNode) Node("headTop", neck);
+    Node("joint_Hand", joint);
+    return root;
+  }
+};
+
+TEST_F(ModelRecipeTest, ActorModelBuildsNodesScaleAndMoveOffset) {
+  Battle::ActorModelRecipe recipe;
+  recipe.modelTemplate = Character(true);
+  recipe.scale = 1.5f;
+  recipe.bodyData = {2, 2, 0.3f, 0.1f, 2};
+  recipe.actorModelHeadName = "no_such_node";
+  recipe.actorModelWeaponAttachName = {"joint_Hand", "missing"};
+  recipe.effectBoneNames = {"", "joint_Hand"};
+  engine::RuntimeAnimatorController own("own");
+  engine::RuntimeAnimatorController weapon("weapon");
+  recipe.anicon = &own;
+  engine::SceneObject* parent = engine::SceneObject::Create("Actor");
+
+  std::shared_ptr<Battle::ActorModel> model = recipe.Make(parent->GetTransform(), &weapon);
+  ASSERT_NE(model, nullptr);
+  EXPECT_FLOAT_EQ(model->_bodyData.rangeRadius, 3.0f);
+  EXPECT_FLOAT_EQ(model->_bodyData.height, 3.0f);
+  EXPECT_FLOAT_EQ(model->_bodyData.depth, 0.3f);
+  EXPECT_FLOAT_EQ(model->_bodyData.flyOffset, 0.1f);
+  EXPECT_FLOAT_EQ(model->_bodyData.allPladationDistance, 2.0f);
+
+  engine::SceneObject* top = model->Model();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->Name(), "Chara");
+  EXPECT_EQ(model->_modelParent->GetSceneObject()->Name(), "ModelSet");
+  EXPECT_EQ(model->_modelParent->Parent()->GetSceneObject()->Name(), "ModelParent");
+  EXPECT_FLOAT_EQ(model->_modelParent->Parent()->LocalScale().x, 1.5f);
+  ASSERT_TRUE(model->_head);
+  EXPECT_EQ(model->_head->GetSceneObject()->Name(), "headTop");
+  ASSERT_EQ(model->_modelWeaponAttach.size(), 2u);
+  EXPECT_EQ(model->_modelWeaponAttach[0]->GetSceneObject()->Name(), "joint_Hand");
+  EXPECT_FALSE(model->_modelWeaponAttach[1]);
+  ASSERT_EQ(model->_effectBones.size(), 2u);
+  EXPECT_FALSE(model->_effectBones[0]);
+  EXPECT_EQ(model->_effectBones[1]->GetSceneObject()->Name(), "joint_Hand");
+
+  ASSERT_TRUE(model->_moveOffset);
+  EXPECT_EQ(model->_moveOffset->GetSceneObject()->Name(), "MOVE_OFFSET");
+  EXPECT_EQ(model->_moveOffset->Parent()->GetSceneObject()->Name(), "Chara");
+  ASSERT_TRUE(model->_moveJointRoot);
+  EXPECT_EQ(model->_moveJointRoot->GetSceneObject()->Name(), "joint_Root");
+  ASSERT_TRUE(model->_mimic);
+  EXPECT_EQ(model->_mimic->_target.Get(), model->_moveJointRoot.Get());
+
+  // The animator runs a copy of the override, never the recipe's controller.
+  auto* animator = top->GetComponent<engine::Animator>();
+  ASSERT_NE(animator->GetRuntimeAnimatorController(), nullptr);
+  EXPECT_NE(animator->GetRuntimeAnimatorController(), &weapon);
+  EXPECT_NE(animator->GetRuntimeAnimatorController(), &own);
+  EXPECT_NE(animator->GetRuntimeAnimatorController()->Name().find("weapon"), std::string::npos);
+
+  // The proxy drives the skeleton root after animation.
+  model->_moveJointRoot->SetLocalPosition({0, 1, 0});
+  Step();
+  EXPECT_FLOAT_EQ(model->_jointRoot->LocalPosition().y, 1.0f);
+}
+
+TEST_F(ModelRecipeTest, HeadFallsBackToNeckAndAddBoneNamesOrder) {
+  Battle::ActorModelRecipe recipe;
+  recipe.modelTemplate = Character(false);
+  recipe.actorModelHeadName = "no_such_node";
+  engine::SceneObject* parent = engine::SceneObject::Create("Actor");
+  std::shared_ptr<Battle::ActorModel> model = recipe.Make(parent->GetTransform());
+  ASSERT_TRUE(model->_head);
+  EXPECT_EQ(model->_head->GetSceneObject()->Name(), "joint_Neck");
+
+  Battle::ActorModel second;
+  second.SetSlot(Battle::ActorModel::ArrayIndex::Top, engine::Instantiate(Character(false)));
+  std::vector<std::string> names = second.ModelInitialize(parent->GetTransform(), nullptr);
+  EXPECT_EQ(names, (std::vector<std::string>{"MOVE_OFFSET", "joint_Root"}));
+}
+
+TEST_F(ModelRecipeTest, TemplateWithoutOffsetNodeLeavesMoveOffsetNone) {
+  Battle::ActorModelRecipe recipe;
+  engine::SceneObject* plain = Node("Prop", nullptr);
+  Node("head", plain);
+  recipe.modelTemplate = plain;
+  engine::SceneObject* parent = engine::SceneObject::Create("Actor");
+  std::shared_ptr<Battle::ActorModel> model = recipe.Make(parent->GetTransform());
+  ASSERT_NE(model, nullptr);
+  EXPECT_FALSE(model->_charaOffset);
+  EXPECT_FALSE(model->_moveOffset);
+  EXPECT_FALSE(model->_moveJointRoot);
+  EXPECT_FALSE(model->_mimic);
+  EXPECT_TRUE(model->_effectBones.empty());
+  // An empty name matches the model object itself.
+  EXPECT_EQ(recipe.GetActorModelBody(*model), model->Model()->GetTransform());
+}
+
+TEST_F(ModelRecipeTest, MeshSettingPrefixRules) {
+  struct Case {
+    std::vector<std::string> ids;
+    std::string meshID;
+    int expected;
+  };
+  const Case cases[] = {
+      {{"0000", "01"}, "0102", 1},
+      {{"0", "01"}, "0102", 0},
+      {{"0000", "01"}, "0200", 0},
+      {{"01", "0000"}, "", 1},
+      {{"01"}, "0200", -1},
+  };
+  for (const Case& c : cases) {
+    Battle::WeaponModelRecipe recipe;
+    for (const std::string& id : c.ids) recipe._MESH_SETTINGS.push_back({id, {}});
+    const auto* chosen = recipe.ChooseMeshSettings(c.meshID);
+    if (c.expected < 0) EXPECT_EQ(chosen, nullptr);
+    else EXPECT_EQ(chosen, &recipe._MESH_SETTINGS[static_cast<size_t>(c.expected)]) << c.meshID;
+  }
+}
+
+TEST_F(ModelRecipeTest, WeaponTakesMeshesAndOnlyTheFirstMuzzle) {
+  engine::SceneObject* skeleton = Node("Weapon", nullptr);
+  Node("joint_Root", skeleton);
+  auto meshTemplate = [&](const char* name) {
+    engine::SceneObject* root = Node(name, nullptr);
+    engine::SceneObject* mesh = Node("mesh", root);
+    mesh->AddComponent<engine::SkinnedMeshRenderer>();
+    Node("muzzle", root);
+    return root;
+  };
+  Battle::WeaponModelRecipe recipe;
+  recipe._WEAPON_TEMPLATE = skeleton;
+  recipe._MESH_SETTINGS.push_back({"0000", {meshTemplate("A"), meshTemplate("B")}});
+  engine::SceneObject* hand = engine::SceneObject::Create("hand");
+  std::shared_ptr<Battle::WeaponModel> weapon = recipe.Make(hand->GetTransform(), "");
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(weapon->_model->GetTransform()->Parent(), hand->GetTransform());
+  ASSERT_TRUE(weapon->_jointRoot);
+  ASSERT_TRUE(weapon->_muzzle);
+  EXPECT_EQ(weapon->_muzzle->Parent(), weapon->_jointRoot.Get());
+  Step();  // the mesh instances go at the end of the frame
+  EXPECT_EQ(weapon->_model->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true).size(), 2u);
+  int muzzles = 0;
+  weapon->_model->ForEachInSubtree([&](const engine::SceneObject& o) { muzzles += o.Name() == "muzzle"; });
+  EXPECT_EQ(muzzles, 1);
+}
+
+}  // namespace
