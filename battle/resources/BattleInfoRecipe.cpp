@@ -21,10 +21,11 @@ std::shared_ptr<BattleInfo> BattleInfoRecipe::Make() {
   for (int i = 0; i < static_cast<int>(buddies.size()); ++i) {
     BuddyInfoRecipe* recipe = buddies[static_cast<size_t>(i)].Get();
     if (!recipe) continue;
-    // A buddy whose assets come from bundles has none yet: its own master id stands in.
-    const int64_t buddyID = recipe->assets ? recipe->assets->buddyID : recipe->data.id;
-    recipe->data.id = i;
     std::shared_ptr<BuddyInfo> buddy = recipe->Make();
+    // A buddy whose assets come from bundles has none yet: its own master id stands in, so the
+    // recipe keeps that id and only the made buddy takes its position.
+    const int64_t buddyID = buddy->assets ? buddy->assets->buddyID : buddy->data.id;
+    buddy->data.id = i;
     auto entity = std::make_shared<Ostrel::Network::Models::EntityUserBuddy>();
     entity->mst_buddy_id = static_cast<int32_t>(buddyID);
     entity->vitality = kBuddyStat;

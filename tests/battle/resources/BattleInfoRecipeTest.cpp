@@ -107,11 +107,13 @@ TEST_F(BattleInfoRecipeTest, BundleBuddyKeepsItsMasterIdForItsRecord) {
   buddy->assets = std::make_shared<Battle::SkillAssets>();
   buddy->data.id = 777;
   recipe->buddies.emplace_back(buddy);
-  std::shared_ptr<Battle::BattleInfo> info = recipe->Make();
-  ASSERT_EQ(info->entityBuddies.size(), 1u);
-  EXPECT_EQ(info->buddies[0].assets, nullptr);
-  EXPECT_EQ(info->buddies[0].data.id, 0);
-  EXPECT_EQ(info->entityBuddies[0]->mst_buddy_id, 777);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::shared_ptr<Battle::BattleInfo> info = recipe->Make();
+    ASSERT_EQ(info->entityBuddies.size(), 1u);
+    EXPECT_EQ(info->buddies[0].assets, nullptr);
+    EXPECT_EQ(info->buddies[0].data.id, 0);
+    EXPECT_EQ(info->entityBuddies[0]->mst_buddy_id, 777);
+  }
 }
 
 TEST_F(BattleInfoRecipeTest, EntriesTakeAssetsUnlessFromBundles) {
