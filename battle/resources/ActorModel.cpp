@@ -16,13 +16,12 @@ void GiveController(engine::SceneObject* object, engine::RuntimeAnimatorControll
     animator->SetRuntimeAnimatorController(anicon);
 }
 
-ActorSizeType SizeOf(const std::vector<float>& borders, float value) {
-  int32_t index = 0;
-  while (static_cast<size_t>(index) < borders.size() && !(borders[static_cast<size_t>(index)] > value)) ++index;
-  return static_cast<ActorSizeType>(index);
+// Without a battle configuration the built-in borders apply.
+const BattleConfig& Config() {
+  static const BattleConfig fallback;
+  const BattleConfig* loaded = BattleConfig::Instance();
+  return loaded ? *loaded : fallback;
 }
-
-const BattleConfig* Config() { return BattleConfig::Instance(); }
 
 }  // namespace
 
@@ -32,14 +31,11 @@ engine::SceneObject* ActorModel::Model(bool choiceBottom) const {
 }
 
 ActorSizeType ActorModel::heightSizeType() const {
-  const BattleConfig* config = Config();
-  return config ? SizeOf(config->BodyHeightBorder, _bodyData.height) : SizeOf(BattleConfig().BodyHeightBorder, _bodyData.height);
+  return static_cast<ActorSizeType>(BattleConfig::SizeClass(Config().BodyHeightBorder, _bodyData.height));
 }
 
 ActorSizeType ActorModel::radiusSizeType() const {
-  const BattleConfig* config = Config();
-  return config ? SizeOf(config->BodyRadiusBorder, _bodyData.rangeRadius)
-                : SizeOf(BattleConfig().BodyRadiusBorder, _bodyData.rangeRadius);
+  return static_cast<ActorSizeType>(BattleConfig::SizeClass(Config().BodyRadiusBorder, _bodyData.rangeRadius));
 }
 
 std::vector<engine::SceneObject*> ActorModel::FilledSlots() const {

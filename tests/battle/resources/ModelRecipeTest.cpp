@@ -4,6 +4,8 @@
 #include "battle/resources/WeaponModelRecipe.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
+#include "tests/battle/ResourceFolder.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -162,6 +164,94 @@ TEST_F(ModelRecipeTest, WeaponTakesMeshesAndOnlyTheFirstMuzzle) {
   int muzzles = 0;
   weapon->_model->ForEachInSubtree([&](const engine::SceneObject& o) { muzzles += o.Name() == "muzzle"; });
   EXPECT_EQ(muzzles, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class ActorModelHalvesTest : public engine::testing::EngineTest {};
+
+// Top and Bottom halves with skinned meshes, plus a Bone skeleton that takes them over.
+TEST_F(ActorModelHalvesTest, TwoHalvesMoveOntoTheBoneSkeleton) {
+  auto half = [](const char* name) {
+    engine::SceneObject* root = engine::SceneObject::Create(name);
+    engine::SceneObject* mesh = engine::SceneObject::Create(std::string(name) + "_mesh");
+    mesh->GetTransform()->SetParent(root->GetTransform());
+    engine::SceneObject* oldBone = engine::SceneObject::Create("joint_Spine");
+    oldBone->GetTransform()->SetParent(root->GetTransform());
+    auto* renderer = mesh->AddComponent<engine::SkinnedMeshRenderer>();
+    renderer->SetBones({oldBone->GetTransform()});
+    return root;
+  };
+  engine::SceneObject* bone = engine::SceneObject::Create("Bone");
+  bone->AddComponent<engine::Animator>();
+  engine::SceneObject* offset = engine::SceneObject::Create("CHARA_OFFSET");
+  offset->GetTransform()->SetParent(bone->GetTransform());
+  engine::SceneObject* spine = engine::SceneObject::Create("joint_Spine");
+  spine->GetTransform()->SetParent(offset->GetTransform());
+
+  Battle::ActorModel model;
+  engine::SceneObject* top = half("Top");
+  engine::SceneObject* bottom = half("Bottom");
+  model.SetSlot(Battle::ActorModel::ArrayIndex::Top, top);
+  model.SetSlot(Battle::ActorModel::ArrayIndex::Bottom, bottom);
+  model.SetSlot(Battle::ActorModel::ArrayIndex::Bone, bone);
+  EXPECT_EQ(model.Model(), bone);
+  engine::SceneObject* set = engine::SceneObject::Create("ModelSet");
+  engine::RuntimeAnimatorController controller("c");
+  model.ModelInitialize(set->GetTransform(), &controller);
+
+  EXPECT_EQ(model.Slot(Battle::ActorModel::ArrayIndex::Top), nullptr);
+  EXPECT_EQ(model.Slot(Battle::ActorModel::ArrayIndex::Bottom), nullptr);
+  EXPECT_EQ(bone->GetTransform()->Parent(), set->GetTransform());
+  EXPECT_EQ(bone->GetComponent<engine::Animator>()->GetRuntimeAnimatorController(), &controller);
+  std::vector<engine::SkinnedMeshRenderer*> renderers = bone->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
+  ASSERT_EQ(renderers.size(), 2u);
+  for (engine::SkinnedMeshRenderer* renderer : renderers) {
+    EXPECT_EQ(renderer->GetTransform()->Parent(), bone->GetTransform());
+    ASSERT_FALSE(renderer->Bones().empty());
+    EXPECT_EQ(renderer->Bones()[0], spine->GetTransform());
+    // The extra bones follow: the move offset and the skeleton root's proxy.
+    ASSERT_EQ(renderer->Bones().size(), 3u);
+    EXPECT_EQ(renderer->Bones()[1], model._moveOffset.Get());
+  }
+  engine::Ref<engine::SceneObject> topRef(top);
+  Step();
+  EXPECT_FALSE(topRef);
+}
+
+TEST_F(ActorModelHalvesTest, ControllerReplacementAndDeactivationByName) {
+  engine::SceneObject* top = engine::SceneObject::Create("Top");
+  top->AddComponent<engine::Animator>();
+  engine::SceneObject* cape = engine::SceneObject::Create("acc_Cape");
+  cape->GetTransform()->SetParent(top->GetTransform());
+  Battle::ActorModel model;
+  model.SetSlot(Battle::ActorModel::ArrayIndex::Top, top);
+  engine::RuntimeAnimatorController controller("c");
+  model.ReplaceAnimatorController(&controller);
+  EXPECT_EQ(top->GetComponent<engine::Animator>()->GetRuntimeAnimatorController(), &controller);
+  model.SetDiactiveOrder(nullptr, Battle::ActorModel::ArrayIndex::Top);
+  EXPECT_TRUE(cape->ActiveSelf());
+  const std::vector<std::string> names{"Cape"};
+  model.SetDiactiveOrder(&names, Battle::ActorModel::ArrayIndex::Top);
+  EXPECT_FALSE(cape->ActiveSelf());
+}
+
+TEST_F(ActorModelHalvesTest, SizeClassesUseTheConfiguredBorders) {
+  battletest::ResourceFolder folder("actor_size");
+  folder.Write("DataAsset/BattleConfig.asset",
+               R"({"type": "Battle.BattleConfig", "fields": {"BodyHeightBorder": [1, 2, 3], "BodyRadiusBorder": [1, 2, 3]}})");
+  struct Case {
+    float value;
+    Battle::ActorSizeType size;
+  };
+  for (const Case c : {Case{2, Battle::ActorSizeType::L}, Case{3.5f, Battle::ActorSizeType::LL},
+                       Case{0.5f, Battle::ActorSizeType::S}}) {
+    Battle::ActorModel model({c.value, c.value, 0, 0, 2}, false);
+    EXPECT_EQ(model.heightSizeType(), c.size) << c.value;
+    EXPECT_EQ(model.radiusSizeType(), c.size) << c.value;
+  }
 }
 
 }  // namespace
