@@ -10,6 +10,8 @@
 #include "engine/SceneObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Light.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "foundation/MaterialShaderAutoReference.h"
 #include "engine/rendering/RenderSettings.h"
 #include "engine/rendering/Shader.h"
 #include "tests/support/EngineTest.h"
@@ -118,6 +120,18 @@ TEST_F(MapFactoryTest, CreatePlacesMapAppliesLightingAndAddsField) {
   EXPECT_FLOAT_EQ(rimColor->color.g, 0.0f);
   EXPECT_FLOAT_EQ(light->ShadowStrength(), 0.4f);
   ExpectNear(sun->GetTransform()->LocalEulerAngles(), {70, 30, 0});
+}
+
+TEST_F(MapFactoryTest, ParentsShaderReferenceIsRefreshedForTheNewRenderers) {
+  engine::SceneObject* parent = engine::SceneObject::Create("MapParent");
+  auto* reference = parent->AddComponent<foundation::MaterialShaderAutoReference>();
+  engine::SceneObject* model = engine::SceneObject::CreateTemplate("Stage");
+  engine::SceneObject::CreateTemplate("Rock", model)->AddComponent<engine::MeshRenderer>();
+  Battle::MapRecipe recipe;
+  recipe.mapModel = model;
+  auto* factory = engine::SceneObject::Create("factory")->AddComponent<Battle::MapFactory>();
+  ASSERT_NE(factory->Create(&recipe, parent->GetTransform()), nullptr);
+  EXPECT_EQ(reference->rendererCount, 1);
 }
 
 TEST_F(MapFactoryTest, MissingRecipeOrModelGivesNoField) {

@@ -2,6 +2,7 @@
 
 #include "battle/resources/ActorModelRecipe.h"
 #include "battle/resources/WeaponModelRecipe.h"
+#include "chara/lighting/SkinnedMeshCombiner.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
@@ -19,6 +20,7 @@ class ModelRecipeTest : public engine::testing::EngineTest {
   static engine::SceneObject* Character(bool withHeadNode) {
     engine::SceneObject* root = Node("Chara", nullptr);
     root->AddComponent<engine::Animator>();
+    root->AddComponent<Chara::Lighting::SkinnedMeshCombiner>();
     engine::SceneObject* offset = Node("CHARA_OFFSET", root);
     engine::SceneObject* joint = Node("joint_Root", offset);
     engine::SceneObject* neck = Node("joint_Neck", joint);
@@ -52,6 +54,8 @@ TEST_F(ModelRecipeTest, ActorModelBuildsNodesScaleAndMoveOffset) {
   engine::SceneObject* top = model->Model();
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->Name(), "Chara");
+  EXPECT_TRUE(top->GetComponent<Chara::Lighting::SkinnedMeshCombiner>()->merged);
+  EXPECT_FALSE(recipe.modelTemplate->GetComponent<Chara::Lighting::SkinnedMeshCombiner>()->merged);
   EXPECT_EQ(model->_modelParent->GetSceneObject()->Name(), "ModelSet");
   EXPECT_EQ(model->_modelParent->Parent()->GetSceneObject()->Name(), "ModelParent");
   EXPECT_FLOAT_EQ(model->_modelParent->Parent()->LocalScale().x, 1.5f);
