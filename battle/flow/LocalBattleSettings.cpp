@@ -4,7 +4,6 @@
 
 namespace Battle {
 
-ENGINE_REGISTER_TYPE(BattleInfoRecipe);
 ENGINE_REGISTER_TYPE(LocalBattleSettings);
 
 }  // namespace Battle

@@ -28,12 +28,16 @@ class SkinnedMeshRenderer : public Renderer {
   // A weight never set reads as 0.
   float GetBlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight) { blendShapeWeights_[index] = weight; }
+  // Keeps skinning while outside every view.
+  bool UpdateWhenOffscreen() const { return updateWhenOffscreen_; }
+  void SetUpdateWhenOffscreen(bool on) { updateWhenOffscreen_ = on; }
 
   static void DescribeFields(auto& f) {
     Renderer::DescribeFields(f);
     f.Field("bones", &SkinnedMeshRenderer::bones_);
     f.Field("rootBone", &SkinnedMeshRenderer::rootBone_);
     f.Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh_);
+    f.Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen_);
   }
 
  private:
@@ -41,6 +45,7 @@ class SkinnedMeshRenderer : public Renderer {
   Ref<Transform> rootBone_;
   Ref<Mesh> sharedMesh_;
   std::map<int, float> blendShapeWeights_;
+  bool updateWhenOffscreen_ = false;
 };
 
 }  // namespace engine

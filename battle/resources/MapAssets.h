@@ -1,0 +1,15 @@
+#pragma once
+// The assets of one map.
+#include "engine/Object.h"
+
+namespace Battle {
+
+class MapRecipe;
+
+class MapAssets {
+ public:
+  virtual ~MapAssets() = default;
+  engine::Ref<MapRecipe> recipe;
+};
+
+}  // namespace Battle
