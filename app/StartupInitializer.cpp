@@ -9,6 +9,7 @@
 #include "net/player/User.h"
 #include "platform/devices/DeviceServices.h"
 #include "platform/services/CrashReporter.h"
+#include "ui/GrowthParameterTables.h"
 
 namespace app {
 namespace {
@@ -60,6 +61,7 @@ void StartupInitializer::InitializeSystem() {
   // The player state answers the models read from replies and the services that ask who is
   // signed in, from the first call on.
   Ostrel::Network::User::Install();
+  ui::GrowthParameterTables::Install();
   GetSceneObject()->AddComponent<platform::CrashReporterBehaviour>();
   GetSceneObject()->AddComponent<platform::devices::DeviceServicesBehaviour>();
   if (const ApplicationEnvironment* env = ApplicationEnvironment::Instance())

@@ -35,6 +35,7 @@
 #include "net/models/EntityUserRank.h"
 #include "net/models/EntityUserWeapon.h"
 #include "net/models/EntityUserWeaponCapacity.h"
+#include "net/player/UserPlayerAssets.h"
 #include "net/services/NetServices.h"
 #include "platform/text/CompositeFormat.h"
 #include "ui/ID2Text.h"
@@ -177,6 +178,7 @@ void User::Install() {
   auto player = std::make_shared<SignedInPlayer>();
   app::ServiceSlot<app::ISignedInPlayer>::Set(player);
   app::ServiceSlot<app::ISignedInUser>::Set(player);
+  app::ServiceSlot<QoUI::IPlayerAssets>::Set(std::make_shared<UserPlayerAssets>());
 }
 
 // --- stored records ---------------------------------------------------------------------------
