@@ -301,6 +301,7 @@ engine::Routine ApiUtility::ReturnToTitleRoutine() {
     co_return;
   }
   app::InputController::ForceEnable();
+  if (Services::ILobbyManager* lobby = NetServices::LobbyManager()) lobby->SetGlobalBackButtonDisabled(false);
   if (app::IWindowStack* windows = app::ServiceSlot<app::IWindowStack>::Get()) windows->CloseAll();
   while (true) {
     app::IWindowStack* windows = app::ServiceSlot<app::IWindowStack>::Get();

@@ -5,6 +5,7 @@
 #include <any>
 
 #include "app/GameDefine.h"
+#include "app/InputController.h"
 #include "engine/Debug.h"
 #include "engine/SystemInfo.h"
 #include "net/apicore/ApiFilter.h"
@@ -254,8 +255,11 @@ TEST_F(GameServerErrorTest, MaintenanceOnALobbyCallShowsTheWindowAndReturnsToThe
   EXPECT_EQ(Last().buttons, (std::vector<std::string>{"c_gototitle"}));
   EXPECT_EQ(Last().sound, CommonDialogueSoundType::ERROR);
 
+  app::InputController::Disable();
   dialogue->Press(0);
   EXPECT_EQ(windows->closeAllCalls, 1);
+  EXPECT_TRUE(app::InputController::IsEnable()) << "input comes back for the title";
+  EXPECT_FALSE(lobby->backButtonDisabled);
   Step(3);
   EXPECT_EQ(lobby->returns, 0) << "waits until every window has closed";
   windows->open = false;
