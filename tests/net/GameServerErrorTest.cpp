@@ -371,4 +371,26 @@ TEST_F(GameServerErrorTest, WithoutABackdropTheTitleButtonReturnsNowhere) {
   EXPECT_FALSE(ApiUtility::IsGoingToTitle()) << "the mark is cleared, so a later return can run";
 }
 
+TEST_F(GameServerErrorTest, ALostConnectionWithoutADialogToShowEndsTheCallInsteadOfHolding) {
+  Ostrel::Network::Services::NetServices::SetCommonDialogue(nullptr);
+  server.Script("/game_server/api/users/status.mpac", ScriptedReply::Dropped());
+  nettest::Status call;
+  ASSERT_TRUE(Run(call, std::chrono::seconds(5)));
+  EXPECT_FALSE(call.IsSuccess());
+}
+
+TEST_F(GameServerErrorTest, AReturnStoppedOnTheWayDoesNotBlockTheNextOne) {
+  auto windows = InstallBackdrop();
+  ApiUtility::GotoTitleByError(15000200);
+  dialogue->Press(0);
+  ASSERT_TRUE(ApiUtility::IsGoingToTitle());
+  lobby->host->StopAllRoutines();
+  EXPECT_FALSE(ApiUtility::IsGoingToTitle());
+  ApiUtility::GotoTitleByError(15000200);
+  dialogue->Press(0);
+  windows->open = false;
+  Step(3);
+  EXPECT_EQ(lobby->returns, 1);
+}
+
 }  // namespace
