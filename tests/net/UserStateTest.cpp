@@ -20,6 +20,7 @@
 #include "net/models/EntityUserItemGrow.h"
 #include "net/models/EntityUserItemTicket.h"
 #include "net/models/EntityUserPrivate.h"
+#include "ui/IPlayerAssets.h"
 #include "net/models/EntityUserProfile.h"
 #include "net/models/EntityUserWeapon.h"
 #include "net/models/EntityUserWeaponCapacity.h"
@@ -504,6 +505,27 @@ TEST_F(UserStateTest, InstallFillsTheSlotsThatReadThePlayerState) {
   EXPECT_EQ(signedIn->signedInUserId(), "me");
   User::Logout();
   EXPECT_FALSE(signedIn->signedInUserId());
+}
+
+TEST_F(UserStateTest, IconsSeeTheOwnedRecordsThroughTheInstalledPlayerAssets) {
+  EXPECT_FALSE(QoUI::IPlayerAssets::Current());
+  User::Install();
+  const QoUI::IPlayerAssets* assets = QoUI::IPlayerAssets::Current();
+  ASSERT_TRUE(assets);
+  GiveList(&User::RefreshWeapons, {Weapon("w1")}, true);
+  GiveList(&User::RefreshBuddies, {Buddy("b1")}, true);
+  GiveList(&User::RefreshCharacters, {Character(1, "me", 2)}, true);
+  auto deck = Deck(3);
+  deck->pc_user_weapon_id = "w1";
+  GiveList(&User::RefreshDecks, {deck}, true);
+
+  EXPECT_EQ(assets->FindWeapon("w1"), User::FindWeapon("w1"));
+  EXPECT_FALSE(assets->FindWeapon("nope"));
+  EXPECT_EQ(assets->FindBuddy("b1"), User::FindBuddy("b1"));
+  EXPECT_EQ(assets->FindCharacter(1), User::FindCharacter(1));
+  EXPECT_EQ(assets->DeckPlayerWeaponId(3), "w1");
+  EXPECT_FALSE(assets->DeckPlayerWeaponId(4));
+  EXPECT_EQ(assets->gender(), User::gender());
 }
 
 }  // namespace
