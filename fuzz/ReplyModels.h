@@ -241,25 +241,6 @@ struct QuietBanner : Ostrel::Network::Services::IEmergencyMessage {
   std::size_t shown = 0;
 };
 
-// Takes what every grant hands over, so the grant's sources run as they do for the player state.
-struct TakingPlayer : Ostrel::Network::Services::IPlayerItemRefresh {
-  template <class T>
-  static void Take(Ostrel::Network::IUserItemSource<T>& source) {
-    std::shared_ptr<T> item;
-    source.Update(item);
-  }
-  void RefreshCharacters(Ostrel::Network::IUserItemListSource<models::EntityUserCharacter>& s, bool) override { Take(s); }
-  void RefreshBuddies(Ostrel::Network::IUserItemListSource<models::EntityUserBuddy>& s, bool) override { Take(s); }
-  void RefreshWeapons(Ostrel::Network::IUserItemListSource<models::EntityUserWeapon>& s, bool) override { Take(s); }
-  void RefreshCurrency(Ostrel::Network::IUserItemSource<models::EntityUserCurrency>& s) override { Take(s); }
-  void RefreshCoin(Ostrel::Network::IUserItemSource<models::EntityUserCoin>& s) override { Take(s); }
-  void RefreshMedalItems(Ostrel::Network::IUserItemListSource<models::EntityUserItemMedal>& s, bool) override { Take(s); }
-  void RefreshMaterialItems(Ostrel::Network::IUserItemListSource<models::EntityUserItemMaterial>& s, bool) override { Take(s); }
-  void RefreshBoosterItems(Ostrel::Network::IUserItemListSource<models::EntityUserItemBoost>& s, bool) override { Take(s); }
-  void RefreshGrowthItems(Ostrel::Network::IUserItemListSource<models::EntityUserItemGrow>& s, bool) override { Take(s); }
-  void RefreshTicketItems(Ostrel::Network::IUserItemListSource<models::EntityUserItemTicket>& s, bool) override { Take(s); }
-};
-
 template <class... T>
 void SetUpReplies(ModelList<T...>) {
   FreshWorld();
@@ -269,7 +250,6 @@ void SetUpReplies(ModelList<T...>) {
   Ostrel::Network::User::SetUserId("fuzz");
   services::NetServices::SetCommonHeader(std::make_shared<QuietHeader>());
   services::NetServices::SetEmergencyMessage(std::make_shared<QuietBanner>());
-  services::NetServices::SetPlayerItemRefresh(std::make_shared<TakingPlayer>());
   services::NetServices::SetWeaponGroup([](std::int32_t id) -> std::optional<std::int32_t> { return id / 10; });
   (T::SetCaching(true), ...);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/master/MasterData.h"
-#include "net/services/NetServices.h"
 
 namespace Ostrel::Network::Models {
 
@@ -12,18 +11,12 @@ namespace {
 template <class T>
 using List = std::optional<std::vector<std::shared_ptr<T>>>;
 
-template <class T>
-std::shared_ptr<std::vector<std::shared_ptr<T>>> Shared(const List<T>& list) {
-  if (!list) return nullptr;
-  return std::make_shared<std::vector<std::shared_ptr<T>>>(*list);
-}
-
 // The obtained ones followed by the updated ones.
 template <class T>
-std::shared_ptr<std::vector<std::shared_ptr<T>>> Joined(const List<T>& obtained, const List<T>& updated) {
-  auto joined = std::make_shared<std::vector<std::shared_ptr<T>>>();
-  if (obtained) joined->insert(joined->end(), obtained->begin(), obtained->end());
-  if (updated) joined->insert(joined->end(), updated->begin(), updated->end());
+List<T> Joined(const List<T>& obtained, const List<T>& updated) {
+  std::vector<std::shared_ptr<T>> joined;
+  if (obtained) joined.insert(joined.end(), obtained->begin(), obtained->end());
+  if (updated) joined.insert(joined.end(), updated->begin(), updated->end());
   return joined;
 }
 
@@ -36,21 +29,19 @@ bool AnyOf(const List<T>& list, Pred pred) {
 
 void EntityItemAcquireResult::OnAfterRead() {
   if (!Caching()) return;
-  auto* player = Services::NetServices::PlayerItemRefresh();
-  if (!player) return;
-  if (character) player->RefreshCharacters(*this, false);
-  if (buddy) player->RefreshBuddies(*this, false);
+  if (character) User::RefreshCharacters(*this, false);
+  if (buddy) User::RefreshBuddies(*this, false);
   if (weapon) {
-    player->RefreshWeapons(*this, false);
-    player->SetSoulbrandStorageNumber(weapon->badge_number.value_or(0));
+    User::RefreshWeapons(*this, false);
+    User::SetSoulbrandStorageNumber(*weapon);
   }
-  if (currency) player->RefreshCurrency(*this);
-  if (coin) player->RefreshCoin(*this);
-  if (item_medals) player->RefreshMedalItems(*this, false);
-  if (item_materials) player->RefreshMaterialItems(*this, false);
-  if (item_boosts) player->RefreshBoosterItems(*this, false);
-  if (item_grows) player->RefreshGrowthItems(*this, false);
-  if (item_tickets) player->RefreshTicketItems(*this, false);
+  if (currency) User::RefreshCurrency(*this);
+  if (coin) User::RefreshCoin(*this);
+  if (item_medals) User::RefreshMedalItems(*this, false);
+  if (item_materials) User::RefreshMaterialItems(*this, false);
+  if (item_boosts) User::RefreshBoosterItems(*this, false);
+  if (item_grows) User::RefreshGrowthItems(*this, false);
+  if (item_tickets) User::RefreshTicketItems(*this, false);
 }
 
 bool EntityItemAcquireResult::IsNewCharacter(std::int32_t id) const {
@@ -71,34 +62,34 @@ bool EntityItemAcquireResult::IsNewWeapon(std::int32_t id) const {
   return AnyOf(weapon->weapon_collections, [&](const EntityWeaponCollection& c) { return c.mst_weapon_group_id == group; });
 }
 
-void EntityItemAcquireResult::Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserCharacter>>>& item) {
-  item = character ? Joined(character->new_characters, character->update_characters) : nullptr;
+void EntityItemAcquireResult::Update(List<EntityUserCharacter>& items) {
+  items = character ? Joined(character->new_characters, character->update_characters) : std::nullopt;
 }
-void EntityItemAcquireResult::Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserBuddy>>>& item) {
-  item = buddy ? Joined(buddy->new_buddies, buddy->update_buddies) : nullptr;
+void EntityItemAcquireResult::Update(List<EntityUserBuddy>& items) {
+  items = buddy ? Joined(buddy->new_buddies, buddy->update_buddies) : std::nullopt;
 }
-void EntityItemAcquireResult::Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserWeapon>>>& item) {
-  item = weapon ? Shared(weapon->new_weapons) : nullptr;
+void EntityItemAcquireResult::Update(List<EntityUserWeapon>& items) {
+  items = weapon ? weapon->new_weapons : std::nullopt;
 }
 void EntityItemAcquireResult::Update(std::shared_ptr<EntityUserCurrency>& item) { item = currency; }
 void EntityItemAcquireResult::Update(std::shared_ptr<EntityUserCoin>& item) { item = coin; }
-void EntityItemAcquireResult::Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserItemMedal>>>& item) {
-  item = Shared(item_medals);
+void EntityItemAcquireResult::Update(List<EntityUserItemMedal>& items) {
+  items = item_medals;
 }
-void EntityItemAcquireResult::Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserItemMaterial>>>& item) {
-  item = Shared(item_materials);
+void EntityItemAcquireResult::Update(List<EntityUserItemMaterial>& items) {
+  items = item_materials;
 }
-void EntityItemAcquireResult::Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserItemBoost>>>& item) {
-  item = Shared(item_boosts);
+void EntityItemAcquireResult::Update(List<EntityUserItemBoost>& items) {
+  items = item_boosts;
 }
-void EntityItemAcquireResult::Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserItemGrow>>>& item) {
-  item = Shared(item_grows);
+void EntityItemAcquireResult::Update(List<EntityUserItemGrow>& items) {
+  items = item_grows;
 }
-void EntityItemAcquireResult::Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserItemTicket>>>& item) {
-  item = Shared(item_tickets);
+void EntityItemAcquireResult::Update(List<EntityUserItemTicket>& items) {
+  items = item_tickets;
 }
-void EntityItemAcquireResult::Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserCostumes>>>& item) {
-  item = Shared(new_costumes);
+void EntityItemAcquireResult::Update(List<EntityUserCostumes>& items) {
+  items = new_costumes;
 }
 
 }  // namespace Ostrel::Network::Models

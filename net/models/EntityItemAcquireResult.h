@@ -19,7 +19,7 @@
 #include "net/models/EntityUserItemMedal.h"
 #include "net/models/EntityUserItemTicket.h"
 #include "net/models/WireModel.h"
-#include "net/player/IUserItemSource.h"
+#include "net/player/User.h"
 #include "platform/DateTime.h"
 
 namespace Ostrel::Network::Models {
@@ -27,17 +27,17 @@ namespace Ostrel::Network::Models {
 // What a call granted. Once read (while its caching is on) it pushes the grant into the
 // player state; it also answers whether a granted character, buddy or weapon is new.
 class EntityItemAcquireResult : public WireModel<EntityItemAcquireResult>,
-                                public IUserItemListSource<EntityUserCharacter>,
-                                public IUserItemListSource<EntityUserBuddy>,
-                                public IUserItemListSource<EntityUserWeapon>,
-                                public IUserItemSource<EntityUserCurrency>,
-                                public IUserItemSource<EntityUserCoin>,
-                                public IUserItemListSource<EntityUserItemMedal>,
-                                public IUserItemListSource<EntityUserItemMaterial>,
-                                public IUserItemListSource<EntityUserItemBoost>,
-                                public IUserItemListSource<EntityUserItemGrow>,
-                                public IUserItemListSource<EntityUserItemTicket>,
-                                public IUserItemListSource<EntityUserCostumes> {
+                                public User::IUserItemListSource<EntityUserCharacter>,
+                                public User::IUserItemListSource<EntityUserBuddy>,
+                                public User::IUserItemListSource<EntityUserWeapon>,
+                                public User::IUserItemSource<EntityUserCurrency>,
+                                public User::IUserItemSource<EntityUserCoin>,
+                                public User::IUserItemListSource<EntityUserItemMedal>,
+                                public User::IUserItemListSource<EntityUserItemMaterial>,
+                                public User::IUserItemListSource<EntityUserItemBoost>,
+                                public User::IUserItemListSource<EntityUserItemGrow>,
+                                public User::IUserItemListSource<EntityUserItemTicket>,
+                                public User::IUserItemListSource<EntityUserCostumes> {
  public:
   std::optional<std::vector<std::shared_ptr<EntityItemUnit>>> request_item_units;  // as requested
   std::shared_ptr<EntityGetWeapons> weapon;
@@ -83,17 +83,19 @@ class EntityItemAcquireResult : public WireModel<EntityItemAcquireResult>,
   // As a source of the player state: characters and buddies are the new ones followed by the
   // updated ones (a missing list counts as empty; null without the part), weapons the new
   // ones; the rest as they are.
-  void Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserCharacter>>>& item) override;
-  void Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserBuddy>>>& item) override;
-  void Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserWeapon>>>& item) override;
+  template <class T>
+  using List = std::optional<std::vector<std::shared_ptr<T>>>;
+  void Update(List<EntityUserCharacter>& items) override;
+  void Update(List<EntityUserBuddy>& items) override;
+  void Update(List<EntityUserWeapon>& items) override;
   void Update(std::shared_ptr<EntityUserCurrency>& item) override;
   void Update(std::shared_ptr<EntityUserCoin>& item) override;
-  void Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserItemMedal>>>& item) override;
-  void Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserItemMaterial>>>& item) override;
-  void Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserItemBoost>>>& item) override;
-  void Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserItemGrow>>>& item) override;
-  void Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserItemTicket>>>& item) override;
-  void Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserCostumes>>>& item) override;
+  void Update(List<EntityUserItemMedal>& items) override;
+  void Update(List<EntityUserItemMaterial>& items) override;
+  void Update(List<EntityUserItemBoost>& items) override;
+  void Update(List<EntityUserItemGrow>& items) override;
+  void Update(List<EntityUserItemTicket>& items) override;
+  void Update(List<EntityUserCostumes>& items) override;
 };
 
 }  // namespace Ostrel::Network::Models

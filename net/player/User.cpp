@@ -128,7 +128,6 @@ void RefreshList(std::shared_ptr<Map>& stored, const std::vector<std::shared_ptr
     stored = std::move(incoming);
     return;
   }
-  if (stored == incoming) return;
   for (auto& [k, v] : *incoming) stored->GetOrAdd(k) = std::move(v);
 }
 
@@ -322,8 +321,10 @@ std::string User::GetEfficacyPeriodsText() {
       }
     }
   }
-  std::stable_sort(lines.begin(), lines.end(), [](const EfficacyPeriodViewData& a, const EfficacyPeriodViewData& b) {
-    if (a.Value != b.Value) return a.Value > b.Value;
+  // A value that is not a number sorts last, so that the order stays a strict weak one.
+  auto rank = [](float v) { return std::isnan(v) ? -std::numeric_limits<float>::infinity() : v; };
+  std::stable_sort(lines.begin(), lines.end(), [&rank](const EfficacyPeriodViewData& a, const EfficacyPeriodViewData& b) {
+    if (rank(a.Value) != rank(b.Value)) return rank(a.Value) > rank(b.Value);
     if (a.endTime.has_value() != b.endTime.has_value()) return !a.endTime.has_value();
     return a.endTime && *a.endTime < *b.endTime;
   });

@@ -13,7 +13,6 @@ struct Installed {
   std::shared_ptr<ILoadingOverlay> loadingOverlay;
   std::shared_ptr<ILobbyManager> lobbyManager;
   std::shared_ptr<IEntityUtility> entityUtility;
-  std::shared_ptr<IPlayerItemRefresh> playerItemRefresh;
   NetServices::WeaponGroupLookup weaponGroup;
 };
 
@@ -37,10 +36,6 @@ ILobbyManager* NetServices::LobbyManager() { return State().lobbyManager.get(); 
 void NetServices::SetLobbyManager(std::shared_ptr<ILobbyManager> service) { State().lobbyManager = std::move(service); }
 IEntityUtility* NetServices::EntityUtility() { return State().entityUtility.get(); }
 void NetServices::SetEntityUtility(std::shared_ptr<IEntityUtility> service) { State().entityUtility = std::move(service); }
-IPlayerItemRefresh* NetServices::PlayerItemRefresh() { return State().playerItemRefresh.get(); }
-void NetServices::SetPlayerItemRefresh(std::shared_ptr<IPlayerItemRefresh> service) {
-  State().playerItemRefresh = std::move(service);
-}
 const NetServices::WeaponGroupLookup& NetServices::WeaponGroup() { return State().weaponGroup; }
 void NetServices::SetWeaponGroup(WeaponGroupLookup lookup) { State().weaponGroup = std::move(lookup); }
 

@@ -13,7 +13,6 @@
 #include "net/services/IEntityUtility.h"
 #include "net/services/ILoadingOverlay.h"
 #include "net/services/ILobbyManager.h"
-#include "net/services/IPlayerItemRefresh.h"
 
 namespace Ostrel::Network::Services {
 
@@ -31,8 +30,6 @@ class NetServices {
   static void SetLobbyManager(std::shared_ptr<ILobbyManager> service);
   static IEntityUtility* EntityUtility();
   static void SetEntityUtility(std::shared_ptr<IEntityUtility> service);
-  static IPlayerItemRefresh* PlayerItemRefresh();
-  static void SetPlayerItemRefresh(std::shared_ptr<IPlayerItemRefresh> service);
 
   // The group id of a weapon master row, when the weapon master table is loaded and has it.
   using WeaponGroupLookup = std::function<std::optional<std::int32_t>(std::int32_t mstWeaponId)>;

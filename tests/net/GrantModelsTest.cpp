@@ -6,7 +6,7 @@
 #include "net/models/ResponsePresentList.h"
 #include "net/models/ResponsePresentReceive.h"
 #include "net/models/ResponseLotteryCast.h"
-#include "net/services/NetServices.h"
+#include "net/player/User.h"
 #include "platform/WireReader.h"
 #include "tests/net/ReplySamples.h"
 #include "tests/support/EngineTest.h"
@@ -14,88 +14,63 @@
 namespace {
 
 using namespace Ostrel::Network::Models;
-using Ostrel::Network::IUserItemListSource;
-using Ostrel::Network::IUserItemSource;
-using Ostrel::Network::Services::NetServices;
+using Ostrel::Network::User;
 
-std::string Ids(const std::shared_ptr<std::vector<std::shared_ptr<EntityUserCharacter>>>& list) {
-  if (!list) return "null";
+template <class Map>
+std::string Keys(const std::shared_ptr<Map>& map) {
+  if (!map) return "null";
   std::string out;
-  for (const auto& c : *list) out += (out.empty() ? "" : ",") + std::to_string(c->mst_character_id);
+  for (const auto& [key, value] : *map) {
+    if (!out.empty()) out += ",";
+    if constexpr (std::is_same_v<typename Map::key_type, std::string>) {
+      out += key;
+    } else {
+      out += std::to_string(key);
+    }
+  }
   return out;
 }
-std::string Ids(const std::shared_ptr<std::vector<std::shared_ptr<EntityUserBuddy>>>& list) {
-  if (!list) return "null";
+
+std::string Amounts(const std::shared_ptr<User::ItemMap>& items) {
+  if (!items) return "null";
   std::string out;
-  for (const auto& b : *list) out += (out.empty() ? "" : ",") + b->id;
+  for (const auto& [id, amount] : *items) out += (out.empty() ? "" : ",") + std::to_string(id) + ":" + std::to_string(amount);
   return out;
 }
-std::string Ids(const std::shared_ptr<std::vector<std::shared_ptr<EntityUserWeapon>>>& list) {
-  if (!list) return "null";
-  std::string out;
-  for (const auto& w : *list) out += (out.empty() ? "" : ",") + w->id;
-  return out;
-}
-template <class T>
-std::string Count(const std::shared_ptr<std::vector<std::shared_ptr<T>>>& list) {
-  return list ? std::to_string(list->size()) : "null";
-}
-
-// Writes down every refresh a grant makes, with what its source handed over.
-struct RecordingPlayer : Ostrel::Network::Services::IPlayerItemRefresh {
-  std::vector<std::string> log;
-  void RefreshCharacters(IUserItemListSource<EntityUserCharacter>& source, bool overwrite) override {
-    std::shared_ptr<std::vector<std::shared_ptr<EntityUserCharacter>>> list;
-    source.Update(list);
-    log.push_back("characters " + Ids(list) + (overwrite ? " overwrite" : ""));
-  }
-  void RefreshBuddies(IUserItemListSource<EntityUserBuddy>& source, bool overwrite) override {
-    std::shared_ptr<std::vector<std::shared_ptr<EntityUserBuddy>>> list;
-    source.Update(list);
-    log.push_back("buddies " + Ids(list) + (overwrite ? " overwrite" : ""));
-  }
-  void RefreshWeapons(IUserItemListSource<EntityUserWeapon>& source, bool overwrite) override {
-    std::shared_ptr<std::vector<std::shared_ptr<EntityUserWeapon>>> list;
-    source.Update(list);
-    log.push_back("weapons " + Ids(list) + (overwrite ? " overwrite" : ""));
-  }
-  void SetSoulbrandStorageNumber(std::int32_t number) override { log.push_back("storage badge " + std::to_string(number)); }
-  void RefreshCurrency(IUserItemSource<EntityUserCurrency>& source) override {
-    std::shared_ptr<EntityUserCurrency> currency;
-    source.Update(currency);
-    log.push_back("currency " + (currency ? std::to_string(currency->fc) : "null"));
-  }
-  void RefreshCoin(IUserItemSource<EntityUserCoin>& source) override {
-    std::shared_ptr<EntityUserCoin> coin;
-    source.Update(coin);
-    log.push_back("coin " + (coin ? std::to_string(coin->pay_coin) : "null"));
-  }
-  template <class T>
-  void Items(const char* kind, IUserItemListSource<T>& source, bool overwrite) {
-    std::shared_ptr<std::vector<std::shared_ptr<T>>> list;
-    source.Update(list);
-    log.push_back(std::string(kind) + " " + Count(list) + (overwrite ? " overwrite" : ""));
-  }
-  void RefreshMedalItems(IUserItemListSource<EntityUserItemMedal>& s, bool o) override { Items("medals", s, o); }
-  void RefreshMaterialItems(IUserItemListSource<EntityUserItemMaterial>& s, bool o) override { Items("materials", s, o); }
-  void RefreshBoosterItems(IUserItemListSource<EntityUserItemBoost>& s, bool o) override { Items("boosts", s, o); }
-  void RefreshGrowthItems(IUserItemListSource<EntityUserItemGrow>& s, bool o) override { Items("grows", s, o); }
-  void RefreshTicketItems(IUserItemListSource<EntityUserItemTicket>& s, bool o) override { Items("tickets", s, o); }
-};
-
-// The player's own records pushed by their own steps, into the same log.
-struct RecordingUtility : Ostrel::Network::Services::IEntityUtility {
-  explicit RecordingUtility(std::vector<std::string>& log) : log(log) {}
-  void Refresh(const std::shared_ptr<EntityUserCoin>& coin) override { log.push_back("own coin " + std::to_string(coin->pay_coin)); }
-  std::vector<std::string>& log;
-};
 
 class GrantModelsTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    player = std::make_shared<RecordingPlayer>();
-    NetServices::SetPlayerItemRefresh(player);
+    User::Install();
+    User::SetUserId("me");
+    auto characters = std::make_shared<User::CharacterMap>();
+    for (int32_t id : {5, 1001}) characters->TryAdd(id, Make<EntityUserCharacter>(R"({"user_id": "me", "mst_character_id": )" + std::to_string(id) + "}"));
+    User::SetCharacters(characters);
+    auto buddies = std::make_shared<User::BuddyMap>();
+    buddies->TryAdd("b-up", Make<EntityUserBuddy>(R"({"id": "b-up", "level": 1})"));
+    User::SetBuddies(buddies);
+    auto weapons = std::make_shared<User::WeaponMap>();
+    weapons->TryAdd("w-old", Make<EntityUserWeapon>(R"({"id": "w-old"})"));
+    User::SetWeapons(weapons);
+    auto badges = std::make_shared<User::BadgeMap>();
+    badges->TryAdd(5, Make<EntityUserBadge>(R"({"type": 5, "number": 9})"));
+    User::SetBadges(badges);
+    auto grows = std::make_shared<User::ItemMap>();
+    grows->TryAdd(5, 1);
+    grows->TryAdd(6, 4);
+    User::SetGrowthItems(grows);
+    auto materials = std::make_shared<User::ItemMap>();
+    materials->TryAdd(31, 2);
+    User::SetMaterialItems(materials);
+  }
+
+  // A record made while nothing is cached, for filling the player state.
+  template <class T>
+  static std::shared_ptr<T> Make(const std::string& json) {
+    std::shared_ptr<T> model;
+    EXPECT_TRUE(platform::ReadJson(json, model).ok);
+    return model;
   }
 
   template <class T>
@@ -118,19 +93,11 @@ class GrantModelsTest : public engine::testing::EngineTest {
     ::Master::MasterData::Reset();
   }
 
-  std::shared_ptr<RecordingPlayer> player;
-};
-
-TEST_F(GrantModelsTest, SampleGrantReachesThePlayerStateInItsOrderWhileCachingIsOn) {
-  auto quiet = nettest::ReadSample<ResponsePresentReceive>("ResponsePresentReceive", nettest::SampleFormat::MsgPack);
-  ASSERT_TRUE(quiet && quiet->message && quiet->message->acquire);
-  EXPECT_TRUE(player->log.empty()) << "caching off: the grant changes nothing";
-
-  EntityItemAcquireResult::SetCaching(true);
-  const char* json = R"({"error_message": "",
+  static constexpr const char* kFullGrant = R"({"error_message": "",
     "request_item_units": [{"item_type": 12, "item_id": 1003, "amount": 1}],
-    "character": {"new_characters": [{"mst_character_id": 1003}], "update_characters": [{"mst_character_id": 1001}]},
-    "buddy": {"new_buddies": [{"id": "b-new"}], "update_buddies": [{"id": "b-up"}]},
+    "character": {"new_characters": [{"user_id": "me", "mst_character_id": 1003}],
+                  "update_characters": [{"user_id": "me", "mst_character_id": 1001, "level": 9}]},
+    "buddy": {"new_buddies": [{"id": "b-new"}], "update_buddies": [{"id": "b-up", "level": 4}]},
     "weapon": {"new_weapons": [{"id": "w1"}, {"id": "w2"}], "new_storage_weapons": [{"id": "s1"}], "badge_number": 7},
     "currency": {"fc": 900}, "coin": {"pay_coin": 12},
     "new_costumes": [{"body": 1}],
@@ -138,52 +105,79 @@ TEST_F(GrantModelsTest, SampleGrantReachesThePlayerStateInItsOrderWhileCachingIs
     "item_boosts": [{"mst_item_boost_id": 1, "amount": 1}], "item_grows": [{"mst_item_grow_id": 5, "amount": 3}],
     "item_tickets": [{"mst_item_ticket_id": 2, "amount": 1}],
     "user_ranking_points": [{"amount": 40}]})";
-  auto grant = Read<EntityItemAcquireResult>(json);
-  EXPECT_EQ(player->log, (std::vector<std::string>{"characters 1003,1001", "buddies b-new,b-up", "weapons w1,w2",
-                                                   "storage badge 7", "currency 900", "coin 12", "medals 1",
-                                                   "materials 0", "boosts 1", "grows 1", "tickets 1"}))
-      << "merged by key, never overwriting; an empty list is still a list";
+};
+
+TEST_F(GrantModelsTest, GrantLeavesThePlayerStateAloneWhileItsCachingIsOff) {
+  auto reply = nettest::ReadSample<ResponsePresentReceive>("ResponsePresentReceive", nettest::SampleFormat::MsgPack);
+  ASSERT_TRUE(reply && reply->message && reply->message->acquire);
+  Read<EntityItemAcquireResult>(kFullGrant);
+  EXPECT_EQ(Keys(User::characters()), "5,1001");
+  EXPECT_EQ(Keys(User::weapons()), "w-old");
+  EXPECT_EQ(User::BadgeNumber(User::BadgeType::WeaponStorage), 9);
+  EXPECT_FALSE(User::userCoin());
+  EXPECT_EQ(Amounts(User::growthItems()), "5:1,6:4");
+}
+
+TEST_F(GrantModelsTest, GrantMergesIntoThePlayerStateWhileItsCachingIsOn) {
+  EntityItemAcquireResult::SetCaching(true);
+  Read<EntityItemAcquireResult>(kFullGrant);
+  EXPECT_EQ(Keys(User::characters()), "5,1001,1003") << "merged by key, none removed";
+  EXPECT_EQ(User::FindCharacter(1001)->level, 9) << "the updated character replaces the held one";
+  EXPECT_EQ(Keys(User::buddies()), "b-up,b-new");
+  EXPECT_EQ(User::FindBuddy("b-up")->level, 4);
+  EXPECT_EQ(Keys(User::weapons()), "w-old,w1,w2") << "weapons sent to storage are not owned weapons";
+  EXPECT_EQ(User::BadgeNumber(User::BadgeType::WeaponStorage), 7);
+  ASSERT_TRUE(User::currency() && User::userCoin());
+  EXPECT_EQ(User::currency()->fc, 900);
+  EXPECT_EQ(User::userCoin()->pay_coin, 12);
+  EXPECT_EQ(Amounts(User::growthItems()), "5:3,6:4");
+  EXPECT_EQ(Amounts(User::materialItems()), "31:2") << "an empty list merges nothing";
+  EXPECT_EQ(Amounts(User::medalItems()), "1:2");
+  EXPECT_EQ(Amounts(User::boosterItems()), "1:1");
+  EXPECT_EQ(Amounts(User::ticketItems()), "2:1");
 }
 
 TEST_F(GrantModelsTest, GrantPushesOnlyThePartsItHas) {
   EntityItemAcquireResult::SetCaching(true);
   Read<EntityItemAcquireResult>(R"({"coin": {"pay_coin": 3}, "item_grows": null, "new_costumes": [{"body": 2}]})");
-  EXPECT_EQ(player->log, (std::vector<std::string>{"coin 3"}));
-  player->log.clear();
-  Read<EntityItemAcquireResult>(R"({})");
-  EXPECT_TRUE(player->log.empty());
+  EXPECT_EQ(User::userCoin()->pay_coin, 3);
+  EXPECT_EQ(Keys(User::characters()), "5,1001");
+  EXPECT_EQ(User::BadgeNumber(User::BadgeType::WeaponStorage), 9) << "no weapons, no storage badge change";
+  EXPECT_EQ(Amounts(User::growthItems()), "5:1,6:4");
+  EXPECT_FALSE(User::currency());
 }
 
 TEST_F(GrantModelsTest, PartWithOneListHandsOverThatListAlone) {
   EntityItemAcquireResult::SetCaching(true);
-  Read<EntityItemAcquireResult>(
-      R"({"character": {"update_characters": [{"mst_character_id": 4}]}, "buddy": {}, "weapon": {"badge_number": 2}})");
-  EXPECT_EQ(player->log, (std::vector<std::string>{"characters 4", "buddies ", "weapons null", "storage badge 2"}));
+  Read<EntityItemAcquireResult>(R"({"character": {"new_characters": [{"user_id": "me", "mst_character_id": 4}]},
+                                    "buddy": {"update_buddies": [{"id": "b-up", "level": 6}]}})");
+  EXPECT_EQ(Keys(User::characters()), "5,1001,4");
+  EXPECT_EQ(User::FindBuddy("b-up")->level, 6);
 }
 
 TEST_F(GrantModelsTest, NullStorageBadgeCountsAsZero) {
   EntityItemAcquireResult::SetCaching(true);
   Read<EntityItemAcquireResult>(R"({"weapon": {"new_weapons": [{"id": "w1"}], "badge_number": null}})");
+  EXPECT_EQ(User::BadgeNumber(User::BadgeType::WeaponStorage), 0);
+  User::SetBadgeNumber(User::BadgeType::WeaponStorage, 9);
   Read<EntityItemAcquireResult>(R"({"weapon": {}})");
-  EXPECT_EQ(player->log, (std::vector<std::string>{"weapons w1", "storage badge 0", "weapons null", "storage badge 0"}));
+  EXPECT_EQ(User::BadgeNumber(User::BadgeType::WeaponStorage), 0) << "absent as well as null";
+  EXPECT_EQ(Keys(User::weapons()), "w-old,w1");
 }
 
-TEST_F(GrantModelsTest, NestedRecordsPushThemselvesBeforeTheGrantEvenWithItsCachingOff) {
-  std::vector<std::string>& log = player->log;
-  NetServices::SetEntityUtility(std::make_shared<RecordingUtility>(log));
+TEST_F(GrantModelsTest, NestedRecordsPushThemselvesEvenWhileTheGrantsCachingIsOff) {
   EntityUserCoin::SetCaching(true);
-  Read<EntityItemAcquireResult>(R"({"coin": {"pay_coin": 5}})");
-  EXPECT_EQ(log, (std::vector<std::string>{"own coin 5"}));
-  EntityItemAcquireResult::SetCaching(true);
-  Read<EntityItemAcquireResult>(R"({"coin": {"pay_coin": 6}})");
-  EXPECT_EQ(log, (std::vector<std::string>{"own coin 5", "own coin 6", "coin 6"}));
+  Read<EntityItemAcquireResult>(R"({"coin": {"pay_coin": 5}, "currency": {"fc": 1}})");
+  ASSERT_TRUE(User::userCoin());
+  EXPECT_EQ(User::userCoin()->pay_coin, 5);
+  EXPECT_FALSE(User::currency()) << "its own caching is off and the grant's too";
 }
 
-TEST_F(GrantModelsTest, GrantInsideAReplyIsPushedFromEveryCallThatCarriesOne) {
+TEST_F(GrantModelsTest, GrantInsideAReplyReachesThePlayerState) {
   EntityItemAcquireResult::SetCaching(true);
   auto cast = nettest::ReadSample<ResponseLotteryCast>("ResponseLotteryCast", nettest::SampleFormat::MsgPack);
-  ASSERT_TRUE(cast && cast->message);
-  EXPECT_EQ(player->log, (std::vector<std::string>{"characters 1003", "buddies ub-3"}));
+  ASSERT_TRUE(cast && cast->message && cast->message->acquire_items);
+  EXPECT_EQ(Keys(User::characters()), "5,1001,1003");
   EXPECT_TRUE(cast->message->acquire_items->IsNewCharacter(1003));
   EXPECT_FALSE(cast->message->acquire_items->IsNewBuddy(501)) << "an updated buddy is not new";
 }

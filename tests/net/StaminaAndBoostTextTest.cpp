@@ -204,6 +204,17 @@ TEST_F(BoostTextTest, LinesRunHighestFirstThenOpenEndedThenEarliestEnd) {
             "boost_effect_type_2 +25% 2017/03/02 11:30\u3000");
 }
 
+TEST_F(BoostTextTest, ValueThatIsNotANumberGoesLast) {
+  Effect(1, 2, std::numeric_limits<float>::quiet_NaN(), At(9, 0), At(11, 0));
+  Effect(2, 1, 0.25f, At(9, 0), At(12, 0));
+  Effect(3, 3, 0.5f, At(9, 0), std::nullopt);
+  Effect(4, 4, 0.25f, At(9, 0), At(11, 0));
+  const std::string text = User::GetEfficacyPeriodsText();
+  const std::string expected = "FC +50% \u3000boost_effect_type_4 +25% 2017/03/02 11:00\u3000EXP +25% 2017/03/02 12:00\u3000";
+  EXPECT_EQ(text.substr(0, expected.size()), expected);
+  EXPECT_NE(text.find("boost_effect_type_2"), std::string::npos);
+}
+
 TEST_F(BoostTextTest, OpenEndedEffectKeepsItsLineOpenEnded) {
   Effect(1, 3, 0.25f, At(9, 0), std::nullopt);
   Effect(2, 3, 0.25f, At(9, 0), At(11, 0));
