@@ -27,7 +27,11 @@
 #include "net/gameserver/NotReachableExceptionHandler.h"
 #include "net/gameserver/ResponseTimeoutExceptionHandler.h"
 #include "net/gameserver/VersionExceptionHandler.h"
-#include "net/gameserver/api/versions/Info.h"
+#include "net/gameserver/api/Announces.h"
+#include "net/gameserver/api/Battles.h"
+#include "net/gameserver/api/Versions.h"
+#include "net/models/EntityItemAcquireResult.h"
+#include "net/models/ResponseStorageExtract.h"
 #include "net/models/EntityAppVersion.h"
 #include "net/models/EntityEfficacyPeriod.h"
 #include "net/models/EntityUser.h"
@@ -185,13 +189,16 @@ void ApiUtility::SetupExceptionHandlers() {
 
 void ApiUtility::SetupCaching() {
   Core::ClearCache();
-  // The replies kept as their calls' last replies are switched on with the call table.
+  // Kept as their calls' last replies, which their screens read back.
+  Core::SetCaching(typeid(Api::Battles::Supporters), true);
+  Core::SetCaching(typeid(Api::Announces::List), true);
   for (const std::type_info* kind :
        {&typeid(Models::EntityUser), &typeid(Models::EntityUserPrivate), &typeid(Models::EntityUserProfile),
         &typeid(Models::EntityUserRank), &typeid(Models::EntityUserCost), &typeid(Models::EntityUserCoin),
         &typeid(Models::EntityUserCurrency), &typeid(Models::EntityUserFriendParam),
         &typeid(Models::EntityUserWeaponCapacity), &typeid(Models::EntityUserDeckCapacity),
         &typeid(Models::EntityUserCharacter), &typeid(Models::EntityUserBuddy), &typeid(Models::EntityUserWeapon),
+        &typeid(Models::EntityItemAcquireResult), &typeid(Models::ResponseStorageExtract),
         &typeid(Models::EntityEfficacyPeriod)}) {
     Core::SetCaching(*kind, true);
   }

@@ -8,7 +8,7 @@
 #include "engine/SystemInfo.h"
 #include "net/apicore/clients/MockClient.h"
 #include "net/gameserver/ApiUtility.h"
-#include "net/gameserver/api/versions/Info.h"
+#include "net/gameserver/api/Versions.h"
 #include "tests/net/GameServerFixture.h"
 #include "tests/net/TestCalls.h"
 #include "tests/support/RawRequestCapture.h"

@@ -7,6 +7,7 @@
 // and review the diff.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,15 +16,15 @@
 #include <string>
 #include <thread>
 #include <type_traits>
-#include <unistd.h>
+#include <typeinfo>
 
 #include "app/ApplicationEnvironment.h"
 #include "app/TimeManager.h"
-#include "engine/Resources.h"
+#include "engine/SystemInfo.h"
 #include "net/apicore/Api.h"
-#include "net/apicore/clients/VyWebClient.h"
 #include "net/apicore/exception/ExceptionHandler.h"
-#include "net/transport/ClientFactory.h"
+#include "net/gameserver/ApiUtility.h"
+#include "net/gameserver/ResumeAction.h"
 #include "platform/DateTime.h"
 #include "tests/net/GameServerCallCases.h"
 #include "tests/net/ReplySamples.h"
@@ -56,11 +57,35 @@ std::string EnvelopeReply() {
          "\r\nConnection: close\r\n\r\n" + std::string(body.begin(), body.end());
 }
 
+// The reply model's type, without the models' namespace.
+std::string ReplyName(const std::type_info& type) {
+  if (type == typeid(Ostrel::Network::Models::CommonResponse<ApiCore::Object>)) return "CommonResponse<Object>";
+  std::string name = ApiCore::TypeName(type);
+  const std::string space = "Ostrel::Network::Models::";
+  for (auto at = name.find(space); at != std::string::npos; at = name.find(space)) name.erase(at, space.size());
+  return name;
+}
+
+std::string ResumeActionName(const std::any* registered) {
+  using Ostrel::Network::ExceptionHandlers::ResumeAction;
+  if (!registered) return "- (ManualRetryOrCancelToTitle)";
+  const auto* action = std::any_cast<ResumeAction>(registered);
+  if (!action) return "not a resume action";
+  switch (*action) {
+    case ResumeAction::Alert: return "Alert";
+    case ResumeAction::ManualRetry: return "ManualRetry";
+    case ResumeAction::ManualRetryOrCancelToTitle: return "ManualRetryOrCancelToTitle";
+    case ResumeAction::ForceRetry: return "ForceRetry";
+    case ResumeAction::AutoRetry: return "AutoRetry";
+    case ResumeAction::AutoCancel: return "AutoCancel";
+  }
+  return "unknown " + std::to_string(static_cast<int>(*action));
+}
+
 class GameServerCallsTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Api<>::SetClient(std::make_shared<ApiCore::Clients::VyWebClient>(VyWeb::ClientFactory::Create()));
     SetUpLikeTheClient();
     // A failure ends its call with the error instead of leaving the test.
     Api<>::AddExceptionHandler(std::make_shared<ApiCore::Exception::ExceptionHandler<>>([](const std::exception&) { return true; }));
@@ -69,20 +94,11 @@ class GameServerCallsTest : public engine::testing::EngineTest {
                                  *platform::DateTime::FromParts(2017, 3, 2, 9, 5, 3, 0, platform::DateTimeKind::Utc));
   }
 
-  // The common headers and form the game's set-up gives every call.
+  // The game's own set-up, on a device that reports fixed values.
   void SetUpLikeTheClient() {
-    Api<>::SetDefaultTimeout(30);
-    Api<>::CommonHeaders().Set("X-oXa-Application-Platform", "google");
-    Api<>::CommonHeaders().Set("X-oXa-Application-Device-Model", "Test Device");
-    Api<>::CommonHeaders().Set("X-oXa-Application-Os-Version", "Test OS 1.0");
-    Api<>::CommonForm()["proto_ver"] = "7";
-    Api<>::SetRequestTimeProvider([] {
-      const platform::DateTime now = app::TimeManager::UtcNow();
-      char text[32];
-      std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                    now.Minute(), now.Second());
-      return std::make_pair(std::string("request_time"), std::string(text));
-    });
+    engine::SystemInfo::SetDeviceModel("Test Device");
+    engine::SystemInfo::SetOperatingSystem("Test OS 1.0");
+    Ostrel::Network::ApiUtility::Setup("http://127.0.0.1:1", "7");
   }
 
   bool Run(ApiCore::ApiBase& call, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
@@ -99,8 +115,9 @@ class GameServerCallsTest : public engine::testing::EngineTest {
   static std::string Describe(const GameServerCallCase& c, const ApiCore::ApiBase& call,
                               const test_support::RawRequest& seen) {
     std::ostringstream out;
-    out << "reply: " << ApiCore::TypeName(call.ResponseDataType()) << "\n";
+    out << "reply: " << ReplyName(call.ResponseDataType()) << "\n";
     out << "own filter: " << (c.ownFilter.empty() ? "-" : c.ownFilter) << "\n";
+    out << "resume action: " << ResumeActionName(Api<>::GetResumeAction(typeid(call))) << "\n";
     out << "\n" << seen.requestLine << "\n";
     for (const auto& [name, value] : seen.headers) {
       // The port is chosen at run time.
@@ -212,14 +229,10 @@ TEST_F(GameServerCallsTest, CallsThatShareAReplyModel) {
 }
 
 TEST_F(GameServerCallsTest, DeveloperCallsAreRefusedOutsideDevelopmentBuilds) {
-  namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / ("release_env_" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const std::string savedRoot = engine::Resources::Root();
-  engine::Resources::SetRoot(folder.string());
-  std::ofstream(folder / "ApplicationEnvironmentRecipe.json")
-      << R"({"GameServer": {"ApiUrl": "http://127.0.0.1:1/", "ProtocolVersion": "7"}, "IsDevelopmentBuild": false})";
-  ASSERT_TRUE(app::ApplicationEnvironment::Instance());
+  app::ApplicationEnvironment release;
+  release.GameServer.emplace();
+  release.IsDevelopmentBuild = false;
+  app::ApplicationEnvironment::SetInstance(std::move(release));
   ASSERT_FALSE(app::ApplicationEnvironment::Instance()->IsDevelopmentBuild);
 
   test_support::ScriptedServer server;
@@ -242,8 +255,6 @@ TEST_F(GameServerCallsTest, DeveloperCallsAreRefusedOutsideDevelopmentBuilds) {
       EXPECT_EQ(server.RequestCount(), 1u);
     }
   }
-  engine::Resources::SetRoot(savedRoot);
-  fs::remove_all(folder);
 }
 
 }  // namespace
