@@ -412,21 +412,20 @@ struct SizeCheck : msgpack::null_visitor {
 // The timestamp extension: 32-bit seconds, 64-bit (30-bit nanoseconds, 34-bit seconds) or
 // 96-bit (32-bit nanoseconds, signed 64-bit seconds). False for any other size and for
 // nanoseconds of a whole second or more.
-bool ReadTimestamp(const msgpack::object_ext& ext, std::int64_t& seconds, std::uint32_t& nanos) {
-  const auto* d = reinterpret_cast<const unsigned char*>(ext.data());
+bool ReadTimestamp(const unsigned char* d, std::uint32_t size, std::int64_t& seconds, std::uint32_t& nanos) {
   auto be = [&](int from, int count) {
     std::uint64_t v = 0;
     for (int i = 0; i < count; ++i) v = (v << 8) | d[from + i];
     return v;
   };
   nanos = 0;
-  if (ext.size == 4) {
+  if (size == 4) {
     seconds = static_cast<std::int64_t>(be(0, 4));
-  } else if (ext.size == 8) {
+  } else if (size == 8) {
     std::uint64_t v = be(0, 8);
     nanos = static_cast<std::uint32_t>(v >> 34);
     seconds = static_cast<std::int64_t>(v & 0x3ffffffffULL);
-  } else if (ext.size == 12) {
+  } else if (size == 12) {
     nanos = static_cast<std::uint32_t>(be(0, 4));
     seconds = static_cast<std::int64_t>(be(4, 8));
   } else {
@@ -435,71 +434,77 @@ bool ReadTimestamp(const msgpack::object_ext& ext, std::int64_t& seconds, std::u
   return nanos < 1'000'000'000;
 }
 
-bool Walk(const msgpack::object& o, WireReader& r, int depth) {
-  if (depth > kMaxDepth) return r.Fail("nesting deeper than 256", "value");
-  switch (o.type) {
-    case msgpack::type::NIL:
-      return r.null();
-    case msgpack::type::BOOLEAN:
-      return r.boolean(o.via.boolean);
-    case msgpack::type::POSITIVE_INTEGER:
-      return r.number_unsigned(o.via.u64);
-    case msgpack::type::NEGATIVE_INTEGER:
-      return r.number_integer(o.via.i64);
-    case msgpack::type::FLOAT32:
-    case msgpack::type::FLOAT64: {
-      static const std::string kNoText;
-      return r.number_float(o.via.f64, kNoText);
-    }
-    case msgpack::type::STR: {
-      std::string text(o.via.str.ptr, o.via.str.size);
-      return r.string(text);
-    }
-    case msgpack::type::ARRAY: {
-      if (!r.start_array(o.via.array.size)) return false;
-      for (std::uint32_t i = 0; i < o.via.array.size; ++i) {
-        if (!Walk(o.via.array.ptr[i], r, depth + 1)) return false;
-      }
-      return r.end_array();
-    }
-    case msgpack::type::MAP: {
-      if (!r.start_object(o.via.map.size)) return false;
-      for (std::uint32_t i = 0; i < o.via.map.size; ++i) {
-        const msgpack::object_kv& kv = o.via.map.ptr[i];
-        std::string name;
-        if (kv.key.type == msgpack::type::STR) name.assign(kv.key.via.str.ptr, kv.key.via.str.size);
-        else if (kv.key.type == msgpack::type::POSITIVE_INTEGER) name = std::to_string(kv.key.via.u64);
-        else if (kv.key.type == msgpack::type::NEGATIVE_INTEGER) name = std::to_string(kv.key.via.i64);
-        else return r.Fail("a map key that is neither text nor integer", "value");
-        if (!r.key(name)) return false;
-        if (!Walk(kv.val, r, depth + 1)) return false;
-      }
-      return r.end_object();
-    }
-    case msgpack::type::EXT: {
-      if (o.via.ext.type() == -1) {
-        std::int64_t seconds = 0;
-        std::uint32_t nanos = 0;
-        if (!ReadTimestamp(o.via.ext, seconds, nanos)) return r.Fail("a malformed timestamp", "value");
-        return r.timestamp(seconds, nanos);
-      }
-      return r.Fail("a MessagePack extension", "value");
-    }
-    case msgpack::type::BIN:
-    default:
-      return r.Fail("binary data", "value");
+// Hands the encoded value to the reader as it is parsed, without building it: the value was
+// checked whole before (SizeCheck), so every count is one the input holds. A false from the
+// reader stops the parse; the reader keeps why.
+class ReaderDriver : public msgpack::null_visitor {
+ public:
+  explicit ReaderDriver(WireReader& reader) : r_(reader) {}
+
+  bool visit_nil() { return inKey_ ? BadKey() : r_.null(); }
+  bool visit_boolean(bool v) { return inKey_ ? BadKey() : r_.boolean(v); }
+  bool visit_positive_integer(std::uint64_t v) {
+    if (!inKey_) return r_.number_unsigned(v);
+    key_ = std::to_string(v);
+    return r_.key(key_);
   }
-}
+  bool visit_negative_integer(std::int64_t v) {
+    if (!inKey_) return r_.number_integer(v);
+    key_ = std::to_string(v);
+    return r_.key(key_);
+  }
+  bool visit_float32(float v) { return visit_float64(v); }
+  bool visit_float64(double v) {
+    static const std::string kNoText;
+    return inKey_ ? BadKey() : r_.number_float(v, kNoText);
+  }
+  bool visit_str(const char* v, std::uint32_t size) {
+    if (inKey_) {
+      key_.assign(v, size);  // keys reuse one buffer
+      return r_.key(key_);
+    }
+    std::string text(v, size);
+    return r_.string(text);
+  }
+  bool visit_bin(const char*, std::uint32_t) { return inKey_ ? BadKey() : r_.Fail("binary data", "value"); }
+  bool visit_ext(const char* v, std::uint32_t size) {
+    if (inKey_) return BadKey();
+    // The first byte is the extension's type, the rest its data.
+    if (size == 0 || static_cast<signed char>(v[0]) != -1) return r_.Fail("a MessagePack extension", "value");
+    std::int64_t seconds = 0;
+    std::uint32_t nanos = 0;
+    if (!ReadTimestamp(reinterpret_cast<const unsigned char*>(v + 1), size - 1, seconds, nanos))
+      return r_.Fail("a malformed timestamp", "value");
+    return r_.timestamp(seconds, nanos);
+  }
+  bool start_array(std::uint32_t count) { return inKey_ ? BadKey() : r_.start_array(count); }
+  bool end_array() { return r_.end_array(); }
+  bool start_map(std::uint32_t count) { return inKey_ ? BadKey() : r_.start_object(count); }
+  bool start_map_key() {
+    inKey_ = true;
+    return true;
+  }
+  bool end_map_key() {
+    inKey_ = false;
+    return true;
+  }
+  bool end_map() { return r_.end_object(); }
+
+ private:
+  bool BadKey() { return r_.Fail("a map key that is neither text nor integer", "value"); }
+
+  WireReader& r_;
+  bool inKey_ = false;
+  std::string key_;
+};
 
 }  // namespace
 
 WireReadResult ReadMsgPackInto(std::span<const std::uint8_t> bytes, WireReader& reader) {
   const auto* data = reinterpret_cast<const char*>(bytes.data());
-  // The unpacker reserves room for every element a header announces before reading any, so
-  // the whole value is checked first: once it is known to be there, every count is one the
-  // input holds, and nothing reserved can outgrow the input.
+  // The whole value is checked first: once it is known to be there, every count the reader is
+  // handed is one the input holds, and a truncated or lying value fills no record at all.
   const std::uint32_t most = static_cast<std::uint32_t>(std::min<std::size_t>(bytes.size(), 0xffffffff));
-  msgpack::object_handle handle;
   try {
     std::size_t offset = 0;
     SizeCheck check(most);
@@ -508,12 +513,11 @@ WireReadResult ReadMsgPackInto(std::span<const std::uint8_t> bytes, WireReader& 
     }
     if (offset != bytes.size()) return {false, "MessagePack data goes on after its value"};
     offset = 0;
-    msgpack::unpack_limit limit(most, most / 2, most, most, most, kMaxDepth);
-    msgpack::unpack(handle, data, bytes.size(), offset, nullptr, nullptr, limit);
+    ReaderDriver driver(reader);
+    msgpack::parse(data, bytes.size(), offset, driver);
   } catch (const std::exception& e) {
     return {false, std::string("malformed MessagePack: ") + e.what()};
   }
-  Walk(handle.get(), reader, 0);
   return reader.Result();
 }
 
