@@ -1,6 +1,7 @@
 #pragma once
 // A generic condition: a value read from each of some targets, tested by an expression and
 // aggregated over the targets. Nothing builds these yet; they stand beside the expressions.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
