@@ -201,5 +201,23 @@ TEST_F(SkillConditionsTest, ParameterConditionReadsTheNamedParameter) {
       << "Match compares with the one recipe value";
 }
 
+TEST_F(SkillConditionsTest, BuffConditionsSeeTheParametersThatCarryOne) {
+  Actor* target = Hero("target");
+  auto attackBuff = Make(K::Buff, "Attack");
+  auto attackDebuff = Make(K::Debuff, "Attack");
+  auto oneBuff = Make(K::BuffCount, "1");
+  auto twoBuffs = Make(K::BuffCount, "2");
+  EXPECT_FALSE(Passes(attackBuff, target));
+  EXPECT_FALSE(Passes(oneBuff, target));
+  testing::RecordingEffect effect;
+  ASSERT_TRUE(target->status()->OperateParameter(owner, ParameterOperateMode::Correct, ActorParameterType::Attack, 0.1f,
+                                                 &effect, true, false, false));
+  EXPECT_TRUE(Passes(attackBuff, target));
+  EXPECT_FALSE(Passes(attackDebuff, target));
+  EXPECT_TRUE(Passes(oneBuff, target));
+  EXPECT_FALSE(Passes(twoBuffs, target));
+  EXPECT_FALSE(Passes(Make(K::Buff, "attack"), target)) << "an unknown name reads as Hp";
+}
+
 }  // namespace
 }  // namespace Battle::Skill
