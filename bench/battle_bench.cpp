@@ -24,6 +24,7 @@
 #include "battle/flow/SystemParameter.h"
 #include "battle/skill/ActorSkillBuilder.h"
 #include "battle/skill/ActorSkillEffect.h"
+#include "battle/skill/ActorSkillEffectTrigger.h"
 #include "battle/skill/SkillEffectSchedule.h"
 #include "battle/skill/SkillRecipe.h"
 #include "engine/FrameDriver.h"
@@ -248,7 +249,7 @@ BENCHMARK(BM_CreateAttackInfo);
 struct BuildBenchEffect : Battle::Skill::ActorSkillEffect {
   BuildBenchEffect() : ActorSkillEffect(false) {}
 };
-struct BuildBenchTrigger : Battle::Skill::ISkillEffectTrigger {
+struct BuildBenchTrigger : Battle::Skill::ActorSkillEffectTrigger {
   bool enabled() const override { return false; }
   void SetEnabled(bool) override {}
   Battle::Skill::SkillEffectTrigger::EventType eventType() const override { return type; }

@@ -7,6 +7,7 @@
 #include "battle/actors/ActorStatus.h"
 #include "battle/skill/ActorSkillEffect.h"
 #include "battle/skill/ActorSkillEffectCondition.h"
+#include "battle/skill/ActorSkillEffectTrigger.h"
 #include "battle/skill/ActorSkillTarget.h"
 #include "battle/skill/ChangeType.h"
 #include "battle/skill/conditions/ActorIdentity.h"
@@ -221,7 +222,13 @@ std::shared_ptr<ISkillEffectCondition> ActorSkillBuilder::CreateSkillEffectCondi
 
 std::shared_ptr<ISkillEffectTrigger> ActorSkillBuilder::CreateSkillEffectTrigger(SkillEffectTriggerType type,
                                                                                 const SkillEffectTriggerArgs& args) {
-  return ActorSkillBuilderBase::CreateSkillEffectTrigger(type, args);
+  auto trigger = ActorSkillBuilderBase::CreateSkillEffectTrigger(type, args);
+  auto* actorTrigger = dynamic_cast<ActorSkillEffectTrigger*>(trigger.get());
+  if (!actorTrigger) return nullptr;
+  actorTrigger->args = args;
+  actorTrigger->actor = dynamic_cast<Actor*>(owner());
+  actorTrigger->SetOpenEffect(effect());
+  return trigger;
 }
 
 std::shared_ptr<ActorSkillInvokeTrigger> ActorSkillBuilder::CreateSkillInvokeTrigger(SkillInvokeTriggerType type,

@@ -6,6 +6,7 @@
 
 #include "battle/skill/ActorSkillBuilder.h"
 #include "battle/skill/ActorSkillEffect.h"
+#include "battle/skill/ActorSkillEffectTrigger.h"
 #include "battle/skill/Skill.h"
 #include "tests/battle/skill/SkillActorFixture.h"
 
@@ -101,6 +102,50 @@ TEST_F(ActorSkillEffectTest, TheBuilderNarrowsEffectsAndFamiliesKeepTheDeclaredO
   EXPECT_NE(builder.CreateSkillEffect(SkillEffectType::Heal, {}), nullptr);
   EXPECT_EQ(builder.CreateSkillEffect(SkillEffectType::PoisonDamage, {}), nullptr)
       << "an effect outside the actor family is refused";
+  rows = saved;
+}
+
+class FollowingTrigger : public ActorSkillEffectTrigger {
+ public:
+  bool enabled() const override { return false; }
+  void SetEnabled(bool) override {}
+  SkillEffectTrigger::EventType eventType() const override { return type; }
+  void SetEventType(SkillEffectTrigger::EventType value) override { type = value; }
+  uint64_t AddOnEvent(std::function<void()>) override { return 0; }
+  void RemoveOnEvent(uint64_t) override {}
+  void Clear() override {}
+  void Reset() override {}
+  void SetOpenEffect(ISkillEffect* effect) override { followed = effect; }
+  SkillEffectTrigger::EventType type{};
+  ISkillEffect* followed = nullptr;
+};
+
+TEST_F(ActorSkillEffectTest, TriggersAreBoundToTheOwnerTheirRecordAndTheOpenEffect) {
+  auto& rows = ActorSkillBuilder::SkillEffectTriggerCreators().mutableRows();
+  const auto saved = rows;
+  ActorSkillBuilder::AddTriggerCreator(SkillEffectTriggerType::BurstEnd,
+                                       [](const SkillEffectTriggerArgs&) { return std::make_shared<FollowingTrigger>(); });
+  ActorSkillBuilder::AddTriggerCreator(SkillEffectTriggerType::BurstStart,
+                                       [](const SkillEffectTriggerArgs&) { return std::make_shared<testing::FakeTrigger>(); });
+  ActorSkillBuilder::AddTriggerCreator(SkillEffectTriggerType::RoundCount,
+                                       [](const SkillEffectTriggerArgs&) { return std::make_shared<FollowingTrigger>(); });
+  EXPECT_EQ(ActorSkillBuilder::SkillEffectTriggerCreators().Find(SkillEffectTriggerType::RoundCount), nullptr);
+
+  Actor* hero = Hero();
+  ActorSkillBuilder builder(hero);
+  auto open = std::make_shared<CountingEffect>(false);
+  ASSERT_EQ(builder.BeginSkillEffect(open), 0);
+  SkillEffectTriggerArgs args;
+  args.type = SkillEffectTriggerType::BurstEnd;
+  args.value = "2";
+  auto made = builder.CreateSkillEffectTrigger(SkillEffectTriggerType::BurstEnd, args);
+  auto* trigger = dynamic_cast<FollowingTrigger*>(made.get());
+  ASSERT_NE(trigger, nullptr);
+  EXPECT_EQ(trigger->args.value, "2");
+  EXPECT_EQ(trigger->actor.Get(), hero);
+  EXPECT_EQ(trigger->followed, open.get());
+  EXPECT_EQ(builder.CreateSkillEffectTrigger(SkillEffectTriggerType::BurstStart, args), nullptr)
+      << "a trigger outside the actor family is refused";
   rows = saved;
 }
 
