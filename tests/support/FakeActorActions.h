@@ -9,6 +9,7 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorStateMachine.h"
 #include "battle/actors/IActorActions.h"
 #include "battle/flow/WaitBattleTime.h"
 #include "engine/Routine.h"
@@ -60,6 +61,8 @@ class FakeActorActions : public IActorActions {
         if (ActorEvents* e = actor.events()) e->onCancelScript().Invoke(nullptr);
         return;
       }
+    // The real player puts the actor into its action state before the script plays.
+    if (ActorStateMachine* machine = actor.stateMachine()) machine->SetState(ActorState::Action);
     if (scriptSeconds >= 0) actor.StartRoutine(FinishAfter(engine::Ref<Actor>(&actor), scriptSeconds));
   }
 
