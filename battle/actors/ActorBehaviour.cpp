@@ -5,6 +5,7 @@
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/actors/ActorStatus.h"
+#include "battle/flow/BattleCommandHolder.h"
 #include "engine/SiblingCache.h"
 
 namespace Battle {
@@ -14,6 +15,7 @@ ActorStatus* ActorBehaviour::status() { return engine::CachedSibling(*this, stat
 ActorEvents* ActorBehaviour::events() { return engine::CachedSibling(*this, events_); }
 ActorAnimation* ActorBehaviour::anime() { return engine::CachedSibling(*this, anime_); }
 ActorStateMachine* ActorBehaviour::stateMachine() { return engine::CachedSibling(*this, stateMachine_); }
+BattleCommandHolder* ActorBehaviour::commands() { return engine::CachedSibling(*this, commands_); }
 
 void ActorBehaviour::OnDestroy() { engine::DestroyKept(stateMachine_); }
 

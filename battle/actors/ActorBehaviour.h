@@ -11,6 +11,7 @@ class ActorAnimation;
 class ActorEvents;
 class ActorStateMachine;
 class ActorStatus;
+class BattleCommandHolder;
 
 class ActorBehaviour : public foundation::CachedBehaviour {
  public:
@@ -19,6 +20,7 @@ class ActorBehaviour : public foundation::CachedBehaviour {
   ActorEvents* events();
   ActorAnimation* anime();
   ActorStateMachine* stateMachine();
+  BattleCommandHolder* commands();
 
  protected:
   ActorBehaviour() = default;
@@ -31,6 +33,7 @@ class ActorBehaviour : public foundation::CachedBehaviour {
   engine::Ref<ActorEvents> events_;
   engine::Ref<ActorAnimation> anime_;
   engine::Ref<ActorStateMachine> stateMachine_;
+  engine::Ref<BattleCommandHolder> commands_;
 };
 
 }  // namespace Battle

@@ -46,6 +46,8 @@ class ITurnManager {
   virtual bool hasCurrent() const = 0;
   // Adds the action to the current sequence, sorted.
   virtual void AddSpecialTurnAction(const SpecialTurnAction& action) = 0;
+  // The actor the current sequence plays next; none without a sequence or a next action.
+  virtual Actor* nextActor() const { return nullptr; }
 
   static ITurnManager* Get() { return app::ServiceSlot<ITurnManager>::Get(); }
 };

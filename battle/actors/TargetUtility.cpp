@@ -1,0 +1,63 @@
+#include "battle/actors/TargetUtility.h"
+
+#include <vector>
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/actors/BattleRandom.h"
+#include "engine/Transform.h"
+
+namespace Battle {
+
+namespace {
+
+Actor* FirstOpponent(Actor& self) {
+  ActorManager* manager = ActorManager::Instance();
+  if (!manager) return nullptr;
+  for (Actor* a : manager->GetOpponents(self)) return a;
+  return nullptr;
+}
+
+}  // namespace
+
+Actor* TargetUtility::ChoiceTarget(Actor* self, Actor* beforeTarget) {
+  if (!self) return beforeTarget;
+  return self->IsCharacter() ? CharacterChoiceTarget(self, beforeTarget) : EnemyChoiceTarget(self, beforeTarget);
+}
+
+Actor* TargetUtility::CharacterChoiceTarget(Actor* self, Actor* beforeTarget) {
+  if (beforeTarget && beforeTarget->CanTargeted()) return beforeTarget;
+  ActorManager* manager = ActorManager::Instance();
+  if (!self || !manager) return beforeTarget;
+  Actor* best = nullptr;
+  float bestX = 0.0f;
+  for (Actor* a : manager->GetOpponents(*self)) {
+    if (!a->CanTargeted()) continue;
+    const float x = a->GetTransform()->LocalPosition().x;
+    // Strictly smaller: equal x keeps the earlier registration.
+    if (!best || x < bestX) {
+      best = a;
+      bestX = x;
+    }
+  }
+  if (best) return best;
+  return beforeTarget ? beforeTarget : FirstOpponent(*self);
+}
+
+Actor* TargetUtility::EnemyChoiceTarget(Actor* self, Actor*) {
+  ActorManager* manager = ActorManager::Instance();
+  if (!self || !manager) return nullptr;
+  std::vector<Actor*> tiers[3];
+  for (Actor* a : manager->GetOpponents(*self)) {
+    ActorStatus* status = a->status();
+    if (!a->CanTargeted() || !status || status->hp() <= 0) continue;
+    const int32_t hate = status->hate();
+    tiers[hate >= 1 ? 0 : hate == 0 ? 1 : 2].push_back(a);
+  }
+  for (auto& tier : tiers)
+    if (!tier.empty()) return tier[BattleRandom::Range(0, static_cast<int32_t>(tier.size()))];
+  return FirstOpponent(*self);
+}
+
+}  // namespace Battle

@@ -1,0 +1,78 @@
+#include "battle/flow/BattleCommandHolder.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorEvents.h"
+#include "battle/flow/BattleCommandManager.h"
+#include "battle/turn/ITurnManager.h"
+
+namespace Battle {
+
+BattleCommandHolderHandler::~BattleCommandHolderHandler() { Unsubscribe(); }
+
+void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<AttackCommand>& command,
+                                               CompletionHandler completion) {
+  Handle(command, completion);
+}
+void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<SkillCommand>& command,
+                                               CompletionHandler completion) {
+  Handle(command, completion);
+}
+void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<LinkSupportCommand>& command,
+                                               CompletionHandler completion) {
+  Handle(command, completion);
+}
+void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command,
+                                               CompletionHandler completion) {
+  Handle(command, completion);
+}
+
+void BattleCommandHolderHandler::Handle(const std::shared_ptr<ActorCommand>& command, CompletionHandler completion) {
+  Unsubscribe();
+  owner_ = command->owner();
+  completionHandler_ = completion;
+  command_ = command;
+  ActorEvents* events = owner_ ? owner_->events() : nullptr;
+  if (!events) {
+    // Nobody would ever finish a script for it: end it here rather than hold the worker.
+    completion("no actor for the command");
+    return;
+  }
+  BattleCommandManager* manager = BattleCommandManager::Instance();
+  CommandWorker* worker = manager ? manager->worker() : nullptr;
+  if (!worker) {
+    completion("no battle command manager");
+    return;
+  }
+  events->onFinishScript().Add(this, &BattleCommandHolderHandler::OnFinishScript);
+  events->onCancelScript().Add(this, &BattleCommandHolderHandler::OnCancelScript);
+  events->onReadyNextScript().Add(this, &BattleCommandHolderHandler::OnReadyNextScript);
+  worker->Post(command);
+}
+
+void BattleCommandHolderHandler::OnFinishScript(ActionHeader*) { Complete(); }
+void BattleCommandHolderHandler::OnCancelScript(ActionHeader*) { Complete(); }
+
+void BattleCommandHolderHandler::OnReadyNextScript(ActionHeader*) {
+  Actor* owner = owner_.Get();
+  if (!owner || !owner->IsCharacter()) return;
+  ITurnManager* turns = ITurnManager::Get();
+  Actor* next = turns ? turns->nextActor() : nullptr;
+  if (next && next->IsCharacter()) Complete();
+}
+
+void BattleCommandHolderHandler::Complete() {
+  CompletionHandler completion = completionHandler_;
+  std::shared_ptr<ActorCommand> command = std::move(command_);
+  Unsubscribe();
+  completion();
+}
+
+void BattleCommandHolderHandler::Unsubscribe() {
+  if (ActorEvents* events = owner_ ? owner_->events() : nullptr) {
+    events->onFinishScript().Remove(this, &BattleCommandHolderHandler::OnFinishScript);
+    events->onCancelScript().Remove(this, &BattleCommandHolderHandler::OnCancelScript);
+    events->onReadyNextScript().Remove(this, &BattleCommandHolderHandler::OnReadyNextScript);
+  }
+}
+
+}  // namespace Battle

@@ -1,0 +1,50 @@
+#pragma once
+// The actor's own command worker: it hands each command on to the battle's worker and marks it
+// done when the actor's action script ends.
+#include <memory>
+
+#include "battle/flow/BattleCommandWorker.h"
+#include "engine/Object.h"
+
+namespace Battle {
+
+class ActionHeader;
+class Actor;
+class ActorCommand;
+
+class BattleCommandHolder;
+
+class BattleCommandHolderHandler : public BattleCommandHandler {
+ public:
+  BattleCommandHolderHandler() = default;
+  BattleCommandHolderHandler(const BattleCommandHolderHandler&) = delete;
+  BattleCommandHolderHandler& operator=(const BattleCommandHolderHandler&) = delete;
+  ~BattleCommandHolderHandler() override;
+
+  void HandleCommand(const std::shared_ptr<AttackCommand>& command, CompletionHandler completion) override;
+  void HandleCommand(const std::shared_ptr<SkillCommand>& command, CompletionHandler completion) override;
+  void HandleCommand(const std::shared_ptr<LinkSupportCommand>& command, CompletionHandler completion) override;
+  void HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command, CompletionHandler completion) override;
+
+  Actor* owner() const { return owner_.Get(); }
+
+ private:
+  void Handle(const std::shared_ptr<ActorCommand>& command, CompletionHandler completion);
+  void OnFinishScript(ActionHeader* script);
+  void OnCancelScript(ActionHeader* script);
+  void OnReadyNextScript(ActionHeader* script);
+  void Complete();
+  void Unsubscribe();
+
+  engine::Ref<Actor> owner_;
+  CompletionHandler completionHandler_;
+  // Held until it completes, so its completion always finds it.
+  std::shared_ptr<ActorCommand> command_;
+};
+
+class BattleCommandHolder : public BattleCommandWorker<BattleCommandHolderHandler> {
+ public:
+  using Handler = BattleCommandHolderHandler;
+};
+
+}  // namespace Battle

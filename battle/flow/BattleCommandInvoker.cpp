@@ -1,0 +1,72 @@
+#include "battle/flow/BattleCommandInvoker.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorEvents.h"
+#include "battle/actors/IActorActions.h"
+
+namespace Battle {
+
+namespace {
+
+// One command's wait for its owner's script end; both listeners go as soon as either fires.
+struct ScriptEndWait {
+  engine::Ref<Actor> owner;
+  CommandWorker::CompletionHandler completion;
+  ActorEvents::ActionHeaderEvent::Key finishKey;
+  ActorEvents::ActionHeaderEvent::Key cancelKey;
+
+  void Fire() {
+    if (ActorEvents* events = owner ? owner->events() : nullptr) {
+      events->onFinishScript().Remove(finishKey);
+      events->onCancelScript().Remove(cancelKey);
+    }
+    completion();
+  }
+};
+
+}  // namespace
+
+Actor* BattleCommandInvokerHandler::Prepare(const std::shared_ptr<ActorCommand>& command,
+                                            CompletionHandler completion) {
+  Actor* owner = command->owner();
+  ActorEvents* events = owner ? owner->events() : nullptr;
+  if (!events) {
+    completion("no actor for the command");
+    return nullptr;
+  }
+  if (!IActorActions::Get()) {
+    completion("no action player");
+    return nullptr;
+  }
+  auto wait = std::make_shared<ScriptEndWait>();
+  wait->owner = owner;
+  wait->completion = completion;
+  // The wait owns itself through its listeners until one of them fires.
+  wait->finishKey = events->onFinishScript().Add([wait](ActionHeader*) { wait->Fire(); });
+  wait->cancelKey = events->onCancelScript().Add([wait](ActionHeader*) { wait->Fire(); });
+  return owner;
+}
+
+void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<AttackCommand>& command,
+                                                CompletionHandler completion) {
+  if (Actor* owner = Prepare(command, completion)) IActorActions::Get()->Attack(*owner);
+}
+
+void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<SkillCommand>& command,
+                                                CompletionHandler completion) {
+  if (Actor* owner = Prepare(command, completion))
+    IActorActions::Get()->ActiveSkill(*owner, command->index(), command->force(), false);
+}
+
+void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<LinkSupportCommand>& command,
+                                                CompletionHandler completion) {
+  if (Actor* owner = Prepare(command, completion))
+    IActorActions::Get()->LinkSupport(*owner, command->index(), command->force());
+}
+
+void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command,
+                                                CompletionHandler completion) {
+  if (Actor* owner = Prepare(command, completion)) IActorActions::Get()->PassiveSkill(*owner, command->index(), false);
+}
+
+}  // namespace Battle

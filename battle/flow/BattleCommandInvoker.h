@@ -1,0 +1,31 @@
+#pragma once
+// The battle's worker: it starts each command's action on the acting actor and completes the
+// command when that actor's script ends or is cut, so a command posted without a holder (the
+// enemy AI's) cannot hold up the commands behind it.
+#include <memory>
+
+#include "battle/flow/BattleCommandWorker.h"
+
+namespace Battle {
+
+class ActorCommand;
+
+class BattleCommandInvokerHandler : public BattleCommandHandler {
+ public:
+  void HandleCommand(const std::shared_ptr<AttackCommand>& command, CompletionHandler completion) override;
+  void HandleCommand(const std::shared_ptr<SkillCommand>& command, CompletionHandler completion) override;
+  void HandleCommand(const std::shared_ptr<LinkSupportCommand>& command, CompletionHandler completion) override;
+  void HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command, CompletionHandler completion) override;
+
+ private:
+  // The owner's actor events, with completion on its next script end hooked up; null when the
+  // command cannot be played (it is then already complete).
+  Actor* Prepare(const std::shared_ptr<ActorCommand>& command, CompletionHandler completion);
+};
+
+class BattleCommandInvoker : public BattleCommandWorker<BattleCommandInvokerHandler> {
+ public:
+  using Handler = BattleCommandInvokerHandler;
+};
+
+}  // namespace Battle

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/flow/BattleCommandHolder.h"
+#include "battle/flow/BattleCommandInvoker.h"
+#include "battle/flow/BattleCommandManager.h"
+#include "battle/turn/AttackCommand.h"
+#include "battle/turn/ITurnManager.h"
+#include "battle/turn/LinkSupportCommand.h"
+#include "battle/turn/PassiveSkillCommand.h"
+#include "battle/turn/SkillCommand.h"
+#include "tests/battle/actors/ActorFixture.h"
+#include "tests/support/FakeActorActions.h"
+
+namespace Battle::testing {
+namespace {
+
+class RoutingTest : public ActorFixture {
+ protected:
+  void SetUp() override {
+    ActorFixture::SetUp();
+    actions = &FakeActorActions::Install();
+    auto* object = engine::SceneObject::Create("BattleCommandManager");
+    commandManager = object->AddComponent<BattleCommandManager>();
+  }
+
+  Actor* MakeWithHolder(ActorType type, const std::string& name) {
+    Actor* a = Make(Data(type, name));
+    a->GetSceneObject()->AddComponent<BattleCommandHolder>();
+    return a;
+  }
+
+  FakeActorActions* actions = nullptr;
+  BattleCommandManager* commandManager = nullptr;
+};
+
+TEST_F(RoutingTest, ManagerBringsASerialInvokerWhenTheSceneHasNoWorker) {
+  ASSERT_EQ(BattleCommandManager::Instance(), commandManager);
+  ASSERT_NE(commandManager->worker(), nullptr);
+  EXPECT_NE(dynamic_cast<BattleCommandInvoker*>(commandManager->worker()), nullptr);
+  EXPECT_EQ(commandManager->worker()->queueMode, CommandWorker::ProcessingMode::Serial);
+}
+
+TEST_F(RoutingTest, SkillThroughTheHolderSucceedsWhenTheScriptEndsAndNotBefore) {
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  ASSERT_NE(hero->commands(), nullptr);
+  auto command = std::make_shared<SkillCommand>(hero, 2, true);
+  hero->commands()->Post(command);
+  EXPECT_EQ(command->status(), CommandStatus::Queuing);
+
+  Step(3);
+  ASSERT_EQ(actions->played.size(), 1u);
+  EXPECT_EQ(actions->played[0].actor, hero);
+  EXPECT_EQ(actions->played[0].what, "skill");
+  EXPECT_EQ(actions->played[0].index, 2);
+  EXPECT_TRUE(actions->played[0].force);
+  EXPECT_FALSE(actions->played[0].allBurst);
+  EXPECT_EQ(command->status(), CommandStatus::Processing);
+
+  Step(50);  // well short of the script's second
+  EXPECT_EQ(command->status(), CommandStatus::Processing);
+  Step(20);
+  EXPECT_EQ(command->status(), CommandStatus::Success);
+}
+
+TEST_F(RoutingTest, EachKindStartsItsOwnAction) {
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  actions->scriptSeconds = 0.05f;
+  struct Case {
+    std::shared_ptr<ActorCommand> command;
+    std::string what;
+    int32_t index;
+    bool force;
+  };
+  Case cases[] = {
+      {std::make_shared<AttackCommand>(hero), "attack", 0, false},
+      {std::make_shared<LinkSupportCommand>(hero, 3, true), "link", 3, true},
+      // A passive skill never passes its force on; the player is asked for its direction.
+      {std::make_shared<PassiveSkillCommand>(hero, 1, true), "passive", 1, false},
+  };
+  for (auto& c : cases) {
+    hero->commands()->Post(c.command);
+    for (int i = 0; i < 20 && !c.command->isDone(); ++i) Step();
+    ASSERT_EQ(c.command->status(), CommandStatus::Success) << c.what;
+    ASSERT_FALSE(actions->played.empty());
+    EXPECT_EQ(actions->played.back().what, c.what);
+    EXPECT_EQ(actions->played.back().index, c.index) << c.what;
+    EXPECT_EQ(actions->played.back().force, c.force) << c.what;
+  }
+  EXPECT_EQ(actions->played.size(), 3u);
+}
+
+TEST_F(RoutingTest, TwoActorsCommandsStartOneAfterTheOther) {
+  Actor* a = MakeWithHolder(ActorType::Player, "a");
+  Actor* b = MakeWithHolder(ActorType::NonPlayer, "b");
+  auto first = std::make_shared<SkillCommand>(a, 0, true);
+  auto second = std::make_shared<SkillCommand>(b, 0, true);
+  a->commands()->Post(first);
+  b->commands()->Post(second);
+
+  Step(10);
+  ASSERT_EQ(actions->played.size(), 1u);
+  EXPECT_EQ(actions->played[0].actor, a);
+  EXPECT_EQ(second->status(), CommandStatus::Queuing);  // waiting in the battle's worker
+
+  for (int i = 0; i < 120 && !first->isDone(); ++i) Step();
+  ASSERT_TRUE(first->isDone());
+  const int64_t firstDone = engine::Time::FrameCount();
+  Step(2);
+  ASSERT_EQ(actions->played.size(), 2u);
+  EXPECT_EQ(actions->played[1].actor, b);
+  EXPECT_GE(actions->played[1].frame, firstDone);
+}
+
+TEST_F(RoutingTest, RefusedActionStillSucceedsThroughTheCancel) {
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  actions->refused.push_back(hero);
+  auto command = std::make_shared<AttackCommand>(hero);
+  hero->commands()->Post(command);
+  Step(4);
+  EXPECT_EQ(command->status(), CommandStatus::Success);
+  EXPECT_EQ(actions->played.size(), 1u);
+}
+
+class Shout : public Command {};
+class LoudSkill : public SkillCommand {
+ public:
+  using SkillCommand::SkillCommand;
+};
+
+TEST_F(RoutingTest, ForeignKindsEndInErrorAtOnce) {
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  std::shared_ptr<Command> foreign[] = {std::make_shared<Shout>(), std::make_shared<LoudSkill>(hero, 0, false)};
+  for (auto& command : foreign) {
+    commandManager->Post(command);
+    Step();
+    EXPECT_EQ(command->status(), CommandStatus::Error);
+  }
+  // At the holder too, and the holder is free for the next command afterwards.
+  auto odd = std::make_shared<LoudSkill>(hero, 0, false);
+  hero->commands()->Post(odd);
+  Step();
+  EXPECT_EQ(odd->status(), CommandStatus::Error);
+  EXPECT_TRUE(actions->played.empty());
+}
+
+TEST_F(RoutingTest, DirectPostCompletesOnTheScriptEndSoTheBattleWorkerMovesOn) {
+  Actor* enemy = MakeWithHolder(ActorType::Zako, "enemy");
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  auto ai = std::make_shared<SkillCommand>(enemy, 1, false);
+  commandManager->Post(ai);
+  auto turn = std::make_shared<AttackCommand>(hero);
+  hero->commands()->Post(turn);
+  for (int i = 0; i < 200 && !turn->isDone(); ++i) Step();
+  EXPECT_EQ(ai->status(), CommandStatus::Success);
+  EXPECT_EQ(turn->status(), CommandStatus::Success);
+  ASSERT_EQ(actions->played.size(), 2u);
+  EXPECT_EQ(actions->played[0].actor, enemy);
+  EXPECT_EQ(actions->played[1].actor, hero);
+}
+
+TEST_F(RoutingTest, CommandEqualToOneWaitingInTheBattleQueueIsDroppedThereAndEndsWithTheNextScript) {
+  Actor* blocker = MakeWithHolder(ActorType::Zako, "blocker");
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  actions->scriptSeconds = -1;
+  // Keeps the battle's worker busy so the hero's commands wait in its queue.
+  auto busy = std::make_shared<AttackCommand>(blocker);
+  commandManager->Post(busy);
+  Step();
+  auto waiting = std::make_shared<SkillCommand>(hero, 0, false);
+  commandManager->Post(waiting);
+  auto twin = std::make_shared<SkillCommand>(hero, 0, true);
+  hero->commands()->Post(twin);
+  Step(3);
+  EXPECT_EQ(twin->status(), CommandStatus::Processing);  // the holder's step; dropped at the manager
+  EXPECT_EQ(commandManager->worker()->queue().size(), 1u);
+
+  FakeActorActions::Finish(blocker);
+  Step(2);
+  ASSERT_EQ(actions->played.size(), 2u);
+  EXPECT_EQ(actions->played[1].actor, hero);
+  FakeActorActions::Finish(hero);
+  EXPECT_EQ(waiting->status(), CommandStatus::Success);
+  EXPECT_EQ(twin->status(), CommandStatus::Success);
+}
+
+class NextActorTurns : public ITurnManager {
+ public:
+  TurnEvent& onNextTurn() override { return e; }
+  TurnEvent& onBeginEndTurnAction() override { return e; }
+  TurnEvent& onEndTurn() override { return e; }
+  bool hasCurrent() const override { return true; }
+  void AddSpecialTurnAction(const SpecialTurnAction&) override {}
+  Actor* nextActor() const override { return next; }
+  TurnEvent e;
+  Actor* next = nullptr;
+};
+
+TEST_F(RoutingTest, ReadyForTheNextScriptLetsACharacterHandOverToTheNextCharacter) {
+  auto turns = std::make_shared<NextActorTurns>();
+  app::ServiceSlot<ITurnManager>::Set(turns);
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  Actor* mate = MakeWithHolder(ActorType::NonPlayer, "mate");
+  Actor* enemy = MakeWithHolder(ActorType::Zako, "enemy");
+  actions->scriptSeconds = -1;
+
+  struct Case {
+    Actor* next;
+    CommandStatus expected;
+  };
+  const Case cases[] = {{nullptr, CommandStatus::Processing}, {enemy, CommandStatus::Processing},
+                        {mate, CommandStatus::Success}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.next ? c.next->Name() : std::string("none"));
+    auto command = std::make_shared<SkillCommand>(hero, 0, true);
+    hero->commands()->Post(command);
+    Step(3);
+    turns->next = c.next;
+    hero->events()->onReadyNextScript().Invoke(nullptr);
+    EXPECT_EQ(command->status(), c.expected);
+    FakeActorActions::Finish(hero);
+    EXPECT_EQ(command->status(), CommandStatus::Success);
+    Step();
+  }
+}
+
+TEST_F(RoutingTest, HolderWithoutABattleManagerEndsTheCommandInError) {
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  engine::Destroy(commandManager->GetSceneObject());
+  Step();
+  auto command = std::make_shared<AttackCommand>(hero);
+  hero->commands()->Post(command);
+  Step(2);
+  EXPECT_EQ(command->status(), CommandStatus::Error);
+}
+
+}  // namespace
+}  // namespace Battle::testing

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "battle/actors/IBattleRandom.h"
+#include "battle/actors/TargetUtility.h"
+#include "engine/Transform.h"
+#include "tests/battle/actors/ActorFixture.h"
+
+namespace Battle::testing {
+namespace {
+
+// Walks through the draws so each member of a tier comes up in turn.
+class CyclingRandom : public IBattleRandom {
+ public:
+  float Value() override { return 0.0f; }
+  float Range(float min, float) override { return min; }
+  int32_t Range(int32_t min, int32_t max) override { return max > min ? min + (next++ % (max - min)) : min; }
+  int32_t next = 0;
+};
+
+class TargetUtilityTest : public ActorFixture {
+ protected:
+  void SetUp() override {
+    ActorFixture::SetUp();
+    random = std::make_shared<CyclingRandom>();
+    app::ServiceSlot<IBattleRandom>::Set(random);
+  }
+  Actor* At(ActorType type, const char* name, float x) {
+    Actor* a = Make(Data(type, name));
+    a->GetTransform()->SetLocalPosition({x, 0, 0});
+    return a;
+  }
+  // The death sequence lives elsewhere; the machine is put where it ends.
+  static void Kill(Actor* a) {
+    a->status()->SetHp(0);
+    a->stateMachine()->SetState(ActorState::Dead);
+  }
+  std::shared_ptr<CyclingRandom> random;
+};
+
+TEST_F(TargetUtilityTest, CharacterKeepsALivingTargetElseTakesTheLeftmost) {
+  Actor* hero = At(ActorType::Player, "hero", 0);
+  Actor* right = At(ActorType::Zako, "right", 2);
+  Actor* left = At(ActorType::Zako, "left", -1);
+  ToIdle();
+  EXPECT_EQ(TargetUtility::ChoiceTarget(hero, right), right);
+  EXPECT_EQ(TargetUtility::ChoiceTarget(hero, nullptr), left);
+}
+
+TEST_F(TargetUtilityTest, CharacterKeepsADeadTargetWhenNoOpponentLives) {
+  Actor* hero = At(ActorType::Player, "hero", 0);
+  Actor* first = At(ActorType::Zako, "first", 2);
+  Actor* second = At(ActorType::Zako, "second", -1);
+  ToIdle();
+  Kill(first);
+  Kill(second);
+  ASSERT_TRUE(first->IsDead());
+  EXPECT_EQ(TargetUtility::ChoiceTarget(hero, second), second);
+  EXPECT_EQ(TargetUtility::ChoiceTarget(hero, nullptr), first);  // first registered
+}
+
+TEST_F(TargetUtilityTest, EnemyDrawsOnlyFromTheHighestHateTier) {
+  Actor* enemy = At(ActorType::Zako, "enemy", 0);
+  Actor* hated = At(ActorType::Player, "hated", 0);
+  Actor* calm = At(ActorType::NonPlayer, "calm", 1);
+  Actor* calm2 = At(ActorType::NonPlayer, "calm2", 2);
+  ToIdle();
+  hated->status()->SetParameter(ActorParameterType::Hate, 100, nullptr);
+  calm->status()->SetParameter(ActorParameterType::Hate, 0, nullptr);
+  calm2->status()->SetParameter(ActorParameterType::Hate, 0, nullptr);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(TargetUtility::ChoiceTarget(enemy, nullptr), hated);
+
+  hated->status()->SetParameter(ActorParameterType::Hate, 0, nullptr);
+  std::map<Actor*, int> picks;
+  // With hated now at 0 the draw goes evenly over the zero tier; the previous target plays no part.
+  for (int i = 0; i < 6; ++i) ++picks[TargetUtility::ChoiceTarget(enemy, calm)];
+  EXPECT_EQ(picks[hated], 2);
+  EXPECT_EQ(picks[calm], 2);
+  EXPECT_EQ(picks[calm2], 2);
+}
+
+TEST_F(TargetUtilityTest, EnemyPassesOverACandidateAtZeroHpThatIsNotYetDead) {
+  Actor* enemy = At(ActorType::Zako, "enemy", 0);
+  Actor* dying = At(ActorType::Player, "dying", 0);
+  Actor* standing = At(ActorType::NonPlayer, "standing", 1);
+  ToIdle();
+  dying->status()->SetParameter(ActorParameterType::Hate, 100, nullptr);
+  dying->status()->SetHp(0);  // no frame yet: the machine has not taken it to its death
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(TargetUtility::ChoiceTarget(enemy, nullptr), standing);
+}
+
+TEST_F(TargetUtilityTest, EnemyWithoutCandidatesFallsBackToTheFirstOpponent) {
+  Actor* enemy = At(ActorType::Zako, "enemy", 0);
+  EXPECT_EQ(TargetUtility::ChoiceTarget(enemy, nullptr), nullptr);
+  Actor* hero = At(ActorType::Player, "hero", 0);
+  ToIdle();
+  Kill(hero);
+  EXPECT_EQ(TargetUtility::ChoiceTarget(enemy, nullptr), hero);
+}
+
+}  // namespace
+}  // namespace Battle::testing
