@@ -94,6 +94,11 @@ bool TurnSequence::Process() {
     onOrderChanged_.Clear();
     return false;
   }
+  // A presentation queued while the phase climbed plays before the next action starts.
+  if (PresentationBusy() && order_ < current_->order()) {
+    current_.reset();
+    return true;
+  }
   Actor* actor = current_->actor();
   if (actor && actor->IsEnemy() && current_->isDummy()) {
     std::shared_ptr<TurnAction> placeholder = current_;
