@@ -67,6 +67,10 @@ class IPerformancePresentation {
   virtual void RemoveStatusAilmentEffectObject(Actor* actor, StatusAilments ailment, float delay) = 0;
   virtual bool HasStatusAilmentEffectObjects(Actor* actor) const = 0;
   virtual bool IsShowingStatusAilmentEffect(Actor* actor) const = 0;
+  // A voice of the speaker for a situation (MyKilledEnemy 28, PartyKilledEnemy 29, MyDead 30,
+  // PartyDead 31); the random one picks a speaker among the candidates.
+  virtual void PlayPersonVoice(Actor* speaker, int32_t situation) = 0;
+  virtual void RandomSituationVoice(const std::vector<Actor*>& candidates, int32_t situation) = 0;
   // The battle interface's enemy cursor is shown (its battle display).
   virtual bool IsEnemyCursorEnabled() const = 0;
 

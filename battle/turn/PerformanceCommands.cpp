@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/ActorAnimation.h"
+#include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/actors/ActorStatus.h"
@@ -10,6 +12,9 @@
 #include "battle/actors/StatusAilmentAction.h"
 #include "battle/turn/AilmentEffectPlacement.h"
 #include "battle/turn/IPerformancePresentation.h"
+#include "battle/flow/BattleCounter.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
 
 namespace Battle {
 namespace {
@@ -138,6 +143,111 @@ void PoisonDamageCommand::Start() {
   if (!enemyStanding) return;
   std::vector<Actor*> characters(manager->Characters().begin(), manager->Characters().end());
   for (Actor* character : characters) poison(character);
+}
+
+namespace {
+constexpr int32_t kMyKilledEnemy = 28;
+constexpr int32_t kPartyKilledEnemy = 29;
+constexpr int32_t kMyDead = 30;
+constexpr int32_t kPartyDead = 31;
+
+std::vector<Actor*> LivingCharacters(const Actor* except) {
+  std::vector<Actor*> living;
+  if (ActorManager* manager = ActorManager::Instance())
+    for (Actor* c : manager->Characters())
+      if (c != except && c->IsAlive()) living.push_back(c);
+  return living;
+}
+
+bool AnyAllyAlive(Actor* actor) {
+  ActorManager* manager = ActorManager::Instance();
+  if (!manager) return false;
+  for (Actor* ally : manager->GetAllies(*actor, false))
+    if (ally->IsAlive()) return true;
+  return false;
+}
+}  // namespace
+
+DeadCommand::DeadCommand(Actor* actor)
+    : PerformanceCommand(actor && actor->IsCharacter() ? PerformanceOrder::DeadCharacter : PerformanceOrder::DeadEnemy,
+                         actor) {}
+
+DeadCommand::~DeadCommand() { Leave(); }
+
+void DeadCommand::Leave() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  if (Actor* a = actor())
+    if (ActorEvents* e = a->events()) e->onDeadFinish().Remove(this, &DeadCommand::OnDeadFinish);
+}
+
+void DeadCommand::Start() {
+  Actor* a = actor();
+  if (!a) {
+    _deadFinish = true;
+    return;
+  }
+  if (ActorAnimation* animation = a->anime()) animation->playLock = false;
+  if (ActorEvents* e = a->events()) {
+    e->onDeadFinish().Remove(this, &DeadCommand::OnDeadFinish);
+    e->onDeadFinish().Add(this, &DeadCommand::OnDeadFinish);
+    subscribed_ = true;
+  }
+  if (ActorStateMachine* machine = a->stateMachine()) machine->SetState(ActorState::Dead);
+  if (IPerformancePresentation* p = Presentation()) {
+    if (a->IsCharacter()) {
+      p->PlayPersonVoice(a, kMyDead);
+    } else if (a->LastHit()) {
+      if (Actor* attacker = a->LastHit()->attackInfo.attacker.Get()) p->PlayPersonVoice(attacker, kMyKilledEnemy);
+    }
+  }
+  if (engine::Transform* t = a->GetSceneObject()->GetTransform()) {
+    engine::Vector3 position = t->LocalPosition();
+    position.y = a->firstPosition.y;
+    t->SetLocalPosition(position);
+  }
+  BattleCounter::Dead(a->Id(), a->IsCharacter(), a->MemberId());
+}
+
+bool DeadCommand::Update() {
+  if (_deadFinish) return false;
+  if (Actor* a = actor()) {
+    if (IActorPresentation* look = IActorPresentation::Get()) look->ShowActor(a, true);
+    return true;
+  }
+  return false;
+}
+
+void DeadCommand::OnDeadFinish() {
+  _deadFinish = true;
+  Leave();
+  Actor* a = actor();
+  IPerformancePresentation* p = Presentation();
+  if (!a) return;
+  if (a->IsCharacter()) {
+    if (AnyAllyAlive(a)) {
+      if (IActorPresentation* look = IActorPresentation::Get()) {
+        // Hidden at the next cut scene only, then the handler leaves.
+        auto token = std::make_shared<engine::Event<>::Token>(0);
+        engine::Ref<Actor> dead(a);
+        engine::Event<>& cut = look->onPlayCutScene();
+        *token = cut.Add([dead, token, &cut]() {
+          if (Actor* hidden = dead.Get())
+            if (IActorPresentation* l = IActorPresentation::Get()) l->HideActors(std::span<Actor* const>(&hidden, 1));
+          cut.Remove(*token);
+        });
+      }
+    }
+    if (p) {
+      auto living = LivingCharacters(nullptr);
+      if (!living.empty()) p->RandomSituationVoice(living, kPartyDead);
+    }
+    return;
+  }
+  if (!a->LastHit() || AnyAllyAlive(a)) return;
+  Actor* attacker = a->LastHit()->attackInfo.attacker.Get();
+  auto living = LivingCharacters(attacker);
+  if (p && !living.empty()) p->RandomSituationVoice(living, kPartyKilledEnemy);
 }
 
 AilmentShotCommand::AilmentShotCommand(PerformanceOrder order, Actor* actor, StatusAilments ailment, bool charactersOnly)

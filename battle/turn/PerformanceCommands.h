@@ -38,6 +38,22 @@ class PoisonDamageCommand : public TimedPerformanceCommand {
   void Start() override;
 };
 
+// An actor's death, shown until its death sequence has finished.
+class DeadCommand : public PerformanceCommand {
+ public:
+  explicit DeadCommand(Actor* actor);
+  ~DeadCommand() override;
+  void Start() override;
+  bool Update() override;
+
+ private:
+  void OnDeadFinish();
+  void Leave();
+
+  bool _deadFinish = false;
+  bool subscribed_ = false;
+};
+
 // A one-shot ailment effect that finishes on its first update.
 class AilmentShotCommand : public TimedPerformanceCommand {
  public:

@@ -49,6 +49,14 @@ class FakePerformancePresentation : public IPerformancePresentation {
   bool HasStatusAilmentEffectObjects(Actor*) const override { return holding; }
   bool IsShowingStatusAilmentEffect(Actor*) const override { return false; }
   bool IsEnemyCursorEnabled() const override { return cursor; }
+  void PlayPersonVoice(Actor* speaker, int32_t situation) override {
+    voices.push_back(speaker->Name() + " " + std::to_string(situation));
+  }
+  void RandomSituationVoice(const std::vector<Actor*>& candidates, int32_t situation) override {
+    std::string names;
+    for (Actor* c : candidates) names += c->Name() + ",";
+    voices.push_back("random of " + names + " " + std::to_string(situation));
+  }
 
   static FakePerformancePresentation& Install() {
     auto fake = std::make_shared<FakePerformancePresentation>();
@@ -66,6 +74,7 @@ class FakePerformancePresentation : public IPerformancePresentation {
   std::vector<std::string> cutScenes;
   std::vector<std::pair<Actor*, MotionState>> motions;
   std::vector<std::pair<Actor*, S>> removed;
+  std::vector<std::string> voices;
   float scriptTime = 0.0f;
   bool holding = false;
   bool cursor = false;
@@ -338,6 +347,52 @@ TEST_F(AilmentReactionTest, QueuedCommandsShowTheirActorAndWait) {
   }
   EXPECT_FALSE(enemy->blockIddle);
   EXPECT_EQ(WaitAndSeeCommand(enemy).WaitTime(), 2.0f);
+}
+
+TEST_F(AilmentReactionTest, TheLastEnemysDeathIsCheeredByAnotherLivingCharacter) {
+  Actor* hero = WithReaction(MakeCharacter("hero"));
+  Actor* friendOf = WithReaction(MakeCharacter("friend"));
+  Actor* enemy = WithReaction(MakeEnemy("enemy"));
+  ToIdle();
+  HitInfo hit;
+  hit.attackInfo.attacker = hero;
+  enemy->SetLastHit(hit);
+  enemy->status()->SetHp(0);
+  auto death = std::make_shared<DeadCommand>(enemy);
+  EXPECT_EQ(death->order(), PerformanceOrder::DeadEnemy);
+  death->Start();
+  EXPECT_EQ(look->voices, (std::vector<std::string>{"hero 28"}));
+  EXPECT_TRUE(death->Update());
+  EXPECT_FALSE(presentation->shownOne.empty());
+  enemy->events()->onDeadFinish().Invoke();
+  EXPECT_FALSE(death->Update());
+  EXPECT_EQ(look->voices.back(), "random of friend, 29");
+  (void)friendOf;
+}
+
+TEST_F(AilmentReactionTest, ADeadCharacterIsHiddenAtTheNextCutSceneOnlyWhileThePartyLives) {
+  Actor* hero = WithReaction(MakeCharacter("hero"));
+  Actor* other = WithReaction(MakeCharacter("other"));
+  ToIdle();
+  hero->status()->SetHp(0);
+  {
+    DeadCommand death(hero);
+    EXPECT_EQ(death.order(), PerformanceOrder::DeadCharacter);
+    death.Start();
+    hero->events()->onDeadFinish().Invoke();
+  }
+  EXPECT_EQ(look->voices, (std::vector<std::string>{"hero 30", "random of other, 31"}));
+  presentation->cutScene.Invoke();
+  presentation->cutScene.Invoke();
+  ASSERT_EQ(presentation->hidden.size(), 1u);
+  EXPECT_EQ(presentation->hidden[0], (std::vector<Actor*>{hero}));
+
+  other->status()->SetHp(0);
+  DeadCommand last(other);
+  last.Start();
+  other->events()->onDeadFinish().Invoke();
+  presentation->cutScene.Invoke();
+  EXPECT_EQ(presentation->hidden.size(), 1u);
 }
 
 }  // namespace
