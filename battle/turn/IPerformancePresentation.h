@@ -3,6 +3,7 @@
 // presentation while it lives elsewhere: the presentation settings, effects, cut scenes,
 // motions and the ailment effect objects the effect manager holds.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ class IPerformancePresentation {
   // PartyDead 31); the random one picks a speaker among the candidates.
   virtual void PlayPersonVoice(Actor* speaker, int32_t situation) = 0;
   virtual void RandomSituationVoice(const std::vector<Actor*>& candidates, int32_t situation) = 0;
+  // The summoned enemy's appear script; `onEnd` runs when it has ended.
+  virtual void AppearsFromInvoke(Actor* actor, std::function<void()> onEnd) = 0;
   // The battle interface's enemy cursor is shown (its battle display).
   virtual bool IsEnemyCursorEnabled() const = 0;
 

@@ -11,8 +11,10 @@
 #include "battle/actors/IActorPresentation.h"
 #include "battle/actors/StatusAilmentAction.h"
 #include "battle/turn/AilmentEffectPlacement.h"
+#include "battle/turn/IInvokeEnemyLoader.h"
 #include "battle/turn/IPerformancePresentation.h"
 #include "battle/flow/BattleCounter.h"
+#include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
@@ -167,6 +169,60 @@ bool AnyAllyAlive(Actor* actor) {
   return false;
 }
 }  // namespace
+
+LoadWaitCommand::LoadWaitCommand(Actor* actor, int32_t num)
+    : TimedPerformanceCommand(PerformanceOrder::ActivationEnd, actor, 1.0f), num_(num) {}
+
+void LoadWaitCommand::Start() {
+  engine::SceneObject* object = engine::SceneObject::Find("InvokeEnemyLoader" + std::to_string(num_));
+  loaderObject_ = object;
+  loader_ = object ? object->GetComponent<IInvokeEnemyLoader>() : nullptr;
+  if (!loader_) engine::Debug::LogWarning("LoadWaitCommand: no enemy loader for slot " + std::to_string(num_));
+}
+
+bool LoadWaitCommand::Update() {
+  // Without its loader the summon cannot be shown; the queue goes on.
+  if (!loaderObject_ || !loader_) return false;
+  if (!loader_->alreadyLoaded()) return true;
+  Actor* enemy = actor();
+  IPerformancePresentation* p = Presentation();
+  if (!positioned_) {
+    positioned_ = true;
+    if (engine::Transform* place = loader_->UpdateEnemyPositions()) {
+      position_ = place->LocalPosition();
+      rotation_ = place->LocalRotation();
+    }
+    if (enemy && p) {
+      std::weak_ptr<bool> ended = playingAppearsEnd_;
+      p->AppearsFromInvoke(enemy, [ended] {
+        if (auto flag = ended.lock()) *flag = true;
+      });
+    } else {
+      *playingAppearsEnd_ = true;
+    }
+    playingAppears_ = true;
+    return true;
+  }
+  if (!*playingAppearsEnd_) {
+    if (enemy) {
+      if (framecount_ == 3) {
+        if (enemy->IsAlive())
+          if (IActorPresentation* look = IActorPresentation::Get()) look->ShowActor(enemy, true);
+      } else if (framecount_ <= 4) {
+        if (engine::Transform* t = enemy->GetSceneObject()->GetTransform()) {
+          const engine::Vector3 own = t->LocalPosition();
+          t->SetLocalPosition({position_.x, own.y, position_.z});
+          t->SetLocalRotation(rotation_);
+        }
+      }
+    }
+    ++framecount_;
+    return true;
+  }
+  if (enemy && p) p->PlayMotion(enemy, MotionState::Idle);
+  engine::Destroy(loaderObject_.Get());
+  return false;
+}
 
 DeadCommand::DeadCommand(Actor* actor)
     : PerformanceCommand(actor && actor->IsCharacter() ? PerformanceOrder::DeadCharacter : PerformanceOrder::DeadEnemy,

@@ -2,8 +2,14 @@
 // The queued presentations: an actor that cannot act, the end of an activation, a monster that
 // waits and sees, the turn's poison damage, the one-shot ailment effects and the looping effect
 // of an actor's most important ailment.
+#include <cstdint>
+#include <memory>
+
 #include "battle/actors/StatusAilments.h"
 #include "battle/turn/PerformanceCommand.h"
+#include "engine/Object.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace Battle {
 
@@ -36,6 +42,27 @@ class PoisonDamageCommand : public TimedPerformanceCommand {
  public:
   explicit PoisonDamageCommand(Actor* actor);
   void Start() override;
+};
+
+class IInvokeEnemyLoader;
+
+// A summoned enemy enters the battle once its loader has loaded it; `num` is its slot 0 to 2.
+class LoadWaitCommand : public TimedPerformanceCommand {
+ public:
+  LoadWaitCommand(Actor* actor, int32_t num);
+  void Start() override;
+  bool Update() override;
+
+ private:
+  IInvokeEnemyLoader* loader_ = nullptr;
+  engine::Ref<engine::Object> loaderObject_;
+  int32_t num_;
+  bool positioned_ = false;
+  bool playingAppears_ = false;
+  std::shared_ptr<bool> playingAppearsEnd_ = std::make_shared<bool>(false);
+  engine::Vector3 position_;
+  engine::Quaternion rotation_;
+  int32_t framecount_ = 0;
 };
 
 // An actor's death, shown until its death sequence has finished.

@@ -5,6 +5,7 @@
 #include "battle/actors/IActorHitProcessor.h"
 #include "battle/actors/StatusAilmentAction.h"
 #include "battle/turn/AilmentEffectPlayers.h"
+#include "battle/turn/IInvokeEnemyLoader.h"
 #include "battle/turn/IPerformancePresentation.h"
 #include "battle/turn/PerformanceCommands.h"
 #include "tests/battle/turn/TurnFixture.h"
@@ -49,6 +50,10 @@ class FakePerformancePresentation : public IPerformancePresentation {
   bool HasStatusAilmentEffectObjects(Actor*) const override { return holding; }
   bool IsShowingStatusAilmentEffect(Actor*) const override { return false; }
   bool IsEnemyCursorEnabled() const override { return cursor; }
+  void AppearsFromInvoke(Actor* actor, std::function<void()> onEnd) override {
+    appears.push_back(actor);
+    appearEnd = std::move(onEnd);
+  }
   void PlayPersonVoice(Actor* speaker, int32_t situation) override {
     voices.push_back(speaker->Name() + " " + std::to_string(situation));
   }
@@ -75,6 +80,8 @@ class FakePerformancePresentation : public IPerformancePresentation {
   std::vector<std::pair<Actor*, MotionState>> motions;
   std::vector<std::pair<Actor*, S>> removed;
   std::vector<std::string> voices;
+  std::vector<Actor*> appears;
+  std::function<void()> appearEnd;
   float scriptTime = 0.0f;
   bool holding = false;
   bool cursor = false;
@@ -86,6 +93,18 @@ class PlainDamage : public ActorBehaviour, public IActorHitProcessor {
   bool Hit(const AttackInfo&, HitInfo&) override { return true; }
   void Damage(const AttackInfo& attack, HitInfo&) override { status()->SetHp(std::max(0, status()->hp() - attack.damage)); }
   void Heal(const HealInfo&) override {}
+};
+
+class FakeLoader : public engine::Behaviour, public IInvokeEnemyLoader {
+ public:
+  bool alreadyLoaded() const override { return loaded; }
+  engine::Transform* UpdateEnemyPositions() override {
+    ++layouts;
+    return place;
+  }
+  bool loaded = false;
+  int layouts = 0;
+  engine::Transform* place = nullptr;
 };
 
 class AilmentReactionTest : public TurnFixture {
@@ -393,6 +412,45 @@ TEST_F(AilmentReactionTest, ADeadCharacterIsHiddenAtTheNextCutSceneOnlyWhileTheP
   other->events()->onDeadFinish().Invoke();
   presentation->cutScene.Invoke();
   EXPECT_EQ(presentation->hidden.size(), 1u);
+}
+
+TEST_F(AilmentReactionTest, ASummonWaitsForItsLoaderThenPlacesAndShowsTheNewEnemy) {
+  Actor* enemy = WithReaction(MakeEnemy("summoned"));
+  enemy->GetSceneObject()->GetTransform()->SetLocalPosition({0, 3, 0});
+  auto* loaderObject = engine::SceneObject::Create("InvokeEnemyLoader1");
+  auto* loader = loaderObject->AddComponent<FakeLoader>();
+  auto* place = engine::SceneObject::Create("place")->GetTransform();
+  place->SetLocalPosition({5, 9, 6});
+  loader->place = place;
+  LoadWaitCommand summon(enemy, 1);
+  EXPECT_EQ(summon.order(), PerformanceOrder::ActivationEnd);
+  summon.Start();
+  EXPECT_TRUE(summon.Update());
+  EXPECT_TRUE(summon.Update());
+  EXPECT_EQ(loader->layouts, 0);
+  loader->loaded = true;
+  EXPECT_TRUE(summon.Update());
+  EXPECT_EQ(loader->layouts, 1);
+  EXPECT_EQ(look->appears, (std::vector<Actor*>{enemy}));
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(summon.Update());
+  const engine::Vector3 at = enemy->GetSceneObject()->GetTransform()->LocalPosition();
+  EXPECT_EQ(at.x, 5.0f);
+  EXPECT_EQ(at.y, 3.0f);
+  EXPECT_EQ(at.z, 6.0f);
+  ASSERT_FALSE(presentation->shownOne.empty());
+  EXPECT_EQ(presentation->shownOne.back().first, enemy);
+  look->appearEnd();
+  EXPECT_FALSE(summon.Update());
+  EXPECT_EQ(look->motions.back(), std::make_pair(enemy, MotionState::Idle));
+  Step(1);
+  EXPECT_EQ(engine::SceneObject::Find("InvokeEnemyLoader1"), nullptr);
+}
+
+TEST_F(AilmentReactionTest, ASummonWithoutItsLoaderDoesNotBlockTheQueue) {
+  Actor* enemy = WithReaction(MakeEnemy("summoned"));
+  LoadWaitCommand summon(enemy, 2);
+  summon.Start();
+  EXPECT_FALSE(summon.Update());
 }
 
 }  // namespace
