@@ -27,6 +27,7 @@
 #include "battle/skill/ActorSkillEffectTrigger.h"
 #include "battle/skill/SkillEffectSchedule.h"
 #include "battle/skill/SkillRecipe.h"
+#include "battle/turn/TurnSequence.h"
 #include "engine/FrameDriver.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -325,5 +326,34 @@ void BM_BuildSkills(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(recipes.size()));
 }
 BENCHMARK(BM_BuildSkills)->Unit(benchmark::kMicrosecond);
+
+// A script that ends on its first update.
+class InstantScriptAction : public Battle::TurnActionOf<InstantScriptAction> {
+ public:
+  using TurnActionOf::TurnActionOf;
+  void Start() override {}
+  bool Update() override { return false; }
+};
+
+// One turn of 50 actions spread over the phases, each through start, update and retirement.
+void BM_TurnSequence(benchmark::State& state) {
+  using Battle::TurnActionOrder;
+  for (auto _ : state) {
+    Battle::TurnSequence turn;
+    turn.Ready();
+    turn.SetOrder(TurnActionOrder::BeginTurn);
+    Battle::TurnActionList actions;
+    for (int i = 0; i < 50; ++i) {
+      const auto order = static_cast<TurnActionOrder>(2 + i % 15);
+      actions.push_back(std::make_shared<InstantScriptAction>(nullptr, order, 50 - i));
+    }
+    turn.AddActions(actions);
+    turn.Start();
+    int polls = 0;
+    while (turn.Process()) ++polls;
+    benchmark::DoNotOptimize(polls);
+  }
+}
+BENCHMARK(BM_TurnSequence);
 
 }  // namespace

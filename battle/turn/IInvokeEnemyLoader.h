@@ -1,0 +1,18 @@
+#pragma once
+// What the summon presentation needs of the loader a summoning effect places in the scene as
+// "InvokeEnemyLoader" followed by the slot number.
+namespace engine {
+class Transform;
+}
+
+namespace Battle {
+
+class IInvokeEnemyLoader {
+ public:
+  virtual ~IInvokeEnemyLoader() = default;
+  virtual bool alreadyLoaded() const = 0;
+  // Lays out the enemy formation; the new enemy's place.
+  virtual engine::Transform* UpdateEnemyPositions() = 0;
+};
+
+}  // namespace Battle

@@ -1,0 +1,32 @@
+#include "battle/turn/TurnAction.h"
+
+#include <atomic>
+
+#include "battle/actors/Actor.h"
+
+namespace Battle {
+
+TurnAction::TurnAction(Actor* actor, TurnActionOrder order, int32_t priority)
+    : TurnAction(actor, actor ? actor->Name() : std::string(), order, priority) {}
+
+TurnAction::TurnAction(Actor* actor, std::string ownerName, TurnActionOrder order, int32_t priority)
+    : actor_(actor),
+      order_(order),
+      priority_(priority),
+      ownerName_(std::move(ownerName)),
+      isDone_(std::make_shared<DoneFlag>(false)),
+      serial_(NextSerial()) {}
+
+std::shared_ptr<TurnAction> TurnAction::Clone() const {
+  std::shared_ptr<TurnAction> copy = Copy();
+  copy->serial_ = NextSerial();
+  return copy;
+}
+
+uint64_t TurnAction::NextSerial() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
+}
+
+void TurnAction::SetActor(Actor* actor) { actor_ = actor; }
+}  // namespace Battle

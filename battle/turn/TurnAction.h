@@ -1,0 +1,106 @@
+#pragma once
+// The base of every action a turn plays: who acts, in which phase and at which priority, and a
+// done flag that copies made for an all-attack share with the action they were copied from.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/flow/SkillData.h"
+#include "battle/turn/TurnActionOrder.h"
+#include "engine/Object.h"
+#include "platform/reactive/ReactiveProperty.h"
+
+namespace Battle {
+
+class Actor;
+
+class TurnAction {
+ public:
+  using DoneFlag = platform::reactive::ReactiveProperty<bool>;
+
+  TurnAction(Actor* actor, TurnActionOrder order, int32_t priority);
+  TurnAction(Actor* actor, std::string ownerName, TurnActionOrder order, int32_t priority);
+  virtual ~TurnAction() = default;
+
+  // Begins the action.
+  virtual void Start() = 0;
+  // Called each frame after Start; true while still running.
+  virtual bool Update() = 0;
+
+  // A shallow member-by-member copy of the same kind: it shares the done flag and starts with
+  // the same aim. It gets its own identity for ordering.
+  std::shared_ptr<TurnAction> Clone() const;
+
+  Actor* actor() const { return actor_.Get(); }
+  void SetActor(Actor* actor);
+  TurnActionOrder order() const { return order_; }
+  void SetOrder(TurnActionOrder order) { order_ = order; }
+  int32_t priority() const { return priority_; }
+  void SetPriority(int32_t priority) { priority_ = priority; }
+  const std::string& ownerName() const { return ownerName_; }
+  void SetOwnerName(std::string name) { ownerName_ = std::move(name); }
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::shared_ptr<DoneFlag>& isDoneObserbable() const { return isDone_; }
+  bool isDone() const { return isDone_->Value(); }
+  void SetIsDone(bool done) { isDone_->SetValue(done); }
+  bool isBlock() const { return isBlock_; }
+  void SetIsBlock(bool block) { isBlock_ = block; }
+  bool isInstant() const { return isInstant_; }
+  void SetIsInstant(bool instant) { isInstant_ = instant; }
+  bool isDummy() const { return isDummy_; }
+  void SetIsDummy(bool dummy) { isDummy_ = dummy; }
+  int32_t skillIndex() const { return skillIndex_; }
+  void SetSkillIndex(int32_t index) { skillIndex_ = index; }
+  bool allAttack() const { return allAttack_; }
+  void SetAllAttack(bool all) { allAttack_ = all; }
+  // The targets fixed for this action; empty when none are.
+  const std::vector<engine::Ref<Actor>>& aimTargets() const { return aimTargets_; }
+  void SetAimTargets(std::vector<engine::Ref<Actor>> targets) { aimTargets_ = std::move(targets); }
+  SkillActionData::TriggerType triggerType() const { return triggerType_; }
+  void SetTriggerType(SkillActionData::TriggerType type) { triggerType_ = type; }
+
+  // A fixed identity that orders two otherwise equal actions.
+  uint64_t serial() const { return serial_; }
+
+ protected:
+  TurnAction(const TurnAction&) = default;
+  TurnAction& operator=(const TurnAction&) = default;
+  // The copy of the concrete kind; see TurnActionOf.
+  virtual std::shared_ptr<TurnAction> Copy() const = 0;
+
+ private:
+  static uint64_t NextSerial();
+
+  engine::Ref<Actor> actor_;
+  TurnActionOrder order_ = TurnActionOrder::EnemyBeforeAction;
+  int32_t priority_ = 0;
+  std::string ownerName_;
+  std::string name_;
+  std::shared_ptr<DoneFlag> isDone_;
+  bool isBlock_ = false;
+  bool isInstant_ = false;
+  bool isDummy_ = false;
+  int32_t skillIndex_ = 0;
+  bool allAttack_ = false;
+  std::vector<engine::Ref<Actor>> aimTargets_;
+  SkillActionData::TriggerType triggerType_ = SkillActionData::TriggerType::Action;
+  uint64_t serial_ = 0;
+};
+
+// Supplies Copy for a concrete kind: `class AttackAction : public TurnActionOf<AttackAction>`.
+template <class Derived, class Base = TurnAction>
+class TurnActionOf : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  std::shared_ptr<TurnAction> Copy() const override {
+    return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+using TurnActionList = std::vector<std::shared_ptr<TurnAction>>;
+
+}  // namespace Battle

@@ -1,0 +1,226 @@
+#include "battle/turn/TurnManager.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/flow/BattleTime.h"
+#include "battle/turn/ActorTurnAction.h"
+#include "battle/turn/ITurnActionFactory.h"
+#include "battle/turn/ITurnServices.h"
+
+namespace Battle {
+
+void TurnManager::Awake() {
+  Create(false, GetSceneObject());
+  app::ServiceSlot<ITurnManager>::Set(this, this);
+  isEnemyBeforeAction_ = true;
+}
+
+void TurnManager::OnDestroy() {
+  if (ITurnManager::Get() == this) app::ServiceSlot<ITurnManager>::Clear();
+  if (current_) current_->onOrderChanged().Remove(this, &TurnManager::OnTurnActionOrderChanged);
+}
+
+std::shared_ptr<TurnSequence> TurnManager::NextTurn() {
+  if (current_ && current_->order() < TurnActionOrder::EndTurn) return current_;
+  if (!instantPlayed_) ++turnCount_;
+  if (current_) current_->Clear();
+  if (ITurnServices* services = ITurnServices::Get()) services->ResetTargetCycle();
+  current_ = std::make_shared<TurnSequence>();
+  current_->onOrderChanged().Add(this, &TurnManager::OnTurnActionOrderChanged);
+  onNextTurn_.Invoke(turnCount_, instantPlayed_);
+  current_->Ready();
+  return current_;
+}
+
+bool TurnManager::isProcessing() const {
+  return current_ && current_->order() != TurnActionOrder::BeginTurn && current_->order() != TurnActionOrder::EndTurn;
+}
+
+void TurnManager::OnTurnActionOrderChanged(TurnActionOrder order) {
+  // The hook may replace nothing: hold the sequence while its own phase change runs.
+  std::shared_ptr<TurnSequence> sequence = current_;
+  if (!sequence) return;
+  const bool instant = sequence->instant();
+  using Trigger = SkillActionData::TriggerType;
+  switch (order) {
+    case TurnActionOrder::EnemyBeforeAction:
+      if (isEnemyBeforeAction_) {
+        AddEnemyActionsTriggerType(*sequence, Trigger::EnemyBeforeAction);
+        isEnemyBeforeAction_ = false;
+      }
+      break;
+    case TurnActionOrder::BeginTurn:
+      onStartTurn_.Invoke(turnCount_, instantPlayed_);
+      BuildSequence();
+      break;
+    case TurnActionOrder::BeginTurnAction:
+      if (!instant) AddEnemyActionsTriggerType(*sequence, Trigger::BeginTurn);
+      break;
+    case TurnActionOrder::BeginEnemyAction:
+      if (!instant) AddEnemyActions(*sequence);
+      break;
+    case TurnActionOrder::EndTurnAction:
+      if (!instant) AddEnemyActionsTriggerType(*sequence, Trigger::EndTurn);
+      break;
+    case TurnActionOrder::AfterHealStepAction:
+      onAfterHealStepTurn_.Invoke(turnCount_, instant);
+      break;
+    case TurnActionOrder::AfterDamageStepAction:
+      onAfterDamageStepTurn_.Invoke(turnCount_, instant);
+      break;
+    case TurnActionOrder::BeginEndTurnAction:
+      onBeginEndTurnAction_.Invoke(turnCount_, instant);
+      break;
+    case TurnActionOrder::EndTurn:
+      instantPlayed_ = instant;
+      onEndTurn_.Invoke(turnCount_, instant);
+      ResetEnemyActions();
+      if (!instant) isEnemyBeforeAction_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void TurnManager::AddEnemyActionsTriggerType(TurnSequence& sequence, SkillActionData::TriggerType trigger) {
+  ActorManager* manager = ActorManager::Instance();
+  if (!manager) return;
+  std::vector<Actor*> enemies;
+  for (Actor* enemy : manager->Enemies()) enemies.push_back(enemy);
+  for (Actor* enemy : enemies)
+    if (ActorTurnAction* planner = ActorTurnAction::Of(enemy))
+      sequence.AddAction(planner->GetSkillAction(trigger), true, false);
+}
+
+void TurnManager::AddEnemyActions(TurnSequence& sequence) {
+  ActorManager* manager = ActorManager::Instance();
+  if (!manager) return;
+  std::vector<Actor*> enemies;
+  for (Actor* enemy : manager->Enemies()) enemies.push_back(enemy);
+  // A summoned enemy plans normally at the first enemy phase after it arrived.
+  for (Actor* enemy : enemies) enemy->isDrunk = false;
+  TurnActionList list;
+  for (Actor* enemy : enemies)
+    if (ActorTurnAction* planner = ActorTurnAction::Of(enemy)) planner->GetTurnActions(list);
+  sequence.AddActions(list);
+}
+
+void TurnManager::AddCharacterActions(TurnSequence& sequence) {
+  ActorManager* manager = ActorManager::Instance();
+  if (!manager) return;
+  std::vector<Actor*> characters;
+  for (Actor* character : manager->Characters())
+    if (character->IsAlive()) characters.push_back(character);
+  TurnActionList list;
+  for (Actor* character : characters)
+    if (ActorTurnAction* planner = ActorTurnAction::Of(character)) planner->GetTurnActions(list);
+  sequence.AddActions(list);
+}
+
+void TurnManager::BuildSequence() {
+  if (!current_ || current_->order() != TurnActionOrder::BeginTurn) return;
+  std::shared_ptr<TurnSequence> sequence = current_;
+  sequence->Clear();
+  AddCharacterActions(*sequence);
+  if (sequence->HasAction([](const TurnAction& a) { return a.isInstant(); })) {
+    sequence->ReadyInstant();
+    StartTurn();
+    if (ITurnServices* services = ITurnServices::Get()) services->UpdateTargetLines();
+  } else {
+    sequence->MakeBlock();
+  }
+}
+
+void TurnManager::StartTurn() {
+  if (ITurnServices* services = ITurnServices::Get())
+    services->StartTurn();
+  else if (current_)
+    current_->Start();
+}
+
+void TurnManager::ResetEnemyActions() {
+  ActorManager* manager = ActorManager::Instance();
+  if (!manager) return;
+  for (Actor* enemy : manager->Enemies())
+    if (ActorTurnAction* planner = ActorTurnAction::Of(enemy)) planner->SetSkipAction(false);
+}
+
+void TurnManager::Update() {
+  ITurnServices* services = ITurnServices::Get();
+  const float dt = BattleTime::deltaTime();
+  if (current_ && current_->order() <= TurnActionOrder::BeginTurn && services && services->IsAutoModeFull() &&
+      !IsActioningSomeActors()) {
+    if (IsIdlingAllActors()) {
+      autoWaitTimeout_ += dt;
+      if (autoWaitTimeout_ >= autoWaitTimeoutLimit_) StartTurn();
+    } else {
+      idlingWaitTimeout_ += dt;
+      if (idlingWaitTimeout_ >= IDLING_WAIT_TIMEOUT) StartTurn();
+    }
+    return;
+  }
+  idlingWaitTimeout_ = 0.0f;
+}
+
+bool TurnManager::IsIdlingAllActors() const {
+  ActorManager* manager = ActorManager::Instance();
+  ITurnServices* services = ITurnServices::Get();
+  if (!manager || !services) return true;
+  ITurnActionFactory* factory = ITurnActionFactory::Get();
+  for (Actor* actor : manager->Actors()) {
+    if (actor->IsRetire()) continue;
+    if (services->IsIdleMotion(actor)) continue;
+    if (current_ && factory && current_->HasAction([factory](const TurnAction& a) { return factory->IsLongDownAction(a); }))
+      continue;
+    return false;
+  }
+  return true;
+}
+
+bool TurnManager::IsActioningSomeActors() const {
+  ActorManager* manager = ActorManager::Instance();
+  ITurnServices* services = ITurnServices::Get();
+  if (!manager || !services) return false;
+  for (Actor* actor : manager->Actors())
+    if (!actor->IsRetire() && services->IsPlayingAction(actor)) return true;
+  return false;
+}
+
+void TurnManager::AddPoisonCommand() {
+  onAfterDamageStepTurn_.Remove(this, &TurnManager::OnPoisonCommand);
+  onAfterDamageStepTurn_.Add(this, &TurnManager::OnPoisonCommand);
+}
+
+void TurnManager::RemovePoisonCommand() { onAfterDamageStepTurn_.Remove(this, &TurnManager::OnPoisonCommand); }
+
+void TurnManager::OnPoisonCommand(int32_t /*turnCount*/, bool instant) {
+  if (instant || !current_) return;
+  ActorManager* manager = ActorManager::Instance();
+  ITurnActionFactory* factory = ITurnActionFactory::Get();
+  if (!manager || !factory) return;
+  Actor* first = nullptr;
+  for (Actor* actor : manager->Actors()) {
+    ActorStatus* status = actor->status();
+    if (status && status->HasStatusAilment(StatusAilments::Poison)) {
+      first = actor;
+      break;
+    }
+  }
+  if (!first) return;
+  if (auto action = factory->MakePoisonDamageAction(first)) current_->AddActions({action});
+}
+
+void TurnManager::AddSpecialTurnAction(const SpecialTurnAction& special) {
+  ITurnActionFactory* factory = ITurnActionFactory::Get();
+  if (!current_ || !factory) return;
+  std::shared_ptr<TurnAction> action = factory->MakeSpecialTurnAction(special);
+  if (!action) return;
+  if (special.order == SpecialTurnActionOrder::EnemyBeforeAction)
+    action->SetOrder(TurnActionOrder::EnemyBeforeAction);
+  else if (special.order == SpecialTurnActionOrder::BeginEnemyAction)
+    action->SetOrder(TurnActionOrder::BeginEnemyAction);
+  current_->AddAction(std::move(action), true, special.forced);
+}
+
+}  // namespace Battle

@@ -1,0 +1,256 @@
+#include "battle/turn/TurnSequence.h"
+
+#include <algorithm>
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/IActorBattleContext.h"
+#include "battle/actors/SpecialAction.h"
+#include "battle/flow/BattleEvents.h"
+#include "battle/turn/ActorTurnAction.h"
+#include "battle/turn/ITurnActionFactory.h"
+#include "battle/turn/ITurnServices.h"
+#include "battle/turn/PerformanceManager.h"
+
+namespace Battle {
+namespace {
+
+bool RoundEnded() {
+  IActorBattleContext* battle = IActorBattleContext::Get();
+  return battle && battle->roundState() == RoundState::End;
+}
+
+bool PresentationBusy() {
+  PerformanceManager* queue = PerformanceManager::Get();
+  return queue && (queue->current() || queue->NextCommand());
+}
+
+TurnActionOrder Next(TurnActionOrder order) { return static_cast<TurnActionOrder>(static_cast<int32_t>(order) + 1); }
+
+std::vector<Actor*> LivingTargets(const std::vector<Actor*>& targets) {
+  std::vector<Actor*> living;
+  for (Actor* t : targets)
+    if (t && t->IsAlive() && !t->IsDeadWait()) living.push_back(t);
+  return living;
+}
+
+}  // namespace
+
+TurnSequence::TurnSequence() = default;
+
+TurnSequence::~TurnSequence() { LeaveRoundEnd(); }
+
+void TurnSequence::SetOrder(TurnActionOrder order) {
+  if (order == order_) return;
+  order_ = order;
+  onOrderChanged_.Invoke(order);
+  // A turn that has ended no longer listens for the round's end, so listeners do not pile up.
+  if (order_ == TurnActionOrder::EndTurn) LeaveRoundEnd();
+}
+
+void TurnSequence::Start() {
+  if (order_ != TurnActionOrder::BeginTurn) return;
+  SetOrder(TurnActionOrder::BeginTurnAction);
+  LeaveRoundEnd();
+  if (BattleEvents* events = BattleEvents::Instance()) {
+    if (BattleEvents::RoundEvent* roundEnd = BattleEvents::onRoundEnd()) {
+      roundEndToken_ = roundEnd->Add([this](int) { Clear(); });
+      roundEndOwner_ = events;
+    }
+  }
+}
+
+void TurnSequence::LeaveRoundEnd() {
+  if (!roundEndOwner_) return;
+  if (BattleEvents::Instance() == roundEndOwner_.Get())
+    if (BattleEvents::RoundEvent* roundEnd = BattleEvents::onRoundEnd()) roundEnd->Remove(roundEndToken_);
+  roundEndOwner_.Reset();
+  roundEndToken_ = 0;
+}
+
+bool TurnSequence::Process() {
+  if (order_ == TurnActionOrder::BeginTurn) return true;
+  if (order_ == TurnActionOrder::EndTurn) return false;
+  if (order_ == TurnActionOrder::EnemyBeforeAction && actions_.empty()) {
+    SetOrder(TurnActionOrder::BeginTurn);
+    return false;
+  }
+  ITurnServices* services = ITurnServices::Get();
+  if (current_) {
+    if (current_->Update()) return true;
+    current_->SetIsDone(true);
+    Remove(current_.get());
+    if (services) services->SetRefreshWhenPlayCutScene();
+    current_.reset();
+    if (order_ == TurnActionOrder::EnemyBeforeAction) SetOrder(TurnActionOrder::BeginTurn);
+    return true;
+  }
+  if (PerformanceManager* queue = PerformanceManager::Get(); queue && queue->Process()) return true;
+
+  current_ = NextAction();
+  if (!current_) {
+    SetOrder(TurnActionOrder::EndTurn);
+    actions_.clear();
+    onOrderChanged_.Clear();
+    return false;
+  }
+  // A presentation queued while the phase climbed plays before the next action starts.
+  if (PresentationBusy() && order_ < current_->order()) {
+    current_.reset();
+    return true;
+  }
+  Actor* actor = current_->actor();
+  if (actor && actor->IsEnemy() && current_->isDummy()) {
+    std::shared_ptr<TurnAction> placeholder = current_;
+    Remove(placeholder.get());
+    ActorTurnAction* planner = ActorTurnAction::Of(actor);
+    std::shared_ptr<TurnAction> real = planner ? planner->GetSkillAction(placeholder->triggerType()) : nullptr;
+    if (!real) {
+      // Stays current; the next step retires it like a finished action.
+      placeholder->SetIsDone(true);
+      Remove(placeholder.get());
+      return true;
+    }
+    current_ = real;
+    AddAction(real, true, false);
+    if (!IsTargetAction()) {
+      real->SetIsDone(true);
+      Remove(real.get());
+      return true;
+    }
+    actor = current_->actor();
+  }
+  if (!current_->isBlock()) onActionChanged_.Invoke(current_.get());
+  if (current_->allAttack() && current_->aimTargets().empty()) SetAllAttack();
+  if (actor) {
+    const auto& aim = current_->aimTargets();
+    if (!aim.empty())
+      actor->SetTarget(aim.front().Get(), true);
+    else
+      actor->UpdateTarget();
+  }
+  current_->Start();
+  return true;
+}
+
+std::shared_ptr<TurnAction> TurnSequence::NextAction() {
+  // An ended round skips the remaining phases at once, so none of their hooks run.
+  while (!RoundEnded()) {
+    const TurnActionOrder limit = actions_.empty() ? TurnActionOrder::EndTurn : actions_.front()->order();
+    if (order_ >= limit) break;
+    if (PresentationBusy()) break;
+    SetOrder(Next(order_));
+  }
+  if (RoundEnded()) SetOrder(TurnActionOrder::EndTurn);
+  if (order_ == TurnActionOrder::EndTurn) {
+    actions_.clear();
+    onOrderChanged_.Clear();
+  }
+  return actions_.empty() ? nullptr : actions_.front();
+}
+
+void TurnSequence::AddAction(std::shared_ptr<TurnAction> action, bool sort, bool force) {
+  if (!action) return;
+  if (!force && action->order() < order_) return;
+  actions_.push_back(std::move(action));
+  if (sort) Sort();
+}
+
+void TurnSequence::AddActions(const TurnActionList& actions) {
+  for (const auto& a : actions) AddAction(a, false, false);
+  Sort();
+}
+
+void TurnSequence::Sort() {
+  std::stable_sort(actions_.begin(), actions_.end(), comparer_);
+  // Listeners may add actions; they get a list of their own.
+  const TurnActionList snapshot = actions_;
+  onActionSorted_.Invoke(snapshot);
+}
+
+void TurnSequence::Remove(const TurnAction* action) {
+  std::erase_if(actions_, [&](const std::shared_ptr<TurnAction>& a) { return a.get() == action; });
+}
+
+void TurnSequence::RemoveWhere(const std::function<bool(const TurnAction&)>& predicate) {
+  const size_t removed = std::erase_if(actions_, [&](const std::shared_ptr<TurnAction>& a) { return predicate(*a); });
+  if (removed == 0) return;
+  const TurnActionList snapshot = actions_;
+  onActionSorted_.Invoke(snapshot);
+}
+
+void TurnSequence::RemoveActorActions(const Actor* actor) {
+  RemoveWhere([actor](const TurnAction& a) { return a.actor() == actor; });
+}
+
+bool TurnSequence::HasAction(const std::function<bool(const TurnAction&)>& predicate) const {
+  return std::any_of(actions_.begin(), actions_.end(), [&](const auto& a) { return predicate(*a); });
+}
+
+Actor* TurnSequence::nextActor() const { return actions_.size() < 2 ? nullptr : actions_[1]->actor(); }
+
+void TurnSequence::ReadyInstant() {
+  const size_t removed = std::erase_if(actions_, [](const std::shared_ptr<TurnAction>& a) { return !a->isInstant(); });
+  if (removed == 0) return;
+  const TurnActionList snapshot = actions_;
+  onActionSorted_.Invoke(snapshot);
+  instant_ = true;
+}
+
+void TurnSequence::MakeBlock() {
+  ITurnActionFactory* factory = ITurnActionFactory::Get();
+  ActorManager* manager = ActorManager::Instance();
+  if (!factory || !manager) return;
+  TurnActionList attacks;
+  for (const auto& a : actions_)
+    if (a->order() == TurnActionOrder::CharacterAttackAction) attacks.push_back(a);
+  if (attacks.empty()) return;
+  std::erase_if(actions_,
+                [](const std::shared_ptr<TurnAction>& a) { return a->order() == TurnActionOrder::CharacterAttackAction; });
+  TurnActionList blocks;
+  for (Actor* character : manager->Characters()) {
+    TurnActionList own;
+    for (const auto& a : attacks)
+      if (a->actor() == character) own.push_back(a);
+    if (own.empty()) continue;
+    std::stable_sort(own.begin(), own.end(), comparer_);
+    if (auto block = factory->MakeActionBlock(std::move(own), onActionChanged_)) blocks.push_back(std::move(block));
+  }
+  AddActions(blocks);
+}
+
+bool TurnSequence::IsTargetAction() {
+  ITurnServices* services = ITurnServices::Get();
+  Actor* actor = current_ ? current_->actor() : nullptr;
+  if (!services || !actor) return true;
+  auto targets = services->SkillTargets(actor, current_->skillIndex());
+  if (!targets) return true;
+  std::vector<Actor*> living = LivingTargets(*targets);
+  if (living.empty()) {
+    SpecialAction* special = actor->GetSceneObject()->GetComponent<SpecialAction>();
+    if (special && special->actionRepeatTimes >= 2) {
+      actor->UpdateTarget();
+      targets = services->SkillTargets(actor, current_->skillIndex());
+      if (targets) living = LivingTargets(*targets);
+    }
+  }
+  return !living.empty();
+}
+
+void TurnSequence::SetAllAttack() {
+  ITurnServices* services = ITurnServices::Get();
+  Actor* actor = current_->actor();
+  if (!services || !actor) return;
+  auto targets = services->SkillTargets(actor, current_->skillIndex());
+  if (!targets) return;
+  const std::vector<Actor*> living = LivingTargets(*targets);
+  if (living.empty()) return;
+  current_->SetAimTargets({engine::Ref<Actor>(living.front())});
+  for (size_t i = 1; i < living.size(); ++i) {
+    std::shared_ptr<TurnAction> copy = current_->Clone();
+    copy->SetAimTargets({engine::Ref<Actor>(living[i])});
+    AddAction(std::move(copy), true, false);
+  }
+}
+
+}  // namespace Battle

@@ -1,0 +1,103 @@
+#pragma once
+// One turn: walks the phases in order, keeps its actions sorted and plays them one at a time,
+// serving the presentation queue first. A routine awaits it; each poll is one frame step.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "battle/actors/ListenerEvent.h"
+#include "battle/turn/TurnAction.h"
+#include "battle/turn/TurnActionComparer.h"
+#include "battle/turn/TurnActionOrder.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+
+namespace Battle {
+
+class Actor;
+
+using TurnOrderEvent = ListenerEvent<TurnActionOrder>;
+using TurnActionEvent = ListenerEvent<TurnAction*>;
+using TurnActionListEvent = ListenerEvent<const TurnActionList&>;
+
+class TurnSequence : public engine::CustomYieldInstruction {
+ public:
+  TurnSequence();
+  ~TurnSequence() override;
+  TurnSequence(const TurnSequence&) = delete;
+  TurnSequence& operator=(const TurnSequence&) = delete;
+
+  // --- phase --------------------------------------------------------------------------------
+  TurnActionOrder order() const { return order_; }
+  // A new value is stored and raised; the same value does nothing.
+  void SetOrder(TurnActionOrder order);
+  void Ready() { SetOrder(TurnActionOrder::EnemyBeforeAction); }
+  // Only in BeginTurn.
+  void Start();
+
+  // --- frame step ---------------------------------------------------------------------------
+  // True while the awaiting routine must keep waiting.
+  bool Process();
+  bool KeepWaiting() override { return Process(); }
+
+  // --- actions ------------------------------------------------------------------------------
+  void AddAction(std::shared_ptr<TurnAction> action, bool sort, bool force);
+  void AddActions(const TurnActionList& actions);
+  void Clear() { actions_.clear(); }
+  void ReadyInstant();
+  void MakeBlock();
+  void RemoveActorActions(const Actor* actor);
+  template <class T>
+  std::shared_ptr<T> GetAction() const {
+    for (auto& a : actions_)
+      if (auto t = std::dynamic_pointer_cast<T>(a)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<std::shared_ptr<T>> GetActions() const {
+    std::vector<std::shared_ptr<T>> found;
+    for (auto& a : actions_)
+      if (auto t = std::dynamic_pointer_cast<T>(a)) found.push_back(std::move(t));
+    return found;
+  }
+  template <class T>
+  void RemoveActions() {
+    RemoveWhere([](const TurnAction& a) { return dynamic_cast<const T*>(&a) != nullptr; });
+  }
+  bool HasAction(const std::function<bool(const TurnAction&)>& predicate) const;
+
+  TurnAction* current() const { return current_.get(); }
+  const TurnActionList& actions() const { return actions_; }
+  // The actor of the second queued action.
+  Actor* nextActor() const;
+  bool instant() const { return instant_; }
+  void SetInstant(bool instant) { instant_ = instant; }
+
+  // --- notifications ------------------------------------------------------------------------
+  TurnOrderEvent& onOrderChanged() { return onOrderChanged_; }
+  TurnActionEvent& onActionChanged() { return onActionChanged_; }
+  TurnActionListEvent& onActionSorted() { return onActionSorted_; }
+
+ private:
+  std::shared_ptr<TurnAction> NextAction();
+  void Sort();
+  void Remove(const TurnAction* action);
+  void RemoveWhere(const std::function<bool(const TurnAction&)>& predicate);
+  bool IsTargetAction();
+  void SetAllAttack();
+  void LeaveRoundEnd();
+
+  TurnOrderEvent onOrderChanged_;
+  TurnActionEvent onActionChanged_;
+  TurnActionListEvent onActionSorted_;
+  bool instant_ = false;
+  TurnActionOrder order_ = kTurnActionOrderNone;
+  TurnActionList actions_;
+  std::shared_ptr<TurnAction> current_;
+  TurnActionComparer comparer_;
+  // The round-end subscription of Start; left when the turn ends.
+  engine::Ref<engine::Object> roundEndOwner_;
+  engine::Event<int>::Token roundEndToken_ = 0;
+};
+
+}  // namespace Battle

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include "tests/battle/turn/TurnFixture.h"
+
+namespace Battle::testing {
+namespace {
+
+using O = TurnActionOrder;
+using T = SkillActionData::TriggerType;
+
+class TurnManagerTest : public TurnFixture {
+ protected:
+  void SetUp() override {
+    TurnFixture::SetUp();
+    auto record = [this](const std::string& name) {
+      return [this, name](int32_t turn, bool instant) {
+        events.push_back(name + " " + std::to_string(turn) + (instant ? " instant" : ""));
+      };
+    };
+    turns->onNextTurn().Add(record("next"));
+    turns->onStartTurn().Add(record("start"));
+    turns->onAfterHealStepTurn().Add(record("heal"));
+    turns->onAfterDamageStepTurn().Add(record("damage"));
+    turns->onBeginEndTurnAction().Add(record("begin end"));
+    turns->onEndTurn().Add(record("end"));
+  }
+  // Plays the turn handed out by NextTurn to the player's input phase, as the round's loop does.
+  std::shared_ptr<TurnSequence> ToInput() {
+    std::shared_ptr<TurnSequence> turn = turns->NextTurn();
+    for (int i = 0; i < 50 && turn->order() != O::BeginTurn; ++i)
+      if (!turn->Process()) turn = turns->NextTurn();
+    return turn;
+  }
+  static void Finish(TurnSequence& turn) {
+    for (int i = 0; i < 500 && turn.Process(); ++i) {
+    }
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(TurnManagerTest, TheSameTurnIsHandedOutUntilItEnds) {
+  std::shared_ptr<TurnSequence> first = turns->NextTurn();
+  EXPECT_EQ(turns->turnCount(), 1);
+  EXPECT_EQ(first->order(), O::EnemyBeforeAction);
+  EXPECT_FALSE(first->Process());
+  const size_t raised = events.size();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(turns->NextTurn(), first);
+  EXPECT_EQ(events.size(), raised);
+  EXPECT_EQ(turns->turnCount(), 1);
+  EXPECT_FALSE(turns->isProcessing());
+  first->Start();
+  EXPECT_TRUE(turns->isProcessing());
+  Finish(*first);
+  EXPECT_NE(turns->NextTurn(), first);
+  EXPECT_EQ(turns->turnCount(), 2);
+  EXPECT_EQ(services->cycleResets, 2);
+}
+
+TEST_F(TurnManagerTest, ATurnRaisesItsEventsAndQueuesThePlansAtTheirPhases) {
+  Actor* hero = MakeCharacter("hero");
+  Actor* enemy = MakeEnemy("enemy");
+  ScriptedEnemyPlanner* planner = PlannerOf(enemy);
+  planner->SetSkipAction(true);
+  std::vector<int> plannedAt;
+  std::shared_ptr<TurnSequence> turn;
+  planner->plan = [&](TurnActionList& list) {
+    plannedAt.push_back(static_cast<int>(turn->order()));
+    list.push_back(Action(enemy, O::EnemyAction, "enemy attack"));
+  };
+  planner->skill = [&](T trigger) -> std::shared_ptr<TurnAction> {
+    if (trigger == T::EndTurn) return Action(enemy, O::EndTurnAction, "enemy end skill");
+    return nullptr;
+  };
+  turn = ToInput();
+  EXPECT_EQ(events, (std::vector<std::string>{"next 1", "start 1"}));
+  ASSERT_EQ(turn->actions().size(), 1u);
+  EXPECT_TRUE(turn->actions().front()->isBlock());
+  EXPECT_EQ(turn->actions().front()->actor(), hero);
+  EXPECT_FALSE(turns->isEnemyBeforeAction());
+
+  turn->Start();
+  Finish(*turn);
+  EXPECT_EQ(plannedAt, (std::vector<int>{10}));
+  EXPECT_EQ(log, (std::vector<std::string>{"start attack hero", "start enemy attack", "start enemy end skill"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"next 1", "start 1", "heal 1", "damage 1", "begin end 1", "end 1"}));
+  EXPECT_EQ(planner->triggers, (std::vector<T>{T::EnemyBeforeAction, T::BeginTurn, T::EndTurn}));
+  EXPECT_FALSE(planner->skipAction());
+  EXPECT_TRUE(turns->isEnemyBeforeAction());
+}
+
+TEST_F(TurnManagerTest, AnInstantTurnStartsAtOnceSkipsTheEnemiesAndIsNotCounted) {
+  Actor* hero = MakeCharacter("hero");
+  Actor* enemy = MakeEnemy("enemy");
+  ScriptedEnemyPlanner* planner = PlannerOf(enemy);
+  planner->plan = [&](TurnActionList& list) { list.push_back(Action(enemy, O::EnemyAction, "enemy attack")); };
+  std::shared_ptr<TurnSequence> first = ToInput();
+  first->Start();
+  Finish(*first);  // nobody reserved anything: a plain turn
+  std::shared_ptr<TurnSequence> turn = turns->NextTurn();
+  EXPECT_EQ(turns->turnCount(), 2);
+  factory->instantAbilities = true;
+  EXPECT_FALSE(turn->Process());
+  ASSERT_EQ(turn->order(), O::BeginTurn);
+  planner->triggers.clear();
+  const int plansBefore = planner->plans;
+  events.clear();
+  log.clear();
+  hero->GetSceneObject()->GetComponent<CharacterTurnAction>()->ReserveSkill(1, true);
+  EXPECT_EQ(services->skillTargetUpdates, (std::vector<int32_t>{1}));
+  turns->BuildSequence();
+  EXPECT_TRUE(turn->instant());
+  EXPECT_EQ(turn->order(), O::BeginTurnAction);
+  EXPECT_EQ(services->turnStarts, 1);
+  EXPECT_EQ(services->targetLines, 1);
+  Finish(*turn);
+  EXPECT_EQ(log, (std::vector<std::string>{"start ability 1 hero"}));
+  EXPECT_EQ(planner->plans, plansBefore);
+  EXPECT_TRUE(planner->triggers.empty());
+  EXPECT_EQ(events, (std::vector<std::string>{"heal 2 instant", "damage 2 instant", "begin end 2 instant", "end 2 instant"}));
+  EXPECT_FALSE(turns->isEnemyBeforeAction());
+
+  events.clear();
+  factory->instantAbilities = false;
+  hero->GetSceneObject()->GetComponent<CharacterTurnAction>()->ReserveSkill(1, false);
+  std::shared_ptr<TurnSequence> after = turns->NextTurn();
+  EXPECT_EQ(turns->turnCount(), 2);
+  EXPECT_FALSE(after->Process());
+  EXPECT_EQ(events, (std::vector<std::string>{"next 2 instant", "start 2 instant"}));
+  // The enemies' before-action skills were not re-armed by the instant turn.
+  EXPECT_TRUE(planner->triggers.empty());
+}
+
+TEST_F(TurnManagerTest, BuildSequenceOnlyActsInTheInputPhaseAndFollowsTheReservations) {
+  Actor* hero = MakeCharacter("hero");
+  auto* planner = hero->GetSceneObject()->GetComponent<CharacterTurnAction>();
+  std::shared_ptr<TurnSequence> turn = ToInput();
+  ASSERT_EQ(turn->actions().size(), 1u);
+  planner->ReserveSkill(0, true);  // switching on does not rebuild by itself
+  EXPECT_EQ(turn->actions().size(), 1u);
+  turns->BuildSequence();
+  ASSERT_EQ(turn->actions().size(), 2u);
+  EXPECT_EQ(turn->actions()[1]->name(), "burst hero");
+  planner->ReserveSkill(0, false);  // switching off rebuilds
+  EXPECT_EQ(turn->actions().size(), 1u);
+  turn->Start();
+  planner->ReserveSkill(0, true);
+  turns->BuildSequence();
+  EXPECT_EQ(turn->actions().size(), 1u);
+}
+
+TEST_F(TurnManagerTest, AStunnedCharacterPlansOnlyTheImpossibilityDisplayAndKeepsItsReservation) {
+  Actor* hero = MakeCharacter("hero");
+  auto* planner = hero->GetSceneObject()->GetComponent<CharacterTurnAction>();
+  planner->ReserveSkill(0, true);
+  hero->status()->SetStatusAilments(StatusAilments::Stun);
+  TurnActionList list;
+  planner->GetTurnActions(list);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]->name(), "cannot act hero");
+  EXPECT_EQ(factory->impossible, (std::vector<StatusAilments>{StatusAilments::Stun}));
+  EXPECT_TRUE(planner->SkillReserved()[0]);
+}
+
+TEST_F(TurnManagerTest, LinkSupportsJoinTheReservingCharactersPlanUnderTheBuddysName) {
+  Actor* hero = MakeCharacter("hero");
+  Actor* enemy = MakeEnemy("enemy");
+  hero->SetTarget(enemy, true);
+  Actor* buddy = Make(Data(ActorType::Player, "buddy"), false);
+  Actor* other = Make(Data(ActorType::Player, "other buddy"), false);
+  services->linkSupports = {buddy, nullptr, other};
+  auto* planner = hero->GetSceneObject()->GetComponent<CharacterTurnAction>();
+  planner->ReserveLinkSupport(2, true);
+  planner->ReserveLinkSupport(0, true);
+  EXPECT_EQ(services->linkTargetUpdates, (std::vector<int32_t>{2, 0}));
+  TurnActionList list;
+  planner->GetTurnActions(list);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[1]->name(), "link 0 hero");
+  EXPECT_EQ(list[1]->ownerName(), "buddy");
+  EXPECT_EQ(list[1]->actor(), hero);
+  EXPECT_EQ(list[2]->ownerName(), "other buddy");
+  EXPECT_EQ(buddy->Target(), enemy);
+}
+
+TEST_F(TurnManagerTest, AutomaticPlayStartsAfterTheIdleWaitOrTheStuckTimeout) {
+  MakeCharacter("hero");
+  Actor* enemy = MakeEnemy("enemy");
+  ToInput();
+  services->autoFull = true;
+  // Everybody idle: 1.2 s of battle time.
+  int frames = 0;
+  while (services->turnStarts == 0 && frames < 200) {
+    Step(1);
+    ++frames;
+  }
+  EXPECT_NEAR(frames * engine::testing::EngineTest::kFrame, 1.2f, 0.05f);
+  Finish(*turns->current());
+
+  // Somebody stuck in a motion: 5 s, restarted by one frame of failed conditions.
+  ToInput();
+  services->busy = enemy;
+  const int startsBefore = services->turnStarts;
+  turns->SetAutoWaitTimeout(0.0f);
+  Step(60);  // about 2 s
+  services->autoFull = false;
+  Step(1);
+  services->autoFull = true;
+  frames = 0;
+  while (services->turnStarts == startsBefore && frames < 400) {
+    Step(1);
+    ++frames;
+  }
+  EXPECT_NEAR(frames * engine::testing::EngineTest::kFrame, 5.0f, 0.05f);
+}
+
+TEST_F(TurnManagerTest, AnActorPlayingAnActionHoldsAutomaticPlay) {
+  Actor* hero = MakeCharacter("hero");
+  ToInput();
+  services->autoFull = true;
+  services->playing = hero;
+  Step(200);
+  EXPECT_EQ(services->turnStarts, 0);
+  services->playing = nullptr;
+  // The idle wait only sums while nobody plays.
+  EXPECT_EQ(turns->autoWaitTimeout(), 0.0f);
+  turns->SetAutoWaitTimeout(turns->AUTO_WAIT_TIMEOUT());
+  Step(1);
+  EXPECT_EQ(services->turnStarts, 1);
+}
+
+TEST_F(TurnManagerTest, OnePoisonStepForAllPoisonedActorsOwnedByTheFirst) {
+  Actor* hero = MakeCharacter("hero");
+  Actor* first = MakeEnemy("first");
+  Actor* second = MakeEnemy("second");
+  (void)hero;
+  second->status()->SetStatusAilments(StatusAilments::Poison);
+  first->status()->SetStatusAilments(StatusAilments::Poison | StatusAilments::Seal);
+  turns->AddPoisonCommand();
+  turns->AddPoisonCommand();
+  std::shared_ptr<TurnSequence> turn = ToInput();
+  turn->Start();
+  Finish(*turn);
+  EXPECT_EQ(factory->poisonOwners, (std::vector<Actor*>{first}));
+  EXPECT_EQ(log.back(), "start poison");
+
+  turns->RemovePoisonCommand();
+  turn = ToInput();
+  turn->Start();
+  Finish(*turn);
+  EXPECT_EQ(factory->poisonOwners.size(), 1u);
+}
+
+TEST_F(TurnManagerTest, NobodyPoisonedAddsNoPoisonStep) {
+  MakeCharacter("hero");
+  turns->AddPoisonCommand();
+  std::shared_ptr<TurnSequence> turn = ToInput();
+  turn->Start();
+  Finish(*turn);
+  EXPECT_TRUE(factory->poisonOwners.empty());
+}
+
+TEST_F(TurnManagerTest, TheRoundsEndRaisesTheEndOfTurnOnce) {
+  Actor* hero = MakeCharacter("hero");
+  (void)hero;
+  std::shared_ptr<TurnSequence> turn = ToInput();
+  turn->Start();
+  events.clear();
+  battle->round = RoundState::End;
+  BattleEvents::onRoundEnd()->Invoke(1);
+  Finish(*turn);
+  EXPECT_EQ(events, (std::vector<std::string>{"end 1"}));
+  EXPECT_EQ(turn->order(), O::EndTurn);
+}
+
+TEST_F(TurnManagerTest, SpecialStateActionsGoIntoTheCurrentTurn) {
+  Actor* enemy = MakeEnemy("enemy");
+  SpecialTurnAction special;
+  special.actor = enemy;
+  special.order = SpecialTurnActionOrder::BeginEnemyAction;
+  turns->AddSpecialTurnAction(special);  // no turn yet: nothing
+  std::shared_ptr<TurnSequence> turn = ToInput();
+  turns->AddSpecialTurnAction(special);
+  ASSERT_EQ(turn->actions().size(), 1u);
+  EXPECT_EQ(turn->actions().front()->order(), O::BeginEnemyAction);
+  EXPECT_EQ(ITurnManager::Get(), static_cast<ITurnManager*>(turns));
+}
+
+}  // namespace
+}  // namespace Battle::testing

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include "battle/actors/SpecialAction.h"
+#include "tests/battle/turn/TurnFixture.h"
+
+namespace Battle::testing {
+namespace {
+
+using O = TurnActionOrder;
+
+// A bare sequence, readied by hand, without the turn manager's hooks.
+class TurnSequenceTest : public TurnFixture {
+ protected:
+  void SetUp() override {
+    TurnFixture::SetUp();
+    sequence.onOrderChanged().Add([this](TurnActionOrder o) { phases.push_back(static_cast<int>(o)); });
+  }
+  // Readies the sequence and brings it to the player's input phase.
+  void ToBeginTurn() {
+    sequence.Ready();
+    sequence.SetOrder(O::BeginTurn);
+    phases.clear();
+  }
+  TurnSequence sequence;
+  std::vector<int> phases;
+};
+
+TEST_F(TurnSequenceTest, AnEmptyPhaseZeroMovesToTheInputPhaseAndThenWaits) {
+  sequence.Ready();
+  EXPECT_FALSE(sequence.Process());
+  EXPECT_EQ(sequence.order(), O::BeginTurn);
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(sequence.Process());
+  EXPECT_EQ(sequence.order(), O::BeginTurn);
+}
+
+TEST_F(TurnSequenceTest, StartOnlyActsInTheInputPhase) {
+  sequence.Ready();
+  sequence.Start();
+  EXPECT_EQ(sequence.order(), O::EnemyBeforeAction);
+  sequence.SetOrder(O::BeginTurn);
+  sequence.Start();
+  EXPECT_EQ(sequence.order(), O::BeginTurnAction);
+  sequence.Start();
+  EXPECT_EQ(sequence.order(), O::BeginTurnAction);
+}
+
+TEST_F(TurnSequenceTest, ThePhaseClimbsToTheFirstQueuedActionInOneStep) {
+  Actor* hero = MakeCharacter("hero");
+  Actor* enemy = MakeEnemy("enemy");
+  ToBeginTurn();
+  sequence.AddActions({Action(enemy, O::EnemyAction, "enemy"), Action(hero, O::CharacterAttackAction, "hero")});
+  sequence.Start();
+  EXPECT_TRUE(sequence.Process());
+  EXPECT_EQ(phases, (std::vector<int>{2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(log, (std::vector<std::string>{"start hero"}));
+  EXPECT_TRUE(sequence.Process());  // the hero's action finishes
+  EXPECT_TRUE(sequence.Process());
+  EXPECT_EQ(phases, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(log.back(), "start enemy");
+  EXPECT_TRUE(sequence.Process());
+  EXPECT_FALSE(sequence.Process());
+  EXPECT_EQ(sequence.order(), O::EndTurn);
+  EXPECT_EQ(phases.back(), 17);
+  EXPECT_TRUE(sequence.actions().empty());
+  EXPECT_TRUE(sequence.onOrderChanged().Empty());
+}
+
+TEST_F(TurnSequenceTest, AFinishedActionIsMarkedDoneAndAnActionRunsForItsFrames) {
+  Actor* hero = MakeCharacter("hero");
+  ToBeginTurn();
+  auto slow = Action(hero, O::CharacterAttackAction, "slow", 0, 3);
+  sequence.AddAction(slow, true, false);
+  sequence.Start();
+  EXPECT_TRUE(sequence.Process());  // started
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(sequence.Process());
+  EXPECT_FALSE(slow->isDone());
+  EXPECT_TRUE(sequence.Process());
+  EXPECT_TRUE(slow->isDone());
+  EXPECT_EQ(slow->starts, 1);
+  EXPECT_EQ(services->refreshes, 1);
+  EXPECT_EQ(sequence.current(), nullptr);
+}
+
+TEST_F(TurnSequenceTest, APresentationQueuedWhileClimbingStopsTheClimbUntilItHasPlayed) {
+  Actor* hero = MakeCharacter("hero");
+  ToBeginTurn();
+  sequence.AddAction(Action(hero, O::CharacterAttackAction, "hero"), true, false);
+  sequence.onOrderChanged().Add([&](TurnActionOrder o) {
+    if (o == O::AssistLinkSupportAction)
+      performance->AddCommand(std::make_shared<ScriptedCommand>(PerformanceOrder::Poison, hero, "poison", &log), true);
+  });
+  sequence.Start();
+  EXPECT_TRUE(sequence.Process());  // climbs to 4, where the command was queued, and stops
+  EXPECT_EQ(sequence.order(), O::AssistLinkSupportAction);
+  EXPECT_EQ(sequence.current(), nullptr);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(sequence.Process());  // the presentation starts
+  EXPECT_EQ(log, (std::vector<std::string>{"show poison"}));
+  EXPECT_TRUE(sequence.Process());  // and finishes
+  EXPECT_EQ(sequence.order(), O::AssistLinkSupportAction);
+  EXPECT_TRUE(sequence.Process());  // now the climb goes on
+  EXPECT_EQ(sequence.order(), O::CharacterAttackAction);
+  EXPECT_EQ(log.back(), "start hero");
+}
+
+TEST_F(TurnSequenceTest, AnEndedRoundJumpsStraightToTheEndAndLeavesTheRoundEndEvent) {
+  Actor* hero = MakeCharacter("hero");
+  Actor* enemy = MakeEnemy("enemy");
+  ToBeginTurn();
+  const size_t before = BattleEvents::onRoundEnd()->Count();
+  sequence.AddActions({Action(hero, O::CharacterAttackAction, "hero", 0, 2), Action(enemy, O::EnemyAction, "enemy")});
+  sequence.Start();
+  EXPECT_EQ(BattleEvents::onRoundEnd()->Count(), before + 1);
+  EXPECT_TRUE(sequence.Process());
+  phases.clear();
+  battle->round = RoundState::End;
+  BattleEvents::onRoundEnd()->Invoke(1);
+  EXPECT_TRUE(sequence.actions().empty());
+  while (sequence.Process()) {
+  }
+  EXPECT_EQ(phases, (std::vector<int>{17}));
+  EXPECT_TRUE(sequence.onOrderChanged().Empty());
+  EXPECT_EQ(BattleEvents::onRoundEnd()->Count(), before);
+  EXPECT_EQ(log, (std::vector<std::string>{"start hero"}));
+}
+
+TEST_F(TurnSequenceTest, ManyTurnsDoNotPileUpRoundEndListeners) {
+  const size_t before = BattleEvents::onRoundEnd()->Count();
+  for (int turn = 0; turn < 4; ++turn) {
+    TurnSequence one;
+    one.Ready();
+    one.SetOrder(O::BeginTurn);
+    one.Start();
+    EXPECT_EQ(RunUntilDone(one), 1);
+    EXPECT_EQ(one.order(), O::EndTurn);
+  }
+  EXPECT_EQ(BattleEvents::onRoundEnd()->Count(), before);
+}
+
+TEST_F(TurnSequenceTest, ActionsForAPassedPhaseAreDroppedUnlessForced) {
+  Actor* hero = MakeCharacter("hero");
+  Actor* enemy = MakeEnemy("enemy");
+  ToBeginTurn();
+  sequence.AddActions({Action(enemy, O::EnemyAction, "enemy")});
+  sequence.Start();
+  sequence.SetOrder(O::BurstAction);
+  sequence.AddAction(Action(hero, O::CharacterAttackAction, "late"), true, false);
+  EXPECT_EQ(sequence.actions().size(), 1u);
+  sequence.AddAction(Action(hero, O::CharacterAttackAction, "forced"), true, true);
+  ASSERT_EQ(sequence.actions().size(), 2u);
+  sequence.AddAction(nullptr, true, true);
+  EXPECT_EQ(sequence.actions().size(), 2u);
+  EXPECT_TRUE(sequence.Process());
+  EXPECT_EQ(log, (std::vector<std::string>{"start forced"}));
+  EXPECT_EQ(sequence.order(), O::BurstAction);
+}
+
+TEST_F(TurnSequenceTest, AnAllAttackBecomesOneActionPerLivingTargetSharingItsDoneFlag) {
+  Actor* hero = MakeCharacter("hero");
+  Actor* a = MakeEnemy("a");
+  Actor* b = MakeEnemy("b");
+  Actor* c = MakeEnemy("c");
+  services->targets = [&](Actor*, int32_t) { return std::vector<Actor*>{a, b, c}; };
+  ToBeginTurn();
+  auto all = Action(hero, O::BurstAction, "all", 4);
+  all->SetAllAttack(true);
+  sequence.AddAction(all, true, false);
+  sequence.Start();
+  EXPECT_TRUE(sequence.Process());
+  ASSERT_EQ(sequence.actions().size(), 3u);
+  std::vector<Actor*> aims;
+  for (auto& action : sequence.actions()) {
+    EXPECT_EQ(action->order(), O::BurstAction);
+    EXPECT_EQ(action->priority(), 4);
+    ASSERT_EQ(action->aimTargets().size(), 1u);
+    aims.push_back(action->aimTargets().front().Get());
+  }
+  EXPECT_EQ(aims, (std::vector<Actor*>{a, b, c}));
+  EXPECT_EQ(hero->Target(), a);
+  sequence.actions()[2]->SetIsDone(true);
+  EXPECT_TRUE(all->isDone());
+  // Each copy plays as its own action, aimed at its own target.
+  EXPECT_TRUE(sequence.Process());
+  EXPECT_TRUE(sequence.Process());
+  EXPECT_EQ(hero->Target(), b);
+  EXPECT_EQ(all->starts, 1);
+}
+
+TEST_F(TurnSequenceTest, APlaceholderWithNothingToDoIsRetiredWithoutStarting) {
+  Actor* first = MakeEnemy("first");
+  Actor* second = MakeEnemy("second");
+  ToBeginTurn();
+  auto placeholder = Action(first, O::EnemyAction, "placeholder");
+  placeholder->SetIsDummy(true);
+  placeholder->SetTriggerType(SkillActionData::TriggerType::BeforeAction);
+  sequence.AddActions({placeholder, Action(second, O::EndEnemyAction, "second")});
+  sequence.Start();
+  EXPECT_TRUE(sequence.Process());
+  EXPECT_EQ(PlannerOf(first)->triggers, (std::vector<SkillActionData::TriggerType>{SkillActionData::TriggerType::BeforeAction}));
+  EXPECT_TRUE(placeholder->isDone());
+  EXPECT_EQ(placeholder->starts, 0);
+  EXPECT_TRUE(sequence.Process());  // retired
+  EXPECT_TRUE(sequence.Process());
+  EXPECT_EQ(log, (std::vector<std::string>{"start second"}));
+}
+
+TEST_F(TurnSequenceTest, APlaceholderIsReplacedByTheEnemysRealActionWhenItHasATarget) {
+  Actor* enemy = MakeEnemy("enemy");
+  Actor* hero = MakeCharacter("hero");
+  auto real = Action(enemy, O::EnemyAction, "real");
+  PlannerOf(enemy)->skill = [&](SkillActionData::TriggerType) { return real; };
+  bool targetAlive = true;
+  services->targets = [&](Actor*, int32_t) { return targetAlive ? std::vector<Actor*>{hero} : std::vector<Actor*>{}; };
+  ToBeginTurn();
+  auto placeholder = Action(enemy, O::EnemyAction, "placeholder");
+  placeholder->SetIsDummy(true);
+  sequence.AddActions({placeholder});
+  sequence.Start();
+  EXPECT_TRUE(sequence.Process());
+  EXPECT_EQ(sequence.current(), real.get());
+  EXPECT_EQ(log, (std::vector<std::string>{"start real"}));
+
+  // Without a living target the real action is dropped unstarted.
+  TurnSequence other;
+  other.Ready();
+  other.SetOrder(O::BeginTurn);
+  auto again = Action(enemy, O::EnemyAction, "placeholder");
+  again->SetIsDummy(true);
+  real = Action(enemy, O::EnemyAction, "real2");
+  targetAlive = false;
+  other.AddActions({again});
+  other.Start();
+  EXPECT_TRUE(other.Process());
+  EXPECT_TRUE(real->isDone());
+  EXPECT_EQ(real->starts, 0);
+  EXPECT_EQ(RunUntilDone(other), 2);
+}
+
+TEST_F(TurnSequenceTest, ReadyInstantKeepsOnlyTheInstantActions) {
+  Actor* hero = MakeCharacter("hero");
+  ToBeginTurn();
+  auto instant = Action(hero, O::AssistAbilityAction, "instant");
+  instant->SetIsInstant(true);
+  sequence.AddActions({Action(hero, O::CharacterAttackAction, "attack"), instant});
+  int sorted = 0;
+  sequence.onActionSorted().Add([&](const TurnActionList&) { ++sorted; });
+  sequence.ReadyInstant();
+  EXPECT_TRUE(sequence.instant());
+  ASSERT_EQ(sequence.actions().size(), 1u);
+  EXPECT_EQ(sequence.actions().front(), instant);
+  EXPECT_EQ(sorted, 1);
+}
+
+TEST_F(TurnSequenceTest, MakeBlockGroupsEachCharactersAttackPhaseActions) {
+  ActorData d0 = Data(ActorType::Player, "zero");
+  d0.memberId = 0;
+  ActorData d1 = Data(ActorType::Player, "one");
+  d1.memberId = 1;
+  Actor* one = Make(d1);
+  Actor* zero = Make(d0);
+  ToBeginTurn();
+  sequence.AddActions({Action(one, O::CharacterAttackAction, "one attack", 2020000),
+                       Action(zero, O::CharacterAttackAction, "zero ability", 1026000),
+                       Action(zero, O::CharacterAttackAction, "zero attack", 1020000),
+                       Action(zero, O::BurstAction, "zero burst", 0)});
+  std::vector<std::string> changed;
+  sequence.onActionChanged().Add([&](TurnAction* a) { changed.push_back(a->name()); });
+  sequence.MakeBlock();
+  ASSERT_EQ(sequence.actions().size(), 3u);
+  EXPECT_TRUE(sequence.actions()[0]->isBlock());
+  EXPECT_EQ(sequence.actions()[0]->actor(), zero);
+  EXPECT_EQ(sequence.actions()[1]->actor(), one);
+  EXPECT_EQ(sequence.actions()[2]->name(), "zero burst");
+  sequence.SetOrder(O::BeginTurn);
+  sequence.Start();
+  while (sequence.Process()) {
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"start zero attack", "start zero ability", "start one attack", "start zero burst"}));
+  // Blocks raise the change for their inner actions; plain actions are raised by the sequence.
+  EXPECT_EQ(changed, (std::vector<std::string>{"zero attack", "zero ability", "one attack", "zero burst"}));
+}
+
+TEST_F(TurnSequenceTest, RemovingAnActorsActionsRaisesTheSortedList) {
+  Actor* hero = MakeCharacter("hero");
+  Actor* enemy = MakeEnemy("enemy");
+  ToBeginTurn();
+  sequence.AddActions({Action(hero, O::CharacterAttackAction, "hero"), Action(enemy, O::EnemyAction, "enemy"),
+                       Action(enemy, O::EndEnemyAction, "after")});
+  EXPECT_EQ(sequence.nextActor(), enemy);
+  int sorted = 0;
+  sequence.onActionSorted().Add([&](const TurnActionList&) { ++sorted; });
+  sequence.RemoveActorActions(hero);
+  EXPECT_EQ(sorted, 1);
+  sequence.RemoveActorActions(hero);
+  EXPECT_EQ(sorted, 1);
+  ASSERT_EQ(sequence.actions().size(), 2u);
+  EXPECT_NE(sequence.GetAction<ScriptedTurnAction>(), nullptr);
+  EXPECT_EQ(sequence.GetActions<ScriptedTurnAction>().size(), 2u);
+  sequence.RemoveActions<ScriptedTurnAction>();
+  EXPECT_TRUE(sequence.actions().empty());
+  EXPECT_EQ(sequence.nextActor(), nullptr);
+}
+
+}  // namespace
+}  // namespace Battle::testing
