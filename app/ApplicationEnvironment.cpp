@@ -53,6 +53,8 @@ const ApplicationEnvironment* ApplicationEnvironment::Instance() {
   return cache.environment ? &*cache.environment : nullptr;
 }
 
+void ApplicationEnvironment::SetInstance(ApplicationEnvironment environment) { TheCache().environment = std::move(environment); }
+
 std::optional<ApplicationEnvironment> ApplicationEnvironment::LoadAndAssembleSetting() {
   engine::Ref<engine::TextAsset> asset = engine::Resources::Load<engine::TextAsset>(RecipeAssetName);
   if (!asset) {
@@ -80,6 +82,7 @@ std::optional<ApplicationEnvironment> ApplicationEnvironment::FromJsonText(std::
   ReadString(*server, "ApiUrl", setting.ApiUrl);
   ReadString(*server, "ProtocolVersion", setting.ProtocolVersion);
   ReadString(*server, "GMToolUrl", setting.GMToolUrl);
+  ReadStringArray(*server, "AllowedHosts", setting.AllowedHosts);
   ReadBool(document, "IsDevelopmentBuild", environment.IsDevelopmentBuild);
   ReadBool(document, "UseDevDebugDirective", environment.UseDevDebugDirective);
   ReadBool(document, "UseProductionCertification", environment.UseProductionCertification);
@@ -100,6 +103,7 @@ void ApplicationEnvironment::DeepCopyFrom(const ApplicationEnvironment* rhs) {
     setting.ApiUrl = rhs->GameServer->ApiUrl;
     setting.ProtocolVersion = rhs->GameServer->ProtocolVersion;
     setting.GMToolUrl = rhs->GameServer->GMToolUrl;
+    setting.AllowedHosts = rhs->GameServer->AllowedHosts;
   } else {
     GameServer.reset();
   }

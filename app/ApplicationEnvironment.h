@@ -20,6 +20,8 @@ class ApplicationEnvironment {
     std::string ApiUrl;           // used until the version check supplies its own
     std::string ProtocolVersion;  // sent as proto_ver with every request
     std::string GMToolUrl;        // the administration tool; the debug page is "debug/" under it
+    // Hosts besides ApiUrl's own that server-supplied addresses may name.
+    std::vector<std::string> AllowedHosts;
 
     friend bool operator==(const GameServerSetting&, const GameServerSetting&) = default;
   };
@@ -39,6 +41,9 @@ class ApplicationEnvironment {
   // The environment of this build, loaded on first use; null while the resource is missing or
   // unusable (each call then tries again). A world reset forgets it.
   static const ApplicationEnvironment* Instance();
+
+  // Replaces the loaded environment until the next world reset (tests, tools).
+  static void SetInstance(ApplicationEnvironment environment);
 
   // Loads the resource and reads it; empty when it is missing or unusable.
   static std::optional<ApplicationEnvironment> LoadAndAssembleSetting();

@@ -1,7 +1,12 @@
 // Reading a login-size reply into the wire models, beside parsing the same bytes into
-// nlohmann-json's own tree (the floor).
+// nlohmann-json's own tree (the floor); and every committed sample reply read into its model,
+// beside msgpack-cxx parsing the same bytes alone.
 #include <benchmark/benchmark.h>
 
+#include <msgpack.hpp>
+
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -31,6 +36,7 @@
 #include "net/models/EntityUserWeapon.h"
 #include "net/models/EntityUserWeaponCapacity.h"
 #include "platform/WireReader.h"
+#include "tests/net/ReplyModelList.h"
 
 namespace {
 
@@ -200,5 +206,64 @@ void BM_ParseOnly(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
+
+// The committed MessagePack sample reply of a model; empty when it has none.
+std::vector<std::uint8_t> SampleBytes(const std::string& model) {
+  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/net/replies/" + model + ".mpac", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One reader per reply model that has a sample, with the bytes of its sample reply.
+struct SampledReply {
+  std::vector<std::uint8_t> bytes;
+  bool (*read)(const std::vector<std::uint8_t>&);
+};
+
+const std::vector<SampledReply>& SampledReplies() {
+  static const std::vector<SampledReply> replies = [] {
+    std::vector<SampledReply> all;
+    nettest::AllReplyModels::ForEach([&]<class M>() {
+      auto bytes = SampleBytes(nettest::ModelName<M>());
+      if (bytes.empty()) return;
+      all.push_back({std::move(bytes), [](const std::vector<std::uint8_t>& data) {
+                       std::shared_ptr<CommonResponse<M>> reply;
+                       auto result = platform::ReadMsgPack(data, reply);
+                       benchmark::DoNotOptimize(reply);
+                       return result.ok && reply && reply->message;
+                     }});
+    });
+    return all;
+  }();
+  return replies;
+}
+
+std::int64_t SampledBytes() {
+  std::int64_t total = 0;
+  for (const auto& reply : SampledReplies()) total += static_cast<std::int64_t>(reply.bytes.size());
+  return total;
+}
+
+void BM_ReadEveryReply(benchmark::State& state) {
+  const auto& replies = SampledReplies();
+  for (auto _ : state) {
+    for (const auto& reply : replies) {
+      if (!reply.read(reply.bytes)) state.SkipWithError("a sample reply was not read");
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * SampledBytes());
+}
+BENCHMARK(BM_ReadEveryReply)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseEveryReplyOnly(benchmark::State& state) {
+  const auto& replies = SampledReplies();
+  for (auto _ : state) {
+    for (const auto& reply : replies) {
+      msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(reply.bytes.data()), reply.bytes.size());
+      benchmark::DoNotOptimize(handle.get());
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * SampledBytes());
+}
+BENCHMARK(BM_ParseEveryReplyOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -52,12 +52,22 @@
 #include "net/models/ResponseBattleCreate.h"
 #include "net/models/ResponseBattleResult.h"
 #include "net/models/ResponseBattleSupporters.h"
+#include "net/models/ResponseBuddyLevelUp.h"
+#include "net/models/ResponseBuddySkillLevelUp.h"
+#include "net/models/ResponseChangePc.h"
+#include "net/models/ResponseCharacterChangeGender.h"
+#include "net/models/ResponseCharacterGrowUp.h"
 #include "net/models/ResponseCoinShopAddDeckCapacity.h"
 #include "net/models/ResponseCoinShopAddWeaponCapacity.h"
 #include "net/models/ResponseCoinShopBuy.h"
 #include "net/models/ResponseCoinShopList.h"
 #include "net/models/ResponseCoinShopRecoverSp.h"
 #include "net/models/ResponseCoinShopUseSp.h"
+#include "net/models/ResponseDeckCheckName.h"
+#include "net/models/ResponseDeckList.h"
+#include "net/models/ResponseDeckRegister.h"
+#include "net/models/ResponseEfficacyPeriodList.h"
+#include "net/models/ResponseEfficacyPeriodUseItem.h"
 #include "net/models/ResponseExchangeShopBuy.h"
 #include "net/models/ResponseExchangeShopList.h"
 #include "net/models/ResponseExchangeShopReplaceShelvesByCoin.h"
@@ -68,6 +78,9 @@
 #include "net/models/ResponseFriendRemove.h"
 #include "net/models/ResponseFriendSearchId.h"
 #include "net/models/ResponseItemGet.h"
+#include "net/models/ResponseItemList.h"
+#include "net/models/ResponseItemRecoverSp.h"
+#include "net/models/ResponseLoginBonusesExecute.h"
 #include "net/models/ResponseLotteryCast.h"
 #include "net/models/ResponseLotteryLineup.h"
 #include "net/models/ResponseLotteryList.h"
@@ -88,7 +101,31 @@
 #include "net/models/ResponseShopOrder.h"
 #include "net/models/ResponseShopPurchase.h"
 #include "net/models/ResponseShopVerify.h"
+#include "net/models/ResponseStorageExtract.h"
+#include "net/models/ResponseStorageWeaponList.h"
 #include "net/models/ResponseStoryList.h"
+#include "net/models/ResponseTransferInfo.h"
+#include "net/models/ResponseTransferLoad.h"
+#include "net/models/ResponseTransferRelease.h"
+#include "net/models/ResponseTransferStatus.h"
+#include "net/models/ResponseUserBadgeList.h"
+#include "net/models/ResponseUserChangeName.h"
+#include "net/models/ResponseUserChangeProfile.h"
+#include "net/models/ResponseUserChatToken.h"
+#include "net/models/ResponseUserCheckComment.h"
+#include "net/models/ResponseUserCheckName.h"
+#include "net/models/ResponseUserCoinUsageList.h"
+#include "net/models/ResponseUserCreate.h"
+#include "net/models/ResponseUserDetail.h"
+#include "net/models/ResponseUserLogin.h"
+#include "net/models/ResponseUserStatus.h"
+#include "net/models/ResponseUserTutorialFinish.h"
+#include "net/models/ResponseUserUpdateBirthday.h"
+#include "net/models/ResponseWeaponCollectionList.h"
+#include "net/models/ResponseWeaponGrowLevelUp.h"
+#include "net/models/ResponseWeaponLevelUp.h"
+#include "net/models/ResponseWeaponLock.h"
+#include "net/models/ResponseWeaponSell.h"
 #include "net/models/ResponseVersionInfo.h"
 #include "net/player/User.h"
 #include "net/services/NetServices.h"
@@ -112,19 +149,29 @@ using ReplyModels =
               models::EntityUserItemTicket, models::EntityUserPrivate, models::EntityUserProfile,
               models::EntityUserRank, models::EntityUserSocial, models::EntityUserStorageWeapon,
               models::EntityUserWeapon, models::EntityUserWeaponCapacity, models::EntityWeaponCollection,
-              models::ResponseVersionInfo, models::EntityItemAcquireResult,
+              models::EntityItemAcquireResult, models::ResponseVersionInfo,
               models::ResponseAchievementList,
               models::ResponseAnnounceList,
               models::ResponseBannerList,
               models::ResponseBattleCreate,
               models::ResponseBattleResult,
               models::ResponseBattleSupporters,
+              models::ResponseBuddyLevelUp,
+              models::ResponseBuddySkillLevelUp,
+              models::ResponseChangePc,
+              models::ResponseCharacterChangeGender,
+              models::ResponseCharacterGrowUp,
               models::ResponseCoinShopAddDeckCapacity,
               models::ResponseCoinShopAddWeaponCapacity,
               models::ResponseCoinShopBuy,
               models::ResponseCoinShopList,
               models::ResponseCoinShopRecoverSp,
               models::ResponseCoinShopUseSp,
+              models::ResponseDeckCheckName,
+              models::ResponseDeckList,
+              models::ResponseDeckRegister,
+              models::ResponseEfficacyPeriodList,
+              models::ResponseEfficacyPeriodUseItem,
               models::ResponseExchangeShopBuy,
               models::ResponseExchangeShopList,
               models::ResponseExchangeShopReplaceShelvesByCoin,
@@ -135,6 +182,9 @@ using ReplyModels =
               models::ResponseFriendRemove,
               models::ResponseFriendSearchId,
               models::ResponseItemGet,
+              models::ResponseItemList,
+              models::ResponseItemRecoverSp,
+              models::ResponseLoginBonusesExecute,
               models::ResponseLotteryCast,
               models::ResponseLotteryLineup,
               models::ResponseLotteryList,
@@ -155,7 +205,31 @@ using ReplyModels =
               models::ResponseShopOrder,
               models::ResponseShopPurchase,
               models::ResponseShopVerify,
-              models::ResponseStoryList>;
+              models::ResponseStorageExtract,
+              models::ResponseStorageWeaponList,
+              models::ResponseStoryList,
+              models::ResponseTransferInfo,
+              models::ResponseTransferLoad,
+              models::ResponseTransferRelease,
+              models::ResponseTransferStatus,
+              models::ResponseUserBadgeList,
+              models::ResponseUserChangeName,
+              models::ResponseUserChangeProfile,
+              models::ResponseUserChatToken,
+              models::ResponseUserCheckComment,
+              models::ResponseUserCheckName,
+              models::ResponseUserCoinUsageList,
+              models::ResponseUserCreate,
+              models::ResponseUserDetail,
+              models::ResponseUserLogin,
+              models::ResponseUserStatus,
+              models::ResponseUserTutorialFinish,
+              models::ResponseUserUpdateBirthday,
+              models::ResponseWeaponCollectionList,
+              models::ResponseWeaponGrowLevelUp,
+              models::ResponseWeaponLevelUp,
+              models::ResponseWeaponLock,
+              models::ResponseWeaponSell>;
 
 struct QuietHeader : Ostrel::Network::Services::ICommonHeader {
   void NotifyStaminaRecovery(const models::EntityUserCost&) override {}

@@ -21,10 +21,21 @@ void CommonDialogueService::Install() {
 bool CommonDialogueService::Create(CommonDialogueType type, const std::string& title, const std::string& message,
                                    std::function<void(int)> callback, CommonDialogueSoundType soundType,
                                    const std::vector<std::string>& buttons) {
+  return CreateWithFontSize(type, title, message, std::move(callback), soundType, buttons, 0);
+}
+
+bool CommonDialogueService::CreateWithFontSize(CommonDialogueType type, const std::string& title,
+                                               const std::string& message, std::function<void(int)> callback,
+                                               CommonDialogueSoundType soundType,
+                                               const std::vector<std::string>& buttons, int messageFontSize) {
   std::any arg;
   if (type == CommonDialogueType::SomeButtons) arg = buttons;
-  return CommonDialogue::Create(static_cast<CommonDialogue::Type>(type), title, message, std::move(callback),
-                                static_cast<CommonDialogue::SE_TYPE>(soundType), std::move(arg)) != nullptr;
+  CommonDialogue* dialog = CommonDialogue::Create(static_cast<CommonDialogue::Type>(type), title, message,
+                                                  std::move(callback), static_cast<CommonDialogue::SE_TYPE>(soundType),
+                                                  std::move(arg));
+  if (!dialog) return false;
+  if (messageFontSize > 0) dialog->SetMessegeFontSize(messageFontSize);
+  return true;
 }
 
 void CommonDialogueService::OpenOk(const std::string& text, const std::string& seName, std::function<void()> closed) {

@@ -18,6 +18,10 @@ class CommonDialogueService : public Ostrel::Network::Services::ICommonDialogue,
   bool Create(Ostrel::Network::Services::CommonDialogueType type, const std::string& title, const std::string& message,
               std::function<void(int)> callback, Ostrel::Network::Services::CommonDialogueSoundType soundType,
               const std::vector<std::string>& buttons) override;
+  bool CreateWithFontSize(Ostrel::Network::Services::CommonDialogueType type, const std::string& title,
+                          const std::string& message, std::function<void(int)> callback,
+                          Ostrel::Network::Services::CommonDialogueSoundType soundType,
+                          const std::vector<std::string>& buttons, int messageFontSize) override;
 
   // A one-button box playing the named sound; `closed` runs once, on the button, a tap outside
   // or the back key.

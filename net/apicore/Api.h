@@ -322,7 +322,9 @@ class Api<TApi, TRequestModel, TResponseModel> : public ApiBase {
 
   void FinishRequest() override {
     responseData_ = Api<>::GetResponse<TResponseModel>(*this, *request_);
-    if (!responseData_) CompleteWithError(Api<>::GetLastError().value_or(""), true, true);
+    // A handled failure with an empty message still fails the call; only the bare envelope's
+    // empty body leaves no model without a failure.
+    if (!responseData_) CompleteWithError(Api<>::GetLastError() ? LastErrorText() : std::string(), true, true);
   }
 
  private:

@@ -17,6 +17,13 @@ class ICommonDialogue {
   virtual bool Create(CommonDialogueType type, const std::string& title, const std::string& message,
                       std::function<void(int)> callback, CommonDialogueSoundType soundType,
                       const std::vector<std::string>& buttons) = 0;
+  // As Create, with the message line in `messageFontSize` (0 keeps the template's size).
+  virtual bool CreateWithFontSize(CommonDialogueType type, const std::string& title, const std::string& message,
+                                  std::function<void(int)> callback, CommonDialogueSoundType soundType,
+                                  const std::vector<std::string>& buttons, int messageFontSize) {
+    (void)messageFontSize;
+    return Create(type, title, message, std::move(callback), soundType, buttons);
+  }
 };
 
 }  // namespace Ostrel::Network::Services
