@@ -303,11 +303,14 @@ engine::Routine ApiUtility::ReturnToTitleRoutine() {
   UtilityState& state = S();
   if (state.goingToTitle) co_return;
   state.goingToTitle = true;
-  if (!app::ServiceSlot<app::IWindowStack>::Get()) {
-    state.goingToTitle = false;
-    co_return;
-  }
+  // Cleared however the routine ends: a host destroyed on the way must not block every later
+  // return.
+  struct Mark {
+    ~Mark() { S().goingToTitle = false; }
+  } mark;
+  if (!app::ServiceSlot<app::IWindowStack>::Get()) co_return;
   app::InputController::ForceEnable();
+  if (Services::ILobbyManager* lobby = NetServices::LobbyManager()) lobby->SetGlobalBackButtonDisabled(false);
   if (app::IWindowStack* windows = app::ServiceSlot<app::IWindowStack>::Get()) windows->CloseAll();
   while (true) {
     app::IWindowStack* windows = app::ServiceSlot<app::IWindowStack>::Get();
@@ -315,7 +318,6 @@ engine::Routine ApiUtility::ReturnToTitleRoutine() {
     co_await engine::WaitForNextFrame{};
   }
   if (Services::ILobbyManager* lobby = NetServices::LobbyManager()) lobby->ReturnToTitle();
-  S().goingToTitle = false;
 }
 
 // --- developer switch -------------------------------------------------------------------------

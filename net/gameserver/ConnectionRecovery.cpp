@@ -19,9 +19,12 @@ void SetState(const ApiCore::ApiRef& call, RequestInterruptedState state) {
   if (ApiCore::ApiBase* live = call.Get()) live->SetRequestState(state);
 }
 
-void Show(CommonDialogueType type, const char* label, CommonDialogueSoundType sound, std::function<void(int)> pressed) {
-  if (Services::ICommonDialogue* dialogue = NetServices::CommonDialogue())
-    dialogue->Create(type, ApiUtility::Text(label), "", std::move(pressed), sound, {});
+// A held call whose dialog cannot be shown would wait for ever: it is cancelled instead.
+void Show(const ApiCore::ApiRef& call, CommonDialogueType type, const char* label, CommonDialogueSoundType sound,
+          std::function<void(int)> pressed) {
+  Services::ICommonDialogue* dialogue = NetServices::CommonDialogue();
+  if (dialogue && dialogue->Create(type, ApiUtility::Text(label), "", std::move(pressed), sound, {})) return;
+  SetState(call, RequestInterruptedState::Cancel);
 }
 
 constexpr int kYes = 1;
@@ -40,23 +43,23 @@ bool ConnectionRecovery::Resume(const ApiCore::ApiRef& call, ResumeAction action
   switch (action) {
     case ResumeAction::Alert:
       SetState(call, RequestInterruptedState::Interrupted);
-      Show(CommonDialogueType::OK, "e_connection_error", sound,
+      Show(call, CommonDialogueType::OK, "e_connection_error", sound,
            [call](int) { SetState(call, RequestInterruptedState::Cancel); });
       break;
     case ResumeAction::ManualRetry:
       SetState(call, RequestInterruptedState::Interrupted);
-      Show(CommonDialogueType::YesNo, "e_connection_error_manualretry", sound, [call](int pressed) {
+      Show(call, CommonDialogueType::YesNo, "e_connection_error_manualretry", sound, [call](int pressed) {
         SetState(call, pressed == kYes ? RequestInterruptedState::Retry : RequestInterruptedState::Cancel);
       });
       break;
     case ResumeAction::ManualRetryOrCancelToTitle:
       SetState(call, RequestInterruptedState::Interrupted);
-      Show(CommonDialogueType::YesNo, "e_connection_error_manualretry", sound, [call, sound](int pressed) {
+      Show(call, CommonDialogueType::YesNo, "e_connection_error_manualretry", sound, [call, sound](int pressed) {
         if (pressed == kYes) {
           SetState(call, RequestInterruptedState::Retry);
           return;
         }
-        Show(CommonDialogueType::Close, "e_title_return_text", sound, [call](int) {
+        Show(call, CommonDialogueType::Close, "e_title_return_text", sound, [call](int) {
           SetState(call, RequestInterruptedState::Cancel);
           if (Services::ILobbyManager* lobby = NetServices::LobbyManager()) lobby->ReturnToTitle();
         });
@@ -64,7 +67,7 @@ bool ConnectionRecovery::Resume(const ApiCore::ApiRef& call, ResumeAction action
       break;
     case ResumeAction::ForceRetry:
       SetState(call, RequestInterruptedState::Interrupted);
-      Show(CommonDialogueType::OK, "e_connection_error_forceretry", sound,
+      Show(call, CommonDialogueType::OK, "e_connection_error_forceretry", sound,
            [call](int) { SetState(call, RequestInterruptedState::Retry); });
       break;
     case ResumeAction::AutoRetry:

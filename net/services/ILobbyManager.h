@@ -16,6 +16,8 @@ class ILobbyManager {
   virtual engine::Behaviour* RoutineHost() = 0;
   // Leaves for the title scene.
   virtual void ReturnToTitle() = 0;
+  // The lobby's global back button; nothing until the lobby shell provides one.
+  virtual void SetGlobalBackButtonDisabled(bool disabled) { (void)disabled; }
 };
 
 }  // namespace Ostrel::Network::Services

@@ -93,6 +93,39 @@ TEST_F(ApiUtilitySetupTest, RepliesSetTheGameClockAndTheTokenForLaterCalls) {
   EXPECT_EQ(server.Requests().at(1).JsonBody()["request_time"].get<std::string>().substr(0, 16), "2030-01-02T03:04");
 }
 
+class RecordingBanner : public Ostrel::Network::Services::IEmergencyMessage {
+ public:
+  void Create(const std::vector<std::string>& messages) override {
+    shown = messages;
+    exists = !messages.empty();
+  }
+  void Destroy() override {
+    exists = false;
+    ++destroyed;
+  }
+  bool IsExist() const override { return exists; }
+  std::vector<std::string> shown;
+  bool exists = false;
+  int destroyed = 0;
+};
+
+TEST_F(ApiUtilitySetupTest, TheEmergencyBannerStaysWhileRepliesCarryItAndGoesWithTheFirstWithout) {
+  auto banner = std::make_shared<RecordingBanner>();
+  Ostrel::Network::Services::NetServices::SetEmergencyMessage(banner);
+  const nlohmann::ordered_json notice{{"error_code", 0}, {"emergency_message", {{"messages", {"servers are slow"}}}}};
+  server.Script("/game_server/api/users/status.mpac", ScriptedReply::MsgPack(notice));
+  server.Script("/game_server/api/users/status.mpac", ScriptedReply::MsgPack(notice));
+  server.Script("/game_server/api/users/status.mpac", ScriptedReply::MsgPack({{"error_code", 0}}));
+  for (int i = 0; i < 3; ++i) {
+    nettest::Status call;
+    ASSERT_TRUE(Run(call));
+    ASSERT_TRUE(call.IsSuccess()) << call.Error();
+    EXPECT_EQ(banner->exists, i < 2) << "reply " << i;
+  }
+  EXPECT_EQ(banner->shown, (std::vector<std::string>{"servers are slow"}));
+  EXPECT_EQ(banner->destroyed, 1);
+}
+
 TEST_F(ApiUtilitySetupTest, SetupTwiceRebuildsWithoutStackingAndKeepsTokenAndAssetVersion) {
   ApiUtility::SetCustomToken("kept");
   Api<>::CommonForm()["asset_ver"] = "a1";

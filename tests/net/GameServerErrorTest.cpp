@@ -5,6 +5,7 @@
 #include <any>
 
 #include "app/GameDefine.h"
+#include "app/InputController.h"
 #include "engine/Debug.h"
 #include "engine/SystemInfo.h"
 #include "net/apicore/ApiFilter.h"
@@ -254,8 +255,11 @@ TEST_F(GameServerErrorTest, MaintenanceOnALobbyCallShowsTheWindowAndReturnsToThe
   EXPECT_EQ(Last().buttons, (std::vector<std::string>{"c_gototitle"}));
   EXPECT_EQ(Last().sound, CommonDialogueSoundType::ERROR);
 
+  app::InputController::Disable();
   dialogue->Press(0);
   EXPECT_EQ(windows->closeAllCalls, 1);
+  EXPECT_TRUE(app::InputController::IsEnable()) << "input comes back for the title";
+  EXPECT_FALSE(lobby->backButtonDisabled);
   Step(3);
   EXPECT_EQ(lobby->returns, 0) << "waits until every window has closed";
   windows->open = false;
@@ -365,6 +369,28 @@ TEST_F(GameServerErrorTest, WithoutABackdropTheTitleButtonReturnsNowhere) {
   Step(3);
   EXPECT_EQ(lobby->returns, 0);
   EXPECT_FALSE(ApiUtility::IsGoingToTitle()) << "the mark is cleared, so a later return can run";
+}
+
+TEST_F(GameServerErrorTest, ALostConnectionWithoutADialogToShowEndsTheCallInsteadOfHolding) {
+  Ostrel::Network::Services::NetServices::SetCommonDialogue(nullptr);
+  server.Script("/game_server/api/users/status.mpac", ScriptedReply::Dropped());
+  nettest::Status call;
+  ASSERT_TRUE(Run(call, std::chrono::seconds(5)));
+  EXPECT_FALSE(call.IsSuccess());
+}
+
+TEST_F(GameServerErrorTest, AReturnStoppedOnTheWayDoesNotBlockTheNextOne) {
+  auto windows = InstallBackdrop();
+  ApiUtility::GotoTitleByError(15000200);
+  dialogue->Press(0);
+  ASSERT_TRUE(ApiUtility::IsGoingToTitle());
+  lobby->host->StopAllRoutines();
+  EXPECT_FALSE(ApiUtility::IsGoingToTitle());
+  ApiUtility::GotoTitleByError(15000200);
+  dialogue->Press(0);
+  windows->open = false;
+  Step(3);
+  EXPECT_EQ(lobby->returns, 1);
 }
 
 }  // namespace

@@ -76,8 +76,10 @@ class RecordingLobby : public Ostrel::Network::Services::ILobbyManager {
   bool Exists() const override { return static_cast<bool>(host); }
   engine::Behaviour* RoutineHost() override { return host.Get(); }
   void ReturnToTitle() override { ++returns; }
+  void SetGlobalBackButtonDisabled(bool disabled) override { backButtonDisabled = disabled; }
   engine::Ref<LobbyHost> host;
   int returns = 0;
+  bool backButtonDisabled = true;
 };
 
 // The backdrop: windows stay open until the test lets them close.
