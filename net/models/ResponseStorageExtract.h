@@ -8,14 +8,13 @@
 #include "net/models/WireModel.h"
 #include "net/models/EntityUserStorageWeapon.h"
 #include "net/models/EntityUserWeapon.h"
-#include "net/player/IUserItemSource.h"
-#include "net/services/NetServices.h"
+#include "net/player/User.h"
 
 namespace Ostrel::Network::Models {
 
 // The reply of weapons/storage_extract. Weapons taken out of the storage; its after-read hook
 // merges `new_weapons` into the player's weapons.
-class ResponseStorageExtract : public WireModel<ResponseStorageExtract>, public IUserItemListSource<EntityUserWeapon> {
+class ResponseStorageExtract : public WireModel<ResponseStorageExtract>, public User::IUserItemListSource<EntityUserWeapon> {
  public:
   std::optional<std::vector<std::shared_ptr<EntityUserWeapon>>> new_weapons;  // weapons moved into the player's weapons
   std::optional<std::vector<std::shared_ptr<EntityUserStorageWeapon>>> delete_storage_weapons;  // entries removed from the storage
@@ -30,15 +29,10 @@ class ResponseStorageExtract : public WireModel<ResponseStorageExtract>, public 
 
   // While caching of the type is on, the new weapons are set by id into the player's weapons;
   // nothing is removed (the storage badge is the filter's business).
-  void OnAfterRead() {
-    if (!Caching() || !new_weapons) return;
-    if (auto* player = Services::NetServices::PlayerItemRefresh()) player->RefreshWeapons(*this, /*overwrite=*/false);
-  }
+  void OnAfterRead();
 
   // As a source of weapons: the new weapons.
-  void Update(std::shared_ptr<std::vector<std::shared_ptr<EntityUserWeapon>>>& item) override {
-    item = new_weapons ? std::make_shared<std::vector<std::shared_ptr<EntityUserWeapon>>>(*new_weapons) : nullptr;
-  }
+  void Update(std::optional<std::vector<std::shared_ptr<EntityUserWeapon>>>& items) override;
 };
 
 }  // namespace Ostrel::Network::Models

@@ -69,20 +69,6 @@ struct RecordingUtility : Ostrel::Network::Services::IEntityUtility {
   }
 };
 
-// The list refreshes of the player state, as a grant or an extraction feeds them.
-struct RecordingPlayer : Ostrel::Network::Services::IPlayerItemRefresh {
-  int weaponRefreshes = 0;
-  std::shared_ptr<std::vector<std::shared_ptr<EntityUserWeapon>>> handedWeapons;
-  std::optional<bool> overwrite;
-  void RefreshWeapons(Ostrel::Network::IUserItemListSource<EntityUserWeapon>& source, bool overwriteAll) override {
-    ++weaponRefreshes;
-    source.Update(handedWeapons);
-    overwrite = overwriteAll;
-  }
-  int currencyRefreshes = 0;
-  void RefreshCurrency(Ostrel::Network::IUserItemSource<EntityUserCurrency>&) override { ++currencyRefreshes; }
-};
-
 struct QuietHeader : Ostrel::Network::Services::ICommonHeader {
   void NotifyStaminaRecovery(const EntityUserCost&) override {}
 };
@@ -92,9 +78,18 @@ class AccountReplyModelsTest : public engine::testing::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     utility = std::make_shared<RecordingUtility>();
-    player = std::make_shared<RecordingPlayer>();
     NetServices::SetEntityUtility(utility);
-    NetServices::SetPlayerItemRefresh(player);
+    // The signed-in player owns two weapons.
+    Ostrel::Network::User::SetUserId("u1");
+    auto owned = std::make_shared<Ostrel::Network::User::WeaponMap>();
+    for (const char* id : {"w1", "w2"}) {
+      auto weapon = std::make_shared<EntityUserWeapon>();
+      weapon->id = id;
+      weapon->user_id = "u1";
+      weapon->level = 1;
+      owned->TryAdd(id, weapon);
+    }
+    Ostrel::Network::User::SetWeapons(owned);
     NetServices::SetCommonHeader(std::make_shared<QuietHeader>());
   }
 
@@ -113,8 +108,15 @@ class AccountReplyModelsTest : public engine::testing::EngineTest {
     return converter.DeserializeObject(call, bytes, ApiCore::ModelType::Of<CommonResponse<M>>()).template As<CommonResponse<M>>();
   }
 
+  static std::vector<std::string> OwnedWeaponIds() {
+    std::vector<std::string> ids;
+    if (const auto& weapons = Ostrel::Network::User::weapons()) {
+      for (const auto& [id, weapon] : *weapons) ids.push_back(id);
+    }
+    return ids;
+  }
+
   std::shared_ptr<RecordingUtility> utility;
-  std::shared_ptr<RecordingPlayer> player;
 };
 
 using nettest::ReplySample;
@@ -168,18 +170,14 @@ TEST_P(AccountReplySamples, ReadsItsSampleAlikeInBothFormats) { GetParam().check
 INSTANTIATE_TEST_SUITE_P(Replies, AccountReplySamples, ::testing::ValuesIn(kAccountSamples),
                          [](const ::testing::TestParamInfo<ReplySample>& info) { return std::string(info.param.model); });
 
-TEST_F(AccountReplyModelsTest, StorageExtractHandsItsNewWeaponsOverWithoutRemovingAny) {
+TEST_F(AccountReplyModelsTest, StorageExtractAddsItsNewWeaponsWithoutRemovingAny) {
   ResponseStorageExtract::SetCaching(true);
   auto reply = ReadMsgPack<ResponseStorageExtract>(nettest::ReplySampleBytes("ResponseStorageExtract", nettest::SampleFormat::MsgPack));
   ASSERT_TRUE(reply && reply->message && reply->message->new_weapons);
-  EXPECT_EQ(player->weaponRefreshes, 1) << "the hook runs once";
-  ASSERT_TRUE(player->overwrite.has_value());
-  EXPECT_FALSE(*player->overwrite) << "extracted weapons are set by id; the others stay";
-  ASSERT_TRUE(player->handedWeapons);
-  ASSERT_EQ(player->handedWeapons->size(), reply->message->new_weapons->size());
-  for (std::size_t i = 0; i < player->handedWeapons->size(); ++i) {
-    EXPECT_EQ(player->handedWeapons->at(i), reply->message->new_weapons->at(i)) << "the records read are the ones handed over";
-  }
+  const auto& extracted = *reply->message->new_weapons;
+  ASSERT_EQ(extracted.size(), 2u);
+  EXPECT_EQ(OwnedWeaponIds(), (std::vector<std::string>{"w1", "w2", extracted[0]->id, extracted[1]->id}));
+  EXPECT_EQ(Ostrel::Network::User::weapons()->Get(extracted[0]->id), extracted[0]) << "the record read is the one kept";
 }
 
 TEST_F(AccountReplyModelsTest, StorageExtractHandsNothingOverWithoutCachingOrWithoutNewWeapons) {
@@ -195,41 +193,16 @@ TEST_F(AccountReplyModelsTest, StorageExtractHandsNothingOverWithoutCachingOrWit
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    player->weaponRefreshes = 0;
     ResponseStorageExtract::SetCaching(c.caching);
     auto reply = ReadJson<ResponseStorageExtract>(std::string(R"({"error_code": 0, "message": )") + c.message + "}");
     ASSERT_TRUE(reply && reply->message);
     EXPECT_EQ(reply->message->badge_number, 2);
-    EXPECT_EQ(player->weaponRefreshes, 0);
+    EXPECT_EQ(OwnedWeaponIds(), (std::vector<std::string>{"w1", "w2"}));
   }
 }
 
-// The player state's own weapon refresh behind the hand-over (the player state takes its own
-// source kind, so the list is passed on through one).
-struct ForwardingPlayer : Ostrel::Network::Services::IPlayerItemRefresh {
-  void RefreshWeapons(Ostrel::Network::IUserItemListSource<EntityUserWeapon>& source, bool overwrite) override {
-    std::shared_ptr<std::vector<std::shared_ptr<EntityUserWeapon>>> handed;
-    source.Update(handed);
-    using User = Ostrel::Network::User;
-    User::ListSource<EntityUserWeapon> list(handed ? User::ListSource<EntityUserWeapon>::Items(*handed) : std::nullopt);
-    User::RefreshWeapons(list, overwrite);
-  }
-};
-
 TEST_F(AccountReplyModelsTest, StorageExtractReplacesAnOwnedWeaponOfTheSameIdAndKeepsTheOthers) {
   using Ostrel::Network::User;
-  NetServices::SetPlayerItemRefresh(std::make_shared<ForwardingPlayer>());
-  User::SetUserId("u1");
-  auto owned = std::make_shared<User::WeaponMap>();
-  for (const char* id : {"w1", "w2"}) {
-    auto weapon = std::make_shared<EntityUserWeapon>();
-    weapon->id = id;
-    weapon->user_id = "u1";
-    weapon->level = 1;
-    owned->TryAdd(id, weapon);
-  }
-  User::SetWeapons(owned);
-
   ResponseStorageExtract::SetCaching(true);
   auto reply = ReadJson<ResponseStorageExtract>(R"({"error_code": 0, "message": {
       "new_weapons": [{"id": "w2", "user_id": "u1", "level": 9}, {"id": "w3", "user_id": "u1", "level": 4}],
@@ -245,27 +218,28 @@ TEST_F(AccountReplyModelsTest, StorageExtractReplacesAnOwnedWeaponOfTheSameIdAnd
   EXPECT_EQ(weapons->Get("w3")->level, 4);
 }
 
-TEST_F(AccountReplyModelsTest, StorageExtractWithAnEmptyListHandsOverAnEmptyList) {
+TEST_F(AccountReplyModelsTest, StorageExtractWithAnEmptyListKeepsEveryWeapon) {
   ResponseStorageExtract::SetCaching(true);
   auto reply = ReadJson<ResponseStorageExtract>(R"({"error_code": 0, "message": {"new_weapons": []}})");
   ASSERT_TRUE(reply && reply->message);
-  EXPECT_EQ(player->weaponRefreshes, 1);
-  ASSERT_TRUE(player->handedWeapons);
-  EXPECT_TRUE(player->handedWeapons->empty());
+  EXPECT_EQ(OwnedWeaponIds(), (std::vector<std::string>{"w1", "w2"}));
 }
 
 TEST_F(AccountReplyModelsTest, AcquireResultFeedsThePlayerStateOnlyWhileCached) {
   const std::string grant =
-      R"({"error_code": 0, "message": {"weapon": {"new_weapons": [{"id": "w9"}]}, "currency": {"fc": 10}}})";
-  for (bool caching : {false, true}) {
-    SCOPED_TRACE(caching ? "caching on" : "caching off");
-    player->weaponRefreshes = player->currencyRefreshes = 0;
-    EntityItemAcquireResult::SetCaching(caching);
-    auto reply = ReadJson<EntityItemAcquireResult>(grant);
-    ASSERT_TRUE(reply && reply->message && reply->message->weapon);
-    EXPECT_EQ(player->weaponRefreshes, caching ? 1 : 0);
-    EXPECT_EQ(player->currencyRefreshes, caching ? 1 : 0);
-  }
+      R"({"error_code": 0, "message": {"weapon": {"new_weapons": [{"id": "w9", "user_id": "u1"}]}, "currency": {"fc": 10}}})";
+  EntityItemAcquireResult::SetCaching(false);
+  auto reply = ReadJson<EntityItemAcquireResult>(grant);
+  ASSERT_TRUE(reply && reply->message && reply->message->weapon);
+  EXPECT_EQ(OwnedWeaponIds(), (std::vector<std::string>{"w1", "w2"})) << "caching off: the grant stays out";
+  EXPECT_FALSE(Ostrel::Network::User::currency());
+
+  EntityItemAcquireResult::SetCaching(true);
+  reply = ReadJson<EntityItemAcquireResult>(grant);
+  ASSERT_TRUE(reply && reply->message);
+  EXPECT_EQ(OwnedWeaponIds(), (std::vector<std::string>{"w1", "w2", "w9"}));
+  ASSERT_TRUE(Ostrel::Network::User::currency());
+  EXPECT_EQ(Ostrel::Network::User::currency()->fc, 10);
 }
 
 TEST_F(AccountReplyModelsTest, LoginRecordsPushThemselvesOnlyWhileTheirKindIsCached) {
