@@ -4,6 +4,7 @@
 
 #include "data/master/MasterData.h"
 #include "data/master/MasterGroups.h"
+#include "net/gameserver/api/Users.h"
 #include "net/lists/APIResponseCache.h"
 #include "net/lists/GameData.h"
 #include "net/models/ResponseOrderList.h"
@@ -191,6 +192,29 @@ TEST_F(LobbyListsTest, OrderAreasSplitByTypeAndKeepTheClosedMissions) {
   EXPECT_TRUE(GameData::limitedOrderAreaList()->contains(202));
   ASSERT_TRUE(GameData::ClosedOwnerMissionList());
   EXPECT_EQ(GameData::ClosedOwnerMissionList()->size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyListsTest, ALoginAfterTheTutorialRefreshesEveryList) {
+  server.Script(kApi + "users/login.mpac",
+                ScriptedReply::MsgPack({{"error_code", 0},
+                                        {"message", {{"user", {{"id", "u1"}}}, {"user_private", {{"tutorial_done_flg", true}}}}}}));
+  for (const char* path : {"stories/list", "orders/list", "friends/list", "coin_shops/list", "exchange_shops/list",
+                           "users/badge_list"})
+    server.Always(kApi + path + ".mpac", ScriptedReply::MsgPack({{"error_code", 0}, {"message", ordered_json::object()}}));
+  server.Always(kApi + "shops/list.mpac", ScriptedReply::MsgPack({{"error_code", 0}, {"message", ordered_json::object()}}));
+  Ostrel::Network::Api::Users::Requests::Login request;
+  request.user_id = "u1";
+  Ostrel::Network::Api::Users::Login call(std::move(request));
+  ASSERT_TRUE(Run(call));
+  ASSERT_TRUE(call.IsSuccess());
+  EXPECT_FALSE(APIResponseCache::isRequestQueueEmpty()) << "all seven kinds queued";
+  ASSERT_TRUE(StepUntil([&] { return APIResponseCache::isRequestQueueEmpty(); }));
+  EXPECT_TRUE(Requested("users/badge_list"));
+  EXPECT_TRUE(Requested("exchange_shops/list"));
 }
 
 }  // namespace
