@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <type_traits>
 
@@ -26,6 +27,8 @@ class CommonResponse<> : public ApiCore::ApiModel {
   std::shared_ptr<EntityMaintenance> maintenance;
 
   bool IsSuccess() const { return error_code == 0; }
+  // The `error_message` of the reply's message; empty when there is none.
+  virtual std::string MessageErrorMessage() const { return {}; }
 
   static constexpr auto Fields() {
     return std::make_tuple(platform::Field("error_code", &CommonResponse::error_code),
@@ -39,6 +42,20 @@ class CommonResponse<T> : public CommonResponse<> {
  public:
   using MessageType = std::conditional_t<std::is_same_v<T, ApiCore::Object>, ApiCore::Object, std::shared_ptr<T>>;
   MessageType message{};
+
+  std::string MessageErrorMessage() const override {
+    if constexpr (std::is_same_v<T, ApiCore::Object>) {
+      if (message.is_object()) {
+        auto it = message.find("error_message");
+        if (it != message.end() && it->is_string()) return it->template get<std::string>();
+      }
+      return {};
+    } else if constexpr (requires(const T& m) { m.error_message; }) {
+      return message ? std::string(message->error_message) : std::string();
+    } else {
+      return {};
+    }
+  }
 
   static constexpr auto Fields() {
     return std::tuple_cat(CommonResponse<>::Fields(), std::make_tuple(platform::Field("message", &CommonResponse::message)));

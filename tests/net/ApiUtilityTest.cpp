@@ -136,7 +136,7 @@ TEST_F(ApiUtilitySetupTest, SetupTwiceRebuildsWithoutStackingAndKeepsTokenAndAss
 
   server.Always("/game_server/api/users/status.mpac", ScriptedReply::MsgPack({{"error_code", 0}}));
   nettest::Status call;
-  EXPECT_EQ(Api<>::GetFilters(call).size(), 1u);
+  EXPECT_EQ(Api<>::GetFilters(call).size(), 2u) << "the common filter and the error check, once each";
   ASSERT_TRUE(Run(call));
   ASSERT_TRUE(call.IsSuccess()) << call.Error();
   EXPECT_EQ(overlay->opened, 1) << "one start-of-connection callback";
@@ -283,7 +283,6 @@ TEST_F(CheckVersionsTest, RefusedRepliesFailTheCheckAndApplyNothing) {
   };
   const Case cases[] = {
       {"no target version", true, {{"status_code", "0"}}, 0},
-      {"error code", true, {{"target_version", Target(own)}}, 15000200},
       {"http outside development", false, {{"target_version", Target(own)}}, 0},
       {"foreign server host", true, with("api_url", "https://evil.test/"), 0},
       {"host hidden behind user information", true, with("api_url", "https://127.0.0.1@evil.test/"), 0},

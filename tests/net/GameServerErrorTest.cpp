@@ -17,6 +17,7 @@
 #include "net/gameserver/ProtocolVersionException.h"
 #include "net/gameserver/ResumeAction.h"
 #include "net/gameserver/UnknownVersionException.h"
+#include "net/gameserver/api/Versions.h"
 #include "tests/net/GameServerFixture.h"
 #include "tests/net/TestCalls.h"
 
@@ -325,8 +326,9 @@ TEST_F(GameServerErrorTest, UpdateAddressThatIsNeitherHttpsNorTheStoreIsNotOpene
 }
 
 TEST_F(GameServerErrorTest, UnsupportedProtocolShowsADialogWithoutButtons) {
-  server.Always("/game_server/api/users/status.mpac", ScriptedReply::MsgPack({{"error_code", 10130001}}));
-  nettest::Status call;
+  // The version check is where an unsupported protocol is reported.
+  server.Always("/game_server/api/versions/info.mpac", ScriptedReply::MsgPack({{"error_code", 10130001}}));
+  Ostrel::Network::Api::Versions::Info call;
   ASSERT_TRUE(UntilDialogue(call));
   EXPECT_EQ(Last().type, CommonDialogueType::ZeroButton);
   EXPECT_EQ(Last().title, "e_title_return_title");

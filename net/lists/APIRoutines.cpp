@@ -1,0 +1,1 @@
+#include "net/lists/APIRoutines.h"
