@@ -1,5 +1,7 @@
 #include "app/StartupInitializer.h"
 
+#include <algorithm>
+
 #include "app/ApplicationEnvironment.h"
 #include "app/GameDefine.h"
 #include "engine/Application.h"
@@ -25,6 +27,12 @@ engine::ResetHookRegistration resetStatics([] {
   GameApp::isErrorOccured = false;
 });
 
+std::shared_ptr<IStartupSteps>& InstalledSteps() {
+  static std::shared_ptr<IStartupSteps> steps;
+  static engine::ResetHookRegistration reset([] { steps.reset(); });
+  return steps;
+}
+
 }  // namespace
 
 std::optional<std::string> StartupInitializer::advertisingID;
@@ -37,6 +45,75 @@ bool GameApp::isReady() {
 
 void StartupInitializer::SetStartupSequence(Sequence sequence) { InstalledSequence() = std::move(sequence); }
 
+void StartupInitializer::SetStartupSteps(std::shared_ptr<IStartupSteps> steps) { InstalledSteps() = std::move(steps); }
+std::shared_ptr<IStartupSteps> StartupInitializer::StartupSteps() { return InstalledSteps(); }
+
+int StartupInitializer::DragThreshold(float dpi) {
+  return std::max(3, static_cast<int>(dpi * 3.0f / 160.0f));
+}
+
+engine::Routine StartupInitializer::InitializeForRestart() {
+  std::shared_ptr<IStartupSteps> steps = InstalledSteps();
+  if (!steps) co_return;
+  ++_runCount;
+  _runFinished = false;
+  isReady = false;
+  _assetBundleLoaded = false;
+  GameApp::isErrorOccured = false;
+  steps->OpenLoading();
+  co_await engine::WaitForNextFrame{};
+
+  steps->LoadSystemSE();
+  co_await engine::WaitForNextFrame{};
+
+  advertisingID = std::string();
+  auto advertisingDone = std::make_shared<bool>(false);
+  steps->RequestAdvertisingID([advertisingDone](std::string id, bool trackingEnabled) {
+    if (trackingEnabled) advertisingID = std::move(id);
+    *advertisingDone = true;
+  });
+  auto ok = std::make_shared<bool>(false);
+  co_await steps->InitializeApiCore(ok);
+  if (!*ok) {
+    // An early end still finishes the run, so the return to the title never waits forever.
+    steps->CloseLoading();
+    GameApp::isErrorOccured = true;
+    _runFinished = true;
+    co_return;
+  }
+
+  *ok = false;
+  co_await steps->InitializeAssetBundle(ok);
+  if (!*ok) {
+    steps->CloseLoading();
+    GameApp::isErrorOccured = true;
+    _runFinished = true;
+    engine::Ref<StartupInitializer> self(this);
+    steps->ShowConnectionError([self] {
+      if (self) self->StartRoutine(self->InitializeForRestart());
+    });
+    co_return;
+  }
+  while (!*advertisingDone) co_await engine::WaitForNextFrame{};
+
+  co_await steps->Login();
+
+  while (!steps->ResourcesLoaded()) co_await engine::WaitForNextFrame{};
+  isReady = true;
+
+  steps->CreateStatusBar();
+  steps->CloseLoading();
+  _runFinished = true;
+}
+
+void StartupInitializer::Restartup() {
+  StartupInitializer* startup = IsExist() ? Instance() : nullptr;
+  std::shared_ptr<IStartupSteps> steps = InstalledSteps();
+  if (!startup || !steps) return;
+  steps->ResetForRestart();
+  startup->StartRoutine(startup->InitializeForRestart());
+}
+
 void StartupInitializer::Startup() {
   StartupInitializer* startup = Instance();
   if (!startup) return;
@@ -46,6 +123,11 @@ void StartupInitializer::Startup() {
 
 engine::Routine StartupInitializer::Initialize() {
   InitializeSystem();
+  if (std::shared_ptr<IStartupSteps> steps = InstalledSteps()) {
+    steps->ResetForRestart();
+    co_await InitializeForRestart();
+    co_return;
+  }
   if (Sequence sequence = InstalledSequence()) co_await sequence(*this);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/IStartupSteps.h"
 #include "engine/Routine.h"
 #include "foundation/ComponentSingleton.h"
 
@@ -36,6 +38,24 @@ class StartupInitializer : public foundation::ComponentSingleton<StartupInitiali
   using Sequence = std::function<engine::Routine(StartupInitializer&)>;
   static void SetStartupSequence(Sequence sequence);
 
+  // The subsystems the start-up routine drives; with none installed the installed sequence
+  // (if any) runs in its place.
+  static void SetStartupSteps(std::shared_ptr<IStartupSteps> steps);
+  static std::shared_ptr<IStartupSteps> StartupSteps();
+
+  // The reset step, then a new run of the start-up routine without waiting for it; the
+  // return to the title calls this once its teardown is done.
+  static void Restartup();
+
+  // One run of the start-up routine, from the overlay to ready.
+  engine::Routine InitializeForRestart();
+  // False while a run is under way; every run sets it when it ends, early or not.
+  bool IsRunFinished() const { return _runFinished; }
+  int RunCount() const { return _runCount; }
+
+  // The drag threshold of the input module in pixels for a screen's dots per inch.
+  static int DragThreshold(float dpi);
+
   bool AssetBundleLoaded() const { return _assetBundleLoaded; }
   void SetAssetBundleLoaded(bool loaded) { _assetBundleLoaded = loaded; }
 
@@ -44,6 +64,8 @@ class StartupInitializer : public foundation::ComponentSingleton<StartupInitiali
   void InitializeSystem();
 
   bool _assetBundleLoaded = false;
+  bool _runFinished = true;
+  int _runCount = 0;
 };
 
 // The readiness facade that screens poll.
