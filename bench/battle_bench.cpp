@@ -1,12 +1,15 @@
 // The battle's hot paths: a frame of state machines, commands run through a serial worker,
 // an actor parameter recomputed as effects pile up on it, the resonance rates the damage
-// step combines, and the damage step itself.
+// step combines, the damage step itself, and building skills from their recipes.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "battle/actors/Actor.h"
@@ -19,7 +22,11 @@
 #include "battle/flow/CommandWorker.h"
 #include "battle/flow/StateMachine.h"
 #include "battle/flow/SystemParameter.h"
+#include "battle/skill/ActorSkillBuilder.h"
+#include "battle/skill/ActorSkillEffect.h"
+#include "battle/skill/ActorSkillEffectTrigger.h"
 #include "battle/skill/SkillEffectSchedule.h"
+#include "battle/skill/SkillRecipe.h"
 #include "engine/FrameDriver.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -237,5 +244,86 @@ void BM_CreateAttackInfo(benchmark::State& state) {
   engine::World::Reset();
 }
 BENCHMARK(BM_CreateAttackInfo);
+
+// Stand-ins for the effect and trigger families, so the builder makes every invoker kind.
+struct BuildBenchEffect : Battle::Skill::ActorSkillEffect {
+  BuildBenchEffect() : ActorSkillEffect(false) {}
+};
+struct BuildBenchTrigger : Battle::Skill::ActorSkillEffectTrigger {
+  bool enabled() const override { return false; }
+  void SetEnabled(bool) override {}
+  Battle::Skill::SkillEffectTrigger::EventType eventType() const override { return type; }
+  void SetEventType(Battle::Skill::SkillEffectTrigger::EventType value) override { type = value; }
+  uint64_t AddOnEvent(std::function<void()>) override { return 0; }
+  void RemoveOnEvent(uint64_t) override {}
+  void Clear() override {}
+  void Reset() override {}
+  Battle::Skill::SkillEffectTrigger::EventType type{};
+};
+
+// A recipe of two groups: a gated damage with turn triggers on the current target, and a
+// ranked heal plus a rotating one on allies, with a condition target.
+std::shared_ptr<Battle::Skill::SkillRecipe> BenchRecipe(int i) {
+  using namespace Battle::Skill;
+  auto recipe = std::make_shared<SkillRecipe>();
+  recipe->target->type = SkillEffectTargetType::Self;
+  auto attack = std::make_shared<SkillRecipe::SkillEffectGroup>();
+  attack->target->type = SkillEffectTargetType::Opponents;
+  attack->target->mode = SkillEffectTargetSelectionMode::First;
+  auto gate = std::make_shared<SkillEffectConditionArgs>();
+  gate->type = SkillEffectConditionType::HpRate;
+  gate->expression = Expressions::ExpressionType::LessOrEquals;
+  gate->value = std::to_string(10 + i % 80);
+  attack->conditions.push_back(gate);
+  auto damage = std::make_shared<Battle::SkillEffectData>();
+  damage->effect->type = SkillEffectType::Damage;
+  damage->target->type = SkillEffectTargetType::Target;
+  auto turns = std::make_shared<SkillEffectTriggerArgs>();
+  turns->type = SkillEffectTriggerType::TurnCount;
+  turns->value = "3";
+  damage->enableTriggers.push_back(turns);
+  damage->disableTriggers.push_back(turns);
+  attack->effects.push_back(damage);
+  recipe->groups.push_back(attack);
+
+  auto support = std::make_shared<SkillRecipe::SkillEffectGroup>();
+  for (auto mode : {SkillEffectTargetSelectionMode::Parameter, SkillEffectTargetSelectionMode::Cycle}) {
+    auto heal = std::make_shared<Battle::SkillEffectData>();
+    heal->effect->type = SkillEffectType::Heal;
+    heal->target->type = SkillEffectTargetType::Allies;
+    heal->target->mode = mode;
+    auto ailment = std::make_shared<SkillEffectConditionArgs>();
+    ailment->type = SkillEffectConditionType::StatusAilment;
+    ailment->value = "Poison, Stun";
+    heal->conditions.push_back(ailment);
+    heal->conditionTarget->type = SkillEffectTargetType::All;
+    support->effects.push_back(heal);
+  }
+  recipe->groups.push_back(support);
+  return recipe;
+}
+
+// 200 recipes built with one builder; the kind tables are filled once, before timing.
+void BM_BuildSkills(benchmark::State& state) {
+  using namespace Battle::Skill;
+  static const bool registered = [] {
+    for (auto type : {SkillEffectType::Damage, SkillEffectType::Heal})
+      ActorSkillBuilder::AddEffectCreator(type, [](const SkillEffectArgs&) { return std::make_shared<BuildBenchEffect>(); });
+    ActorSkillBuilder::AddTriggerCreator(SkillEffectTriggerType::TurnCount,
+                                         [](const SkillEffectTriggerArgs&) { return std::make_shared<BuildBenchTrigger>(); });
+    return true;
+  }();
+  (void)registered;
+  std::vector<std::shared_ptr<SkillRecipe>> recipes;
+  for (int i = 0; i < 200; ++i) recipes.push_back(BenchRecipe(i));
+  ActorSkillBuilder builder(nullptr);
+  std::vector<std::shared_ptr<Skill>> skills(recipes.size());
+  for (auto _ : state) {
+    for (size_t i = 0; i < recipes.size(); ++i) skills[i] = recipes[i]->Build(builder, false);
+    benchmark::DoNotOptimize(skills.data());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(recipes.size()));
+}
+BENCHMARK(BM_BuildSkills)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,19 +1,27 @@
 #pragma once
-// A built runtime skill as the actors' registries use it.
+// A built runtime skill: its owner, main target and effects, fired with a weight.
 #include <vector>
 
 #include "battle/skill/ISkillEffect.h"
 
+namespace engine {
+class Object;
+}
+
 namespace Battle::Skill {
+
+class ISkillTarget;
 
 class ISkill {
  public:
   virtual ~ISkill() = default;
-  // Applies the whole skill, or only one of its effects, with the weight.
-  virtual void Invoke(float weight) = 0;
-  virtual void Invoke(int effectIndex, float weight) = 0;
-  // The skill's own effects, in recipe order.
+  virtual engine::Object* owner() const { return nullptr; }
+  virtual ISkillTarget* target() const { return nullptr; }
+  // The skill's own effects, one per invoker: effect i of an action script is invoker i.
   virtual std::vector<ISkillEffect*> effects() const = 0;
+  // Runs the invokers in order up to the first that applies nothing; the number that did.
+  virtual int Invoke(float weight) = 0;
+  virtual bool Invoke(int effectIndex, float weight) = 0;
 };
 
 }  // namespace Battle::Skill

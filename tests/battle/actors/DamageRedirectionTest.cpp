@@ -15,11 +15,12 @@ namespace {
 class ShieldSkill : public Skill::ISkill {
  public:
   ShieldSkill(Actor* owner, int32_t value) : owner_(owner), value_(value) {}
-  void Invoke(float) override {
+  int Invoke(float) override {
     schedule = Apply(owner_, &effect);
     owner_->status()->AddShieldEffects(&effect, value_);
+    return 1;
   }
-  void Invoke(int, float weight) override { Invoke(weight); }
+  bool Invoke(int, float weight) override { return Invoke(weight) > 0; }
   std::vector<Skill::ISkillEffect*> effects() const override {
     return {const_cast<Skill::ISkillEffect*>(static_cast<const Skill::ISkillEffect*>(&effect))};
   }

@@ -58,13 +58,14 @@ class AilmentSkill : public ISkill {
  public:
   AilmentSkill(StatusAilments type, float lo, float hi, ActorSkillEffectContainer* container)
       : type(type), lo(lo), hi(hi), container_(container) {}
-  void Invoke(float weight) override {
+  int Invoke(float weight) override {
     weights.push_back(weight);
     schedule = std::make_shared<TestSchedule>(&own, container_);
     schedule->SetEnabled(true);
     container_->Add(&own, schedule);
+    return 1;
   }
-  void Invoke(int, float weight) override { Invoke(weight); }
+  bool Invoke(int, float weight) override { return Invoke(weight) > 0; }
   std::vector<ISkillEffect*> effects() const override { return {const_cast<PlainEffect*>(&own)}; }
 
   StatusAilments type;

@@ -1,0 +1,44 @@
+#pragma once
+// Typed base of skill targets: keeps the objects chosen by the last update; owners of another
+// type are ignored.
+#include <optional>
+#include <vector>
+
+#include "battle/skill/ISkillTarget.h"
+#include "engine/Object.h"
+
+namespace Battle::Skill {
+
+template <class TOwner>
+class SkillTarget : public ISkillTarget {
+ public:
+  std::vector<engine::Object*> objects() const override {
+    std::vector<engine::Object*> result;
+    result.reserve(objects_.size());
+    for (const auto& ref : objects_) result.push_back(ref.Get());
+    return result;
+  }
+  void SetObjects(const std::vector<engine::Object*>& objects) override {
+    objects_.assign(objects.begin(), objects.end());
+  }
+  void Update(engine::Object* owner) override {
+    if (auto* typed = dynamic_cast<TOwner*>(owner)) Update(*typed);
+  }
+  std::optional<std::vector<Actor*>> Targets(engine::Object* owner) override {
+    if (auto* typed = dynamic_cast<TOwner*>(owner)) return Targets(*typed);
+    return std::nullopt;
+  }
+  virtual void Update(TOwner& owner) = 0;
+  virtual std::vector<Actor*> Targets(TOwner& owner) = 0;
+
+ protected:
+  template <class T>
+  void SetObjectsOf(const std::vector<T*>& objects) {
+    objects_.assign(objects.begin(), objects.end());
+  }
+
+ private:
+  std::vector<engine::Ref<engine::Object>> objects_;
+};
+
+}  // namespace Battle::Skill

@@ -1,0 +1,90 @@
+#include "battle/skill/targets/ActorGroup.h"
+
+#include <optional>
+
+#include "battle/actors/ActorManager.h"
+#include "battle/skill/ISkillBattleServices.h"
+#include "battle/skill/targets/selectors/All.h"
+#include "battle/skill/targets/selectors/Random.h"
+
+namespace Battle::Skill::Targets {
+
+namespace {
+template <class View>
+std::vector<Actor*> Collect(View&& view) {
+  std::vector<Actor*> result;
+  for (Actor* actor : view) result.push_back(actor);
+  return result;
+}
+}  // namespace
+
+const std::shared_ptr<ActorGroup::IActorSelector>& ActorGroup::AllSelector() {
+  static const std::shared_ptr<IActorSelector> selector = std::make_shared<Selectors::All>();
+  return selector;
+}
+
+const std::shared_ptr<ActorGroup::IActorSelector>& ActorGroup::RandomSelector() {
+  static const std::shared_ptr<IActorSelector> selector = std::make_shared<Selectors::Random>();
+  return selector;
+}
+
+void ActorGroup::BuildSequence() {
+  ISkillBattleServices* services = ISkillBattleServices::Get();
+  if (!services || !services->IsBeginTurn()) return;
+  services->BuildSequence();
+  services->UpdateTargetLines();
+}
+
+std::vector<Actor*> ActorGroup::Targets(Actor& owner) {
+  ActorManager* manager = ActorManager::Instance();
+  std::vector<Actor*> candidates;
+  if (manager) {
+    switch (type) {
+      case SkillEffectTargetType::All:
+        for (Actor* actor : manager->Actors())
+          if (!(excludeSelf && actor == &owner)) candidates.push_back(actor);
+        break;
+      case SkillEffectTargetType::Opponents: candidates = Collect(manager->GetOpponents(owner)); break;
+      case SkillEffectTargetType::Allies: candidates = Collect(manager->GetAllies(owner, excludeSelf)); break;
+      default: break;
+    }
+  }
+  if (allAttack && selector) {
+    std::optional<std::vector<Actor*>> answer;
+    selector->Select(candidates, static_cast<int>(candidates.size()),
+                     [&answer](const std::vector<Actor*>& picked) { answer = picked; });
+    if (answer) candidates = std::move(*answer);
+  }
+  return candidates;
+}
+
+void ActorGroup::Update(Actor& owner) {
+  const std::vector<Actor*> candidates = Targets(owner);
+  if (candidates.empty()) return;
+  if (allAttack) {
+    Actor* target = owner.Target();
+    SetObjectsOf(target ? std::vector<Actor*>{target} : std::vector<Actor*>{});
+    return;
+  }
+  if (count < 1 || count >= static_cast<int>(candidates.size())) {
+    SetObjectsOf(candidates);
+    BuildSequence();
+    return;
+  }
+  if (!selector) return;
+  // A late answer (the player's pick) lands only while the group still exists.
+  // A group not held by a shared pointer takes answers only during the call.
+  std::weak_ptr<ActorGroup> self = weak_from_this();
+  ActorGroup* raw = this;
+  const bool shared = !self.expired();
+  auto inCall = std::make_shared<bool>(true);
+  selector->Select(candidates, count, [self, raw, shared, inCall](const std::vector<Actor*>& picked) {
+    std::shared_ptr<ActorGroup> keep = self.lock();
+    if (shared ? !keep : !*inCall) return;
+    raw->SetObjectsOf(picked);
+    BuildSequence();
+  });
+  *inCall = false;
+}
+
+}  // namespace Battle::Skill::Targets

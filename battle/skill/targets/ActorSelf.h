@@ -1,0 +1,31 @@
+#pragma once
+// The owner itself.
+#include "battle/skill/ActorSkillTarget.h"
+
+namespace Battle::Skill::Targets {
+
+class ActorSelf : public ActorSkillTarget {
+ public:
+  using ActorSkillTarget::Targets;
+  using ActorSkillTarget::Update;
+  void Update(Actor& owner) override {
+    SetObjectsOf(std::vector<Actor*>{&owner});
+    RebuildAtBeginTurn();
+  }
+  std::vector<Actor*> Targets(Actor& owner) override { return {&owner}; }
+};
+
+// The owner's current target; none when it has none.
+class ActorTarget : public ActorSkillTarget {
+ public:
+  using ActorSkillTarget::Targets;
+  using ActorSkillTarget::Update;
+  void Update(Actor& owner) override {
+    Actor* target = owner.Target();
+    SetObjectsOf(target ? std::vector<Actor*>{target} : std::vector<Actor*>{});
+    RebuildAtBeginTurn();
+  }
+  std::vector<Actor*> Targets(Actor& owner) override { return {owner.Target()}; }
+};
+
+}  // namespace Battle::Skill::Targets

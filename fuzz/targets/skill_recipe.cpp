@@ -1,0 +1,27 @@
+// Skill recipe data files: a refused file says why; a read one builds a skill whose invokers
+// never outnumber the recipe's effect entries, and builds the same again with the same builder.
+#include <string>
+
+#include "battle/skill/ActorSkillBuilder.h"
+#include "battle/skill/SkillRecipe.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text = fuzz::AsText(data, size);
+  std::string error;
+  auto recipe = Battle::Skill::SkillRecipe::FromJson(text, &error);
+  if (!recipe) {
+    FUZZ_REQUIRE(!error.empty());
+    return 0;
+  }
+  size_t entries = 0;
+  for (const auto& group : recipe->groups) entries += group ? group->effects.size() : 0;
+  Battle::Skill::ActorSkillBuilder builder(nullptr);
+  auto first = recipe->Build(builder, false);
+  FUZZ_REQUIRE(first != nullptr);
+  FUZZ_REQUIRE(static_cast<size_t>(first->effectCount()) <= entries);
+  auto second = recipe->Build(builder, true);
+  FUZZ_REQUIRE(second->effectCount() == first->effectCount());
+  FUZZ_REQUIRE((second->target() == nullptr) == (first->target() == nullptr));
+  return 0;
+}
