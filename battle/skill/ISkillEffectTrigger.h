@@ -22,3 +22,6 @@ class ISkillEffectTrigger {
 };
 
 }  // namespace Battle::Skill
+
+// Users of the interface name roles through the trigger base.
+#include "battle/skill/SkillEffectTrigger.h"  // IWYU pragma: export
