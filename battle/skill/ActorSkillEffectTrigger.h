@@ -1,7 +1,7 @@
 #pragma once
 // Base of the triggers the actor skill builder makes: the record it was made from and the
 // actor it watches, both set by the builder right after creation.
-#include "battle/skill/ISkillEffectTrigger.h"
+#include "battle/skill/SkillEffectTrigger.h"
 #include "battle/skill/SkillEffectTriggerArgs.h"
 #include "engine/Object.h"
 
@@ -13,7 +13,7 @@ namespace Battle::Skill {
 
 class ISkillEffect;
 
-class ActorSkillEffectTrigger : public ISkillEffectTrigger {
+class ActorSkillEffectTrigger : public SkillEffectTrigger {
  public:
   // A trigger that follows the effect being built takes it here; others ignore it.
   virtual void SetOpenEffect(ISkillEffect* /*effect*/) {}

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "battle/skill/SkillEffectTrigger.h"
+#include "battle/flow/SkillEffectData.h"
 
 namespace Battle::Skill {
 
@@ -12,8 +12,8 @@ class ISkillEffectTrigger {
   virtual ~ISkillEffectTrigger() = default;
   virtual bool enabled() const = 0;
   virtual void SetEnabled(bool value) = 0;
-  virtual SkillEffectTrigger::EventType eventType() const = 0;
-  virtual void SetEventType(SkillEffectTrigger::EventType value) = 0;
+  virtual SkillEffectTriggerRole eventType() const = 0;
+  virtual void SetEventType(SkillEffectTriggerRole value) = 0;
   // Returns the listener's handle for RemoveOnEvent.
   virtual uint64_t AddOnEvent(std::function<void()> listener) = 0;
   virtual void RemoveOnEvent(uint64_t handle) = 0;
@@ -22,3 +22,6 @@ class ISkillEffectTrigger {
 };
 
 }  // namespace Battle::Skill
+
+// Users of the interface name roles through the trigger base.
+#include "battle/skill/SkillEffectTrigger.h"  // IWYU pragma: export

@@ -1,11 +1,18 @@
 #pragma once
-// The invoker of an effect that has triggers: it keeps the triggers and the repeat flag for the
-// schedules it makes per target. Until the schedules take over, it applies like a plain invoker.
+// The invoker of an effect that has triggers: one schedule per target it reaches, which the
+// triggers arm, fire and end; while a schedule is active its effect is registered on the
+// target's status.
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "battle/skill/ISkillEffectTrigger.h"
 #include "battle/skill/SkillEffectInvoker.h"
+#include "battle/skill/SkillEffectSchedule.h"
+
+namespace Battle {
+class Actor;
+}
 
 namespace Battle::Skill {
 
@@ -13,17 +20,28 @@ class SkillEffectScheduler : public SkillEffectInvoker {
  public:
   SkillEffectScheduler(std::shared_ptr<ISkillEffect> effect, std::shared_ptr<ISkillTarget> target, ConditionList conditions,
                        std::shared_ptr<ISkillTarget> conditionTarget,
-                       std::vector<std::shared_ptr<ISkillEffectTrigger>> triggers, bool repeat)
-      : SkillEffectInvoker(std::move(effect), std::move(target), std::move(conditions), std::move(conditionTarget)),
-        triggers_(std::move(triggers)),
-        repeat_(repeat) {}
+                       std::vector<std::shared_ptr<ISkillEffectTrigger>> triggers, bool repeat);
+  ~SkillEffectScheduler() override;
+
+  using SkillEffectInvoker::Invoke;
+  // Makes or reuses the target's schedule and enables it; false for an owner or target that is
+  // not a live actor.
+  bool Invoke(engine::Object* owner, engine::Object* target, float weight) override;
+  std::shared_ptr<SkillEffectSchedule> GetCachedSchedule(Actor* owner, Actor* target, float weight);
+  static std::shared_ptr<ISkillEffectTrigger> CreateInvokeTrigger(SkillEffectTrigger::EventType eventType);
 
   const std::vector<std::shared_ptr<ISkillEffectTrigger>>& triggers() const { return triggers_; }
   bool repeat() const { return repeat_; }
+  // The schedule made for `target`, or null.
+  std::shared_ptr<SkillEffectSchedule> schedule(engine::Object* target) const;
 
  private:
   std::vector<std::shared_ptr<ISkillEffectTrigger>> triggers_;
   bool repeat_;
+  std::map<engine::Object*, std::shared_ptr<SkillEffectSchedule>> schedules_;
+  std::map<engine::Object*, float> weights_;
+  // Replaced schedules stay subscribed to their triggers, so they live as long as the scheduler.
+  std::vector<std::shared_ptr<SkillEffectSchedule>> retired_;
 };
 
 }  // namespace Battle::Skill

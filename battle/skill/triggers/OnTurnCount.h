@@ -1,20 +1,30 @@
 #pragma once
-// The trigger that ends a schedule after a number of turns.
+// The trigger that fires every `count` turns that are not instant; the actor's status reads
+// `remains` to show how many turns a lasting effect has left.
 #include <cstdint>
 
-#include "battle/skill/SkillEffectTrigger.h"
+#include "battle/skill/triggers/CountableSkillEffectTrigger.h"
 
 namespace Battle::Skill::Triggers {
 
-class OnTurnCount : public SkillEffectTrigger {
+class OnTurnCount : public CountableSkillEffectTrigger {
  public:
-  explicit OnTurnCount(int32_t remains = 0) : remains_(remains) {}
-  // Turns left before the schedule ends.
-  int32_t remains() const { return remains_; }
-  void SetRemains(int32_t value) { remains_ = value; }
+  explicit OnTurnCount(int32_t count = 0) : CountableSkillEffectTrigger(count, true) {}
+  ~OnTurnCount() override { OnSetEnabled(false); }
+
+  int32_t duration() const { return count(); }
+  // Turns left before it fires.
+  int32_t remains() const { return count() - current(); }
+
+  void OnNextTurn(int32_t /*turn*/, bool instant) {
+    if (!instant) CountUp();
+  }
+
+ protected:
+  void OnSetEnabled(bool value) override;
 
  private:
-  int32_t remains_;
+  bool subscribed_ = false;
 };
 
 }  // namespace Battle::Skill::Triggers

@@ -121,7 +121,8 @@ TEST_F(SkillBuilderTest, AnEffectWithoutAnyTargetStaysOpenAndTakesTheNextEffects
   EXPECT_EQ(NameOf(scheduler->effect()), "first");
   EXPECT_EQ(NameOf(scheduler->target()), "late");
   EXPECT_EQ(scheduler->conditions().size(), 1u);
-  EXPECT_EQ(scheduler->triggers().size(), 1u);
+  // The given invoke trigger, then the default enable trigger the scheduler adds.
+  EXPECT_EQ(scheduler->triggers().size(), 2u);
 }
 
 TEST_F(SkillBuilderTest, TheEffectTargetFallsBackToTheGroupThenTheMainTarget) {
