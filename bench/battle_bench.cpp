@@ -17,6 +17,7 @@
 #include "battle/actors/IntActorParameter.h"
 #include "battle/actors/ResonanceEffectContainer.h"
 #include "battle/flow/CommandWorker.h"
+#include "battle/resources/BattleResources.h"
 #include "battle/flow/StateMachine.h"
 #include "battle/flow/SystemParameter.h"
 #include "battle/skill/SkillEffectSchedule.h"
@@ -237,5 +238,23 @@ void BM_CreateAttackInfo(benchmark::State& state) {
   engine::World::Reset();
 }
 BENCHMARK(BM_CreateAttackInfo);
+
+// Names of 10,000 loads formed from the fixed label patterns, as the loaders do per asset.
+void BM_FormatResourceNames(benchmark::State& state) {
+  const Battle::BattleResources::Label* labels[] = {&Battle::BattleResources::CharacterIcon,
+                                                    &Battle::BattleResources::EnemySkillRecipe,
+                                                    &Battle::BattleResources::WeaponMesh,
+                                                    &Battle::BattleResources::CharacterSkillLevelRecipe};
+  for (auto _ : state) {
+    size_t total = 0;
+    for (int i = 0; i < 10000; ++i) {
+      std::optional<std::string> bundle, asset;
+      labels[i % 4]->GetName(bundle, asset, "blade", i, "0023", i % 100);
+      total += bundle.value_or("").size() + asset.value_or("").size();
+    }
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_FormatResourceNames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
