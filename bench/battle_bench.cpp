@@ -22,6 +22,7 @@
 #include "battle/flow/CommandWorker.h"
 #include "battle/flow/StateMachine.h"
 #include "battle/flow/SystemParameter.h"
+#include "battle/resources/BattleResources.h"
 #include "battle/skill/ActorSkillBuilder.h"
 #include "battle/skill/ActorSkillEffect.h"
 #include "battle/skill/ActorSkillEffectTrigger.h"
@@ -355,5 +356,23 @@ void BM_TurnSequence(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TurnSequence);
+
+// Names of 10,000 loads formed from the fixed label patterns, as the loaders do per asset.
+void BM_FormatResourceNames(benchmark::State& state) {
+  const Battle::BattleResources::Label* labels[] = {&Battle::BattleResources::CharacterIcon,
+                                                    &Battle::BattleResources::EnemySkillRecipe,
+                                                    &Battle::BattleResources::WeaponMesh,
+                                                    &Battle::BattleResources::CharacterSkillLevelRecipe};
+  for (auto _ : state) {
+    size_t total = 0;
+    for (int i = 0; i < 10000; ++i) {
+      std::optional<std::string> bundle, asset;
+      labels[i % 4]->GetName(bundle, asset, "blade", i, "0023", i % 100);
+      total += bundle.value_or("").size() + asset.value_or("").size();
+    }
+    benchmark::DoNotOptimize(total);
+  }
+}
+BENCHMARK(BM_FormatResourceNames)->Unit(benchmark::kMillisecond);
 
 }  // namespace

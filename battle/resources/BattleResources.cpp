@@ -1,0 +1,238 @@
+#include "battle/resources/BattleResources.h"
+
+#include <algorithm>
+#include <set>
+
+#include "battle/actors/ActorExtension.h"
+#include "battle/flow/ActorData.h"
+#include "battle/flow/BuddyData.h"
+#include "battle/resources/ActorAssets.h"
+#include "battle/resources/BattleAssets.h"
+#include "battle/resources/MapAssets.h"
+#include "battle/resources/MapRecipe.h"
+#include "battle/resources/SkillAssets.h"
+
+namespace Battle {
+
+using Label = BattleResources::Label;
+using ::AssetBundles::AssetBundleManager;
+
+const Label BattleResources::MapRecipe{"map/recipe", "{0}"};
+const Label BattleResources::CharacterModelRecipe{"character/recipe/{0}", "{0}"};
+const Label BattleResources::EnemyModelRecipe{"enemy/recipe/{0}", "{0}"};
+const Label BattleResources::FemaleMotion{"character/f_motion", "F_{0}"};
+const Label BattleResources::WeaponMotion{"character/motion", "{0}"};
+const Label BattleResources::WeaponSettings{"character/common/weaponsettings", "{0}"};
+const Label BattleResources::WeaponModelRecipe{"weapon/recipe", "{0}"};
+const Label BattleResources::WeaponMesh{"weapon/model/{0}/{1}",
+                                        "assets/AssetBundles/weapon/model/{0}/{1}/{2:0000}/{0}.fbx"};
+const Label BattleResources::WeaponTexture{"weapon/model/{0}/{1}",
+                                           "assets/AssetBundles/weapon/model/{0}/{1}/{2:0000}/Texture/Color{3}/{0}.tga"};
+const Label BattleResources::WeaponNormalAttackEffect{"actionheader/character", "{0}_Normal_{1}"};
+const Label BattleResources::WeaponContinueHeaderFirst{"actionheader/character", "Common_Continue_First_{0}"};
+const Label BattleResources::PlayerSkillActionHeader{"actionheader/character", "{2}"};
+const Label BattleResources::PlayerWinActionHeader{"actionheader/character", "win_{0}_{1}_{2}"};
+const Label BattleResources::NonPlayerSkillActionHeader{"actionheader/npc", "{1}"};
+const Label BattleResources::NonPlayerWinActionHeader{"actionheader/npc", "{0}_win"};
+const Label BattleResources::EnemySkillActionHeader{"actionheader/enemy/{0}", "{0}_{1:00000}"};
+const Label BattleResources::DividerSkillActionHeader{"actionheader/divider/divider_{0}_{1}", "divider_{0}_{1}_{2}"};
+const Label BattleResources::AppearBossActionHeader{"actionheader/enemy/{0}", "{0}_area_in"};
+const Label BattleResources::DeadEnemyActionHeader{"actionheader/enemy/{0}", "{0}_dead"};
+const Label BattleResources::FastDeadEnemyActionHeader{"actionheader/enemy/{0}", "{0}_dead_short"};
+const Label BattleResources::ActivationActionHeader{"actionheader/enemy/{0}", "{0}_activation"};
+const Label BattleResources::DownRecoveryActionHeader{"actionheader/enemy/{0}", "{0}_down_recovery"};
+const Label BattleResources::DownActionHeader{"actionheader/enemy/{0}", "{0}_down"};
+const Label BattleResources::AppearFromInvokeActionHeader{"actionheader/enemy/{0}", "{0}_Fellow_call"};
+const Label BattleResources::AppearEnemyCutScene{"cutscene/enemy/{0}", "{0}"};
+const Label BattleResources::DeadEnemyCutScene{"cutscene/enemy/{0}", "{0}"};
+const Label BattleResources::CharacterSkillRecipe{"skill/{0}", "{0}_{1}"};
+const Label BattleResources::CharacterSkillLevelRecipe{"skill/{0}", "{0}_{1}_{2:00}"};
+const Label BattleResources::EnemySkillRecipe{"skill/enemy", "{0}_{1:00000}"};
+const Label BattleResources::SkillAbility{"skill/ability", "{0}"};
+const Label BattleResources::SkillBurst{"skill/burst", "{0}"};
+const Label BattleResources::CharacterIcon{"sprite/characters", "cc{0:000}"};
+const Label BattleResources::CharacterMiniIcon{"sprite/icons/characters", "ci{0:000}"};
+const Label BattleResources::BuddyIcon{"sprite/icons/buddies", "bi{0:0000}"};
+const Label BattleResources::EnemyIcon{"sprite/monsters", "ar_{0:000}"};
+const Label BattleResources::LargeCharacterSprite{"sprite/largecharacters", "cl{0:000}"};
+const Label BattleResources::LargeBuddySprite{"sprite/buddies", "dc{0:0000}"};
+const Label BattleResources::PerformanceSettingsInfo{"cutscene/performancesettings", "performancesettings"};
+const Label BattleResources::PersonVoiceSettings{"character/personvoicesettings", "person_{0}"};
+const Label BattleResources::AssetBundleSettings{"battle", "battleassetbundlesettings"};
+const Label BattleResources::AssetBundleEffect{"effect", "{0}"};
+const std::string BattleResources::buffEffectAssetBundleName = "effect";
+const std::string BattleResources::allBurstChargeActionHeaderSuffix = "_All_Pladation";
+
+const std::vector<Label>& BattleResources::AssetBundleLabelsInfo_ForReferenceCountUpDown_DuringBattle() {
+  static const std::vector<Label> list{AssetBundleEffect};
+  return list;
+}
+const std::vector<Label>& BattleResources::AssetBundleLabelsInfo_ForReferenceCountUpDown_BattleStateInit() {
+  static const std::vector<Label> list{MapRecipe,         FemaleMotion,          WeaponMotion,
+                                       WeaponSettings,    WeaponModelRecipe,     WeaponNormalAttackEffect,
+                                       NonPlayerSkillActionHeader, SkillAbility, SkillBurst,
+                                       CharacterIcon,     CharacterMiniIcon,     BuddyIcon,
+                                       LargeCharacterSprite, LargeBuddySprite,   PerformanceSettingsInfo,
+                                       PersonVoiceSettings, AssetBundleEffect};
+  return list;
+}
+const std::vector<Label>& BattleResources::AssetBundleLabelsInfo_ForReferenceCountUpDown_RoundStateInit() {
+  static const std::vector<Label> list{EnemySkillRecipe, EnemyIcon, AssetBundleEffect};
+  return list;
+}
+
+BattleResources::~BattleResources() = default;
+
+BattleAssets* BattleResources::GetBattleAssets() {
+  BattleResources* self = Instance();
+  return self ? self->battleAssets_.get() : nullptr;
+}
+void BattleResources::SetBattleAssets(std::shared_ptr<BattleAssets> assets) {
+  if (BattleResources* self = Instance()) self->battleAssets_ = std::move(assets);
+}
+MapAssets* BattleResources::GetMapAssets(const std::string& mapId) {
+  BattleResources* self = Instance();
+  if (!self) return nullptr;
+  auto it = self->mapAssets_.find(mapId);
+  return it == self->mapAssets_.end() ? nullptr : it->second.get();
+}
+ActorAssets* BattleResources::GetActorAssets(const ActorData& actor) {
+  BattleResources* self = Instance();
+  if (!self) return nullptr;
+  // Enemies share the cache by member id, whatever their 64-bit id.
+  auto& cache = ActorExtension::IsCharacter(actor.type) ? self->characterAssets_ : self->enemyAssets_;
+  const int64_t key = ActorExtension::IsCharacter(actor.type) ? actor.id : static_cast<int64_t>(actor.memberId);
+  auto it = cache.find(key);
+  return it == cache.end() ? nullptr : it->second.get();
+}
+SkillAssets* BattleResources::GetBuddyAssets(const BuddyData& buddy) {
+  BattleResources* self = Instance();
+  if (!self) return nullptr;
+  auto it = self->buddyAssets_.find({buddy.id, buddy.linkSupport.level});
+  return it == self->buddyAssets_.end() ? nullptr : it->second.get();
+}
+
+bool BattleResources::AddMapAssets(const std::string& mapId, std::unique_ptr<MapAssets> assets) {
+  return mapAssets_.try_emplace(mapId, std::move(assets)).second;
+}
+bool BattleResources::AddActorAssets(const ActorData& actor, std::unique_ptr<ActorAssets> assets) {
+  if (ActorExtension::IsCharacter(actor.type)) return characterAssets_.try_emplace(actor.id, std::move(assets)).second;
+  return enemyAssets_.try_emplace(static_cast<int64_t>(actor.memberId), std::move(assets)).second;
+}
+void BattleResources::SetBuddyAssets(const BuddyData& buddy, std::unique_ptr<SkillAssets> assets) {
+  buddyAssets_[{buddy.id, buddy.linkSupport.level}] = std::move(assets);
+}
+
+std::vector<std::string> BattleResources::StageBundleNames(const std::vector<Label>& labels) {
+  std::vector<std::string> names;
+  for (const Label& label : labels)
+    if (auto name = label.GetAssetBundleName()) names.push_back(*name);
+  return names;
+}
+
+void BattleResources::ReferenceCountUpCommonAssetBundles_Inside(const std::vector<std::string>& assetBundleNames) {
+  for (const std::string& name : assetBundleNames) AssetBundleManager::LoadAssetBundle(name);
+}
+
+engine::Routine BattleResources::ReferenceCountDownCommonAssetBundles_Inside(std::vector<std::string> assetBundleNames,
+                                                                             std::function<void()> callback) {
+  for (const std::string& name : assetBundleNames) {
+    const std::string formal = AssetBundleManager::GetFormalAssetBundleName(name);
+    // The manager counts down only a loaded bundle: wait while it is still on its way.
+    while (true) {
+      std::string error;
+      if (AssetBundleManager::GetLoadedAssetBundle(formal, error, true) || !error.empty()) break;
+      co_await engine::WaitForNextFrame{};
+    }
+    AssetBundleManager::UnloadAssetBundle(name, true);
+  }
+  if (callback) callback();
+}
+
+void BattleResources::ReferenceCountUpCommonAssetBundles_DuringBattle() {
+  ReferenceCountUpCommonAssetBundles_Inside(StageBundleNames(AssetBundleLabelsInfo_ForReferenceCountUpDown_DuringBattle()));
+}
+void BattleResources::ReferenceCountUpCommonAssetBundles_BattleStateInit() {
+  ReferenceCountUpCommonAssetBundles_Inside(
+      StageBundleNames(AssetBundleLabelsInfo_ForReferenceCountUpDown_BattleStateInit()));
+}
+void BattleResources::ReferenceCountUpCommonAssetBundles_RoundStateInit() {
+  ReferenceCountUpCommonAssetBundles_Inside(StageBundleNames(AssetBundleLabelsInfo_ForReferenceCountUpDown_RoundStateInit()));
+}
+engine::Routine BattleResources::ReferenceCountDownCommonAssetBundles_DuringBattle() {
+  return ReferenceCountDownCommonAssetBundles_Inside(
+      StageBundleNames(AssetBundleLabelsInfo_ForReferenceCountUpDown_DuringBattle()), [] {});
+}
+engine::Routine BattleResources::ReferenceCountDownCommonAssetBundles_BattleStateInit() {
+  return ReferenceCountDownCommonAssetBundles_Inside(
+      StageBundleNames(AssetBundleLabelsInfo_ForReferenceCountUpDown_BattleStateInit()), [] {});
+}
+engine::Routine BattleResources::ReferenceCountDownCommonAssetBundles_RoundStateInit() {
+  return ReferenceCountDownCommonAssetBundles_Inside(
+      StageBundleNames(AssetBundleLabelsInfo_ForReferenceCountUpDown_RoundStateInit()), [] {});
+}
+
+std::vector<std::string> BattleResources::GetAssetBundles_ForTutorialDownload() {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  auto add = [&](const std::string& name) {
+    if (seen.insert(name).second) out.push_back(name);
+  };
+  for (const auto* list : {&AssetBundleLabelsInfo_ForReferenceCountUpDown_BattleStateInit(),
+                           &AssetBundleLabelsInfo_ForReferenceCountUpDown_RoundStateInit()}) {
+    for (const std::string& name : StageBundleNames(*list)) {
+      const std::string formal = AssetBundleManager::GetFormalAssetBundleName(name);
+      add(formal);
+      for (const std::string& dependency : AssetBundleManager::GetAllDependencies(formal)) add(dependency);
+    }
+  }
+  return out;
+}
+
+bool BattleResources::IsSafeResourceName(const std::string& name) {
+  if (name.empty()) return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    const std::string segment = name.substr(start, end - start);
+    if (segment.empty() || segment == "." || segment == "..") return false;
+    for (char c : segment) {
+      const char l = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+      const bool ok = (l >= 'a' && l <= 'z') || (l >= '0' && l <= '9') || l == '_' || l == '.' || l == '-';
+      if (!ok) return false;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+engine::Routine BattleResources::LoadMapAssetsAsync(std::string mapId) {
+  if (!Instance() || GetMapAssets(mapId)) co_return;
+  auto assets = std::make_unique<MapAssets>();
+  MapAssets* filling = assets.get();
+  co_await LoadAssetAsync<Battle::MapRecipe>(MapRecipe, mapId,
+                                             [filling](Battle::MapRecipe* recipe) { filling->recipe = recipe; }, nullptr);
+  if (!filling->recipe) engine::Debug::LogWarning("map recipe missing: " + mapId);
+  if (BattleResources* self = Instance()) self->AddMapAssets(mapId, std::move(assets));
+}
+
+void BattleResources::UnloadAll() {
+  if (BattleResources* self = Instance()) self->Dispose();
+}
+
+void BattleResources::Dispose() {
+  loadedBudles_.clear();
+  battleAssets_.reset();
+  mapAssets_.clear();
+  characterAssets_.clear();
+  enemyAssets_.clear();
+  buddyAssets_.clear();
+}
+
+void BattleResources::OnDestroy() {
+  Dispose();
+  if (Instance() == this) Release();
+}
+
+}  // namespace Battle
