@@ -14,7 +14,7 @@ namespace Ostrel::Network::Models {
 // The reply of weapons/sell. The sold weapons and the point currency after the sale.
 class ResponseWeaponSell : public WireModel<ResponseWeaponSell> {
  public:
-  std::optional<std::vector<std::shared_ptr<EntityUserWeapon>>> delete_weapons;  // the weapons sold (removed from the player state by the sell filter, Part 5.108)
+  std::optional<std::vector<std::shared_ptr<EntityUserWeapon>>> delete_weapons;  // the weapons sold (the sell filter removes them from the player state)
   std::shared_ptr<EntityUserCurrency> currency;
 
   static constexpr auto Fields() {
