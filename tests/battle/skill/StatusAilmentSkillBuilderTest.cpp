@@ -7,6 +7,8 @@
 #include "battle/skill/ActorSkillBuilder.h"
 #include "battle/skill/ActorSkillEffect.h"
 #include "battle/skill/SkillEffectScheduler.h"
+#include "battle/skill/SkillRecipe.h"
+#include "engine/Debug.h"
 #include "battle/skill/effects/StatusAilment.h"
 #include "battle/skill/triggers/OnTurnCount.h"
 #include "tests/battle/ResourceFolder.h"
@@ -129,6 +131,28 @@ TEST_F(StatusAilmentSkillBuilderTest, ANonStackingAilmentAddedAgainRestartsInste
   EXPECT_TRUE(container->IsRegistered(own)) << "the ailment skill's schedule was restarted";
   turns->NextTurn(3, false);
   EXPECT_FALSE(container->IsRegistered(own));
+}
+
+TEST_F(StatusAilmentSkillBuilderTest, EntryRecordsReadAsInRecipesAndBadOnesSayWhy) {
+  std::string error;
+  auto entry = SkillRecipe::EntryFromJson(
+      nlohmann::json::parse(R"({"effect": {"type": 16}, "disableTriggers": [{"type": 11, "value": "2"}]})"), &error);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->effect->type, SkillEffectType::Regenerate);
+  ASSERT_EQ(entry->disableTriggers.size(), 1u);
+  EXPECT_EQ(entry->disableTriggers[0]->value, "2");
+  EXPECT_EQ(SkillRecipe::EntryFromJson(nlohmann::json::array(), &error), nullptr);
+  EXPECT_FALSE(error.empty());
+  error.clear();
+  EXPECT_EQ(SkillRecipe::EntryFromJson(nlohmann::json::parse(R"({"effect": {"value": "high"}})"), &error), nullptr);
+  EXPECT_NE(error.find("value"), std::string::npos) << error;
+
+  // The asset's unreadable record was reported as a content fault when the skill was built.
+  engine::Debug::ClearMessages();
+  Adder adder(StatusAilments::Regenerate);
+  Register(&adder);
+  container->AddStatusAilment(hero, StatusAilments::Regenerate, 1.0f, &adder);
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, "Regenerate"));
 }
 
 }  // namespace
