@@ -198,6 +198,20 @@ TEST_F(AllBurstChargeActionTest, TheCutSceneShowsOnlyTheLivingParticipantsAndThe
   EXPECT_EQ(presentation->hidden.size(), 1u);
 }
 
+TEST_F(AllBurstChargeActionTest, AMonsterBroughtToZeroDuringTheChargeDiesOnlyWhenTheChargeEnds) {
+  Actor* monster = Monster("monster");
+  std::vector<Actor*> party = Party(1);
+  ToIdle();
+  AllBurstChargeAction charge(monster, party, O::EnemyAction, 1);
+  charge.Start();
+  Step(5);
+  monster->status()->SetHp(0);
+  Step(1);
+  EXPECT_EQ(StateOf(monster), ActorState::Idle);
+  ASSERT_GT(Run(charge), 0);
+  EXPECT_EQ(StateOf(monster), ActorState::DeadWait);
+}
+
 class LongDownTest : public AllBurstChargeActionTest {
  protected:
   // A turn of the turn manager in its monsters' phase.

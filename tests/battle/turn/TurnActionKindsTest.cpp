@@ -28,6 +28,8 @@
 #include "battle/turn/SingleAttackAction.h"
 #include "battle/turn/SkillAction.h"
 #include "battle/turn/WaitAndSeeAction.h"
+#include "app/text/GameTextManager.h"
+#include "tests/app/TextTestSupport.h"
 #include "tests/battle/turn/ActionKindsFixture.h"
 
 namespace Battle::testing {
@@ -117,6 +119,23 @@ TEST_F(TurnActionKindsTest, EachKindTakesItsPhasePriorityNameAndFlags) {
 
   hero->status()->SetStatusAilments(StatusAilments::Confusion);
   EXPECT_EQ(SingleAttackAction(hero, goblin).name(), "b_action_confusion_attack");
+}
+
+TEST_F(TurnActionKindsTest, DisplayNamesFillTheirLabelsWithTheLocalisedAilmentNames) {
+  texttest::TempResources resources;
+  resources.WriteTables({"b_action_disable", "status_ailments_name_001", "status_ailments_name_000",
+                         "b_action_continue_damage", "b_action_down", "b_action_wait_and_see"},
+                        {"{0}: cannot act", "Stun", "Poison", "{0} damage", "Down", " watches"});
+  app::GameTextManager::Instance()->LoadTextDataFromResources(app::GameTextManager::LanguageCode::ja);
+  Actor* hero = PlainHero("hero", 1);
+  Actor* goblin = Monster("goblin");
+  EXPECT_EQ(ActionImpossibilityAction(hero, StatusAilments::Stun, O::CharacterAttackAction).name(), "Stun: cannot act");
+  EXPECT_EQ(PoisonDamageAction(hero).name(), "Poison damage");
+  EXPECT_EQ(LongDowningAction(goblin, O::EnemyAction, -1).name(), "Down: cannot act");
+  EXPECT_EQ(WaitAndSeeAction(goblin, O::EnemyAction).name(), "goblin watches");
+  // An ailment without a text of its own shows its label.
+  EXPECT_EQ(ActionImpossibilityAction(hero, StatusAilments::Sleep, O::CharacterAttackAction).name(),
+            "status_ailments_name_006: cannot act");
 }
 
 TEST_F(TurnActionKindsTest, ALinkSupportsPhaseFollowsItsLinkSkillsDivision) {
