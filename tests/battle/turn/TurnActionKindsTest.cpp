@@ -366,6 +366,12 @@ TEST_F(TurnActionKindsTest, AMonsterLyingDownShowsItsCutSceneForOneSecondAndHide
   presentation->cutScene.Invoke();
   ASSERT_EQ(presentation->hidden.size(), 1u);
   EXPECT_EQ(presentation->hidden[0], (std::vector<Actor*>{hero}));
+  // The second is the engine's: a faster battle does not shorten it.
+  BattleTime::SetBattleSpeed(2.0f);
+  Step(1);
+  LongDowningAction fast(goblin, O::EnemyAction, -1);
+  EXPECT_NEAR(Play(fast) * kFrame, 1.0f, kFrame + 1e-4f);
+  BattleTime::SetBattleSpeed(1.0f);
 }
 
 TEST_F(TurnActionKindsTest, ActivationPlaysItsScriptThenIdlesAndKeepsAnAuraUntilTheActivationIsOver) {
