@@ -41,6 +41,13 @@ struct AllBurstChargeAction::Charge : std::enable_shared_from_this<AllBurstCharg
   int32_t count() const { return static_cast<int32_t>(participants.size()); }
   bool finished() const { return ended || chargeFinishActorCount >= count(); }
 
+  // A participant destroyed before its script ended (its routines went with it) counts as
+  // finished, so the charge does not wait for it for ever.
+  void CountDestroyed() {
+    for (size_t i = 0; i < participants.size() && !ended; ++i)
+      if (!counted[i] && !participants[i]) Count(i);
+  }
+
   ActorEvents::ActionHeaderEvent::Key KeyOf(size_t i) const {
     return ActorEvents::ActionHeaderEvent::KeyOf(this, static_cast<uint64_t>(i) + 1);
   }
@@ -164,7 +171,7 @@ engine::Routine Staging(std::shared_ptr<Charge> charge) {
   if (!engine::Mathf::Approximately(charge->burstChargeStartDelayTime, 0.0f))
     co_await WaitBattleTime(charge->burstChargeStartDelayTime);
   Actor* monster = charge->monster.Get();
-  if (!monster) co_return;
+  if (!monster || charge->ended) co_return;
   ITurnActionPresentation* presentation = ITurnActionPresentation::Get();
   SubscribeCutScene(charge);
   Place(*charge, presentation);
@@ -217,8 +224,9 @@ AllBurstChargeAction::AllBurstChargeAction(Actor* actor, std::vector<Actor*> bur
 void AllBurstChargeAction::Start() {
   if (ITurnActionPresentation* presentation = ITurnActionPresentation::Get()) presentation->PlayEatAllAtOnceCutin();
   Actor* monster = actor();
-  if (!monster) {
-    // No monster to charge at: nothing is staged and nothing waits.
+  if (!monster || charge_->participants.empty()) {
+    // Nobody to charge or nothing to charge at: nothing is staged (the monster is not left
+    // undying) and nothing waits.
     charge_->ended = true;
     return;
   }
@@ -227,7 +235,9 @@ void AllBurstChargeAction::Start() {
 
 bool AllBurstChargeAction::Update() {
   // A monster destroyed before its charge ended leaves nothing to wait for.
-  return actor() && !charge_->finished();
+  if (!actor()) return false;
+  charge_->CountDestroyed();
+  return !charge_->finished();
 }
 
 std::vector<Actor*> AllBurstChargeAction::burstChargeableActors() const {

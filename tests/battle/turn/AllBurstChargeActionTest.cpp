@@ -178,6 +178,27 @@ TEST_F(AllBurstChargeActionTest, ARefusedParticipantCountsAsFinishedSoTheChargeS
   EXPECT_FALSE(monster->status()->undead());
 }
 
+TEST_F(AllBurstChargeActionTest, AParticipantDestroyedBeforeItsSkillCountsAsFinished) {
+  Actor* monster = Monster("monster");
+  std::vector<Actor*> party = Party(2);
+  ToIdle();
+  look->direction.burstChargeDelayTime = 0.5f;
+  AllBurstChargeAction charge(monster, party, O::EnemyAction, 1);
+  charge.Start();
+  engine::Destroy(party[1]->GetSceneObject());
+  ASSERT_GT(Run(charge), 0);
+  EXPECT_EQ(charge.chargeFinishActorCount(), 2);
+  EXPECT_EQ(actions->played.size(), 1u);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(monster->status()->undead());
+
+  // Nobody left to charge: nothing is staged and the monster is not left undying.
+  AllBurstChargeAction empty(monster, {}, O::EnemyAction, 1);
+  empty.Start();
+  EXPECT_FALSE(empty.Update());
+  EXPECT_FALSE(monster->status()->undead());
+}
+
 TEST_F(AllBurstChargeActionTest, TheCutSceneShowsOnlyTheLivingParticipantsAndTheMonster) {
   Actor* monster = Monster("monster");
   Actor* other = Monster("other");
