@@ -16,6 +16,8 @@
 #include "battle/turn/SingleAttackAction.h"
 #include "battle/turn/SkillAction.h"
 #include "battle/turn/TurnManager.h"
+#include "battle/turn/WaitAndSeeAction.h"
+#include "battle/turn/LongDowningAction.h"
 
 namespace Battle {
 namespace {
@@ -36,7 +38,34 @@ TurnActionOrder OrderOf(SpecialTurnActionOrder order) {
 
 }  // namespace
 
-void TurnActionFactory::Install() { app::ServiceSlot<ITurnActionFactory>::Set(std::make_shared<TurnActionFactory>()); }
+void TurnActionFactory::Install() {
+  auto factory = std::make_shared<TurnActionFactory>();
+  app::ServiceSlot<ITurnActionFactory>::Set(factory);
+  app::ServiceSlot<IEnemyTurnActionFactory>::Set(factory);
+}
+
+void TurnActionFactory::InstallMissing() {
+  bool turn = ITurnActionFactory::Get() == nullptr;
+  bool enemy = IEnemyTurnActionFactory::Get() == nullptr;
+  if (!turn && !enemy) return;
+  auto factory = std::make_shared<TurnActionFactory>();
+  if (turn) app::ServiceSlot<ITurnActionFactory>::Set(factory);
+  if (enemy) app::ServiceSlot<IEnemyTurnActionFactory>::Set(factory);
+}
+
+std::shared_ptr<TurnAction> TurnActionFactory::MakeSkillAction(Actor* actor, int32_t skillIndex, TurnActionOrder order,
+                                                               int32_t priority) {
+  return std::make_shared<SkillAction>(actor, skillIndex, order, priority);
+}
+
+std::shared_ptr<TurnAction> TurnActionFactory::MakeWaitAndSeeAction(Actor* actor, TurnActionOrder order) {
+  return std::make_shared<WaitAndSeeAction>(actor, order);
+}
+
+std::shared_ptr<TurnAction> TurnActionFactory::MakeLongDowningAction(Actor* actor, TurnActionOrder order,
+                                                                     int32_t priority) {
+  return std::make_shared<LongDowningAction>(actor, order, priority);
+}
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakeActionBlock(TurnActionList actions,
                                                                const TurnActionEvent& onActionChanged) {

@@ -1,11 +1,12 @@
 #pragma once
 // Makes the turn action kinds for the turn engine: the character planner's actions, the blocks,
-// the poison step and the special-state actions.
+// the poison step and the special-state actions, and the enemy planner's actions.
+#include "battle/turn/IEnemyTurnActionFactory.h"
 #include "battle/turn/ITurnActionFactory.h"
 
 namespace Battle {
 
-class TurnActionFactory : public ITurnActionFactory {
+class TurnActionFactory : public ITurnActionFactory, public IEnemyTurnActionFactory {
  public:
   std::shared_ptr<TurnAction> MakeActionBlock(TurnActionList actions, const TurnActionEvent& onActionChanged) override;
   std::shared_ptr<TurnAction> MakePoisonDamageAction(Actor* actor) override;
@@ -18,8 +19,15 @@ class TurnActionFactory : public ITurnActionFactory {
   std::shared_ptr<TurnAction> MakeSpecialTurnAction(const SpecialTurnAction& action) override;
   bool IsLongDownAction(const TurnAction& action) const override;
 
-  // Puts a factory into the slot.
+  std::shared_ptr<TurnAction> MakeSkillAction(Actor* actor, int32_t skillIndex, TurnActionOrder order,
+                                              int32_t priority) override;
+  std::shared_ptr<TurnAction> MakeWaitAndSeeAction(Actor* actor, TurnActionOrder order) override;
+  std::shared_ptr<TurnAction> MakeLongDowningAction(Actor* actor, TurnActionOrder order, int32_t priority) override;
+
+  // Puts a factory into both slots.
   static void Install();
+  // Fills only the slots that are empty, so fakes installed first keep theirs.
+  static void InstallMissing();
 };
 
 }  // namespace Battle

@@ -15,7 +15,7 @@ void TurnManager::Awake() {
   Create(false, GetSceneObject());
   app::ServiceSlot<ITurnManager>::Set(this, this);
   // The engine plans the battle's own kinds unless another factory was put in first.
-  if (!ITurnActionFactory::Get()) TurnActionFactory::Install();
+  TurnActionFactory::InstallMissing();
   isEnemyBeforeAction_ = true;
 }
 

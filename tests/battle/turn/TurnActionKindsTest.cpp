@@ -27,6 +27,7 @@
 #include "battle/turn/PoisonDamageAction.h"
 #include "battle/turn/SingleAttackAction.h"
 #include "battle/turn/SkillAction.h"
+#include "battle/turn/TurnActionFactory.h"
 #include "battle/turn/WaitAndSeeAction.h"
 #include "app/text/GameTextManager.h"
 #include "tests/app/TextTestSupport.h"
@@ -119,6 +120,33 @@ TEST_F(TurnActionKindsTest, EachKindTakesItsPhasePriorityNameAndFlags) {
 
   hero->status()->SetStatusAilments(StatusAilments::Confusion);
   EXPECT_EQ(SingleAttackAction(hero, goblin).name(), "b_action_confusion_attack");
+}
+
+TEST_F(TurnActionKindsTest, TheFactoryMakesTheEnemyPlannersKindsAndLeavesInstalledSlotsAlone) {
+  Actor* goblin = Monster("goblin", 0, {Named("club", D::EnemyAbility)});
+  app::ServiceSlot<ITurnActionFactory>::Clear();
+  app::ServiceSlot<IEnemyTurnActionFactory>::Clear();
+  TurnActionFactory::InstallMissing();
+  IEnemyTurnActionFactory* enemy = IEnemyTurnActionFactory::Get();
+  ASSERT_NE(enemy, nullptr);
+  EXPECT_EQ(dynamic_cast<ITurnActionFactory*>(enemy), ITurnActionFactory::Get());
+
+  auto skill = enemy->MakeSkillAction(goblin, 0, O::EnemyAction, 7);
+  ASSERT_NE(dynamic_cast<SkillAction*>(skill.get()), nullptr);
+  EXPECT_EQ(skill->priority(), 7);
+  EXPECT_EQ(skill->name(), "club");
+  EXPECT_NE(dynamic_cast<WaitAndSeeAction*>(enemy->MakeWaitAndSeeAction(goblin, O::EnemyAction).get()), nullptr);
+  auto lying = enemy->MakeLongDowningAction(goblin, O::EnemyAction, -1);
+  EXPECT_NE(dynamic_cast<LongDowningAction*>(lying.get()), nullptr);
+
+  // A slot that is already filled keeps its service; only the empty one is filled.
+  auto kept = std::make_shared<TurnActionFactory>();
+  app::ServiceSlot<IEnemyTurnActionFactory>::Set(kept);
+  app::ServiceSlot<ITurnActionFactory>::Clear();
+  TurnActionFactory::InstallMissing();
+  EXPECT_EQ(IEnemyTurnActionFactory::Get(), kept.get());
+  EXPECT_NE(ITurnActionFactory::Get(), nullptr);
+  EXPECT_NE(dynamic_cast<TurnActionFactory*>(ITurnActionFactory::Get()), kept.get());
 }
 
 TEST_F(TurnActionKindsTest, DisplayNamesFillTheirLabelsWithTheLocalisedAilmentNames) {
