@@ -146,6 +146,19 @@ TEST_F(SkillEffectSchedulerTest, ARepeatingEffectStartsAgainAfterItEnds) {
   EXPECT_EQ(log, "+s-s+s-s+s");
 }
 
+TEST_F(SkillEffectSchedulerTest, ARepeatingEffectThatEndsOnItsOwnStartStopsAfterOneReArm) {
+  // Ending on start and re-arming on end would otherwise go round without end inside Invoke.
+  auto scheduler = Scheduler({Trigger(SkillEffectTriggerType::Invoke, Role::OnDisable)}, {slime}, true);
+  EXPECT_TRUE(scheduler->Invoke(hero, 1.0f));
+  EXPECT_EQ(log, "+s-s+s-s");
+  EXPECT_EQ(effect->targets.size(), 2u);
+  EXPECT_FALSE(scheduler->schedule(slime)->enabled());
+  EXPECT_EQ(Schedules(slime, effect.get()), 0);
+  log.clear();
+  EXPECT_TRUE(scheduler->Invoke(hero, 1.0f)) << "and it can be invoked again";
+  EXPECT_EQ(log, "+s-s+s-s");
+}
+
 TEST_F(SkillEffectSchedulerTest, AnOwnerOrTargetThatIsNoActorIsRefused) {
   auto scheduler = Scheduler({Trigger(SkillEffectTriggerType::TurnCount, Role::OnDisable, "1")}, {});
   engine::SceneObject* object = engine::SceneObject::Create("not an actor");
