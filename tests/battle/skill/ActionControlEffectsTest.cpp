@@ -11,21 +11,21 @@
 #include "battle/skill/effects/Scapegoat.h"
 #include "battle/turn/LinkSupportManager.h"
 #include "tests/battle/actors/SkillEffectFakes.h"
-#include "tests/battle/skill/EffectFixture.h"
+#include "tests/battle/skill/CatalogueFixture.h"
 #include "tests/battle/turn/FakeTurnManager.h"
 
 namespace Battle::Skill {
 namespace {
 
-class ActionControlEffectsTest : public testing::EffectFixture {
+class ActionControlEffectsTest : public testing::CatalogueFixture {
  protected:
   void SetUp() override {
-    EffectFixture::SetUp();
+    CatalogueFixture::SetUp();
     turns = &Battle::testing::FakeTurnManager::Install();
   }
   void TearDown() override {
     SharedObject::ResetStatic();
-    EffectFixture::TearDown();
+    CatalogueFixture::TearDown();
   }
 
   Actor* WithSlots(ActorType type, int slots, std::string name) {

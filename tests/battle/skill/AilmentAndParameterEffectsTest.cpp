@@ -16,7 +16,7 @@
 #include "battle/skill/effects/ParameterReset.h"
 #include "battle/skill/effects/Passive.h"
 #include "battle/skill/effects/StatusAilment.h"
-#include "tests/battle/skill/EffectFixture.h"
+#include "tests/battle/skill/CatalogueFixture.h"
 
 namespace Battle::Skill {
 namespace {
@@ -24,7 +24,7 @@ namespace {
 using S = StatusAilments;
 using P = ActorParameterType;
 
-class AilmentAndParameterEffectsTest : public testing::EffectFixture {
+class AilmentAndParameterEffectsTest : public testing::CatalogueFixture {
  protected:
   float Value(Actor* actor, P type) { return (*actor->status()->parameters())[type]->floatValue(); }
 

@@ -24,12 +24,12 @@
 #include "battle/skill/effects/Scapegoat.h"
 #include "battle/skill/effects/SkillCharge.h"
 #include "battle/skill/effects/StatusAilment.h"
-#include "tests/battle/skill/EffectFixture.h"
+#include "tests/battle/skill/CatalogueFixture.h"
 
 namespace Battle::Skill {
 namespace {
 
-class EffectCatalogueTest : public testing::EffectFixture {};
+class EffectCatalogueTest : public testing::CatalogueFixture {};
 
 template <class E>
 bool Is(ISkillEffect* effect) {

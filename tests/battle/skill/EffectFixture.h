@@ -1,105 +1,84 @@
 #pragma once
-// The effect catalogue on real actors: effects come out of the builder's kind table, every draw
-// is scripted, and the fly texts, voices, sounds and spawned effects are recorded.
+// Actors that take hits and heals for real (hit processor, damage reaction, status), with real
+// burst gauges, every draw scripted and the skill services recorded, including the turn phase
+// the damage effects read their decay table from.
 #include <memory>
+#include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
+#include "battle/actors/StatusAilmentAction.h"
 #include "battle/skill/ActorSkillBuilder.h"
-#include "battle/skill/ActorSkillEffect.h"
-#include "battle/skill/effects/ISkillEffectPresentation.h"
-#include "tests/battle/actors/FakeCombatServices.h"
+#include "tests/battle/actors/CombatFixture.h"
 #include "tests/battle/skill/SkillActorFixture.h"
 
 namespace Battle::Skill::testing {
 
-class FakeSkillEffectPresentation : public Effects::ISkillEffectPresentation {
+class EffectBattleServices : public FakeSkillBattleServices {
  public:
-  struct Text {
-    Actor* actor;
-    std::string text;
-    bool good;
+  std::optional<TurnActionOrder> currentActionOrder() const override { return order; }
+  std::optional<int32_t> currentLinkSupportBuddyRarity() const override { return buddyRarity; }
+  void PlaySE3D(std::string_view name, const engine::Vector3& position) override {
+    sounds.push_back({std::string(name), position});
+  }
+
+  struct Sound {
+    std::string name;
+    engine::Vector3 position;
   };
-  struct Made {
-    std::string templateName;
-    Actor* actor;
-    engine::Vector3 scale;
-    bool useScale;
-  };
-
-  void GenerateNoEffectText(Actor& actor) override { noEffects.push_back(&actor); }
-  void GenerateApplyEffectText(Actor& actor, const std::string& text, bool good, ISkillEffect*) override {
-    texts.push_back({&actor, text, good});
-  }
-  void GenerateCoolTimeChargeText(Actor& actor, int32_t amount) override { coolTimes.emplace_back(&actor, amount); }
-  const Effects::ChargeGaugeEffectSettings* performanceSettings() const override {
-    return hasSettings ? &settings : nullptr;
-  }
-  std::string ModelRecipeName(Actor& actor) const override { return actor.Name(); }
-  void MakeEffect(const std::string& name, Actor& actor, const engine::Vector3&, const engine::Vector3& scale,
-                  bool useScale) override {
-    made.push_back({name, &actor, scale, useScale});
-  }
-  std::vector<ISkill*> GetPassiveSkills(Actor&) override { return passiveSkills; }
-  bool HasPassiveSkillActionHeader(Actor&, ISkill* skill) override {
-    for (ISkill* s : withHeader)
-      if (s == skill) return true;
-    return false;
-  }
-
-  static FakeSkillEffectPresentation& Install() {
-    auto fake = std::make_shared<FakeSkillEffectPresentation>();
-    app::ServiceSlot<Effects::ISkillEffectPresentation>::Set(fake);
-    return *fake;
-  }
-
-  std::vector<Actor*> noEffects;
-  std::vector<Text> texts;
-  std::vector<std::pair<Actor*, int32_t>> coolTimes;
-  bool hasSettings = true;
-  Effects::ChargeGaugeEffectSettings settings;
-  std::vector<Made> made;
-  std::vector<ISkill*> passiveSkills;
-  std::vector<ISkill*> withHeader;
+  std::optional<TurnActionOrder> order;
+  std::optional<int32_t> buddyRarity;
+  std::vector<Sound> sounds;
 };
 
-class EffectFixture : public SkillActorFixture {
+class EffectFixture : public Battle::testing::CombatFixture {
  protected:
   void SetUp() override {
-    SkillActorFixture::SetUp();
-    random = &Battle::testing::ScriptedBattleRandom::Install();
-    combat = &Battle::testing::FakeCombatPresentation::Install();
-    effects = &FakeSkillEffectPresentation::Install();
+    CombatFixture::SetUp();
+    auto context = std::make_shared<GaugeBattleContext>();
+    context->settings = std::make_unique<Burst::BurstGaugeSettings>();
+    context->settings->states = {Burst::BurstGaugeLevelState{}, Burst::BurstGaugeLevelState{}};
+    for (auto& s : context->settings->states) s.nextLevelValue = 100.0f;
+    app::ServiceSlot<IActorBattleContext>::Set(context);
+    battle = context.get();
+    auto fake = std::make_shared<EffectBattleServices>();
+    app::ServiceSlot<ISkillBattleServices>::Set(fake);
+    services = fake.get();
   }
 
-  // The effect the kind table makes for the record, as the actor's own class.
-  template <class E>
-  std::shared_ptr<E> Build(SkillEffectArgs args, Actor* owner = nullptr) {
+  Actor* Character(std::string name = "hero", int32_t hp = 1000, int32_t rarity = 1) {
+    ActorData data = Data(ActorType::Player, std::move(name), hp);
+    data.rarity = rarity;
+    return Hittable(data);
+  }
+  Actor* Monster(std::string name = "slime", int32_t hp = 1000) {
+    return Hittable(Data(ActorType::Zako, std::move(name), hp));
+  }
+  Actor* Hittable(const ActorData& data) {
+    Actor* actor = MakeHittable(data);
+    actor->GetSceneObject()->AddComponent<StatusAilmentAction>();
+    return actor;
+  }
+  static void Kill(Actor* actor) {
+    actor->status()->SetHp(0);
+    actor->stateMachine()->SetState(ActorState::Dead);
+  }
+  static int32_t Hp(Actor* actor) { return actor->status()->hp(); }
+
+  // The effect the registered creator makes for the recipe arguments.
+  template <class T>
+  std::shared_ptr<T> Make(SkillEffectType type, const SkillEffectArgs& args, Actor* owner) {
     ActorSkillBuilder builder(owner);
-    auto effect = std::dynamic_pointer_cast<E>(builder.CreateSkillEffect(args.type, args));
-    made_.push_back(effect);
-    return effect;
+    return std::dynamic_pointer_cast<T>(builder.CreateSkillEffect(type, args));
   }
-  template <class E>
-  std::shared_ptr<E> Build(SkillEffectType type, std::string text = "", float value = 0.0f) {
-    SkillEffectArgs args;
-    args.type = type;
-    args.target = std::move(text);
-    args.value = value;
-    return Build<E>(args);
-  }
-  // The base's untyped entry, as an invoker calls it.
-  static void ApplyTo(ISkillEffect& effect, Actor* owner, Actor* target, float weight = 1.0f) {
+  using CombatFixture::Make;
+
+  static void Apply(ISkillEffect& effect, Actor* owner, Actor* target, float weight = 1.0f) {
     effect.Apply(owner, target, weight);
   }
 
-  Battle::testing::ScriptedBattleRandom* random = nullptr;
-  Battle::testing::FakeCombatPresentation* combat = nullptr;
-  FakeSkillEffectPresentation* effects = nullptr;
-
- private:
-  std::vector<std::shared_ptr<void>> made_;
+  EffectBattleServices* services = nullptr;
 };
 
 }  // namespace Battle::Skill::testing

@@ -16,21 +16,21 @@
 #include "battle/skill/effects/MakeAllActivate.h"
 #include "battle/skill/effects/SkillCharge.h"
 #include "battle/turn/LinkSupportManager.h"
-#include "tests/battle/skill/EffectFixture.h"
+#include "tests/battle/skill/CatalogueFixture.h"
 #include "tests/battle/turn/FakeTurnManager.h"
 
 namespace Battle::Skill {
 namespace {
 
-class GaugeEffectsTest : public testing::EffectFixture {
+class GaugeEffectsTest : public testing::CatalogueFixture {
  protected:
   void SetUp() override {
-    EffectFixture::SetUp();
+    CatalogueFixture::SetUp();
     turns = &Battle::testing::FakeTurnManager::Install();
   }
   void TearDown() override {
     SharedObject::ResetStatic();
-    EffectFixture::TearDown();
+    CatalogueFixture::TearDown();
   }
 
   // A character with `slots` skill slots of `cost` CP each, slot 0 its burst skill.
