@@ -16,6 +16,7 @@
 #include "battle/skill/effects/ParameterReset.h"
 #include "battle/skill/effects/Passive.h"
 #include "battle/skill/effects/StatusAilment.h"
+#include "tests/battle/actors/SkillEffectFakes.h"
 #include "tests/battle/skill/CatalogueFixture.h"
 
 namespace Battle::Skill {
@@ -39,6 +40,16 @@ class AilmentAndParameterEffectsTest : public testing::CatalogueFixture {
     args.useAgainstSpecial = special;
     return Build<Effects::Parameter>(args);
   }
+  // Applies the effect under a running schedule on the target, as the scheduler does.
+  void ApplyScheduled(ISkillEffect& effect, Actor* owner, Actor* target) {
+    auto schedule = std::make_shared<Battle::testing::StatusSchedule>(&effect, target);
+    schedule->SetEnabled(true);
+    target->status()->AddSkillEffect(&effect, schedule);
+    schedules.push_back(schedule);
+    ApplyTo(effect, owner, target);
+  }
+
+  std::vector<std::shared_ptr<Battle::testing::StatusSchedule>> schedules;
 };
 
 // --- status ailments ---------------------------------------------------------------------------
@@ -241,6 +252,53 @@ TEST_F(AilmentAndParameterEffectsTest, ParameterResetKindsPickTheirScope) {
   auto reset = Build<Effects::ParameterReset>(SkillEffectType::RemoveBuff, "Attack", 100.0f);
   ApplyTo(*reset, hero, hero);
   EXPECT_EQ(effects->noEffects, std::vector<Actor*>{hero}) << "no buff to end";
+}
+
+TEST_F(AilmentAndParameterEffectsTest, ParameterResetsEndTheLatestEffectOfOneParameterOrEveryOneOfTheirKind) {
+  Actor* hero = Hero();
+  Actor* ally = Hero("ally", 1);
+  const float attack = Value(ally, P::Attack);
+  const float defense = Value(ally, P::Defense);
+  auto first = ParameterEffect(SkillEffectType::Buff, P::Attack, ValueType::Rate, 20.0f);
+  auto latest = ParameterEffect(SkillEffectType::Buff, P::Attack, ValueType::Rate, 10.0f);
+  auto debuff = ParameterEffect(SkillEffectType::Debuff, P::Defense, ValueType::Rate, 50.0f, 100.0f);
+  ApplyScheduled(*first, hero, ally);
+  ApplyScheduled(*latest, hero, ally);
+  ApplyScheduled(*debuff, hero, ally);
+  ASSERT_FLOAT_EQ(Value(ally, P::Defense), defense * 0.5f);
+
+  ApplyTo(*Build<Effects::ParameterReset>(SkillEffectType::RemoveBuff, "Attack", 100.0f), hero, ally);
+  EXPECT_FLOAT_EQ(Value(ally, P::Attack), attack * 1.2f) << "only the latest buff ends";
+  ApplyTo(*Build<Effects::ParameterReset>(SkillEffectType::RemoveAllDebuffs, "", 100.0f), hero, ally);
+  EXPECT_FLOAT_EQ(Value(ally, P::Defense), defense);
+  EXPECT_FLOAT_EQ(Value(ally, P::Attack), attack * 1.2f) << "a debuff reset leaves the buffs";
+  ApplyTo(*Build<Effects::ParameterReset>(SkillEffectType::RemoveAllParameterEffects, "", 100.0f), hero, ally);
+  EXPECT_FLOAT_EQ(Value(ally, P::Attack), attack);
+  EXPECT_TRUE(effects->noEffects.empty());
+  ApplyTo(*Build<Effects::ParameterReset>(SkillEffectType::RemoveAllParameterEffects, "", 100.0f), hero, ally);
+  EXPECT_EQ(effects->noEffects, std::vector<Actor*>{ally});
+}
+
+TEST_F(AilmentAndParameterEffectsTest, TheFullResetCuresTheAilmentsAndEndsTheDebuffsTogether) {
+  Actor* hero = Hero();
+  Actor* ally = Hero("ally", 1);
+  const float defense = Value(ally, P::Defense);
+  SkillEffectArgs args;
+  args.type = SkillEffectType::StatusAilment;
+  args.target = "Stun";
+  args.applySuccessOdds = 100.0f;
+  auto stun = Build<Effects::StatusAilment>(args);
+  ApplyTo(*stun, hero, ally);
+  auto debuff = ParameterEffect(SkillEffectType::Debuff, P::Defense, ValueType::Rate, 50.0f, 100.0f);
+  ApplyScheduled(*debuff, hero, ally);
+  presentation->sounds.clear();
+  auto reset = Build<Effects::DebuffAndBadStatusAilmentReset>(SkillEffectType::RemoveAllDebuffsAndBadStatusAilments, "",
+                                                              100.0f);
+  ApplyTo(*reset, hero, ally);
+  EXPECT_FALSE(ally->status()->HasStatusAilment(S::Stun));
+  EXPECT_FLOAT_EQ(Value(ally, P::Defense), defense);
+  EXPECT_TRUE(effects->noEffects.empty());
+  EXPECT_EQ(presentation->sounds, std::vector<SEIndex>{SEIndex::SE_ORACLE_HIT_E1});
 }
 
 TEST_F(AilmentAndParameterEffectsTest, TheProtectionKindsMakeTheInertEffect) {
