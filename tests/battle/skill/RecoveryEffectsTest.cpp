@@ -144,15 +144,17 @@ TEST_F(RecoveryEffectsTest, AHealShareOnItsOwnOwnerInstallsNothing) {
 TEST_F(RecoveryEffectsTest, DrainHealsByTheDamageDealtWithinItsLimits) {
   struct Case {
     float rate;
+    float weight;
     float lower;
     float upper;
     int32_t healed;
     const char* why;
   };
   const std::vector<Case> cases = {
-      {0.1f, 100.0f, 0.0f, 20, "with upper limit 0 neither limit applies"},
-      {0.1f, 30.0f, 50.0f, 30, "raised to the lower limit"},
-      {0.5f, 0.0f, 50.0f, 50, "capped at the upper limit"},
+      {0.1f, 1.0f, 100.0f, 0.0f, 20, "with upper limit 0 neither limit applies"},
+      {0.1f, 2.0f, 0.0f, 0.0f, 40, "the rate is scaled by the weight"},
+      {0.1f, 1.0f, 30.0f, 50.0f, 30, "raised to the lower limit"},
+      {0.5f, 1.0f, 0.0f, 50.0f, 50, "capped at the upper limit"},
   };
   for (const Case& c : cases) {
     Actor* vampire = Patient("vampire", 100);
@@ -160,7 +162,7 @@ TEST_F(RecoveryEffectsTest, DrainHealsByTheDamageDealtWithinItsLimits) {
     ToIdle();
     Effects::Drain drain(c.rate, c.lower, c.upper);
     auto schedule = Battle::testing::Apply(vampire, &drain);
-    Apply(drain, vampire, vampire);
+    Apply(drain, vampire, vampire, c.weight);
     slime->events()->onDamage().Invoke(Blow(vampire, slime, 200));
     EXPECT_EQ(Hp(vampire) - 100, c.healed) << c.why;
     schedule->SetEnabled(false);
