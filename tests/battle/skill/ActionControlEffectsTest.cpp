@@ -163,6 +163,24 @@ TEST_F(ActionControlEffectsTest, TheResetLeavesAnOwnerThatDiedOrLeftAndStillUnsu
   (void)slime;
 }
 
+TEST_F(ActionControlEffectsTest, TwoApplicationsInOneTurnAreBothUndoneByTheTurnsEnd) {
+  Actor* hero = Hero();
+  Actor* ally = Hero("ally", 1);
+  Actor* slime = Enemy("slime", 2);
+  auto random = Build<Effects::AttackRandom>(SkillEffectType::AttackRandom);
+  this->random->ints = {1, 0};
+  ApplyTo(*random, hero, hero);
+  ApplyTo(*random, hero, hero);
+  EXPECT_EQ(hero->Target(), hero);
+  EXPECT_EQ(turns->onEndTurn().Count(), 2u) << "one subscription per application";
+  turns->EndTurn(1, false);
+  EXPECT_EQ(hero->Target(), slime);
+  EXPECT_EQ(turns->onEndTurn().Count(), 0u);
+  turns->EndTurn(2, false);
+  EXPECT_EQ(hero->Target(), slime) << "a later turn end finds nothing left to undo";
+  (void)ally;
+}
+
 TEST_F(ActionControlEffectsTest, AnEffectGoneBeforeTheTurnEndsLeavesNoListener) {
   Actor* hero = Hero();
   Enemy();
