@@ -3,16 +3,26 @@
 #include <algorithm>
 #include <set>
 
+#include "app/sound/AudioManager.h"
 #include "battle/actors/ActorExtension.h"
 #include "battle/flow/ActorData.h"
 #include "battle/flow/BuddyData.h"
+#include "battle/presentation/IEffectManager.h"
+#include "battle/presentation/PerformanceSettings.h"
+#include "battle/presentation/PersonVoiceSettings.h"
 #include "battle/resources/ActorAssets.h"
+#include "battle/resources/BattleAssetBundleSettings.h"
 #include "battle/resources/BattleAssets.h"
 #include "battle/resources/MapAssets.h"
 #include "battle/resources/MapRecipe.h"
 #include "battle/resources/SkillAssets.h"
+#include "battle/skill/SkillRecipe.h"
+#include "engine/Resources.h"
+#include "engine/TextAsset.h"
 
 namespace Battle {
+
+ENGINE_REGISTER_TYPE(BattleResources);
 
 using Label = BattleResources::Label;
 using ::AssetBundles::AssetBundleManager;
@@ -81,7 +91,113 @@ const std::vector<Label>& BattleResources::AssetBundleLabelsInfo_ForReferenceCou
   return list;
 }
 
+const BattleResources::StatusIconTable& BattleResources::StatusIconNames() {
+  using S = StatusAilments;
+  static const StatusIconTable table{
+      {S::Poison, "poison"},
+      {S::Stun, "stun"},
+      {S::Confusion, "confusion"},
+      {S::Blindness, "blindness"},
+      {S::Seal, "seal"},
+      {S::Interference, "interference"},
+      {S::Sleep, "sleep"},
+      {S::Brake, "brake"},
+      {S::BurstSeal, "burst_seal"},
+      {S::Drain, "drain"},
+      {S::Regenerate, "regenerate"},
+      {S::Shield, "guard"},
+      {S::DebuffDisable, "debuff_disable"},
+      {S::BadStatusAilmentsDisable, "debuff_disable"},
+      {S::DebuffAndBadStatusAilmentsDisable, "debuff_disable"},
+      {S::HateUp, "hate"},
+      {S::HateDown, "hate"},
+      {S::DamageTaken, "damage_taken"},
+  };
+  return table;
+}
+
+const std::vector<std::pair<SoulbrandPart, std::string>>& BattleResources::SoulbrandPartName() {
+  static const std::vector<std::pair<SoulbrandPart, std::string>> table{
+      {SoulbrandPart::ShortRange, "Blade"}, {SoulbrandPart::LongRange, "Nozzle"}, {SoulbrandPart::Shield, "Shield"}};
+  return table;
+}
+
+const BattleResources::EffectNameTable& BattleResources::BuffEffectAssetBundleNames() {
+  using P = ActorParameterType;
+  static const EffectNameTable table{
+      {P::Attack, "efc_common_attackup_st_01"},
+      {P::Defense, "efc_common_defenseup_st_01"},
+      {P::CriticalPower, "efc_common_criticaldamageup_st_01"},
+      {P::CriticalProbability, "efc_common_criticalup_st_01"},
+      {P::ResistFire, "efc_fire_resistup_st_01"},
+      {P::ResistIce, "efc_ice_resistup_st_01"},
+      {P::ResistThunder, "efc_thunder_resistup_st_01"},
+      {P::ResistGod, "efc_light_resistup_st_01"},
+      {P::ResistNone, "efc_common_resiststatusup_st_01"},
+      {P::HealRate, "efc_common_heal_st_01"},
+      {P::HealUpperLimitRate, "efc_common_heal_st_01"},
+      {P::DebuffsAndBadStatusAilmentsSuccessOdds, "efc_common_statusup_st_01"},
+      {P::ResistDebuffAndBadStatusAilments, "efc_common_statusup_st_01"},
+      {P::Hate, "efc_common_hateup_st_01"},
+      {P::DamageTaken, "efc_common_defense_st_01"},
+  };
+  return table;
+}
+
+const BattleResources::EffectNameTable& BattleResources::DebuffEffectAssetBundleNames() {
+  using P = ActorParameterType;
+  static const EffectNameTable table{
+      {P::Attack, "efc_common_attackdown_st_01"},
+      {P::Defense, "efc_common_defensedown_st_01"},
+      {P::CriticalPower, "efc_common_criticaldamagedown_st_01"},
+      {P::CriticalProbability, "efc_common_criticaldown_st_01"},
+      {P::ResistFire, "efc_fire_resistdown_st_01"},
+      {P::ResistIce, "efc_ice_resistdown_st_01"},
+      {P::ResistThunder, "efc_thunder_resistdown_st_01"},
+      {P::ResistGod, "efc_light_resistdown_st_01"},
+      {P::ResistNone, "efc_common_resiststatusdown_st_01"},
+      {P::DebuffsAndBadStatusAilmentsSuccessOdds, "efc_common_statusdown_st_01"},
+      {P::ResistDebuffAndBadStatusAilments, "efc_common_statusdown_st_01"},
+      {P::Hate, "efc_common_hatedown_st_01"},
+  };
+  return table;
+}
+
+BattleResources::BattleResources() : personVoiceSettings(std::make_unique<VoiceSettingsMap>()) {}
 BattleResources::~BattleResources() = default;
+
+void BattleResources::Awake() { Create(false, cachedSceneObject()); }
+
+void BattleResources::Start() {
+  skillIcons = foundation::SafeArray<SpriteRef>(engine::Resources::LoadAll<engine::Sprite>(kSkillIconsPath));
+  statusIcons.clear();
+  for (const auto& [ailment, name] : StatusIconNames()) AddSprite(name, statusIcons);
+  parameterIcons.clear();
+  linkAidRecipe.reset();
+  if (auto text = engine::Resources::Load<engine::TextAsset>(kLinkAidRecipePath)) {
+    std::string error;
+    linkAidRecipe = Skill::SkillRecipe::FromJson(text->Text(), &error);
+    if (!linkAidRecipe) engine::Debug::LogError(std::string("link-aid recipe unreadable: ") + error);
+  } else {
+    engine::Debug::LogError(std::string("link-aid recipe missing: ") + kLinkAidRecipePath);
+  }
+}
+
+void BattleResources::AddSprite(const std::string& name, std::map<std::string, SpriteRef>& map) {
+  if (map.contains(name)) return;
+  map.emplace(name, spriteAtlas ? spriteAtlas->GetSprite(name) : nullptr);
+}
+
+engine::Sprite* BattleResources::GetStatusIcon(StatusAilments ailment) {
+  BattleResources* self = Instance();
+  return self ? GetIcon(ailment, StatusIconNames(), self->statusIcons, "") : nullptr;
+}
+
+engine::Sprite* BattleResources::GetSkillCategoryIcon(SkillCategory category) {
+  BattleResources* self = Instance();
+  if (!self || self->skillIcons.Length() == 0) return nullptr;
+  return self->skillIcons[static_cast<int>(category)].Get();
+}
 
 BattleAssets* BattleResources::GetBattleAssets() {
   BattleResources* self = Instance();
@@ -207,6 +323,105 @@ bool BattleResources::IsSafeResourceName(const std::string& name) {
   return true;
 }
 
+engine::Routine BattleResources::LoadBattleAssetsAsync() {
+  BattleResources* self = Instance();
+  if (!self || self->battleAssets_) co_return;
+  auto assets = std::make_shared<BattleAssets>();
+  assets->linkAidRecipe = self->linkAidRecipe;
+  BattleAssets* filling = assets.get();
+  co_await LoadAssetAsync<Presentation::PerformanceSettings>(
+      PerformanceSettingsInfo, [filling](Presentation::PerformanceSettings* settings) {
+        filling->performanceSettings = settings;
+      });
+  if (!filling->performanceSettings) engine::Debug::LogWarning("battle performance settings missing");
+  SetBattleAssets(std::move(assets));
+}
+
+engine::Routine BattleResources::LoadBattleCommonAssetsAsync() {
+  BattleResources* self = Instance();
+  if (!self) co_return;
+  co_await self->StartRoutine(self->LoadBattleCommonAssetsAsyncInside());
+}
+
+engine::Routine BattleResources::LoadBattleCommonAssetsAsyncInside() {
+  // Held from the first template to the last, across both table loads.
+  AssetBundleManager::LoadAssetBundle(buffEffectAssetBundleName);
+  co_await LoadSkillEffectAsync(BuffEffectAssetBundleNames(), 1);
+  co_await LoadSkillEffectAsync(DebuffEffectAssetBundleNames(), 2);
+  co_await LoadEffectInPerformanceSettings();
+  co_await LoadBattleAssetBundleSettings();
+  AssetBundleManager::UnloadAssetBundle(buffEffectAssetBundleName, true);
+}
+
+engine::Routine BattleResources::LoadSkillEffectAsync(EffectNameTable buffAssetNameDic, int32_t effectType) {
+  while (!app::GameApp::isReady()) co_await engine::WaitForNextFrame{};
+  const std::string bundle = buffEffectAssetBundleName;
+  AssetBundleManager::LoadAssetBundle(bundle);
+  for (const auto& [kind, templateName] : buffAssetNameDic) {
+    auto op = AssetBundleManager::LoadAssetAsync(bundle, templateName, engine::AssetTypeQuery::Any());
+    engine::Ref<engine::Object> asset;
+    if (op) {
+      co_await engine::WaitUntil{[op] { return op->IsDone(); }};
+      asset = op->GetAsset();
+      AssetBundleManager::UnloadAssetBundle(bundle, true);
+    }
+    if (!asset) {
+      // The rows after a missing template stay without an effect.
+      engine::Debug::LogWarning("effect template missing: " + templateName);
+      AssetBundleManager::UnloadAssetBundle(bundle, true);
+      co_return;
+    }
+    if (BattleResources* self = Instance()) {
+      if (effectType == 2) self->debuffEffectAssets[kind] = asset.Get();
+      else if (effectType == 1) self->buffEffectAssets[kind] = asset.Get();
+    }
+    if (auto* effects = Presentation::IEffectManager::Instance()) effects->AddPoolEffect(asset.Get());
+  }
+  AssetBundleManager::UnloadAssetBundle(bundle, true);
+  co_await engine::WaitForNextFrame{};
+}
+
+engine::Routine BattleResources::LoadEffectInPerformanceSettings() {
+  if (!Presentation::IEffectManager::Instance()) {
+    co_await engine::WaitForNextFrame{};
+    co_return;
+  }
+  BattleAssets* battle = GetBattleAssets();
+  engine::Ref<Presentation::PerformanceSettings> settings = battle ? battle->performanceSettings.Get() : nullptr;
+  if (!settings) {
+    engine::Debug::LogWarning("no performance settings: no ailment effects to pool");
+    co_await engine::WaitForNextFrame{};
+    co_return;
+  }
+  using List = engine::RefList<engine::SceneObject> Presentation::PerformanceSettings::*;
+  for (List list : {&Presentation::PerformanceSettings::poisonEffect, &Presentation::PerformanceSettings::stunEffect,
+                    &Presentation::PerformanceSettings::sleepEffect,
+                    &Presentation::PerformanceSettings::sleepLoopEffect}) {
+    if (settings) {
+      for (const auto& effect : (*settings).*list) {
+        auto* effects = Presentation::IEffectManager::Instance();
+        if (effects && effect) effects->AddPoolEffect(effect.Get());
+      }
+    }
+    co_await engine::WaitForNextFrame{};
+  }
+}
+
+engine::Routine BattleResources::LoadBattleAssetBundleSettings() {
+  if (BattleAssetBundleSettings::Instance()) co_return;
+  BattleResources* self = Instance();
+  if (!self) co_return;
+  engine::RoutineHandle load = self->StartRoutine(LoadAssetAsync<BattleAssetBundleSettings>(
+      AssetBundleSettings, [](BattleAssetBundleSettings* settings) { BattleAssetBundleSettings::SetInstance(settings); }));
+  // The wait ends with the load: a settings asset that never came must not hold the battle.
+  while (!BattleAssetBundleSettings::Instance() && load.IsRunning()) co_await engine::WaitForNextFrame{};
+  if (!BattleAssetBundleSettings::Instance())
+    engine::Debug::LogError(std::string("battle bundle settings missing: ") + BattleAssetBundleSettings::kBundleName +
+                            " / " + BattleAssetBundleSettings::kAssetName);
+}
+
+bool BattleResources::BattleSettingsMissing() { return BattleAssetBundleSettings::Instance() == nullptr; }
+
 engine::Routine BattleResources::LoadMapAssetsAsync(std::string mapId) {
   if (!Instance() || GetMapAssets(mapId)) co_return;
   auto assets = std::make_unique<MapAssets>();
@@ -222,12 +437,28 @@ void BattleResources::UnloadAll() {
 }
 
 void BattleResources::Dispose() {
+  UnloadResourcesAsset(spriteAtlas);
+  linkAidRecipe.reset();
+  if (personVoiceSettings) {
+    UnloadResourcesAssets(*personVoiceSettings);
+    personVoiceSettings.reset();
+  }
   loadedBudles_.clear();
   battleAssets_.reset();
   mapAssets_.clear();
   characterAssets_.clear();
   enemyAssets_.clear();
   buddyAssets_.clear();
+  buffEffectAssets.clear();
+  debuffEffectAssets.clear();
+  // The clip lists stay; the clip store forgets each group once.
+  std::vector<std::string> groups;
+  for (const auto& [group, clips] : personVoiceClips) groups.push_back(group);
+  using BaseSystem::Audio::AudioManager;
+  BaseSystem::Audio::AudioClipManager* clipStore =
+      AudioManager::IsExist() ? AudioManager::Instance()->audioClipManager() : nullptr;
+  if (clipStore)
+    for (const std::string& group : groups) clipStore->UnloadClips(group);
 }
 
 void BattleResources::OnDestroy() {

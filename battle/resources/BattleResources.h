@@ -11,11 +11,19 @@
 #include <vector>
 
 #include "app/StartupInitializer.h"
+#include "battle/actors/ActorParameterType.h"
+#include "battle/actors/StatusAilments.h"
+#include "battle/flow/SkillData.h"
+#include "battle/resources/SoulbrandType.h"
 #include "data/assetbundles/AssetBundleLabelInfo.h"
 #include "data/assetbundles/AssetBundleManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
+#include "engine/AudioClip.h"
 #include "engine/Routine.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "foundation/SafeArray.h"
 #include "foundation/SingletonBehaviour.h"
 
 namespace Battle {
@@ -26,6 +34,12 @@ class ActorAssets;
 class BattleAssets;
 class MapAssets;
 class SkillAssets;
+namespace Skill {
+class SkillRecipe;
+}
+namespace Presentation {
+class PersonVoiceSettings;
+}
 
 class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
  public:
@@ -43,12 +57,41 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
       AssetBundleSettings, AssetBundleEffect;
   static const std::string buffEffectAssetBundleName;
   static const std::string allBurstChargeActionHeaderSuffix;
+  static constexpr const char* kSkillIconsPath = "Sprite/IconAbility";
+  static constexpr const char* kLinkAidRecipePath = "DataAsset/Skill/LinkAid";
+
+  // Insertion-ordered tables; several ailments share an icon name.
+  using StatusIconTable = std::vector<std::pair<StatusAilments, std::string>>;
+  using EffectNameTable = std::vector<std::pair<ActorParameterType, std::string>>;
+  static const StatusIconTable& StatusIconNames();
+  static const std::vector<std::pair<SoulbrandPart, std::string>>& SoulbrandPartName();
+  static const EffectNameTable& BuffEffectAssetBundleNames();
+  static const EffectNameTable& DebuffEffectAssetBundleNames();
 
   static const std::vector<Label>& AssetBundleLabelsInfo_ForReferenceCountUpDown_DuringBattle();
   static const std::vector<Label>& AssetBundleLabelsInfo_ForReferenceCountUpDown_BattleStateInit();
   static const std::vector<Label>& AssetBundleLabelsInfo_ForReferenceCountUpDown_RoundStateInit();
 
+  using SpriteRef = engine::Ref<engine::Sprite>;
+  using AssetMap = std::map<ActorParameterType, engine::Ref<engine::Object>>;
+  using VoiceSettingsMap = std::map<int32_t, engine::Ref<Presentation::PersonVoiceSettings>>;
+
+  BattleResources();
   ~BattleResources() override;
+
+  // --- fields ------------------------------------------------------------------------------
+  SpriteRef burstIcon;                               // set in the scene
+  engine::Ref<engine::SpriteAtlas> spriteAtlas;      // set in the scene: the ailment icons by name
+  engine::RefList<engine::Sprite> attackedNumbers;  // set in the scene: the enemy order numbers
+  foundation::SafeArray<SpriteRef> skillIcons;       // by SkillCategory value
+  std::map<std::string, SpriteRef> statusIcons;      // by icon name
+  std::map<std::string, SpriteRef> parameterIcons;   // nothing fills it
+  std::shared_ptr<Skill::SkillRecipe> linkAidRecipe;
+  std::vector<ActorAssets*> loadedPerformanceAssets;  // compared by identity
+  AssetMap buffEffectAssets;
+  AssetMap debuffEffectAssets;
+  std::unique_ptr<VoiceSettingsMap> personVoiceSettings;  // gone after Dispose
+  std::map<std::string, std::vector<engine::Ref<engine::AudioClip>>> personVoiceClips;  // by voice group
 
   // --- lookups -------------------------------------------------------------------------------
   static BattleAssets* GetBattleAssets();
@@ -56,6 +99,22 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   static MapAssets* GetMapAssets(const std::string& mapId);
   static ActorAssets* GetActorAssets(const ActorData& actor);
   static SkillAssets* GetBuddyAssets(const BuddyData& buddy);
+  // None for None, for a combination of flags and for an icon the atlas lacks.
+  static engine::Sprite* GetStatusIcon(StatusAilments ailment);
+  // A category outside the sheet (Any is -1) gives the first sprite.
+  static engine::Sprite* GetSkillCategoryIcon(SkillCategory category);
+  template <class K>
+  static engine::Sprite* GetIcon(const K& key, const std::vector<std::pair<K, std::string>>& names,
+                                 const std::map<std::string, SpriteRef>& icons, const std::string& suffix) {
+    for (const auto& [k, name] : names) {
+      if (k != key) continue;
+      auto it = icons.find(name + suffix);
+      return it == icons.end() ? nullptr : it->second.Get();
+    }
+    return nullptr;
+  }
+  // The atlas sprite of a name, unless the name is already a key.
+  void AddSprite(const std::string& name, std::map<std::string, SpriteRef>& map);
 
   // Inserts keep the entry already there, as the loaders' unique-key inserts do.
   bool AddMapAssets(const std::string& mapId, std::unique_ptr<MapAssets> assets);
@@ -119,16 +178,49 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
     if (loaded && onLoad) onLoad(loaded);
   }
 
+  // --- battle-wide, common and map assets ----------------------------------------------------
+  // Makes the battle-wide set unless one is stored; a missing performance settings asset leaves
+  // its field empty.
+  static engine::Routine LoadBattleAssetsAsync();
+  static engine::Routine LoadBattleCommonAssetsAsync();
+  engine::Routine LoadBattleCommonAssetsAsyncInside();
+  // Effect type 1 fills the buff templates, 2 the debuff ones; the first missing template ends
+  // the table.
+  static engine::Routine LoadSkillEffectAsync(EffectNameTable buffAssetNameDic, int32_t effectType);
+  static engine::Routine LoadEffectInPerformanceSettings();
+  // Once per process. When the settings do not load the routine ends all the same, logs the
+  // miss and leaves the error that BattleSettingsMissing() reports.
+  static engine::Routine LoadBattleAssetBundleSettings();
   // The map recipe of a map id, unless cached; a missing recipe still leaves an entry.
   static engine::Routine LoadMapAssetsAsync(std::string mapId);
+
+  // The battle set-up cannot go on without the bundle settings: it takes its error path.
+  static bool BattleSettingsMissing();
 
   // --- life ----------------------------------------------------------------------------------
   static void UnloadAll();
   void Dispose();
+  // Give the held assets back to the engine, which frees them once nothing else holds them.
+  template <class T>
+  static void UnloadResourcesAsset(engine::Ref<T>& asset) {
+    asset.Reset();
+  }
+  template <class C>
+  static void UnloadResourcesAssets(C& collection) {
+    collection.clear();
+  }
 
   std::vector<std::string>& loadedBudles() { return loadedBudles_; }
 
+  static void DescribeFields(auto& f) {
+    f.Field("burstIcon", &BattleResources::burstIcon);
+    f.Field("spriteAtlas", &BattleResources::spriteAtlas);
+    f.Field("attackedNumbers", &BattleResources::attackedNumbers);
+  }
+
  protected:
+  void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
