@@ -228,7 +228,13 @@ SkillAssets* BattleResources::GetBuddyAssets(const BuddyData& buddy) {
   return it == self->buddyAssets_.end() ? nullptr : it->second.get();
 }
 
-bool BattleResources::AddMapAssets(const std::string& mapId, std::unique_ptr<MapAssets> assets) {
+std::shared_ptr<MapAssets> BattleResources::GetMapAssetsShared(const std::string& mapId) {
+  BattleResources* self = Instance();
+  if (!self) return nullptr;
+  auto it = self->mapAssets_.find(mapId);
+  return it == self->mapAssets_.end() ? nullptr : it->second;
+}
+bool BattleResources::AddMapAssets(const std::string& mapId, std::shared_ptr<MapAssets> assets) {
   return mapAssets_.try_emplace(mapId, std::move(assets)).second;
 }
 bool BattleResources::AddActorAssets(const ActorData& actor, std::unique_ptr<ActorAssets> assets) {

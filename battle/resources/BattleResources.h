@@ -97,6 +97,8 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   static BattleAssets* GetBattleAssets();
   static void SetBattleAssets(std::shared_ptr<BattleAssets> assets);
   static MapAssets* GetMapAssets(const std::string& mapId);
+  // The same entry, for the battle information's map entries to share.
+  static std::shared_ptr<MapAssets> GetMapAssetsShared(const std::string& mapId);
   static ActorAssets* GetActorAssets(const ActorData& actor);
   static SkillAssets* GetBuddyAssets(const BuddyData& buddy);
   // None for None, for a combination of flags and for an icon the atlas lacks.
@@ -117,7 +119,7 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   void AddSprite(const std::string& name, std::map<std::string, SpriteRef>& map);
 
   // Inserts keep the entry already there, as the loaders' unique-key inserts do.
-  bool AddMapAssets(const std::string& mapId, std::unique_ptr<MapAssets> assets);
+  bool AddMapAssets(const std::string& mapId, std::shared_ptr<MapAssets> assets);
   bool AddActorAssets(const ActorData& actor, std::unique_ptr<ActorAssets> assets);
   // The later buddy entry wins.
   void SetBuddyAssets(const BuddyData& buddy, std::unique_ptr<SkillAssets> assets);
@@ -227,7 +229,7 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   static std::vector<std::string> StageBundleNames(const std::vector<Label>& labels);
 
   std::shared_ptr<BattleAssets> battleAssets_;
-  std::map<std::string, std::unique_ptr<MapAssets>> mapAssets_;
+  std::map<std::string, std::shared_ptr<MapAssets>> mapAssets_;
   std::map<int64_t, std::unique_ptr<ActorAssets>> characterAssets_;
   std::map<int64_t, std::unique_ptr<ActorAssets>> enemyAssets_;
   std::map<std::pair<int64_t, int32_t>, std::unique_ptr<SkillAssets>> buddyAssets_;

@@ -73,6 +73,7 @@ engine::Routine LoadFixtureBattle(Battle::BattleInfo* info, Observed* seen) {
   for (Battle::MapInfo& map : info->maps) {
     if (map.assets) continue;
     co_await BattleResources::LoadMapAssetsAsync(map.resourceID);
+    map.assets = BattleResources::GetMapAssetsShared(map.resourceID);
   }
   co_await BattleResources::ReferenceCountDownCommonAssetBundles_BattleStateInit();
   seen->mapRecipeAfterBattleStart = Count("map/recipe.bundle");
@@ -178,9 +179,9 @@ class FixtureBattleLoadTest : public engine::testing::EngineTest {
     store->StartRoutine(LoadFixtureBattle(&info, &seen));
     ASSERT_TRUE(Pump([&] { return seen.done; }));
     for (Battle::MapInfo& map : info.maps) {
-      Battle::MapAssets* assets = BattleResources::GetMapAssets(map.resourceID);
-      ASSERT_NE(assets, nullptr) << map.resourceID;
-      ASSERT_TRUE(assets->recipe) << map.resourceID;
+      ASSERT_NE(map.assets, nullptr) << map.resourceID;
+      EXPECT_EQ(map.assets.get(), BattleResources::GetMapAssets(map.resourceID));
+      ASSERT_TRUE(map.assets->recipe) << map.resourceID;
     }
     EXPECT_FLOAT_EQ(BattleResources::GetMapAssets("m001")->recipe->cameraFOV, 41);
     EXPECT_FLOAT_EQ(BattleResources::GetMapAssets("m002")->recipe->cameraFOV, 52);
