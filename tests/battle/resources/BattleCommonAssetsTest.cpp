@@ -15,6 +15,7 @@
 #include "battle/resources/BattleAssetBundleSettings.h"
 #include "battle/resources/BattleAssets.h"
 #include "battle/resources/BattleResources.h"
+#include "battle/resources/MapRecipe.h"
 #include "battle/skill/SkillRecipe.h"
 #include "engine/Debug.h"
 #include "tests/data/assetbundles/AssetBundleTestSupport.h"
@@ -284,6 +285,18 @@ TEST_F(BattleCommonAssetsTest, MissingBundleSettingsEndTheWaitWithAnError) {
     EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, "battle bundle settings missing"));
     engine::DestroyImmediate(BattleResources::Instance()->cachedSceneObject());
   }
+}
+
+TEST_F(BattleCommonAssetsTest, ANameOutsideTheManifestIsRefusedBeforeAnyDownload) {
+  MakeStore();
+  int calls = 0;
+  // A model id from master data that names no listed bundle.
+  auto load = Run(BattleResources::LoadAssetAsync<Battle::MapRecipe>(
+      BattleResources::CharacterModelRecipe, std::string("c9999"), [&](Battle::MapRecipe*) { ++calls; }, nullptr));
+  Pump(4);
+  EXPECT_FALSE(load.IsRunning());
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(fake_->started.empty());
 }
 
 TEST_F(BattleCommonAssetsTest, DisposeTwiceReleasesAndUnloadsVoicesOnce) {
