@@ -11,21 +11,39 @@
 #include <vector>
 
 #include "app/StartupInitializer.h"
+#include "battle/flow/SkillData.h"
+#include "battle/flow/WeaponData.h"
+#include "battle/resources/SoulbrandType.h"
 #include "data/assetbundles/AssetBundleLabelInfo.h"
 #include "data/assetbundles/AssetBundleManager.h"
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/Routine.h"
+#include "engine/ui/Sprite.h"
+#include "foundation/SafeArray.h"
 #include "foundation/SingletonBehaviour.h"
+
+namespace engine {
+class AnimationClip;
+class Texture;
+}  // namespace engine
 
 namespace Battle {
 
+namespace Skill {
+class SkillRecipe;
+}
+
 struct ActorData;
 struct BuddyData;
+class ActionHeader;
 class ActorAssets;
 class BattleAssets;
 class MapAssets;
+class MotionEventArgs;
 class SkillAssets;
+class WeaponModelRecipe;
+class WeaponSettings;
 
 class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
  public:
@@ -60,6 +78,9 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   // Inserts keep the entry already there, as the loaders' unique-key inserts do.
   bool AddMapAssets(const std::string& mapId, std::unique_ptr<MapAssets> assets);
   bool AddActorAssets(const ActorData& actor, std::unique_ptr<ActorAssets> assets);
+  bool AddActorAssets(const ActorData& actor, std::shared_ptr<ActorAssets> assets);
+  // The cached set itself, for holders that outlive a lookup (the battle's actors).
+  static std::shared_ptr<ActorAssets> GetSharedActorAssets(const ActorData& actor);
   // The later buddy entry wins.
   void SetBuddyAssets(const BuddyData& buddy, std::unique_ptr<SkillAssets> assets);
 
@@ -122,6 +143,73 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   // The map recipe of a map id, unless cached; a missing recipe still leaves an entry.
   static engine::Routine LoadMapAssetsAsync(std::string mapId);
 
+  // --- skill icons ---------------------------------------------------------------------------
+  // The icon sheet of skill categories, indexed by category value.
+  foundation::SafeArray<engine::Ref<engine::Sprite>> skillIcons;
+  // A category outside the sheet gives its first sprite; none while the sheet is empty.
+  static engine::Sprite* GetSkillCategoryIcon(SkillCategory category);
+
+  // --- skill recipes and action headers ------------------------------------------------------
+  using RecipeCallback = std::function<void(std::shared_ptr<const Skill::SkillRecipe>)>;
+  using HeaderCallback = std::function<void(ActionHeader*)>;
+  // Recipes are stored as their JSON data files; one that does not read calls nothing back.
+  static engine::Routine LoadSkillRecipeAsync(ActorData actor, SkillData skill, RecipeCallback onLoad);
+  static engine::Routine LoadSkillActionHeaderAsync(ActorData actor, int32_t index, bool allBurstChargeAction,
+                                                    HeaderCallback onLoad);
+  static engine::Routine LoadPassiveSkillActionHeaderAsync(ActorData actor, std::string actionHeaderId,
+                                                           HeaderCallback onLoad);
+  // The label and arguments the loads above use; false when the actor has no skill at `index`.
+  static void SkillRecipeName(const ActorData& actor, const SkillData& skill, std::optional<std::string>& bundle,
+                              std::optional<std::string>& asset);
+  static bool SkillActionHeaderName(const ActorData& actor, int32_t index, bool allBurstChargeAction,
+                                    std::optional<std::string>& bundle, std::optional<std::string>& asset);
+  // A player's header name: the template lower-cased, its words filled from the weapons.
+  static std::string PlayerSkillActionHeaderName(const ActorData& actor, const SkillData& skill,
+                                                 bool allBurstChargeAction);
+
+  // --- replacement motions -------------------------------------------------------------------
+  // Female body clips and weapon-kind arms clips for one header's motion events. Waits for the
+  // model recipe only while its load has not ended.
+  static engine::Routine LoadActionHeaderAppendMotion(ActorData actor, std::shared_ptr<ActorAssets> assets,
+                                                      engine::Ref<ActionHeader> actionHeader);
+  static engine::Routine LoadFemaleMotion(std::shared_ptr<MotionEventArgs> motion, std::string name);
+  static engine::Routine LoadWeaponMotion(std::shared_ptr<MotionEventArgs> motion, std::string name);
+  // The arms clip name for a weapon kind word; none for a clip name without "_Arms_".
+  static std::optional<std::string> WeaponMotionName(const std::string& weaponClipName, const std::string& kindWord);
+
+  // --- actor assets --------------------------------------------------------------------------
+  // Fills and caches an actor's set, unless its key is cached.
+  static engine::Routine LoadActorAssetsAsync(ActorData actor);
+  static const std::map<SoulbrandPart, std::string>& SoulbrandPartName();
+
+  // Weapon part loaders; the bundle read is hosted on `routineCaller` when given.
+  static engine::Routine LoadWeaponModelRecipeAsync(WeaponData weapon, std::function<void(Battle::WeaponModelRecipe*)> onLoad,
+                                                    engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponSettingsAsync(WeaponData weapon, std::function<void(Battle::WeaponSettings*)> onLoad,
+                                                 engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponNormalAttackEffectAsync(WeaponData weapon, HeaderCallback onLoad,
+                                                           engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponContinueHeaderFirstAsync(WeaponData weapon, HeaderCallback onLoad,
+                                                            engine::Behaviour* routineCaller);
+  // A resource id names the model by its first four characters and the colour by its last; one
+  // shorter than four characters, or a group without a part word, loads nothing.
+  static engine::Routine LoadWeaponMeshAsync(SoulbrandType type, std::string resourceId, SoulbrandPart weaponGroup,
+                                             std::function<void(engine::SceneObject*)> onLoad,
+                                             engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponMeshAsync(WeaponData weapon, SoulbrandPart weaponGroup,
+                                             std::function<void(engine::SceneObject*)> onLoad,
+                                             engine::Behaviour* routineCaller);
+  // Colour "0" is the model's own texture: nothing is loaded.
+  static engine::Routine LoadWeaponTextureAsync(SoulbrandType type, std::string resourceId, SoulbrandPart weaponGroup,
+                                                std::function<void(engine::Texture*)> onLoad,
+                                                engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponTextureAsync(WeaponData weapon, SoulbrandPart weaponGroup,
+                                                std::function<void(engine::Texture*)> onLoad,
+                                                engine::Behaviour* routineCaller);
+  static engine::Routine LoadLargeCharacterSprite(int64_t spriteId, std::function<void(engine::Sprite*)> onLoad);
+  // Ends at once and calls nothing back.
+  static engine::Routine LoadAssetAsyncDummy();
+
   // --- life ----------------------------------------------------------------------------------
   static void UnloadAll();
   void Dispose();
@@ -136,8 +224,9 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
 
   std::shared_ptr<BattleAssets> battleAssets_;
   std::map<std::string, std::unique_ptr<MapAssets>> mapAssets_;
-  std::map<int64_t, std::unique_ptr<ActorAssets>> characterAssets_;
-  std::map<int64_t, std::unique_ptr<ActorAssets>> enemyAssets_;
+  // Shared, so that loads started for a set stay safe when the set is dropped.
+  std::map<int64_t, std::shared_ptr<ActorAssets>> characterAssets_;
+  std::map<int64_t, std::shared_ptr<ActorAssets>> enemyAssets_;
   std::map<std::pair<int64_t, int32_t>, std::unique_ptr<SkillAssets>> buddyAssets_;
   std::vector<std::string> loadedBudles_;
 };
