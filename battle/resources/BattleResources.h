@@ -14,6 +14,7 @@
 #include "battle/actors/ActorParameterType.h"
 #include "battle/actors/StatusAilments.h"
 #include "battle/flow/SkillData.h"
+#include "battle/flow/WeaponData.h"
 #include "battle/resources/SoulbrandType.h"
 #include "data/assetbundles/AssetBundleLabelInfo.h"
 #include "data/assetbundles/AssetBundleManager.h"
@@ -26,20 +27,30 @@
 #include "foundation/SafeArray.h"
 #include "foundation/SingletonBehaviour.h"
 
+namespace engine {
+class AnimationClip;
+class Texture;
+}  // namespace engine
+
 namespace Battle {
 
-struct ActorData;
-struct BuddyData;
-class ActorAssets;
-class BattleAssets;
-class MapAssets;
-class SkillAssets;
 namespace Skill {
 class SkillRecipe;
 }
+
+struct ActorData;
+struct BuddyData;
+class ActionHeader;
+class ActorAssets;
+class BattleAssets;
+class MapAssets;
+class MotionEventArgs;
+class SkillAssets;
 namespace Presentation {
 class PersonVoiceSettings;
 }
+class WeaponModelRecipe;
+class WeaponSettings;
 
 class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
  public:
@@ -64,7 +75,6 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   using StatusIconTable = std::vector<std::pair<StatusAilments, std::string>>;
   using EffectNameTable = std::vector<std::pair<ActorParameterType, std::string>>;
   static const StatusIconTable& StatusIconNames();
-  static const std::vector<std::pair<SoulbrandPart, std::string>>& SoulbrandPartName();
   static const EffectNameTable& BuffEffectAssetBundleNames();
   static const EffectNameTable& DebuffEffectAssetBundleNames();
 
@@ -121,6 +131,9 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   // Inserts keep the entry already there, as the loaders' unique-key inserts do.
   bool AddMapAssets(const std::string& mapId, std::shared_ptr<MapAssets> assets);
   bool AddActorAssets(const ActorData& actor, std::unique_ptr<ActorAssets> assets);
+  bool AddActorAssets(const ActorData& actor, std::shared_ptr<ActorAssets> assets);
+  // The cached set itself, for holders that outlive a lookup (the battle's actors).
+  static std::shared_ptr<ActorAssets> GetSharedActorAssets(const ActorData& actor);
   // The later buddy entry wins.
   void SetBuddyAssets(const BuddyData& buddy, std::unique_ptr<SkillAssets> assets);
 
@@ -199,6 +212,67 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   // The battle set-up cannot go on without the bundle settings: it takes its error path.
   static bool BattleSettingsMissing();
 
+  // --- skill recipes and action headers ------------------------------------------------------
+  using RecipeCallback = std::function<void(std::shared_ptr<const Skill::SkillRecipe>)>;
+  using HeaderCallback = std::function<void(ActionHeader*)>;
+  // Recipes are stored as their JSON data files; one that does not read calls nothing back.
+  static engine::Routine LoadSkillRecipeAsync(ActorData actor, SkillData skill, RecipeCallback onLoad);
+  static engine::Routine LoadSkillActionHeaderAsync(ActorData actor, int32_t index, bool allBurstChargeAction,
+                                                    HeaderCallback onLoad);
+  static engine::Routine LoadPassiveSkillActionHeaderAsync(ActorData actor, std::string actionHeaderId,
+                                                           HeaderCallback onLoad);
+  // The label and arguments the loads above use; false when the actor has no skill at `index`.
+  static void SkillRecipeName(const ActorData& actor, const SkillData& skill, std::optional<std::string>& bundle,
+                              std::optional<std::string>& asset);
+  static bool SkillActionHeaderName(const ActorData& actor, int32_t index, bool allBurstChargeAction,
+                                    std::optional<std::string>& bundle, std::optional<std::string>& asset);
+  // A player's header name: the template lower-cased, its words filled from the weapons.
+  static std::string PlayerSkillActionHeaderName(const ActorData& actor, const SkillData& skill,
+                                                 bool allBurstChargeAction);
+
+  // --- replacement motions -------------------------------------------------------------------
+  // Female body clips and weapon-kind arms clips for one header's motion events. Waits for the
+  // model recipe only while its load has not ended.
+  static engine::Routine LoadActionHeaderAppendMotion(ActorData actor, std::shared_ptr<ActorAssets> assets,
+                                                      engine::Ref<ActionHeader> actionHeader);
+  static engine::Routine LoadFemaleMotion(std::shared_ptr<MotionEventArgs> motion, std::string name);
+  static engine::Routine LoadWeaponMotion(std::shared_ptr<MotionEventArgs> motion, std::string name);
+  // The arms clip name for a weapon kind word; none for a clip name without "_Arms_".
+  static std::optional<std::string> WeaponMotionName(const std::string& weaponClipName, const std::string& kindWord);
+
+  // --- actor assets --------------------------------------------------------------------------
+  // Fills and caches an actor's set, unless its key is cached.
+  static engine::Routine LoadActorAssetsAsync(ActorData actor);
+  static const std::map<SoulbrandPart, std::string>& SoulbrandPartName();
+
+  // Weapon part loaders; the bundle read is hosted on `routineCaller` when given.
+  static engine::Routine LoadWeaponModelRecipeAsync(WeaponData weapon, std::function<void(Battle::WeaponModelRecipe*)> onLoad,
+                                                    engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponSettingsAsync(WeaponData weapon, std::function<void(Battle::WeaponSettings*)> onLoad,
+                                                 engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponNormalAttackEffectAsync(WeaponData weapon, HeaderCallback onLoad,
+                                                           engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponContinueHeaderFirstAsync(WeaponData weapon, HeaderCallback onLoad,
+                                                            engine::Behaviour* routineCaller);
+  // A resource id names the model by its first four characters and the colour by its last; one
+  // shorter than four characters, or a group without a part word, loads nothing.
+  static engine::Routine LoadWeaponMeshAsync(SoulbrandType type, std::string resourceId, SoulbrandPart weaponGroup,
+                                             std::function<void(engine::SceneObject*)> onLoad,
+                                             engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponMeshAsync(WeaponData weapon, SoulbrandPart weaponGroup,
+                                             std::function<void(engine::SceneObject*)> onLoad,
+                                             engine::Behaviour* routineCaller);
+  // Colour "0" is the model's own texture: nothing is loaded.
+  static engine::Routine LoadWeaponTextureAsync(SoulbrandType type, std::string resourceId, SoulbrandPart weaponGroup,
+                                                std::function<void(engine::Texture*)> onLoad,
+                                                engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponTextureAsync(WeaponData weapon, SoulbrandPart weaponGroup,
+                                                std::function<void(engine::Texture*)> onLoad,
+                                                engine::Behaviour* routineCaller);
+  static engine::Routine LoadLargeCharacterSprite(int64_t spriteId, std::function<void(engine::Sprite*)> onLoad);
+  // Ends at once and calls nothing back.
+  static engine::Routine LoadAssetAsyncDummy();
+
   // --- life ----------------------------------------------------------------------------------
   static void UnloadAll();
   void Dispose();
@@ -230,8 +304,9 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
 
   std::shared_ptr<BattleAssets> battleAssets_;
   std::map<std::string, std::shared_ptr<MapAssets>> mapAssets_;
-  std::map<int64_t, std::unique_ptr<ActorAssets>> characterAssets_;
-  std::map<int64_t, std::unique_ptr<ActorAssets>> enemyAssets_;
+  // Shared, so that loads started for a set stay safe when the set is dropped.
+  std::map<int64_t, std::shared_ptr<ActorAssets>> characterAssets_;
+  std::map<int64_t, std::shared_ptr<ActorAssets>> enemyAssets_;
   std::map<std::pair<int64_t, int32_t>, std::unique_ptr<SkillAssets>> buddyAssets_;
   std::vector<std::string> loadedBudles_;
 };

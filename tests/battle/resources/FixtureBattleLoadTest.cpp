@@ -1,7 +1,7 @@
 // A fixture battle loads through the resource cache and the asset-bundle manager, over bundles
 // packed by the project's packer and served by the scripted asset server (then from the cache):
-// its stage references, battle-wide set, effects, bundle settings and maps; every reference the
-// battle took is given back by its end.
+// its stage references, battle-wide set, effects, bundle settings, maps, and a character and two
+// enemies with their weapons, skills and headers; every reference the battle took is given back.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,10 +12,14 @@
 
 #include "app/ServiceSlot.h"
 #include "app/StartupInitializer.h"
+#include "battle/flow/ActorData.h"
 #include "battle/flow/BattleInfo.h"
 #include "battle/presentation/IEffectManager.h"
 #include "battle/resources/BattleAssetBundleSettings.h"
 #include "battle/resources/BattleAssets.h"
+#include "battle/resources/ActionHeader.h"
+#include "battle/resources/ActorAssets.h"
+#include "battle/resources/ActorModelRecipe.h"
 #include "battle/resources/BattleResources.h"
 #include "battle/resources/MapAssets.h"
 #include "battle/resources/MapRecipe.h"
@@ -23,6 +27,7 @@
 #include "data/assetbundles/IAssetBundleRetryDialog.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/bundles/BundleArchive.h"
 #include "platform/bundles/BundleCache.h"
 #include "platform/http/HttpClient.h"
 #include "tests/support/BundleFixtures.h"
@@ -34,6 +39,11 @@ namespace {
 using AssetBundles::AssetBundleManager;
 using Battle::BattleResources;
 namespace fs = std::filesystem;
+using Battle::ActorData;
+using Battle::SkillData;
+using Battle::SkillType;
+using GameDefine::ElementType;
+using GameDefine::SoulbrandType;
 
 class NoDialog : public AssetBundles::IAssetBundleRetryDialog {
  public:
@@ -75,11 +85,19 @@ engine::Routine LoadFixtureBattle(Battle::BattleInfo* info, Observed* seen) {
     co_await BattleResources::LoadMapAssetsAsync(map.resourceID);
     map.assets = BattleResources::GetMapAssetsShared(map.resourceID);
   }
+  for (Battle::ActorInfo& character : info->characters) {
+    if (!BattleResources::GetActorAssets(character.data)) co_await BattleResources::LoadActorAssetsAsync(character.data);
+    character.assets = BattleResources::GetSharedActorAssets(character.data);
+  }
   co_await BattleResources::ReferenceCountDownCommonAssetBundles_BattleStateInit();
   seen->mapRecipeAfterBattleStart = Count("map/recipe.bundle");
 
   for (size_t round = 0; round < info->rounds.size(); ++round) {
     BattleResources::ReferenceCountUpCommonAssetBundles_RoundStateInit();
+    for (Battle::ActorInfo& enemy : info->rounds[round].enemies) {
+      if (!BattleResources::GetActorAssets(enemy.data)) co_await BattleResources::LoadActorAssetsAsync(enemy.data);
+      enemy.assets = BattleResources::GetSharedActorAssets(enemy.data);
+    }
     co_await BattleResources::ReferenceCountDownCommonAssetBundles_RoundStateInit();
     seen->effectDuringRounds = Count("effect.bundle");
     seen->monstersInRound = Count("sprite/monsters.bundle");
@@ -108,6 +126,33 @@ class FixtureBattleLoadTest : public engine::testing::EngineTest {
            "fixBuffEffectScaleValueList": [2.0]}})";
     bundles["map/recipe"]["m001.asset"] = R"({"type": "Battle.MapRecipe", "fields": {"cameraFOV": 41}})";
     bundles["map/recipe"]["m002.asset"] = R"({"type": "Battle.MapRecipe", "fields": {"cameraFOV": 52}})";
+    auto data = [](const std::string& type, const std::string& fields = "{}") {
+      return R"({"type": ")" + type + R"(", "fields": )" + fields + "}";
+    };
+    const std::string sprite = R"({"width": 4, "height": 4})";
+    const std::string header = data("Battle.ActionHeader");
+    // The character: icons, model recipe, weapons of three kinds, two active and two passive skills.
+    bundles["sprite/characters"]["cc007.sprite.json"] = sprite;
+    bundles["sprite/icons/characters"]["ci007.sprite.json"] = sprite;
+    bundles["sprite/largecharacters"]["cl007.sprite.json"] = sprite;
+    bundles["character/recipe/pc_0007"]["pc_0007.asset"] = data("Battle.ActorModelRecipe", R"({"skeletonType": 1})");
+    bundles["weapon/recipe"]["buster.asset"] = data("Battle.WeaponModelRecipe");
+    bundles["character/common/weaponsettings"]["buster.asset"] = data("Battle.WeaponSettings");
+    bundles["character/common/weaponsettings"]["sniper.asset"] = data("Battle.WeaponSettings");
+    for (const char* name : {"buster_normal_fire", "common_continue_first_buster", "skill_buster_fire_01",
+                             "ability_buster_02", "ability_buster_02_all_pladation"})
+      bundles["actionheader/character"][std::string(name) + ".asset"] = header;
+    bundles["actionheader/npc"]["passive_aura.asset"] = header;
+    bundles["skill/burst"]["burst_900.txt"] = R"({"name": "burst 900"})";
+    bundles["skill/ability"]["ability_123_03.txt"] = R"({"name": "ability 123"})";
+    bundles["skill/character"]["character_55.txt"] = R"({"name": "aura"})";
+    bundles["skill/character"]["character_56.txt"] = R"({"name": "quiet"})";
+    // Two enemies of one model, one per round.
+    bundles["sprite/monsters"]["ar_900.sprite.json"] = sprite;
+    bundles["sprite/monsters"]["ar_901.sprite.json"] = sprite;
+    bundles["enemy/recipe/em012"]["em012.asset"] = data("Battle.ActorModelRecipe");
+    bundles["skill/enemy"]["em012_00042.txt"] = "{}";
+    bundles["actionheader/enemy/em012"]["em012_00042.asset"] = header;
 
     const fs::path served = tmp_.Path() / "served" / "Android";
     std::vector<tools::BundlePacker::BundleFile> files;
@@ -117,6 +162,26 @@ class FixtureBattleLoadTest : public engine::testing::EngineTest {
       std::vector<std::string> deps;
       if (name == "effect") deps.push_back("shared/effectshader.bundle");
       files.push_back({name + ".bundle", test_support::PackBundle(folder, served / (name + ".bundle"), deps), deps});
+      bundleNames_.push_back(name + ".bundle");
+    }
+    // Weapon models are named by their content path, which the packer's file names cannot carry:
+    // these bundles are written with the archive writer the packer uses.
+    const std::string mesh =
+        R"({"name": "part", "children": [{"name": "mesh", "components": [{"type": "engine.SkinnedMeshRenderer"}]}]})";
+    const std::map<std::string, std::vector<engine::BundleArchive::InputAsset>> models{
+        {"weapon/model/blade/buster",
+         {{"assets/assetbundles/weapon/model/blade/buster/0123/blade.fbx", engine::BundleAssetType::Template, mesh},
+          {"assets/assetbundles/weapon/model/blade/buster/0123/texture/color2/blade.tga",
+           engine::BundleAssetType::Texture, R"({"width": 8, "height": 8})"}}},
+        {"weapon/model/nozzle/sniper",
+         {{"assets/assetbundles/weapon/model/nozzle/sniper/0204/nozzle.fbx", engine::BundleAssetType::Template, mesh}}},
+        {"weapon/model/shield/buckler",
+         {{"assets/assetbundles/weapon/model/shield/buckler/0305/shield.fbx", engine::BundleAssetType::Template, mesh}}},
+    };
+    for (const auto& [name, assets] : models) {
+      const fs::path file = served / (name + ".bundle");
+      ASSERT_TRUE(tools::BundlePacker::WriteFile(file, engine::BundleArchive::Write({}, assets, std::nullopt)));
+      files.push_back({name + ".bundle", file, {}});
       bundleNames_.push_back(name + ".bundle");
     }
     std::string error;
@@ -165,10 +230,43 @@ class FixtureBattleLoadTest : public engine::testing::EngineTest {
     return n;
   }
 
+  static SkillData Skill(int32_t id, SkillType type, std::string recipeId, int32_t level, std::string header) {
+    SkillData s;
+    s.id = id;
+    s.type = type;
+    s.recipeId = std::move(recipeId);
+    s.level = level;
+    s.actionHeaderId = std::move(header);
+    return s;
+  }
   static Battle::BattleInfo FixtureInfo() {
     Battle::BattleInfo info;
     info.maps = {Battle::MapInfo{"m001", nullptr}, Battle::MapInfo{"m002", nullptr}};
+    ActorData hero;
+    hero.type = Battle::ActorType::Player;
+    hero.id = 7;
+    hero.memberId = 1;
+    hero.modelId = "pc_0007";
+    hero.resourceId = "npc07";
+    hero.weaponShort = {SoulbrandType::Buster, ElementType::Fire, "01232"};
+    hero.weaponLong = {SoulbrandType::Sniper, ElementType::Fire, "02040"};
+    hero.weaponShield = {SoulbrandType::Buckler, ElementType::None, "0305"};
+    hero.defaultForm = Battle::WeaponForm::Short;
+    hero.activeSkills = {Skill(11, SkillType::Burst, "900", 0, "Skill_Blade_Elementals_01"),
+                         Skill(12, SkillType::Ability, "123", 3, "Ability_Weapon_02")};
+    hero.passiveSkills = {Skill(21, SkillType::Character, "55", 0, "Passive_Aura"),
+                          Skill(22, SkillType::Character, "56", 0, "")};
+    info.characters.push_back({nullptr, hero});
     info.rounds.resize(2);
+    for (int32_t round = 0; round < 2; ++round) {
+      ActorData enemy;
+      enemy.type = Battle::ActorType::Zako;
+      enemy.id = 900 + round;
+      enemy.memberId = 3 + round;
+      enemy.modelId = "em012";
+      enemy.activeSkills = {Skill(42, SkillType::Enemy, "", 0, "")};
+      info.rounds[round].enemies.push_back({nullptr, enemy});
+    }
     return info;
   }
 
@@ -178,6 +276,7 @@ class FixtureBattleLoadTest : public engine::testing::EngineTest {
     ASSERT_NE(store, nullptr);
     store->StartRoutine(LoadFixtureBattle(&info, &seen));
     ASSERT_TRUE(Pump([&] { return seen.done; }));
+    Pump([] { return false; }, 10);  // loads the actor loader started beside its routine
     for (Battle::MapInfo& map : info.maps) {
       ASSERT_NE(map.assets, nullptr) << map.resourceID;
       EXPECT_EQ(map.assets.get(), BattleResources::GetMapAssets(map.resourceID));
@@ -189,6 +288,43 @@ class FixtureBattleLoadTest : public engine::testing::EngineTest {
     ASSERT_TRUE(BattleResources::GetBattleAssets()->performanceSettings);
     EXPECT_EQ(store->buffEffectAssets.size(), BattleResources::BuffEffectAssetBundleNames().size());
     EXPECT_EQ(store->debuffEffectAssets.size(), BattleResources::DebuffEffectAssetBundleNames().size());
+
+    ASSERT_EQ(info.characters.size(), 1u);
+    const std::shared_ptr<Battle::ActorAssets> hero = info.characters[0].assets;
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->icon->Name(), "cc007");
+    EXPECT_EQ(hero->miniIcon->Name(), "ci007");
+    EXPECT_EQ(hero->fullBodySprite->Name(), "cl007");
+    ASSERT_TRUE(hero->recipe);
+    EXPECT_EQ(hero->recipe->SkeletonType(), Battle::ActorModelSkeletonType::Character_Female);
+    EXPECT_TRUE(hero->weapon.baseRecipe);
+    EXPECT_TRUE(hero->weapon.shortSettings);
+    EXPECT_TRUE(hero->weapon.longSettings);
+    EXPECT_TRUE(hero->weapon.shortNormalAttack);
+    EXPECT_TRUE(hero->weapon.continueHeaderFirst);
+    EXPECT_TRUE(hero->weapon.shortModel._meshParent);
+    EXPECT_TRUE(hero->weapon.shortModel._texture);
+    EXPECT_TRUE(hero->weapon.longModel._meshParent);
+    EXPECT_TRUE(hero->weapon.shieldModel._meshParent);
+    ASSERT_EQ(hero->skills.size(), 2u);
+    for (const auto& skill : hero->skills) {
+      EXPECT_TRUE(skill->recipe);
+      EXPECT_TRUE(skill->actionHeader);
+    }
+    EXPECT_TRUE(hero->allBurstChargeActionHeader);
+    ASSERT_EQ(hero->passiveSkills.size(), 2u);
+    EXPECT_TRUE(hero->passiveSkills[0]->actionHeader);
+
+    for (int round = 0; round < 2; ++round) {
+      const std::shared_ptr<Battle::ActorAssets> enemy = info.rounds[round].enemies[0].assets;
+      ASSERT_NE(enemy, nullptr) << round;
+      EXPECT_EQ(enemy->icon->Name(), "ar_90" + std::to_string(round));
+      EXPECT_FALSE(enemy->miniIcon);  // enemies have no mini icon
+      EXPECT_TRUE(enemy->recipe);
+      ASSERT_EQ(enemy->skills.size(), 1u);
+      EXPECT_TRUE(enemy->skills[0]->recipe);
+      EXPECT_TRUE(enemy->skills[0]->actionHeader);
+    }
 
     // The battle ends: the during-battle reference goes back without a wait.
     auto end = store->StartRoutine(BattleResources::ReferenceCountDownCommonAssetBundles_DuringBattle());
