@@ -2,6 +2,7 @@
 
 #include "battle/flow/ActorData.h"
 #include "battle/resources/BattleResources.h"
+#include "battle/resources/MotionEventArgs.h"
 #include "battle/resources/ResourceValueNames.h"
 
 namespace {
@@ -135,6 +136,42 @@ TEST(SkillAssetNames, ValueNamesFallBackToTheNumber) {
   EXPECT_EQ(Battle::ResourceValueNames::Of(GameDefine::GenderType::Female), "Female");
   Battle::WeaponData none;
   EXPECT_EQ(Battle::ResourceValueNames::WeaponKindWord(none), "Long");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MotionEventArgsList, ReadsEventsAndRefusesMalformedOnes) {
+  engine::AnimationClip clip;
+  clip.SetName("Atk01");
+  const engine::ReferenceResolver resolve = [&](const nlohmann::json& r) -> engine::Object* {
+    return r.is_string() && r.get<std::string>() == "atk" ? &clip : nullptr;
+  };
+  Battle::MotionEventArgsList list;
+  ASSERT_TRUE(list.ReadField(nlohmann::json::parse(
+                                 R"([{"charaMotion": "atk", "isNeedToChangeWeaponMotion": true}, {"weaponMotion": null}])"),
+                             resolve));
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]->charaMotion.Get(), &clip);
+  EXPECT_TRUE(list[0]->isNeedToChangeWeaponMotion);
+  EXPECT_FALSE(list[1]->weaponMotion);
+  // An unresolved reference leaves the slot empty and reports it.
+  Battle::MotionEventArgsList unresolved;
+  EXPECT_FALSE(unresolved.ReadField(nlohmann::json::parse(R"([{"charaMotion": "other"}])"), resolve));
+  ASSERT_EQ(unresolved.size(), 1u);
+  EXPECT_FALSE(unresolved[0]->charaMotion);
+  for (const char* bad : {R"({"a": 1})", R"([3])", R"([{"isNeedToChangeWeaponMotion": 1}])"}) {
+    Battle::MotionEventArgsList keep;
+    EXPECT_FALSE(keep.ReadField(nlohmann::json::parse(bad), resolve)) << bad;
+  }
+  // A copy keeps replacement clips of its own.
+  Battle::MotionEventArgsList copy;
+  copy.CopyField(list);
+  engine::AnimationClip female;
+  copy[0]->SetMotion(&female);
+  EXPECT_EQ(copy[0]->motion(), &female);
+  EXPECT_EQ(list[0]->motion(), &clip);
 }
 
 }  // namespace
