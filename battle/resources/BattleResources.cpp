@@ -233,7 +233,7 @@ SkillAssets* BattleResources::GetBuddyAssets(const BuddyData& buddy) {
   return it == self->buddyAssets_.end() ? nullptr : it->second.get();
 }
 
-std::shared_ptr<MapAssets> BattleResources::GetMapAssetsShared(const std::string& mapId) {
+std::shared_ptr<MapAssets> BattleResources::GetSharedMapAssets(const std::string& mapId) {
   BattleResources* self = Instance();
   if (!self) return nullptr;
   auto it = self->mapAssets_.find(mapId);

@@ -18,9 +18,10 @@
 #include "battle/resources/SoulbrandType.h"
 #include "data/assetbundles/AssetBundleLabelInfo.h"
 #include "data/assetbundles/AssetBundleManager.h"
+#include "engine/AudioClip.h"
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
-#include "engine/AudioClip.h"
+#include "engine/RefList.h"
 #include "engine/Routine.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -108,7 +109,7 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   static void SetBattleAssets(std::shared_ptr<BattleAssets> assets);
   static MapAssets* GetMapAssets(const std::string& mapId);
   // The same entry, for the battle information's map entries to share.
-  static std::shared_ptr<MapAssets> GetMapAssetsShared(const std::string& mapId);
+  static std::shared_ptr<MapAssets> GetSharedMapAssets(const std::string& mapId);
   static ActorAssets* GetActorAssets(const ActorData& actor);
   static SkillAssets* GetBuddyAssets(const BuddyData& buddy);
   // None for None, for a combination of flags and for an icon the atlas lacks.

@@ -83,7 +83,7 @@ engine::Routine LoadFixtureBattle(Battle::BattleInfo* info, Observed* seen) {
   for (Battle::MapInfo& map : info->maps) {
     if (map.assets) continue;
     co_await BattleResources::LoadMapAssetsAsync(map.resourceID);
-    map.assets = BattleResources::GetMapAssetsShared(map.resourceID);
+    map.assets = BattleResources::GetSharedMapAssets(map.resourceID);
   }
   for (Battle::ActorInfo& character : info->characters) {
     if (!BattleResources::GetActorAssets(character.data)) co_await BattleResources::LoadActorAssetsAsync(character.data);
