@@ -140,6 +140,7 @@ engine::Routine ActorBuildUtility::CreateMotionActorAsync(engine::Behaviour* rou
         if (figure && OnCreateMotionActor) OnCreateMotionActor(figure);
       });
   if (routineCaller) routineCaller->StartRoutine(std::move(load));
+  else co_await std::move(load);
 }
 
 }  // namespace Battle

@@ -762,14 +762,16 @@ engine::Routine BattleResources::LoadActorAssetsAsync(ActorData actor) {
         actor.weaponShort,
         [a, assets, actor, shortForm](Battle::WeaponSettings* settings) {
           a->weapon.shortSettings = settings;
-          if (shortForm) StartOnStore(LoadActionHeaderAppendMotion(actor, assets, settings->burstStartHeader()));
+          if (shortForm && settings->burstStartHeader())
+            StartOnStore(LoadActionHeaderAppendMotion(actor, assets, settings->burstStartHeader()));
         },
         nullptr);
     co_await LoadWeaponSettingsAsync(
         actor.weaponLong,
         [a, assets, actor, shortForm](Battle::WeaponSettings* settings) {
           a->weapon.longSettings = settings;
-          if (!shortForm) StartOnStore(LoadActionHeaderAppendMotion(actor, assets, settings->burstStartHeader()));
+          if (!shortForm && settings->burstStartHeader())
+            StartOnStore(LoadActionHeaderAppendMotion(actor, assets, settings->burstStartHeader()));
         },
         nullptr);
 
