@@ -28,11 +28,7 @@ class TickEffect : public ActorSkillEffect {
 };
 
 struct Adder : Effects::StatusAilment {
-  explicit Adder(Battle::StatusAilments s) : adds(s) {}
-  Battle::StatusAilments adds;
-  Battle::StatusAilments statusAilments() const override { return adds; }
-  float valueLowerLimit() const override { return 5.0f; }
-  float valueUpperLimit() const override { return 50.0f; }
+  explicit Adder(Battle::StatusAilments s) : StatusAilment(s, 1.0f, 0.0f, 5.0f, 50.0f) {}
 };
 
 // Ailment skills built from their assets with the real builder, registered on a real status.
