@@ -1,0 +1,3 @@
+#include "app/TutorialManager.h"
+
+namespace app {}  // namespace app

@@ -1,0 +1,219 @@
+// The whole start-up against the fixture's game server and asset server over loopback: a cold
+// boot without an account, a boot with the fixture's account in the records, a warm boot from
+// the cache, the return to the title, and a bundle the asset server drops.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/ApplicationEnvironment.h"
+#include "app/LocalAdvertisingIdentifier.h"
+#include "app/ReturnToTitleScript.h"
+#include "app/ServiceSlot.h"
+#include "app/StartupInitializer.h"
+#include "app/StartupSteps.h"
+#include "app/text/GameTextManager.h"
+#include "data/master/MasterData.h"
+#include "data/master/MasterDataLoader.h"
+#include "data/records/RecordBanker.h"
+#include "engine/Application.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "net/player/User.h"
+#include "outgame/lobby/LoadingObjectPool.h"
+#include "tests/support/BootFixtureServers.h"
+#include "tests/support/BundleFixtures.h"
+#include "tests/support/EngineTest.h"
+#include "ui/CommonDialogue.h"
+#include "ui/QoUICommonResources.h"
+#include "ui/input/ExtendedInputModule.h"
+
+namespace {
+
+using app::GameApp;
+using app::StartupInitializer;
+
+class BootEndToEndTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Start();
+  }
+
+  // One start of the process: a fresh world over the same data folder and servers.
+  void Start() {
+    engine::World::Reset();
+    engine::Application::SetPersistentDataPath(data_.Path().string());
+    engine::Application::SetIsPlaying(true);
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    app::ApplicationEnvironment environment = *app::ApplicationEnvironment::Instance();
+    environment.GameServer->ApiUrl = servers_.GameServerUrl();
+    app::ApplicationEnvironment::SetInstance(std::move(environment));
+    advertising_ = std::make_shared<app::LocalAdvertisingIdentifier>();
+    app::ServiceSlot<app::IAdvertisingIdentifier>::Set(advertising_);
+    steps_ = app::StartupSteps::Install();
+    steps_->SetListener([this](const app::StartupSteps::Progress& p) { log_.push_back(p.step); });
+    log_.clear();
+    servers_.Game().ClearRequests();
+    servers_.Assets().ClearRequests();
+  }
+
+  StartupInitializer* Boot() {
+    StartupInitializer::Startup();
+    return StartupInitializer::Instance();
+  }
+
+  // Frames with real time between them for the network, until `done` (or ten seconds).
+  bool Pump(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  bool PumpUntilReady() { return Pump([] { return GameApp::isReady(); }); }
+
+  void StoreFixtureAccount() {
+    auto* banker = data::record::RecordBanker::Instance();
+    banker->userRecord()->SetUserAccount(servers_.AccountUserId(), servers_.AccountSecret());
+    banker->Save(banker->userRecord());
+  }
+
+  std::size_t GameRequests(const std::string& call) const {
+    std::size_t n = 0;
+    for (const auto& r : servers_.Game().Requests()) n += r.path.find(call) != std::string::npos;
+    return n;
+  }
+  std::size_t BundleRequests(const std::string& prefix = "") const {
+    std::size_t n = 0;
+    for (const auto& r : servers_.Assets().Requests())
+      n += r.path != servers_.BundlePath("Android") && r.path.rfind(servers_.BundlePath(prefix), 0) == 0;
+    return n;
+  }
+  static std::vector<Utility::CommonDialogue*> Dialogs() { return engine::FindObjectsOfType<Utility::CommonDialogue>(); }
+
+  test_support::TempFolder data_;
+  mutable test_support::BootFixtureServers servers_;
+  std::shared_ptr<app::LocalAdvertisingIdentifier> advertising_;
+  std::shared_ptr<app::StartupSteps> steps_;
+  std::vector<std::string> log_;
+};
+
+constexpr std::size_t kMasterGroups = Master::MasterData::MasterDataList.size();
+
+TEST_F(BootEndToEndTest, ColdBootWithoutAnAccountSkipsTheMasterDataAndBecomesReady) {
+  engine::Screen::SetDpi(480.0f);
+  StartupInitializer* startup = Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  EXPECT_TRUE(startup->IsRunFinished());
+  EXPECT_FALSE(GameApp::isErrorOccured);
+  EXPECT_EQ(GameRequests("versions/info"), 1u);
+  EXPECT_EQ(GameRequests("users/login"), 0u) << "without an account nothing signs in";
+  EXPECT_EQ(BundleRequests("masterdata/"), 0u) << "a first start has no master data to load";
+  EXPECT_FALSE(Master::MasterDataLoader::IsLoaded());
+  // The bundle texts and the four icon sets came down once each.
+  EXPECT_EQ(BundleRequests(), 6u);
+  EXPECT_EQ(steps_->Downloads().done, 6);
+  EXPECT_GT(steps_->Downloads().bytes, 0u);
+  EXPECT_TRUE(app::GameTextManager::Instance()->IsTextExist("m_boot_ready")) << "the bundle labels were appended";
+  EXPECT_EQ(QoUI::QoUICommonResources::Instance()->iconCharacters.Length(), 3);
+  EXPECT_EQ(OutGame::LoadingObjectPool::Instance()->showStatus(), OutGame::LoadingObjectPool::ShowStatus::NOT_SHOW);
+  EXPECT_EQ(startup->GetSceneObject()->GetComponent<BaseSystem::CustomEvents::ExtendedInputModule>()->dragThreshold, 9.0f);
+  EXPECT_EQ(log_, (std::vector<std::string>{"reset", "loading overlay", "system sound effects", "advertising identifier",
+                                            "version check", "bundle manifest", "login (no account yet)", "resources",
+                                            "status bar"}));
+}
+
+TEST_F(BootEndToEndTest, AccountBootSignsInDownloadsTheMasterDataAndAWarmBootDownloadsNothing) {
+  Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  StoreFixtureAccount();
+
+  Start();
+  Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  EXPECT_EQ(GameRequests("users/login"), 1u);
+  EXPECT_EQ(GameRequests("actions/boot"), 1u);
+  const auto login = servers_.Game().Requests();
+  bool sawLogin = false;
+  for (const auto& r : login)
+    if (r.path.find("users/login") != std::string::npos) {
+      sawLogin = true;
+      EXPECT_NE(r.body.find(servers_.AccountUserId()), std::string::npos);
+    }
+  EXPECT_TRUE(sawLogin);
+  EXPECT_EQ(BundleRequests("masterdata/"), kMasterGroups);
+  EXPECT_EQ(BundleRequests(), kMasterGroups) << "the texts and icons were cached by the first start";
+  EXPECT_TRUE(Master::MasterDataLoader::IsLoaded());
+  ASSERT_NE(Master::MasterData::Person(), nullptr);
+  EXPECT_EQ(StartupInitializer::advertisingID, "") << "tracking is off: the login carries an empty ad_id";
+  EXPECT_NE(std::find(log_.begin(), log_.end(), "login"), log_.end());
+
+  Start();
+  Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  EXPECT_EQ(BundleRequests(), 0u) << "everything is in the cache";
+  EXPECT_EQ(steps_->Downloads().started, 0);
+  EXPECT_EQ(GameRequests("users/login"), 1u);
+  EXPECT_TRUE(Master::MasterDataLoader::IsLoaded());
+}
+
+TEST_F(BootEndToEndTest, TrackingEnabledKeepsTheDeliveredIdentifier) {
+  advertising_->trackingEnabled = true;
+  advertising_->id = "ad-42";
+  Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  EXPECT_EQ(StartupInitializer::advertisingID, "ad-42");
+}
+
+TEST_F(BootEndToEndTest, ReturnToTheTitleTearsDownAndBootsAgain) {
+  Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  StoreFixtureAccount();
+  Start();
+  StartupInitializer* startup = Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  ASSERT_TRUE(Master::MasterDataLoader::IsLoaded());
+  servers_.Game().ClearRequests();
+
+  app::ReturnToTitleScript::ReturnToTitle();
+  ASSERT_TRUE(Pump([&] { return startup->RunCount() == 2; })) << "the teardown restarts the routine";
+  EXPECT_FALSE(Master::MasterDataLoader::IsLoaded()) << "the teardown drops the master data";
+  ASSERT_TRUE(PumpUntilReady());
+  ASSERT_TRUE(Pump([] {
+    engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene && scene->Name() == app::ReturnToTitleScript::TITLE_SCENE_NAME;
+  }));
+  EXPECT_EQ(GameRequests("versions/info"), 1u);
+  EXPECT_EQ(GameRequests("users/login"), 1u);
+  EXPECT_TRUE(Master::MasterDataLoader::IsLoaded()) << "the new run loads the master data again";
+  EXPECT_TRUE(startup->AssetBundleLoaded());
+}
+
+TEST_F(BootEndToEndTest, ADroppedBundleShowsTheConnectionErrorWhoseOkRunsTheWholeStartUpAgain) {
+  Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  StoreFixtureAccount();
+  Start();
+  servers_.Assets().Drop(servers_.BundlePath("masterdata/mission.bundle"));
+  StartupInitializer* startup = Boot();
+  ASSERT_TRUE(Pump([] { return !Dialogs().empty(); }));
+  EXPECT_FALSE(GameApp::isReady());
+  EXPECT_TRUE(GameApp::isErrorOccured);
+  ASSERT_EQ(Dialogs().size(), 1u);
+  Utility::CommonDialogue* dialog = Dialogs()[0];
+  EXPECT_EQ(dialog->textMessage()->GetText(), app::GameTextManager::Instance()->GetText("e_boot_connection_error"));
+  EXPECT_EQ(OutGame::LoadingObjectPool::Instance()->showStatus(), OutGame::LoadingObjectPool::ShowStatus::NOT_SHOW)
+      << "the overlay is hidden behind the dialog";
+
+  dialog->OnPress(0);
+  ASSERT_TRUE(PumpUntilReady());
+  EXPECT_EQ(startup->RunCount(), 2);
+  EXPECT_EQ(GameRequests("versions/info"), 2u) << "OK reruns the version check first";
+  EXPECT_EQ(servers_.Assets().RequestCount(servers_.BundlePath("masterdata/mission.bundle")), 2u);
+  EXPECT_TRUE(Master::MasterDataLoader::IsLoaded());
+}
+
+}  // namespace
