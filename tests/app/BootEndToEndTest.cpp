@@ -13,6 +13,7 @@
 #include "app/StartupInitializer.h"
 #include "app/StartupSteps.h"
 #include "app/text/GameTextManager.h"
+#include "app/text/TextServices.h"
 #include "data/master/MasterData.h"
 #include "data/master/MasterDataLoader.h"
 #include "data/records/RecordBanker.h"
@@ -124,6 +125,58 @@ TEST_F(BootEndToEndTest, ColdBootWithoutAnAccountSkipsTheMasterDataAndBecomesRea
   EXPECT_EQ(log_, (std::vector<std::string>{"reset", "loading overlay", "system sound effects", "advertising identifier",
                                             "version check", "bundle manifest", "login (no account yet)", "resources",
                                             "status bar"}));
+}
+
+TEST_F(BootEndToEndTest, TheBundleAssetsLoadOncePerRun) {
+  StartupInitializer* startup = Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  ASSERT_TRUE(startup->AssetBundleLoaded());
+  engine::RoutineHandle again = startup->StartRoutine(startup->LoadAssetBundlesAssets());
+  EXPECT_FALSE(again.IsRunning()) << "a second call in the same run ends at once";
+}
+
+TEST_F(BootEndToEndTest, ATextBundleWithoutItsAssetStillAnswers) {
+  Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  app::ITextBundleLoader* loader = app::TextServices::BundleLoader();
+  ASSERT_NE(loader, nullptr);
+  struct Case {
+    const char* bundle;
+    const char* asset;
+  };
+  for (const Case& c : {Case{"gametext/labels", "no_such_asset"}, Case{"gametext/no_such_bundle", "labels"}}) {
+    SCOPED_TRACE(c.bundle);
+    bool answered = false;
+    engine::TextAsset* delivered = nullptr;
+    loader->LoadTextAsset(c.bundle, c.asset, [&](engine::TextAsset* asset) {
+      answered = true;
+      delivered = asset;
+    });
+    ASSERT_TRUE(Pump([&] { return answered; })) << "the text step would wait for ever";
+    EXPECT_EQ(delivered, nullptr);
+    loader->UnloadAssetBundle(c.bundle, true);
+  }
+}
+
+TEST_F(BootEndToEndTest, AFailedVersionCheckEndsTheRunAndTheTitleStillRestarts) {
+  // A reply naming a server the build does not trust: the check fails without a dialog.
+  nlohmann::ordered_json refused = {{"error_code", 0},
+                                    {"message",
+                                     {{"error_message", ""},
+                                      {"status_code", 0},
+                                      {"target_version", {{"api_url", "http://elsewhere.invalid"}, {"asset_ver", "1"}}}}}};
+  servers_.Game().Script("/game_server/api/versions/info.mpac", test_support::ScriptedReply::MsgPack(refused));
+  servers_.Game().Script("/game_server/api/versions/info.json", test_support::ScriptedReply::Json(refused));
+  StartupInitializer* startup = Boot();
+  ASSERT_TRUE(Pump([&] { return startup->IsRunFinished(); }));
+  EXPECT_FALSE(GameApp::isReady());
+  EXPECT_EQ(OutGame::LoadingObjectPool::Instance()->showStatus(), OutGame::LoadingObjectPool::ShowStatus::NOT_SHOW);
+  EXPECT_EQ(BundleRequests(), 0u);
+
+  // Whatever the framework's own dialog does, the return to the title must not wait for ever.
+  app::ReturnToTitleScript::ReturnToTitle();
+  ASSERT_TRUE(Pump([&] { return startup->RunCount() == 2; }));
+  ASSERT_TRUE(PumpUntilReady());
 }
 
 TEST_F(BootEndToEndTest, AccountBootSignsInDownloadsTheMasterDataAndAWarmBootDownloadsNothing) {
