@@ -8,7 +8,12 @@
 
 #include "app/ApplicationEnvironment.h"
 #include "app/LocalAdvertisingIdentifier.h"
+#include "app/EscapeButtonObserver.h"
 #include "app/ReturnToTitleScript.h"
+#include "app/SceneChanger.h"
+#include "app/TutorialManager.h"
+#include "app/sound/AudioManager.h"
+#include "net/lists/APIResponseCache.h"
 #include "app/ServiceSlot.h"
 #include "app/StartupInitializer.h"
 #include "app/StartupSteps.h"
@@ -125,6 +130,51 @@ TEST_F(BootEndToEndTest, ColdBootWithoutAnAccountSkipsTheMasterDataAndBecomesRea
   EXPECT_EQ(log_, (std::vector<std::string>{"reset", "loading overlay", "system sound effects", "advertising identifier",
                                             "version check", "bundle manifest", "login (no account yet)", "resources",
                                             "status bar"}));
+}
+
+// Where a component of type T sits among the start-up object's components; -1 when absent.
+template <class T>
+int IndexOn(engine::SceneObject* object) {
+  int i = 0;
+  for (engine::Component* c : object->GetComponents<engine::Component>()) {
+    if (dynamic_cast<T*>(c)) return i;
+    ++i;
+  }
+  return -1;
+}
+
+TEST_F(BootEndToEndTest, TheManagersAreMadeOnceInTheirOrderOnTheStartUpObject) {
+  StartupInitializer* startup = Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  engine::SceneObject* object = startup->GetSceneObject();
+  const std::vector<int> order = {
+      IndexOn<BaseSystem::CustomEvents::ExtendedInputModule>(object), IndexOn<data::record::RecordBanker>(object),
+      IndexOn<BaseSystem::Audio::AudioManager>(object),               IndexOn<app::EscapeButtonObserver>(object),
+      IndexOn<app::SceneChanger>(object),                             IndexOn<app::GameTextManager>(object),
+      IndexOn<app::TutorialManager>(object),                          IndexOn<OutGame::LoadingObjectPool>(object),
+      IndexOn<Ostrel::Network::Lists::APIResponseCache>(object)};
+  for (size_t i = 0; i < order.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GE(order[i], 0);
+    if (i > 0) EXPECT_LT(order[i - 1], order[i]);
+  }
+  // The audio manager keeps its players on a child of its own; then the two made here.
+  std::vector<std::string> children;
+  for (int i = 0; i < object->GetTransform()->ChildCount(); ++i)
+    children.push_back(object->GetTransform()->GetChild(i)->GetSceneObject()->Name());
+  EXPECT_EQ(children, (std::vector<std::string>{"AudioPlayers", "GameManager", "OutGameManager"}));
+
+  // A return to the title makes none of them again; only the response cache is replaced.
+  Ostrel::Network::Lists::APIResponseCache* firstCache = object->GetComponent<Ostrel::Network::Lists::APIResponseCache>();
+  engine::Ref<Ostrel::Network::Lists::APIResponseCache> first(firstCache);
+  app::ReturnToTitleScript::ReturnToTitle();
+  ASSERT_TRUE(Pump([&] { return startup->RunCount() == 2 && GameApp::isReady(); }));
+  EXPECT_EQ(object->GetComponents<data::record::RecordBanker>().size(), 1u);
+  EXPECT_EQ(object->GetComponents<app::SceneChanger>().size(), 1u);
+  EXPECT_EQ(object->GetComponents<app::TutorialManager>().size(), 1u);
+  EXPECT_EQ(object->GetTransform()->ChildCount(), static_cast<int>(children.size()));
+  EXPECT_FALSE(static_cast<bool>(first)) << "each successful version check makes a fresh response cache";
+  EXPECT_EQ(object->GetComponents<Ostrel::Network::Lists::APIResponseCache>().size(), 1u);
 }
 
 TEST_F(BootEndToEndTest, TheBundleAssetsLoadOncePerRun) {
