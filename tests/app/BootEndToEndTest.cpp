@@ -13,6 +13,7 @@
 #include "app/SceneChanger.h"
 #include "app/TutorialManager.h"
 #include "app/sound/AudioManager.h"
+#include "app/sound/SoundUtility.h"
 #include "net/lists/APIResponseCache.h"
 #include "app/ServiceSlot.h"
 #include "app/StartupInitializer.h"
@@ -280,9 +281,13 @@ TEST_F(BootEndToEndTest, ReturnToTheTitleTearsDownAndBootsAgain) {
   ASSERT_TRUE(PumpUntilReady());
   ASSERT_TRUE(Master::MasterDataLoader::IsLoaded());
   servers_.Game().ClearRequests();
+  Sound::SoundUtility::LoadBgmAsyncAndPlay(Sound::SoundUtility::_MAIN_THEME);
+  Step();
+  ASSERT_TRUE(Sound::SoundUtility::IsPlayingBgm());
 
   app::ReturnToTitleScript::ReturnToTitle();
   ASSERT_TRUE(Pump([&] { return startup->RunCount() == 2; })) << "the teardown restarts the routine";
+  EXPECT_FALSE(Sound::SoundUtility::IsPlayingBgm()) << "the music faded out before the restart";
   EXPECT_FALSE(Master::MasterDataLoader::IsLoaded()) << "the teardown drops the master data";
   ASSERT_TRUE(PumpUntilReady());
   ASSERT_TRUE(Pump([] {
