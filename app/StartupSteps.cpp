@@ -5,6 +5,7 @@
 #include "app/ApplicationEnvironment.h"
 #include "app/EscapeButtonObserver.h"
 #include "app/GameManager.h"
+#include "app/IHelpDialogManager.h"
 #include "app/InputController.h"
 #include "app/LocalAdvertisingIdentifier.h"
 #include "app/ReturnToTitleScript.h"
@@ -106,6 +107,7 @@ void StartupSteps::ResetForRestart() {
   InputController::ForceReset();
   if (foundation::ComponentSingleton<GameTextManager>::IsExist())
     GameTextManager::Instance()->LoadTextDataFromResources(GameTextDef::LanguageCode::ja);
+  if (IHelpDialogManager* help = ServiceSlot<IHelpDialogManager>::Get()) help->CloseCurrentDialog();
   if (QoUI::HttpCacheResources* cache = QoUI::HttpCacheResources::Find()) cache->CacheClear();
   Report("reset");
 }

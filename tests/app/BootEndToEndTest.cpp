@@ -9,6 +9,9 @@
 #include "app/ApplicationEnvironment.h"
 #include "app/LocalAdvertisingIdentifier.h"
 #include "app/EscapeButtonObserver.h"
+#include "app/IHelpDialogManager.h"
+#include "app/InputController.h"
+#include "app/TimeManager.h"
 #include "app/ReturnToTitleScript.h"
 #include "app/SceneChanger.h"
 #include "app/TutorialManager.h"
@@ -176,6 +179,35 @@ TEST_F(BootEndToEndTest, TheManagersAreMadeOnceInTheirOrderOnTheStartUpObject) {
   EXPECT_EQ(object->GetTransform()->ChildCount(), static_cast<int>(children.size()));
   EXPECT_FALSE(static_cast<bool>(first)) << "each successful version check makes a fresh response cache";
   EXPECT_EQ(object->GetComponents<Ostrel::Network::Lists::APIResponseCache>().size(), 1u);
+}
+
+class RecordingHelp : public app::IHelpDialogManager {
+ public:
+  bool IsDialogOpened() const override { return true; }
+  bool tips() const override { return false; }
+  void CloseCurrentDialog() override { ++closed; }
+  int closed = 0;
+};
+
+TEST_F(BootEndToEndTest, TheRestartResetsClockInputTextsAndHelpBeforeTheNewRun) {
+  StartupInitializer* startup = Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  ASSERT_TRUE(app::GameTextManager::Instance()->IsTextExist("m_boot_ready"));
+  auto help = std::make_shared<RecordingHelp>();
+  app::ServiceSlot<app::IHelpDialogManager>::Set(help);
+  app::InputController::Disable();
+  app::InputController::Disable();
+  app::TimeManager::SetMode(app::TimeManager::Mode::Absolute);
+
+  StartupInitializer::Restartup();
+  EXPECT_EQ(app::InputController::Counter(), 0);
+  EXPECT_EQ(app::TimeManager::GetMode(), app::TimeManager::Mode::Local);
+  EXPECT_EQ(help->closed, 1);
+  EXPECT_FALSE(app::GameTextManager::Instance()->IsTextExist("m_boot_ready")) << "back to the built-in tables";
+  EXPECT_FALSE(GameApp::isReady());
+  ASSERT_TRUE(PumpUntilReady());
+  EXPECT_EQ(startup->RunCount(), 2);
+  EXPECT_TRUE(app::GameTextManager::Instance()->IsTextExist("m_boot_ready")) << "the new run loads the bundle texts again";
 }
 
 TEST_F(BootEndToEndTest, TheBundleAssetsLoadOncePerRun) {
