@@ -6,8 +6,10 @@ namespace {
 // Counts its download once, the first time it is seen done.
 class CountedDownload : public platform::BundleDownload {
  public:
-  CountedDownload(std::unique_ptr<platform::BundleDownload> inner, std::shared_ptr<CountingBundleDownloader::Counts> counts)
-      : inner_(std::move(inner)), counts_(std::move(counts)) {
+  using Listener = std::function<void(const CountingBundleDownloader::Counts&)>;
+  CountedDownload(std::unique_ptr<platform::BundleDownload> inner, std::shared_ptr<CountingBundleDownloader::Counts> counts,
+                  std::shared_ptr<Listener> onCounted)
+      : inner_(std::move(inner)), counts_(std::move(counts)), onCounted_(std::move(onCounted)) {
     ++counts_->started;
   }
   const std::string& Url() const override { return inner_->Url(); }
@@ -22,6 +24,7 @@ class CountedDownload : public platform::BundleDownload {
       } else {
         ++counts_->failed;
       }
+      if (*onCounted_) (*onCounted_)(*counts_);
     }
     return done;
   }
@@ -32,6 +35,7 @@ class CountedDownload : public platform::BundleDownload {
  private:
   std::unique_ptr<platform::BundleDownload> inner_;
   std::shared_ptr<CountingBundleDownloader::Counts> counts_;
+  std::shared_ptr<Listener> onCounted_;
   mutable bool counted_ = false;
 };
 
@@ -45,7 +49,7 @@ std::unique_ptr<platform::BundleDownload> CountingBundleDownloader::StartCached(
   const bool fromCache = inner_->IsVersionCached(url, hash);
   auto download = inner_->StartCached(url, hash);
   if (fromCache || !download) return download;
-  return std::make_unique<CountedDownload>(std::move(download), counts_);
+  return std::make_unique<CountedDownload>(std::move(download), counts_, onCounted_);
 }
 
 std::unique_ptr<platform::BundleDownload> CountingBundleDownloader::StartPlain(const std::string& url) {

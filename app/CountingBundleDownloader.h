@@ -3,6 +3,7 @@
 // source and counts the bundles that had to come over the network, done of started, and their
 // bytes. Bundles taken from the cache are not counted.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/bundles/BundleDownload.h"
@@ -22,6 +23,8 @@ class CountingBundleDownloader : public platform::IBundleDownloader {
   explicit CountingBundleDownloader(std::shared_ptr<platform::IBundleDownloader> inner);
 
   Counts counts() const { return *counts_; }
+  // Runs each time a counted download ends (done or failed).
+  void SetOnCounted(std::function<void(const Counts&)> listener) { *onCounted_ = std::move(listener); }
   void ResetCounts() { *counts_ = {}; }
   platform::IBundleDownloader& inner() { return *inner_; }
 
@@ -37,6 +40,7 @@ class CountingBundleDownloader : public platform::IBundleDownloader {
  private:
   std::shared_ptr<platform::IBundleDownloader> inner_;
   std::shared_ptr<Counts> counts_ = std::make_shared<Counts>();
+  std::shared_ptr<std::function<void(const Counts&)>> onCounted_ = std::make_shared<std::function<void(const Counts&)>>();
 };
 
 }  // namespace app

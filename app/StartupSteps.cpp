@@ -57,6 +57,10 @@ std::shared_ptr<StartupSteps> StartupSteps::Install(std::shared_ptr<platform::IB
   if (!downloader) downloader = std::make_shared<platform::BundleCache>();
   steps->downloader_ = std::make_shared<CountingBundleDownloader>(std::move(downloader));
   steps->assetUrl_ = std::move(assetUrl);
+  std::weak_ptr<StartupSteps> self = steps;
+  steps->downloader_->SetOnCounted([self](const CountingBundleDownloader::Counts&) {
+    if (auto live = self.lock()) live->Report("bundle download");
+  });
   StartupInitializer::SetStartupSteps(steps);
   return steps;
 }

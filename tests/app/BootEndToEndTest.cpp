@@ -3,6 +3,7 @@
 // the cache, the return to the title, and a bundle the asset server drops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -131,6 +132,8 @@ TEST_F(BootEndToEndTest, ColdBootWithoutAnAccountSkipsTheMasterDataAndBecomesRea
   EXPECT_EQ(QoUI::QoUICommonResources::Instance()->iconCharacters.Length(), 3);
   EXPECT_EQ(OutGame::LoadingObjectPool::Instance()->showStatus(), OutGame::LoadingObjectPool::ShowStatus::NOT_SHOW);
   EXPECT_EQ(startup->GetSceneObject()->GetComponent<BaseSystem::CustomEvents::ExtendedInputModule>()->dragThreshold, 9.0f);
+  EXPECT_EQ(std::count(log_.begin(), log_.end(), "bundle download"), 6) << "one progress report per bundle";
+  log_.erase(std::remove(log_.begin(), log_.end(), "bundle download"), log_.end());
   EXPECT_EQ(log_, (std::vector<std::string>{"reset", "loading overlay", "system sound effects", "advertising identifier",
                                             "version check", "bundle manifest", "login (no account yet)", "resources",
                                             "status bar"}));
