@@ -17,6 +17,7 @@ enum class SEIndex : int32_t {
   SE_BTL_BUFF = 12,
   SE_BTL_DEBUFF = 13,
   SE_BTL_BURST_FULL = 14,
+  SE_BTL_VORRAK_ACTIVATION = 20,
   SE_BTL_BOSS_DEMO = 25,
   SE_KESTRA_HIT_E1 = 27,
 };

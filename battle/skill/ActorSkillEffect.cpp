@@ -6,18 +6,6 @@
 
 namespace Battle::Skill {
 
-void ActorSkillEffect::Apply(engine::Object* owner, engine::Object* target, float weight) {
-  auto* o = dynamic_cast<Actor*>(owner);
-  auto* t = dynamic_cast<Actor*>(target);
-  if (!o || !t) return;
-  if (CancelApply(*t)) return;
-  if (IsFailedEffect(owner)) {
-    FailedEffectAction(target);
-    return;
-  }
-  Apply(*o, *t, weight);
-}
-
 bool ActorSkillEffect::CancelApply(Actor& target) { return target.IsDead() && !isApplyDeadTarget; }
 
 bool ActorSkillEffect::IsFailedEffect(engine::Object* owner) {
@@ -26,8 +14,8 @@ bool ActorSkillEffect::IsFailedEffect(engine::Object* owner) {
   return actor && BattleCalculator::IsFailedAction(*actor);
 }
 
-void ActorSkillEffect::FailedEffectAction(engine::Object* owner) {
-  auto* actor = dynamic_cast<Actor*>(owner);
+void ActorSkillEffect::FailedEffectAction(engine::Object* target) {
+  auto* actor = dynamic_cast<Actor*>(target);
   if (!actor) return;
   if (ISkillBattleServices* services = ISkillBattleServices::Get()) services->GenerateMissText(*actor);
 }

@@ -7,12 +7,15 @@
 #include "battle/turn/ActorTurnAction.h"
 #include "battle/turn/ITurnActionFactory.h"
 #include "battle/turn/ITurnServices.h"
+#include "battle/turn/TurnActionFactory.h"
 
 namespace Battle {
 
 void TurnManager::Awake() {
   Create(false, GetSceneObject());
   app::ServiceSlot<ITurnManager>::Set(this, this);
+  // The engine plans the battle's own kinds unless another factory was put in first.
+  TurnActionFactory::InstallMissing();
   isEnemyBeforeAction_ = true;
 }
 

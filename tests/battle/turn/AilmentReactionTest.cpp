@@ -8,6 +8,7 @@
 #include "battle/turn/IInvokeEnemyLoader.h"
 #include "battle/turn/IPerformancePresentation.h"
 #include "battle/turn/PerformanceCommands.h"
+#include "tests/battle/turn/FakePerformancePresentation.h"
 #include "tests/battle/turn/TurnFixture.h"
 
 namespace Battle::testing {
@@ -15,77 +16,6 @@ namespace {
 
 using S = StatusAilments;
 using P = StatusAilmentsEffectPriority;
-
-class FakePerformancePresentation : public IPerformancePresentation {
- public:
-  FakePerformancePresentation() {
-    auto fill = [](AilmentEffectSettings& set, const std::string& key) {
-      set.effect = {key + " first", key + " last"};
-      set.characterOffsetPosition = {{1, 0, 0}, {2, 0, 0}};
-      set.characterOffsetScale = {{1, 1, 1}, {2, 2, 2}};
-      set.characterFinishTime = {1.0f, 2.0f};
-      set.enemyOffsetPosition = {{0, 5, 0}, {0, 6, 0}};
-      set.enemyFinishTime = {3.0f, 4.0f};
-    };
-    for (auto [set, key] : {std::pair{&s.poison, "poison"}, {&s.stun, "stun"}, {&s.blindness, "blind"},
-                            {&s.seal, "seal"}, {&s.brake, "brake"}, {&s.interference, "interference"},
-                            {&s.burstSeal, "burst seal"}, {&s.shield, "shield"}, {&s.debuffDisable, "debuff"},
-                            {&s.sleep, "sleep"}, {&s.sleepLoop, "sleep loop"}, {&s.confusion, "confusion"},
-                            {&s.drain, "drain"}, {&s.regenerate, "regenerate"}})
-      fill(*set, key);
-    s.poisonDamageCutScene = "poison cut";
-    s.statusAilmentCharacterCutScene = "ailment cut";
-  }
-  const PerformanceSettings& settings() const override { return s; }
-  void MakeEffect(const AilmentEffect& e) override { effects.push_back(e); }
-  void PlayDowningCutScene(Actor* actor) override { cutScenes.push_back("down " + actor->Name()); }
-  void PlayCutScene(const std::string& name, Actor*) override { cutScenes.push_back(name); }
-  bool IsPlayingCutScene(const std::string&) const override { return false; }
-  void PlayMotion(Actor* actor, MotionState motion) override { motions.emplace_back(actor, motion); }
-  std::string ModelName(Actor* actor) const override { return actor->Name(); }
-  engine::Vector3 EnemyEffectScaleAtHead(Actor*) const override { return {7, 7, 7}; }
-  float ScriptTime(Actor*) const override { return scriptTime; }
-  float defaultEffectDuration() const override { return 10.0f; }
-  void RemoveStatusAilmentEffectObject(Actor* actor, S ailment, float) override { removed.emplace_back(actor, ailment); }
-  bool HasStatusAilmentEffectObjects(Actor*) const override { return holding; }
-  bool IsShowingStatusAilmentEffect(Actor*) const override { return false; }
-  bool IsEnemyCursorEnabled() const override { return cursor; }
-  void AppearsFromInvoke(Actor* actor, std::function<void()> onEnd) override {
-    appears.push_back(actor);
-    appearEnd = std::move(onEnd);
-  }
-  void PlayPersonVoice(Actor* speaker, int32_t situation) override {
-    voices.push_back(speaker->Name() + " " + std::to_string(situation));
-  }
-  void RandomSituationVoice(const std::vector<Actor*>& candidates, int32_t situation) override {
-    std::string names;
-    for (Actor* c : candidates) names += c->Name() + ",";
-    voices.push_back("random of " + names + " " + std::to_string(situation));
-  }
-
-  static FakePerformancePresentation& Install() {
-    auto fake = std::make_shared<FakePerformancePresentation>();
-    app::ServiceSlot<IPerformancePresentation>::Set(fake);
-    return *fake;
-  }
-  std::vector<std::string> EffectNames() const {
-    std::vector<std::string> names;
-    for (auto& e : effects) names.push_back(e.templateName);
-    return names;
-  }
-
-  PerformanceSettings s;
-  std::vector<AilmentEffect> effects;
-  std::vector<std::string> cutScenes;
-  std::vector<std::pair<Actor*, MotionState>> motions;
-  std::vector<std::pair<Actor*, S>> removed;
-  std::vector<std::string> voices;
-  std::vector<Actor*> appears;
-  std::function<void()> appearEnd;
-  float scriptTime = 0.0f;
-  bool holding = false;
-  bool cursor = false;
-};
 
 // Takes plain damage straight off the hit points.
 class PlainDamage : public ActorBehaviour, public IActorHitProcessor {

@@ -1,0 +1,144 @@
+#include "battle/actors/ActorStateDead.h"
+
+#include <memory>
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorAnimation.h"
+#include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStateMachine.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/actors/IActorDeathPresentation.h"
+#include "battle/actors/IActorPresentation.h"
+#include "battle/actors/IBattleInterfacePanels.h"
+#include "battle/flow/BattleEvents.h"
+#include "battle/flow/WaitBattleTime.h"
+#include "battle/turn/TurnManager.h"
+#include "engine/TypeRegistry.h"
+
+namespace Battle {
+namespace {
+
+// Whether any of the actor's side, itself included, is not in Dead.
+bool AnyAllyAlive(Actor& actor) {
+  ActorManager* manager = ActorManager::Instance();
+  if (!manager) return false;
+  for (Actor* ally : manager->GetAllies(actor, false))
+    if (ally->IsAlive()) return true;
+  return false;
+}
+
+}  // namespace
+
+ActorStateDead::~ActorStateDead() {
+  LeaveCutScene();
+  reviving.Dispose();
+}
+
+void ActorStateDead::OnStateEnter() {
+  Actor* a = actor();
+  if (!a) return;
+  if (IActorPresentation* presentation = IActorPresentation::Get()) presentation->StopAction(a);
+  deadActionHeaderFinished_ = false;
+  IActorDeathPresentation* death = IActorDeathPresentation::Get();
+  engine::Ref<ActorStateDead> self(this);
+  auto finished = [self] {
+    if (self) self->deadActionHeaderFinished_ = true;
+  };
+  ActorAnimation* animation = a->anime();
+  if (a->IsEnemy() && !AnyAllyAlive(*a)) {
+    if (IBattleInterfacePanels* panels = IBattleInterfacePanels::Get()) panels->CloseTurnActionPanel();
+    deadActionHeaderPlayed_ = true;
+    if (animation) animation->playLock = false;
+    if (death) death->EnemyDead(*a, finished, false);
+  } else {
+    deadActionHeaderPlayed_ = true;
+    if (animation) animation->playLock = false;
+    if (a->IsCharacter()) {
+      if (death)
+        death->PlayerDead(*a, [finished] {
+          if (IActorDeathPresentation* d = IActorDeathPresentation::Get()) d->PrepareToFitCharacters();
+          finished();
+        });
+      if (!AnyAllyAlive(*a) && death) death->SetContinueAction(*a);
+    } else if (death) {
+      death->EnemyDead(*a, finished, true);
+    }
+  }
+  if (!a->IsEnemy() && animation) animation->SetBool(ActorAnimation::Flag::B_DeadLoop, true);
+  if (BattleEvents::ActorEvent* dead = BattleEvents::onActorDead()) dead->Invoke(a);
+  _sequence.First(Sequence::SetNone, Sequence::Charge, Sequence::SetNone);
+
+  reviving.Dispose();
+  ActorStatus* status = a->status();
+  if (!status) return;
+  // The current value comes first, inside Subscribe: an actor already above 0 revives at once,
+  // before the handle is kept, so the handle is dropped here in that case.
+  auto revived = std::make_shared<bool>(false);
+  reviving = status->observableHp()
+                 .Where([](const int32_t& hp) { return hp > 0; })
+                 .Subscribe([self, revived](int32_t) {
+                   if (*revived || !self) return;
+                   *revived = true;
+                   self->OnRevive();
+                 });
+  if (*revived) reviving.Dispose();
+}
+
+void ActorStateDead::OnStateUpdate() {
+  _sequence.Update();
+  if (_sequence.Now() == Sequence::Correct) DeadFinish();
+  if (_sequence.Now() == Sequence::Charge && deadActionHeaderPlayed_ && deadActionHeaderFinished_)
+    _sequence.SetNext(Sequence::Correct);
+}
+
+void ActorStateDead::DeadFinish() {
+  Actor* a = actor();
+  if (!a) return;
+  if (TurnManager* turns = TurnManager::Instance())
+    if (const std::shared_ptr<TurnSequence>& current = turns->current()) current->RemoveActorActions(a);
+  if (a->IsEnemy()) {
+    ActorManager* manager = ActorManager::Instance();
+    bool targetable = false;
+    if (manager)
+      for (Actor* enemy : manager->Enemies())
+        if (enemy->CanTargeted()) targetable = true;
+    IActorPresentation* presentation = IActorPresentation::Get();
+    if (targetable && presentation) {
+      LeaveCutScene();
+      engine::Ref<ActorStateDead> self(this);
+      cutSceneToken_ = presentation->onPlayCutScene().Add([self] {
+        if (!self) return;
+        self->LeaveCutScene();
+        if (Actor* vanishing = self->actor()) vanishing->GetSceneObject()->SetActive(false);
+      });
+    }
+  }
+  _sequence.SetNext(Sequence::Exit);
+  if (ActorEvents* e = a->events()) e->onDeadFinish().Invoke();
+}
+
+void ActorStateDead::LeaveCutScene() {
+  if (cutSceneToken_ == 0) return;
+  if (IActorPresentation* presentation = IActorPresentation::Get()) presentation->onPlayCutScene().Remove(cutSceneToken_);
+  cutSceneToken_ = 0;
+}
+
+void ActorStateDead::OnRevive() {
+  SetState(ActorState::Revive);
+  if (Actor* a = actor())
+    if (ActorEvents* e = a->events()) e->onRevive().Invoke();
+  if (TurnManager* turns = TurnManager::Instance()) turns->BuildSequence();
+  reviving.Dispose();
+}
+
+engine::Routine ActorStateDead::PlayDeadMotionDelay(float waitTime, std::function<void()> action) {
+  co_await WaitBattleTime(waitTime);
+  if (action) action();
+}
+
+}  // namespace Battle
+
+namespace {
+const engine::TypeRegistration<Battle::ActorStateDead> stateType;
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// Plays an actor's death, announces it, takes the actor out of the turn and, for an enemy,
+// lets it vanish at the next cut scene. While dead it watches the hit points and revives as
+// soon as they rise above 0.
+#include <cstdint>
+#include <functional>
+
+#include "battle/actors/ActorStateBehaviour.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "foundation/StateLite.h"
+#include "platform/reactive/Subscription.h"
+
+namespace Battle {
+
+class ActorStateDead : public ActorStateBehaviour {
+ public:
+  enum class Sequence : int32_t { SetNone = -1, Charge = 0, CorrectWait = 1, Correct = 2, Exit = 3 };
+
+  ~ActorStateDead() override;
+
+  void OnStateEnter() override;
+  void OnStateUpdate() override;
+
+  const foundation::StateLite<Sequence>& sequence() const { return _sequence; }
+  bool deadActionHeaderPlayed() const { return deadActionHeaderPlayed_; }
+  bool deadActionHeaderFinished() const { return deadActionHeaderFinished_; }
+
+  // Waits `waitTime` battle seconds, then runs `action`.
+  static engine::Routine PlayDeadMotionDelay(float waitTime, std::function<void()> action);
+
+ private:
+  void DeadFinish();
+  void OnRevive();
+  void LeaveCutScene();
+
+  foundation::StateLite<Sequence> _sequence{Sequence::SetNone, Sequence::Charge, Sequence::SetNone};
+  bool deadActionHeaderPlayed_ = false;
+  bool deadActionHeaderFinished_ = false;
+  platform::reactive::Subscription reviving;
+  // The vanishing at the next cut scene, while it waits.
+  engine::Event<>::Token cutSceneToken_ = 0;
+};
+
+}  // namespace Battle

@@ -1,0 +1,48 @@
+#include "battle/turn/ActionBlock.h"
+
+#include <algorithm>
+
+#include "battle/turn/ActionUtility.h"
+#include "battle/turn/ITurnServices.h"
+
+namespace Battle {
+namespace {
+
+TurnAction* First(const TurnActionList& actions) { return actions.empty() ? nullptr : actions.front().get(); }
+
+std::string NamesOf(const TurnActionList& actions) {
+  std::string names;
+  for (const auto& a : actions) names += a->name() + ",";
+  return names;
+}
+
+}  // namespace
+
+ActionBlock::ActionBlock(TurnActionList actions, ActionChanged onActionChanged)
+    : TurnActionOf(First(actions) ? First(actions)->actor() : nullptr,
+                   First(actions) ? First(actions)->order() : TurnActionOrder::CharacterAttackAction,
+                   First(actions) ? First(actions)->priority() : ActionUtility::UNKNOWN_PRIORITY),
+      actions_(std::move(actions)),
+      onActionChanged_(std::move(onActionChanged)) {
+  std::erase(actions_, nullptr);
+  SetName(NamesOf(actions_));
+  SetIsBlock(true);
+}
+
+bool ActionBlock::Update() {
+  if (current_) {
+    if (current_->Update()) return true;
+    current_->SetIsDone(true);
+    std::erase(actions_, current_);
+    current_.reset();
+    if (ITurnServices* services = ITurnServices::Get()) services->SetRefreshWhenPlayCutScene();
+    return true;
+  }
+  if (actions_.empty()) return false;
+  current_ = actions_.front();
+  current_->Start();
+  if (onActionChanged_) onActionChanged_(current_.get());
+  return true;
+}
+
+}  // namespace Battle

@@ -1,0 +1,31 @@
+#pragma once
+// One character's actions of a phase played in order as a single entry of the turn: each inner
+// action takes at least a frame to start and one to end.
+#include <functional>
+#include <memory>
+
+#include "battle/turn/TurnAction.h"
+
+namespace Battle {
+
+class ActionBlock : public TurnActionOf<ActionBlock> {
+ public:
+  using ActionChanged = std::function<void(TurnAction*)>;
+
+  // The block takes its actor, phase and priority from the first action; `actions` must not be
+  // empty unless an actor-less block is wanted.
+  ActionBlock(TurnActionList actions, ActionChanged onActionChanged);
+
+  void Start() override {}
+  bool Update() override;
+
+  const TurnActionList& actions() const { return actions_; }
+  TurnAction* current() const { return current_.get(); }
+
+ private:
+  TurnActionList actions_;
+  std::shared_ptr<TurnAction> current_;
+  ActionChanged onActionChanged_;
+};
+
+}  // namespace Battle

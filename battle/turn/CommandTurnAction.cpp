@@ -1,0 +1,40 @@
+#include "battle/turn/CommandTurnAction.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/flow/BattleCommandHolder.h"
+#include "battle/skill/ISkill.h"
+#include "battle/skill/ISkillTarget.h"
+#include "battle/turn/ActorCommand.h"
+
+namespace Battle {
+
+void CommandTurnAction::Post(std::shared_ptr<ActorCommand> command) {
+  command_.reset();
+  Actor* self = actor();
+  BattleCommandHolder* holder = self ? self->commands() : nullptr;
+  if (!holder || !command) return;
+  holder->Post(command);
+  if (command->status() == CommandStatus::Idle) return;
+  command_ = std::move(command);
+}
+
+bool CommandTurnAction::AimSkill(Skill::ISkill* skill, Actor* owner, const std::vector<engine::Ref<Actor>>& aimTargets,
+                                 Actor** first) {
+  Skill::ISkillTarget* selector = skill ? skill->target() : nullptr;
+  if (!selector) return false;
+  if (!aimTargets.empty()) {
+    std::vector<engine::Object*> objects;
+    for (const auto& target : aimTargets) objects.push_back(target.Get());
+    selector->SetObjects(objects);
+  } else {
+    selector->Update(owner);
+  }
+  if (first) {
+    *first = nullptr;
+    const std::vector<engine::Object*> objects = selector->objects();
+    if (!objects.empty()) *first = dynamic_cast<Actor*>(objects.front());
+  }
+  return true;
+}
+
+}  // namespace Battle

@@ -1,0 +1,371 @@
+#include "battle/turn/EnemyTurnAction.h"
+
+#include <algorithm>
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/actors/ForceActivation.h"
+#include "battle/actors/SpecialAction.h"
+#include "battle/actors/SpecialCharger.h"
+#include "battle/skill/SkillRecipe.h"
+#include "battle/turn/ActionUtility.h"
+#include "battle/turn/IEnemySkillRecipes.h"
+#include "battle/turn/IEnemyTurnActionFactory.h"
+#include "battle/turn/ITurnActionFactory.h"
+#include "battle/turn/TurnManager.h"
+#include "engine/SceneObject.h"
+#include "foundation/Random.h"
+
+namespace Battle {
+namespace {
+
+using Condition = SkillActionData::ConditionType;
+
+int32_t TurnCount() {
+  TurnManager* manager = TurnManager::Instance();
+  return manager ? manager->turnCount() : 0;
+}
+
+std::shared_ptr<TurnSequence> CurrentSequence() {
+  TurnManager* manager = TurnManager::Instance();
+  return manager ? manager->current() : nullptr;
+}
+
+EnemyTurnAction::SkillActionInfos WithCondition(const EnemyTurnAction::SkillActionInfos& set, Condition condition) {
+  EnemyTurnAction::SkillActionInfos found;
+  for (auto* info : set)
+    if (info->data->condition == condition) found.push_back(info);
+  return found;
+}
+
+bool HasActionBlockingAilment(ActorStatus* status) {
+  return status && status->GetActionImpossibilityStatus() != StatusAilments::None;
+}
+
+}  // namespace
+
+void EnemyTurnAction::Initialize(const std::vector<SkillData>& skills) {
+  ActorStatus* st = status();
+  triggerSkills_.clear();
+  for (int32_t slot = 0; slot < static_cast<int32_t>(skills.size()); ++slot) {
+    const SkillData& skill = skills[static_cast<size_t>(slot)];
+    std::shared_ptr<const SkillActionData> data = skill.action ? skill.action : SkillActionData::None();
+    // Skills that the action table invokes or enables are off until then; the choice below does
+    // not look at these switches.
+    if (st && (data->action == SkillActionData::ActionType::Invoke || data->action == SkillActionData::ActionType::Enable))
+      st->SetSkillEnabled(slot, false);
+    SkillActionInfo info;
+    info.data = data;
+    info.skillIndex = slot;
+    info.charge = skill.division == SkillDivision::EnemySpecialAbility;
+    info.activation = skill.burst;
+    info.weight = skill.weight;
+    info.executeAfterCooldown = skill.executeAfterCooldown;
+    info.coolDownStartTurn = skill.coolDownStartTurn;
+    triggerSkills_[data->trigger].push_back(std::move(info));
+  }
+  subscription_.Dispose();
+  if (st) {
+    subscription_ = st->observableSpecialState().Subscribe([this](SpecialState state) { OnChangeSpecialState(state); });
+    subscription_.AddTo(this);
+  }
+  waitCount_ = 0;
+}
+
+void EnemyTurnAction::Start() { charger_ = GetSceneObject()->GetComponent<SpecialCharger>(); }
+
+void EnemyTurnAction::OnDestroy() {
+  subscription_.Dispose();
+  ActorTurnAction::OnDestroy();
+}
+
+SpecialCharger* EnemyTurnAction::charger() {
+  if (!charger_ && GetSceneObject()) charger_ = GetSceneObject()->GetComponent<SpecialCharger>();
+  return charger_.Get();
+}
+
+std::vector<const EnemyTurnAction::SkillActionInfo*> EnemyTurnAction::TriggerSkills(TriggerType trigger) const {
+  std::vector<const SkillActionInfo*> found;
+  auto it = triggerSkills_.find(trigger);
+  if (it != triggerSkills_.end())
+    for (const auto& info : it->second) found.push_back(&info);
+  return found;
+}
+
+void EnemyTurnAction::OnChangeSpecialState(SpecialState state) {
+  Actor* self = actor();
+  if (state != SpecialState::Activation || !self || !self->IsActiveAndEnabled()) return;
+  for (auto& [trigger, infos] : triggerSkills_)
+    for (auto& info : infos)
+      if (info.data->countType == SkillActionData::CountType::Reset) info.count = 0;
+}
+
+TurnActionOrder EnemyTurnAction::GetTurnActionOrder(TriggerType trigger) {
+  switch (trigger) {
+    case TriggerType::Action:
+      return TurnActionOrder::EnemyAction;
+    case TriggerType::BeforeAction:
+    case TriggerType::BeforeActionSkipTrue:
+    case TriggerType::BeforeActionSkipFalse:
+      return TurnActionOrder::BeginEnemyAction;
+    case TriggerType::AfterAction:
+      return TurnActionOrder::EndEnemyAction;
+    case TriggerType::BeginTurn:
+      return TurnActionOrder::BeginTurnAction;
+    case TriggerType::EndTurn:
+      return TurnActionOrder::EndTurnAction;
+    case TriggerType::EnemyBeforeAction:
+      return TurnActionOrder::EnemyBeforeAction;
+  }
+  return TurnActionOrder::EnemyAction;
+}
+
+void EnemyTurnAction::GetTurnActions(TurnActionList& list) {
+  Actor* self = actor();
+  if (!self || self->IsRetire()) return;
+  // A summoned enemy sits out the plan it was flagged for.
+  if (self->isDrunk) {
+    self->isDrunk = false;
+    return;
+  }
+  SetSkipAction(false);
+  onBeginTurnAction().Invoke();
+  if (auto* special = GetSceneObject()->GetComponent<SpecialAction>()) special->onBeginTurnAction().Invoke();
+
+  auto add = [&list](std::shared_ptr<TurnAction> action) {
+    if (action) list.push_back(std::move(action));
+  };
+  ActorStatus* st = status();
+  ForceActivation* force = GetSceneObject()->GetComponent<ForceActivation>();
+  if (force && force->IsExecuteWaitAndSeeAction()) {
+    if (auto* factory = IEnemyTurnActionFactory::Get())
+      add(factory->MakeWaitAndSeeAction(self, TurnActionOrder::EnemyAction));
+    return;
+  }
+  if (HasActionBlockingAilment(st)) {
+    if (auto* factory = ITurnActionFactory::Get())
+      add(factory->MakeActionImpossibilityAction(self, st->GetActionImpossibilityStatus(), TurnActionOrder::EnemyAction));
+    return;
+  }
+  if (st && st->hp() > 0 && st->specialState() == SpecialState::LongDown) {
+    std::shared_ptr<TurnSequence> sequence = CurrentSequence();
+    ITurnActionFactory* kinds = ITurnActionFactory::Get();
+    if (sequence && kinds && sequence->HasAction([kinds](const TurnAction& a) { return kinds->IsLongDownAction(a); }))
+      return;
+    if (auto* factory = IEnemyTurnActionFactory::Get())
+      add(factory->MakeLongDowningAction(self, sequence ? sequence->order() : TurnActionOrder::BeginEnemyAction,
+                                         ActionUtility::UNKNOWN_PRIORITY));
+    return;
+  }
+  add(CreateDummySkillAction(TriggerType::BeforeAction));
+  add(CreateDummySkillAction(TriggerType::BeforeActionSkipTrue));
+  add(CreateDummySkillAction(TriggerType::BeforeActionSkipFalse));
+  auto* special = GetSceneObject()->GetComponent<SpecialAction>();
+  const int32_t repeats = special ? special->actionRepeatTimes : 1;
+  for (int32_t i = 0; i < repeats; ++i) add(CreateDummySkillAction(TriggerType::Action));
+  add(CreateDummySkillAction(TriggerType::AfterAction));
+}
+
+std::shared_ptr<TurnAction> EnemyTurnAction::CreateDummySkillAction(TriggerType trigger) {
+  IEnemyTurnActionFactory* factory = IEnemyTurnActionFactory::Get();
+  if (!factory || !actor()) return nullptr;
+  std::shared_ptr<TurnAction> placeholder =
+      factory->MakeSkillAction(actor(), 0, GetTurnActionOrder(trigger), ActionUtility::UNKNOWN_PRIORITY);
+  if (!placeholder) return nullptr;
+  placeholder->SetIsDummy(true);
+  placeholder->SetTriggerType(trigger);
+  return placeholder;
+}
+
+std::shared_ptr<TurnAction> EnemyTurnAction::CreateSkillAction(int32_t skillIndex) {
+  IEnemyTurnActionFactory* factory = IEnemyTurnActionFactory::Get();
+  if (!factory || !actor()) return nullptr;
+  return factory->MakeSkillAction(actor(), skillIndex, TurnActionOrder::EnemyAction, ActionUtility::UNKNOWN_PRIORITY);
+}
+
+int32_t EnemyTurnAction::CurrentActivation() {
+  ActorStatus* st = status();
+  return st && st->specialState() == SpecialState::Activation ? 1 : 0;
+}
+
+int32_t EnemyTurnAction::OtherLivingAllies() {
+  Actor* self = actor();
+  ActorManager* manager = ActorManager::Instance();
+  if (!self || !manager) return 0;
+  int32_t living = 0;
+  for (Actor* ally : manager->GetAllies(*self, false)) {
+    ActorStatus* st = ally->status();
+    if (ally->IsAlive() && st && st->hp() > 0) ++living;
+  }
+  return std::max(living - 1, 0);
+}
+
+std::shared_ptr<TurnAction> EnemyTurnAction::GetSkillAction(TriggerType trigger) {
+  addActionCount_ = 0;
+  if (trigger == TriggerType::BeforeAction) ++localTurnCount_;
+  Actor* self = actor();
+  if (!self || skipAction() || self->IsFreeze() || HasActionBlockingAilment(status())) return nullptr;
+  auto found = triggerSkills_.find(trigger);
+  if (found == triggerSkills_.end() || found->second.empty()) return nullptr;
+
+  const int32_t activation = CurrentActivation();
+  SkillActionInfos candidates;
+  for (auto& info : found->second) {
+    if (info.activation != activation && info.activation != allActivation) continue;
+    const bool countAllows = info.data->countType == SkillActionData::CountType::First
+                                 ? info.count == 0
+                                 : info.data->count == 0 || info.count < info.data->count;
+    if (countAllows) candidates.push_back(&info);
+  }
+  SkillActionInfos normal;
+  SkillActionInfos charged;
+  for (auto* info : candidates) (info->charge ? charged : normal).push_back(info);
+
+  SkillActionInfos high = GetActiveHighPriorityConditionTypeSkills(normal);
+  if (!high.empty()) return LotterySkillAction(high, trigger);
+
+  SpecialCharger* specialCharger = charger();
+  if (specialCharger && specialCharger->isCharged() && !charged.empty()) return LotterySkillAction(charged, trigger);
+
+  SkillActionInfos conditional = GetActiveConditionTypeSkills(normal);
+  if (conditional.empty()) return nullptr;
+
+  // A summoner calls no more once two others stand beside it.
+  const bool mayCall = OtherLivingAllies() < 2;
+  SkillActionInfos usable;
+  for (auto* info : conditional)
+    if (mayCall || !IsSummoningSkill(info->skillIndex)) usable.push_back(info);
+  if (usable.empty()) return nullptr;
+  return LotterySkillAction(usable, trigger);
+}
+
+EnemyTurnAction::SkillActionInfos EnemyTurnAction::GetActiveHighPriorityConditionTypeSkills(const SkillActionInfos& set) {
+  SkillActionInfos down = WithCondition(set, Condition::VorrakDown);
+  if (down.empty()) return {};
+  Actor* self = actor();
+  ActorManager* manager = ActorManager::Instance();
+  bool allyDown = false;
+  if (self && manager)
+    for (Actor* ally : manager->GetAllies(*self, false)) {
+      ActorStatus* st = ally->status();
+      if (!st || st->hp() < 1) continue;
+      auto* special = ally->GetSceneObject()->GetComponent<SpecialAction>();
+      if (st->specialState() == SpecialState::LongDown || (special && special->downReserve)) {
+        allyDown = true;
+        break;
+      }
+    }
+  if (!allyDown) return {};
+  const bool due = std::any_of(down.begin(), down.end(),
+                               [this](const SkillActionInfo* info) { return info->data->value <= static_cast<float>(waitCount_); });
+  if (due) {
+    SetSkipAction(true);
+    return down;
+  }
+  ++waitCount_;
+  return {};
+}
+
+EnemyTurnAction::SkillActionInfos EnemyTurnAction::GetActiveConditionTypeSkills(const SkillActionInfos& set) {
+  ActorStatus* st = status();
+  const bool activated = st && st->specialState() == SpecialState::Activation;
+  auto* special = GetSceneObject()->GetComponent<SpecialAction>();
+  if (activated && special && !special->specialActionsAfterActivationProcessed) {
+    special->specialActionsAfterActivationProcessed = true;
+    const int32_t others = OtherLivingAllies();
+    if (others >= 1) {
+      if (SkillActionInfos notAlone = WithCondition(set, Condition::AfterActivationNotAlone); !notAlone.empty())
+        return notAlone;
+      if (SkillActionInfos perAlly = WithCondition(set, Condition::AfterActivationPerAlly); !perAlly.empty()) {
+        addActionCount_ = others - 1;
+        return perAlly;
+      }
+    }
+  }
+  SkillActionInfos hp;
+  const float percent = st ? st->hpPercent() * 100.0f : 0.0f;
+  for (auto* info : set)
+    if (info->data->condition == Condition::Hp && info->data->value >= percent) hp.push_back(info);
+  if (!hp.empty()) return hp;
+  if (activated)
+    if (SkillActionInfos inActivation = WithCondition(set, Condition::Activation); !inActivation.empty())
+      return inActivation;
+  return WithCondition(set, Condition::None);
+}
+
+bool EnemyTurnAction::PassesCooldown(const SkillActionInfo& info) const {
+  if (info.executeAfterCooldown < 2) return true;
+  if (info.coolDownStartTurn == localTurnCount_) return true;
+  if (localTurnCount_ < info.coolDownStartTurn) return false;
+  return TurnCount() >= info.turn + info.executeAfterCooldown;
+}
+
+std::shared_ptr<TurnAction> EnemyTurnAction::LotterySkillAction(const SkillActionInfos& set, TriggerType trigger) {
+  SkillActionInfos usable;
+  for (auto* info : set)
+    if (PassesCooldown(*info)) usable.push_back(info);
+  if (usable.empty()) return nullptr;
+
+  SkillActionInfo* chosen = nullptr;
+  for (auto* info : usable)
+    if (info->executeAfterCooldown > 1) {
+      chosen = info;
+      break;
+    }
+  if (!chosen) {
+    // The pick always answers an index of the list: a draw that rounding leaves above every
+    // weight falls to the last usable skill with a weight.
+    const int32_t picked = Utility::Random::PickUp(usable, [](const SkillActionInfo* info) { return info->weight; });
+    chosen = usable[static_cast<size_t>(std::clamp<int32_t>(picked, 0, static_cast<int32_t>(usable.size()) - 1))];
+  }
+
+  IEnemyTurnActionFactory* factory = IEnemyTurnActionFactory::Get();
+  Actor* self = actor();
+  std::shared_ptr<TurnAction> action =
+      factory && self ? factory->MakeSkillAction(self, chosen->skillIndex, GetTurnActionOrder(trigger),
+                                                 ActionUtility::UNKNOWN_PRIORITY)
+                      : nullptr;
+  if (!action) return nullptr;
+  action->SetAllAttack(IsAllAttackSkill(chosen->skillIndex));
+
+  // The sequence retires a finished action by identity, so each extra play is a copy of its own
+  // that shares the done flag.
+  if (addActionCount_ > 0)
+    if (std::shared_ptr<TurnSequence> sequence = CurrentSequence())
+      for (int32_t i = 0; i < addActionCount_; ++i) sequence->AddAction(action->Clone(), true, false);
+
+  chosen->count += 1;
+  chosen->turn = TurnCount();
+  if (trigger == TriggerType::BeforeActionSkipTrue) SetSkipAction(true);
+  if (chosen->data->condition == Condition::VorrakDown) waitCount_ = 0;
+  if (chosen->charge) {
+    engine::Ref<ActorEvents> owner(events());
+    auto raised = std::make_shared<bool>(false);
+    action->isDoneObserbable()
+        ->Subscribe([owner, raised](bool done) {
+          if (!done || *raised || !owner) return;
+          *raised = true;
+          owner->onStartChargeAttackAction().Invoke();
+        })
+        .AddTo(this);
+  }
+  return action;
+}
+
+bool EnemyTurnAction::IsSummoningSkill(int32_t skillIndex) {
+  IEnemySkillRecipes* recipes = IEnemySkillRecipes::Get();
+  const Skill::SkillRecipe* recipe = recipes ? recipes->Recipe(actor(), skillIndex) : nullptr;
+  if (!recipe || recipe->groups.empty() || !recipe->groups.front() || recipe->groups.front()->effects.empty()) return false;
+  const auto& first = recipe->groups.front()->effects.front();
+  return first && first->effect && first->effect->type == Skill::SkillEffectType::InvokeEnemy;
+}
+
+bool EnemyTurnAction::IsAllAttackSkill(int32_t skillIndex) {
+  IEnemySkillRecipes* recipes = IEnemySkillRecipes::Get();
+  const Skill::SkillRecipe* recipe = recipes ? recipes->Recipe(actor(), skillIndex) : nullptr;
+  return recipe && recipe->target && recipe->target->allAttack;
+}
+
+}  // namespace Battle

@@ -1,0 +1,22 @@
+#include "battle/turn/SingleAttackAction.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/turn/ActionText.h"
+#include "battle/turn/ActionUtility.h"
+#include "battle/turn/AttackCommand.h"
+
+namespace Battle {
+
+SingleAttackAction::SingleAttackAction(Actor* actor, Actor* /*target*/)
+    : TurnActionOf(actor, TurnActionOrder::CharacterAttackAction,
+                   actor ? ActionUtility::Priority(*actor, SkillDivision::NormalAttack, 0, 0)
+                         : ActionUtility::UNKNOWN_PRIORITY) {
+  ActorStatus* status = actor ? actor->status() : nullptr;
+  const bool confused = status && status->HasStatusAilment(StatusAilments::Confusion);
+  SetName(ActionText::Text(confused ? "b_action_confusion_attack" : "b_action_normal_attack"));
+}
+
+void SingleAttackAction::Start() { Post(std::make_shared<AttackCommand>(actor())); }
+
+}  // namespace Battle
