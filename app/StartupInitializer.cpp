@@ -82,9 +82,9 @@ engine::Routine StartupInitializer::InitializeForRestart() {
   auto ok = std::make_shared<bool>(false);
   co_await steps->InitializeApiCore(ok);
   if (!*ok) {
-    // An early end still finishes the run, so the return to the title never waits forever.
+    // The API framework has shown its own dialog; neither ready nor failed, but the run is
+    // over, and marking it so keeps the return to the title from waiting for ever.
     steps->CloseLoading();
-    GameApp::isErrorOccured = true;
     _runFinished = true;
     co_return;
   }
