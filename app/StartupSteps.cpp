@@ -5,7 +5,9 @@
 #include "app/ApplicationEnvironment.h"
 #include "app/EscapeButtonObserver.h"
 #include "app/GameManager.h"
+#include "app/ICommonStatusBar.h"
 #include "app/IHelpDialogManager.h"
+#include "app/InitialTemplates.h"
 #include "app/InputController.h"
 #include "app/LocalAdvertisingIdentifier.h"
 #include "app/ReturnToTitleScript.h"
@@ -13,6 +15,7 @@
 #include "app/ServiceSlot.h"
 #include "app/StartupInitializer.h"
 #include "app/TimeManager.h"
+#include "app/TouchBlocker.h"
 #include "app/TutorialManager.h"
 #include "app/sound/SoundUtility.h"
 #include "app/text/AssetBundleTextLoader.h"
@@ -23,6 +26,8 @@
 #include "data/records/RecordBanker.h"
 #include "engine/Debug.h"
 #include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
 #include "net/gameserver/ApiUtility.h"
 #include "net/gameserver/UserLogin.h"
 #include "net/lists/APIResponseCache.h"
@@ -30,6 +35,7 @@
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OutGameManager.h"
+#include "outgame/lobby/TEMPLATE_TYPE.h"
 #include "platform/bundles/BundleCache.h"
 #include "ui/CommonDialogueService.h"
 #include "ui/FadeManager.h"
@@ -88,17 +94,23 @@ void StartupSteps::InitializeGameComponent(engine::SceneObject* startup) {
   if (!TutorialManager::IsExist()) startup->AddComponent<TutorialManager>();
 
   // The game manager's object, with the fade over its common canvas.
+  engine::Ref<InitialTemplates> templates = engine::Resources::Load<InitialTemplates>(InitialTemplates::PATH);
+  if (!templates) engine::Debug::LogError(std::string("start-up: the templates '") + InitialTemplates::PATH + "' are missing");
   if (!GameManager::IsExist()) {
-    engine::SceneObject* holder = engine::SceneObject::Create("GameManager");
-    holder->GetTransform()->SetParent(startup->GetTransform(), false);
-    holder->AddComponent<GameManager>();
+    engine::SceneObject* holder = nullptr;
+    if (templates && templates->gameManager) {
+      holder = engine::Instantiate(templates->gameManager.Get(), startup->GetTransform(), false);
+      holder->SetName(templates->gameManager->Name());
+    } else {
+      holder = engine::SceneObject::Create("GameManager");
+      holder->GetTransform()->SetParent(startup->GetTransform(), false);
+    }
+    if (!holder->GetComponent<GameManager>()) holder->AddComponent<GameManager>();
     if (!BaseSystem::UI::FadeManager::IsExist()) holder->AddComponent<BaseSystem::UI::FadeManager>()->Initialize();
   }
   (void)BaseSystem::UI::UIGlobalData::data();
 
-  OutGame::OutGameManager::CreateOnStartup(startup->GetTransform());
-  if (OutGame::OutGameManager::IsExist() && !QoUI::HttpCacheResources::IsExist())
-    OutGame::OutGameManager::Instance()->GetSceneObject()->AddComponent<QoUI::HttpCacheResources>();
+  OutGame::OutGameManager::CreateOnStartup(startup->GetTransform(), templates ? templates->outGameTemplateList.Get() : nullptr);
   if (!Ostrel::Network::Services::NetServices::CommonDialogue()) Utility::CommonDialogueService::Install();
   ReturnToTitleScript::RegisterScenes();
   OutGame::LobbyServices::SetReturnToTitle(&ReturnToTitleScript::ReturnToTitle);
@@ -220,7 +232,18 @@ bool StartupSteps::ResourcesLoaded() {
 }
 
 void StartupSteps::CreateStatusBar() {
-  OutGame::OutGameManager::OverlayCanvasDialogParentCreate();
+  if (ICommonStatusBar* bar = ServiceSlot<ICommonStatusBar>::Get()) {
+    bar->Create();
+    bar->SetPlayerFace();
+  } else {
+    // Until the lobby's header and footer exist: the dialog parent, and the touch blocker when
+    // the lobby has a template for it.
+    OutGame::OutGameManager::OverlayCanvasDialogParentCreate();
+    if (!TouchBlocker::IsExist() && OutGame::OutGameManager::IsExist() &&
+        OutGame::OutGameManager::Instance()->GetTemplateObject(OutGame::TEMPLATE_TYPE::TouchBlocker))
+      OutGame::OutGameManager::InstantiateTemplateObject(OutGame::TEMPLATE_TYPE::TouchBlocker,
+                                                         OutGame::OutGameManager::overlayCanvas());
+  }
   Report("status bar");
 }
 

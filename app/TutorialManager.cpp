@@ -1,5 +1,6 @@
 #include "app/TutorialManager.h"
 
+#include "app/ICommonStatusBar.h"
 #include "app/ISceneScenario.h"
 #include "app/SceneChanger.h"
 #include "app/ServiceSlot.h"
@@ -50,6 +51,7 @@ void TutorialManager::PlayScenario1() {
 }
 
 void TutorialManager::OnScenario1End() {
+  if (ICommonStatusBar* bar = ServiceSlot<ICommonStatusBar>::Get()) bar->SetPlayerFace();
   state = TutorialState::InGame1;
   Battle::BattleUtility::CreateTutorialBattle(
       Battle::TutorialMissionID::First, [](const Battle::BattleInfo&) { engine::SceneManager::LoadScene(BATTLE_SCENE); },
