@@ -10,6 +10,7 @@
 #include "app/ApplicationEnvironment.h"
 #include "app/LocalAdvertisingIdentifier.h"
 #include "app/EscapeButtonObserver.h"
+#include "app/GameManager.h"
 #include "app/IHelpDialogManager.h"
 #include "app/InputController.h"
 #include "app/TimeManager.h"
@@ -30,13 +31,18 @@
 #include "engine/Application.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "net/player/User.h"
 #include "outgame/lobby/LoadingObjectPool.h"
+#include "outgame/lobby/OutGameManager.h"
+#include "outgame/lobby/OutGameTemplateList.h"
 #include "tests/support/BootFixtureServers.h"
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/EngineTest.h"
 #include "ui/CommonDialogue.h"
+#include "ui/FadeManager.h"
 #include "ui/QoUICommonResources.h"
+#include "ui/resources/HttpCacheResources.h"
 #include "ui/input/ExtendedInputModule.h"
 
 namespace {
@@ -170,6 +176,19 @@ TEST_F(BootEndToEndTest, TheManagersAreMadeOnceInTheirOrderOnTheStartUpObject) {
   for (int i = 0; i < object->GetTransform()->ChildCount(); ++i)
     children.push_back(object->GetTransform()->GetChild(i)->GetSceneObject()->Name());
   EXPECT_EQ(children, (std::vector<std::string>{"AudioPlayers", "GameManager", "OutGameManager"}));
+  engine::SceneObject* gameManager = object->GetTransform()->GetChild(1)->GetSceneObject();
+  EXPECT_NE(gameManager->GetComponent<app::GameManager>(), nullptr) << "cloned from the start-up templates";
+  EXPECT_NE(gameManager->GetComponent<BaseSystem::UI::FadeManager>(), nullptr);
+  engine::SceneObject* lobby = object->GetTransform()->GetChild(2)->GetSceneObject();
+  ASSERT_GT(lobby->GetTransform()->ChildCount(), 0);
+  EXPECT_NE(lobby->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<OutGame::OutGameTemplateList>(), nullptr);
+  const std::vector<int> lobbyOrder = {IndexOn<OutGame::OutGameManager>(lobby), IndexOn<QoUI::HttpCacheResources>(lobby),
+                                       IndexOn<BaseSystem::UI::QoUICommonResources>(lobby)};
+  for (size_t i = 0; i < lobbyOrder.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GE(lobbyOrder[i], 0);
+    if (i > 0) EXPECT_LT(lobbyOrder[i - 1], lobbyOrder[i]);
+  }
 
   // A return to the title makes none of them again; only the response cache is replaced.
   Ostrel::Network::Lists::APIResponseCache* firstCache = object->GetComponent<Ostrel::Network::Lists::APIResponseCache>();
@@ -256,6 +275,7 @@ TEST_F(BootEndToEndTest, AFailedVersionCheckEndsTheRunAndTheTitleStillRestarts) 
   StartupInitializer* startup = Boot();
   ASSERT_TRUE(Pump([&] { return startup->IsRunFinished(); }));
   EXPECT_FALSE(GameApp::isReady());
+  EXPECT_FALSE(GameApp::isErrorOccured);
   EXPECT_EQ(OutGame::LoadingObjectPool::Instance()->showStatus(), OutGame::LoadingObjectPool::ShowStatus::NOT_SHOW);
   EXPECT_EQ(BundleRequests(), 0u);
 
@@ -333,6 +353,33 @@ TEST_F(BootEndToEndTest, ReturnToTheTitleTearsDownAndBootsAgain) {
   EXPECT_EQ(GameRequests("users/login"), 1u);
   EXPECT_TRUE(Master::MasterDataLoader::IsLoaded()) << "the new run loads the master data again";
   EXPECT_TRUE(startup->AssetBundleLoaded());
+}
+
+TEST_F(BootEndToEndTest, TheReturnToTheTitleWaitsForTheMusicToFadeButNeverLongerThanOneAndAHalfSeconds) {
+  StartupInitializer* startup = Boot();
+  struct Case {
+    float timeScale;  // 0 holds the fade: the music would play on for ever
+    double atLeast, atMost;
+  };
+  int run = 1;
+  // The teardown after the wait takes a few frames of its own before the restart.
+  for (const Case& c : {Case{1.0f, 1.0, 1.25}, Case{0.0f, 1.5, 1.75}}) {
+    SCOPED_TRACE(c.timeScale);
+    ASSERT_TRUE(Pump([&] { return startup->RunCount() == run && GameApp::isReady(); }));
+    Sound::SoundUtility::LoadBgmAsyncAndPlay(Sound::SoundUtility::_MAIN_THEME);
+    Step();
+    ASSERT_TRUE(Sound::SoundUtility::IsPlayingBgm());
+
+    engine::Time::SetTimeScale(c.timeScale);
+    engine::SceneObject::Create(app::ReturnToTitleScript::SCENE_NAME)->AddComponent<app::ReturnToTitleScript>();
+    const double from = engine::Time::RealtimeSinceStartup();
+    ASSERT_TRUE(Pump([&] { return startup->RunCount() == run + 1; })) << "the teardown restarts the routine";
+    const double waited = engine::Time::RealtimeSinceStartup() - from;
+    EXPECT_GE(waited, c.atLeast);
+    EXPECT_LE(waited, c.atMost);
+    engine::Time::SetTimeScale(1.0f);
+    ++run;
+  }
 }
 
 TEST_F(BootEndToEndTest, ADroppedBundleShowsTheConnectionErrorWhoseOkRunsTheWholeStartUpAgain) {
