@@ -22,6 +22,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "tests/support/BootFixtureServers.h"
+#include "ui/CommonDialogue.h"
 
 namespace {
 
@@ -197,6 +198,11 @@ int main(int argc, char** argv) {
   std::printf("%s after %lld frames: downloaded %d of %d bundles, %llu bytes\n", ready ? "ready" : "not ready",
               static_cast<long long>(engine::Time::FrameCount()), downloads.done, downloads.started,
               static_cast<unsigned long long>(downloads.bytes));
+  // What stopped the boot, as the player would read it.
+  if (!ready)
+    for (Utility::CommonDialogue* dialog : engine::FindObjectsOfType<Utility::CommonDialogue>())
+      std::printf("dialog on screen: %s %s\n", dialog->textTitle() ? dialog->textTitle()->GetText().c_str() : "",
+                  dialog->textMessage() ? dialog->textMessage()->GetText().c_str() : "");
   if (ready) engine::FrameDriver::RunRealtime(options->frames);
   std::printf("ran %lld frames, ready %s\n", static_cast<long long>(engine::Time::FrameCount()),
               app::GameApp::isReady() ? "yes" : "no");
