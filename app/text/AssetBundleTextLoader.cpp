@@ -10,13 +10,8 @@ using AssetBundles::AssetBundleManager;
 
 engine::Routine Deliver(std::shared_ptr<AssetBundleLoadAssetOperation> op, std::function<void(engine::TextAsset*)> callback) {
   while (!op->IsDone()) co_await engine::WaitForNextFrame{};
-  engine::TextAsset* asset = nullptr;
-  try {
-    asset = op->GetAsset<engine::TextAsset>();
-  } catch (const std::exception&) {
-    asset = nullptr;
-  }
-  callback(asset);
+  // A bundle without the asset still answers, with nothing, so the text step never hangs.
+  callback(op->GetAsset<engine::TextAsset>());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "app/ApplicationEnvironment.h"
@@ -319,12 +320,35 @@ TEST_F(BootEndToEndTest, AccountBootSignsInDownloadsTheMasterDataAndAWarmBootDow
   EXPECT_TRUE(Master::MasterDataLoader::IsLoaded());
 }
 
-TEST_F(BootEndToEndTest, TrackingEnabledKeepsTheDeliveredIdentifier) {
-  advertising_->trackingEnabled = true;
-  advertising_->id = "ad-42";
+// The request's "message" fields, sent as JSON or MessagePack.
+nlohmann::json MessageOf(const std::string& body) {
+  nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+  if (!parsed.is_object()) parsed = nlohmann::json::from_msgpack(body, true, false);
+  return parsed.is_object() && parsed.contains("message") ? parsed["message"] : nlohmann::json();
+}
+
+TEST_F(BootEndToEndTest, TheLoginCarriesTheAdvertisingIdentifierOnlyWhenTrackingIsEnabled) {
   Boot();
   ASSERT_TRUE(PumpUntilReady());
-  EXPECT_EQ(StartupInitializer::advertisingID, "ad-42");
+  StoreFixtureAccount();
+  struct Case {
+    bool tracking;
+    const char* sent;
+  };
+  for (const Case& c : {Case{false, ""}, Case{true, "ad-42"}}) {
+    SCOPED_TRACE(c.tracking);
+    Start();
+    advertising_->trackingEnabled = c.tracking;
+    advertising_->id = "ad-42";
+    Boot();
+    ASSERT_TRUE(PumpUntilReady());
+    EXPECT_EQ(StartupInitializer::advertisingID, c.sent);
+    nlohmann::json message;
+    for (const auto& r : servers_.Game().Requests())
+      if (r.path.find("users/login") != std::string::npos) message = MessageOf(r.body);
+    ASSERT_TRUE(message.contains("ad_id")) << "the login was sent with its ad_id field: " << message.dump();
+    EXPECT_EQ(message["ad_id"], c.sent);
+  }
 }
 
 TEST_F(BootEndToEndTest, ReturnToTheTitleTearsDownAndBootsAgain) {
