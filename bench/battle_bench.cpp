@@ -23,6 +23,9 @@
 #include "battle/flow/StateMachine.h"
 #include "battle/flow/SystemParameter.h"
 #include "battle/resources/BattleResources.h"
+#include "battle/resources/BattleResourcesUtility.h"
+#include "battle/resources/MapAssets.h"
+#include "battle/resources/SkillAssets.h"
 #include "battle/skill/ActorSkillBuilder.h"
 #include "battle/skill/ActorSkillEffect.h"
 #include "battle/skill/ActorSkillEffectTrigger.h"
@@ -357,18 +360,46 @@ void BM_TurnSequence(benchmark::State& state) {
 }
 BENCHMARK(BM_TurnSequence);
 
-// Names of 10,000 loads formed from the fixed label patterns, as the loaders do per asset.
+// Names of 10,000 loads formed from the fixed label patterns, as the loaders do per asset: half
+// straight from the labels, half through the naming rules of skills, headers, motions and weapons.
 void BM_FormatResourceNames(benchmark::State& state) {
   const Battle::BattleResources::Label* labels[] = {&Battle::BattleResources::CharacterIcon,
                                                     &Battle::BattleResources::EnemySkillRecipe,
                                                     &Battle::BattleResources::WeaponMesh,
                                                     &Battle::BattleResources::CharacterSkillLevelRecipe};
+  Battle::ActorData player;
+  player.type = Battle::ActorType::Player;
+  player.weaponShort.type = GameDefine::SoulbrandType::Buster;
+  player.weaponShort.elementType = GameDefine::ElementType::Fire;
+  Battle::SkillData skill;
+  skill.type = Battle::SkillType::Ability;
+  skill.recipeId = "123";
+  skill.actionHeaderId = "Skill_Blade_Elementals_Weapon_01";
+  player.activeSkills = {skill, skill};
+  Battle::ActorData enemy;
+  enemy.type = Battle::ActorType::Zako;
+  enemy.modelId = "em012";
+  enemy.activeSkills = {skill};
   for (auto _ : state) {
     size_t total = 0;
     for (int i = 0; i < 10000; ++i) {
       std::optional<std::string> bundle, asset;
-      labels[i % 4]->GetName(bundle, asset, "blade", i, "0023", i % 100);
-      total += bundle.value_or("").size() + asset.value_or("").size();
+      std::string bundleName, assetName;
+      switch (i % 8) {
+        case 4:
+          player.activeSkills[1].level = i % 100;
+          Battle::BattleResources::SkillRecipeName(player, player.activeSkills[1], bundle, asset);
+          break;
+        case 5: Battle::BattleResources::SkillActionHeaderName(player, i & 1, (i & 2) != 0, bundle, asset); break;
+        case 6: Battle::BattleResources::SkillActionHeaderName(enemy, 0, false, bundle, asset); break;
+        case 7:
+          asset = Battle::BattleResources::WeaponMotionName("Atk01_Arms_Short", "Spear");
+          Battle::BattleResourcesUtility::GetWeaponModelRecipeName(GameDefine::SoulbrandType::Sniper, bundleName,
+                                                                   assetName);
+          break;
+        default: labels[i % 4]->GetName(bundle, asset, "blade", i, "0023", i % 100); break;
+      }
+      total += bundle.value_or("").size() + asset.value_or("").size() + bundleName.size() + assetName.size();
     }
     benchmark::DoNotOptimize(total);
   }

@@ -101,6 +101,20 @@ bool ActorAnimation::isEnd() const {
   return false;
 }
 
+void ActorAnimation::AssignMotion(engine::AnimationClip* charaMotion, engine::AnimationClip* weaponMotion,
+                                  WeaponForm weaponForm) {
+  if (!charaMotion) return;
+  for (const AssignedMotion& assigned : assignedMotions_)
+    if (assigned.charaMotion.Get() == charaMotion) return;
+  AssignedMotion slot;
+  const size_t index = assignedMotions_.size();
+  slot.slot = std::string("Dummy_Slot") + (index < 10 ? "0" : "") + std::to_string(index);
+  slot.charaMotion = charaMotion;
+  if (weaponAnimator_) slot.weaponMotion = weaponMotion;
+  slot.weaponForm = weaponForm;
+  assignedMotions_.push_back(std::move(slot));
+}
+
 void ActorAnimation::Update() {
   if (!isEnd_ && !animators_.empty() && isEnd()) FinishMotion();
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The actor's motion playback over its model's animator: which motion plays, whether it has
 // ended, the play lock, and whether a motion was started during the current frame.
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "battle/actors/ActorBehaviour.h"
 #include "battle/actors/MotionState.h"
+#include "battle/flow/WeaponForm.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 
 namespace Battle {
@@ -39,6 +42,19 @@ class ActorAnimation : public ActorBehaviour {
   // The motion last played has reached its end: raises `onAnimationFinish` once.
   void FinishMotion();
 
+  // Clips an action script will play, assigned ahead of time: each character clip once, to the
+  // next free slot "Dummy_SlotNN"; with a weapon animator, the weapon clip goes to the same slot.
+  struct AssignedMotion {
+    std::string slot;
+    engine::Ref<engine::AnimationClip> charaMotion;
+    engine::Ref<engine::AnimationClip> weaponMotion;
+    WeaponForm weaponForm = WeaponForm::Long;
+  };
+  void AssignMotion(engine::AnimationClip* charaMotion, engine::AnimationClip* weaponMotion, WeaponForm weaponForm);
+  const std::vector<AssignedMotion>& assignedMotions() const { return assignedMotions_; }
+  engine::Animator* weaponAnimator() const { return weaponAnimator_.Get(); }
+  void SetWeaponAnimator(engine::Animator* animator) { weaponAnimator_ = animator; }
+
   bool playLock = false;
   bool resetMotionSpeedLock = false;
   // Seconds a transition of -1 stands for.
@@ -56,6 +72,8 @@ class ActorAnimation : public ActorBehaviour {
   float lastTransitionDuration_ = 0.0f;
   int playCount_ = 0;
   std::vector<engine::Ref<engine::Animator>> animators_;
+  std::vector<AssignedMotion> assignedMotions_;
+  engine::Ref<engine::Animator> weaponAnimator_;
 };
 
 }  // namespace Battle

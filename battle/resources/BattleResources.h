@@ -11,21 +11,49 @@
 #include <vector>
 
 #include "app/StartupInitializer.h"
+#include "battle/actors/ActorParameterType.h"
+#include "battle/actors/StatusAilments.h"
+#include "battle/flow/SkillData.h"
+#include "battle/flow/WeaponData.h"
+#include "battle/resources/SoulbrandType.h"
 #include "data/assetbundles/AssetBundleLabelInfo.h"
 #include "data/assetbundles/AssetBundleManager.h"
+#include "engine/AudioClip.h"
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
+#include "engine/RefList.h"
 #include "engine/Routine.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "foundation/SafeArray.h"
 #include "foundation/SingletonBehaviour.h"
+
+namespace engine {
+class AnimationClip;
+class Texture;
+}  // namespace engine
 
 namespace Battle {
 
+namespace Skill {
+class SkillRecipe;
+}
+
 struct ActorData;
 struct BuddyData;
+class ActionHeader;
 class ActorAssets;
 class BattleAssets;
+class BattleResourceLoader;
+class CachedEnemySkillRecipes;
 class MapAssets;
+class MotionEventArgs;
 class SkillAssets;
+namespace Presentation {
+class PersonVoiceSettings;
+}
+class WeaponModelRecipe;
+class WeaponSettings;
 
 class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
  public:
@@ -43,23 +71,73 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
       AssetBundleSettings, AssetBundleEffect;
   static const std::string buffEffectAssetBundleName;
   static const std::string allBurstChargeActionHeaderSuffix;
+  static constexpr const char* kSkillIconsPath = "Sprite/IconAbility";
+  static constexpr const char* kLinkAidRecipePath = "DataAsset/Skill/LinkAid";
+
+  // Insertion-ordered tables; several ailments share an icon name.
+  using StatusIconTable = std::vector<std::pair<StatusAilments, std::string>>;
+  using EffectNameTable = std::vector<std::pair<ActorParameterType, std::string>>;
+  static const StatusIconTable& StatusIconNames();
+  static const EffectNameTable& BuffEffectAssetBundleNames();
+  static const EffectNameTable& DebuffEffectAssetBundleNames();
 
   static const std::vector<Label>& AssetBundleLabelsInfo_ForReferenceCountUpDown_DuringBattle();
   static const std::vector<Label>& AssetBundleLabelsInfo_ForReferenceCountUpDown_BattleStateInit();
   static const std::vector<Label>& AssetBundleLabelsInfo_ForReferenceCountUpDown_RoundStateInit();
 
+  using SpriteRef = engine::Ref<engine::Sprite>;
+  using AssetMap = std::map<ActorParameterType, engine::Ref<engine::Object>>;
+  using VoiceSettingsMap = std::map<int32_t, engine::Ref<Presentation::PersonVoiceSettings>>;
+
+  BattleResources();
   ~BattleResources() override;
+
+  // --- fields ------------------------------------------------------------------------------
+  SpriteRef burstIcon;                               // set in the scene
+  engine::Ref<engine::SpriteAtlas> spriteAtlas;      // set in the scene: the ailment icons by name
+  engine::RefList<engine::Sprite> attackedNumbers;  // set in the scene: the enemy order numbers
+  foundation::SafeArray<SpriteRef> skillIcons;       // by SkillCategory value
+  std::map<std::string, SpriteRef> statusIcons;      // by icon name
+  std::map<std::string, SpriteRef> parameterIcons;   // nothing fills it
+  std::shared_ptr<Skill::SkillRecipe> linkAidRecipe;
+  std::vector<ActorAssets*> loadedPerformanceAssets;  // compared by identity
+  AssetMap buffEffectAssets;
+  AssetMap debuffEffectAssets;
+  std::unique_ptr<VoiceSettingsMap> personVoiceSettings;  // gone after Dispose
+  std::map<std::string, std::vector<engine::Ref<engine::AudioClip>>> personVoiceClips;  // by voice group
 
   // --- lookups -------------------------------------------------------------------------------
   static BattleAssets* GetBattleAssets();
+  static std::shared_ptr<BattleAssets> GetSharedBattleAssets();
   static void SetBattleAssets(std::shared_ptr<BattleAssets> assets);
   static MapAssets* GetMapAssets(const std::string& mapId);
+  // The same entry, for the battle information's map entries to share.
+  static std::shared_ptr<MapAssets> GetSharedMapAssets(const std::string& mapId);
   static ActorAssets* GetActorAssets(const ActorData& actor);
   static SkillAssets* GetBuddyAssets(const BuddyData& buddy);
+  // None for None, for a combination of flags and for an icon the atlas lacks.
+  static engine::Sprite* GetStatusIcon(StatusAilments ailment);
+  // A category outside the sheet (Any is -1) gives the first sprite.
+  static engine::Sprite* GetSkillCategoryIcon(SkillCategory category);
+  template <class K>
+  static engine::Sprite* GetIcon(const K& key, const std::vector<std::pair<K, std::string>>& names,
+                                 const std::map<std::string, SpriteRef>& icons, const std::string& suffix) {
+    for (const auto& [k, name] : names) {
+      if (k != key) continue;
+      auto it = icons.find(name + suffix);
+      return it == icons.end() ? nullptr : it->second.Get();
+    }
+    return nullptr;
+  }
+  // The atlas sprite of a name, unless the name is already a key.
+  void AddSprite(const std::string& name, std::map<std::string, SpriteRef>& map);
 
   // Inserts keep the entry already there, as the loaders' unique-key inserts do.
-  bool AddMapAssets(const std::string& mapId, std::unique_ptr<MapAssets> assets);
+  bool AddMapAssets(const std::string& mapId, std::shared_ptr<MapAssets> assets);
   bool AddActorAssets(const ActorData& actor, std::unique_ptr<ActorAssets> assets);
+  bool AddActorAssets(const ActorData& actor, std::shared_ptr<ActorAssets> assets);
+  // The cached set itself, for holders that outlive a lookup (the battle's actors).
+  static std::shared_ptr<ActorAssets> GetSharedActorAssets(const ActorData& actor);
   // The later buddy entry wins.
   void SetBuddyAssets(const BuddyData& buddy, std::unique_ptr<SkillAssets> assets);
 
@@ -119,27 +197,124 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
     if (loaded && onLoad) onLoad(loaded);
   }
 
+  // --- battle-wide, common and map assets ----------------------------------------------------
+  // Makes the battle-wide set unless one is stored; a missing performance settings asset leaves
+  // its field empty.
+  static engine::Routine LoadBattleAssetsAsync();
+  static engine::Routine LoadBattleCommonAssetsAsync();
+  engine::Routine LoadBattleCommonAssetsAsyncInside();
+  // Effect type 1 fills the buff templates, 2 the debuff ones; the first missing template ends
+  // the table.
+  static engine::Routine LoadSkillEffectAsync(EffectNameTable buffAssetNameDic, int32_t effectType);
+  static engine::Routine LoadEffectInPerformanceSettings();
+  // Once per process. When the settings do not load the routine ends all the same, logs the
+  // miss and leaves the error that BattleSettingsMissing() reports.
+  static engine::Routine LoadBattleAssetBundleSettings();
   // The map recipe of a map id, unless cached; a missing recipe still leaves an entry.
   static engine::Routine LoadMapAssetsAsync(std::string mapId);
+
+  // The battle set-up cannot go on without the bundle settings: it takes its error path.
+  static bool BattleSettingsMissing();
+
+  // --- skill recipes and action headers ------------------------------------------------------
+  using RecipeCallback = std::function<void(std::shared_ptr<const Skill::SkillRecipe>)>;
+  using HeaderCallback = std::function<void(ActionHeader*)>;
+  // Recipes are stored as their JSON data files; one that does not read calls nothing back.
+  static engine::Routine LoadSkillRecipeAsync(ActorData actor, SkillData skill, RecipeCallback onLoad);
+  static engine::Routine LoadSkillActionHeaderAsync(ActorData actor, int32_t index, bool allBurstChargeAction,
+                                                    HeaderCallback onLoad);
+  static engine::Routine LoadPassiveSkillActionHeaderAsync(ActorData actor, std::string actionHeaderId,
+                                                           HeaderCallback onLoad);
+  // The label and arguments the loads above use; false when the actor has no skill at `index`.
+  static void SkillRecipeName(const ActorData& actor, const SkillData& skill, std::optional<std::string>& bundle,
+                              std::optional<std::string>& asset);
+  static bool SkillActionHeaderName(const ActorData& actor, int32_t index, bool allBurstChargeAction,
+                                    std::optional<std::string>& bundle, std::optional<std::string>& asset);
+  // A player's header name: the template lower-cased, its words filled from the weapons.
+  static std::string PlayerSkillActionHeaderName(const ActorData& actor, const SkillData& skill,
+                                                 bool allBurstChargeAction);
+
+  // --- replacement motions -------------------------------------------------------------------
+  // Female body clips and weapon-kind arms clips for one header's motion events. Waits for the
+  // model recipe only while its load has not ended.
+  static engine::Routine LoadActionHeaderAppendMotion(ActorData actor, std::shared_ptr<ActorAssets> assets,
+                                                      engine::Ref<ActionHeader> actionHeader);
+  static engine::Routine LoadFemaleMotion(std::shared_ptr<MotionEventArgs> motion, std::string name);
+  static engine::Routine LoadWeaponMotion(std::shared_ptr<MotionEventArgs> motion, std::string name);
+  // The arms clip name for a weapon kind word; none for a clip name without "_Arms_".
+  static std::optional<std::string> WeaponMotionName(const std::string& weaponClipName, const std::string& kindWord);
+
+  // --- actor assets --------------------------------------------------------------------------
+  // Fills and caches an actor's set, unless its key is cached.
+  static engine::Routine LoadActorAssetsAsync(ActorData actor);
+  static const std::map<SoulbrandPart, std::string>& SoulbrandPartName();
+
+  // Weapon part loaders; the bundle read is hosted on `routineCaller` when given.
+  static engine::Routine LoadWeaponModelRecipeAsync(WeaponData weapon, std::function<void(Battle::WeaponModelRecipe*)> onLoad,
+                                                    engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponSettingsAsync(WeaponData weapon, std::function<void(Battle::WeaponSettings*)> onLoad,
+                                                 engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponNormalAttackEffectAsync(WeaponData weapon, HeaderCallback onLoad,
+                                                           engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponContinueHeaderFirstAsync(WeaponData weapon, HeaderCallback onLoad,
+                                                            engine::Behaviour* routineCaller);
+  // A resource id names the model by its first four characters and the colour by its last; one
+  // shorter than four characters, or a group without a part word, loads nothing.
+  static engine::Routine LoadWeaponMeshAsync(SoulbrandType type, std::string resourceId, SoulbrandPart weaponGroup,
+                                             std::function<void(engine::SceneObject*)> onLoad,
+                                             engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponMeshAsync(WeaponData weapon, SoulbrandPart weaponGroup,
+                                             std::function<void(engine::SceneObject*)> onLoad,
+                                             engine::Behaviour* routineCaller);
+  // Colour "0" is the model's own texture: nothing is loaded.
+  static engine::Routine LoadWeaponTextureAsync(SoulbrandType type, std::string resourceId, SoulbrandPart weaponGroup,
+                                                std::function<void(engine::Texture*)> onLoad,
+                                                engine::Behaviour* routineCaller);
+  static engine::Routine LoadWeaponTextureAsync(WeaponData weapon, SoulbrandPart weaponGroup,
+                                                std::function<void(engine::Texture*)> onLoad,
+                                                engine::Behaviour* routineCaller);
+  static engine::Routine LoadLargeCharacterSprite(int64_t spriteId, std::function<void(engine::Sprite*)> onLoad);
+  // Ends at once and calls nothing back.
+  static engine::Routine LoadAssetAsyncDummy();
 
   // --- life ----------------------------------------------------------------------------------
   static void UnloadAll();
   void Dispose();
+  // Give the held assets back to the engine, which frees them once nothing else holds them.
+  template <class T>
+  static void UnloadResourcesAsset(engine::Ref<T>& asset) {
+    asset.Reset();
+  }
+  template <class C>
+  static void UnloadResourcesAssets(C& collection) {
+    collection.clear();
+  }
 
   std::vector<std::string>& loadedBudles() { return loadedBudles_; }
 
+  static void DescribeFields(auto& f) {
+    f.Field("burstIcon", &BattleResources::burstIcon);
+    f.Field("spriteAtlas", &BattleResources::spriteAtlas);
+    f.Field("attackedNumbers", &BattleResources::attackedNumbers);
+  }
+
  protected:
+  void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
   static std::vector<std::string> StageBundleNames(const std::vector<Label>& labels);
 
   std::shared_ptr<BattleAssets> battleAssets_;
-  std::map<std::string, std::unique_ptr<MapAssets>> mapAssets_;
-  std::map<int64_t, std::unique_ptr<ActorAssets>> characterAssets_;
-  std::map<int64_t, std::unique_ptr<ActorAssets>> enemyAssets_;
+  std::map<std::string, std::shared_ptr<MapAssets>> mapAssets_;
+  // Shared, so that loads started for a set stay safe when the set is dropped.
+  std::map<int64_t, std::shared_ptr<ActorAssets>> characterAssets_;
+  std::map<int64_t, std::shared_ptr<ActorAssets>> enemyAssets_;
   std::map<std::pair<int64_t, int32_t>, std::unique_ptr<SkillAssets>> buddyAssets_;
   std::vector<std::string> loadedBudles_;
+  std::unique_ptr<BattleResourceLoader> loader_;
+  std::unique_ptr<CachedEnemySkillRecipes> enemySkillRecipes_;
 };
 
 }  // namespace Battle

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ServiceSlot.h"
+#include "battle/resources/BattleResourcesUtility.h"
 #include "battle/resources/IWeaponAssetsLoader.h"
 #include "data/master/MasterData.h"
 #include "engine/Debug.h"
@@ -40,6 +41,8 @@ engine::Routine WeaponBuildUtility::CreateSimpleWeaponAsync(engine::Behaviour* r
                                                             std::string shieldResourceID,
                                                             std::function<void(SimpleWeapon*)> OnCreateSimpleWeapon,
                                                             WeaponForm weaponForm) {
+  // The bundles serve display weapons unless another loader was installed.
+  if (!app::ServiceSlot<IWeaponAssetsLoader>::Get()) BattleResourcesUtility::InstallWeaponAssetsLoader();
   IWeaponAssetsLoader* loader = app::ServiceSlot<IWeaponAssetsLoader>::Get();
   if (!loader || !routineCaller) co_return;
   engine::Ref<engine::SceneObject> caller = routineCaller->GetSceneObject();

@@ -26,8 +26,8 @@ class WeaponBuildUtility {
                                           const WeaponMeshData& shortMeshData, const WeaponMeshData& longMeshData,
                                           const WeaponMeshData& shieldMeshData, engine::Object* shortWeaponMotionSettings,
                                           WeaponForm defaultForm);
-  // The display weapon hangs under the caller's scene object. Without an installed loader, or
-  // when the weapon cannot be built, nothing is called back.
+  // The display weapon hangs under the caller's scene object; without another loader installed
+  // the bundles serve it. When the weapon cannot be built, nothing is called back.
   static engine::Routine CreateSimpleWeaponAsync(engine::Behaviour* routineCaller, SoulbrandType shortSoulbrandType,
                                                  std::string shortResourceID, SoulbrandType longSoulbrandType,
                                                  std::string longResourceID, SoulbrandType shieldSoulbrandType,

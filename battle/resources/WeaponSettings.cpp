@@ -1,0 +1,9 @@
+#include "battle/resources/WeaponSettings.h"
+
+#include "engine/SceneObject.h"
+
+namespace Battle {
+
+ENGINE_REGISTER_TYPE(WeaponSettings);
+
+}  // namespace Battle

@@ -1,0 +1,426 @@
+// A fixture battle loads through the resource cache and the asset-bundle manager, over bundles
+// packed by the project's packer and served by the scripted asset server (then from the cache):
+// its stage references, battle-wide set, effects, bundle settings, maps, and a character and two
+// enemies with their weapons, skills and headers; every reference the battle took is given back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ServiceSlot.h"
+#include "app/StartupInitializer.h"
+#include "battle/flow/ActorData.h"
+#include "battle/flow/BattleInfo.h"
+#include "battle/flow/IBattleResourceLoader.h"
+#include "battle/actors/Actor.h"
+#include "battle/turn/IEnemySkillRecipes.h"
+#include "battle/presentation/IEffectManager.h"
+#include "battle/resources/BattleAssetBundleSettings.h"
+#include "battle/resources/BattleAssets.h"
+#include "battle/resources/ActionHeader.h"
+#include "battle/resources/ActorAssets.h"
+#include "battle/resources/ActorModelRecipe.h"
+#include "battle/resources/BattleResources.h"
+#include "battle/resources/MapAssets.h"
+#include "battle/resources/MapRecipe.h"
+#include "data/assetbundles/AssetBundleManager.h"
+#include "data/assetbundles/IAssetBundleRetryDialog.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/bundles/BundleArchive.h"
+#include "platform/bundles/BundleCache.h"
+#include "platform/http/HttpClient.h"
+#include "tests/support/BundleFixtures.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/ScriptedAssetServer.h"
+
+namespace {
+
+using AssetBundles::AssetBundleManager;
+using Battle::BattleResources;
+namespace fs = std::filesystem;
+using Battle::ActorData;
+using Battle::SkillData;
+using Battle::SkillType;
+using GameDefine::ElementType;
+using GameDefine::SoulbrandType;
+
+class NoDialog : public AssetBundles::IAssetBundleRetryDialog {
+ public:
+  void OpenOk(const std::string&, const std::string&, std::function<void()>) override { ++opened; }
+  int opened = 0;
+};
+
+class CountingEffectManager : public Battle::Presentation::IEffectManager {
+ public:
+  void AddPoolEffect(engine::Object* effectTemplate) override { pooled.insert(effectTemplate->Name()); }
+  std::set<std::string> pooled;
+};
+
+// What the battle observed while it loaded.
+struct Observed {
+  int effectDuringRounds = -1;
+  int mapRecipeAfterBattleStart = -1;
+  int monstersInRound = -1;
+  bool settingsMissing = true;
+  bool failed = false;
+  bool done = false;
+};
+
+int Count(const std::string& formal) {
+  std::string error;
+  auto* b = AssetBundleManager::GetLoadedAssetBundle(formal, error, false);
+  return b ? b->m_ReferencedCount : 0;
+}
+
+// The battle states' side for one battle of two rounds, through the installed loader.
+engine::Routine LoadFixtureBattle(Battle::BattleInfo* info, Observed* seen) {
+  Battle::IBattleResourceLoader* loader = Battle::IBattleResourceLoader::Get();
+  bool failed = false;
+  co_await loader->LoadBattle(info, [&failed] { failed = true; });
+  seen->settingsMissing = BattleResources::BattleSettingsMissing();
+  seen->failed = failed;
+  if (failed) {
+    seen->done = true;
+    co_return;
+  }
+  // The actors and the HUD would be built here.
+  co_await loader->ReleaseBattleStart();
+  seen->mapRecipeAfterBattleStart = Count("map/recipe.bundle");
+
+  for (Battle::RoundInfo& round : info->rounds) {
+    co_await loader->LoadRound(&round);
+    seen->effectDuringRounds = Count("effect.bundle");
+    seen->monstersInRound = Count("sprite/monsters.bundle");
+  }
+  seen->done = true;
+}
+
+class FixtureBattleLoadTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::map<std::string, std::map<std::string, std::string>> bundles;
+    for (const auto* list : {&BattleResources::AssetBundleLabelsInfo_ForReferenceCountUpDown_BattleStateInit(),
+                             &BattleResources::AssetBundleLabelsInfo_ForReferenceCountUpDown_RoundStateInit()})
+      for (const auto& label : *list) bundles[*label.GetAssetBundleName()]["readme.txt"] = "stage bundle";
+    for (const auto* table :
+         {&BattleResources::BuffEffectAssetBundleNames(), &BattleResources::DebuffEffectAssetBundleNames()})
+      for (const auto& [kind, name] : *table) bundles["effect"][name + ".prefab"] = R"({"name": ")" + name + R"("})";
+    bundles["shared/effectshader"]["shader.txt"] = "effect shader";
+    if (withSettings_)
+      bundles["battle"]["battleassetbundlesettings.asset"] = R"({"type": "Battle.BattleAssetBundleSettings"})";
+    else
+      bundles["battle"]["readme.txt"] = "no settings";
+    bundles["cutscene/performancesettings"]["performancesettings.asset"] =
+        R"({"type": "Battle.PerformanceSettings", "fields": {"fixBuffEffectScaleKeyList": ["e001"],
+           "fixBuffEffectScaleValueList": [2.0]}})";
+    bundles["map/recipe"]["m001.asset"] = R"({"type": "Battle.MapRecipe", "fields": {"cameraFOV": 41}})";
+    bundles["map/recipe"]["m002.asset"] = R"({"type": "Battle.MapRecipe", "fields": {"cameraFOV": 52}})";
+    auto data = [](const std::string& type, const std::string& fields = "{}") {
+      return R"({"type": ")" + type + R"(", "fields": )" + fields + "}";
+    };
+    const std::string sprite = R"({"width": 4, "height": 4})";
+    const std::string header = data("Battle.ActionHeader");
+    // The character: icons, model recipe, weapons of three kinds, two active and two passive skills.
+    bundles["sprite/characters"]["cc007.sprite.json"] = sprite;
+    bundles["sprite/icons/characters"]["ci007.sprite.json"] = sprite;
+    bundles["sprite/largecharacters"]["cl007.sprite.json"] = sprite;
+    bundles["character/recipe/pc_0007"]["pc_0007.asset"] = data("Battle.ActorModelRecipe", R"({"skeletonType": 1})");
+    bundles["weapon/recipe"]["buster.asset"] = data("Battle.WeaponModelRecipe");
+    bundles["character/common/weaponsettings"]["buster.asset"] = data("Battle.WeaponSettings");
+    bundles["character/common/weaponsettings"]["sniper.asset"] = data("Battle.WeaponSettings");
+    for (const char* name : {"buster_normal_fire", "common_continue_first_buster", "skill_buster_fire_01",
+                             "ability_buster_02", "ability_buster_02_all_pladation"})
+      bundles["actionheader/character"][std::string(name) + ".asset"] = header;
+    bundles["actionheader/npc"]["passive_aura.asset"] = header;
+    bundles["skill/burst"]["burst_900.txt"] = R"({"name": "burst 900"})";
+    bundles["skill/ability"]["ability_123_03.txt"] = R"({"name": "ability 123"})";
+    bundles["skill/character"]["character_55.txt"] = R"({"name": "aura"})";
+    bundles["skill/character"]["character_56.txt"] = R"({"name": "quiet"})";
+    // Two enemies of one model, one per round.
+    bundles["sprite/monsters"]["ar_900.sprite.json"] = sprite;
+    bundles["sprite/monsters"]["ar_901.sprite.json"] = sprite;
+    bundles["enemy/recipe/em012"]["em012.asset"] = data("Battle.ActorModelRecipe");
+    bundles["skill/enemy"]["em012_00042.txt"] = "{}";
+    bundles["actionheader/enemy/em012"]["em012_00042.asset"] = header;
+
+    const fs::path served = tmp_.Path() / "served" / "Android";
+    std::vector<tools::BundlePacker::BundleFile> files;
+    for (const auto& [name, content] : bundles) {
+      const fs::path folder = tmp_.Path() / "content" / name;
+      for (const auto& [file, text] : content) test_support::WriteText(folder / file, text);
+      std::vector<std::string> deps;
+      if (name == "effect") deps.push_back("shared/effectshader.bundle");
+      files.push_back({name + ".bundle", test_support::PackBundle(folder, served / (name + ".bundle"), deps), deps});
+      bundleNames_.push_back(name + ".bundle");
+    }
+    // Weapon models are named by their content path, which the packer's file names cannot carry:
+    // these bundles are written with the archive writer the packer uses.
+    const std::string mesh =
+        R"({"name": "part", "children": [{"name": "mesh", "components": [{"type": "engine.SkinnedMeshRenderer"}]}]})";
+    const std::map<std::string, std::vector<engine::BundleArchive::InputAsset>> models{
+        {"weapon/model/blade/buster",
+         {{"assets/assetbundles/weapon/model/blade/buster/0123/blade.fbx", engine::BundleAssetType::Template, mesh},
+          {"assets/assetbundles/weapon/model/blade/buster/0123/texture/color2/blade.tga",
+           engine::BundleAssetType::Texture, R"({"width": 8, "height": 8})"}}},
+        {"weapon/model/nozzle/sniper",
+         {{"assets/assetbundles/weapon/model/nozzle/sniper/0204/nozzle.fbx", engine::BundleAssetType::Template, mesh}}},
+        {"weapon/model/shield/buckler",
+         {{"assets/assetbundles/weapon/model/shield/buckler/0305/shield.fbx", engine::BundleAssetType::Template, mesh}}},
+    };
+    for (const auto& [name, assets] : models) {
+      const fs::path file = served / (name + ".bundle");
+      ASSERT_TRUE(tools::BundlePacker::WriteFile(file, engine::BundleArchive::Write({}, assets, std::nullopt)));
+      files.push_back({name + ".bundle", file, {}});
+      bundleNames_.push_back(name + ".bundle");
+    }
+    std::string error;
+    auto manifest = tools::BundlePacker::PackManifest(files, &error);
+    ASSERT_TRUE(manifest) << error;
+    tools::BundlePacker::WriteFile(served / "Android", *manifest);
+    server_.ServeFolder("/1/Android/", served);
+  }
+
+  // One start of the client over the same cache folder, with a battle scene's store.
+  void Start() {
+    engine::World::Reset();
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    AssetBundleManager::SetDownloader(std::make_shared<platform::BundleCache>(tmp_.Path() / "cache", &http_));
+    dialog_ = std::make_shared<NoDialog>();
+    app::ServiceSlot<AssetBundles::IAssetBundleRetryDialog>::Set(dialog_);
+    effects_ = std::make_shared<CountingEffectManager>();
+    app::ServiceSlot<Battle::Presentation::IEffectManager>::Set(effects_);
+    AssetBundleManager::AllClear(true);
+    AssetBundleManager::SetSourceAssetBundleURL(server_.BaseUrl() + "/1/");
+    auto op = AssetBundleManager::Initialize(AssetBundles::Utility::GetPlatformName());
+    ASSERT_TRUE(Pump([&] { return op->IsDone(); }));
+    app::StartupInitializer::SetStartupSequence([](app::StartupInitializer& self) -> engine::Routine {
+      return [](app::StartupInitializer* s) -> engine::Routine {
+        s->isReady = true;
+        co_return;
+      }(&self);
+    });
+    app::StartupInitializer::Startup();
+    engine::SceneObject::Create("BattleResources")->AddComponent<BattleResources>();
+    Step();
+  }
+
+  bool Pump(const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      Step();
+      http_.Wait(2);
+    }
+    return done();
+  }
+
+  size_t BundleRequests() const {
+    size_t n = 0;
+    for (const auto& r : server_.Requests()) n += r.path != "/1/Android/Android";
+    return n;
+  }
+
+  static SkillData Skill(int32_t id, SkillType type, std::string recipeId, int32_t level, std::string header) {
+    SkillData s;
+    s.id = id;
+    s.type = type;
+    s.recipeId = std::move(recipeId);
+    s.level = level;
+    s.actionHeaderId = std::move(header);
+    return s;
+  }
+  static Battle::BattleInfo FixtureInfo() {
+    Battle::BattleInfo info;
+    info.maps = {Battle::MapInfo{"m001", nullptr}, Battle::MapInfo{"m002", nullptr}};
+    ActorData hero;
+    hero.type = Battle::ActorType::Player;
+    hero.id = 7;
+    hero.memberId = 1;
+    hero.modelId = "pc_0007";
+    hero.resourceId = "npc07";
+    hero.weaponShort = {SoulbrandType::Buster, ElementType::Fire, "01232"};
+    hero.weaponLong = {SoulbrandType::Sniper, ElementType::Fire, "02040"};
+    hero.weaponShield = {SoulbrandType::Buckler, ElementType::None, "0305"};
+    hero.defaultForm = Battle::WeaponForm::Short;
+    hero.activeSkills = {Skill(11, SkillType::Burst, "900", 0, "Skill_Blade_Elementals_01"),
+                         Skill(12, SkillType::Ability, "123", 3, "Ability_Weapon_02")};
+    hero.passiveSkills = {Skill(21, SkillType::Character, "55", 0, "Passive_Aura"),
+                          Skill(22, SkillType::Character, "56", 0, "")};
+    info.characters.push_back({nullptr, hero});
+    info.rounds.resize(2);
+    for (int32_t round = 0; round < 2; ++round) {
+      ActorData enemy;
+      enemy.type = Battle::ActorType::Zako;
+      enemy.id = 900 + round;
+      enemy.memberId = 3 + round;
+      enemy.modelId = "em012";
+      enemy.activeSkills = {Skill(42, SkillType::Enemy, "", 0, "")};
+      info.rounds[round].enemies.push_back({nullptr, enemy});
+    }
+    return info;
+  }
+
+  // Runs the whole battle's loads, then its end and its leaving.
+  void PlayBattle(Battle::BattleInfo& info, Observed& seen) {
+    BattleResources* store = BattleResources::Instance();
+    ASSERT_NE(store, nullptr);
+    store->StartRoutine(LoadFixtureBattle(&info, &seen));
+    ASSERT_TRUE(Pump([&] { return seen.done; }));
+    Pump([] { return false; }, 10);  // loads the actor loader started beside its routine
+    for (Battle::MapInfo& map : info.maps) {
+      ASSERT_NE(map.assets, nullptr) << map.resourceID;
+      EXPECT_EQ(map.assets.get(), BattleResources::GetMapAssets(map.resourceID));
+      ASSERT_TRUE(map.assets->recipe) << map.resourceID;
+    }
+    EXPECT_FLOAT_EQ(BattleResources::GetMapAssets("m001")->recipe->cameraFOV, 41);
+    EXPECT_FLOAT_EQ(BattleResources::GetMapAssets("m002")->recipe->cameraFOV, 52);
+    ASSERT_NE(BattleResources::GetBattleAssets(), nullptr);
+    ASSERT_TRUE(BattleResources::GetBattleAssets()->performanceSettings);
+    EXPECT_EQ(store->buffEffectAssets.size(), BattleResources::BuffEffectAssetBundleNames().size());
+    EXPECT_EQ(store->debuffEffectAssets.size(), BattleResources::DebuffEffectAssetBundleNames().size());
+
+    ASSERT_EQ(info.characters.size(), 1u);
+    const std::shared_ptr<Battle::ActorAssets> hero = info.characters[0].assets;
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->icon->Name(), "cc007");
+    EXPECT_EQ(hero->miniIcon->Name(), "ci007");
+    EXPECT_EQ(hero->fullBodySprite->Name(), "cl007");
+    ASSERT_TRUE(hero->recipe);
+    EXPECT_EQ(hero->recipe->SkeletonType(), Battle::ActorModelSkeletonType::Character_Female);
+    EXPECT_TRUE(hero->weapon.baseRecipe);
+    EXPECT_TRUE(hero->weapon.shortSettings);
+    EXPECT_TRUE(hero->weapon.longSettings);
+    EXPECT_TRUE(hero->weapon.shortNormalAttack);
+    EXPECT_TRUE(hero->weapon.continueHeaderFirst);
+    EXPECT_TRUE(hero->weapon.shortModel._meshParent);
+    EXPECT_TRUE(hero->weapon.shortModel._texture);
+    EXPECT_TRUE(hero->weapon.longModel._meshParent);
+    EXPECT_TRUE(hero->weapon.shieldModel._meshParent);
+    ASSERT_EQ(hero->skills.size(), 2u);
+    for (const auto& skill : hero->skills) {
+      EXPECT_TRUE(skill->recipe);
+      EXPECT_TRUE(skill->actionHeader);
+    }
+    EXPECT_TRUE(hero->allBurstChargeActionHeader);
+    ASSERT_EQ(hero->passiveSkills.size(), 2u);
+    EXPECT_TRUE(hero->passiveSkills[0]->actionHeader);
+
+    for (int round = 0; round < 2; ++round) {
+      const std::shared_ptr<Battle::ActorAssets> enemy = info.rounds[round].enemies[0].assets;
+      ASSERT_NE(enemy, nullptr) << round;
+      EXPECT_EQ(enemy->icon->Name(), "ar_90" + std::to_string(round));
+      EXPECT_FALSE(enemy->miniIcon);  // enemies have no mini icon
+      EXPECT_TRUE(enemy->recipe);
+      ASSERT_EQ(enemy->skills.size(), 1u);
+      EXPECT_TRUE(enemy->skills[0]->recipe);
+      EXPECT_TRUE(enemy->skills[0]->actionHeader);
+    }
+    EXPECT_EQ(info.rounds[0].enemies[0].assets, BattleResources::GetSharedActorAssets(info.rounds[0].enemies[0].data));
+
+    // The enemy planner reads an enemy's recipes from its cached set.
+    auto* enemy = engine::SceneObject::Create("enemy")->AddComponent<Battle::Actor>();
+    enemy->Initialize(info.rounds[1].enemies[0].data, info.rounds[1].enemies[0].assets);
+    Battle::IEnemySkillRecipes* recipes = Battle::IEnemySkillRecipes::Get();
+    ASSERT_NE(recipes, nullptr);
+    EXPECT_EQ(recipes->Recipe(enemy, 0), info.rounds[1].enemies[0].assets->skills[0]->recipe.get());
+    EXPECT_NE(recipes->Recipe(enemy, 0), nullptr);
+    EXPECT_EQ(recipes->Recipe(enemy, 1), nullptr);
+    EXPECT_EQ(recipes->Recipe(enemy, -1), nullptr);
+
+    // The battle ends: the during-battle reference goes back without a wait; then it is left.
+    Battle::IBattleResourceLoader* loader = Battle::IBattleResourceLoader::Get();
+    loader->EndBattle();
+    EXPECT_EQ(Count("effect.bundle"), 0);
+    loader->LeaveBattle();
+    EXPECT_EQ(BattleResources::GetBattleAssets(), nullptr);
+  }
+
+  void ExpectEveryReferenceBack() {
+    for (const std::string& name : bundleNames_) EXPECT_EQ(Count(name), 0) << name;
+    EXPECT_TRUE(AssetBundleManager::GetFailedAssetBundleNamesAndErrorClear().empty());
+    EXPECT_EQ(dialog_->opened, 0);
+  }
+
+  bool withSettings_ = true;
+  test_support::TempFolder tmp_;
+  test_support::ScriptedAssetServer server_;
+  platform::HttpClient http_;
+  std::shared_ptr<NoDialog> dialog_;
+  std::shared_ptr<CountingEffectManager> effects_;
+  std::vector<std::string> bundleNames_;
+};
+
+TEST_F(FixtureBattleLoadTest, ABattleLoadsFromTheServerThenFromTheCacheAndGivesEveryReferenceBack) {
+  Start();
+  Battle::BattleInfo info = FixtureInfo();
+  Observed seen;
+  PlayBattle(info, seen);
+  EXPECT_FALSE(seen.settingsMissing);
+  EXPECT_EQ(seen.mapRecipeAfterBattleStart, 0);
+  EXPECT_EQ(seen.effectDuringRounds, 1);  // only the during-battle reference
+  EXPECT_EQ(seen.monstersInRound, 0);
+  std::set<std::string> templates;
+  for (const auto* table : {&BattleResources::BuffEffectAssetBundleNames(), &BattleResources::DebuffEffectAssetBundleNames()})
+    for (const auto& [kind, name] : *table) templates.insert(name);
+  EXPECT_EQ(effects_->pooled, templates);
+  ExpectEveryReferenceBack();
+  EXPECT_GT(BundleRequests(), 0u);
+  // Each bundle came down once although three stage lists name the effect bundle.
+  for (const std::string& name : bundleNames_) EXPECT_LE(server_.RequestCount("/1/Android/" + name), 1u) << name;
+
+  // The next start plays the same battle from the cache alone.
+  server_.ClearRequests();
+  Start();
+  Battle::BattleInfo again = FixtureInfo();
+  Observed seenAgain;
+  PlayBattle(again, seenAgain);
+  EXPECT_EQ(BundleRequests(), 0u);
+  ExpectEveryReferenceBack();
+}
+
+class FixtureBattleWithoutSettingsTest : public FixtureBattleLoadTest {
+ protected:
+  FixtureBattleWithoutSettingsTest() { withSettings_ = false; }
+};
+
+TEST_F(FixtureBattleWithoutSettingsTest, MissingBundleSettingsTakeTheSetUpToItsErrorPath) {
+  Start();
+  Battle::BattleInfo info = FixtureInfo();
+  Observed seen;
+  BattleResources::Instance()->StartRoutine(LoadFixtureBattle(&info, &seen));
+  ASSERT_TRUE(Pump([&] { return seen.done; }));
+  EXPECT_TRUE(seen.settingsMissing);
+  EXPECT_TRUE(seen.failed);
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, "battle bundle settings missing"));
+  // Nothing after the settings was loaded, and the references were given back before the error.
+  EXPECT_EQ(info.maps[0].assets, nullptr);
+  EXPECT_EQ(info.characters[0].assets, nullptr);
+  ExpectEveryReferenceBack();
+  Battle::IBattleResourceLoader::Get()->LeaveBattle();
+  ExpectEveryReferenceBack();
+}
+
+TEST_F(FixtureBattleLoadTest, ABattleLeftHalfWayGivesBackWhatItTook) {
+  Start();
+  Battle::BattleInfo info = FixtureInfo();
+  Battle::IBattleResourceLoader* loader = Battle::IBattleResourceLoader::Get();
+  ASSERT_NE(loader, nullptr);
+  bool failed = false;
+  auto run = BattleResources::Instance()->StartRoutine(loader->LoadBattle(&info, [&failed] { failed = true; }));
+  ASSERT_TRUE(Pump([&] { return !run.IsRunning(); }));
+  EXPECT_FALSE(failed);
+  ASSERT_NE(info.characters[0].assets, nullptr);
+  EXPECT_GT(Count("map/recipe.bundle"), 0);  // the battle-start reference is still held
+  loader->LeaveBattle();
+  Pump([] { return false; }, 10);
+  ExpectEveryReferenceBack();
+  // A second leave has nothing left to give back.
+  loader->LeaveBattle();
+  ExpectEveryReferenceBack();
+}
+
+}  // namespace
