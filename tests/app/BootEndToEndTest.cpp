@@ -11,6 +11,7 @@
 #include "app/ApplicationEnvironment.h"
 #include "app/LocalAdvertisingIdentifier.h"
 #include "app/EscapeButtonObserver.h"
+#include "app/ICommonStatusBar.h"
 #include "app/GameManager.h"
 #include "app/IHelpDialogManager.h"
 #include "app/InputController.h"
@@ -231,6 +232,24 @@ TEST_F(BootEndToEndTest, TheRestartResetsClockInputTextsAndHelpBeforeTheNewRun) 
   ASSERT_TRUE(PumpUntilReady());
   EXPECT_EQ(startup->RunCount(), 2);
   EXPECT_TRUE(app::GameTextManager::Instance()->IsTextExist("m_boot_ready")) << "the new run loads the bundle texts again";
+}
+
+class RecordingStatusBar : public app::ICommonStatusBar {
+ public:
+  void Create() override { calls.push_back("create"); }
+  void SetPlayerFace() override { calls.push_back("face"); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(BootEndToEndTest, EachRunEndsByMakingTheLobbyStatusBarAndShowingThePlayerFace) {
+  auto bar = std::make_shared<RecordingStatusBar>();
+  app::ServiceSlot<app::ICommonStatusBar>::Set(bar);
+  StartupInitializer* startup = Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  EXPECT_EQ(bar->calls, (std::vector<std::string>{"create", "face"}));
+  StartupInitializer::Restartup();
+  ASSERT_TRUE(Pump([&] { return startup->RunCount() == 2 && GameApp::isReady(); }));
+  EXPECT_EQ(bar->calls, (std::vector<std::string>{"create", "face", "create", "face"}));
 }
 
 TEST_F(BootEndToEndTest, TheBundleAssetsLoadOncePerRun) {
