@@ -28,6 +28,7 @@
 #include "battle/skill/ActorSkillEffectTrigger.h"
 #include "battle/skill/SkillEffectSchedule.h"
 #include "battle/skill/SkillRecipe.h"
+#include "tests/support/WholeBattle.h"
 #include "battle/turn/TurnSequence.h"
 #include "engine/FrameDriver.h"
 #include "engine/SceneObject.h"
@@ -374,5 +375,31 @@ void BM_FormatResourceNames(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FormatResourceNames)->Unit(benchmark::kMillisecond);
+
+// The seeded battle from the scene's start to its Quit, with presentations that take no time:
+// the battle, round and actor machines, every turn, action, hit and death, and the report.
+void BM_WholeBattle(benchmark::State& state) {
+  const auto description =
+      Battle::testing::WholeBattle::LoadDescription(std::string(GAME_SOURCE_DIR) + "/tests/battle/data/whole_battle.json");
+  Battle::testing::WholeBattle::Options options;
+  options.presentationSeconds = 0;
+  options.record = false;
+  int64_t frames = 0;
+  int64_t battles = 0;
+  int64_t rounds = 0;
+  for (auto _ : state) {
+    Battle::testing::WholeBattle battle(description, options);
+    battle.Build();
+    if (!battle.Run()) state.SkipWithError("the battle never quit");
+    frames += battle.frames;
+    rounds += battle.manager() ? battle.manager()->CurrentRound() : 0;
+    ++battles;
+  }
+  engine::World::Reset();
+  state.counters["battles_per_s"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
+  state.counters["frames_per_battle"] = battles ? static_cast<double>(frames) / static_cast<double>(battles) : 0;
+  state.counters["rounds_per_battle"] = battles ? static_cast<double>(rounds) / static_cast<double>(battles) : 0;
+}
+BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
