@@ -228,15 +228,8 @@ class RoundFlowFixture : public TurnFixture {
     // The actors read the round's state as the battle manager reports it.
     machine->OnChangeState().Add([this](RoundState, RoundState entered) {
       battle->round = entered;
-      states.push_back(entered);
     });
   }
-  void TearDown() override {
-    RoundFlowFixture* self = this;
-    (void)self;
-    TurnFixture::TearDown();
-  }
-
   static ActorInfo Enemy(const std::string& name, ActorType type = ActorType::Zako) {
     ActorInfo info;
     info.data = Data(type, name);
@@ -311,7 +304,6 @@ class RoundFlowFixture : public TurnFixture {
   std::vector<std::unique_ptr<MapRecipe>> recipes;
   std::vector<Actor*> built;
   std::vector<Actor*> party;
-  std::vector<RoundState> states;
 };
 
 }  // namespace Battle::testing

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/ActorStateDead.h"
+#include "battle/actors/ActorStateDeadWait.h"
+#include "battle/actors/IBattleInterfacePanels.h"
 #include "battle/flow/BattleTime.h"
 #include "battle/resources/MapField.h"
 #include "outgame/lobby/LoadingObjectPool.h"
@@ -364,6 +367,71 @@ TEST_F(RoundFlowTest, MainStopsListeningWhenLeft) {
   EXPECT_EQ(State(), RoundState::Quit);
   turns->onNextTurn().Invoke(1, false);
   EXPECT_EQ(party[0]->status()->skill(0)->cp(), 0);
+}
+
+TEST_F(RoundFlowTest, TheLastEnemysDeathHidesThePanelEndsTheRoundAndFinishesOnTheSecondUpdate) {
+  struct Panels : IBattleInterfacePanels {
+    void CloseTurnActionPanel() override { ++closes; }
+    int closes = 0;
+  };
+  auto panels = std::make_shared<Panels>();
+  app::ServiceSlot<IBattleInterfacePanels>::Set(panels);
+  for (auto& [state, behaviour] : states) {
+    if (state == ActorState::DeadWait) behaviour = std::make_unique<ActorStateDeadWait>();
+    if (state == ActorState::Dead) behaviour = std::make_unique<ActorStateDead>();
+  }
+  AddMembers(1);
+  Actor* first = MakeEnemy("first");
+  Actor* last = MakeEnemy("last");
+  Enter(RoundState::Main);
+  Step(2);
+  ASSERT_EQ(StateOf(last), ActorState::Idle);
+  auto die = [&](Actor* enemy) {
+    enemy->status()->SetHp(0);
+    Step(1);
+    enemy->stateMachine()->SetState(ActorState::Dead);
+  };
+  die(first);
+  EXPECT_EQ(panels->closes, 0);
+  EXPECT_EQ(State(), RoundState::Main);
+  int updates = 0, finishedAt = -1;
+  last->events()->onDeadFinish().Add([&] { finishedAt = updates; });
+  die(last);
+  EXPECT_EQ(panels->closes, 1);
+  EXPECT_EQ(State(), RoundState::End);
+  EXPECT_FALSE(manager->lose);
+  // The death script has ended before the first update.
+  ASSERT_FALSE(camera->deaths.empty());
+  camera->deaths.back()();
+  for (updates = 1; updates <= 5 && finishedAt < 0; ++updates) Step(1);
+  EXPECT_EQ(finishedAt, 2);
+}
+
+TEST_F(RoundFlowTest, AContinueAfterALossResumesMainWithTheSameEnemies) {
+  AddMembers(1);
+  Actor* enemy = MakeEnemy("enemy");
+  engine::Ref<Actor> enemyRef(enemy);
+  int starts = 0;
+  BattleEvents::onRoundStart()->Add([&](int) { ++starts; });
+  Enter(RoundState::Main);
+  Kill(party[0]);
+  BattleEvents::onActorDead()->Invoke(party[0]);
+  Step(3);
+  EXPECT_EQ(State(), RoundState::End);
+  EXPECT_FALSE(machine->Enabled());
+  EXPECT_TRUE(manager->lose);
+
+  // What the battle manager's continue does once the characters are back.
+  party[0]->stateMachine()->SetState(ActorState::Idle);
+  manager->lose = false;
+  machine->SetEnabled(true);
+  machine->SetState(RoundState::Main);
+  EXPECT_EQ(starts, 2) << "Main's enter work runs again";
+  EXPECT_TRUE(enemyRef);
+  Kill(enemy);
+  BattleEvents::onActorDead()->Invoke(enemy);
+  EXPECT_EQ(State(), RoundState::End);
+  EXPECT_FALSE(manager->lose);
 }
 
 // --- End and Quit ------------------------------------------------------------------------------
