@@ -286,6 +286,30 @@ TEST_F(RoundFlowTest, TheBiggestEnemyIsTheTallestLivingOneAndTheFirstAmongEquals
   EXPECT_EQ(start->GetBiggestEnemy(), a);
 }
 
+TEST_F(RoundFlowTest, TheOpeningsTimesComeFromTheBehaviourAsset) {
+  RoundStateStart asset;
+  EXPECT_FLOAT_EQ(asset.fadeInTime, 1.0f);
+  EXPECT_FLOAT_EQ(asset.delayAnnounce, 1.5f);
+  asset.fadeInTime = 0.5f;
+  asset.delayAnnounce = 0.25f;
+  std::unique_ptr<RoundStateStart> copy = engine::CloneAsset(asset);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FLOAT_EQ(copy->fadeInTime, 0.5f);
+  EXPECT_FLOAT_EQ(copy->delayAnnounce, 0.25f);
+}
+
+TEST(PositionInfoTest, OnlyPartiesOfOneToThreeHavePositions) {
+  PositionInfo info;
+  info.characterFrom = {{{1, 0, 0}}, {{2, 0, 0}, {3, 0, 0}}, {{4, 0, 0}, {5, 0, 0}, {6, 0, 0}}};
+  info.characterTo = {{{7, 0, 0}}};
+  info.enemyTo = {{{8, 0, 0}}};
+  EXPECT_EQ(info.GetPositionList(2, false, false), (std::vector<Vector3>{{2, 0, 0}, {3, 0, 0}}));
+  EXPECT_EQ(info.GetPositionList(1, true, false), (std::vector<Vector3>{{7, 0, 0}}));
+  EXPECT_EQ(info.GetPositionList(1, true, true), (std::vector<Vector3>{{8, 0, 0}}));
+  for (int count : {0, 4, -1}) EXPECT_TRUE(info.GetPositionList(count, false, false).empty()) << count;
+  EXPECT_TRUE(info.GetPositionList(2, true, false).empty()) << "a layout without that party size";
+}
+
 // --- Main --------------------------------------------------------------------------------------
 
 TEST_F(RoundFlowTest, MainRaisesTheRoundEventsAndHandsOutTurns) {
