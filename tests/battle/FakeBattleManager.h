@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/flow/IBattleManager.h"
+#include "battle/flow/StateMachine.h"
 #include "battle/resources/MapField.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
@@ -28,6 +29,8 @@ class FakeBattleManager : public engine::Behaviour, public IBattleManager {
   engine::Ref<engine::SceneObject> cameraSet;
   IBattlePositionFactory* positions = nullptr;
   engine::Event<RoundState, RoundState> roundStateChange;
+  // When set, the round state and its change event are the machine's.
+  engine::Ref<StateMachine<RoundState>> roundMachine;
 
   int32_t RoundCount() const override { return info.RoundCount(); }
   int32_t roundNumber() const override { return round; }
@@ -58,11 +61,16 @@ class FakeBattleManager : public engine::Behaviour, public IBattleManager {
   bool SkillCTSEAlreadyDone() const override { return skillCTSEAlreadyDone; }
   void SetSkillCTSEAlreadyDone(bool done) override { skillCTSEAlreadyDone = done; }
   void EvaluateInvokedForceActivation() override { ++evaluateCount; }
-  RoundState CurrentRoundState() const override { return roundState; }
+  RoundState CurrentRoundState() const override { return roundMachine ? roundMachine->CurrentState() : roundState; }
   RoundStateChangeToken AddOnRoundStateChange(std::function<void(RoundState, RoundState)> listener) override {
-    return roundStateChange.Add(std::move(listener));
+    return roundMachine ? roundMachine->OnChangeState().Add(std::move(listener)) : roundStateChange.Add(std::move(listener));
   }
-  void RemoveOnRoundStateChange(RoundStateChangeToken token) override { roundStateChange.Remove(token); }
+  void RemoveOnRoundStateChange(RoundStateChangeToken token) override {
+    if (roundMachine)
+      roundMachine->OnChangeState().Remove(token);
+    else
+      roundStateChange.Remove(token);
+  }
 };
 
 }  // namespace Battle::testing
