@@ -43,7 +43,7 @@ class FakeBattleFlowServices : public IBattleFlowServices {
   }
   void CreateMap(const BattleInfo&) override { Log("map"); }
   void SetUpCharacter(Actor& character, const ActorInfo&, int32_t index) override {
-    Log("character " + std::to_string(index) + " " + character.Name());
+    Log("character " + std::to_string(index) + " " + Named(&character));
   }
   void CreateBuddiesAndInterface(const BattleInfo&) override { Log("buddies and interface"); }
   void SceneReady() override { Log("scene ready"); }
@@ -85,7 +85,7 @@ class FakeBattleFlowServices : public IBattleFlowServices {
   // --- outcome presentation ---------------------------------------------------------------
   Actor* ChoiceWinPerformer() override { return nullptr; }
   void PlayWin(Actor* performer, std::function<void()> onFinish) override {
-    Log("win by " + (performer ? performer->Name() : std::string("nobody")));
+    Log("win by " + (performer ? Named(performer) : std::string("nobody")));
     winPlaying = true;
     After(presentationSeconds, [this, onFinish = std::move(onFinish)] {
       winPlaying = false;
@@ -98,13 +98,13 @@ class FakeBattleFlowServices : public IBattleFlowServices {
     After(presentationSeconds, std::move(onFinish));
   }
   void PlayDowning(Actor* character) override {
-    Log("downing " + character->Name());
+    Log("downing " + Named(character));
     fallen.emplace_back(character);
   }
   void PlayContinue(Actor* character, bool isFirst, std::function<void()> onFinish) override {
     const bool marked = IsFallen(character);
     if (isFirst && !marked) return;  // an unmarked character hides and never calls back
-    Log(std::string(isFirst ? "continue 1 " : "continue 2 ") + character->Name());
+    Log(std::string(isFirst ? "continue 1 " : "continue 2 ") + Named(character));
     After(presentationSeconds, std::move(onFinish));
   }
   void PlayContinueCutScene() override {
@@ -190,10 +190,12 @@ class FakeBattleFlowServices : public IBattleFlowServices {
   int coinReads = 0;
   int actionSelections = 0;
   std::vector<engine::Ref<Actor>> fallen;
+  std::function<std::string(Actor*)> namer;
   // Where log lines also go, e.g. the battle's event log.
   std::function<void(const std::string&)> sink;
 
  private:
+  std::string Named(Actor* a) const { return namer ? namer(a) : a->Name(); }
   void Log(std::string line) {
     if (sink) sink(line);
     log.push_back(std::move(line));

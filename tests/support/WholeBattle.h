@@ -69,6 +69,7 @@
 #include "tests/battle/actors/FakeSystemParameterLimits.h"
 #include "tests/battle/turn/FakePerformancePresentation.h"
 #include "tests/support/FakeActorServices.h"
+#include "tests/support/FakeRoundServices.h"
 #include "tests/support/WholeBattleFakes.h"
 
 namespace Battle::testing {
@@ -178,13 +179,19 @@ class WholeBattle {
     look.appearSeconds = options_.presentationSeconds;
     FakePerformancePresentation::Install().scriptTime = options_.presentationSeconds;
     auto record = [this](std::string line) { Record(std::move(line)); };
-    app::ServiceSlot<IActorActions>::Set(std::make_shared<CombatActions>(options_.presentationSeconds, record));
+    names_ = std::make_shared<ActorNames>();
+    app::ServiceSlot<IActorActions>::Set(std::make_shared<CombatActions>(options_.presentationSeconds, record, names_));
     app::ServiceSlot<IActorDeathPresentation>::Set(std::make_shared<TimedDeathPresentation>(options_.presentationSeconds));
     app::ServiceSlot<ITurnServices>::Set(std::make_shared<AutoTurnServices>());
     app::ServiceSlot<ITurnActionPresentation>::Set(std::make_shared<TimedTurnActionPresentation>(options_.presentationSeconds));
-    InstallRoundPresentation(options_.presentationSeconds, record);
+    auto* host = engine::SceneObject::Create("RoundPresentation")->AddComponent<RoundTestHost>();
+    auto* camera = engine::SceneObject::Create("BattleCamera")->GetTransform();
+    auto& round = FakeRoundPresentation::Install(camera, host);
+    for (auto& [name, length] : round.lengths) length *= options_.presentationSeconds;
+    app::ServiceSlot<IBattlePositionFactory>::Set(std::make_shared<FakePositionFactory>());
+    FakeRoundResources::Install().frames = options_.presentationSeconds > 0 ? 1 : 0;
     TurnActionFactory::Install();
-    TurnActorBuilder::Install(std::make_shared<BattleActorModel>(record));
+    TurnActorBuilder::Install(std::make_shared<BattleActorModel>(record, names_));
 
     flow = &FakeBattleFlowServices::Install();
     flow->tipsSeconds = options_.presentationSeconds;
@@ -193,6 +200,7 @@ class WholeBattle {
     flow->serverCoins = options_.coins;
     flow->autoAnswer = true;
     flow->sink = record;
+    flow->namer = [names = names_](Actor* a) { return NameOf(*names, a); };
 
     auto backend = std::make_shared<InstantBackend>();
     app::ServiceSlot<IBattleControllerBackend>::Set(backend);
@@ -255,10 +263,14 @@ class WholeBattle {
     turns->onStartTurn().Add([this](int32_t turn, bool instant) {
       Record("turn " + std::to_string(turn) + (instant ? " instant" : ""));
     });
-    BattleEvents::onActorDead()->Add([this](Actor* a) { Record("dead " + (a ? a->Name() : std::string("?"))); });
+    BattleEvents::onActorDead()->Add([this](Actor* a) { Record("dead " + NameOf(*names_, a)); });
     BattleEvents::onRoundStart()->Add([this](int r) { Record("round start " + std::to_string(r)); });
     BattleEvents::onRoundEnd()->Add([this](int r) { Record("round end " + std::to_string(r)); });
-    BattleEvents::onFinishedContinue()->Add([this] { Record("continued"); });
+    // A continue switches auto play off; the player switches it on again.
+    BattleEvents::onFinishedContinue()->Add([this] {
+      Record("continued; auto play on");
+      manager_->SetAutoMode(AutoMode::Full);
+    });
   }
 
   static std::string Name(BattleState s) {
@@ -276,6 +288,7 @@ class WholeBattle {
   RoundStateMachine* round_ = nullptr;
   BattleManager* manager_ = nullptr;
   std::vector<std::unique_ptr<RoundStateBehaviour>> roundStates_;
+  std::shared_ptr<ActorNames> names_;
 };
 
 }  // namespace Battle::testing

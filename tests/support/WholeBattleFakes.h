@@ -3,6 +3,7 @@
 // hit as the real action scripts' events would, automatic turns, and the actor model step that
 // gives every actor its states. Every record goes to the battle's log.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,6 +44,14 @@
 namespace Battle::testing {
 
 using Recorder = std::function<void(std::string)>;
+// The names of the description, by actor: a party member's own name is a text label.
+using ActorNames = std::map<const Actor*, std::string>;
+
+inline std::string NameOf(const ActorNames& names, Actor* actor) {
+  if (!actor) return "nobody";
+  auto it = names.find(actor);
+  return it == names.end() ? actor->Name() : it->second;
+}
 
 inline engine::Routine CallAfterBattleTime(float seconds, std::function<void()> f) {
   if (seconds > 0) co_await WaitBattleTime(seconds);
@@ -66,7 +75,8 @@ class RoundAwareContext : public FakeActorBattleContext {
 // target at its start, as the script's hit event would.
 class CombatActions : public IActorActions {
  public:
-  CombatActions(float seconds, Recorder record) : seconds_(seconds), record_(std::move(record)) {}
+  CombatActions(float seconds, Recorder record, std::shared_ptr<ActorNames> names)
+      : seconds_(seconds), record_(std::move(record)), names_(std::move(names)) {}
   void Attack(Actor& actor) override { Play(actor, "attacks", 1.0f); }
   void ActiveSkill(Actor& actor, int32_t index, bool, bool) override {
     const auto& skills = actor.Skills();
@@ -88,11 +98,11 @@ class CombatActions : public IActorActions {
       HitInfo hit;
       const bool landed = target->Hit(attack, hit);
       const int32_t after = st ? st->hp() : 0;
-      record_(actor.Name() + " " + verb + " " + target->Name() + ": " +
+      record_(NameOf(*names_, &actor) + " " + verb + " " + NameOf(*names_, target) + ": " +
               (landed ? std::to_string(before - after) + " damage" + (attack.critical ? " critical" : "") : "miss") +
               ", hp " + std::to_string(before) + " -> " + std::to_string(after));
     } else {
-      record_(actor.Name() + " " + verb + " nobody");
+      record_(NameOf(*names_, &actor) + " " + verb + " nobody");
     }
     engine::Ref<Actor> self(&actor);
     actor.StartRoutine(CallAfterBattleTime(seconds_, [self] {
@@ -101,11 +111,12 @@ class CombatActions : public IActorActions {
     }));
   }
   void Finish(Actor& actor, const std::string& what) {
-    record_(actor.Name() + " " + what);
+    record_(NameOf(*names_, &actor) + " " + what);
     if (ActorEvents* e = actor.events()) e->onFinishScript().Invoke(nullptr);
   }
   float seconds_;
   Recorder record_;
+  std::shared_ptr<ActorNames> names_;
 };
 
 class TimedDeathPresentation : public IActorDeathPresentation {
@@ -180,7 +191,8 @@ class TimedTurnActionPresentation : public ITurnActionPresentation {
 // changes.
 class BattleActorModel : public IActorBuilder {
  public:
-  explicit BattleActorModel(Recorder record) : record_(std::move(record)) {
+  BattleActorModel(Recorder record, std::shared_ptr<ActorNames> names)
+      : record_(std::move(record)), names_(std::move(names)) {
     states_.emplace_back(ActorState::Init, std::make_unique<ActorStateInit>());
     states_.emplace_back(ActorState::Idle, std::make_unique<ActorStateIdle>());
     states_.emplace_back(ActorState::Action, std::make_unique<ActorStateAction>());
@@ -197,14 +209,15 @@ class BattleActorModel : public IActorBuilder {
     if (ActorStateMachine* machine = actor.GetComponent<ActorStateMachine>())
       for (auto& [state, behaviour] : states_) machine->AddState(state, behaviour.get(), true);
   }
-  void BuildActions(Actor& actor, const ActorInfo&) override {
-    record_("enter " + actor.Name());
+  void BuildActions(Actor& actor, const ActorInfo& info) override {
+    (*names_)[&actor] = info.data.name;
+    record_("enter " + info.data.name);
     ActorStateMachine* machine = actor.stateMachine();
     if (!machine) return;
-    engine::Ref<Actor> self(&actor);
     Recorder record = record_;
-    machine->OnChangeState().Add([self, record](ActorState from, ActorState to) {
-      if (self) record("  " + self->Name() + " " + Name(from) + " -> " + Name(to));
+    std::string name = info.data.name;
+    machine->OnChangeState().Add([name, record](ActorState from, ActorState to) {
+      record("  " + name + " " + Name(from) + " -> " + Name(to));
     });
   }
 
@@ -216,6 +229,7 @@ class BattleActorModel : public IActorBuilder {
     return i >= 0 && i <= 10 ? names[i] : std::to_string(i);
   }
   Recorder record_;
+  std::shared_ptr<ActorNames> names_;
   std::vector<std::pair<ActorState, std::unique_ptr<ActorStateBehaviour>>> states_;
 };
 
