@@ -7,6 +7,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/ForceActivation.h"
+#include "battle/actors/IActorBuilder.h"
 #include "battle/flow/BattleCounter.h"
 #include "battle/flow/BattleEvents.h"
 #include "battle/flow/BattleTime.h"
@@ -14,6 +15,7 @@
 #include "battle/flow/OptionUtility.h"
 #include "battle/flow/SharedObject.h"
 #include "battle/flow/WaitBattleTime.h"
+#include "battle/turn/TurnActorBuilder.h"
 #include "data/records/RecordBanker.h"
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
@@ -59,6 +61,9 @@ void BattleManager::Awake() {
   Create(false, GetSceneObject());
   app::ServiceSlot<IBattleManager>::Set(this, this);
   app::ServiceSlot<IBattleAutoMode>::Set(this, this);
+  // Actors built for this battle get their command holder and side's planner, unless the scene
+  // installed a builder of its own.
+  if (!IActorBuilder::Get()) TurnActorBuilder::Install();
 }
 
 void BattleManager::OnEnable() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/flow/BattleCommandHolder.h"
 #include "battle/flow/BattleCounter.h"
+#include "battle/turn/CharacterTurnAction.h"
 #include "battle/flow/BattleStateEnd.h"
 #include "battle/flow/BattleStateInit.h"
 #include "battle/flow/BattleStateQuit.h"
@@ -140,6 +142,11 @@ TEST_F(BattleFlowTest, StartUpWaitsForTheAppBuildsOneCharacterPerFrameAndEntersM
   // Two players: the later one leads the buddies.
   EXPECT_EQ(battleManager->DividerLeaderId(), 9);
   EXPECT_TRUE(round->Enabled());
+  // Without a builder of the scene's own, the characters get the turn engine's parts.
+  for (Actor* c : manager->Characters()) {
+    EXPECT_NE(c->GetComponent<CharacterTurnAction>(), nullptr);
+    EXPECT_NE(c->GetComponent<BattleCommandHolder>(), nullptr);
+  }
   EXPECT_TRUE(Has("scene ready"));
   EXPECT_TRUE(static_cast<bool>(flow->backKey));
   // The fade lasts its real second.
