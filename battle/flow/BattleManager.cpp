@@ -8,6 +8,7 @@
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/ForceActivation.h"
 #include "battle/actors/IActorBuilder.h"
+#include "battle/actors/IActorDeathPresentation.h"
 #include "battle/flow/BattleCounter.h"
 #include "battle/flow/BattleEvents.h"
 #include "battle/flow/BattleTime.h"
@@ -226,10 +227,12 @@ void BattleManager::ContinueMission() {
   StartRoutine(CutSceneWaitRoutine(engine::Ref<BattleManager>(this)));
   lose_ = false;
   BattleCounter::ExecuteContinue();
+  if (IActorDeathPresentation* camera = IActorDeathPresentation::Get()) camera->PrepareToFitCharacters();
 }
 
 engine::Routine BattleManager::CutSceneWaitRoutine(engine::Ref<BattleManager> self) {
   IBattleFlowServices* services = IBattleFlowServices::Get();
+  if (IActorDeathPresentation* camera = IActorDeathPresentation::Get()) camera->PrepareToFitCharacters();
   std::vector<engine::Ref<Actor>> characters;
   for (Actor* a : CharactersOf(ActorManager::Instance())) characters.emplace_back(a);
   for (auto& a : characters) {

@@ -13,6 +13,7 @@
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/BattleUtility.h"
 #include "battle/flow/IBattleFlowServices.h"
+#include "battle/flow/IRoundPresentation.h"
 #include "battle/flow/SharedObject.h"
 #include "engine/TypeRegistry.h"
 #include "engine/World.h"
@@ -200,6 +201,7 @@ void BattleStateEnd::ConfirmRetire() {
 
 void BattleStateEnd::DestroyEnemyObjects() {
   if (ActorManager* m = ActorManager::Instance()) m->ClearEnemies();
+  if (IRoundPresentation* panels = IRoundPresentation::Get()) panels->ClearEnemyUI();
 }
 
 engine::Routine BattleStateEnd::WinAnimationWaiting(engine::Ref<BattleStateEnd> self) {

@@ -2,6 +2,8 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorFactory.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/IActorDeathPresentation.h"
 #include "battle/actors/ActorType.h"
 #include "battle/flow/BattleCounter.h"
 #include "battle/flow/BattleManager.h"
@@ -11,6 +13,8 @@
 #include "battle/flow/SharedObject.h"
 #include "battle/flow/SystemParameter.h"
 #include "battle/flow/SystemParameterFactory.h"
+#include "battle/resources/MapAssets.h"
+#include "battle/resources/MapRecipe.h"
 #include "battle/turn/TurnManager.h"
 #include "engine/TypeRegistry.h"
 #include "net/models/BattleResultType.h"
@@ -80,6 +84,22 @@ engine::Routine BattleStateInit::Initialize(engine::Ref<BattleStateInit> self, s
   co_await engine::WaitForNextFrame{};
 
   services->CreateMap(*info);
+  // The party stands at its end positions when a boss waits in the first round, else at its
+  // start positions.
+  const MapRecipe* recipe =
+      info->maps.front().assets && info->maps.front().assets->recipe ? info->maps.front().assets->recipe.Get() : nullptr;
+  if (engine::Transform* parent = manager->ActorParent(); parent && recipe) {
+    parent->SetLocalPosition(recipe->actorCurrentPosition);
+    parent->SetLocalEulerAngles(recipe->actorCurrentAngle);
+    parent->SetLocalScale(recipe->actorCurrentScale);
+  }
+  std::vector<engine::Vector3> partyPositions;
+  if (IBattlePositionFactory* positions = manager->battlePositionFactory()) {
+    bool boss = false;
+    for (const ActorInfo& enemy : info->rounds.front().enemies) boss = boss || enemy.data.type == ActorType::Boss;
+    partyPositions = positions->MakeCharacter(info->rounds.front().enemies)
+                         .GetPositionList(static_cast<int32_t>(info->characters.size()), boss, false);
+  }
   co_await engine::WaitForNextFrame{};
   co_await engine::WaitForNextFrame{};
 
@@ -90,7 +110,14 @@ engine::Routine BattleStateInit::Initialize(engine::Ref<BattleStateInit> self, s
   for (size_t i = 0; i < info->characters.size(); ++i) {
     ActorFactory* factory = ActorFactory::Instance();
     Actor* actor = factory ? factory->Create(info->characters[i], manager->ActorParent()) : nullptr;
-    if (actor) services->SetUpCharacter(*actor, info->characters[i], static_cast<int32_t>(i));
+    if (actor) {
+      if (engine::Transform* t = actor->GetTransform()) {
+        if (i < partyPositions.size()) t->SetLocalPosition(partyPositions[i]);
+        if (recipe) t->SetLocalEulerAngles(recipe->playersAngle);
+        t->SetLocalScale({1, 1, 1});
+      }
+      services->SetUpCharacter(*actor, info->characters[i], static_cast<int32_t>(i));
+    }
     co_await engine::WaitForNextFrame{};
   }
   if (!self) co_return;
@@ -98,14 +125,12 @@ engine::Routine BattleStateInit::Initialize(engine::Ref<BattleStateInit> self, s
   services->CreateBuddiesAndInterface(*info);
   if (TurnManager* turns = TurnManager::Instance()) {
     turns->onNextTurn().Add([](int32_t turnCount, bool instant) {
-      if (turnCount > 1 || !instant)
-        if (IBattleFlowServices* s = IBattleFlowServices::Get()) s->PlayActionSelectionCutScene();
+      if (turnCount > 1 || !instant) SetBattleCamera();
     });
     turns->onStartTurn().Add([](int32_t turnCount, bool instant) {
-      IBattleFlowServices* s = IBattleFlowServices::Get();
-      if (!s) return;
-      s->PlayActionSelectionCutScene();
-      if (!instant) s->PlayTurnAnnouncement(turnCount);
+      SetBattleCamera();
+      if (!instant)
+        if (IBattleFlowServices* s = IBattleFlowServices::Get()) s->PlayTurnAnnouncement(turnCount);
     });
   }
   co_await services->ReleaseBattleStartBundles();
@@ -114,6 +139,24 @@ engine::Routine BattleStateInit::Initialize(engine::Ref<BattleStateInit> self, s
   services->SetBackKeyCallback(&BattleStateInit::SetBackButtonEvent);
   services->SceneReady();
   if (self) self->SetState(BattleState::Start);
+}
+
+void BattleStateInit::SetBattleCamera() {
+  ActorManager* actors = ActorManager::Instance();
+  IActorDeathPresentation* camera = IActorDeathPresentation::Get();
+  if (!actors || !camera) return;
+  // The first of the tallest living enemies chooses the cut scene's height class.
+  Actor* tallest = nullptr;
+  float height = 0;
+  for (Actor* enemy : actors->Enemies()) {
+    if (!enemy->IsAlive()) continue;
+    const float h = camera->BodyHeight(*enemy);
+    if (!tallest || h > height) {
+      tallest = enemy;
+      height = h;
+    }
+  }
+  if (tallest) camera->PlayActionPhaseCutScene(*tallest);
 }
 
 bool BattleStateInit::CanRetire() {

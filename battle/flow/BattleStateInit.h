@@ -20,6 +20,8 @@ class BattleStateInit : public BattleStateBehaviour {
   // Why the description cannot be played; empty when it can.
   static std::string CheckBattleInfo(const BattleInfo& info);
   static void SetBackButtonEvent();
+  // The action-selection cut scene for the tallest living enemy.
+  static void SetBattleCamera();
 
  private:
   static engine::Routine Initialize(engine::Ref<BattleStateInit> self, std::shared_ptr<BattleInfo> info);

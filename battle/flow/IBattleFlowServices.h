@@ -46,9 +46,7 @@ class IBattleFlowServices {
   // Buddies, link supports and the battle interface, after the last character.
   virtual void CreateBuddiesAndInterface(const BattleInfo& info) = 0;
   virtual void SceneReady() = 0;
-  // The turn reactions: the action-selection cut scene for the tallest living enemy, and the
-  // turn banner (which also ends the automatic play's wait of that turn).
-  virtual void PlayActionSelectionCutScene() = 0;
+  // The turn banner at a turn's start (it also ends the automatic play's wait of that turn).
   virtual void PlayTurnAnnouncement(int32_t turnCount) = 0;
   virtual void SetBackKeyCallback(std::function<void()> callback) = 0;
   virtual bool IsTutorialDone() const = 0;

@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 #include "tests/battle/BattleFlowFixture.h"
+#include "tests/support/FakeRoundServices.h"
 
 namespace {
 const engine::TypeRegistration<Battle::testing::InertRoundState> inertRoundType;
@@ -152,6 +153,25 @@ TEST_F(BattleFlowTest, StartUpWaitsForTheAppBuildsOneCharacterPerFrameAndEntersM
   // The fade lasts its real second.
   EXPECT_GE(engine::Time::Now(), 1.0f);
 }
+
+class BattleFlowPositionTest : public BattleFlowFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BattleFlowPositionTest, APartyFacingABossInTheFirstRoundStandsAtItsEndPositions) {
+  const bool boss = GetParam();
+  auto positions = std::make_shared<FakePositionFactory>();
+  positions->party.characterFrom = {{}, {{1, 0, 0}, {2, 0, 0}}};
+  positions->party.characterTo = {{}, {{5, 0, 0}, {6, 0, 0}}};
+  app::ServiceSlot<IBattlePositionFactory>::Set(positions);
+  auto info = Description(1);
+  if (boss) info->rounds[0].enemies[0].data.type = ActorType::Boss;
+  MakeScene(info);
+  ASSERT_TRUE(StepUntil([&] { return State() == BattleState::Main; }));
+  std::vector<float> xs;
+  for (Actor* c : manager->Characters()) xs.push_back(c->GetTransform()->LocalPosition().x);
+  EXPECT_EQ(xs, boss ? (std::vector<float>{5, 6}) : (std::vector<float>{1, 2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BossOrNot, BattleFlowPositionTest, ::testing::Bool());
 
 // --- outcomes --------------------------------------------------------------------------------
 

@@ -47,7 +47,6 @@ class FakeBattleFlowServices : public IBattleFlowServices {
   }
   void CreateBuddiesAndInterface(const BattleInfo&) override { Log("buddies and interface"); }
   void SceneReady() override { Log("scene ready"); }
-  void PlayActionSelectionCutScene() override { ++actionSelections; }
   void PlayTurnAnnouncement(int32_t turnCount) override { Log("turn banner " + std::to_string(turnCount)); }
   void SetBackKeyCallback(std::function<void()> callback) override { backKey = std::move(callback); }
   bool IsTutorialDone() const override { return tutorialDone; }
@@ -188,7 +187,6 @@ class FakeBattleFlowServices : public IBattleFlowServices {
   bool winPlaying = false;
   int duringBattleReleases = 0;
   int coinReads = 0;
-  int actionSelections = 0;
   std::vector<engine::Ref<Actor>> fallen;
   std::function<std::string(Actor*)> namer;
   // Where log lines also go, e.g. the battle's event log.
