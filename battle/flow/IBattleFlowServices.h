@@ -56,7 +56,6 @@ class IBattleFlowServices {
   virtual void StartTutorialEvents(std::function<void()> onEnd) = 0;
   // A dim backdrop holds a window: the back key closes that window and does nothing else.
   virtual bool CloseBackdropWindow() = 0;
-  virtual bool IsRetirePromptOpen() const = 0;
 
   // --- dialogs and windows ----------------------------------------------------------------
   // An OK message box; onClose runs when it is dismissed (may be null).

@@ -173,6 +173,27 @@ TEST_P(BattleFlowPositionTest, APartyFacingABossInTheFirstRoundStandsAtItsEndPos
 
 INSTANTIATE_TEST_SUITE_P(BossOrNot, BattleFlowPositionTest, ::testing::Bool());
 
+class BattleFlowTutorialTest : public BattleFlowFixture, public ::testing::WithParamInterface<TutorialMissionID> {};
+
+TEST_P(BattleFlowTutorialTest, TutorialEventsSkipConfirmWindowsAndOnlyTheSecondMissionAsksAgain) {
+  BattleUtility::CreateTutorialBattle(GetParam(), nullptr, nullptr);
+  flow->tutorialDone = false;
+  MakeScene(Description(1));
+  ASSERT_TRUE(StepUntil([&] { return State() == BattleState::Main; }));
+  EXPECT_TRUE(Has("tutorial events"));
+  EXPECT_TRUE(flow->confirmSkipAll);
+  ASSERT_TRUE(static_cast<bool>(flow->tutorialEnd));
+  flow->tutorialEnd();
+  EXPECT_EQ(flow->confirmSkipAll, GetParam() == TutorialMissionID::First);
+  // Before the tutorial is done the back key does nothing.
+  round->SetState(RoundState::Main);
+  flow->backKey();
+  EXPECT_TRUE(flow->dialogs.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, BattleFlowTutorialTest,
+                         ::testing::Values(TutorialMissionID::First, TutorialMissionID::Second));
+
 // --- outcomes --------------------------------------------------------------------------------
 
 TEST_F(BattleFlowTest, ClearingEveryRoundWinsReportsWaitsAndOpensTheResult) {

@@ -61,7 +61,6 @@ class FakeBattleFlowServices : public IBattleFlowServices {
     Log("backdrop window closed");
     return true;
   }
-  bool IsRetirePromptOpen() const override { return false; }
 
   // --- dialogs ----------------------------------------------------------------------------
   void ShowDialog(const std::string& text, std::function<void()> onClose) override {
