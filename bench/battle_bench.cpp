@@ -40,6 +40,7 @@
 #include "battle/flow/BattleEvents.h"
 #include "battle/turn/ITurnManager.h"
 #include "battle/skill/SkillRecipe.h"
+#include "tests/support/WholeBattle.h"
 #include "battle/turn/TurnSequence.h"
 #include "engine/FrameDriver.h"
 #include "engine/SceneObject.h"
@@ -511,5 +512,33 @@ void BM_SkillEvents(benchmark::State& state) {
       static_cast<double>(EventBenchEffect::applied) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SkillEvents)->Unit(benchmark::kMillisecond);
+
+// --- whole battle --------------------------------------------------------------------------
+
+// The seeded battle from the scene's start to its Quit, with presentations that take no time:
+// the battle, round and actor machines, every turn, action, hit and death, and the report.
+void BM_WholeBattle(benchmark::State& state) {
+  const auto description =
+      Battle::testing::WholeBattle::LoadDescription(std::string(GAME_SOURCE_DIR) + "/tests/battle/data/whole_battle.json");
+  Battle::testing::WholeBattle::Options options;
+  options.presentationSeconds = 0;
+  options.record = false;
+  int64_t frames = 0;
+  int64_t battles = 0;
+  int64_t rounds = 0;
+  for (auto _ : state) {
+    Battle::testing::WholeBattle battle(description, options);
+    battle.Build();
+    if (!battle.Run()) state.SkipWithError("the battle never quit");
+    frames += battle.frames;
+    rounds += battle.manager() ? battle.manager()->CurrentRound() : 0;
+    ++battles;
+  }
+  engine::World::Reset();
+  state.counters["battles_per_s"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
+  state.counters["frames_per_battle"] = battles ? static_cast<double>(frames) / static_cast<double>(battles) : 0;
+  state.counters["rounds_per_battle"] = battles ? static_cast<double>(rounds) / static_cast<double>(battles) : 0;
+}
+BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMillisecond);
 
 }  // namespace

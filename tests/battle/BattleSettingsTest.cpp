@@ -9,6 +9,7 @@
 #include "battle/flow/ScneBattle_UI.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "tests/battle/FakeBattleManager.h"
 #include "tests/battle/ResourceFolder.h"
 #include "tests/support/EngineTest.h"
 
@@ -19,17 +20,12 @@ using Battle::BattleTime;
 using Battle::MultiBattleSettings;
 using Battle::SingleBattleSettings;
 
-class FakeManager : public engine::Behaviour, public Battle::IBattleManager {
+class FakeManager : public Battle::testing::FakeBattleManager {
  public:
-  int32_t rounds = 3;
-  int32_t round = 2;
-  std::string battleState = "Main";
-  std::string roundState = "Start";
-
-  int32_t RoundCount() const override { return rounds; }
-  int32_t roundNumber() const override { return round; }
-  std::string BattleStateName() const override { return battleState; }
-  std::string RoundStateName() const override { return roundState; }
+  FakeManager() {
+    info.rounds.resize(3);
+    round = 2;
+  }
 };
 
 class BattleSettingsTest : public engine::testing::EngineTest {

@@ -1,0 +1,308 @@
+#include "battle/flow/BattleManager.h"
+
+#include <algorithm>
+
+#include "app/ServiceSlot.h"
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/actors/ForceActivation.h"
+#include "battle/actors/IActorBuilder.h"
+#include "battle/actors/IActorDeathPresentation.h"
+#include "battle/flow/BattleCounter.h"
+#include "battle/flow/BattleEvents.h"
+#include "battle/flow/BattleTime.h"
+#include "battle/flow/IBattleFlowServices.h"
+#include "battle/flow/OptionUtility.h"
+#include "battle/flow/SharedObject.h"
+#include "battle/flow/WaitBattleTime.h"
+#include "battle/turn/TurnActorBuilder.h"
+#include "data/records/RecordBanker.h"
+#include "engine/Application.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/TypeRegistry.h"
+
+namespace Battle {
+namespace {
+
+const char* StateName(BattleState state) {
+  switch (state) {
+    case BattleState::Init: return "Init";
+    case BattleState::Start: return "Start";
+    case BattleState::Main: return "Main";
+    case BattleState::End: return "End";
+    case BattleState::Result: return "Result";
+    case BattleState::Quit: return "Quit";
+  }
+  return "";
+}
+
+const char* StateName(RoundState state) {
+  switch (state) {
+    case RoundState::Init: return "Init";
+    case RoundState::Start: return "Start";
+    case RoundState::Main: return "Main";
+    case RoundState::End: return "End";
+    case RoundState::Quit: return "Quit";
+  }
+  return "";
+}
+
+std::vector<Actor*> CharactersOf(const ActorManager* manager) {
+  std::vector<Actor*> out;
+  if (manager)
+    for (Actor* a : manager->Characters()) out.push_back(a);
+  return out;
+}
+
+}  // namespace
+
+void BattleManager::Awake() {
+  Create(false, GetSceneObject());
+  app::ServiceSlot<IBattleManager>::Set(this, this);
+  app::ServiceSlot<IBattleAutoMode>::Set(this, this);
+  // Actors built for this battle get their command holder and side's planner, unless the scene
+  // installed a builder of its own.
+  if (!IActorBuilder::Get()) TurnActorBuilder::Install();
+}
+
+void BattleManager::OnEnable() {
+  engine::Application::SetTargetFrameRate(30);
+  engine::Time::SetFixedDeltaTime(0.0333333f);
+  OptionUtility::ActivateOption();
+}
+
+void BattleManager::OnDisable() {
+  engine::Application::SetTargetFrameRate(60);
+  engine::Time::SetFixedDeltaTime(0.0166667f);
+  OptionUtility::DeactivateOption();
+}
+
+void BattleManager::Start() {
+  if (BattleEvents::ActorEvent* dead = BattleEvents::onActorDead()) {
+    deadToken_ = dead->Add([](Actor* actor) {
+      if (actor) Result()->deadMemberIds.push_back(actor->MemberId());
+    });
+    deadListening_ = true;
+  }
+  const std::pair<int, int> steps[] = {{0, 1}, {1, 2}, {2, 3}, {3, 5}, {3, 2}};
+  if (battleStateMachine)
+    for (auto [from, to] : steps)
+      battleStateMachine->AddTransition(static_cast<BattleState>(from), static_cast<BattleState>(to));
+  const std::pair<int, int> roundSteps[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {3, 2}};
+  if (roundStateMachine)
+    for (auto [from, to] : roundSteps)
+      roundStateMachine->AddTransition(static_cast<RoundState>(from), static_cast<RoundState>(to));
+  round_ = 1;
+  if (battleStateMachine) battleStateMachine->SetEnabled(true);
+  isInitialized_ = false;
+}
+
+void BattleManager::OnDestroy() {
+  if (deadListening_)
+    if (BattleEvents::ActorEvent* dead = BattleEvents::onActorDead()) dead->Remove(deadToken_);
+  deadListening_ = false;
+}
+
+BattleState BattleManager::CurrentBattleState() const {
+  return battleStateMachine ? battleStateMachine->CurrentState() : BattleState::Init;
+}
+
+RoundState BattleManager::CurrentRoundState() const {
+  return roundStateMachine ? roundStateMachine->CurrentState() : RoundState::Init;
+}
+
+int32_t BattleManager::RoundCount() const { return battleInfo_ ? battleInfo_->RoundCount() : 0; }
+
+std::string BattleManager::BattleStateName() const { return StateName(CurrentBattleState()); }
+std::string BattleManager::RoundStateName() const { return StateName(CurrentRoundState()); }
+
+RoundInfo* BattleManager::RoundInfo() {
+  if (!battleInfo_ || round_ < 1 || round_ > battleInfo_->RoundCount()) return nullptr;
+  return &battleInfo_->rounds[static_cast<size_t>(round_ - 1)];
+}
+
+std::vector<ActorInfo> BattleManager::getRoundEnemies() {
+  Battle::RoundInfo* info = RoundInfo();
+  return info ? info->enemies : std::vector<ActorInfo>{};
+}
+
+int32_t BattleManager::AddEnemy(const ActorInfo& actor, int32_t index) {
+  Battle::RoundInfo* info = RoundInfo();
+  if (!info) return -1;
+  std::vector<ActorInfo> list = info->enemies;
+  if (index == -1 || index >= static_cast<int32_t>(list.size()))
+    list.push_back(actor);
+  else
+    list[static_cast<size_t>(index)] = actor;
+  info->enemies = std::move(list);
+  return static_cast<int32_t>(info->enemies.size()) - 1;
+}
+
+const MapInfo* BattleManager::MapInfo() const {
+  if (!battleInfo_ || battleInfo_->maps.empty()) return nullptr;
+  const int32_t count = static_cast<int32_t>(battleInfo_->maps.size());
+  return &battleInfo_->maps[static_cast<size_t>(std::clamp(round_, 1, count) - 1)];
+}
+
+bool BattleManager::DividerLeaderFlag() const {
+  ActorManager* actors = ActorManager::Instance();
+  Actor* leader = actors ? actors->DividerLeader() : nullptr;
+  if (!leader || leader->IsFreeze()) return false;
+  ActorStatus* status = leader->status();
+  if (!status) return false;
+  if (status->GetActionImpossibilityStatus() != StatusAilments::None) return false;
+  if (status->HasStatusAilment(StatusAilments::Confusion)) return false;
+  return !status->HasStatusAilment(StatusAilments::Interference);
+}
+
+std::shared_ptr<BattleResultData> BattleManager::Result() { return SharedObject::GetOrCreate<BattleResultData>(); }
+
+void BattleManager::ChoiceWinPerformance() {
+  Actor* performer = nullptr;
+  if (IBattleFlowServices* services = IBattleFlowServices::Get()) performer = services->ChoiceWinPerformer();
+  if (!performer)
+    for (Actor* a : CharactersOf(ActorManager::Instance()))
+      if (a->IsAlive()) {
+        performer = a;
+        break;
+      }
+  winPerformance_.actionActor = performer;
+}
+
+engine::Event<BattleState, BattleState>::Token BattleManager::AddOnBattleStateChange(
+    std::function<void(BattleState, BattleState)> f) {
+  return battleStateMachine ? battleStateMachine->OnChangeState().Add(std::move(f)) : 0;
+}
+void BattleManager::RemoveOnBattleStateChange(engine::Event<BattleState, BattleState>::Token token) {
+  if (battleStateMachine) battleStateMachine->OnChangeState().Remove(token);
+}
+engine::Event<RoundState, RoundState>::Token BattleManager::AddOnRoundStateChange(
+    std::function<void(RoundState, RoundState)> f) {
+  return roundStateMachine ? roundStateMachine->OnChangeState().Add(std::move(f)) : 0;
+}
+void BattleManager::RemoveOnRoundStateChange(engine::Event<RoundState, RoundState>::Token token) {
+  if (roundStateMachine) roundStateMachine->OnChangeState().Remove(token);
+}
+
+IBattlePositionFactory* BattleManager::battlePositionFactory() {
+  return app::ServiceSlot<IBattlePositionFactory>::Get();
+}
+
+engine::Routine BattleManager::Initialize(std::shared_ptr<Battle::BattleInfo> info) {
+  battleInfo_ = std::move(info);
+  int32_t index = 0;
+  if (auto* banker = data::record::RecordBanker::Instance())
+    if (auto* record = banker->battleOptionRecord()) index = record->battleSpeedIndex();
+  const auto& speeds = BattleTime::battleSpeeds();
+  index = std::clamp(index, 0, static_cast<int32_t>(speeds.size()) - 1);
+  BattleTime::SetBattleSpeed(speeds[static_cast<size_t>(index)]);
+  isInitialized_ = true;
+  co_return;
+}
+
+bool BattleManager::NextRound() {
+  if (round_ >= RoundCount()) return false;
+  ++round_;
+  if (roundStateMachine) {
+    roundStateMachine->SetEnabled(true);
+    roundStateMachine->Reset();
+  }
+  return true;
+}
+
+void BattleManager::RetireMission() {
+  lose_ = true;
+  retire_ = true;
+  if (battleStateMachine) battleStateMachine->SetState(BattleState::End);
+  if (roundStateMachine) roundStateMachine->SetState(RoundState::End);
+}
+
+void BattleManager::ContinueMission() {
+  if (onContinue) onContinue();
+  // The auto-play button's switch-off ends auto play.
+  autoMode_ = AutoMode::None;
+  if (IBattleFlowServices* services = IBattleFlowServices::Get()) services->PlayContinueCutScene();
+  StartRoutine(CutSceneWaitRoutine(engine::Ref<BattleManager>(this)));
+  lose_ = false;
+  BattleCounter::ExecuteContinue();
+  if (IActorDeathPresentation* camera = IActorDeathPresentation::Get()) camera->PrepareToFitCharacters();
+}
+
+engine::Routine BattleManager::CutSceneWaitRoutine(engine::Ref<BattleManager> self) {
+  IBattleFlowServices* services = IBattleFlowServices::Get();
+  if (IActorDeathPresentation* camera = IActorDeathPresentation::Get()) camera->PrepareToFitCharacters();
+  std::vector<engine::Ref<Actor>> characters;
+  for (Actor* a : CharactersOf(ActorManager::Instance())) characters.emplace_back(a);
+  for (auto& a : characters) {
+    a->muteBurstSound = true;
+    a->Reborn();
+  }
+  for (bool isFirst : {true, false}) {
+    auto done = std::make_shared<bool>(false);
+    for (auto& a : characters)
+      if (a && services) services->PlayContinue(a.Get(), isFirst, [done] { *done = true; });
+    // The first character to finish releases the wait.
+    while (!*done) co_await engine::WaitForNextFrame{};
+  }
+  for (auto& a : characters)
+    if (a) a->ContinueReborn();
+  for (auto& a : characters)
+    if (a) a->muteBurstSound = false;
+  if (!self) co_return;
+  if (self->roundStateMachine) self->roundStateMachine->SetEnabled(true);
+  if (self->battleStateMachine) self->battleStateMachine->SetState(BattleState::Main);
+  if (self->roundStateMachine) self->roundStateMachine->SetState(RoundState::Main);
+  if (engine::Event<>* finished = BattleEvents::onFinishedContinue()) finished->Invoke();
+}
+
+void BattleManager::TakeDuringBattleBundles() {
+  if (duringBattleBundlesHeld_) return;
+  duringBattleBundlesHeld_ = true;
+  if (IBattleFlowServices* services = IBattleFlowServices::Get()) services->TakeBundleReferences();
+}
+
+void BattleManager::ReleaseDuringBattleBundles() {
+  if (!duringBattleBundlesHeld_) return;
+  duringBattleBundlesHeld_ = false;
+  if (IBattleFlowServices* services = IBattleFlowServices::Get()) StartRoutine(services->ReleaseDuringBattleBundles());
+}
+
+int32_t BattleManager::LaterRoundForceActivationMonsters() const {
+  int32_t count = 0;
+  if (battleInfo_)
+    for (size_t r = static_cast<size_t>(std::max(round_, 0)); r < battleInfo_->rounds.size(); ++r)
+      for (const ActorInfo& e : battleInfo_->rounds[r].enemies)
+        if (e.data.id == kForceActivationMonsterId) ++count;
+  return count;
+}
+
+int32_t BattleManager::GetInvokedForceActivationEnemyCount() const {
+  int32_t count = 0;
+  if (ActorManager* actors = ActorManager::Instance())
+    for (Actor* enemy : actors->Enemies()) {
+      if (!enemy->IsAlive()) continue;
+      auto* force = enemy->GetComponent<ForceActivation>();
+      if (force && force->IsInvokeForceActivationEnemy() && !force->isReceivedOppositionAction) ++count;
+    }
+  return count + LaterRoundForceActivationMonsters();
+}
+
+void BattleManager::EvaluateInvokedForceActivation() {
+  std::vector<Actor*> living;
+  if (ActorManager* actors = ActorManager::Instance())
+    for (Actor* a : actors->Actors()) living.push_back(a);
+  isInvokedForceActivation_ = ForceActivation::EvaluateInvokedForceActivation(living, LaterRoundForceActivationMonsters());
+}
+
+engine::Routine BattleManager::DelayDestroy(engine::Ref<engine::SceneObject> object, float time) {
+  co_await WaitBattleTime(time);
+  if (object) engine::Destroy(object.Get());
+}
+
+}  // namespace Battle
+
+namespace {
+const engine::TypeRegistration<Battle::BattleManager> managerType;
+}  // namespace

@@ -1,0 +1,224 @@
+#include "battle/flow/BattleStateEnd.h"
+
+#include <memory>
+#include <vector>
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/actors/IActorBattleContext.h"
+#include "battle/actors/IActorPresentation.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/BattleRewardData.h"
+#include "battle/flow/BattleTime.h"
+#include "battle/flow/BattleUtility.h"
+#include "battle/flow/IBattleFlowServices.h"
+#include "battle/flow/IRoundPresentation.h"
+#include "battle/flow/SharedObject.h"
+#include "engine/TypeRegistry.h"
+#include "engine/World.h"
+#include "net/models/BattleResultType.h"
+
+namespace Battle {
+namespace {
+
+using Ostrel::Network::Models::BattleResultType;
+
+int32_t& UserCoin() {
+  static int32_t coins = 0;
+  static engine::ResetHookRegistration reset([] { coins = 0; });
+  return coins;
+}
+
+std::vector<Actor*> Characters() {
+  std::vector<Actor*> out;
+  if (ActorManager* m = ActorManager::Instance())
+    for (Actor* a : m->Characters()) out.push_back(a);
+  return out;
+}
+
+// The characters that fell play their downing cut scene.
+void PlayDownings(IBattleFlowServices& services) {
+  for (Actor* a : Characters()) {
+    ActorStatus* status = a->status();
+    if (!a->IsAlive() || (status && status->hp() < 1)) services.PlayDowning(a);
+  }
+}
+
+}  // namespace
+
+int32_t BattleStateEnd::userCoin() { return UserCoin(); }
+void BattleStateEnd::SetUserCoin(int32_t coins) { UserCoin() = coins; }
+
+void BattleStateEnd::OnStateEnter() {
+  IBattleFlowServices* services = IBattleFlowServices::Get();
+  BattleManager* manager = BattleManager::Instance();
+  if (!services || !manager) return;
+  services->SetConfirmSkipAll(false);
+  endFinishApi = false;
+  if (BattleManager::Result()->result == BattleResultType::Win) {
+    services->CloseBattleWindows(false);
+    BattleTime::ForcedSetBattleSpeed(true);
+    for (Actor* a : Characters()) {
+      ActorStatus* status = a->status();
+      if (!status || status->hp() < 1) continue;
+      if (IBurstGauge* gauge = a->BurstGauge()) gauge->Reset(true);
+    }
+    if (IActorPresentation* look = IActorPresentation::Get()) {
+      auto token = std::make_shared<engine::Event<>::Token>();
+      *token = look->onPlayCutScene().Add([token] {
+        DestroyEnemyObjects();
+        if (IActorPresentation* l = IActorPresentation::Get()) l->onPlayCutScene().Remove(*token);
+      });
+    }
+    engine::Ref<BattleStateEnd> self(this);
+    services->PlayWin(manager->winPerformance().actionActor.Get(), [self] {
+      if (self) self->StartRoutine(WinAnimationWaiting(self));
+    });
+    ExecuteBattleFinishAPI();
+    manager->ReleaseDuringBattleBundles();
+    return;
+  }
+  PlayDownings(*services);
+  if (manager->Retire()) {
+    MissionFailed();
+    return;
+  }
+  CheckContinue();
+}
+
+void BattleStateEnd::CheckContinue() {
+  IBattleFlowServices* services = IBattleFlowServices::Get();
+  if (!services) return;
+  engine::Ref<BattleStateEnd> self(this);
+  // The decision rests on the server's count, read afresh at every loss; the local figure only
+  // feeds the prompt.
+  services->RefreshCoins(
+      [self](int32_t coins) {
+        if (!self) return;
+        SetUserCoin(coins);
+        if (coins < self->continueCost)
+          self->MissionFailed();
+        else
+          self->VerifyContinueDialog();
+      },
+      [self](const std::string& error) {
+        IBattleFlowServices* s = IBattleFlowServices::Get();
+        if (!self || !s) return;
+        s->ShowRetryDialog(
+            error,
+            [self] {
+              if (self) self->CheckContinue();
+            },
+            [self] {
+              if (self) self->MissionFailed();
+            });
+      });
+}
+
+void BattleStateEnd::ExecuteBattleFinishAPI() {
+  engine::Ref<BattleStateEnd> self(this);
+  BattleUtility::FinishBattle(
+      [self](const BattleRewardData& reward) {
+        SharedObject::Set<BattleRewardData>(std::make_shared<BattleRewardData>(reward));
+        if (self) self->endFinishApi = true;
+      },
+      [self](const std::string& error) {
+        IBattleFlowServices* s = IBattleFlowServices::Get();
+        if (!s) return;
+        s->ShowRetryDialog(
+            error.empty() ? BattleUtility::kFinishFailed : error,
+            [self] {
+              if (self) self->ExecuteBattleFinishAPI();
+            },
+            [] {
+              if (IBattleFlowServices* t = IBattleFlowServices::Get()) t->ReturnToTitle();
+            });
+      });
+}
+
+void BattleStateEnd::MissionFailed() {
+  IBattleFlowServices* services = IBattleFlowServices::Get();
+  if (!services) return;
+  BattleTime::ForcedSetBattleSpeed(true);
+  engine::Ref<BattleStateEnd> self(this);
+  services->PlayMissionFailed([self] {
+    if (self) self->StartRoutine(LoseAnimationWaiting(self));
+  });
+  services->CloseBattleWindows(true);
+  ExecuteBattleFinishAPI();
+  if (BattleManager* manager = BattleManager::Instance()) manager->ReleaseDuringBattleBundles();
+}
+
+void BattleStateEnd::VerifyContinueDialog() {
+  IBattleFlowServices* services = IBattleFlowServices::Get();
+  if (!services) return;
+  engine::Ref<BattleStateEnd> self(this);
+  services->OpenContinuePrompt(
+      userCoin(), userCoin() - continueCost,
+      [self] {
+        if (self) self->Continue();
+      },
+      [self] {
+        if (self) self->ConfirmRetire();
+      });
+}
+
+void BattleStateEnd::Continue() {
+  IBattleFlowServices* services = IBattleFlowServices::Get();
+  if (!services) return;
+  engine::Ref<BattleStateEnd> self(this);
+  services->RequestContinue(
+      continueCost,
+      [self] {
+        if (!self) return;
+        SetUserCoin(userCoin() - self->continueCost);
+        if (BattleManager* manager = BattleManager::Instance()) manager->ContinueMission();
+      },
+      [self](const std::string& error) {
+        IBattleFlowServices* s = IBattleFlowServices::Get();
+        if (!self || !s) return;
+        // Refused: nothing was paid and nothing continues; the coins are read again.
+        s->ShowDialog(error.empty() ? BattleUtility::kFinishFailed : error, [self] {
+          if (self) self->CheckContinue();
+        });
+      });
+}
+
+void BattleStateEnd::ConfirmRetire() {
+  IBattleFlowServices* services = IBattleFlowServices::Get();
+  if (!services) return;
+  engine::Ref<BattleStateEnd> self(this);
+  services->OpenRetirePrompt(
+      true,
+      [self] {
+        if (self) self->MissionFailed();
+      },
+      [self] {
+        if (self) self->VerifyContinueDialog();
+      });
+}
+
+void BattleStateEnd::DestroyEnemyObjects() {
+  if (ActorManager* m = ActorManager::Instance()) m->ClearEnemies();
+  if (IRoundPresentation* panels = IRoundPresentation::Get()) panels->ClearEnemyUI();
+}
+
+engine::Routine BattleStateEnd::WinAnimationWaiting(engine::Ref<BattleStateEnd> self) {
+  IBattleFlowServices* services = IBattleFlowServices::Get();
+  while (services && services->IsWinAnimationPlaying()) co_await engine::WaitForNextFrame{};
+  co_await engine::WaitForSeconds{0.5f};
+  while (self && !self->endFinishApi) co_await engine::WaitForNextFrame{};
+  if (self) self->SetState(BattleState::Quit);
+}
+
+engine::Routine BattleStateEnd::LoseAnimationWaiting(engine::Ref<BattleStateEnd> self) {
+  while (self && !self->endFinishApi) co_await engine::WaitForNextFrame{};
+  if (self) self->SetState(BattleState::Quit);
+}
+
+}  // namespace Battle
+
+namespace {
+const engine::TypeRegistration<Battle::BattleStateEnd> endType;
+}  // namespace

@@ -1,0 +1,187 @@
+#include "battle/flow/BattleStateInit.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorFactory.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/IActorDeathPresentation.h"
+#include "battle/actors/ActorType.h"
+#include "battle/flow/BattleCounter.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/BattleTime.h"
+#include "battle/flow/BattleUtility.h"
+#include "battle/flow/IBattleFlowServices.h"
+#include "battle/flow/SharedObject.h"
+#include "battle/flow/SystemParameter.h"
+#include "battle/flow/SystemParameterFactory.h"
+#include "battle/resources/MapAssets.h"
+#include "battle/resources/MapRecipe.h"
+#include "battle/turn/TurnManager.h"
+#include "engine/TypeRegistry.h"
+#include "net/models/BattleResultType.h"
+
+namespace Battle {
+
+using Ostrel::Network::Models::BattleResultType;
+
+std::string BattleStateInit::CheckBattleInfo(const BattleInfo& info) {
+  // Without a first round there is nothing to fight, and nothing that may be reported as won.
+  if (info.rounds.empty()) return kNoRounds;
+  if (info.maps.empty() || info.characters.empty()) return kNoBattleInfo;
+  return {};
+}
+
+void BattleStateInit::OnStateEnter() {
+  std::shared_ptr<BattleInfo> info = SharedObject::Get<BattleInfo>();
+  if (!info) return Fail(kNoBattleInfo);
+  if (std::string problem = CheckBattleInfo(*info); !problem.empty()) return Fail(problem);
+  BattleTime::Initialize();
+  StartRoutine(Initialize(engine::Ref<BattleStateInit>(this), std::move(info)));
+}
+
+void BattleStateInit::Fail(const std::string& text) {
+  IBattleFlowServices* services = IBattleFlowServices::Get();
+  if (!services) {
+    SetState(BattleState::Quit);
+    return;
+  }
+  engine::Ref<StateMachine<BattleState>> machine(stateMachine());
+  services->ShowDialog(text, [machine] {
+    if (machine) machine->SetState(BattleState::Quit);
+  });
+}
+
+engine::Routine BattleStateInit::Initialize(engine::Ref<BattleStateInit> self, std::shared_ptr<BattleInfo> info) {
+  IBattleFlowServices* services = IBattleFlowServices::Get();
+  BattleManager* manager = BattleManager::Instance();
+  if (!services || !manager) co_return;
+  while (!services->IsAppReady()) co_await engine::WaitForNextFrame{};
+  services->OpenLoading();
+  {
+    SystemParameterFactory factory;
+    if (engine::Ref<SystemParameterDefineData> define = factory.MakeSystemParameterDefine())
+      SystemParameter::Initialize(*define);
+  }
+  co_await services->FadeIn(1.0f);
+  co_await services->ShowLoadTips();
+  co_await engine::WaitForNextFrame{};
+
+  manager->TakeDuringBattleBundles();
+  auto loadError = std::make_shared<std::string>();
+  co_await services->LoadResources(*info, [loadError](const std::string& text) {
+    if (loadError->empty()) *loadError = text.empty() ? BattleUtility::kLoadFailed : text;
+  });
+  if (!self) co_return;
+  if (!loadError->empty()) {
+    // Everything after this needs the loaded assets: give back what start-up holds and leave.
+    co_await services->ReleaseBattleStartBundles();
+    services->CloseLoading();
+    if (self) self->Fail(BattleUtility::kLoadFailed);
+    co_return;
+  }
+
+  co_await manager->Initialize(info);
+  BattleCounter::Initialize(*info);
+  co_await engine::WaitForNextFrame{};
+
+  services->CreateMap(*info);
+  // The party stands at its end positions when a boss waits in the first round, else at its
+  // start positions.
+  const MapRecipe* recipe =
+      info->maps.front().assets && info->maps.front().assets->recipe ? info->maps.front().assets->recipe.Get() : nullptr;
+  if (engine::Transform* parent = manager->ActorParent(); parent && recipe) {
+    parent->SetLocalPosition(recipe->actorCurrentPosition);
+    parent->SetLocalEulerAngles(recipe->actorCurrentAngle);
+    parent->SetLocalScale(recipe->actorCurrentScale);
+  }
+  std::vector<engine::Vector3> partyPositions;
+  if (IBattlePositionFactory* positions = manager->battlePositionFactory()) {
+    bool boss = false;
+    for (const ActorInfo& enemy : info->rounds.front().enemies) boss = boss || enemy.data.type == ActorType::Boss;
+    partyPositions = positions->MakeCharacter(info->rounds.front().enemies)
+                         .GetPositionList(static_cast<int32_t>(info->characters.size()), boss, false);
+  }
+  co_await engine::WaitForNextFrame{};
+  co_await engine::WaitForNextFrame{};
+
+  manager->SetDividerLeaderId(0);
+  for (const ActorInfo& character : info->characters)
+    if (character.data.type == ActorType::Player) manager->SetDividerLeaderId(character.data.memberId);
+
+  for (size_t i = 0; i < info->characters.size(); ++i) {
+    ActorFactory* factory = ActorFactory::Instance();
+    Actor* actor = factory ? factory->Create(info->characters[i], manager->ActorParent()) : nullptr;
+    if (actor) {
+      if (engine::Transform* t = actor->GetTransform()) {
+        if (i < partyPositions.size()) t->SetLocalPosition(partyPositions[i]);
+        if (recipe) t->SetLocalEulerAngles(recipe->playersAngle);
+        t->SetLocalScale({1, 1, 1});
+      }
+      services->SetUpCharacter(*actor, info->characters[i], static_cast<int32_t>(i));
+    }
+    co_await engine::WaitForNextFrame{};
+  }
+  if (!self) co_return;
+
+  services->CreateBuddiesAndInterface(*info);
+  if (TurnManager* turns = TurnManager::Instance()) {
+    turns->onNextTurn().Add([](int32_t turnCount, bool instant) {
+      if (turnCount > 1 || !instant) SetBattleCamera();
+    });
+    turns->onStartTurn().Add([](int32_t turnCount, bool instant) {
+      SetBattleCamera();
+      if (!instant)
+        if (IBattleFlowServices* s = IBattleFlowServices::Get()) s->PlayTurnAnnouncement(turnCount);
+    });
+  }
+  co_await services->ReleaseBattleStartBundles();
+
+  services->CloseLoading();
+  services->SetBackKeyCallback(&BattleStateInit::SetBackButtonEvent);
+  services->SceneReady();
+  if (self) self->SetState(BattleState::Start);
+}
+
+void BattleStateInit::SetBattleCamera() {
+  ActorManager* actors = ActorManager::Instance();
+  IActorDeathPresentation* camera = IActorDeathPresentation::Get();
+  if (!actors || !camera) return;
+  // The first of the tallest living enemies chooses the cut scene's height class.
+  Actor* tallest = nullptr;
+  float height = 0;
+  for (Actor* enemy : actors->Enemies()) {
+    if (!enemy->IsAlive()) continue;
+    const float h = camera->BodyHeight(*enemy);
+    if (!tallest || h > height) {
+      tallest = enemy;
+      height = h;
+    }
+  }
+  if (tallest) camera->PlayActionPhaseCutScene(*tallest);
+}
+
+bool BattleStateInit::CanRetire() {
+  BattleManager* manager = BattleManager::Instance();
+  if (!manager || manager->Lose()) return false;
+  if (BattleManager::Result()->result == BattleResultType::Win) return false;
+  return manager->CurrentRoundState() == RoundState::Main;
+}
+
+void BattleStateInit::SetBackButtonEvent() {
+  IBattleFlowServices* services = IBattleFlowServices::Get();
+  if (!services || !services->IsTutorialDone()) return;
+  if (services->CloseBackdropWindow()) return;
+  if (!CanRetire()) return;
+  services->OpenRetirePrompt(
+      false,
+      [] {
+        if (!CanRetire()) return;
+        if (BattleManager* manager = BattleManager::Instance()) manager->RetireMission();
+      },
+      nullptr);
+}
+
+}  // namespace Battle
+
+namespace {
+const engine::TypeRegistration<Battle::BattleStateInit> initType;
+}  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// A state nothing switches to.
+#include "battle/flow/BattleStateBehaviour.h"
+
+namespace Battle {
+
+class BattleStateResult : public BattleStateBehaviour {};
+
+}  // namespace Battle

@@ -1,0 +1,109 @@
+#include "battle/flow/RoundStateMain.h"
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/actors/IActorPresentation.h"
+#include "battle/flow/BattleEvents.h"
+#include "battle/flow/IBattleManager.h"
+#include "battle/turn/TurnManager.h"
+#include "battle/turn/TurnSequence.h"
+#include "engine/TypeRegistry.h"
+
+namespace Battle {
+
+namespace {
+
+void UpdateTargetLines() {
+  if (IActorPresentation* presentation = IActorPresentation::Get()) presentation->UpdateTargetLines();
+}
+
+int32_t CurrentRound() {
+  IBattleManager* manager = IBattleManager::Current();
+  return manager ? manager->CurrentRound() : 0;
+}
+
+}  // namespace
+
+RoundStateMain::~RoundStateMain() { Unsubscribe(); }
+
+void RoundStateMain::Unsubscribe() {
+  if (BattleEvents::ActorEvent* dead = BattleEvents::onActorDead())
+    if (deadToken_ != 0) dead->Remove(deadToken_);
+  deadToken_ = 0;
+  if (TurnManager* turns = TurnManager::Instance()) turns->onNextTurn().Remove(this, &RoundStateMain::OnNextTurn);
+}
+
+void RoundStateMain::OnStateEnter() {
+  if (BattleEvents::RoundEvent* start = BattleEvents::onRoundStart()) start->Invoke(CurrentRound());
+  if (BattleEvents::ActorEvent* dead = BattleEvents::onActorDead()) {
+    if (deadToken_ != 0) dead->Remove(deadToken_);
+    deadToken_ = dead->Add([this](Actor* actor) { OnActorDead(actor); });
+  }
+  if (TurnManager* turns = TurnManager::Instance()) {
+    turns->onNextTurn().Remove(this, &RoundStateMain::OnNextTurn);
+    turns->onNextTurn().Add(this, &RoundStateMain::OnNextTurn);
+  }
+  UpdateTargetLines();
+}
+
+void RoundStateMain::OnStateUpdate() {
+  UpdateTargetLines();
+  if (turn) return;
+  TurnManager* turns = TurnManager::Instance();
+  if (!turns) return;
+  turn = turns->NextTurn();
+  if (!turn) return;
+  if (ActorManager* actors = ActorManager::Instance()) {
+    Actor* mainAttacker = actors->MainAttacker();
+    for (Actor* enemy : actors->Enemies()) enemy->SetTarget(mainAttacker, false);
+  }
+  StartRoutine(ProcessTurn());
+}
+
+engine::Routine RoundStateMain::ProcessTurn() {
+  std::shared_ptr<TurnSequence> waited = turn;
+  if (waited) co_await waited;
+  turn.reset();
+}
+
+void RoundStateMain::OnActorDead(Actor* /*actor*/) {
+  ActorManager* actors = ActorManager::Instance();
+  if (!actors) return;
+  bool enemyLeft = false;
+  for (Actor* enemy : actors->Enemies())
+    if (enemy->CanTargeted()) enemyLeft = true;
+  if (!enemyLeft) {
+    SetState(RoundState::End);
+    return;
+  }
+  bool characterLeft = false;
+  for (Actor* character : actors->Characters())
+    if (character->CanTargeted()) characterLeft = true;
+  if (characterLeft) return;
+  if (IBattleManager* manager = IBattleManager::Current()) manager->SetLose(true);
+  SetState(RoundState::End);
+}
+
+void RoundStateMain::OnNextTurn(int32_t /*turnCount*/, bool instant) {
+  ActorManager* actors = ActorManager::Instance();
+  if (!actors) return;
+  for (Actor* actor : actors->Actors()) actor->UpdateTarget();
+  if (instant) return;
+  for (Actor* character : actors->Characters())
+    if (ActorStatus* status = character->status()) status->ChangeCpAll(1);
+}
+
+void RoundStateMain::OnStateExit() {
+  if (BattleEvents::ActorEvent* dead = BattleEvents::onActorDead())
+    if (deadToken_ != 0) dead->Remove(deadToken_);
+  deadToken_ = 0;
+  if (BattleEvents::RoundEvent* end = BattleEvents::onRoundEnd()) end->Invoke(CurrentRound());
+  if (TurnManager* turns = TurnManager::Instance()) turns->onNextTurn().Remove(this, &RoundStateMain::OnNextTurn);
+}
+
+}  // namespace Battle
+
+namespace {
+const engine::TypeRegistration<Battle::RoundStateMain> stateType;
+}  // namespace

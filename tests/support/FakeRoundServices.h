@@ -1,0 +1,178 @@
+#pragma once
+// Recording stand-ins for what the round states ask of the presentation, the battle interface,
+// the position settings and the resource loaders. Cut scenes, runs and loads take real time.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ServiceSlot.h"
+#include "battle/actors/Actor.h"
+#include "battle/actors/IActorDeathPresentation.h"
+#include "battle/flow/IBattlePositionFactory.h"
+#include "battle/flow/IRoundPresentation.h"
+#include "battle/flow/IRoundResources.h"
+#include "battle/resources/ActorAssets.h"
+#include "engine/Behaviour.h"
+#include "engine/Routine.h"
+#include "engine/Transform.h"
+
+namespace Battle::testing {
+
+// Hosts the stand-ins' timed work.
+class RoundTestHost : public engine::Behaviour {};
+
+class FakeRoundPresentation : public IRoundPresentation {
+ public:
+  engine::Transform* cameraParent() override { return camera.Get(); }
+  void RefreshCameras() override { log.push_back("refresh cameras"); }
+  void PlayCutScene(const std::string& cutScene) override {
+    log.push_back("cut scene " + cutScene);
+    cutScenes.push_back(cutScene);
+  }
+  float CutSceneLength(const std::string& cutScene) const override {
+    auto it = lengths.find(cutScene);
+    return it == lengths.end() ? 0.0f : it->second;
+  }
+  void SetKeepCamera(bool keep) override {
+    keepCamera = keep;
+    log.push_back(keep ? "keep camera" : "release camera");
+  }
+  std::string battleStartCutScene() const override { return "battle start"; }
+  std::string waveStartCutScene() const override { return "wave start"; }
+  void LookatImmediate(Actor* actor, const engine::Vector3& point) override { lookats.emplace_back(actor, point); }
+  // The run ends after `moveTime` seconds of engine time, as a tween would.
+  void CommonMove(Actor* actor, const engine::Vector3& start, const engine::Vector3& end, bool easing,
+                  std::function<void()> onFinished, float moveTime) override {
+    runs.push_back({actor, start, end, easing, moveTime});
+    if (host) host->StartRoutine(FinishAfter(moveTime, std::move(onFinished)));
+  }
+  void AllInvokePassiveSkill(Actor* actor) override { passives.push_back(actor); }
+  void RefleshActors() override { log.push_back("reflesh actors"); }
+  ListenerEvent<>& onEndPlayTurnAnnounce() override { return endTurnAnnounce; }
+  void CreateEnemyUI(Actor* enemy, int32_t index) override { enemyPanels.emplace_back(enemy, index); }
+  void InitializeEnemyDetailUI() override { log.push_back("enemy detail"); }
+  void ClearEnemyUI() override {
+    enemyPanels.clear();
+    log.push_back("clear enemy panels");
+  }
+  void CloseRetireConfirmWindow() override {
+    if (retireOpen) log.push_back("close retire confirm");
+    retireOpen = false;
+  }
+  void CloseOptionWindow() override {
+    if (optionOpen) log.push_back("close option window");
+    optionOpen = false;
+  }
+  void OpenMessage(const std::string& text) override { messages.push_back(text); }
+  void CloseCurrentDialog() override { log.push_back("close help dialog"); }
+  void StartLimitedTutorials() override { log.push_back("limited tutorials"); }
+
+  static engine::Routine FinishAfter(float seconds, std::function<void()> onFinished) {
+    co_await engine::WaitForSeconds{seconds};
+    if (onFinished) onFinished();
+  }
+
+  struct Run {
+    Actor* actor;
+    engine::Vector3 start, end;
+    bool easing;
+    float time;
+  };
+
+  engine::Ref<engine::Transform> camera;
+  engine::Ref<RoundTestHost> host;
+  std::map<std::string, float> lengths{{"battle start", 2.0f}, {"wave start", 1.5f}};
+  std::vector<std::string> log;
+  std::vector<std::string> cutScenes;
+  bool keepCamera = false;
+  std::vector<std::pair<Actor*, engine::Vector3>> lookats;
+  std::vector<Run> runs;
+  std::vector<Actor*> passives;
+  ListenerEvent<> endTurnAnnounce;
+  std::vector<std::pair<Actor*, int32_t>> enemyPanels;
+  bool retireOpen = false;
+  bool optionOpen = false;
+  std::vector<std::string> messages;
+
+  // `host` runs the runs' timers.
+  static FakeRoundPresentation& Install(engine::Transform* cameraParent, RoundTestHost* host) {
+    auto fake = std::make_shared<FakeRoundPresentation>();
+    fake->camera = cameraParent;
+    fake->host = host;
+    app::ServiceSlot<IRoundPresentation>::Set(fake);
+    return *fake;
+  }
+};
+
+class FakeRoundCamera : public IActorDeathPresentation {
+ public:
+  void EnemyDead(Actor& /*actor*/, std::function<void()> onFinish, bool /*fast*/) override { deaths.push_back(onFinish); }
+  void PlayerDead(Actor& /*actor*/, std::function<void()> onFinish) override { deaths.push_back(onFinish); }
+  void PrepareToFitCharacters() override {}
+  void SetContinueAction(Actor& /*actor*/) override {}
+  void SetDefaultWeaponForm(Actor& /*actor*/) override {}
+  bool IsFirstContinueScript(Actor& /*actor*/, const ActionHeader* /*script*/) override { return false; }
+  float BodyHeight(Actor& actor) override { return heights.count(&actor) ? heights[&actor] : 1.0f; }
+  void PlayActionPhaseCutScene(Actor& enemy) override { actionPhase.push_back(&enemy); }
+  void SetRefreshWhenPlayCutScene() override {}
+
+  std::map<Actor*, float> heights;
+  std::vector<Actor*> actionPhase;
+  std::vector<std::function<void()>> deaths;
+
+  static FakeRoundCamera& Install() {
+    auto fake = std::make_shared<FakeRoundCamera>();
+    app::ServiceSlot<IActorDeathPresentation>::Set(fake);
+    return *fake;
+  }
+};
+
+class FakePositionFactory : public IBattlePositionFactory {
+ public:
+  std::vector<engine::Vector3> MakeEnemy(const std::vector<ActorInfo>& enemies, bool invert) override {
+    enemyCalls.push_back(invert);
+    if (enemies.empty() || enemies.size() > enemySlots.size()) return {};
+    return {enemySlots.begin(), enemySlots.begin() + static_cast<long>(enemies.size())};
+  }
+  PositionInfo MakeCharacter(const std::vector<ActorInfo>& /*enemies*/) override { return party; }
+
+  std::vector<engine::Vector3> enemySlots{{0, 0, 10}, {-3, 0, 10}, {3, 0, 10}};
+  PositionInfo party;
+  std::vector<bool> enemyCalls;
+};
+
+// Loads take `frames` frames each.
+class FakeRoundResources : public IRoundResources {
+ public:
+  void ReferenceCountUpCommonAssetBundles_RoundStateInit() override { log.push_back("bundles up"); }
+  engine::Routine ReferenceCountDownCommonAssetBundles_RoundStateInit() override { return Note(&log, "bundles down", frames); }
+  engine::Routine LoadActorAssetsAsync(ActorData data) override { return Note(&log, "load " + data.name, frames); }
+  std::shared_ptr<ActorAssets> GetActorAssets(const ActorData& data) override {
+    auto& assets = cache[data.name];
+    if (!assets) assets = std::make_shared<ActorAssets>();
+    return assets;
+  }
+  engine::Routine LoadActorPerformanceAssetsAsync(std::shared_ptr<ActorAssets> assets, ActorData data) override {
+    return Note(&log, std::string(assets ? "performance " : "performance without assets ") + data.name, frames);
+  }
+
+  static engine::Routine Note(std::vector<std::string>* log, std::string what, int frames) {
+    for (int i = 0; i < frames; ++i) co_await engine::WaitForNextFrame{};
+    log->push_back(std::move(what));
+  }
+
+  int frames = 1;
+  std::vector<std::string> log;
+  std::map<std::string, std::shared_ptr<ActorAssets>> cache;
+
+  static FakeRoundResources& Install() {
+    auto fake = std::make_shared<FakeRoundResources>();
+    app::ServiceSlot<IRoundResources>::Set(fake);
+    return *fake;
+  }
+};
+
+}  // namespace Battle::testing

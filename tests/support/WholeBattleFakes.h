@@ -1,0 +1,254 @@
+#pragma once
+// The presentation stand-ins of the whole battle: scripts and deaths that last battle time and
+// hit as the real action scripts' events would, automatic turns, and the actor model step that
+// gives every actor its states. Every record goes to the battle's log.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorStateAction.h"
+#include "battle/actors/ActorStateAppear.h"
+#include "battle/actors/ActorStateDamage.h"
+#include "battle/actors/ActorStateDead.h"
+#include "battle/actors/ActorStateDeadWait.h"
+#include "battle/actors/ActorStateDown.h"
+#include "battle/actors/ActorStateEscape.h"
+#include "battle/actors/ActorStateIdle.h"
+#include "battle/actors/ActorStateInit.h"
+#include "battle/actors/ActorStateMachine.h"
+#include "battle/actors/ActorStateRevive.h"
+#include "battle/actors/ActorStateStepWait.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/actors/AttackInfo.h"
+#include "battle/actors/BattleCalculator.h"
+#include "battle/actors/HitInfo.h"
+#include "battle/actors/IActorActions.h"
+#include "battle/actors/IActorBuilder.h"
+#include "battle/actors/IActorDeathPresentation.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/IBattleControllerBackend.h"
+#include "battle/flow/IGameManager.h"
+#include "battle/flow/WaitBattleTime.h"
+#include "battle/turn/AllBurstChargeDirectionConfig.h"
+#include "battle/turn/ITurnActionPresentation.h"
+#include "battle/turn/ITurnServices.h"
+#include "battle/turn/TurnManager.h"
+#include "engine/Routine.h"
+#include "tests/support/FakeActorServices.h"
+
+namespace Battle::testing {
+
+using Recorder = std::function<void(std::string)>;
+// The names of the description, by actor: a party member's own name is a text label.
+using ActorNames = std::map<const Actor*, std::string>;
+
+inline std::string NameOf(const ActorNames& names, Actor* actor) {
+  if (!actor) return "nobody";
+  auto it = names.find(actor);
+  return it == names.end() ? actor->Name() : it->second;
+}
+
+inline engine::Routine CallAfterBattleTime(float seconds, std::function<void()> f) {
+  if (seconds > 0) co_await WaitBattleTime(seconds);
+  if (f) f();
+}
+
+// The actor's view of the battle, read from the running battle manager.
+class RoundAwareContext : public FakeActorBattleContext {
+ public:
+  RoundState roundState() const override {
+    BattleManager* m = BattleManager::Instance();
+    return m ? m->CurrentRoundState() : RoundState::Init;
+  }
+  int32_t dividerLeaderId() const override {
+    BattleManager* m = BattleManager::Instance();
+    return m ? m->DividerLeaderId() : 0;
+  }
+};
+
+// Plays each action for its battle time; an attack or skill lands one hit on the actor's
+// target at its start, as the script's hit event would.
+class CombatActions : public IActorActions {
+ public:
+  CombatActions(float seconds, Recorder record, std::shared_ptr<ActorNames> names)
+      : seconds_(seconds), record_(std::move(record)), names_(std::move(names)) {}
+  void Attack(Actor& actor) override { Play(actor, "attacks", 1.0f); }
+  void ActiveSkill(Actor& actor, int32_t index, bool, bool) override {
+    const auto& skills = actor.Skills();
+    const std::string name = index >= 0 && static_cast<size_t>(index) < skills.size() ? skills[static_cast<size_t>(index)].name : "skill";
+    Play(actor, "uses " + name + " on", 1.2f);
+  }
+  void LinkSupport(Actor& actor, int32_t index, bool) override { Finish(actor, "link " + std::to_string(index)); }
+  void PassiveSkill(Actor& actor, int32_t index, bool) override { Finish(actor, "passive " + std::to_string(index)); }
+
+ private:
+  void Play(Actor& actor, const std::string& verb, float weight) {
+    Actor* target = actor.Target();
+    if (!target || !target->IsAlive()) target = TargetUtility::ChoiceTarget(&actor, nullptr);
+    if (ActorStateMachine* machine = actor.stateMachine()) machine->SetState(ActorState::Action);
+    if (target && target->IsAlive()) {
+      ActorStatus* st = target->status();
+      const int32_t before = st ? st->hp() : 0;
+      AttackInfo attack = BattleCalculator::Attack(actor, *target, weight);
+      HitInfo hit;
+      const bool landed = target->Hit(attack, hit);
+      const int32_t after = st ? st->hp() : 0;
+      record_(NameOf(*names_, &actor) + " " + verb + " " + NameOf(*names_, target) + ": " +
+              (landed ? std::to_string(before - after) + " damage" + (attack.critical ? " critical" : "") : "miss") +
+              ", hp " + std::to_string(before) + " -> " + std::to_string(after));
+    } else {
+      record_(NameOf(*names_, &actor) + " " + verb + " nobody");
+    }
+    engine::Ref<Actor> self(&actor);
+    actor.StartRoutine(CallAfterBattleTime(seconds_, [self] {
+      if (self)
+        if (ActorEvents* e = self->events()) e->onFinishScript().Invoke(nullptr);
+    }));
+  }
+  void Finish(Actor& actor, const std::string& what) {
+    record_(NameOf(*names_, &actor) + " " + what);
+    if (ActorEvents* e = actor.events()) e->onFinishScript().Invoke(nullptr);
+  }
+  float seconds_;
+  Recorder record_;
+  std::shared_ptr<ActorNames> names_;
+};
+
+class TimedDeathPresentation : public IActorDeathPresentation {
+ public:
+  explicit TimedDeathPresentation(float seconds) : seconds_(seconds) {}
+  void EnemyDead(Actor& actor, std::function<void()> onFinish, bool) override { After(actor, std::move(onFinish)); }
+  void PlayerDead(Actor& actor, std::function<void()> onFinish) override { After(actor, std::move(onFinish)); }
+  void PrepareToFitCharacters() override {}
+  void SetContinueAction(Actor&) override {}
+  void SetDefaultWeaponForm(Actor&) override {}
+  bool IsFirstContinueScript(Actor&, const ActionHeader*) override { return false; }
+  float BodyHeight(Actor&) override { return 1.0f; }
+  void PlayActionPhaseCutScene(Actor&) override {}
+  void SetRefreshWhenPlayCutScene() override {}
+
+ private:
+  void After(Actor& actor, std::function<void()> onFinish) {
+    actor.StartRoutine(CallAfterBattleTime(seconds_, std::move(onFinish)));
+  }
+  float seconds_;
+};
+
+// Automatic play as the auto-play button gives it: the turn starts by itself.
+class AutoTurnServices : public ITurnServices {
+ public:
+  bool IsAutoModeFull() const override {
+    BattleManager* m = BattleManager::Instance();
+    return m && m->isFullAuto();
+  }
+  void StartTurn() override {
+    if (TurnManager* m = TurnManager::Instance())
+      if (m->current()) m->current()->Start();
+  }
+  void UpdateTargetLines() override {}
+  void SetRefreshWhenPlayCutScene() override {}
+  void ResetTargetCycle() override {}
+  bool IsIdleMotion(Actor*) const override { return true; }
+  bool IsPlayingAction(Actor*) const override { return false; }
+  std::optional<std::vector<Actor*>> SkillTargets(Actor*, int32_t) override { return std::nullopt; }
+  void UpdateSkillTarget(Actor*, int32_t) override {}
+  Actor* LinkSupportActor(int32_t) override { return nullptr; }
+  void UpdateLinkSupportSkillTarget(int32_t) override {}
+};
+
+class TimedTurnActionPresentation : public ITurnActionPresentation {
+ public:
+  explicit TimedTurnActionPresentation(float seconds) : seconds_(seconds) {}
+  void Activation(Actor& actor, std::function<void()> onFinish) override { After(actor, std::move(onFinish)); }
+  void Down(Actor& actor, std::function<void()> onFinish) override { After(actor, std::move(onFinish)); }
+  void DownRecovery(Actor& actor, std::function<void()> onFinish) override { After(actor, std::move(onFinish)); }
+  Skill::ISkill* GetActiveSkill(Actor&, int32_t) override { return nullptr; }
+  Skill::ISkill* GetPassiveSkill(Actor&, int32_t) override { return nullptr; }
+  const AllBurstChargeDirectionConfig& allBurstChargeDirection() const override { return direction_; }
+  void PlayEatAllAtOnceCutin() override {}
+  void PlayAllBurstChargeCutScene(Actor&, int32_t) override {}
+  void ResetRefreshWhenPlayCutScene() override {}
+  void PlayMonopoly(const engine::Color&, const engine::Color&, float, float) override {}
+  void StopMonopoly() override {}
+  engine::Transform* CharaOffset(Actor&) override { return nullptr; }
+  float BodyRadius(Actor&) override { return 1.0f; }
+  float AllPladationDistance(Actor&) override { return 1.0f; }
+
+ private:
+  void After(Actor& actor, std::function<void()> onFinish) {
+    actor.StartRoutine(CallAfterBattleTime(seconds_, std::move(onFinish)));
+  }
+  float seconds_;
+  AllBurstChargeDirectionConfig direction_;
+};
+
+// The model step of the actor template: the actor machine's eleven states, and the log of its
+// changes.
+class BattleActorModel : public IActorBuilder {
+ public:
+  BattleActorModel(Recorder record, std::shared_ptr<ActorNames> names)
+      : record_(std::move(record)), names_(std::move(names)) {
+    states_.emplace_back(ActorState::Init, std::make_unique<ActorStateInit>());
+    states_.emplace_back(ActorState::Idle, std::make_unique<ActorStateIdle>());
+    states_.emplace_back(ActorState::Action, std::make_unique<ActorStateAction>());
+    states_.emplace_back(ActorState::Damage, std::make_unique<ActorStateDamage>());
+    states_.emplace_back(ActorState::Escape, std::make_unique<ActorStateEscape>());
+    states_.emplace_back(ActorState::StepWait, std::make_unique<ActorStateStepWait>());
+    states_.emplace_back(ActorState::Down, std::make_unique<ActorStateDown>());
+    states_.emplace_back(ActorState::Appear, std::make_unique<ActorStateAppear>());
+    states_.emplace_back(ActorState::DeadWait, std::make_unique<ActorStateDeadWait>());
+    states_.emplace_back(ActorState::Dead, std::make_unique<ActorStateDead>());
+    states_.emplace_back(ActorState::Revive, std::make_unique<ActorStateRevive>());
+  }
+  void BuildModel(Actor& actor, const ActorInfo&) override {
+    if (ActorStateMachine* machine = actor.GetComponent<ActorStateMachine>())
+      for (auto& [state, behaviour] : states_) machine->AddState(state, behaviour.get(), true);
+  }
+  void BuildActions(Actor& actor, const ActorInfo& info) override {
+    (*names_)[&actor] = info.data.name;
+    record_("enter " + info.data.name);
+    ActorStateMachine* machine = actor.stateMachine();
+    if (!machine) return;
+    Recorder record = record_;
+    std::string name = info.data.name;
+    machine->OnChangeState().Add([name, record](ActorState from, ActorState to) {
+      record("  " + name + " " + Name(from) + " -> " + Name(to));
+    });
+  }
+
+ private:
+  static std::string Name(ActorState s) {
+    static const char* names[] = {"Init", "Idle", "Action", "Damage", "Dead", "Escape",
+                                  "StepWait", "Down", "DeadWait", "Appear", "Revive"};
+    const int i = static_cast<int>(s);
+    return i >= 0 && i <= 10 ? names[i] : std::to_string(i);
+  }
+  Recorder record_;
+  std::shared_ptr<ActorNames> names_;
+  std::vector<std::pair<ActorState, std::unique_ptr<ActorStateBehaviour>>> states_;
+};
+
+class InstantBackend : public IBattleControllerBackend {
+ public:
+  void CreateBattle(INetworkBattleController&, int64_t, OnCreated onSuccess, OnError) override {
+    onSuccess(BattleInfo{});
+  }
+  void StartBattle(INetworkBattleController&, OnStarted onSuccess, OnError) override { onSuccess(); }
+  void FinishBattle(INetworkBattleController&, OnFinished onSuccess, OnError) override {
+    BattleRewardData reward;
+    reward.missionID = 1;
+    onSuccess(reward);
+  }
+};
+
+class InstantGameManager : public IGameManager {
+ public:
+  int32_t LastFocusDeckNumber() const override { return 1; }
+};
+
+}  // namespace Battle::testing
