@@ -132,6 +132,7 @@ TEST_F(ActorSkillBuilderTablesTest, ParameterSelectorsReadTheirStatusValue) {
                                  {P::CriticalProbability, 0.25, true}, {P::ResistFire, 11, false},
                                  {P::ResistIce, 12, false},    {P::ResistThunder, 13, false},
                                  {P::ResistGod, 14, false}};
+  ActorSkillBuilder::EnsureTables();
   EXPECT_EQ(ActorSkillBuilder::ActorParameterSelectors().rows().size(), rows.size());
   for (const Row& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.parameter));
