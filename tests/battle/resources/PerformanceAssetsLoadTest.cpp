@@ -16,6 +16,7 @@
 #include "battle/resources/BattleResources.h"
 #include "battle/resources/SkillAssets.h"
 #include "engine/AudioClip.h"
+#include "sequencer/CutScene.h"
 #include "tests/app/sound/SoundTestSupport.h"
 #include "tests/battle/resources/BattleContentFixture.h"
 
@@ -100,6 +101,21 @@ TEST_F(PerformanceAssetsLoadTest, EnemiesLoadTheirHeadersByKind) {
     EXPECT_FALSE(a->winActionHeader);
   }
   EXPECT_TRUE(NothingLoaded());
+}
+
+TEST_F(PerformanceAssetsLoadTest, EnemyCutScenesLoadByModelWhenAsked) {
+  PutData("cutscene/enemy/em012", "em012", "CutScene");
+  Publish();
+  std::vector<std::string> loaded;
+  auto collect = [&loaded](sequencer::CutScene* scene) { loaded.push_back(scene->Name()); };
+  const ActorData enemy = Enemy(ActorType::Boss, 0.0f);
+  EXPECT_TRUE(RunToEnd(RunOnStore(BattleResources::LoadEnemyAppearCutSceneAsync(enemy, collect))));
+  EXPECT_TRUE(RunToEnd(RunOnStore(BattleResources::LoadEnemyDeadCutSceneAsync(enemy, collect))));
+  EXPECT_EQ(loaded, (std::vector<std::string>{"em012", "em012"}));
+  // The performance routine leaves them to whoever needs them.
+  auto assets = LoadPerformance(enemy);
+  EXPECT_FALSE(assets->appearEnemyScene);
+  EXPECT_FALSE(assets->deadCutScene);
 }
 
 TEST_F(PerformanceAssetsLoadTest, ASetIsDoneOnce) {
