@@ -30,11 +30,21 @@
 #include "battle/skill/ActorSkillEffect.h"
 #include "battle/skill/ActorSkillEffectTrigger.h"
 #include "battle/skill/SkillEffectSchedule.h"
+#include "battle/skill/SkillEffectScheduler.h"
+#include "battle/skill/targets/ActorSelf.h"
+#include "battle/skill/triggers/OnAttack.h"
+#include "battle/skill/triggers/OnChangedSpecialState.h"
+#include "battle/skill/triggers/OnLinkAid.h"
+#include "battle/skill/triggers/OnRound.h"
+#include "battle/skill/triggers/OnTurnCount.h"
+#include "battle/flow/BattleEvents.h"
+#include "battle/turn/ITurnManager.h"
 #include "battle/skill/SkillRecipe.h"
 #include "battle/turn/TurnSequence.h"
 #include "engine/FrameDriver.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "app/ServiceSlot.h"
 
 namespace {
 
@@ -405,5 +415,101 @@ void BM_FormatResourceNames(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FormatResourceNames)->Unit(benchmark::kMillisecond);
+
+// --- skill events ----------------------------------------------------------------------------
+
+// The turn events of a turn manager, raised by the benchmark.
+class BenchTurnManager : public Battle::ITurnManager {
+ public:
+  Battle::TurnEvent& onNextTurn() override { return nextTurn; }
+  Battle::TurnEvent& onBeginEndTurnAction() override { return beginEnd; }
+  Battle::TurnEvent& onEndTurn() override { return endTurn; }
+  bool hasCurrent() const override { return true; }
+  void AddSpecialTurnAction(const Battle::SpecialTurnAction&) override {}
+  Battle::TurnEvent nextTurn, beginEnd, endTurn;
+};
+
+struct EventBenchEffect : Battle::Skill::ActorSkillEffect {
+  EventBenchEffect() : ActorSkillEffect(false) {}
+  using ActorSkillEffect::Apply;
+  void Apply(Battle::Actor&, Battle::Actor&, float) override { ++applied; }
+  static inline long applied = 0;
+};
+
+// Schedule k of an actor: enabled at once, on an attack or a round start or a special state
+// (with a default invoke), or applied on each link aid; ended after 1 to 5 counted turns; half
+// of them repeat.
+std::shared_ptr<Battle::Skill::SkillEffectScheduler> EventBenchScheduler(Battle::Actor* actor, int k) {
+  using namespace Battle::Skill;
+  using Role = SkillEffectTrigger::EventType;
+  std::vector<std::shared_ptr<ISkillEffectTrigger>> triggers;
+  auto bind = [&](std::shared_ptr<ActorSkillEffectTrigger> t, Role role) {
+    t->actor = actor;
+    t->SetEventType(role);
+    triggers.push_back(std::move(t));
+  };
+  switch (k % 4) {
+    case 0: bind(std::make_shared<Triggers::OnAttack>(true), Role::OnEnable); break;
+    case 1: bind(std::make_shared<Triggers::OnRound>([](const int32_t&) { return true; }), Role::OnEnable); break;
+    case 2: bind(std::make_shared<Triggers::OnChangedSpecialState>(Battle::SpecialState::LongDown, true), Role::OnEnable); break;
+    default: bind(std::make_shared<Triggers::OnLinkAid>(true), Role::OnInvoke); break;
+  }
+  bind(std::make_shared<Triggers::OnTurnCount>(1 + k % 5), Role::OnDisable);
+  return std::make_shared<SkillEffectScheduler>(std::make_shared<EventBenchEffect>(), std::make_shared<Targets::ActorSelf>(),
+                                                ConditionList{}, nullptr, std::move(triggers), k % 2 == 0);
+}
+
+// 8 actors with 30 schedules each, driven through 100 turns of turn, round, attack, link-aid and
+// special-state events; every start and end registers or unregisters on the actor's status.
+void BM_SkillEvents(benchmark::State& state) {
+  using Battle::BattleEvents;
+  long turnsPlayed = 0;
+  EventBenchEffect::applied = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::World::Reset();
+    auto turns = std::make_shared<BenchTurnManager>();
+    app::ServiceSlot<Battle::ITurnManager>::Set(turns);
+    engine::SceneObject::Create("BattleEvents")->AddComponent<BattleEvents>();
+    std::vector<Battle::Actor*> actors;
+    std::vector<std::shared_ptr<Battle::Skill::SkillEffectScheduler>> schedulers;
+    for (int a = 0; a < 8; ++a) {
+      Battle::ActorData data;
+      data.type = a < 4 ? Battle::ActorType::Player : Battle::ActorType::Zako;
+      data.parameter.hp = 1000;
+      Battle::Actor* actor = MakeFighter(data);
+      actors.push_back(actor);
+      for (int k = 0; k < 30; ++k) {
+        schedulers.push_back(EventBenchScheduler(actor, k));
+        schedulers.back()->Invoke(actor, 1.0f);
+      }
+    }
+    state.ResumeTiming();
+
+    for (int turn = 1; turn <= 100; ++turn) {
+      if (turn % 10 == 1) BattleEvents::onRoundStart()->Invoke(1 + turn / 10);
+      turns->nextTurn.Invoke(turn, turn % 7 == 0);
+      for (Battle::Actor* actor : actors) {
+        Battle::AttackInfo attack;
+        attack.attacker = actor;
+        actor->events()->onStartDamageStep().Invoke(attack);
+        actor->events()->onStartLinkAid().Invoke();
+        actor->status()->SetSpecialState(turn % 3 == 0 ? Battle::SpecialState::LongDown : Battle::SpecialState::None);
+      }
+    }
+    turnsPlayed += 100;
+
+    state.PauseTiming();
+    schedulers.clear();
+    engine::World::Reset();
+    app::ServiceSlot<Battle::ITurnManager>::Clear();
+    state.ResumeTiming();
+  }
+  benchmark::DoNotOptimize(EventBenchEffect::applied);
+  state.SetItemsProcessed(turnsPlayed);
+  state.counters["applications_per_run"] =
+      static_cast<double>(EventBenchEffect::applied) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SkillEvents)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/ServiceSlot.h"
+#include "battle/skill/StatusAilmentSkillBuilder.h"
 #include "battle/skill/effects/StatusAilment.h"
 
 namespace Battle::Skill {
@@ -133,8 +134,11 @@ bool ActorSkillEffectContainer::AddStatusAilment(Actor* target, StatusAilments t
   auto* skills = statusAilmentSkills_.Find(type);
   if (!skills || skills->empty() || stacks) {
     if (!builder_) {
+      // A factory in the slot replaces the built-in builder (tests, tools).
       if (auto* factory = app::ServiceSlot<IStatusAilmentSkillBuilderFactory>::Get())
         builder_ = factory->CreateBuilder(actor_);
+      else
+        builder_ = std::make_unique<StatusAilmentSkillBuilder>(actor_);
     }
     if (!skills) skills = &statusAilmentSkills_.Add(type, {});
     SkillPtr skill = builder_

@@ -8,6 +8,7 @@
 #include "battle/actors/ActorParameterType.h"
 #include "battle/actors/SpecialState.h"
 #include "battle/actors/StatusAilments.h"
+#include "battle/turn/TurnActionOrder.h"
 
 namespace Battle::Skill {
 
@@ -120,6 +121,31 @@ struct EnumNames<Battle::SpecialState> {
       {"None", E::None},
       {"LongDown", E::LongDown},
       {"Activation", E::Activation},
+  }};
+};
+
+template <>
+struct EnumNames<Battle::TurnActionOrder> {
+  using E = Battle::TurnActionOrder;
+  static constexpr std::array<std::pair<std::string_view, E>, 18> values{{
+      {"EnemyBeforeAction", E::EnemyBeforeAction},
+      {"BeginTurn", E::BeginTurn},
+      {"BeginTurnAction", E::BeginTurnAction},
+      {"BeginCharacterAction", E::BeginCharacterAction},
+      {"AssistLinkSupportAction", E::AssistLinkSupportAction},
+      {"AssistAbilityAction", E::AssistAbilityAction},
+      {"AttackLinkSupportAction", E::AttackLinkSupportAction},
+      {"CharacterAttackAction", E::CharacterAttackAction},
+      {"BurstAction", E::BurstAction},
+      {"EndCharacterAction", E::EndCharacterAction},
+      {"BeginEnemyAction", E::BeginEnemyAction},
+      {"EnemyAction", E::EnemyAction},
+      {"EndEnemyAction", E::EndEnemyAction},
+      {"EndTurnAction", E::EndTurnAction},
+      {"AfterHealStepAction", E::AfterHealStepAction},
+      {"AfterDamageStepAction", E::AfterDamageStepAction},
+      {"BeginEndTurnAction", E::BeginEndTurnAction},
+      {"EndTurn", E::EndTurn},
   }};
 };
 

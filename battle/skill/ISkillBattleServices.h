@@ -14,6 +14,7 @@
 
 namespace Battle {
 class Actor;
+class ActionHeader;
 }
 
 namespace Battle::Skill {
@@ -31,6 +32,8 @@ class ISkillBattleServices {
   virtual std::vector<Actor*> GetExecutionSkillTargetsByActor(Actor& actor) = 0;
   // Lets the player pick one of the candidates; calls back with the pick.
   virtual void SelectActor(const std::vector<Actor*>& candidates, std::function<void(Actor*)> callback) = 0;
+  // Whether the script is the one of the actor's burst skill (active skill slot 1).
+  virtual bool IsMatchBurstChargeActionHeader(Actor& /*actor*/, ActionHeader* /*actionHeader*/) const { return false; }
 
   // The phase of the current turn sequence's current action; none without a sequence or an
   // action.

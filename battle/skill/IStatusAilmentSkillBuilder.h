@@ -1,7 +1,7 @@
 #pragma once
 // Builds, for one actor, the skill that does an ailment's work (damage over time, shields,
 // parameter changes) from the ailment's asset with the given value limits written in.
-// The skill system installs the factory; without one no ailment skill is built.
+// A factory installed in the slot replaces the built-in builder (StatusAilmentSkillBuilder).
 #include <memory>
 
 #include "battle/actors/StatusAilments.h"

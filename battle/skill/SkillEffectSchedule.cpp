@@ -1,5 +1,10 @@
 #include "battle/skill/SkillEffectSchedule.h"
 
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/skill/ActorSkillBuilder.h"
+#include "battle/skill/ActorSkillEffectTrigger.h"
+
 namespace Battle::Skill {
 
 SkillEffectSchedule::TriggerList& SkillEffectSchedule::eventTriggers(EventType type) {
@@ -126,8 +131,25 @@ std::shared_ptr<SkillEffectSchedule> SkillEffectSchedule::Clone() const {
   return std::make_shared<SkillEffectSchedule>(effect_, repeat_);
 }
 
-std::shared_ptr<SkillEffectSchedule> SkillEffectSchedule::RecreateSchedule(Actor*) {
+std::shared_ptr<SkillEffectSchedule> SkillEffectSchedule::RecreateSchedule(Actor* target) {
   auto copy = Clone();
+  ActorSkillBuilder builder(target);
+  for (EventType role : {EventType::OnEnable, EventType::OnInvoke, EventType::OnDisable}) {
+    for (const auto& trigger : TriggerList(eventTriggers(role))) {
+      auto* old = dynamic_cast<ActorSkillEffectTrigger*>(trigger.get());
+      if (!old) continue;
+      // Made anew from the same record, so it watches the target.
+      auto fresh = builder.CreateSkillEffectTrigger(old->args.type, old->args);
+      if (!fresh) continue;
+      fresh->SetEventType(old->eventType());
+      copy->AddTrigger(fresh);
+    }
+  }
+  SkillEffectSchedule* raw = copy.get();
+  copy->onDisable.Add([raw, targetRef = engine::Ref<Actor>(target)] {
+    if (Actor* t = targetRef.Get())
+      if (ActorStatus* status = t->status()) status->RemoveSkillEffect(raw->effect(), raw);
+  });
   copy->SetEnabled(true);
   return copy;
 }

@@ -262,4 +262,20 @@ std::shared_ptr<SkillRecipe> SkillRecipe::FromJson(std::string_view text, std::s
   }
 }
 
+std::shared_ptr<SkillEffectData> SkillRecipe::EntryFromJson(const nlohmann::json& record, std::string* error) {
+  if (!record.is_object()) {
+    if (error) *error = "a skill effect entry must be a JSON record";
+    return nullptr;
+  }
+  ReadState read;
+  state = &read;
+  auto entry = ReadEntry(record);
+  state = nullptr;
+  if (!read.error.empty()) {
+    if (error) *error = read.error;
+    return nullptr;
+  }
+  return entry;
+}
+
 }  // namespace Battle::Skill

@@ -1,5 +1,8 @@
 // Skill recipe data files: a refused file says why; a read one builds a skill whose invokers
 // never outnumber the recipe's effect entries, and builds the same again with the same builder.
+// The same bytes, read as one effect entry record (as ailment assets hold them), give an entry
+// or the reason.
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "battle/skill/ActorSkillBuilder.h"
@@ -9,6 +12,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::AsText(data, size);
   std::string error;
+  const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+  if (!record.is_discarded()) {
+    std::string entryError;
+    auto entry = Battle::Skill::SkillRecipe::EntryFromJson(record, &entryError);
+    FUZZ_REQUIRE(entry != nullptr || !entryError.empty());
+  }
   auto recipe = Battle::Skill::SkillRecipe::FromJson(text, &error);
   if (!recipe) {
     FUZZ_REQUIRE(!error.empty());

@@ -1,22 +1,15 @@
 #include "battle/skill/triggers/OnTurnCount.h"
 
-#include "battle/turn/ITurnManager.h"
+#include "battle/skill/triggers/TriggerSources.h"
 
 namespace Battle::Skill::Triggers {
 
 void OnTurnCount::OnSetEnabled(bool value) {
-  ITurnManager* turns = ITurnManager::Get();
-  if (!turns) {
-    subscribed_ = false;
-    return;
-  }
-  if (value && !subscribed_) {
-    turns->onNextTurn().Add(this, &OnTurnCount::OnNextTurn);
-    subscribed_ = true;
-  } else if (!value && subscribed_) {
-    turns->onNextTurn().Remove(this, &OnTurnCount::OnNextTurn);
-    subscribed_ = false;
-  }
+  link_.Unlink();
+  if (!value) return;
+  if (ITurnManager* turns = ITurnManager::Get())
+    link_.Link(turns->onNextTurn(), Guard<int32_t, bool>([this](int32_t turn, bool instant) { OnNextTurn(turn, instant); }),
+               WhileInstalled(turns));
 }
 
 }  // namespace Battle::Skill::Triggers

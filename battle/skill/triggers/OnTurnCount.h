@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "battle/skill/triggers/CountableSkillEffectTrigger.h"
+#include "battle/skill/triggers/EventLink.h"
+#include "battle/turn/ITurnManager.h"
 
 namespace Battle::Skill::Triggers {
 
@@ -24,7 +26,7 @@ class OnTurnCount : public CountableSkillEffectTrigger {
   void OnSetEnabled(bool value) override;
 
  private:
-  bool subscribed_ = false;
+  EventLink<TurnEvent> link_;
 };
 
 }  // namespace Battle::Skill::Triggers

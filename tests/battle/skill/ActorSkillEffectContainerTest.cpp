@@ -310,7 +310,11 @@ TEST_F(ActorSkillEffectContainerTest, DisabledAllEndsEverythingDespiteReentrantR
 }
 
 TEST_F(ActorSkillEffectContainerTest, AnAilmentWithoutSkillDataStillRecordsItsAdder) {
-  app::ServiceSlot<IStatusAilmentSkillBuilderFactory>::Clear();
+  struct NoData : IStatusAilmentSkillBuilder, IStatusAilmentSkillBuilderFactory {
+    std::shared_ptr<ISkill> BuildStatusAilmentSkill(StatusAilments, float, float) override { return nullptr; }
+    std::unique_ptr<IStatusAilmentSkillBuilder> CreateBuilder(Actor*) override { return std::make_unique<NoData>(); }
+  };
+  app::ServiceSlot<IStatusAilmentSkillBuilderFactory>::Set(std::make_shared<NoData>());
   AilmentEffect poison(StatusAilments::Poison);
   auto s = Activate(&poison);
   EXPECT_TRUE(container->AddStatusAilment(target, StatusAilments::Poison, 1.0f, &poison));

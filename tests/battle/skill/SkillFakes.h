@@ -94,6 +94,10 @@ class FakeSkillBattleServices : public ISkillBattleServices {
     pending = std::move(callback);
   }
 
+  bool IsMatchBurstChargeActionHeader(Actor&, ActionHeader* actionHeader) const override {
+    return actionHeader && actionHeader == burstScript;
+  }
+
   static FakeSkillBattleServices& Install() {
     auto fake = std::make_shared<FakeSkillBattleServices>();
     app::ServiceSlot<ISkillBattleServices>::Set(fake);
@@ -107,6 +111,7 @@ class FakeSkillBattleServices : public ISkillBattleServices {
   std::vector<Actor*> executionTargets;
   std::vector<Actor*> offered;
   std::function<void(Actor*)> pending;
+  ActionHeader* burstScript = nullptr;
 };
 
 }  // namespace Battle::Skill::testing

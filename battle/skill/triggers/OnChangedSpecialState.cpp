@@ -1,0 +1,31 @@
+#include "battle/skill/triggers/OnChangedSpecialState.h"
+
+#include "battle/actors/ActorStatus.h"
+#include "battle/skill/triggers/TriggerSources.h"
+
+namespace Battle::Skill::Triggers {
+
+void OnChangedSpecialState::Subscribe(bool equal) {
+  subscription_.Dispose();
+  Actor* owner = actor.Get();
+  ActorStatus* status = owner ? owner->status() : nullptr;
+  if (!status) return;
+  const SpecialState watched = specialState_;
+  subscription_ = status->observableSpecialState()
+                      .Where([watched, equal](const SpecialState& s) { return (s == watched) == equal; })
+                      .Subscribe(Guard<const SpecialState&>([this, equal](const SpecialState&) {
+                        if (start_ || !equal) {
+                          SendEvent();
+                          return;
+                        }
+                        // Reached the state: from now on every other value ends it.
+                        Subscribe(false);
+                      }));
+}
+
+void OnChangedSpecialState::OnSetEnabled(bool value) {
+  subscription_.Dispose();
+  if (value) Subscribe(true);
+}
+
+}  // namespace Battle::Skill::Triggers

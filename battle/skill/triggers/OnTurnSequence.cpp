@@ -1,0 +1,47 @@
+#include "battle/skill/triggers/OnTurnSequence.h"
+
+#include "battle/skill/triggers/TriggerSources.h"
+#include "battle/turn/TurnManager.h"
+
+namespace Battle::Skill::Triggers {
+
+namespace {
+std::shared_ptr<TurnSequence> CurrentSequence() {
+  auto* turns = dynamic_cast<TurnManager*>(ITurnManager::Get());
+  return turns ? turns->current() : nullptr;
+}
+}  // namespace
+
+void OnTurnSequence::FollowCurrentSequence() {
+  orderChanged_.Unlink();
+  sequence_.reset();
+  std::shared_ptr<TurnSequence> sequence = CurrentSequence();
+  if (!sequence) return;
+  sequence_ = sequence;
+  std::weak_ptr<TurnSequence> weak = sequence;
+  orderChanged_.Link(sequence->onOrderChanged(),
+                     Guard<TurnActionOrder>([this](TurnActionOrder order) { OnOrderChanged(order); }),
+                     [weak] { return !weak.expired(); });
+}
+
+void OnTurnSequence::OnNextTurn(int32_t /*turn*/, bool /*instant*/) { FollowCurrentSequence(); }
+
+void OnTurnSequence::OnOrderChanged(TurnActionOrder order) {
+  std::shared_ptr<TurnSequence> sequence = CurrentSequence();
+  if (sequence && !sequence->instant()) CountUp(order);
+}
+
+void OnTurnSequence::OnSetEnabled(bool value) {
+  nextTurn_.Unlink();
+  orderChanged_.Unlink();
+  sequence_.reset();
+  if (!value) return;
+  ITurnManager* turns = ITurnManager::Get();
+  if (!turns) return;
+  nextTurn_.Link(turns->onNextTurn(),
+                 Guard<int32_t, bool>([this](int32_t turn, bool instant) { OnNextTurn(turn, instant); }),
+                 WhileInstalled(turns));
+  FollowCurrentSequence();
+}
+
+}  // namespace Battle::Skill::Triggers

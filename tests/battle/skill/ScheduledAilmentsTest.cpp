@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/actors/ActorStatus.h"
+#include "battle/skill/ActorSkillBuilder.h"
+#include "battle/skill/ActorSkillEffect.h"
+#include "battle/skill/SkillEffectScheduler.h"
+#include "battle/skill/effects/StatusAilment.h"
+#include "tests/battle/ResourceFolder.h"
+#include "tests/battle/skill/SkillActorFixture.h"
+#include "tests/battle/turn/FakeTurnManager.h"
+
+namespace Battle::Skill {
+namespace {
+
+using Role = SkillEffectTrigger::EventType;
+
+// Adds its ailments to the target's status one flag at a time, as the ailment effect kind does.
+class AddingEffect : public Effects::StatusAilment {
+ public:
+  explicit AddingEffect(Battle::StatusAilments adds) : adds_(adds) {}
+  Battle::StatusAilments statusAilments() const override { return adds_; }
+  float valueLowerLimit() const override { return 0.0f; }
+  float valueUpperLimit() const override { return 0.0f; }
+  void Apply(engine::Object* owner, engine::Object* target, float weight) override {
+    auto* actor = dynamic_cast<Actor*>(target);
+    if (!actor) return;
+    for (uint32_t bit = 1; bit != 0; bit <<= 1)
+      if (static_cast<uint32_t>(adds_) & bit)
+        actor->status()->AddStatusAilment(dynamic_cast<Actor*>(owner), static_cast<Battle::StatusAilments>(bit),
+                                          weight, this);
+  }
+
+ private:
+  Battle::StatusAilments adds_;
+};
+
+// The work an ailment does while it holds; counts its applications.
+class TickEffect : public ActorSkillEffect {
+ public:
+  TickEffect() : ActorSkillEffect(false) {}
+  using ActorSkillEffect::Apply;
+  void Apply(Actor&, Actor&, float) override { ++ticks; }
+  static inline int ticks = 0;
+};
+
+// Ailment-adding effects under real schedulers, on a real status with ailment skills built from
+// their assets: the ailments come and go with the schedules that added them.
+class ScheduledAilmentsTest : public testing::SkillActorFixture {
+ protected:
+  void SetUp() override {
+    SkillActorFixture::SetUp();
+    turns = &Battle::testing::FakeTurnManager::Install();
+    savedEffects = ActorSkillBuilder::SkillEffectCreators().rows();
+    ActorSkillBuilder::AddEffectCreator(SkillEffectType::Regenerate,
+                                        [](const SkillEffectArgs&) { return std::make_shared<TickEffect>(); });
+    TickEffect::ticks = 0;
+    // Every ailment's skill: one tick on the actor, lasting until the ailment goes.
+    for (auto [name, flag] : {std::pair{"Poison", 1}, std::pair{"Stun", 2}, std::pair{"Shield", 512}})
+      folder.Write(std::string("DataAsset/StatusAilment/") + name + ".asset",
+                   R"({"type": "Battle.StatusAilment", "fields": {"_type": )" + std::to_string(flag) +
+                       R"(, "_effects": [{"effect": {"type": 16}, "target": {"type": 1},
+                            "disableTriggers": [{"type": -1}]}]}})");
+    hero = Hero();
+    slime = Enemy();
+    status = hero->status();
+    container = status->container();
+  }
+  void TearDown() override {
+    schedulers.clear();
+    ActorSkillBuilder::SkillEffectCreators().mutableRows() = savedEffects;
+    SkillActorFixture::TearDown();
+  }
+
+  // The slime puts `effect` on the hero for `turnsToLast` counted turns.
+  SkillEffectScheduler& Schedule(const std::shared_ptr<AddingEffect>& effect, int turnsToLast) {
+    ActorSkillBuilder builder(slime);
+    SkillEffectTriggerArgs args;
+    args.type = SkillEffectTriggerType::TurnCount;
+    args.value = std::to_string(turnsToLast);
+    auto end = builder.CreateSkillEffectTrigger(args.type, args);
+    end->SetEventType(Role::OnDisable);
+    schedulers.push_back(std::make_shared<SkillEffectScheduler>(
+        effect, std::make_shared<testing::FixedTarget>(std::vector<engine::Object*>{hero}), ConditionList{}, nullptr,
+        std::vector<std::shared_ptr<ISkillEffectTrigger>>{end}, false));
+    schedulers.back()->Invoke(slime, 1.0f);
+    return *schedulers.back();
+  }
+  bool Has(Battle::StatusAilments type) const { return HasAll(status->statusAilments(), type); }
+  ISkillEffect* OwnEffectOf(Battle::StatusAilments type) const {
+    const auto* skills = container->GetStatusAilmentSkills(type);
+    return skills && !skills->empty() ? skills->front()->effects().at(0) : nullptr;
+  }
+
+  battletest::ResourceFolder folder{"scheduled_ailments"};
+  Battle::testing::FakeTurnManager* turns = nullptr;
+  Actor* hero = nullptr;
+  Actor* slime = nullptr;
+  ActorStatus* status = nullptr;
+  ActorSkillEffectContainer* container = nullptr;
+  std::vector<std::shared_ptr<SkillEffectScheduler>> schedulers;
+  std::vector<std::pair<SkillEffectType, ActorSkillBuilder::EffectTable::ObjectCreator>> savedEffects;
+};
+
+TEST_F(ScheduledAilmentsTest, AnAilmentLastsItsTurnsShowsThemAndGoesWithItsSchedule) {
+  auto poison = std::make_shared<AddingEffect>(StatusAilments::Poison);
+  SkillEffectScheduler& scheduler = Schedule(poison, 3);
+  ASSERT_TRUE(Has(StatusAilments::Poison));
+  ISkillEffect* tick = OwnEffectOf(StatusAilments::Poison);
+  ASSERT_NE(tick, nullptr);
+  EXPECT_TRUE(container->IsRegistered(tick));
+  EXPECT_EQ(TickEffect::ticks, 1);
+  EXPECT_EQ(container->GetSkillEffect(StatusAilments::Poison), poison.get());
+
+  std::vector<int32_t> shown;
+  for (int turn = 1; turn <= 3; ++turn) {
+    shown.push_back(status->GetTurnCount(poison.get(), scheduler.schedule(hero).get()));
+    turns->NextTurn(turn, turn == 2);  // the instant turn is not counted
+  }
+  EXPECT_EQ(shown, (std::vector<int32_t>{3, 2, 2}));
+  EXPECT_TRUE(Has(StatusAilments::Poison));
+  turns->NextTurn(4, false);
+  EXPECT_FALSE(Has(StatusAilments::Poison));
+  EXPECT_FALSE(container->IsRegistered(poison.get()));
+  EXPECT_FALSE(container->IsRegistered(tick)) << "the ailment's own skill ended with it";
+  EXPECT_EQ(container->GetStatusAilmentSkills(StatusAilments::Poison), nullptr);
+}
+
+TEST_F(ScheduledAilmentsTest, CleansingBadAilmentsKeepsTheShieldAndItsSkill) {
+  auto poisonStun = std::make_shared<AddingEffect>(StatusAilments::Poison | StatusAilments::Stun);
+  auto shield = std::make_shared<AddingEffect>(StatusAilments::Shield);
+  SkillEffectScheduler& bad = Schedule(poisonStun, 5);
+  Schedule(shield, 5);
+  ASSERT_TRUE(Has(StatusAilments::Poison | StatusAilments::Stun | StatusAilments::Shield));
+  ISkillEffect* shieldTick = OwnEffectOf(StatusAilments::Shield);
+  ISkillEffect* poisonTick = OwnEffectOf(StatusAilments::Poison);
+  std::vector<Battle::StatusAilments> removed;
+  hero->events()->onRemoveStatusAilment().Add(
+      [&](const StatusAilmentEffectInfo& info) { removed.push_back(info.status); });
+
+  EXPECT_TRUE(status->RemoveBadStatusAilment(StatusAilments::All));
+  EXPECT_EQ(status->statusAilments(), StatusAilments::Shield);
+  EXPECT_EQ(removed, (std::vector<Battle::StatusAilments>{StatusAilments::Poison, StatusAilments::Stun}));
+  EXPECT_FALSE(container->IsRegistered(poisonStun.get()));
+  EXPECT_FALSE(container->IsRegistered(poisonTick));
+  EXPECT_FALSE(bad.schedule(hero)->enabled()) << "the adder's schedule was ended";
+  EXPECT_TRUE(container->IsRegistered(shield.get()));
+  EXPECT_TRUE(container->IsRegistered(shieldTick));
+  EXPECT_EQ(container->GetSkillEffect(StatusAilments::Shield), shield.get());
+  EXPECT_FALSE(status->RemoveBadStatusAilment(StatusAilments::All)) << "nothing bad is left";
+}
+
+TEST_F(ScheduledAilmentsTest, DisabledAllOnTheDeadActorEndsEveryScheduleAndAilment) {
+  container->DisabledAll();  // nothing registered yet: nothing to do
+  auto poisonStun = std::make_shared<AddingEffect>(StatusAilments::Poison | StatusAilments::Stun);
+  auto shield = std::make_shared<AddingEffect>(StatusAilments::Shield);
+  SkillEffectScheduler& bad = Schedule(poisonStun, 5);
+  SkillEffectScheduler& good = Schedule(shield, 5);
+  ISkillEffect* shieldTick = OwnEffectOf(StatusAilments::Shield);
+
+  container->DisabledAll();
+  for (ISkillEffect* e : {static_cast<ISkillEffect*>(poisonStun.get()), static_cast<ISkillEffect*>(shield.get()),
+                          shieldTick})
+    EXPECT_EQ(container->GetSkillEffectScheduleCount(e), 0);
+  EXPECT_FALSE(bad.schedule(hero)->enabled());
+  EXPECT_FALSE(good.schedule(hero)->enabled());
+  EXPECT_EQ(status->statusAilments(), StatusAilments::None);
+  const int ticks = TickEffect::ticks;
+  for (int turn = 1; turn <= 6; ++turn) turns->NextTurn(turn, false);
+  EXPECT_EQ(TickEffect::ticks, ticks) << "nothing runs on afterwards";
+}
+
+}  // namespace
+}  // namespace Battle::Skill
