@@ -15,6 +15,8 @@ class Actor;
 
 enum class PersonVoiceSituation : int32_t {
   HitHealAbility = 19,
+  HitBuffAbility = 20,
+  HitDebuffAbility = 21,
   HitDamageLight = 23,
   HitDamageNormal = 24,
   HitDamageHeavy = 25,

@@ -20,6 +20,8 @@ enum class SEIndex : int32_t {
   SE_BTL_VORRAK_ACTIVATION = 20,
   SE_BTL_BOSS_DEMO = 25,
   SE_KESTRA_HIT_E1 = 27,
+  // The same sound under the name the skill effects use.
+  SE_ORACLE_HIT_E1 = 27,
 };
 
 class IActorPresentation {

@@ -87,8 +87,7 @@ TEST_F(ParameterCalclatorTest, PassiveRatesMultiplyBothPowers) {
   Actor* hero = Make(Fighter(ActorType::Player, 1000, 1000));
   Actor* enemy = Make(Fighter(ActorType::Zako, 1000, 1000));
   struct Marker : Skill::Effects::Passive {
-    float valueLowerLimit() const override { return 0; }
-    float valueUpperLimit() const override { return 0; }
+    Marker() : Skill::Effects::Passive(ActorParameterType::Attack, 0.0f) {}
   } attackUp, defenceUp;
   hero->status()->AddPassiveParameter(&attackUp, ActorParameterType::Attack, ParameterOperateMode::Add, 0.2f);
   enemy->status()->AddPassiveParameter(&defenceUp, ActorParameterType::Defense, ParameterOperateMode::Add, 1.0f);

@@ -19,16 +19,13 @@ struct PlainEffect : Skill::ISkillEffect {
 };
 
 struct ParameterEffect : Skill::Effects::Parameter {
-  explicit ParameterEffect(bool special = false) : special(special) {}
-  bool special;
-  bool useAgainstSpecial() const override { return special; }
-  float valueLowerLimit() const override { return 0.0f; }
-  float valueUpperLimit() const override { return 0.0f; }
+  explicit ParameterEffect(bool special = false)
+      : Skill::Effects::Parameter(ActorParameterType::Attack, Skill::ValueType::Fixed, 0.0f, false, true, 0.0f,
+                                  special) {}
 };
 
 struct PassiveEffect : Skill::Effects::Passive {
-  float valueLowerLimit() const override { return 0.0f; }
-  float valueUpperLimit() const override { return 0.0f; }
+  PassiveEffect() : Skill::Effects::Passive(ActorParameterType::Attack, 0.0f) {}
 };
 
 class StatusSchedule : public Skill::SkillEffectSchedule {

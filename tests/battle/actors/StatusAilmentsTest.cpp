@@ -15,12 +15,7 @@ namespace {
 using S = StatusAilments;
 
 struct AilmentEffect : Skill::Effects::StatusAilment {
-  explicit AilmentEffect(S s, float lo = 0.0f, float hi = 0.0f) : adds(s), lo(lo), hi(hi) {}
-  S adds;
-  float lo, hi;
-  S statusAilments() const override { return adds; }
-  float valueLowerLimit() const override { return lo; }
-  float valueUpperLimit() const override { return hi; }
+  explicit AilmentEffect(S s, float lo = 0.0f, float hi = 0.0f) : StatusAilment(s, 0.0f, 0.0f, lo, hi) {}
 };
 
 // The adding effect's schedule: its end unregisters the effect, as the skill system does.

@@ -20,12 +20,7 @@ struct PlainEffect : ISkillEffect {
 };
 
 struct AilmentEffect : Effects::StatusAilment {
-  explicit AilmentEffect(StatusAilments s, float lo = 0.0f, float hi = 0.0f) : adds(s), lo(lo), hi(hi) {}
-  StatusAilments adds;
-  float lo, hi;
-  StatusAilments statusAilments() const override { return adds; }
-  float valueLowerLimit() const override { return lo; }
-  float valueUpperLimit() const override { return hi; }
+  explicit AilmentEffect(StatusAilments s, float lo = 0.0f, float hi = 0.0f) : StatusAilment(s, 0.0f, 0.0f, lo, hi) {}
 };
 
 // A schedule whose end unregisters its effect, as the status does for every schedule.
