@@ -21,17 +21,13 @@ using Role = SkillEffectTrigger::EventType;
 // Adds its ailments to the target's status one flag at a time, as the ailment effect kind does.
 class AddingEffect : public Effects::StatusAilment {
  public:
-  explicit AddingEffect(Battle::StatusAilments adds) : adds_(adds) {}
-  Battle::StatusAilments statusAilments() const override { return adds_; }
-  float valueLowerLimit() const override { return 0.0f; }
-  float valueUpperLimit() const override { return 0.0f; }
-  void Apply(engine::Object* owner, engine::Object* target, float weight) override {
-    auto* actor = dynamic_cast<Actor*>(target);
-    if (!actor) return;
+  explicit AddingEffect(Battle::StatusAilments adds) : Effects::StatusAilment(adds, 1.0f, 1.0f, 0.0f, 0.0f), adds_(adds) {}
+  using Effects::StatusAilment::Apply;
+  // No resistance roll: every flag goes on.
+  void Apply(Actor& owner, Actor& target, float weight) override {
     for (uint32_t bit = 1; bit != 0; bit <<= 1)
       if (static_cast<uint32_t>(adds_) & bit)
-        actor->status()->AddStatusAilment(dynamic_cast<Actor*>(owner), static_cast<Battle::StatusAilments>(bit),
-                                          weight, this);
+        target.status()->AddStatusAilment(&owner, static_cast<Battle::StatusAilments>(bit), weight, this);
   }
 
  private:

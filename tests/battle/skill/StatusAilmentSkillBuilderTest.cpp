@@ -28,11 +28,8 @@ class TickEffect : public ActorSkillEffect {
 };
 
 struct Adder : Effects::StatusAilment {
-  explicit Adder(Battle::StatusAilments s) : adds(s) {}
+  explicit Adder(Battle::StatusAilments s) : StatusAilment(s, 0.0f, 0.0f, 5.0f, 50.0f), adds(s) {}
   Battle::StatusAilments adds;
-  Battle::StatusAilments statusAilments() const override { return adds; }
-  float valueLowerLimit() const override { return 5.0f; }
-  float valueUpperLimit() const override { return 50.0f; }
 };
 
 // Ailment skills built from their assets with the real builder, registered on a real status.
