@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/SkillEffectData.h"
 #include "battle/skill/ActorSkillBuilder.h"
+#include "battle/skill/ActorSkillEffect.h"
+#include "battle/skill/Skill.h"
+#include "battle/skill/SkillEffectInvoker.h"
+#include "battle/skill/SkillEffectScheduler.h"
 #include "battle/skill/conditions/ActorIdentity.h"
 #include "battle/skill/conditions/BurstLevel.h"
 #include "battle/skill/conditions/HpRate.h"
@@ -226,6 +231,66 @@ TEST_F(ActorSkillBuilderTablesTest, TextsThatDoNotConvertGiveTheirTypesDefault) 
   auto id = std::dynamic_pointer_cast<C::EnemyId>(Condition(K::EnemyId, ""));
   ASSERT_TRUE(id);
   EXPECT_EQ(id->value, 0);
+}
+
+TEST_F(ActorSkillBuilderTablesTest, EveryEffectKindHasARowInDeclaredOrder) {
+  using K = SkillEffectType;
+  const std::vector<K> kinds = {
+      K::Damage, K::PoisonDamage, K::Heal, K::HealForward, K::HealBackward, K::Revive, K::Drain, K::LinkAid,
+      K::Regenerate, K::BurstCharge, K::BurstLevel, K::BurstKeepTurnCharge, K::Buff, K::Debuff, K::StatusAilment,
+      K::BaseUp, K::BaseDown, K::Shield, K::DamageTaken, K::RemoveBuff, K::RemoveAllBuffs, K::RemoveDebuff,
+      K::RemoveAllDebuffs, K::RemoveParameterEffect, K::RemoveAllParameterEffects, K::RemoveBadStatusAilment,
+      K::RemoveBadAllStatusAilments, K::RemoveAllDebuffsAndBadStatusAilments, K::Scapegoat, K::AbilityCharge,
+      K::LinkSupportCharge, K::ChargeGaugeCharge, K::HateCharge, K::ChargeGaugeReset, K::ChargeGaugeMaxChange,
+      K::ActionDisable, K::ActiveSkillDisable, K::BuddySkillDisable, K::BurstSkillDisable, K::AttackRandom,
+      K::DebuffDisable, K::BadStatusAilmentsDisable, K::DebuffAndBadStatusAilmentsDisable,
+      K::AbilityFailOddsVariation, K::Passive, K::HpCost, K::InvokeEnemy, K::MakeAllActive, K::RecoverEnemyFromDown,
+      K::ForceChangeSpecialState};
+  ActorSkillBuilder builder(hero);
+  for (K kind : kinds) {
+    SkillEffectArgs args;
+    args.type = kind;
+    auto effect = builder.CreateSkillEffect(kind, args);
+    EXPECT_NE(dynamic_cast<ActorSkillEffect*>(effect.get()), nullptr) << "kind " << static_cast<int>(kind);
+  }
+  std::vector<K> rows;
+  for (const auto& [kind, creator] : ActorSkillBuilder::SkillEffectCreators().rows()) rows.push_back(kind);
+  EXPECT_EQ(rows, kinds);
+  for (int undeclared : {2, 17, 49, 99, 231, -1}) {
+    SkillEffectArgs args;
+    EXPECT_EQ(builder.CreateSkillEffect(static_cast<K>(undeclared), args), nullptr) << undeclared;
+  }
+}
+
+TEST_F(ActorSkillBuilderTablesTest, TheAilmentFormBuildsEachEntryWithItsOwnTriggers) {
+  auto entry = [](SkillEffectType kind, std::vector<SkillEffectTriggerType> triggers) {
+    auto data = std::make_shared<SkillEffectData>();
+    data->effect->type = kind;
+    data->target->type = SkillEffectTargetType::Self;
+    for (SkillEffectTriggerType trigger : triggers) {
+      auto record = std::make_shared<SkillEffectTriggerArgs>();
+      record->type = trigger;
+      data->invokeTriggers.push_back(record);
+    }
+    return data;
+  };
+  auto defaults = entry(SkillEffectType::Heal, {});
+  defaults->invokeTriggers.push_back(std::make_shared<SkillEffectTriggerArgs>());  // kind Invoke
+  const std::vector<std::shared_ptr<SkillEffectData>> entries = {
+      entry(SkillEffectType::Heal, {SkillEffectTriggerType::RoundCount}),
+      entry(static_cast<SkillEffectType>(2), {SkillEffectTriggerType::Invoke}),  // no such effect: skipped
+      defaults,
+      entry(SkillEffectType::Shield, {SkillEffectTriggerType::RoundCount, SkillEffectTriggerType::TurnCount}),
+  };
+  ActorSkillBuilder builder(hero);
+  auto skill = builder.Build(entries);
+  ASSERT_TRUE(skill);
+  ASSERT_EQ(skill->invokers().size(), 3u);
+  // A trigger kind without a row adds nothing: the effect is applied directly.
+  EXPECT_TRUE(std::dynamic_pointer_cast<SkillEffectInvoker>(skill->invokers()[0]));
+  EXPECT_FALSE(std::dynamic_pointer_cast<SkillEffectScheduler>(skill->invokers()[0]));
+  EXPECT_TRUE(std::dynamic_pointer_cast<SkillEffectScheduler>(skill->invokers()[1]));
+  EXPECT_TRUE(std::dynamic_pointer_cast<SkillEffectScheduler>(skill->invokers()[2]));
 }
 
 }  // namespace
