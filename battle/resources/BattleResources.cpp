@@ -16,6 +16,8 @@
 #include "battle/resources/ActorModelRecipe.h"
 #include "battle/resources/BattleAssetBundleSettings.h"
 #include "battle/resources/BattleAssets.h"
+#include "battle/resources/BattleResourceLoader.h"
+#include "battle/resources/CachedEnemySkillRecipes.h"
 #include "battle/resources/MapAssets.h"
 #include "battle/resources/MapRecipe.h"
 #include "battle/resources/MotionEventArgs.h"
@@ -171,7 +173,15 @@ const BattleResources::EffectNameTable& BattleResources::DebuffEffectAssetBundle
 BattleResources::BattleResources() : personVoiceSettings(std::make_unique<VoiceSettingsMap>()) {}
 BattleResources::~BattleResources() = default;
 
-void BattleResources::Awake() { Create(false, cachedSceneObject()); }
+void BattleResources::Awake() {
+  Create(false, cachedSceneObject());
+  if (Instance() != this) return;
+  // The battle states and the enemy planner reach the cache through these while the store exists.
+  loader_ = std::make_unique<BattleResourceLoader>();
+  app::ServiceSlot<IBattleResourceLoader>::Set(loader_.get(), this);
+  enemySkillRecipes_ = std::make_unique<CachedEnemySkillRecipes>();
+  app::ServiceSlot<IEnemySkillRecipes>::Set(enemySkillRecipes_.get(), this);
+}
 
 void BattleResources::Start() {
   skillIcons = foundation::SafeArray<SpriteRef>(engine::Resources::LoadAll<engine::Sprite>(kSkillIconsPath));
@@ -207,6 +217,10 @@ engine::Sprite* BattleResources::GetSkillCategoryIcon(SkillCategory category) {
 BattleAssets* BattleResources::GetBattleAssets() {
   BattleResources* self = Instance();
   return self ? self->battleAssets_.get() : nullptr;
+}
+std::shared_ptr<BattleAssets> BattleResources::GetSharedBattleAssets() {
+  BattleResources* self = Instance();
+  return self ? self->battleAssets_ : nullptr;
 }
 void BattleResources::SetBattleAssets(std::shared_ptr<BattleAssets> assets) {
   if (BattleResources* self = Instance()) self->battleAssets_ = std::move(assets);

@@ -48,6 +48,8 @@ struct BuddyData;
 class ActionHeader;
 class ActorAssets;
 class BattleAssets;
+class BattleResourceLoader;
+class CachedEnemySkillRecipes;
 class MapAssets;
 class MotionEventArgs;
 class SkillAssets;
@@ -110,6 +112,7 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
 
   // --- lookups -------------------------------------------------------------------------------
   static BattleAssets* GetBattleAssets();
+  static std::shared_ptr<BattleAssets> GetSharedBattleAssets();
   static void SetBattleAssets(std::shared_ptr<BattleAssets> assets);
   static MapAssets* GetMapAssets(const std::string& mapId);
   // The same entry, for the battle information's map entries to share.
@@ -338,6 +341,8 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   std::map<int64_t, std::shared_ptr<ActorAssets>> enemyAssets_;
   std::map<std::pair<int64_t, int32_t>, std::unique_ptr<SkillAssets>> buddyAssets_;
   std::vector<std::string> loadedBudles_;
+  std::unique_ptr<BattleResourceLoader> loader_;
+  std::unique_ptr<CachedEnemySkillRecipes> enemySkillRecipes_;
 };
 
 }  // namespace Battle

@@ -14,6 +14,9 @@
 #include "app/StartupInitializer.h"
 #include "battle/flow/ActorData.h"
 #include "battle/flow/BattleInfo.h"
+#include "battle/flow/IBattleResourceLoader.h"
+#include "battle/actors/Actor.h"
+#include "battle/turn/IEnemySkillRecipes.h"
 #include "battle/presentation/IEffectManager.h"
 #include "battle/resources/BattleAssetBundleSettings.h"
 #include "battle/resources/BattleAssets.h"
@@ -63,6 +66,7 @@ struct Observed {
   int mapRecipeAfterBattleStart = -1;
   int monstersInRound = -1;
   bool settingsMissing = true;
+  bool failed = false;
   bool done = false;
 };
 
@@ -72,33 +76,23 @@ int Count(const std::string& formal) {
   return b ? b->m_ReferencedCount : 0;
 }
 
-// The battle flow's calling order for one battle of two rounds.
+// The battle states' side for one battle of two rounds, through the installed loader.
 engine::Routine LoadFixtureBattle(Battle::BattleInfo* info, Observed* seen) {
-  BattleResources::ReferenceCountUpCommonAssetBundles_DuringBattle();
-  BattleResources::ReferenceCountUpCommonAssetBundles_BattleStateInit();
-  if (info->assets) BattleResources::SetBattleAssets(info->assets);
-  else co_await BattleResources::LoadBattleAssetsAsync();
-  co_await BattleResources::LoadBattleCommonAssetsAsync();
+  Battle::IBattleResourceLoader* loader = Battle::IBattleResourceLoader::Get();
+  bool failed = false;
+  co_await loader->LoadBattle(info, [&failed] { failed = true; });
   seen->settingsMissing = BattleResources::BattleSettingsMissing();
-  for (Battle::MapInfo& map : info->maps) {
-    if (map.assets) continue;
-    co_await BattleResources::LoadMapAssetsAsync(map.resourceID);
-    map.assets = BattleResources::GetSharedMapAssets(map.resourceID);
+  seen->failed = failed;
+  if (failed) {
+    seen->done = true;
+    co_return;
   }
-  for (Battle::ActorInfo& character : info->characters) {
-    if (!BattleResources::GetActorAssets(character.data)) co_await BattleResources::LoadActorAssetsAsync(character.data);
-    character.assets = BattleResources::GetSharedActorAssets(character.data);
-  }
-  co_await BattleResources::ReferenceCountDownCommonAssetBundles_BattleStateInit();
+  // The actors and the HUD would be built here.
+  co_await loader->ReleaseBattleStart();
   seen->mapRecipeAfterBattleStart = Count("map/recipe.bundle");
 
-  for (size_t round = 0; round < info->rounds.size(); ++round) {
-    BattleResources::ReferenceCountUpCommonAssetBundles_RoundStateInit();
-    for (Battle::ActorInfo& enemy : info->rounds[round].enemies) {
-      if (!BattleResources::GetActorAssets(enemy.data)) co_await BattleResources::LoadActorAssetsAsync(enemy.data);
-      enemy.assets = BattleResources::GetSharedActorAssets(enemy.data);
-    }
-    co_await BattleResources::ReferenceCountDownCommonAssetBundles_RoundStateInit();
+  for (Battle::RoundInfo& round : info->rounds) {
+    co_await loader->LoadRound(&round);
     seen->effectDuringRounds = Count("effect.bundle");
     seen->monstersInRound = Count("sprite/monsters.bundle");
   }
@@ -325,11 +319,24 @@ class FixtureBattleLoadTest : public engine::testing::EngineTest {
       EXPECT_TRUE(enemy->skills[0]->recipe);
       EXPECT_TRUE(enemy->skills[0]->actionHeader);
     }
+    EXPECT_EQ(info.rounds[0].enemies[0].assets, BattleResources::GetSharedActorAssets(info.rounds[0].enemies[0].data));
 
-    // The battle ends: the during-battle reference goes back without a wait.
-    auto end = store->StartRoutine(BattleResources::ReferenceCountDownCommonAssetBundles_DuringBattle());
-    ASSERT_TRUE(Pump([&] { return !end.IsRunning(); }));
-    BattleResources::UnloadAll();
+    // The enemy planner reads an enemy's recipes from its cached set.
+    auto* enemy = engine::SceneObject::Create("enemy")->AddComponent<Battle::Actor>();
+    enemy->Initialize(info.rounds[1].enemies[0].data, info.rounds[1].enemies[0].assets);
+    Battle::IEnemySkillRecipes* recipes = Battle::IEnemySkillRecipes::Get();
+    ASSERT_NE(recipes, nullptr);
+    EXPECT_EQ(recipes->Recipe(enemy, 0), info.rounds[1].enemies[0].assets->skills[0]->recipe.get());
+    EXPECT_NE(recipes->Recipe(enemy, 0), nullptr);
+    EXPECT_EQ(recipes->Recipe(enemy, 1), nullptr);
+    EXPECT_EQ(recipes->Recipe(enemy, -1), nullptr);
+
+    // The battle ends: the during-battle reference goes back without a wait; then it is left.
+    Battle::IBattleResourceLoader* loader = Battle::IBattleResourceLoader::Get();
+    loader->EndBattle();
+    EXPECT_EQ(Count("effect.bundle"), 0);
+    loader->LeaveBattle();
+    EXPECT_EQ(BattleResources::GetBattleAssets(), nullptr);
   }
 
   void ExpectEveryReferenceBack() {
@@ -380,13 +387,39 @@ class FixtureBattleWithoutSettingsTest : public FixtureBattleLoadTest {
   FixtureBattleWithoutSettingsTest() { withSettings_ = false; }
 };
 
-TEST_F(FixtureBattleWithoutSettingsTest, MissingBundleSettingsLetTheLoadsEndForTheErrorPath) {
+TEST_F(FixtureBattleWithoutSettingsTest, MissingBundleSettingsTakeTheSetUpToItsErrorPath) {
   Start();
   Battle::BattleInfo info = FixtureInfo();
   Observed seen;
-  PlayBattle(info, seen);
+  BattleResources::Instance()->StartRoutine(LoadFixtureBattle(&info, &seen));
+  ASSERT_TRUE(Pump([&] { return seen.done; }));
   EXPECT_TRUE(seen.settingsMissing);
+  EXPECT_TRUE(seen.failed);
   EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, "battle bundle settings missing"));
+  // Nothing after the settings was loaded, and the references were given back before the error.
+  EXPECT_EQ(info.maps[0].assets, nullptr);
+  EXPECT_EQ(info.characters[0].assets, nullptr);
+  ExpectEveryReferenceBack();
+  Battle::IBattleResourceLoader::Get()->LeaveBattle();
+  ExpectEveryReferenceBack();
+}
+
+TEST_F(FixtureBattleLoadTest, ABattleLeftHalfWayGivesBackWhatItTook) {
+  Start();
+  Battle::BattleInfo info = FixtureInfo();
+  Battle::IBattleResourceLoader* loader = Battle::IBattleResourceLoader::Get();
+  ASSERT_NE(loader, nullptr);
+  bool failed = false;
+  auto run = BattleResources::Instance()->StartRoutine(loader->LoadBattle(&info, [&failed] { failed = true; }));
+  ASSERT_TRUE(Pump([&] { return !run.IsRunning(); }));
+  EXPECT_FALSE(failed);
+  ASSERT_NE(info.characters[0].assets, nullptr);
+  EXPECT_GT(Count("map/recipe.bundle"), 0);  // the battle-start reference is still held
+  loader->LeaveBattle();
+  Pump([] { return false; }, 10);
+  ExpectEveryReferenceBack();
+  // A second leave has nothing left to give back.
+  loader->LeaveBattle();
   ExpectEveryReferenceBack();
 }
 
