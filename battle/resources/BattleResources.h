@@ -119,6 +119,8 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   static std::shared_ptr<MapAssets> GetSharedMapAssets(const std::string& mapId);
   static ActorAssets* GetActorAssets(const ActorData& actor);
   static SkillAssets* GetBuddyAssets(const BuddyData& buddy);
+  // The cached buddy set itself, for the battle information's buddy entries to share.
+  static std::shared_ptr<SkillAssets> GetSharedBuddyAssets(const BuddyData& buddy);
   // None for None, for a combination of flags and for an icon the atlas lacks.
   static engine::Sprite* GetStatusIcon(StatusAilments ailment);
   // A category outside the sheet (Any is -1) gives the first sprite.
@@ -339,7 +341,7 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   // Shared, so that loads started for a set stay safe when the set is dropped.
   std::map<int64_t, std::shared_ptr<ActorAssets>> characterAssets_;
   std::map<int64_t, std::shared_ptr<ActorAssets>> enemyAssets_;
-  std::map<std::pair<int64_t, int32_t>, std::unique_ptr<SkillAssets>> buddyAssets_;
+  std::map<std::pair<int64_t, int32_t>, std::shared_ptr<SkillAssets>> buddyAssets_;
   std::vector<std::string> loadedBudles_;
   std::unique_ptr<BattleResourceLoader> loader_;
   std::unique_ptr<CachedEnemySkillRecipes> enemySkillRecipes_;

@@ -8,7 +8,9 @@
 
 #include "app/sound/AudioManager.h"
 #include "battle/flow/ActorData.h"
+#include "battle/flow/BattleInfo.h"
 #include "battle/flow/BuddyData.h"
+#include "battle/flow/IBattleResourceLoader.h"
 #include "battle/presentation/PersonVoiceSettings.h"
 #include "battle/presentation/SoundService.h"
 #include "battle/resources/ActionHeader.h"
@@ -267,6 +269,41 @@ TEST_F(PerformanceAssetsLoadTest, AMissingPartLeavesItsFieldEmptyAndTheBuddyIsCa
   EXPECT_FALSE(s->fullBodySprite);
   EXPECT_FALSE(s->recipe);
   EXPECT_FALSE(s->actionHeader);
+}
+
+TEST_F(PerformanceAssetsLoadTest, TheBattleStagesLoadBuddiesAndPerformancesWithTheirActors) {
+  PutData("battle", "battleassetbundlesettings", "Battle.BattleAssetBundleSettings");
+  PutSprite("sprite/icons/buddies", "bi0042");
+  PutData("actionheader/npc", "npc07_win", kHeader);
+  PutEnemyHeaders();
+  Publish();
+  Battle::IBattleResourceLoader* loader = Battle::IBattleResourceLoader::Get();
+  ASSERT_NE(loader, nullptr);
+
+  Battle::BattleInfo info;
+  info.buddies.push_back({nullptr, Buddy(42, 10)});
+  ActorData npc;
+  npc.type = ActorType::NonPlayer;
+  npc.id = 7;
+  npc.resourceId = "npc07";
+  info.characters.push_back({nullptr, npc});
+  bool failed = false;
+  EXPECT_TRUE(RunToEnd(RunOnStore(loader->LoadBattle(&info, [&failed] { failed = true; }))));
+  EXPECT_FALSE(failed);
+  ASSERT_TRUE(info.buddies[0].assets);
+  EXPECT_EQ(info.buddies[0].assets.get(), BattleResources::GetBuddyAssets(info.buddies[0].data));
+  EXPECT_EQ(info.buddies[0].assets->icon->Name(), "bi0042");
+  ASSERT_TRUE(info.characters[0].assets);
+  EXPECT_EQ(NameOf(info.characters[0].assets->winActionHeader), "npc07_win");
+  EXPECT_TRUE(RunToEnd(RunOnStore(loader->ReleaseBattleStart())));
+
+  Battle::RoundInfo round;
+  round.enemies.push_back({nullptr, Enemy(ActorType::Zako, 0.0f)});
+  EXPECT_TRUE(RunToEnd(RunOnStore(loader->LoadRound(&round))));
+  ASSERT_TRUE(round.enemies[0].assets);
+  EXPECT_EQ(NameOf(round.enemies[0].assets->deadEnemyActionHeader), "em012_dead");
+  loader->LeaveBattle();
+  Pump(5);
 }
 
 }  // namespace
