@@ -50,9 +50,14 @@ std::shared_ptr<ISkillEffectTrigger> SkillEffectScheduler::CreateInvokeTrigger(S
   return trigger;
 }
 
+bool SkillEffectScheduler::IsSameTarget(engine::Object* target) const {
+  auto it = targets_.find(target);
+  return it != targets_.end() && static_cast<engine::Object*>(it->second.Get()) == target;
+}
+
 std::shared_ptr<SkillEffectSchedule> SkillEffectScheduler::schedule(engine::Object* target) const {
   auto it = schedules_.find(target);
-  return it == schedules_.end() ? nullptr : it->second;
+  return it == schedules_.end() || !IsSameTarget(target) ? nullptr : it->second;
 }
 
 bool SkillEffectScheduler::Invoke(engine::Object* owner, engine::Object* target, float weight) {
@@ -68,7 +73,7 @@ bool SkillEffectScheduler::Invoke(engine::Object* owner, engine::Object* target,
 std::shared_ptr<SkillEffectSchedule> SkillEffectScheduler::GetCachedSchedule(Actor* owner, Actor* target, float weight) {
   engine::Object* key = target;
   if (auto it = schedules_.find(key); it != schedules_.end() && it->second) {
-    if (weights_[key] == weight) return it->second;
+    if (weights_[key] == weight && IsSameTarget(key)) return it->second;
     auto old = it->second;
     old->SetEnabled(false);
     old->Clear();
@@ -111,6 +116,7 @@ std::shared_ptr<SkillEffectSchedule> SkillEffectScheduler::GetCachedSchedule(Act
   });
   schedules_[key] = s;
   weights_[key] = weight;
+  targets_[key] = targetRef;
   return s;
 }
 

@@ -9,6 +9,7 @@
 #include "battle/skill/ISkillEffectTrigger.h"
 #include "battle/skill/SkillEffectInvoker.h"
 #include "battle/skill/SkillEffectSchedule.h"
+#include "engine/Object.h"
 
 namespace Battle {
 class Actor;
@@ -32,14 +33,19 @@ class SkillEffectScheduler : public SkillEffectInvoker {
 
   const std::vector<std::shared_ptr<ISkillEffectTrigger>>& triggers() const { return triggers_; }
   bool repeat() const { return repeat_; }
-  // The schedule made for `target`, or null.
+  // The schedule made for `target`, or null (also once the target is gone).
   std::shared_ptr<SkillEffectSchedule> schedule(engine::Object* target) const;
 
  private:
+  bool IsSameTarget(engine::Object* target) const;
+
   std::vector<std::shared_ptr<ISkillEffectTrigger>> triggers_;
   bool repeat_;
   std::map<engine::Object*, std::shared_ptr<SkillEffectSchedule>> schedules_;
   std::map<engine::Object*, float> weights_;
+  // The targets themselves: an actor that is gone may leave its address to a new one, which
+  // must not find the old schedule.
+  std::map<engine::Object*, engine::Ref<Actor>> targets_;
   // Replaced schedules stay subscribed to their triggers, so they live as long as the scheduler.
   std::vector<std::shared_ptr<SkillEffectSchedule>> retired_;
 };

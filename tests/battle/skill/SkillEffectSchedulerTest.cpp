@@ -167,6 +167,20 @@ TEST_F(SkillEffectSchedulerTest, AnOwnerOrTargetThatIsNoActorIsRefused) {
   EXPECT_EQ(log, "");
 }
 
+TEST_F(SkillEffectSchedulerTest, AScheduleWhoseTargetIsGoneStillEndsQuietly) {
+  auto scheduler = Scheduler({Trigger(SkillEffectTriggerType::TurnCount, Role::OnDisable, "2")}, {});
+  ASSERT_TRUE(scheduler->Invoke(hero, slime, 1.0f));
+  auto running = scheduler->schedule(slime);
+  engine::Destroy(slime->GetSceneObject());
+  Step();
+  EXPECT_EQ(scheduler->schedule(slime), nullptr) << "a gone target has no schedule to look up";
+  turns->NextTurn(1, false);
+  turns->NextTurn(2, false);
+  EXPECT_FALSE(running->enabled()) << "the owner's turn count still ends it, with no status left to tell";
+  EXPECT_EQ(effect->targets.size(), 1u);
+  EXPECT_EQ(log, "+s");
+}
+
 TEST_F(SkillEffectSchedulerTest, AStackedCopyIsRebuiltForTheTargetAndEndsOnItsOwn) {
   auto scheduler = Scheduler({Trigger(SkillEffectTriggerType::TurnCount, Role::OnDisable, "2")}, {slime});
   scheduler->Invoke(hero, 1.0f);
