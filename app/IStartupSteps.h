@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Routine.h"
+#include "engine/SceneObject.h"
 
 namespace app {
 
@@ -12,6 +13,8 @@ class IStartupSteps {
  public:
   virtual ~IStartupSteps() = default;
 
+  // Creates the managers on the start-up object, once per process, before the first reset.
+  virtual void InitializeGameComponent(engine::SceneObject* /*startupObject*/) {}
   // The reset step run at first boot and at every restart (clock, lobby routines, input
   // blocking, built-in texts, help dialog, image cache).
   virtual void ResetForRestart() {}

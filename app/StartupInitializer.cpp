@@ -4,6 +4,11 @@
 
 #include "app/ApplicationEnvironment.h"
 #include "app/GameDefine.h"
+#include "app/sound/SoundUtility.h"
+#include "app/text/GameTextManager.h"
+#include "data/assetbundles/AssetBundleManager.h"
+#include "data/master/MasterDataLoader.h"
+#include "data/records/RecordBanker.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -12,6 +17,7 @@
 #include "platform/devices/DeviceServices.h"
 #include "platform/services/CrashReporter.h"
 #include "ui/GrowthParameterTables.h"
+#include "ui/QoUICommonResources.h"
 
 namespace app {
 namespace {
@@ -59,6 +65,7 @@ engine::Routine StartupInitializer::InitializeForRestart() {
   _runFinished = false;
   isReady = false;
   _assetBundleLoaded = false;
+  _assetBundleLoadStarted = false;
   GameApp::isErrorOccured = false;
   steps->OpenLoading();
   co_await engine::WaitForNextFrame{};
@@ -75,9 +82,9 @@ engine::Routine StartupInitializer::InitializeForRestart() {
   auto ok = std::make_shared<bool>(false);
   co_await steps->InitializeApiCore(ok);
   if (!*ok) {
-    // An early end still finishes the run, so the return to the title never waits forever.
+    // The API framework has shown its own dialog; neither ready nor failed, but the run is
+    // over, and marking it so keeps the return to the title from waiting for ever.
     steps->CloseLoading();
-    GameApp::isErrorOccured = true;
     _runFinished = true;
     co_return;
   }
@@ -106,6 +113,43 @@ engine::Routine StartupInitializer::InitializeForRestart() {
   _runFinished = true;
 }
 
+engine::Routine StartupInitializer::LoadAssetBundlesAssets() {
+  if (_assetBundleLoaded || _assetBundleLoadStarted) co_return;
+  _assetBundleLoadStarted = true;
+  engine::Ref<StartupInitializer> self(this);
+  auto textDone = std::make_shared<bool>(false);
+  if (foundation::ComponentSingleton<GameTextManager>::IsExist())
+    GameTextManager::Instance()->LoadTextDataFromAssetBundle(GameTextDef::LanguageCode::ja, [textDone] { *textDone = true; });
+  else
+    *textDone = true;
+  if (QoUI::QoUICommonResources::IsExist()) co_await QoUI::QoUICommonResources::Instance()->LoadAssetBundlesAssets();
+  if (IsBundleListed(Sound::SoundUtility::SE_BATTLE_ASSET)) Sound::SoundUtility::LoadBattleSEAsync(nullptr);
+  while (!*textDone) co_await engine::WaitForNextFrame{};
+  // A first start has no master data to load yet: it comes with the first download.
+  if (HasStoredAccount() && self) co_await Master::MasterDataLoader::LoadMasterDataRoutine(engine::Ref<engine::Behaviour>(self.Get()));
+  if (self) self->_assetBundleLoaded = true;
+}
+
+engine::Routine StartupInitializer::LoadMasterDataOnly() {
+  engine::Ref<StartupInitializer> self(this);
+  co_await Master::MasterDataLoader::LoadMasterDataRoutine(engine::Ref<engine::Behaviour>(self.Get()));
+}
+
+bool StartupInitializer::IsBundleListed(const std::string& bundleName) {
+  engine::AssetBundleManifest* manifest = AssetBundles::AssetBundleManager::AssetBundleManifestObject();
+  if (!manifest) return false;
+  const std::string formal = AssetBundles::AssetBundleManager::GetFormalAssetBundleName(bundleName);
+  for (const std::string& name : manifest->GetAllAssetBundles())
+    if (name == formal) return true;
+  return false;
+}
+
+bool StartupInitializer::HasStoredAccount() {
+  if (!data::record::RecordBanker::IsExist()) return false;
+  const data::record::UserRecord* record = data::record::RecordBanker::Instance()->userRecord();
+  return record && record->IsAvailable();
+}
+
 void StartupInitializer::Restartup() {
   StartupInitializer* startup = IsExist() ? Instance() : nullptr;
   std::shared_ptr<IStartupSteps> steps = InstalledSteps();
@@ -124,6 +168,7 @@ void StartupInitializer::Startup() {
 engine::Routine StartupInitializer::Initialize() {
   InitializeSystem();
   if (std::shared_ptr<IStartupSteps> steps = InstalledSteps()) {
+    steps->InitializeGameComponent(GetSceneObject());
     steps->ResetForRestart();
     co_await InitializeForRestart();
     co_return;

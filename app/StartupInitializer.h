@@ -53,6 +53,20 @@ class StartupInitializer : public foundation::ComponentSingleton<StartupInitiali
   bool IsRunFinished() const { return _runFinished; }
   int RunCount() const { return _runCount; }
 
+  // Loads what the lobby and battles need from the bundles (bundle texts, common interface
+  // icons, battle sound effects, and the master data once an account exists); does nothing
+  // once it has completed in this run.
+  engine::Routine LoadAssetBundlesAssets();
+  // Loads the master data from the downloaded bundles and nothing else.
+  engine::Routine LoadMasterDataOnly();
+  // Whether LoadAssetBundlesAssets was started in this run.
+  bool AssetBundleLoadStarted() const { return _assetBundleLoadStarted; }
+
+  // Whether the manifest lists the bundle (a name given as screens give it).
+  static bool IsBundleListed(const std::string& bundleName);
+  // Whether the records hold an account (user id and password).
+  static bool HasStoredAccount();
+
   // The drag threshold of the input module in pixels for a screen's dots per inch.
   static int DragThreshold(float dpi);
 
@@ -64,6 +78,7 @@ class StartupInitializer : public foundation::ComponentSingleton<StartupInitiali
   void InitializeSystem();
 
   bool _assetBundleLoaded = false;
+  bool _assetBundleLoadStarted = false;
   bool _runFinished = true;
   int _runCount = 0;
 };

@@ -1,12 +1,19 @@
-// The headless client: boots the application as the device would and steps its frames.
+// The headless client: boots the application as the device would, against the given servers
+// or the fixture servers it starts in its own process, prints each start-up step and steps its
+// frames once the client is ready.
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/ApplicationEnvironment.h"
 #include "app/StartupInitializer.h"
+#include "app/StartupSteps.h"
 #include "app/text/GameTextManager.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -14,23 +21,38 @@
 #include "engine/RuntimeInitialize.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "tests/support/BootFixtureServers.h"
+#include "ui/CommonDialogue.h"
 
 namespace {
+
+// Where the built-in servers listen when the ports are free, so that a later run asks for the
+// same bundle addresses and finds them in its cache.
+constexpr int kFixtureGamePort = 18480;
+constexpr int kFixtureAssetPort = 18481;
 
 struct Options {
   int width = 1920;
   int height = 1080;
   long frames = 30;
+  double timeout = 60;
+  std::optional<std::string> server;
+  std::optional<std::string> assets;
   std::optional<std::string> dataPath;
   bool verbose = false;
 };
 
 void PrintUsage(std::FILE* out) {
   std::fputs(
-      "usage: client [--screen WIDTHxHEIGHT] [--frames N] [--data FOLDER] [--verbose]\n"
+      "usage: client [--server URL] [--assets URL] [--screen WIDTHxHEIGHT] [--frames N] [--timeout SECONDS]\n"
+      "              [--data FOLDER] [--verbose]\n"
+      "  --server   the game server (default: a fixture server started in this process on loopback)\n"
+      "  --assets   where bundles come from, the platform folder appended (default: the address\n"
+      "             the version check names)\n"
       "  --screen   native screen size of the device (default 1920x1080)\n"
-      "  --frames   frames to run at the target frame rate (default 30)\n"
-      "  --data     folder for the files kept between runs\n"
+      "  --frames   frames to run at the target frame rate once ready (default 30)\n"
+      "  --timeout  seconds to wait for ready before giving up (default 60)\n"
+      "  --data     folder for the files kept between runs (records, bundle cache)\n"
       "  --verbose  echo the engine's log to standard error\n",
       out);
 }
@@ -40,6 +62,12 @@ bool ParseNumber(std::string_view text, T& out) {
   if (text.empty()) return false;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool IsHttpUrl(std::string_view text) {
+  for (std::string_view scheme : {"http://", "https://"})
+    if (text.substr(0, scheme.size()) == scheme && text.size() > scheme.size()) return true;
+  return false;
 }
 
 bool ParseScreen(std::string_view text, Options& options) {
@@ -67,6 +95,21 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     } else if (arg == "--frames") {
       auto v = value();
       if (!v || !ParseNumber(*v, options.frames) || options.frames < 0) return std::nullopt;
+    } else if (arg == "--timeout") {
+      auto v = value();
+      if (!v || !ParseNumber(*v, options.timeout) || !(options.timeout > 0)) return std::nullopt;
+    } else if (arg == "--server" || arg == "--assets") {
+      auto v = value();
+      if (!v || !IsHttpUrl(*v)) return std::nullopt;
+      std::string url(*v);
+      // The calls' paths begin with "/"; the bundle address takes the platform folder.
+      if (arg == "--server") {
+        while (url.size() > 1 && url.back() == '/') url.pop_back();
+        options.server = std::move(url);
+      } else {
+        if (url.back() != '/') url += '/';
+        options.assets = std::move(url);
+      }
     } else if (arg == "--data") {
       auto v = value();
       if (!v || v->empty()) return std::nullopt;
@@ -99,6 +142,40 @@ int main(int argc, char** argv) {
   engine::Screen::SetNativeSize(options->width, options->height);
   engine::Application::SetIsPlaying(true);
 
+  // Without a server to talk to, the fixture servers of the project answer in this process.
+  std::unique_ptr<test_support::BootFixtureServers> fixture;
+  if (!options->server) {
+    try {
+      fixture = std::make_unique<test_support::BootFixtureServers>(test_support::BootFixtureServers::DefaultFixture(),
+                                                                   kFixtureGamePort, kFixtureAssetPort);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "client: cannot start the built-in servers: %s\n", error.what());
+      return 1;
+    }
+    options->server = fixture->GameServerUrl();
+    std::printf("built-in game server %s, asset server %s (%zu bundles, %llu bytes)\n", fixture->GameServerUrl().c_str(),
+                fixture->AssetServerUrl().c_str(), fixture->BundleCount(),
+                static_cast<unsigned long long>(fixture->BundleBytes()));
+  }
+  const app::ApplicationEnvironment* recipe = app::ApplicationEnvironment::Instance();
+  if (!recipe) {
+    std::fprintf(stderr, "client: the build environment cannot be read\n");
+    return 1;
+  }
+  app::ApplicationEnvironment environment = *recipe;
+  if (!environment.GameServer) environment.GameServer.emplace();
+  environment.GameServer->ApiUrl = *options->server;
+  app::ApplicationEnvironment::SetInstance(std::move(environment));
+  std::printf("game server %s\n", options->server->c_str());
+
+  std::shared_ptr<app::StartupSteps> steps = app::StartupSteps::Install(nullptr, options->assets);
+  steps->SetListener([](const app::StartupSteps::Progress& progress) {
+    std::printf("step %-24s downloads %d of %d bundles, %llu bytes%s\n", progress.step.c_str(), progress.downloads.done,
+                progress.downloads.started, static_cast<unsigned long long>(progress.downloads.bytes),
+                progress.downloads.failed ? (", " + std::to_string(progress.downloads.failed) + " failed").c_str() : "");
+    std::fflush(stdout);
+  });
+
   engine::RuntimeInitialize::Run(engine::RuntimeInitializeLoadType::BeforeSceneLoad);
   app::StartupInitializer::Startup();
   engine::RuntimeInitialize::Run(engine::RuntimeInitializeLoadType::AfterSceneLoad);
@@ -109,7 +186,24 @@ int main(int argc, char** argv) {
               static_cast<double>(engine::Time::FixedDeltaTime()));
   std::printf("start-up object %s\n", startup ? startup->GetSceneObject()->Name().c_str() : "(none)");
 
-  engine::FrameDriver::RunRealtime(options->frames);
+  // Up to ready (or a failed run), then the frames asked for.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(options->timeout);
+  engine::FrameDriver::RunRealtime(INT64_MAX, [&] {
+    if (app::GameApp::isReady()) return false;
+    if (startup && startup->IsRunFinished() && startup->RunCount() > 0) return false;
+    return std::chrono::steady_clock::now() < deadline;
+  });
+  const bool ready = app::GameApp::isReady();
+  const app::CountingBundleDownloader::Counts downloads = steps->Downloads();
+  std::printf("%s after %lld frames: downloaded %d of %d bundles, %llu bytes\n", ready ? "ready" : "not ready",
+              static_cast<long long>(engine::Time::FrameCount()), downloads.done, downloads.started,
+              static_cast<unsigned long long>(downloads.bytes));
+  // What stopped the boot, as the player would read it.
+  if (!ready)
+    for (Utility::CommonDialogue* dialog : engine::FindObjectsOfType<Utility::CommonDialogue>())
+      std::printf("dialog on screen: %s %s\n", dialog->textTitle() ? dialog->textTitle()->GetText().c_str() : "",
+                  dialog->textMessage() ? dialog->textMessage()->GetText().c_str() : "");
+  if (ready) engine::FrameDriver::RunRealtime(options->frames);
   std::printf("ran %lld frames, ready %s\n", static_cast<long long>(engine::Time::FrameCount()),
               app::GameApp::isReady() ? "yes" : "no");
   // The title's prompt from the built-in Japanese texts (loaded here when start-up has not).
@@ -119,5 +213,5 @@ int main(int argc, char** argv) {
   std::printf("text m_title_touch_to_start: %s\n", texts->GetText("m_title_touch_to_start").c_str());
   engine::Application::Quit();
   engine::World::Reset();  // tear the world down while every static it uses still exists
-  return 0;
+  return ready ? 0 : 1;
 }

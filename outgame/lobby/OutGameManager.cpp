@@ -11,6 +11,7 @@
 #include "outgame/lobby/TEMPLATE_TYPE.h"
 #include "outgame/lobby/TouchEffectPool.h"
 #include "ui/QoUICommonResources.h"
+#include "ui/resources/HttpCacheResources.h"
 
 namespace OutGame {
 namespace {
@@ -38,15 +39,18 @@ bool PointerWentDown(engine::Vector2& at) {
 
 }  // namespace
 
-OutGameManager* OutGameManager::CreateOnStartup(engine::Transform* startupObject) {
+OutGameManager* OutGameManager::CreateOnStartup(engine::Transform* startupObject, engine::SceneObject* templateList) {
   if (IsExist()) return Instance();
   engine::SceneObject* holder = engine::SceneObject::Create(OBJECT_NAME);
   holder->GetTransform()->SetParent(startupObject, false);
-  if (engine::Ref<engine::SceneObject> list = engine::Resources::Load<engine::SceneObject>(TEMPLATE_LIST_PATH))
+  engine::Ref<engine::SceneObject> list(templateList);
+  if (!list) list = engine::Resources::Load<engine::SceneObject>(TEMPLATE_LIST_PATH);
+  if (list)
     engine::Instantiate(list.Get(), holder->GetTransform(), false);
   else
     engine::Debug::LogError(std::string("the lobby template list '") + TEMPLATE_LIST_PATH + "' is missing");
   auto* manager = holder->AddComponent<OutGameManager>();
+  if (!QoUI::HttpCacheResources::IsExist()) holder->AddComponent<QoUI::HttpCacheResources>();
   holder->AddComponent<BaseSystem::UI::QoUICommonResources>();
   if (startupObject && !LoadingObjectPool::IsExist()) startupObject->GetSceneObject()->AddComponent<LoadingObjectPool>();
   return manager;

@@ -78,6 +78,7 @@ class BundleCache::Download : public BundleDownload {
   bool IsDone() const override { return state_->done; }
   const std::string& Error() const override { return state_->error; }
   engine::AssetBundle* Bundle() const override { return state_->bundle.Get(); }
+  unsigned long long BytesReceived() const override { return state_->request ? state_->request->BytesReceived() : 0; }
 
  private:
   std::shared_ptr<State> state_;

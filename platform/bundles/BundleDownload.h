@@ -21,6 +21,8 @@ class BundleDownload {
   virtual const std::string& Error() const = 0;
   // The loaded bundle once done without error; null when the bytes were no bundle.
   virtual engine::AssetBundle* Bundle() const = 0;
+  // Bytes that came over the network for it so far (0 when it came from the cache).
+  virtual unsigned long long BytesReceived() const { return 0; }
 };
 
 class IBundleDownloader {

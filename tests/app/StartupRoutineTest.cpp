@@ -122,8 +122,8 @@ TEST_F(StartupRoutineTest, FailedVersionCheckEndsTheRunFinishedAndNotReady) {
   StartupInitializer* startup = Boot();
   Step(10);
   EXPECT_FALSE(GameApp::isReady());
-  EXPECT_TRUE(startup->IsRunFinished());
-  EXPECT_TRUE(GameApp::isErrorOccured) << "the return to the title would otherwise wait forever";
+  EXPECT_TRUE(startup->IsRunFinished()) << "the return to the title would otherwise wait for ever";
+  EXPECT_FALSE(GameApp::isErrorOccured) << "the framework's dialog, not the connection error, answers a failed check";
   EXPECT_EQ(steps->log, (std::vector<std::string>{"reset", "open", "se", "ad", "api", "close"}));
 }
 

@@ -18,6 +18,10 @@ namespace test_support {
 
 class ScriptedAssetServer {
  public:
+  ScriptedAssetServer() = default;
+  // Listens on `preferredPort` when it is free, else (and for 0) on any free port.
+  explicit ScriptedAssetServer(int preferredPort) : server_(preferredPort) {}
+
   std::string BaseUrl() const { return server_.BaseUrl(); }
 
   // Answers every request to `path` with the bytes.

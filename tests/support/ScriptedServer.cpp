@@ -161,7 +161,7 @@ struct ScriptedServer::Impl {
   }
 };
 
-ScriptedServer::ScriptedServer() : impl_(std::make_unique<Impl>()) {
+ScriptedServer::ScriptedServer(int preferredPort) : impl_(std::make_unique<Impl>()) {
   // One request per connection, so that stopping never waits on an idle keep-alive.
   impl_->server.set_keep_alive_max_count(1);
   impl_->server.set_payload_max_length(64 * 1024 * 1024);
@@ -173,7 +173,8 @@ ScriptedServer::ScriptedServer() : impl_(std::make_unique<Impl>()) {
   impl_->server.Put(pattern, handler);
   impl_->server.Delete(pattern, handler);
   impl_->server.Options(pattern, handler);
-  impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
+  if (preferredPort > 0 && impl_->server.bind_to_port("127.0.0.1", preferredPort)) impl_->port = preferredPort;
+  else impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
   if (impl_->port <= 0) throw std::runtime_error("scripted server: no loopback port");
   impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
   // stop() only reaches a server that is already listening.

@@ -58,7 +58,9 @@ struct ScriptedReply {
 
 class ScriptedServer {
  public:
-  ScriptedServer();
+  ScriptedServer() : ScriptedServer(0) {}
+  // Listens on `preferredPort` when it is free, else (and for 0) on any free port.
+  explicit ScriptedServer(int preferredPort);
   ~ScriptedServer();
   ScriptedServer(const ScriptedServer&) = delete;
   ScriptedServer& operator=(const ScriptedServer&) = delete;

@@ -18,22 +18,6 @@ namespace {
 
 using Role = SkillEffectTrigger::EventType;
 
-// Adds its ailments to the target's status one flag at a time, as the ailment effect kind does.
-class AddingEffect : public Effects::StatusAilment {
- public:
-  explicit AddingEffect(Battle::StatusAilments adds) : Effects::StatusAilment(adds, 1.0f, 1.0f, 0.0f, 0.0f), adds_(adds) {}
-  using Effects::StatusAilment::Apply;
-  // No resistance roll: every flag goes on.
-  void Apply(Actor& owner, Actor& target, float weight) override {
-    for (uint32_t bit = 1; bit != 0; bit <<= 1)
-      if (static_cast<uint32_t>(adds_) & bit)
-        target.status()->AddStatusAilment(&owner, static_cast<Battle::StatusAilments>(bit), weight, this);
-  }
-
- private:
-  Battle::StatusAilments adds_;
-};
-
 // The work an ailment does while it holds; counts its applications.
 class TickEffect : public ActorSkillEffect {
  public:
@@ -72,7 +56,7 @@ class ScheduledAilmentsTest : public testing::SkillActorFixture {
   }
 
   // The slime puts `effect` on the hero for `turnsToLast` counted turns.
-  SkillEffectScheduler& Schedule(const std::shared_ptr<AddingEffect>& effect, int turnsToLast) {
+  SkillEffectScheduler& Schedule(const std::shared_ptr<Effects::StatusAilment>& effect, int turnsToLast) {
     ActorSkillBuilder builder(slime);
     SkillEffectTriggerArgs args;
     args.type = SkillEffectTriggerType::TurnCount;
@@ -84,6 +68,10 @@ class ScheduledAilmentsTest : public testing::SkillActorFixture {
         std::vector<std::shared_ptr<ISkillEffectTrigger>>{end}, false));
     schedulers.back()->Invoke(slime, 1.0f);
     return *schedulers.back();
+  }
+  // The ailment effect itself, with odds no resistance here can stop.
+  static std::shared_ptr<Effects::StatusAilment> Adding(Battle::StatusAilments type) {
+    return std::make_shared<Effects::StatusAilment>(type, 1.0f, 1000.0f, 0.0f, 0.0f);
   }
   bool Has(Battle::StatusAilments type) const { return HasAll(status->statusAilments(), type); }
   ISkillEffect* OwnEffectOf(Battle::StatusAilments type) const {
@@ -102,7 +90,7 @@ class ScheduledAilmentsTest : public testing::SkillActorFixture {
 };
 
 TEST_F(ScheduledAilmentsTest, AnAilmentLastsItsTurnsShowsThemAndGoesWithItsSchedule) {
-  auto poison = std::make_shared<AddingEffect>(StatusAilments::Poison);
+  auto poison = Adding(StatusAilments::Poison);
   SkillEffectScheduler& scheduler = Schedule(poison, 3);
   ASSERT_TRUE(Has(StatusAilments::Poison));
   ISkillEffect* tick = OwnEffectOf(StatusAilments::Poison);
@@ -126,8 +114,8 @@ TEST_F(ScheduledAilmentsTest, AnAilmentLastsItsTurnsShowsThemAndGoesWithItsSched
 }
 
 TEST_F(ScheduledAilmentsTest, CleansingBadAilmentsKeepsTheShieldAndItsSkill) {
-  auto poisonStun = std::make_shared<AddingEffect>(StatusAilments::Poison | StatusAilments::Stun);
-  auto shield = std::make_shared<AddingEffect>(StatusAilments::Shield);
+  auto poisonStun = Adding(StatusAilments::Poison | StatusAilments::Stun);
+  auto shield = Adding(StatusAilments::Shield);
   SkillEffectScheduler& bad = Schedule(poisonStun, 5);
   Schedule(shield, 5);
   ASSERT_TRUE(Has(StatusAilments::Poison | StatusAilments::Stun | StatusAilments::Shield));
@@ -151,8 +139,8 @@ TEST_F(ScheduledAilmentsTest, CleansingBadAilmentsKeepsTheShieldAndItsSkill) {
 
 TEST_F(ScheduledAilmentsTest, DisabledAllOnTheDeadActorEndsEveryScheduleAndAilment) {
   container->DisabledAll();  // nothing registered yet: nothing to do
-  auto poisonStun = std::make_shared<AddingEffect>(StatusAilments::Poison | StatusAilments::Stun);
-  auto shield = std::make_shared<AddingEffect>(StatusAilments::Shield);
+  auto poisonStun = Adding(StatusAilments::Poison | StatusAilments::Stun);
+  auto shield = Adding(StatusAilments::Shield);
   SkillEffectScheduler& bad = Schedule(poisonStun, 5);
   SkillEffectScheduler& good = Schedule(shield, 5);
   ISkillEffect* shieldTick = OwnEffectOf(StatusAilments::Shield);

@@ -28,8 +28,7 @@ class TickEffect : public ActorSkillEffect {
 };
 
 struct Adder : Effects::StatusAilment {
-  explicit Adder(Battle::StatusAilments s) : StatusAilment(s, 0.0f, 0.0f, 5.0f, 50.0f), adds(s) {}
-  Battle::StatusAilments adds;
+  explicit Adder(Battle::StatusAilments s) : StatusAilment(s, 1.0f, 0.0f, 5.0f, 50.0f) {}
 };
 
 // Ailment skills built from their assets with the real builder, registered on a real status.

@@ -1,0 +1,9 @@
+#include "app/InitialTemplates.h"
+
+#include "engine/detail/SceneObjectImpl.h"
+
+namespace app {
+
+ENGINE_REGISTER_TYPE(InitialTemplates);
+
+}  // namespace app

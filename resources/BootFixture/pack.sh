@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Packs the boot fixture's content into the bundles its asset server serves, with the project's
+# own bundle packer. Run after changing anything under content/:
+#   resources/BootFixture/pack.sh build/test/apps/bundle_packer/bundle_packer
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+packer="$(realpath "${1:?usage: pack.sh <bundle_packer>}")"
+content="$here/content"
+out="$here/assets/Android"
+rm -rf "$out" "$content/gametext"
+mkdir -p "$out"
+
+# The bundle text tables: labels the built-in tables do not have, in the built-in format.
+python3 - "$content/gametext" "$here/../../scripts" <<'PY'
+import os, sys
+sys.path.insert(0, sys.argv[2])
+from make_text_tables import pack_array
+entries = [
+    ("m_boot_ready", "準備ができました"),
+    ("m_boot_download_progress", "ダウンロード中 {0}/{1}"),
+    ("m_lobby_welcome", "ようこそ"),
+]
+for folder, name, strings in (("labels", "labels", [l for l, _ in entries]),
+                              ("text_ja", "text_ja", [t for _, t in entries])):
+    os.makedirs(os.path.join(sys.argv[1], folder), exist_ok=True)
+    with open(os.path.join(sys.argv[1], folder, name + ".bytes"), "wb") as f:
+        f.write(pack_array(strings))
+PY
+
+manifest_args=()
+pack() {  # <bundle name> <content folder>
+  mkdir -p "$(dirname "$out/$1")"
+  "$packer" bundle "$2" "$out/$1" >/dev/null
+  manifest_args+=("$1=$out/$1")
+}
+pack gametext/labels.bundle "$content/gametext/labels"
+pack gametext/text_ja.bundle "$content/gametext/text_ja"
+for set in characters buddies soulbrands items; do
+  pack "sprite/icons/$set.bundle" "$content/sprite/icons/$set"
+done
+for rows in "$content"/MasterData/*.json; do
+  group="$(basename "$rows" .json)"
+  name="masterdata/$(echo "$group" | tr '[:upper:]' '[:lower:]').bundle"
+  mkdir -p "$out/masterdata"
+  "$packer" master "$group" "$rows" "$out/$name" >/dev/null
+  manifest_args+=("$name=$out/$name")
+done
+"$packer" manifest "$out/Android" "${manifest_args[@]}" >/dev/null
+echo "packed $(( ${#manifest_args[@]} )) bundles and the manifest into $out"

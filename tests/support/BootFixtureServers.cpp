@@ -1,0 +1,87 @@
+#include "tests/support/BootFixtureServers.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace test_support {
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("boot fixture: cannot read " + file.string());
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+std::filesystem::path BootFixtureServers::DefaultFixture() {
+  if (const char* resources = std::getenv("GAME_RESOURCES_DIR"); resources && *resources)
+    return std::filesystem::path(resources) / "BootFixture";
+#ifdef GAME_SOURCE_DIR
+  return std::filesystem::path(GAME_SOURCE_DIR) / "resources" / "BootFixture";
+#else
+  return std::filesystem::path("resources") / "BootFixture";
+#endif
+}
+
+BootFixtureServers::BootFixtureServers(std::filesystem::path fixture, int gamePort, int assetPort)
+    : game_(gamePort), assets_(assetPort) {
+  const auto account = nlohmann::json::parse(Slurp(fixture / "server" / "account.json"), nullptr, false);
+  if (!account.is_object() || !account.value("user_id", nlohmann::json()).is_string() ||
+      !account.value("secret", nlohmann::json()).is_string())
+    throw std::runtime_error("boot fixture: server/account.json names no user_id and secret");
+  userId_ = account["user_id"].get<std::string>();
+  secret_ = account["secret"].get<std::string>();
+  ServeReplies(fixture / "server");
+
+  const auto bundles = fixture / "assets" / "Android";
+  const std::string prefix = std::string("/") + kAssetVersion + "/Android/";
+  if (!std::filesystem::is_regular_file(bundles / "Android"))
+    throw std::runtime_error("boot fixture: no manifest at " + (bundles / "Android").string());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(bundles)) {
+    if (!entry.is_regular_file() || entry.path().filename() == "Android") continue;
+    ++bundleCount_;
+    bundleBytes_ += entry.file_size();
+  }
+  assets_.ServeFolder(prefix, bundles);
+}
+
+void BootFixtureServers::ServeReplies(const std::filesystem::path& folder) {
+  // Every reply file answers its path, as JSON under ".json" and as MessagePack under ".mpac".
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    const auto relative = std::filesystem::relative(entry.path(), folder);
+    if (relative.begin() == relative.end() || !relative.has_parent_path()) continue;  // account.json
+    const auto body = nlohmann::ordered_json::parse(Substitute(Slurp(entry.path())), nullptr, false);
+    if (body.is_discarded()) throw std::runtime_error("boot fixture: " + entry.path().string() + " is no JSON");
+    std::string path = "/" + relative.generic_string();
+    game_.Always(path, ScriptedReply::Json(body));
+    path.replace(path.size() - 5, 5, ".mpac");
+    game_.Always(path, ScriptedReply::MsgPack(body));
+  }
+}
+
+std::string BootFixtureServers::Substitute(std::string text) const {
+  ReplaceAll(text, "{game_server}", GameServerUrl());
+  ReplaceAll(text, "{asset_server}", AssetServerUrl());
+  ReplaceAll(text, "{user_id}", userId_);
+  ReplaceAll(text, "{secret}", secret_);
+  return text;
+}
+
+std::string BootFixtureServers::GameServerUrl() const { return game_.BaseUrl(); }
+std::string BootFixtureServers::AssetServerUrl() const { return assets_.BaseUrl() + "/"; }
+
+std::string BootFixtureServers::BundlePath(const std::string& bundleName) const {
+  return std::string("/") + kAssetVersion + "/Android/" + bundleName;
+}
+
+}  // namespace test_support
