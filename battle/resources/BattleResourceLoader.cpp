@@ -30,6 +30,8 @@ engine::Routine LoadActorInside(ActorInfo* enemy) {
     if (!BattleResources::GetActorAssets(enemy->data)) co_await BattleResources::LoadActorAssetsAsync(enemy->data);
     enemy->assets = BattleResources::GetSharedActorAssets(enemy->data);
   }
+  // Loaded now or before: the performance headers are done once per set anyway.
+  if (enemy->assets) co_await BattleResources::LoadActorPerformanceAssetsAsync(enemy->assets, enemy->data);
 }
 
 engine::Routine LoadBattleInside(std::shared_ptr<Held> held, BattleInfo* info, std::function<void()> onError) {
@@ -62,6 +64,11 @@ engine::Routine LoadBattleInside(std::shared_ptr<Held> held, BattleInfo* info, s
     if (map.assets) continue;
     co_await BattleResources::LoadMapAssetsAsync(map.resourceID);
     map.assets = BattleResources::GetSharedMapAssets(map.resourceID);
+  }
+  for (BuddyInfo& buddy : info->buddies) {
+    if (buddy.assets) continue;
+    co_await BattleResources::LoadBuddyAssetsAsync(buddy.data);
+    buddy.assets = BattleResources::GetSharedBuddyAssets(buddy.data);
   }
   for (ActorInfo& character : info->characters) co_await LoadActorInside(&character);
 }

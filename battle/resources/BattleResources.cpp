@@ -247,6 +247,13 @@ SkillAssets* BattleResources::GetBuddyAssets(const BuddyData& buddy) {
   return it == self->buddyAssets_.end() ? nullptr : it->second.get();
 }
 
+std::shared_ptr<SkillAssets> BattleResources::GetSharedBuddyAssets(const BuddyData& buddy) {
+  BattleResources* self = Instance();
+  if (!self) return nullptr;
+  auto it = self->buddyAssets_.find({buddy.id, buddy.linkSupport.level});
+  return it == self->buddyAssets_.end() ? nullptr : it->second;
+}
+
 std::shared_ptr<MapAssets> BattleResources::GetSharedMapAssets(const std::string& mapId) {
   BattleResources* self = Instance();
   if (!self) return nullptr;

@@ -33,6 +33,10 @@ class AnimationClip;
 class Texture;
 }  // namespace engine
 
+namespace sequencer {
+class CutScene;
+}
+
 namespace Battle {
 
 namespace Skill {
@@ -115,6 +119,8 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   static std::shared_ptr<MapAssets> GetSharedMapAssets(const std::string& mapId);
   static ActorAssets* GetActorAssets(const ActorData& actor);
   static SkillAssets* GetBuddyAssets(const BuddyData& buddy);
+  // The cached buddy set itself, for the battle information's buddy entries to share.
+  static std::shared_ptr<SkillAssets> GetSharedBuddyAssets(const BuddyData& buddy);
   // None for None, for a combination of flags and for an icon the atlas lacks.
   static engine::Sprite* GetStatusIcon(StatusAilments ailment);
   // A category outside the sheet (Any is -1) gives the first sprite.
@@ -277,6 +283,30 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   // Ends at once and calls nothing back.
   static engine::Routine LoadAssetAsyncDummy();
 
+  // --- performance headers, voices and buddies ----------------------------------------------
+  using CutSceneCallback = std::function<void(sequencer::CutScene*)>;
+  // The headers played around an actor (win, boss entrance, deaths, activation, downs, called
+  // entrance) and a character's voices, once per set.
+  static engine::Routine LoadActorPerformanceAssetsAsync(std::shared_ptr<ActorAssets> assets, ActorData actor);
+  // A non-player character without a resource id has no win header: nothing is loaded.
+  static engine::Routine LoadWinActionHeader(ActorData actor, HeaderCallback onLoad);
+  static engine::Routine LoadBossAppearActionHeaderAsync(ActorData actor, HeaderCallback onLoad);
+  static engine::Routine LoadEnemyDeadActionHeaderAsync(ActorData actor, HeaderCallback onLoad);
+  static engine::Routine LoadEnemyFastDeadActionHeaderAsync(ActorData actor, HeaderCallback onLoad);
+  static engine::Routine LoadActivationActionHeaderAsync(ActorData actor, HeaderCallback onLoad);
+  static engine::Routine LoadDownRecoveryActionHeaderAsync(ActorData actor, HeaderCallback onLoad);
+  static engine::Routine LoadDownActionHeaderAsync(ActorData actor, HeaderCallback onLoad);
+  static engine::Routine LoadAppearFromInvokeActionHeaderAsync(ActorData actor, HeaderCallback onLoad);
+  static engine::Routine LoadEnemyAppearCutSceneAsync(ActorData actor, CutSceneCallback onLoad);
+  static engine::Routine LoadEnemyDeadCutSceneAsync(ActorData actor, CutSceneCallback onLoad);
+  // Waits for the voice settings only; the clip group arrives whenever the clip store has it.
+  static engine::Routine LoadPersonVoiceAsync(int32_t personID, GameDefine::GenderType gender);
+  // A buddy's link-support set at the skill's level: icons, recipe, header and voices.
+  static engine::Routine LoadBuddyAssetsAsync(BuddyData buddy);
+  static engine::Routine LoadLargeBuddySprite(int32_t spriteId, std::function<void(engine::Sprite*)> onLoad);
+  // The header word of a divider skill: "max" from the level limit on, else "min".
+  static std::string DividerHeaderSuffix(int32_t level);
+
   // --- life ----------------------------------------------------------------------------------
   static void UnloadAll();
   void Dispose();
@@ -311,7 +341,7 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   // Shared, so that loads started for a set stay safe when the set is dropped.
   std::map<int64_t, std::shared_ptr<ActorAssets>> characterAssets_;
   std::map<int64_t, std::shared_ptr<ActorAssets>> enemyAssets_;
-  std::map<std::pair<int64_t, int32_t>, std::unique_ptr<SkillAssets>> buddyAssets_;
+  std::map<std::pair<int64_t, int32_t>, std::shared_ptr<SkillAssets>> buddyAssets_;
   std::vector<std::string> loadedBudles_;
   std::unique_ptr<BattleResourceLoader> loader_;
   std::unique_ptr<CachedEnemySkillRecipes> enemySkillRecipes_;

@@ -16,6 +16,7 @@
 #include "battle/flow/BattleCounter.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 
 namespace Battle {
@@ -183,8 +184,17 @@ void LoadWaitCommand::Start() {
 bool LoadWaitCommand::Update() {
   // Without its loader the summon cannot be shown; the queue goes on.
   if (!loaderObject_ || !loader_) return false;
-  if (!loader_->alreadyLoaded()) return true;
-  Actor* enemy = actor();
+  if (!loader_->alreadyLoaded()) {
+    waitedTime_ += engine::Time::UnscaledDeltaTime();
+    // A load that failed or never ends must not hold the turn.
+    if (loader_->failed() || waitedTime_ >= kLoadTimeout) {
+      engine::Debug::LogWarning("LoadWaitCommand: the enemy of slot " + std::to_string(num_) + " did not load");
+      engine::Destroy(loaderObject_.Get());
+      return false;
+    }
+    return true;
+  }
+  Actor* enemy = loader_->newActor() ? loader_->newActor() : actor();
   IPerformancePresentation* p = Presentation();
   if (!positioned_) {
     positioned_ = true;

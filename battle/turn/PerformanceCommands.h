@@ -49,6 +49,9 @@ class IInvokeEnemyLoader;
 // A summoned enemy enters the battle once its loader has loaded it; `num` is its slot 0 to 2.
 class LoadWaitCommand : public TimedPerformanceCommand {
  public:
+  // Unscaled seconds a load may take before the summon is given up.
+  static constexpr float kLoadTimeout = 30.0f;
+
   LoadWaitCommand(Actor* actor, int32_t num);
   void Start() override;
   bool Update() override;
@@ -63,6 +66,7 @@ class LoadWaitCommand : public TimedPerformanceCommand {
   engine::Vector3 position_;
   engine::Quaternion rotation_;
   int32_t framecount_ = 0;
+  float waitedTime_ = 0.0f;
 };
 
 // An actor's death, shown until its death sequence has finished.

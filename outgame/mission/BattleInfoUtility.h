@@ -4,6 +4,11 @@
 #include <cstdint>
 
 #include "app/GameDefine.h"
+#include "battle/flow/ActorData.h"
+
+namespace Ostrel::Network::Models {
+class EntityMemberMonster;
+}
 
 namespace Outgame {
 
@@ -14,6 +19,10 @@ class BattleInfoUtility {
     return static_cast<int32_t>(std::floor(static_cast<float>(x) / GameDefine::SYSTEM::ParameterCoefficient));
   }
   static float ToGameValuef(int32_t x) { return static_cast<float>(x) / GameDefine::SYSTEM::ParameterCoefficient; }
+
+  // One enemy of a battle from its member record. An unknown monster or category falls back to
+  // the first row of its table; without monster rows the data keeps its defaults.
+  static Battle::ActorData CreateEnemyData(const Ostrel::Network::Models::EntityMemberMonster& member, bool boss);
 };
 
 }  // namespace Outgame

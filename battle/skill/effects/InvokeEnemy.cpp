@@ -1,0 +1,95 @@
+#include "battle/skill/effects/InvokeEnemy.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/actors/BattleRandom.h"
+#include "battle/skill/ActorSkillBuilder.h"
+#include "battle/skill/effects/IInvokeEnemyBattle.h"
+#include "battle/skill/effects/InvokeEnemyLoader.h"
+#include "battle/turn/LoadWaitAction.h"
+#include "battle/turn/TurnManager.h"
+#include "engine/Debug.h"
+#include "engine/SceneObject.h"
+
+namespace Battle::Skill::Effects {
+
+namespace {
+
+const ActorSkillCreatorRegistration registration([] {
+  ActorSkillBuilder::AddEffectCreator(SkillEffectType::InvokeEnemy, [](const SkillEffectArgs& a) {
+    return std::make_shared<InvokeEnemy>(a.invokeData, a.invokeNum, a.useInvokerLevel);
+  });
+});
+
+// The position, in member-index order, of the first member down to less than 1 hp, else the
+// number of members.
+int32_t FirstFreeSlot(Actor& owner) {
+  ActorManager* manager = ActorManager::Instance();
+  if (!manager) return 0;
+  auto allies = manager->GetAllies(owner, false);
+  std::vector<Actor*> side(allies.begin(), allies.end());
+  std::stable_sort(side.begin(), side.end(), [](Actor* a, Actor* b) { return a->MemberIndex < b->MemberIndex; });
+  for (size_t i = 0; i < side.size(); ++i) {
+    ActorStatus* status = side[i]->status();
+    if (!status || status->hp() < 1) return static_cast<int32_t>(i);
+  }
+  return static_cast<int32_t>(side.size());
+}
+
+}  // namespace
+
+InvokeEnemy::InvokeEnemy(std::vector<EnemyInvokeData> enemyInvokeData, int32_t invokeNum, bool useInvokerLevel)
+    : ActorSkillEffect(false),
+      enemyInvokeData_(std::move(enemyInvokeData)),
+      invokeNum_(invokeNum),
+      useInvokerLevel_(useInvokerLevel) {}
+
+int32_t InvokeEnemy::SummonLevel(const EnemyInvokeData& data) {
+  return static_cast<int32_t>(static_cast<double>(data.level) * (static_cast<double>(data.coefficient) / 100.0));
+}
+
+void InvokeEnemy::Apply(Actor& owner, Actor& /*target*/, float /*weight*/) {
+  std::vector<int32_t> used;
+  if (invokeNum_ < 1) return;
+  // Nothing to draw from: no enemy comes and the turn waits for none.
+  if (enemyInvokeData_.empty()) {
+    engine::Debug::LogWarning("InvokeEnemy: no enemy to summon");
+    return;
+  }
+  for (int32_t n = 0; n < invokeNum_; ++n) {
+    int32_t slot = FirstFreeSlot(owner);
+    while (std::find(used.begin(), used.end(), slot) != used.end()) ++slot;
+    if (slot > kMaxEnemyIndex) return;
+    if (ActorManager* manager = ActorManager::Instance()) manager->ClearDeadEnemies();
+    used.push_back(slot);
+
+    const int32_t drawn = BattleRandom::Range(0, static_cast<int32_t>(enemyInvokeData_.size()));
+    const EnemyInvokeData& entry = enemyInvokeData_[static_cast<size_t>(std::clamp<int32_t>(
+        drawn, 0, static_cast<int32_t>(enemyInvokeData_.size()) - 1))];
+    Ostrel::Network::Models::EntityMemberMonster member;
+    member.mst_monster_id = entry.id;
+    member.member_id = entry.id + slot + 10000;
+    member.level = useInvokerLevel_ ? owner.Level() : SummonLevel(entry);
+
+    IInvokeEnemyBattle* battle = IInvokeEnemyBattle::Get();
+    std::optional<ActorData> data = battle ? battle->CreateEnemyData(member) : std::nullopt;
+    if (!data) {
+      engine::Debug::LogWarning("InvokeEnemy: monster " + std::to_string(entry.id) + " cannot be summoned");
+      continue;
+    }
+    ActorInfo info;
+    info.data = std::move(*data);
+
+    auto* object = engine::SceneObject::Create(InvokeEnemyLoader::ObjectName(slot));
+    auto* loader = object->AddComponent<InvokeEnemyLoader>();
+    if (TurnManager* turns = TurnManager::Instance())
+      if (const auto& sequence = turns->current())
+        sequence->AddAction(std::make_shared<LoadWaitAction>(&owner, sequence->order(), slot), true, true);
+    loader->LoadResources(std::move(info), slot, &owner);
+  }
+}
+
+}  // namespace Battle::Skill::Effects
