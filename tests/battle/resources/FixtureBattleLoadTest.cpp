@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/ServiceSlot.h"
-#include "app/StartupInitializer.h"
 #include "battle/flow/ActorData.h"
 #include "battle/flow/BattleInfo.h"
 #include "battle/flow/IBattleResourceLoader.h"
@@ -36,6 +35,8 @@
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScriptedAssetServer.h"
+#include "tests/data/assetbundles/AssetServerFixture.h"
+#include "tests/battle/resources/ReadyStartup.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ engine::Routine LoadFixtureBattle(Battle::BattleInfo* info, Observed* seen) {
   seen->done = true;
 }
 
-class FixtureBattleLoadTest : public engine::testing::EngineTest {
+class FixtureBattleLoadTest : public assetbundles_test::AssetServerTest<NoDialog> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -187,41 +188,15 @@ class FixtureBattleLoadTest : public engine::testing::EngineTest {
 
   // One start of the client over the same cache folder, with a battle scene's store.
   void Start() {
-    engine::World::Reset();
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-    AssetBundleManager::SetDownloader(std::make_shared<platform::BundleCache>(tmp_.Path() / "cache", &http_));
-    dialog_ = std::make_shared<NoDialog>();
-    app::ServiceSlot<AssetBundles::IAssetBundleRetryDialog>::Set(dialog_);
-    effects_ = std::make_shared<CountingEffectManager>();
-    app::ServiceSlot<Battle::Presentation::IEffectManager>::Set(effects_);
-    AssetBundleManager::AllClear(true);
-    AssetBundleManager::SetSourceAssetBundleURL(server_.BaseUrl() + "/1/");
-    auto op = AssetBundleManager::Initialize(AssetBundles::Utility::GetPlatformName());
-    ASSERT_TRUE(Pump([&] { return op->IsDone(); }));
-    app::StartupInitializer::SetStartupSequence([](app::StartupInitializer& self) -> engine::Routine {
-      return [](app::StartupInitializer* s) -> engine::Routine {
-        s->isReady = true;
-        co_return;
-      }(&self);
-    });
-    app::StartupInitializer::Startup();
+    StartManager();
+    if (HasFatalFailure()) return;
+    battle_test::StartUpAtOnce();
     engine::SceneObject::Create("BattleResources")->AddComponent<BattleResources>();
     Step();
   }
-
-  bool Pump(const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      Step();
-      http_.Wait(2);
-    }
-    return done();
-  }
-
-  size_t BundleRequests() const {
-    size_t n = 0;
-    for (const auto& r : server_.Requests()) n += r.path != "/1/Android/Android";
-    return n;
+  void InstallServices() override {
+    effects_ = std::make_shared<CountingEffectManager>();
+    app::ServiceSlot<Battle::Presentation::IEffectManager>::Set(effects_);
   }
 
   static SkillData Skill(int32_t id, SkillType type, std::string recipeId, int32_t level, std::string header) {
@@ -346,10 +321,6 @@ class FixtureBattleLoadTest : public engine::testing::EngineTest {
   }
 
   bool withSettings_ = true;
-  test_support::TempFolder tmp_;
-  test_support::ScriptedAssetServer server_;
-  platform::HttpClient http_;
-  std::shared_ptr<NoDialog> dialog_;
   std::shared_ptr<CountingEffectManager> effects_;
   std::vector<std::string> bundleNames_;
 };
