@@ -36,6 +36,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScriptedAssetServer.h"
 #include "tests/data/assetbundles/AssetServerFixture.h"
+#include "tests/battle/resources/FixtureActors.h"
 #include "tests/battle/resources/ReadyStartup.h"
 
 namespace {
@@ -43,11 +44,6 @@ namespace {
 using AssetBundles::AssetBundleManager;
 using Battle::BattleResources;
 namespace fs = std::filesystem;
-using Battle::ActorData;
-using Battle::SkillData;
-using Battle::SkillType;
-using GameDefine::ElementType;
-using GameDefine::SoulbrandType;
 
 class NoDialog : public AssetBundles::IAssetBundleRetryDialog {
  public:
@@ -199,43 +195,13 @@ class FixtureBattleLoadTest : public assetbundles_test::AssetServerTest<NoDialog
     app::ServiceSlot<Battle::Presentation::IEffectManager>::Set(effects_);
   }
 
-  static SkillData Skill(int32_t id, SkillType type, std::string recipeId, int32_t level, std::string header) {
-    SkillData s;
-    s.id = id;
-    s.type = type;
-    s.recipeId = std::move(recipeId);
-    s.level = level;
-    s.actionHeaderId = std::move(header);
-    return s;
-  }
   static Battle::BattleInfo FixtureInfo() {
     Battle::BattleInfo info;
     info.maps = {Battle::MapInfo{"m001", nullptr}, Battle::MapInfo{"m002", nullptr}};
-    ActorData hero;
-    hero.type = Battle::ActorType::Player;
-    hero.id = 7;
-    hero.memberId = 1;
-    hero.modelId = "pc_0007";
-    hero.resourceId = "npc07";
-    hero.weaponShort = {SoulbrandType::Buster, ElementType::Fire, "01232"};
-    hero.weaponLong = {SoulbrandType::Sniper, ElementType::Fire, "02040"};
-    hero.weaponShield = {SoulbrandType::Buckler, ElementType::None, "0305"};
-    hero.defaultForm = Battle::WeaponForm::Short;
-    hero.activeSkills = {Skill(11, SkillType::Burst, "900", 0, "Skill_Blade_Elementals_01"),
-                         Skill(12, SkillType::Ability, "123", 3, "Ability_Weapon_02")};
-    hero.passiveSkills = {Skill(21, SkillType::Character, "55", 0, "Passive_Aura"),
-                          Skill(22, SkillType::Character, "56", 0, "")};
-    info.characters.push_back({nullptr, hero});
+    info.characters.push_back({nullptr, battle_test::FixtureCharacter()});
     info.rounds.resize(2);
-    for (int32_t round = 0; round < 2; ++round) {
-      ActorData enemy;
-      enemy.type = Battle::ActorType::Zako;
-      enemy.id = 900 + round;
-      enemy.memberId = 3 + round;
-      enemy.modelId = "em012";
-      enemy.activeSkills = {Skill(42, SkillType::Enemy, "", 0, "")};
-      info.rounds[round].enemies.push_back({nullptr, enemy});
-    }
+    for (int32_t round = 0; round < 2; ++round)
+      info.rounds[round].enemies.push_back({nullptr, battle_test::FixtureEnemy(round)});
     return info;
   }
 
