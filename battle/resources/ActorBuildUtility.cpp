@@ -36,13 +36,7 @@ ActorWeapon* ActorBuildUtility::CreateCharacterWeapon(engine::Transform* weaponP
     empty->Initialize(actorAnimation, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, defaultForm);
     return empty;
   }
-  model->AddMesh(shortMeshData, SoulbrandPart::ShortRange);
-  model->AddMesh(longMeshData, SoulbrandPart::LongRange);
-  model->AddMesh(shieldMeshData, SoulbrandPart::Shield);
-  model->SetShortName(kShortName);
-  model->SetLongName(kLongName);
-  model->SetShieldName(kShieldName);
-  model->_jointRoot = t;
+  WeaponBuildUtility::AddParts(*model, shortMeshData, longMeshData, shieldMeshData, t);
   engine::SceneObject* holder = model->_model.Get();
   auto* actorWeapon = holder->AddComponent<ActorWeapon>();
   actorWeapon->Initialize(actorAnimation, std::move(model), shortSettings, longSettings, shortNormalAttack,

@@ -9,6 +9,7 @@
 #include "battle/resources/ActorModelRecipe.h"
 #include "battle/resources/ActorWeapon.h"
 #include "battle/resources/MotionActor.h"
+#include "battle/resources/WeaponBuildUtility.h"
 #include "battle/resources/WeaponMeshData.h"
 #include "battle/resources/WeaponModelRecipe.h"
 #include "battle/resources/WeaponSettings.h"
@@ -22,9 +23,9 @@ class ActorAnimation;
 class ActorBuildUtility {
  public:
   ActorBuildUtility() = delete;
-  static constexpr const char* kShortName = "しょーと";
-  static constexpr const char* kLongName = "ろんぐ";
-  static constexpr const char* kShieldName = "しーるど";
+  static constexpr const char* kShortName = WeaponBuildUtility::kShortName;
+  static constexpr const char* kLongName = WeaponBuildUtility::kLongName;
+  static constexpr const char* kShieldName = WeaponBuildUtility::kShieldName;
 
   // Without a recipe that builds, the "Weapon" node carries an ActorWeapon without a model, so
   // the actor still has its weapon component.

@@ -11,6 +11,18 @@
 
 namespace Battle {
 
+void WeaponBuildUtility::AddParts(WeaponModel& model, const WeaponMeshData& shortMeshData,
+                                  const WeaponMeshData& longMeshData, const WeaponMeshData& shieldMeshData,
+                                  engine::Transform* jointRoot) {
+  model.AddMesh(shortMeshData, SoulbrandPart::ShortRange);
+  model.AddMesh(longMeshData, SoulbrandPart::LongRange);
+  model.AddMesh(shieldMeshData, SoulbrandPart::Shield);
+  model.SetShortName(kShortName);
+  model.SetLongName(kLongName);
+  model.SetShieldName(kShieldName);
+  model._jointRoot = jointRoot;
+}
+
 SimpleWeapon* WeaponBuildUtility::CreateSimpleWeapon(engine::SceneObject* weapon, WeaponModelRecipe* baseRecipe,
                                                      const WeaponMeshData& shortMeshData,
                                                      const WeaponMeshData& longMeshData,
@@ -20,13 +32,7 @@ SimpleWeapon* WeaponBuildUtility::CreateSimpleWeapon(engine::SceneObject* weapon
   if (!weapon || !baseRecipe) return nullptr;
   std::shared_ptr<WeaponModel> model = baseRecipe->Make(weapon->GetTransform(), shortMeshData.meshID());
   if (!model || !model->_model) return nullptr;
-  model->AddMesh(shortMeshData, SoulbrandPart::ShortRange);
-  model->AddMesh(longMeshData, SoulbrandPart::LongRange);
-  model->AddMesh(shieldMeshData, SoulbrandPart::Shield);
-  model->SetShortName(kShortName);
-  model->SetLongName(kLongName);
-  model->SetShieldName(kShieldName);
-  model->_jointRoot = weapon->GetTransform();
+  AddParts(*model, shortMeshData, longMeshData, shieldMeshData, weapon->GetTransform());
   engine::SceneObject* holder = model->_model.Get();
   auto* simple = holder->AddComponent<SimpleWeapon>();
   simple->Initialize(std::move(model), shortWeaponMotionSettings, defaultForm);

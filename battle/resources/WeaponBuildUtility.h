@@ -21,6 +21,10 @@ class WeaponBuildUtility {
   static constexpr const char* kLongName = "ろんぐ";
   static constexpr const char* kShieldName = "しーるど";
 
+  // Puts the three part meshes on a built model under the part names, jointed at `jointRoot`.
+  static void AddParts(WeaponModel& model, const WeaponMeshData& shortMeshData, const WeaponMeshData& longMeshData,
+                       const WeaponMeshData& shieldMeshData, engine::Transform* jointRoot);
+
   // Null without a weapon object or a recipe that builds.
   static SimpleWeapon* CreateSimpleWeapon(engine::SceneObject* weapon, WeaponModelRecipe* baseRecipe,
                                           const WeaponMeshData& shortMeshData, const WeaponMeshData& longMeshData,

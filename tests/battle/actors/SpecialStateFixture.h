@@ -12,6 +12,7 @@
 #include "battle/actors/SpecialCharger.h"
 #include "battle/turn/BurstGauge.h"
 #include "tests/battle/actors/ActorFixture.h"
+#include "tests/battle/actors/SpecialActorBuilder.h"
 #include "tests/battle/turn/FakeTurnManager.h"
 
 namespace Battle::testing {
@@ -78,24 +79,7 @@ class SpecialStateFixture : public ActorFixture {
   }
 
   // An actor with the special-state and forced-activation components, set up as the factory does.
-  Actor* MakeSpecial(const ActorData& data) {
-    auto* object = engine::SceneObject::Create("Actor (" + data.name + ")");
-    object->SetActive(false);
-    object->AddComponent<ActorEvents>();
-    auto* status = object->AddComponent<ActorStatus>();
-    object->AddComponent<ActorAnimation>();
-    object->AddComponent<SpecialAction>();
-    object->AddComponent<SpecialCharger>();
-    object->AddComponent<ForceActivation>();
-    auto* actor = object->AddComponent<Actor>();
-    auto* machine = object->AddComponent<ActorStateMachine>();
-    for (auto& [state, behaviour] : states) machine->stateBehaviours.push_back({state, behaviour.get()});
-    object->SetActive(true);
-    status->Initialize(data);
-    actor->Initialize(data, nullptr);
-    manager->AddActor(actor);
-    return actor;
-  }
+  Actor* MakeSpecial(const ActorData& data) { return MakeSpecialActor(data, states, manager); }
 
   static Burst::BurstGauge* Gauge(Actor* a) { return dynamic_cast<Burst::BurstGauge*>(a->BurstGauge()); }
   static SpecialAction* Special(Actor* a) { return a->GetComponent<SpecialAction>(); }

@@ -9,57 +9,30 @@
 #include "engine/Debug.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "tests/battle/resources/BattleContentFixture.h"
+#include "tests/battle/resources/FixtureActors.h"
 
 namespace {
 
 using Battle::ActorData;
-using Battle::ActorType;
 using Battle::BattleResources;
 using Battle::SkillData;
-using Battle::SkillType;
-using GameDefine::ElementType;
 using GameDefine::SoulbrandType;
 
 constexpr const char* kHeader = "Battle.ActionHeader";
 
-SkillData Skill(int32_t id, SkillType type, std::string recipeId, int32_t level, std::string header,
-                Battle::SkillCategory category = Battle::SkillCategory::Attack) {
-  SkillData s;
-  s.id = id;
-  s.type = type;
-  s.recipeId = std::move(recipeId);
-  s.level = level;
-  s.actionHeaderId = std::move(header);
-  s.category = category;
-  return s;
-}
-
 class ActorAssetsLoadTest : public battle_test::BattleContentTest {
  protected:
-  ActorData Character(Battle::WeaponForm form = Battle::WeaponForm::Short) {
-    ActorData a;
-    a.type = ActorType::Player;
-    a.id = 7;
-    a.memberId = 1;
-    a.modelId = "pc_0007";
-    a.resourceId = "npc07";
-    a.weaponShort = {SoulbrandType::Buster, ElementType::Fire, "01232"};
-    a.weaponLong = {SoulbrandType::Sniper, ElementType::Fire, "02040"};
-    a.weaponShield = {SoulbrandType::Buckler, ElementType::None, "0305"};
-    a.defaultForm = form;
-    a.activeSkills = {Skill(11, SkillType::Burst, "900", 0, "Skill_Blade_Elementals_01", Battle::SkillCategory::Heal),
-                      Skill(12, SkillType::Ability, "123", 3, "Ability_Weapon_02", Battle::SkillCategory::Support)};
-    a.passiveSkills = {Skill(21, SkillType::Character, "55", 0, "Passive_Aura"),
-                       Skill(22, SkillType::Character, "56", 0, "")};
+  // The fixture actors, their skills of the categories these tests look at.
+  static ActorData Character(Battle::WeaponForm form = Battle::WeaponForm::Short) {
+    ActorData a = battle_test::FixtureCharacter(form);
+    a.activeSkills[0].category = Battle::SkillCategory::Heal;
+    a.activeSkills[1].category = Battle::SkillCategory::Support;
+    for (SkillData& s : a.passiveSkills) s.category = Battle::SkillCategory::Attack;
     return a;
   }
-  ActorData Enemy() {
-    ActorData a;
-    a.type = ActorType::Zako;
-    a.id = 900;
-    a.memberId = 3;
-    a.modelId = "em012";
-    a.activeSkills = {Skill(42, SkillType::Enemy, "", 0, "")};
+  static ActorData Enemy() {
+    ActorData a = battle_test::FixtureEnemy();
+    a.activeSkills[0].category = Battle::SkillCategory::Attack;
     return a;
   }
   void PutCharacterContent() {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/ServiceSlot.h"
-#include "app/StartupInitializer.h"
 #include "app/sound/AudioManager.h"
 #include "battle/presentation/IEffectManager.h"
 #include "battle/presentation/PerformanceSettings.h"
@@ -19,6 +18,7 @@
 #include "battle/skill/SkillRecipe.h"
 #include "engine/Debug.h"
 #include "tests/data/assetbundles/AssetBundleTestSupport.h"
+#include "tests/battle/resources/ReadyStartup.h"
 
 namespace {
 
@@ -47,13 +47,7 @@ class BattleCommonAssetsTest : public assetbundles_test::ManagerTest {
       entries.push_back({std::string(name) + ".bundle", {}, std::string(64, 'a'), {}});
     manifest_ = std::make_unique<engine::AssetBundleManifest>(std::move(entries));
     Ready();
-    app::StartupInitializer::SetStartupSequence([](app::StartupInitializer& self) -> engine::Routine {
-      return [](app::StartupInitializer* s) -> engine::Routine {
-        s->isReady = true;
-        co_return;
-      }(&self);
-    });
-    app::StartupInitializer::Startup();
+    battle_test::StartUpAtOnce();
     Step();
   }
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/StartupInitializer.h"
 #include "battle/resources/BattleResources.h"
 #include "battle/resources/MapAssets.h"
 #include "engine/bundles/BundleArchive.h"
 #include "tests/data/assetbundles/AssetBundleTestSupport.h"
+#include "tests/battle/resources/ReadyStartup.h"
 
 namespace battle_test {
 
@@ -22,13 +22,7 @@ class BattleContentTest : public assetbundles_test::ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
-    app::StartupInitializer::SetStartupSequence([](app::StartupInitializer& self) -> engine::Routine {
-      return [](app::StartupInitializer* s) -> engine::Routine {
-        s->isReady = true;
-        co_return;
-      }(&self);
-    });
-    app::StartupInitializer::Startup();
+    StartUpAtOnce();
   }
 
   // Adds an asset to a bundle (names as the manager forms them: lower case, no extension).

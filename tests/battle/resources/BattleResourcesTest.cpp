@@ -9,9 +9,9 @@
 #include "battle/resources/ActorAssets.h"
 #include "battle/resources/MapAssets.h"
 #include "battle/resources/SkillAssets.h"
-#include "app/StartupInitializer.h"
 #include "engine/TextAsset.h"
 #include "tests/data/assetbundles/AssetBundleTestSupport.h"
+#include "tests/battle/resources/ReadyStartup.h"
 
 namespace {
 
@@ -185,13 +185,7 @@ class BattleResourcesLoadTest : public BattleResourcesTest {
  protected:
   void SetUp() override {
     BattleResourcesTest::SetUp();
-    app::StartupInitializer::SetStartupSequence([](app::StartupInitializer& self) -> engine::Routine {
-      return [](app::StartupInitializer* s) -> engine::Routine {
-        s->isReady = true;
-        co_return;
-      }(&self);
-    });
-    app::StartupInitializer::Startup();
+    battle_test::StartUpAtOnce();
     Step();
   }
 };

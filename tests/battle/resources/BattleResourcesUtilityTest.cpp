@@ -20,6 +20,7 @@
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "net/player/User.h"
 #include "tests/battle/resources/BattleContentFixture.h"
+#include "tests/battle/resources/MasterWeaponTable.h"
 
 namespace {
 
@@ -39,21 +40,7 @@ void AddMasterCharacters(int32_t weaponId) {
     person->mst_characters.push_back(row);
   }
   Master::MasterData::SetPerson(person);
-  auto weapon = std::make_shared<Master::Weapon>();
-  auto group = std::make_shared<Master::mst_weapon_groups>();
-  group->id = 7;
-  group->short_form_type = 103;
-  group->resource_id1 = "01232";
-  group->long_form_type = 201;
-  group->resource_id2 = "02040";
-  group->shield_form_type = 301;
-  group->resource_id3 = "03050";
-  weapon->mst_weapon_groups.push_back(group);
-  auto row = std::make_shared<Master::mst_weapons>();
-  row->id = 55;
-  row->mst_weapon_group_id = 7;
-  weapon->mst_weapons.push_back(row);
-  Master::MasterData::SetWeapon(weapon);
+  Master::MasterData::SetWeapon(battle_test::OneWeaponTable(55, {103, "01232", 201, "02040", 301, "03050"}));
   Master::MasterData::Reset();
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/ServiceSlot.h"
-#include "app/StartupInitializer.h"
 #include "battle/flow/ActorData.h"
 #include "battle/flow/BattleInfo.h"
 #include "battle/flow/IBattleResourceLoader.h"
@@ -36,17 +35,15 @@
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScriptedAssetServer.h"
+#include "tests/data/assetbundles/AssetServerFixture.h"
+#include "tests/battle/resources/FixtureActors.h"
+#include "tests/battle/resources/ReadyStartup.h"
 
 namespace {
 
 using AssetBundles::AssetBundleManager;
 using Battle::BattleResources;
 namespace fs = std::filesystem;
-using Battle::ActorData;
-using Battle::SkillData;
-using Battle::SkillType;
-using GameDefine::ElementType;
-using GameDefine::SoulbrandType;
 
 class NoDialog : public AssetBundles::IAssetBundleRetryDialog {
  public:
@@ -99,7 +96,7 @@ engine::Routine LoadFixtureBattle(Battle::BattleInfo* info, Observed* seen) {
   seen->done = true;
 }
 
-class FixtureBattleLoadTest : public engine::testing::EngineTest {
+class FixtureBattleLoadTest : public assetbundles_test::AssetServerTest<NoDialog> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -187,80 +184,24 @@ class FixtureBattleLoadTest : public engine::testing::EngineTest {
 
   // One start of the client over the same cache folder, with a battle scene's store.
   void Start() {
-    engine::World::Reset();
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-    AssetBundleManager::SetDownloader(std::make_shared<platform::BundleCache>(tmp_.Path() / "cache", &http_));
-    dialog_ = std::make_shared<NoDialog>();
-    app::ServiceSlot<AssetBundles::IAssetBundleRetryDialog>::Set(dialog_);
-    effects_ = std::make_shared<CountingEffectManager>();
-    app::ServiceSlot<Battle::Presentation::IEffectManager>::Set(effects_);
-    AssetBundleManager::AllClear(true);
-    AssetBundleManager::SetSourceAssetBundleURL(server_.BaseUrl() + "/1/");
-    auto op = AssetBundleManager::Initialize(AssetBundles::Utility::GetPlatformName());
-    ASSERT_TRUE(Pump([&] { return op->IsDone(); }));
-    app::StartupInitializer::SetStartupSequence([](app::StartupInitializer& self) -> engine::Routine {
-      return [](app::StartupInitializer* s) -> engine::Routine {
-        s->isReady = true;
-        co_return;
-      }(&self);
-    });
-    app::StartupInitializer::Startup();
+    StartManager();
+    if (HasFatalFailure()) return;
+    battle_test::StartUpAtOnce();
     engine::SceneObject::Create("BattleResources")->AddComponent<BattleResources>();
     Step();
   }
-
-  bool Pump(const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      Step();
-      http_.Wait(2);
-    }
-    return done();
+  void InstallServices() override {
+    effects_ = std::make_shared<CountingEffectManager>();
+    app::ServiceSlot<Battle::Presentation::IEffectManager>::Set(effects_);
   }
 
-  size_t BundleRequests() const {
-    size_t n = 0;
-    for (const auto& r : server_.Requests()) n += r.path != "/1/Android/Android";
-    return n;
-  }
-
-  static SkillData Skill(int32_t id, SkillType type, std::string recipeId, int32_t level, std::string header) {
-    SkillData s;
-    s.id = id;
-    s.type = type;
-    s.recipeId = std::move(recipeId);
-    s.level = level;
-    s.actionHeaderId = std::move(header);
-    return s;
-  }
   static Battle::BattleInfo FixtureInfo() {
     Battle::BattleInfo info;
     info.maps = {Battle::MapInfo{"m001", nullptr}, Battle::MapInfo{"m002", nullptr}};
-    ActorData hero;
-    hero.type = Battle::ActorType::Player;
-    hero.id = 7;
-    hero.memberId = 1;
-    hero.modelId = "pc_0007";
-    hero.resourceId = "npc07";
-    hero.weaponShort = {SoulbrandType::Buster, ElementType::Fire, "01232"};
-    hero.weaponLong = {SoulbrandType::Sniper, ElementType::Fire, "02040"};
-    hero.weaponShield = {SoulbrandType::Buckler, ElementType::None, "0305"};
-    hero.defaultForm = Battle::WeaponForm::Short;
-    hero.activeSkills = {Skill(11, SkillType::Burst, "900", 0, "Skill_Blade_Elementals_01"),
-                         Skill(12, SkillType::Ability, "123", 3, "Ability_Weapon_02")};
-    hero.passiveSkills = {Skill(21, SkillType::Character, "55", 0, "Passive_Aura"),
-                          Skill(22, SkillType::Character, "56", 0, "")};
-    info.characters.push_back({nullptr, hero});
+    info.characters.push_back({nullptr, battle_test::FixtureCharacter()});
     info.rounds.resize(2);
-    for (int32_t round = 0; round < 2; ++round) {
-      ActorData enemy;
-      enemy.type = Battle::ActorType::Zako;
-      enemy.id = 900 + round;
-      enemy.memberId = 3 + round;
-      enemy.modelId = "em012";
-      enemy.activeSkills = {Skill(42, SkillType::Enemy, "", 0, "")};
-      info.rounds[round].enemies.push_back({nullptr, enemy});
-    }
+    for (int32_t round = 0; round < 2; ++round)
+      info.rounds[round].enemies.push_back({nullptr, battle_test::FixtureEnemy(round)});
     return info;
   }
 
@@ -346,10 +287,6 @@ class FixtureBattleLoadTest : public engine::testing::EngineTest {
   }
 
   bool withSettings_ = true;
-  test_support::TempFolder tmp_;
-  test_support::ScriptedAssetServer server_;
-  platform::HttpClient http_;
-  std::shared_ptr<NoDialog> dialog_;
   std::shared_ptr<CountingEffectManager> effects_;
   std::vector<std::string> bundleNames_;
 };

@@ -4,6 +4,7 @@
 #include "battle/resources/BattleResources.h"
 #include "battle/resources/MotionEventArgs.h"
 #include "battle/resources/ResourceValueNames.h"
+#include "tests/battle/resources/FixtureActors.h"
 
 namespace {
 
@@ -15,15 +16,7 @@ using Battle::SkillType;
 using GameDefine::ElementType;
 using GameDefine::SoulbrandType;
 
-SkillData Skill(int32_t id, SkillType type, std::string recipeId, int32_t level, std::string header) {
-  SkillData s;
-  s.id = id;
-  s.type = type;
-  s.recipeId = std::move(recipeId);
-  s.level = level;
-  s.actionHeaderId = std::move(header);
-  return s;
-}
+constexpr auto Skill = battle_test::SkillRecord;
 
 ActorData Player(SoulbrandType shortType, ElementType element, Battle::WeaponForm form = Battle::WeaponForm::Short) {
   ActorData a;

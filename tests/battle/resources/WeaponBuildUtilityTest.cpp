@@ -7,6 +7,7 @@
 #include "data/master/MasterData.h"
 #include "data/master/MasterGroups.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
+#include "tests/battle/resources/MasterWeaponTable.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -68,22 +69,7 @@ class WeaponBuildUtilityTest : public engine::testing::EngineTest {
     return root;
   }
   static void AddMasterWeapon(int32_t id, int32_t defaultPart) {
-    auto weapon = std::make_shared<Master::Weapon>();
-    auto group = std::make_shared<Master::mst_weapon_groups>();
-    group->id = 7;
-    group->default_part_type = defaultPart;
-    group->short_form_type = 101;
-    group->resource_id1 = "0102";
-    group->long_form_type = 201;
-    group->resource_id2 = "0203";
-    group->shield_form_type = 301;
-    group->resource_id3 = "0304";
-    weapon->mst_weapon_groups.push_back(group);
-    auto row = std::make_shared<Master::mst_weapons>();
-    row->id = id;
-    row->mst_weapon_group_id = 7;
-    weapon->mst_weapons.push_back(row);
-    Master::MasterData::SetWeapon(weapon);
+    Master::MasterData::SetWeapon(battle_test::OneWeaponTable(id, {101, "0102", 201, "0203", 301, "0304", defaultPart}));
     Master::MasterData::Reset();
   }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/SharedObject.h"
 #include "battle/skill/effects/ActionDisable.h"
 #include "battle/skill/effects/AttackRandom.h"
 #include "battle/skill/effects/AttackSelf.h"
@@ -12,26 +11,15 @@
 #include "battle/turn/LinkSupportManager.h"
 #include "tests/battle/actors/SkillEffectFakes.h"
 #include "tests/battle/skill/CatalogueFixture.h"
-#include "tests/battle/turn/FakeTurnManager.h"
 
 namespace Battle::Skill {
 namespace {
 
-class ActionControlEffectsTest : public testing::CatalogueFixture {
+class ActionControlEffectsTest : public testing::TurnCatalogueFixture {
  protected:
-  void SetUp() override {
-    CatalogueFixture::SetUp();
-    turns = &Battle::testing::FakeTurnManager::Install();
-  }
-  void TearDown() override {
-    SharedObject::ResetStatic();
-    CatalogueFixture::TearDown();
-  }
 
   Actor* WithSlots(ActorType type, int slots, std::string name) {
-    ActorData data = Data(type, std::move(name));
-    for (int i = 0; i < slots; ++i) data.activeSkills.push_back(Skill(3, 0));
-    return ActorFixture::Make(data);
+    return TurnCatalogueFixture::WithSlots(type, slots, 3, std::move(name));
   }
   // Registers the effect on the target under a running schedule, as the scheduler does.
   std::shared_ptr<Battle::testing::StatusSchedule> Schedule(ISkillEffect* effect, Actor* target) {
@@ -46,7 +34,6 @@ class ActionControlEffectsTest : public testing::CatalogueFixture {
     return out;
   }
 
-  Battle::testing::FakeTurnManager* turns = nullptr;
 };
 
 // --- switching off -----------------------------------------------------------------------------

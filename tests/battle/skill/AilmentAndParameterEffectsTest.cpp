@@ -49,6 +49,13 @@ class AilmentAndParameterEffectsTest : public testing::CatalogueFixture {
     ApplyTo(effect, owner, target);
   }
 
+  // A registered actor named "stone" that fully resists what `resist` names.
+  Actor* Stone(ActorType type, float ActorData::ParameterData::*resist) {
+    ActorData stone = Data(type, "stone");
+    stone.parameter.*resist = 1000.0f;
+    return ActorFixture::Make(stone);
+  }
+
   std::vector<std::shared_ptr<Battle::testing::StatusSchedule>> schedules;
 };
 
@@ -78,9 +85,7 @@ TEST_F(AilmentAndParameterEffectsTest, ABadSetLandsOnlyTheFlagsThatWinTheirRoll)
 TEST_F(AilmentAndParameterEffectsTest, AFailedRollShowsTheMissAndAPerfectResistanceTheResist) {
   Actor* hero = Hero();
   Actor* slime = Enemy();
-  ActorData stone = Data(ActorType::Zako, "stone");
-  stone.parameter.resistStun = 1000.0f;
-  Actor* golem = ActorFixture::Make(stone);
+  Actor* golem = Stone(ActorType::Zako, &ActorData::ParameterData::resistStun);
   auto effect = Build<Effects::StatusAilment>(SkillEffectType::StatusAilment, "Stun");
 
   random->values = {0.5f};
@@ -97,9 +102,7 @@ TEST_F(AilmentAndParameterEffectsTest, AFailedRollShowsTheMissAndAPerfectResista
 
 TEST_F(AilmentAndParameterEffectsTest, AGoodSetGoesOnWithoutARoll) {
   Actor* hero = Hero();
-  ActorData stone = Data(ActorType::Player, "stone");
-  stone.parameter.resistStun = 1000.0f;
-  Actor* ally = ActorFixture::Make(stone);
+  Actor* ally = Stone(ActorType::Player, &ActorData::ParameterData::resistStun);
   auto shield = Build<Effects::StatusAilment>(SkillEffectType::StatusAilment, "Shield");
   ApplyTo(*shield, hero, ally);
   EXPECT_EQ(random->valueDraws, 0);
@@ -365,9 +368,7 @@ TEST_F(AilmentAndParameterEffectsTest, ASureDebuffLandsWithoutADraw) {
 TEST_F(AilmentAndParameterEffectsTest, AFailedDebuffShowsTheResistOrTheMissAndChangesNothing) {
   Actor* hero = Hero();
   Actor* slime = Enemy();
-  ActorData stone = Data(ActorType::Zako, "stone");
-  stone.parameter.resistDownAttack = 1000.0f;
-  Actor* golem = ActorFixture::Make(stone);
+  Actor* golem = Stone(ActorType::Zako, &ActorData::ParameterData::resistDownAttack);
   const float before = Value(golem, P::Attack);
   auto debuff = ParameterEffect(SkillEffectType::Debuff, P::Attack, ValueType::Fixed, 20.0f, 10.0f);
   ApplyTo(*debuff, hero, golem);

@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/flow/SharedObject.h"
 #include "battle/skill/ActorSkillBuilder.h"
 #include "battle/skill/ActorSkillEffect.h"
 #include "battle/skill/effects/ISkillEffectPresentation.h"
 #include "tests/battle/actors/FakeCombatServices.h"
 #include "tests/battle/skill/SkillActorFixture.h"
+#include "tests/battle/turn/FakeTurnManager.h"
 
 namespace Battle::Skill::testing {
 
@@ -101,6 +103,28 @@ class CatalogueFixture : public SkillActorFixture {
 
  private:
   std::vector<std::shared_ptr<void>> made_;
+};
+
+// The catalogue over a stand-in turn manager; the battle's shared objects go after each test.
+class TurnCatalogueFixture : public CatalogueFixture {
+ protected:
+  void SetUp() override {
+    CatalogueFixture::SetUp();
+    turns = &Battle::testing::FakeTurnManager::Install();
+  }
+  void TearDown() override {
+    SharedObject::ResetStatic();
+    CatalogueFixture::TearDown();
+  }
+
+  // A registered actor with `slots` skill slots of `cost` CP each.
+  Actor* WithSlots(ActorType type, int slots, int32_t cost, std::string name) {
+    ActorData data = Data(type, std::move(name));
+    for (int i = 0; i < slots; ++i) data.activeSkills.push_back(Skill(cost, 0));
+    return ActorFixture::Make(data);
+  }
+
+  Battle::testing::FakeTurnManager* turns = nullptr;
 };
 
 }  // namespace Battle::Skill::testing

@@ -5,27 +5,17 @@
 
 #include "battle/actors/ActorParameterSet.h"
 #include "battle/actors/SpecialCharger.h"
-#include "battle/flow/SharedObject.h"
 #include "battle/skill/Skill.h"
 #include "battle/skill/SkillRecipe.h"
 #include "tests/battle/skill/CatalogueFixture.h"
-#include "tests/battle/turn/FakeTurnManager.h"
 
 namespace Battle::Skill {
 namespace {
 
 // A stored recipe built by the real builder and fired as an action script fires it: the
 // catalogue's rows, targets and invokers together on real actors.
-class CatalogueRecipeTest : public testing::CatalogueFixture {
+class CatalogueRecipeTest : public testing::TurnCatalogueFixture {
  protected:
-  void SetUp() override {
-    CatalogueFixture::SetUp();
-    turns = &Battle::testing::FakeTurnManager::Install();
-  }
-  void TearDown() override {
-    SharedObject::ResetStatic();
-    CatalogueFixture::TearDown();
-  }
   static float Value(Actor* actor, ActorParameterType type) {
     return (*actor->status()->parameters())[type]->floatValue();
   }
@@ -36,7 +26,6 @@ class CatalogueRecipeTest : public testing::CatalogueFixture {
     return ActorFixture::Make(data);
   }
 
-  Battle::testing::FakeTurnManager* turns = nullptr;
 };
 
 // Debuffs and a charge-gauge balk on every opponent, then a CP gain on the caster.

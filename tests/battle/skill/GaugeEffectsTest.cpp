@@ -5,7 +5,6 @@
 
 #include "battle/actors/SpecialAction.h"
 #include "battle/actors/SpecialCharger.h"
-#include "battle/flow/SharedObject.h"
 #include "battle/skill/effects/BurstCharge.h"
 #include "battle/skill/effects/BurstKeepTurnCharge.h"
 #include "battle/skill/effects/BurstLevel.h"
@@ -17,27 +16,16 @@
 #include "battle/skill/effects/SkillCharge.h"
 #include "battle/turn/LinkSupportManager.h"
 #include "tests/battle/skill/CatalogueFixture.h"
-#include "tests/battle/turn/FakeTurnManager.h"
 
 namespace Battle::Skill {
 namespace {
 
-class GaugeEffectsTest : public testing::CatalogueFixture {
+class GaugeEffectsTest : public testing::TurnCatalogueFixture {
  protected:
-  void SetUp() override {
-    CatalogueFixture::SetUp();
-    turns = &Battle::testing::FakeTurnManager::Install();
-  }
-  void TearDown() override {
-    SharedObject::ResetStatic();
-    CatalogueFixture::TearDown();
-  }
 
   // A character with `slots` skill slots of `cost` CP each, slot 0 its burst skill.
   Actor* Fighter(int slots, int32_t cost = 4, std::string name = "fighter") {
-    ActorData data = Data(ActorType::Player, std::move(name));
-    for (int i = 0; i < slots; ++i) data.activeSkills.push_back(Skill(cost, 0));
-    return ActorFixture::Make(data);
+    return WithSlots(ActorType::Player, slots, cost, std::move(name));
   }
   // An enemy whose special charger stands at `current` of `max`.
   SpecialCharger* Charger(Actor* enemy, int32_t current, int32_t max) {
@@ -67,7 +55,6 @@ class GaugeEffectsTest : public testing::CatalogueFixture {
     return cps;
   }
 
-  Battle::testing::FakeTurnManager* turns = nullptr;
 };
 
 // --- burst gauge -------------------------------------------------------------------------------

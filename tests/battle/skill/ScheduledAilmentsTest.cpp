@@ -10,8 +10,7 @@
 #include "battle/skill/SkillEffectScheduler.h"
 #include "battle/skill/effects/StatusAilment.h"
 #include "tests/battle/ResourceFolder.h"
-#include "tests/battle/skill/SkillActorFixture.h"
-#include "tests/battle/turn/FakeTurnManager.h"
+#include "tests/battle/skill/AilmentSkillFixture.h"
 
 namespace Battle::Skill {
 namespace {
@@ -29,14 +28,10 @@ class TickEffect : public ActorSkillEffect {
 
 // Ailment-adding effects under real schedulers, on a real status with ailment skills built from
 // their assets: the ailments come and go with the schedules that added them.
-class ScheduledAilmentsTest : public testing::SkillActorFixture {
+class ScheduledAilmentsTest : public testing::AilmentSkillFixture<TickEffect> {
  protected:
   void SetUp() override {
-    SkillActorFixture::SetUp();
-    turns = &Battle::testing::FakeTurnManager::Install();
-    savedEffects = ActorSkillBuilder::SkillEffectCreators().rows();
-    ActorSkillBuilder::AddEffectCreator(SkillEffectType::Regenerate,
-                                        [](const SkillEffectArgs&) { return std::make_shared<TickEffect>(); });
+    AilmentSkillFixture::SetUp();
     TickEffect::ticks = 0;
     // Every ailment's skill: one tick on the actor, lasting until the ailment goes.
     for (auto [name, flag] : {std::pair{"Poison", 1}, std::pair{"Stun", 2}, std::pair{"Shield", 512}})
@@ -51,8 +46,7 @@ class ScheduledAilmentsTest : public testing::SkillActorFixture {
   }
   void TearDown() override {
     schedulers.clear();
-    ActorSkillBuilder::SkillEffectCreators().mutableRows() = savedEffects;
-    SkillActorFixture::TearDown();
+    AilmentSkillFixture::TearDown();
   }
 
   // The slime puts `effect` on the hero for `turnsToLast` counted turns.
@@ -80,13 +74,11 @@ class ScheduledAilmentsTest : public testing::SkillActorFixture {
   }
 
   battletest::ResourceFolder folder{"scheduled_ailments"};
-  Battle::testing::FakeTurnManager* turns = nullptr;
   Actor* hero = nullptr;
   Actor* slime = nullptr;
   ActorStatus* status = nullptr;
   ActorSkillEffectContainer* container = nullptr;
   std::vector<std::shared_ptr<SkillEffectScheduler>> schedulers;
-  std::vector<std::pair<SkillEffectType, ActorSkillBuilder::EffectTable::ObjectCreator>> savedEffects;
 };
 
 TEST_F(ScheduledAilmentsTest, AnAilmentLastsItsTurnsShowsThemAndGoesWithItsSchedule) {

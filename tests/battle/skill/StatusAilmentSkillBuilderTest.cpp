@@ -12,8 +12,7 @@
 #include "battle/skill/effects/StatusAilment.h"
 #include "battle/skill/triggers/OnTurnCount.h"
 #include "tests/battle/ResourceFolder.h"
-#include "tests/battle/skill/SkillActorFixture.h"
-#include "tests/battle/turn/FakeTurnManager.h"
+#include "tests/battle/skill/AilmentSkillFixture.h"
 
 namespace Battle::Skill {
 namespace {
@@ -32,14 +31,10 @@ struct Adder : Effects::StatusAilment {
 };
 
 // Ailment skills built from their assets with the real builder, registered on a real status.
-class StatusAilmentSkillBuilderTest : public testing::SkillActorFixture {
+class StatusAilmentSkillBuilderTest : public testing::AilmentSkillFixture<TickEffect> {
  protected:
   void SetUp() override {
-    SkillActorFixture::SetUp();
-    turns = &Battle::testing::FakeTurnManager::Install();
-    savedEffects = ActorSkillBuilder::SkillEffectCreators().rows();
-    ActorSkillBuilder::AddEffectCreator(SkillEffectType::Regenerate,
-                                        [](const SkillEffectArgs&) { return std::make_shared<TickEffect>(); });
+    AilmentSkillFixture::SetUp();
     TickEffect::applied.clear();
     // One entry: the tick on the actor itself, ended after two counted turns.
     folder.Write("DataAsset/StatusAilment/Regenerate.asset", R"({"type": "Battle.StatusAilment", "fields": {
@@ -51,8 +46,7 @@ class StatusAilmentSkillBuilderTest : public testing::SkillActorFixture {
     container = hero->status()->container();
   }
   void TearDown() override {
-    ActorSkillBuilder::SkillEffectCreators().mutableRows() = savedEffects;
-    SkillActorFixture::TearDown();
+    AilmentSkillFixture::TearDown();
   }
 
   // The adder is registered under a running schedule, as its own scheduler would leave it.
@@ -71,10 +65,8 @@ class StatusAilmentSkillBuilderTest : public testing::SkillActorFixture {
   }
 
   battletest::ResourceFolder folder{"ailment_skills"};
-  Battle::testing::FakeTurnManager* turns = nullptr;
   Actor* hero = nullptr;
   ActorSkillEffectContainer* container = nullptr;
-  std::vector<std::pair<SkillEffectType, ActorSkillBuilder::EffectTable::ObjectCreator>> savedEffects;
 };
 
 TEST_F(StatusAilmentSkillBuilderTest, AnAilmentsSkillIsBuiltFromItsAssetAndRunsUnderItsOwnSchedule) {

@@ -13,6 +13,7 @@
 #include "battle/turn/IEnemySkillRecipes.h"
 #include "battle/turn/IEnemyTurnActionFactory.h"
 #include "engine/Random.h"
+#include "tests/battle/actors/SpecialActorBuilder.h"
 #include "tests/battle/turn/TurnFixture.h"
 
 namespace Battle::testing {
@@ -122,22 +123,10 @@ class EnemyTurnActionTest : public TurnFixture {
     data.id = id;
     data.chargeTurn = chargeTurn;
     for (const SkillRow& row : rows) data.activeSkills.push_back(EnemySkill(row));
-    auto* object = engine::SceneObject::Create("Actor (" + name + ")");
-    object->SetActive(false);
-    object->AddComponent<ActorEvents>();
-    auto* status = object->AddComponent<ActorStatus>();
-    object->AddComponent<ActorAnimation>();
-    object->AddComponent<SpecialAction>();
-    object->AddComponent<SpecialCharger>();
-    object->AddComponent<ForceActivation>();
-    auto* actor = object->AddComponent<Actor>();
-    auto* machine = object->AddComponent<ActorStateMachine>();
-    auto* planner = object->AddComponent<EnemyTurnAction>();
-    for (auto& [state, behaviour] : states) machine->stateBehaviours.push_back({state, behaviour.get()});
-    object->SetActive(true);
-    status->Initialize(data);
-    actor->Initialize(data, nullptr);
-    manager->AddActor(actor);
+    EnemyTurnAction* planner = nullptr;
+    Actor* actor = MakeSpecialActor(data, states, manager, [&](engine::SceneObject* object) {
+      planner = object->AddComponent<EnemyTurnAction>();
+    });
     planner->Initialize(actor->Skills());
     return actor;
   }

@@ -11,6 +11,7 @@
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScriptedAssetServer.h"
+#include "tests/data/assetbundles/AssetServerFixture.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class Dialog : public AssetBundles::IAssetBundleRetryDialog {
 std::string Name(int i) { return "pack/b" + std::string(i < 10 ? "0" : "") + std::to_string(i); }
 std::string Path(int i) { return "/1/Android/" + Name(i) + ".bundle"; }
 
-class AssetServerEndToEndTest : public engine::testing::EngineTest {
+class AssetServerEndToEndTest : public assetbundles_test::AssetServerTest<Dialog> {
  protected:
   static constexpr int kBundles = 50;
 
@@ -60,37 +61,10 @@ class AssetServerEndToEndTest : public engine::testing::EngineTest {
 
   // One start of the client: a fresh world over the same cache folder.
   void Start() {
-    engine::World::Reset();
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-    AssetBundleManager::SetDownloader(std::make_shared<platform::BundleCache>(tmp_.Path() / "cache", &http_));
-    dialog_ = std::make_shared<Dialog>();
-    app::ServiceSlot<AssetBundles::IAssetBundleRetryDialog>::Set(dialog_);
-    AssetBundleManager::AllClear(true);
-    AssetBundleManager::SetSourceAssetBundleURL(server_.BaseUrl() + "/1/");
-    auto op = AssetBundleManager::Initialize(AssetBundles::Utility::GetPlatformName());
-    ASSERT_TRUE(Pump([&] { return op->IsDone(); }));
+    StartManager();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(AssetBundleManager::IsInitialized());
   }
-
-  bool Pump(const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      Step();
-      http_.Wait(2);
-    }
-    return done();
-  }
-
-  size_t BundleRequests() const {
-    size_t n = 0;
-    for (const auto& r : server_.Requests()) n += r.path != "/1/Android/Android";
-    return n;
-  }
-
-  test_support::TempFolder tmp_;
-  test_support::ScriptedAssetServer server_;
-  platform::HttpClient http_;
-  std::shared_ptr<Dialog> dialog_;
 };
 
 TEST_F(AssetServerEndToEndTest, FirstStartDownloadsEverythingAndARestartNothing) {
