@@ -51,7 +51,7 @@ class NotingResourceLoader : public IBattleResourceLoader {
   engine::Routine LoadEnemy(ActorInfo* enemy) override {
     co_await engine::WaitForNextFrame{};
     enemies.push_back(enemy->data.memberId);
-    Fill(*enemy);
+    if (giveEnemyAssets) Fill(*enemy);
   }
   void EndBattle() override {}
   void LeaveBattle() override {}
@@ -60,6 +60,8 @@ class NotingResourceLoader : public IBattleResourceLoader {
     if (!info.assets) info.assets = std::make_shared<ActorAssets>();
   }
   std::vector<int32_t> enemies;
+  // Off, a called enemy's assets are never found.
+  bool giveEnemyAssets = true;
 };
 
 // What the battle looked like once the summoned enemy had been loaded and placed.
@@ -234,6 +236,27 @@ TEST_F(SummoningBattleTest, TheBattlesResourceLoaderLoadsTheSummonedEnemyWhenIns
   EXPECT_EQ(s->memberIndex, 2);
   EXPECT_EQ(loader->enemies, std::vector<int32_t>{kMonster + 2 + 10000});
   ASSERT_TRUE(battle.Run()) << battle.Log();
+}
+
+TEST_F(SummoningBattleTest, ASummonWhoseAssetsCannotBeLoadedIsGivenUpAndTheTurnGoesOn) {
+  std::vector<std::string> notes;
+  WholeBattle battle(WholeBattle::LoadDescription(kDescription), Summoning(&notes, true));
+  Build(battle);
+  auto loader = std::make_shared<NotingResourceLoader>();
+  loader->giveEnemyAssets = false;
+  app::ServiceSlot<IBattleResourceLoader>::Set(loader);
+  bool failed = false;
+  int frame = 0;
+  for (; frame < 20000 && !failed; ++frame) {
+    engine::FrameDriver::Step(1.0f / 30.0f);
+    if (InvokeEnemyLoader* l = LoaderOf(2)) failed = l->failed();
+  }
+  ASSERT_TRUE(failed) << battle.Log();
+  ASSERT_TRUE(battle.Run()) << battle.Log();
+  EXPECT_EQ(loader->enemies, std::vector<int32_t>{kMonster + 2 + 10000});
+  EXPECT_EQ(LoaderOf(2), nullptr);
+  EXPECT_EQ(battle.manager()->getRoundEnemies().size(), 2u);
+  EXPECT_FALSE(Contains(battle.Log(), "enter vorrak")) << battle.Log();
 }
 
 TEST_F(SummoningBattleTest, WithEverySlotTakenTheSummonCallsNobodyAndTheBattleGoesOn) {
