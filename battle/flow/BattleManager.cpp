@@ -13,6 +13,7 @@
 #include "battle/flow/BattleEvents.h"
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/IBattleFlowServices.h"
+#include "battle/flow/InvokeEnemyBattle.h"
 #include "battle/flow/OptionUtility.h"
 #include "battle/flow/SharedObject.h"
 #include "battle/flow/WaitBattleTime.h"
@@ -62,6 +63,8 @@ void BattleManager::Awake() {
   Create(false, GetSceneObject());
   app::ServiceSlot<IBattleManager>::Set(this, this);
   app::ServiceSlot<IBattleAutoMode>::Set(this, this);
+  // Enemies' summons reach this battle's round, actors, positions and HUD.
+  InvokeEnemyBattle::Install(this);
   // Actors built for this battle get their command holder and side's planner, unless the scene
   // installed a builder of its own.
   if (!IActorBuilder::Get()) TurnActorBuilder::Install();
@@ -100,6 +103,7 @@ void BattleManager::Start() {
 }
 
 void BattleManager::OnDestroy() {
+  InvokeEnemyBattle::Clear(this);
   if (deadListening_)
     if (BattleEvents::ActorEvent* dead = BattleEvents::onActorDead()) dead->Remove(deadToken_);
   deadListening_ = false;

@@ -81,6 +81,8 @@ class WholeBattle {
     float presentationSeconds = 1.0f;
     bool record = true;
     int32_t coins = 250;
+    // What an active skill does besides its hit, by the skill's name.
+    std::function<void(Actor&, const std::string&)> onActiveSkill;
   };
 
   // The committed description: seed, maps, characters and rounds.
@@ -177,10 +179,16 @@ class WholeBattle {
     app::ServiceSlot<IActorBattleContext>::Set(context);
     auto& look = FakeActorPresentation::Install();
     look.appearSeconds = options_.presentationSeconds;
-    FakePerformancePresentation::Install().scriptTime = options_.presentationSeconds;
+    auto& performance = FakePerformancePresentation::Install();
+    performance.scriptTime = options_.presentationSeconds;
+    performance.playAppears = [seconds = options_.presentationSeconds](Actor* actor, std::function<void()> onEnd) {
+      if (actor) actor->StartRoutine(CallAfterBattleTime(seconds, std::move(onEnd)));
+    };
     auto record = [this](std::string line) { Record(std::move(line)); };
     names_ = std::make_shared<ActorNames>();
-    app::ServiceSlot<IActorActions>::Set(std::make_shared<CombatActions>(options_.presentationSeconds, record, names_));
+    auto actions = std::make_shared<CombatActions>(options_.presentationSeconds, record, names_);
+    actions->onSkill = options_.onActiveSkill;
+    app::ServiceSlot<IActorActions>::Set(actions);
     app::ServiceSlot<IActorDeathPresentation>::Set(std::make_shared<TimedDeathPresentation>(options_.presentationSeconds));
     app::ServiceSlot<ITurnServices>::Set(std::make_shared<AutoTurnServices>());
     app::ServiceSlot<ITurnActionPresentation>::Set(std::make_shared<TimedTurnActionPresentation>(options_.presentationSeconds));

@@ -81,10 +81,14 @@ class CombatActions : public IActorActions {
   void ActiveSkill(Actor& actor, int32_t index, bool, bool) override {
     const auto& skills = actor.Skills();
     const std::string name = index >= 0 && static_cast<size_t>(index) < skills.size() ? skills[static_cast<size_t>(index)].name : "skill";
+    if (onSkill) onSkill(actor, name);
     Play(actor, "uses " + name + " on", 1.2f);
   }
   void LinkSupport(Actor& actor, int32_t index, bool) override { Finish(actor, "link " + std::to_string(index)); }
   void PassiveSkill(Actor& actor, int32_t index, bool) override { Finish(actor, "passive " + std::to_string(index)); }
+
+  // Called with the skill's name as an active skill starts, before its hit.
+  std::function<void(Actor&, const std::string&)> onSkill;
 
  private:
   void Play(Actor& actor, const std::string& verb, float weight) {

@@ -48,6 +48,10 @@ class FakePerformancePresentation : public IPerformancePresentation {
   bool IsEnemyCursorEnabled() const override { return cursor; }
   void AppearsFromInvoke(Actor* actor, std::function<void()> onEnd) override {
     appears.push_back(actor);
+    if (playAppears) {
+      playAppears(actor, std::move(onEnd));
+      return;
+    }
     appearEnd = std::move(onEnd);
   }
   void PlayPersonVoice(Actor* speaker, int32_t situation) override {
@@ -79,6 +83,8 @@ class FakePerformancePresentation : public IPerformancePresentation {
   std::vector<Actor*> appears;
   std::function<void()> appearEnd;
   float scriptTime = 0.0f;
+  // Plays a summoned enemy's appearance; unset, the end waits in `appearEnd` for the test.
+  std::function<void(Actor*, std::function<void()>)> playAppears;
   bool holding = false;
   bool cursor = false;
 };
