@@ -81,6 +81,9 @@ class WholeBattle {
     float presentationSeconds = 1.0f;
     bool record = true;
     int32_t coins = 250;
+    // Runs on the fresh world once the services and the description are in, before the scene:
+    // where a test installs more of the battle scene or adjusts the description.
+    std::function<void(std::shared_ptr<BattleInfo>)> prepare;
   };
 
   // The committed description: seed, maps, characters and rounds.
@@ -96,6 +99,7 @@ class WholeBattle {
     engine::World::Reset();
     engine::Random::InitState(description_.value("seed", 1));
     InstallServices();
+    if (options_.prepare) options_.prepare(SharedObject::Get<BattleInfo>());
     MakeScene();
   }
 
