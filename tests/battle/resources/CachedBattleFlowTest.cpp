@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,15 @@ class CachedBattleFlowTest : public engine::testing::EngineTest {
   // description's entries name the fixture's models, weapons and enemy skills.
   void PrepareScene(std::shared_ptr<BattleInfo> info) {
     info_ = info;
+    // What the stage references are as the scene turns ready, or as the error dialog opens.
+    battle_->flow->sink = [this, record = battle_->flow->sink](const std::string& line) {
+      if (record) record(line);
+      if (line == "scene ready" || line.rfind("dialog ", 0) == 0) {
+        heldAt_[line] = {};
+        for (const std::string& name : bundleNames_)
+          if (int n = FixtureBundleReferences(name)) heldAt_[line][name] = n;
+      }
+    };
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     AssetBundleManager::SetDownloader(std::make_shared<platform::BundleCache>(tmp_.Path() / "cache", &http_));
     dialog_ = std::make_shared<CountingDialog>();
@@ -157,6 +167,7 @@ class CachedBattleFlowTest : public engine::testing::EngineTest {
   std::vector<std::string> bundleNames_;
   std::shared_ptr<BattleInfo> info_;
   std::unique_ptr<WholeBattle> battle_;
+  std::map<std::string, std::map<std::string, int>> heldAt_;
 };
 
 TEST_F(CachedBattleFlowTest, TheBattleLoadsThroughTheCacheAndLeavesNoReferenceBehind) {
@@ -184,6 +195,15 @@ TEST_F(CachedBattleFlowTest, TheBattleLoadsThroughTheCacheAndLeavesNoReferenceBe
   }
   EXPECT_GT(server_.RequestCount("/1/Android/sprite/monsters.bundle"), 0u);
 
+  // Once the scene is ready only the during-battle references remain: the battle-start ones
+  // went back after the party and the interface were built.
+  ASSERT_EQ(heldAt_.count("scene ready"), 1u);
+  const std::map<std::string, int>& ready = heldAt_["scene ready"];
+  EXPECT_EQ(ready.count("map/recipe.bundle"), 0u);
+  EXPECT_EQ(ready.count("sprite/monsters.bundle"), 0u);
+  ASSERT_EQ(ready.count("effect.bundle"), 1u);
+  EXPECT_EQ(ready.at("effect.bundle"), 1);
+
   ExpectEveryReferenceBack();
   ExpectCacheEmpty();
 }
@@ -200,6 +220,9 @@ TEST_F(CachedBattleWithoutSettingsTest, MissingBundleSettingsShowTheErrorThenQui
   EXPECT_FALSE(Logged("map"));
   ASSERT_EQ(battle_->flow->dialogLog.size(), 1u);
   EXPECT_EQ(battle_->flow->dialogLog[0], std::string("dialog ") + BattleUtility::kLoadFailed);
+  // Every reference the set-up took was back before the dialog opened.
+  ASSERT_EQ(heldAt_.count(battle_->flow->dialogLog[0]), 1u);
+  EXPECT_TRUE(heldAt_[battle_->flow->dialogLog[0]].empty());
   EXPECT_EQ(info_->characters[0].assets, nullptr);
   ExpectEveryReferenceBack();
   ExpectCacheEmpty();
