@@ -14,6 +14,7 @@
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/IBattleFlowServices.h"
 #include "battle/flow/InvokeEnemyBattle.h"
+#include "battle/flow/IBattleResourceLoader.h"
 #include "battle/flow/OptionUtility.h"
 #include "battle/flow/SharedObject.h"
 #include "battle/flow/WaitBattleTime.h"
@@ -264,12 +265,15 @@ engine::Routine BattleManager::CutSceneWaitRoutine(engine::Ref<BattleManager> se
 void BattleManager::TakeDuringBattleBundles() {
   if (duringBattleBundlesHeld_) return;
   duringBattleBundlesHeld_ = true;
+  // The cache's loader takes its own references when the battle's set-up loads.
+  if (IBattleResourceLoader::Get()) return;
   if (IBattleFlowServices* services = IBattleFlowServices::Get()) services->TakeBundleReferences();
 }
 
 void BattleManager::ReleaseDuringBattleBundles() {
   if (!duringBattleBundlesHeld_) return;
   duringBattleBundlesHeld_ = false;
+  if (IBattleResourceLoader* loader = IBattleResourceLoader::Get()) return loader->EndBattle();
   if (IBattleFlowServices* services = IBattleFlowServices::Get()) StartRoutine(services->ReleaseDuringBattleBundles());
 }
 

@@ -10,6 +10,7 @@
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/BattleUtility.h"
 #include "battle/flow/IBattleFlowServices.h"
+#include "battle/flow/IBattleResourceLoader.h"
 #include "battle/flow/SharedObject.h"
 #include "battle/flow/SystemParameter.h"
 #include "battle/flow/SystemParameterFactory.h"
@@ -67,13 +68,17 @@ engine::Routine BattleStateInit::Initialize(engine::Ref<BattleStateInit> self, s
 
   manager->TakeDuringBattleBundles();
   auto loadError = std::make_shared<std::string>();
-  co_await services->LoadResources(*info, [loadError](const std::string& text) {
-    if (loadError->empty()) *loadError = text.empty() ? BattleUtility::kLoadFailed : text;
-  });
+  if (IBattleResourceLoader* loader = IBattleResourceLoader::Get()) {
+    co_await loader->LoadBattle(info.get(), [loadError] { *loadError = BattleUtility::kLoadFailed; });
+  } else {
+    co_await services->LoadResources(*info, [loadError](const std::string& text) {
+      if (loadError->empty()) *loadError = text.empty() ? BattleUtility::kLoadFailed : text;
+    });
+  }
   if (!self) co_return;
   if (!loadError->empty()) {
     // Everything after this needs the loaded assets: give back what start-up holds and leave.
-    co_await services->ReleaseBattleStartBundles();
+    co_await ReleaseBattleStart(*services);
     services->CloseLoading();
     if (self) self->Fail(BattleUtility::kLoadFailed);
     co_return;
@@ -133,12 +138,17 @@ engine::Routine BattleStateInit::Initialize(engine::Ref<BattleStateInit> self, s
         if (IBattleFlowServices* s = IBattleFlowServices::Get()) s->PlayTurnAnnouncement(turnCount);
     });
   }
-  co_await services->ReleaseBattleStartBundles();
+  co_await ReleaseBattleStart(*services);
 
   services->CloseLoading();
   services->SetBackKeyCallback(&BattleStateInit::SetBackButtonEvent);
   services->SceneReady();
   if (self) self->SetState(BattleState::Start);
+}
+
+engine::Routine BattleStateInit::ReleaseBattleStart(IBattleFlowServices& services) {
+  if (IBattleResourceLoader* loader = IBattleResourceLoader::Get()) return loader->ReleaseBattleStart();
+  return services.ReleaseBattleStartBundles();
 }
 
 void BattleStateInit::SetBattleCamera() {

@@ -10,6 +10,8 @@
 
 namespace Battle {
 
+class IBattleFlowServices;
+
 class BattleStateInit : public BattleStateBehaviour {
  public:
   static constexpr const char* kNoBattleInfo = "バトル構成情報が未設定";
@@ -28,6 +30,8 @@ class BattleStateInit : public BattleStateBehaviour {
   // Shows the message, then quits once it is dismissed.
   void Fail(const std::string& text);
   static bool CanRetire();
+  // Through the resource cache's loader while one is installed, else through the flow services.
+  static engine::Routine ReleaseBattleStart(IBattleFlowServices& services);
 };
 
 }  // namespace Battle

@@ -8,6 +8,7 @@
 #include "battle/flow/BattleRewardData.h"
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/IBattleFlowServices.h"
+#include "battle/flow/IBattleResourceLoader.h"
 #include "battle/flow/SharedObject.h"
 #include "engine/TypeRegistry.h"
 #include "net/models/BattleResultType.h"
@@ -22,7 +23,10 @@ void BattleStateQuit::OnStateEnter() {
   SharedObject::Release<BattleResultData>();
   IBattleFlowServices* services = IBattleFlowServices::Get();
   if (BattleManager* manager = BattleManager::Instance()) manager->ReleaseDuringBattleBundles();
-  if (services) services->UnloadAll();
+  if (IBattleResourceLoader* loader = IBattleResourceLoader::Get())
+    loader->LeaveBattle();
+  else if (services)
+    services->UnloadAll();
   BattleTime::SetBattleSpeed(1.0f);
   if (!services) return;
   switch (IBattleManager::battleMode()) {

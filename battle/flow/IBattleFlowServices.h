@@ -31,6 +31,8 @@ class IBattleFlowServices {
   virtual engine::Routine FadeIn(float time) = 0;
   // The loading tips dialog; ends once it is set up.
   virtual engine::Routine ShowLoadTips() = 0;
+  // The bundle references and loads of a scene without the resource cache: while its loader
+  // (IBattleResourceLoader) is installed the states go through it instead.
   virtual void TakeBundleReferences() = 0;
   virtual engine::Routine ReleaseBattleStartBundles() = 0;
   virtual engine::Routine ReleaseDuringBattleBundles() = 0;

@@ -9,6 +9,7 @@
 #include "battle/actors/ActorFactory.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/flow/IBattleManager.h"
+#include "battle/flow/IBattleResourceLoader.h"
 #include "battle/flow/IRoundPresentation.h"
 #include "battle/flow/IRoundResources.h"
 #include "battle/resources/MapFactory.h"
@@ -59,6 +60,10 @@ engine::Routine RoundStateInit::Initialize(Battle::RoundInfo* roundInfo) {
 }
 
 engine::Routine RoundStateInit::LoadResources(Battle::RoundInfo* roundInfo) {
+  if (IBattleResourceLoader* loader = IBattleResourceLoader::Get()) {
+    co_await StartRoutine(loader->LoadRound(roundInfo));
+    co_return;
+  }
   IRoundResources* resources = IRoundResources::Get();
   if (!resources) co_return;
   resources->ReferenceCountUpCommonAssetBundles_RoundStateInit();

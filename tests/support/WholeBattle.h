@@ -83,6 +83,9 @@ class WholeBattle {
     int32_t coins = 250;
     // What an active skill does besides its hit, by the skill's name.
     std::function<void(Actor&, const std::string&)> onActiveSkill;
+    // Runs on the fresh world once the services and the description are in, before the scene:
+    // where a test installs more of the battle scene or adjusts the description.
+    std::function<void(std::shared_ptr<BattleInfo>)> prepare;
   };
 
   // The committed description: seed, maps, characters and rounds.
@@ -98,6 +101,7 @@ class WholeBattle {
     engine::World::Reset();
     engine::Random::InitState(description_.value("seed", 1));
     InstallServices();
+    if (options_.prepare) options_.prepare(SharedObject::Get<BattleInfo>());
     MakeScene();
   }
 

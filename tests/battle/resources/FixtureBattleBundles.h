@@ -1,0 +1,128 @@
+#pragma once
+// The fixture battle's bundles, packed by the project's packer and served by the scripted asset
+// server, and the battle description that loads them: one character with weapons and skills, two
+// maps, and one enemy in each of two rounds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/flow/ActorData.h"
+#include "battle/flow/BattleInfo.h"
+#include "battle/resources/BattleResources.h"
+#include "data/assetbundles/AssetBundleManager.h"
+#include "engine/bundles/BundleArchive.h"
+#include "tests/battle/resources/FixtureActors.h"
+#include "tests/support/BundleFixtures.h"
+#include "tests/support/ScriptedAssetServer.h"
+
+namespace Battle::testing {
+
+
+// The bundles under `root`, served at /1/Android/; `names` gets every bundle's name.
+inline void ServeFixtureBattleBundles(const std::filesystem::path& root, test_support::ScriptedAssetServer& server,
+                                      bool withSettings, std::vector<std::string>* names) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::map<std::string, std::string>> bundles;
+  for (const auto* list : {&BattleResources::AssetBundleLabelsInfo_ForReferenceCountUpDown_BattleStateInit(),
+                           &BattleResources::AssetBundleLabelsInfo_ForReferenceCountUpDown_RoundStateInit()})
+    for (const auto& label : *list) bundles[*label.GetAssetBundleName()]["readme.txt"] = "stage bundle";
+  for (const auto* table :
+       {&BattleResources::BuffEffectAssetBundleNames(), &BattleResources::DebuffEffectAssetBundleNames()})
+    for (const auto& [kind, name] : *table) bundles["effect"][name + ".prefab"] = R"({"name": ")" + name + R"("})";
+  bundles["shared/effectshader"]["shader.txt"] = "effect shader";
+  if (withSettings)
+    bundles["battle"]["battleassetbundlesettings.asset"] = R"({"type": "Battle.BattleAssetBundleSettings"})";
+  else
+    bundles["battle"]["readme.txt"] = "no settings";
+  bundles["cutscene/performancesettings"]["performancesettings.asset"] =
+      R"({"type": "Battle.PerformanceSettings", "fields": {"fixBuffEffectScaleKeyList": ["e001"],
+         "fixBuffEffectScaleValueList": [2.0]}})";
+  bundles["map/recipe"]["m001.asset"] = R"({"type": "Battle.MapRecipe", "fields": {"cameraFOV": 41}})";
+  bundles["map/recipe"]["m002.asset"] = R"({"type": "Battle.MapRecipe", "fields": {"cameraFOV": 52}})";
+  auto data = [](const std::string& type, const std::string& fields = "{}") {
+    return R"({"type": ")" + type + R"(", "fields": )" + fields + "}";
+  };
+  const std::string sprite = R"({"width": 4, "height": 4})";
+  const std::string header = data("Battle.ActionHeader");
+  // The character: icons, model recipe, weapons of three kinds, two active and two passive skills.
+  bundles["sprite/characters"]["cc007.sprite.json"] = sprite;
+  bundles["sprite/icons/characters"]["ci007.sprite.json"] = sprite;
+  bundles["sprite/largecharacters"]["cl007.sprite.json"] = sprite;
+  bundles["character/recipe/pc_0007"]["pc_0007.asset"] = data("Battle.ActorModelRecipe", R"({"skeletonType": 1})");
+  bundles["weapon/recipe"]["buster.asset"] = data("Battle.WeaponModelRecipe");
+  bundles["character/common/weaponsettings"]["buster.asset"] = data("Battle.WeaponSettings");
+  bundles["character/common/weaponsettings"]["sniper.asset"] = data("Battle.WeaponSettings");
+  for (const char* name : {"buster_normal_fire", "common_continue_first_buster", "skill_buster_fire_01",
+                           "ability_buster_02", "ability_buster_02_all_pladation"})
+    bundles["actionheader/character"][std::string(name) + ".asset"] = header;
+  bundles["actionheader/npc"]["passive_aura.asset"] = header;
+  bundles["skill/burst"]["burst_900.txt"] = R"({"name": "burst 900"})";
+  bundles["skill/ability"]["ability_123_03.txt"] = R"({"name": "ability 123"})";
+  bundles["skill/character"]["character_55.txt"] = R"({"name": "aura"})";
+  bundles["skill/character"]["character_56.txt"] = R"({"name": "quiet"})";
+  // Two enemies of one model, one per round.
+  bundles["sprite/monsters"]["ar_900.sprite.json"] = sprite;
+  bundles["sprite/monsters"]["ar_901.sprite.json"] = sprite;
+  bundles["enemy/recipe/em012"]["em012.asset"] = data("Battle.ActorModelRecipe");
+  bundles["skill/enemy"]["em012_00042.txt"] = "{}";
+  bundles["actionheader/enemy/em012"]["em012_00042.asset"] = header;
+
+  const fs::path served = root / "served" / "Android";
+  std::vector<tools::BundlePacker::BundleFile> files;
+  for (const auto& [name, content] : bundles) {
+    const fs::path folder = root / "content" / name;
+    for (const auto& [file, text] : content) test_support::WriteText(folder / file, text);
+    std::vector<std::string> deps;
+    if (name == "effect") deps.push_back("shared/effectshader.bundle");
+    files.push_back({name + ".bundle", test_support::PackBundle(folder, served / (name + ".bundle"), deps), deps});
+    names->push_back(name + ".bundle");
+  }
+  // Weapon models are named by their content path, which the packer's file names cannot carry:
+  // these bundles are written with the archive writer the packer uses.
+  const std::string mesh =
+      R"({"name": "part", "children": [{"name": "mesh", "components": [{"type": "engine.SkinnedMeshRenderer"}]}]})";
+  const std::map<std::string, std::vector<engine::BundleArchive::InputAsset>> models{
+      {"weapon/model/blade/buster",
+       {{"assets/assetbundles/weapon/model/blade/buster/0123/blade.fbx", engine::BundleAssetType::Template, mesh},
+        {"assets/assetbundles/weapon/model/blade/buster/0123/texture/color2/blade.tga",
+         engine::BundleAssetType::Texture, R"({"width": 8, "height": 8})"}}},
+      {"weapon/model/nozzle/sniper",
+       {{"assets/assetbundles/weapon/model/nozzle/sniper/0204/nozzle.fbx", engine::BundleAssetType::Template, mesh}}},
+      {"weapon/model/shield/buckler",
+       {{"assets/assetbundles/weapon/model/shield/buckler/0305/shield.fbx", engine::BundleAssetType::Template, mesh}}},
+  };
+  for (const auto& [name, assets] : models) {
+    const fs::path file = served / (name + ".bundle");
+    ASSERT_TRUE(tools::BundlePacker::WriteFile(file, engine::BundleArchive::Write({}, assets, std::nullopt)));
+    files.push_back({name + ".bundle", file, {}});
+    names->push_back(name + ".bundle");
+  }
+  std::string error;
+  auto manifest = tools::BundlePacker::PackManifest(files, &error);
+  ASSERT_TRUE(manifest) << error;
+  tools::BundlePacker::WriteFile(served / "Android", *manifest);
+  server.ServeFolder("/1/Android/", served);
+}
+
+// The references the loaded bundle `formal` holds now; 0 when it is not loaded.
+inline int FixtureBundleReferences(const std::string& formal) {
+  std::string error;
+  auto* b = AssetBundles::AssetBundleManager::GetLoadedAssetBundle(formal, error, false);
+  return b ? b->m_ReferencedCount : 0;
+}
+
+inline Battle::BattleInfo FixtureBattleInfo() {
+  Battle::BattleInfo info;
+  info.maps = {Battle::MapInfo{"m001", nullptr}, Battle::MapInfo{"m002", nullptr}};
+  info.characters.push_back({nullptr, battle_test::FixtureCharacter()});
+  info.rounds.resize(2);
+  for (int32_t round = 0; round < 2; ++round)
+    info.rounds[round].enemies.push_back({nullptr, battle_test::FixtureEnemy(round)});
+  return info;
+}
+
+}  // namespace Battle::testing
