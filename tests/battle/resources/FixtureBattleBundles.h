@@ -21,7 +21,6 @@
 
 namespace Battle::testing {
 
-
 // The bundles under `root`, served at /1/Android/; `names` gets every bundle's name.
 inline void ServeFixtureBattleBundles(const std::filesystem::path& root, test_support::ScriptedAssetServer& server,
                                       bool withSettings, std::vector<std::string>* names) {
