@@ -3,7 +3,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorAnimation.h"
 #include "battle/resources/ActorWeapon.h"
-#include "battle/resources/IEffectPool.h"
+#include "battle/presentation/IEffectManager.h"
 #include "engine/SceneObject.h"
 
 namespace Battle {
@@ -25,7 +25,7 @@ void ActorMotionLoadUtility::Load(Actor* actor) {
 
 void ActorMotionLoadUtility::Load(Actor* actor, ActionHeader* actionHeader) {
   if (!actor || !actionHeader) return;
-  if (IEffectPool* pool = IEffectPool::Get())
+  if (auto* pool = Presentation::IEffectManager::Instance())
     for (const auto& effect : actionHeader->effectTemplates)
       if (effect) pool->AddPoolEffect(effect.Get());
   ActorAnimation* animation = actor->anime();

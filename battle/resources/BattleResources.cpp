@@ -32,6 +32,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/bundles/BundleArchive.h"
 #include "engine/ui/Texture.h"
+#include "ui/QoUICommonResources.h"
 
 namespace Battle {
 
@@ -205,7 +206,7 @@ void BattleResources::AddSprite(const std::string& name, std::map<std::string, S
 
 engine::Sprite* BattleResources::GetStatusIcon(StatusAilments ailment) {
   BattleResources* self = Instance();
-  return self ? GetIcon(ailment, StatusIconNames(), self->statusIcons, "") : nullptr;
+  return self ? BaseSystem::UI::QoUICommonResources::GetIcon(ailment, StatusIconNames(), self->statusIcons) : nullptr;
 }
 
 engine::Sprite* BattleResources::GetSkillCategoryIcon(SkillCategory category) {
@@ -225,27 +226,9 @@ std::shared_ptr<BattleAssets> BattleResources::GetSharedBattleAssets() {
 void BattleResources::SetBattleAssets(std::shared_ptr<BattleAssets> assets) {
   if (BattleResources* self = Instance()) self->battleAssets_ = std::move(assets);
 }
-MapAssets* BattleResources::GetMapAssets(const std::string& mapId) {
-  BattleResources* self = Instance();
-  if (!self) return nullptr;
-  auto it = self->mapAssets_.find(mapId);
-  return it == self->mapAssets_.end() ? nullptr : it->second.get();
-}
-ActorAssets* BattleResources::GetActorAssets(const ActorData& actor) {
-  BattleResources* self = Instance();
-  if (!self) return nullptr;
-  // Enemies share the cache by member id, whatever their 64-bit id.
-  auto& cache = ActorExtension::IsCharacter(actor.type) ? self->characterAssets_ : self->enemyAssets_;
-  const int64_t key = ActorExtension::IsCharacter(actor.type) ? actor.id : static_cast<int64_t>(actor.memberId);
-  auto it = cache.find(key);
-  return it == cache.end() ? nullptr : it->second.get();
-}
-SkillAssets* BattleResources::GetBuddyAssets(const BuddyData& buddy) {
-  BattleResources* self = Instance();
-  if (!self) return nullptr;
-  auto it = self->buddyAssets_.find({buddy.id, buddy.linkSupport.level});
-  return it == self->buddyAssets_.end() ? nullptr : it->second.get();
-}
+MapAssets* BattleResources::GetMapAssets(const std::string& mapId) { return GetSharedMapAssets(mapId).get(); }
+ActorAssets* BattleResources::GetActorAssets(const ActorData& actor) { return GetSharedActorAssets(actor).get(); }
+SkillAssets* BattleResources::GetBuddyAssets(const BuddyData& buddy) { return GetSharedBuddyAssets(buddy).get(); }
 
 std::shared_ptr<SkillAssets> BattleResources::GetSharedBuddyAssets(const BuddyData& buddy) {
   BattleResources* self = Instance();
@@ -273,6 +256,7 @@ bool BattleResources::AddActorAssets(const ActorData& actor, std::shared_ptr<Act
 std::shared_ptr<ActorAssets> BattleResources::GetSharedActorAssets(const ActorData& actor) {
   BattleResources* self = Instance();
   if (!self) return nullptr;
+  // Enemies share the cache by member id, whatever their 64-bit id.
   auto& cache = ActorExtension::IsCharacter(actor.type) ? self->characterAssets_ : self->enemyAssets_;
   const int64_t key = ActorExtension::IsCharacter(actor.type) ? actor.id : static_cast<int64_t>(actor.memberId);
   auto it = cache.find(key);
@@ -571,14 +555,17 @@ bool BattleResources::SkillActionHeaderName(const ActorData& actor, int32_t inde
 engine::Routine BattleResources::LoadSkillRecipeAsync(ActorData actor, SkillData skill, RecipeCallback onLoad) {
   std::optional<std::string> bundle, asset;
   SkillRecipeName(actor, skill, bundle, asset);
-  const std::string assetName = asset.value_or("");
+  co_await LoadSkillRecipeTextAsync(bundle.value_or(""), asset.value_or(""), std::move(onLoad));
+}
+
+engine::Routine BattleResources::LoadSkillRecipeTextAsync(std::string bundle, std::string asset, RecipeCallback onLoad) {
   co_await LoadAssetAsync<engine::TextAsset>(
-      bundle.value_or(""), assetName,
-      [onLoad, assetName](engine::TextAsset* text) {
+      std::move(bundle), asset,
+      [onLoad, asset](engine::TextAsset* text) {
         std::string error;
         std::shared_ptr<Skill::SkillRecipe> recipe = Skill::SkillRecipe::FromJson(text->Text(), &error);
         if (!recipe) {
-          engine::Debug::LogWarning("skill recipe " + assetName + " does not read: " + error);
+          engine::Debug::LogWarning("skill recipe " + asset + " does not read: " + error);
           return;
         }
         if (recipe->Name().empty()) recipe->SetName(text->Name());

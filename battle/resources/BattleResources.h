@@ -125,16 +125,6 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   static engine::Sprite* GetStatusIcon(StatusAilments ailment);
   // A category outside the sheet (Any is -1) gives the first sprite.
   static engine::Sprite* GetSkillCategoryIcon(SkillCategory category);
-  template <class K>
-  static engine::Sprite* GetIcon(const K& key, const std::vector<std::pair<K, std::string>>& names,
-                                 const std::map<std::string, SpriteRef>& icons, const std::string& suffix) {
-    for (const auto& [k, name] : names) {
-      if (k != key) continue;
-      auto it = icons.find(name + suffix);
-      return it == icons.end() ? nullptr : it->second.Get();
-    }
-    return nullptr;
-  }
   // The atlas sprite of a name, unless the name is already a key.
   void AddSprite(const std::string& name, std::map<std::string, SpriteRef>& map);
 
@@ -334,6 +324,8 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   void OnDestroy() override;
 
  private:
+  // A skill recipe stored as its JSON data file under the bundle and asset names.
+  static engine::Routine LoadSkillRecipeTextAsync(std::string bundle, std::string asset, RecipeCallback onLoad);
   static std::vector<std::string> StageBundleNames(const std::vector<Label>& labels);
 
   std::shared_ptr<BattleAssets> battleAssets_;

@@ -33,23 +33,6 @@ engine::Routine LoadEnemyHeader(const BattleResources::Label& label, const Actor
   return BattleResources::LoadAssetAsync<ActionHeader>(label, actor.modelId, std::move(onLoad), BattleResources::Instance());
 }
 
-// A skill recipe stored as its JSON data file; one that does not read calls nothing back.
-engine::Routine LoadRecipeText(std::string bundle, std::string asset, BattleResources::RecipeCallback onLoad) {
-  co_await BattleResources::LoadAssetAsync<engine::TextAsset>(
-      std::move(bundle), asset,
-      [onLoad, asset](engine::TextAsset* text) {
-        std::string error;
-        std::shared_ptr<Skill::SkillRecipe> recipe = Skill::SkillRecipe::FromJson(text->Text(), &error);
-        if (!recipe) {
-          engine::Debug::LogWarning("skill recipe " + asset + " does not read: " + error);
-          return;
-        }
-        if (recipe->Name().empty()) recipe->SetName(text->Name());
-        if (onLoad) onLoad(std::move(recipe));
-      },
-      BattleResources::Instance());
-}
-
 }  // namespace
 
 engine::Routine BattleResources::LoadBossAppearActionHeaderAsync(ActorData actor, HeaderCallback onLoad) {
@@ -169,7 +152,7 @@ engine::Routine BattleResources::LoadBuddyAssetsAsync(BuddyData buddy) {
 
   std::optional<std::string> bundle, asset;
   CharacterSkillLevelRecipe.GetName(bundle, asset, ResourceValueNames::Of(SkillType::Divider), skill.recipeId, skill.level);
-  co_await LoadRecipeText(bundle.value_or(""), asset.value_or(""),
+  co_await LoadSkillRecipeTextAsync(bundle.value_or(""), asset.value_or(""),
                           [s](std::shared_ptr<const Skill::SkillRecipe> r) { s->recipe = std::move(r); });
 
   const std::string headerId = skill.actionHeaderId.substr(0, skill.actionHeaderId.find('_'));

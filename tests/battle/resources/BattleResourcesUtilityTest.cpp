@@ -11,7 +11,7 @@
 #include "engine/TextAsset.h"
 #include "battle/resources/ActorMotionLoadUtility.h"
 #include "battle/resources/DefaultWeaponMotionSettings.h"
-#include "battle/resources/IEffectPool.h"
+#include "battle/presentation/IEffectManager.h"
 #include "battle/resources/IWeaponAssetsLoader.h"
 #include "battle/resources/WeaponBuildUtility.h"
 #include "data/master/MasterData.h"
@@ -190,9 +190,9 @@ TEST_F(BattleResourcesUtilityTest, FigureOfThePlayerNeverGetsAWeapon) {
 
 // --- weapons, figures and prepared scripts ---------------------------------------------------
 
-class RecordingPool : public Battle::IEffectPool {
+class RecordingPool : public Battle::Presentation::IEffectManager {
  public:
-  void AddPoolEffect(engine::SceneObject* effectTemplate) override { pooled.push_back(effectTemplate->Name()); }
+  void AddPoolEffect(engine::Object* effectTemplate) override { pooled.push_back(effectTemplate->Name()); }
   std::vector<std::string> pooled;
 };
 
@@ -223,7 +223,7 @@ class ActorBuildUtilityTest : public engine::testing::EngineTest {
     Header(shortNormal_, "short_normal");
     Header(longNormal_, "long_normal");
     Header(continueFirst_, "continue_first");
-    app::ServiceSlot<Battle::IEffectPool>::Set(pool_);
+    app::ServiceSlot<Battle::Presentation::IEffectManager>::Set(pool_);
   }
   Battle::ActionHeader* Header(Battle::ActionHeader& header, const std::string& name) {
     header.SetName(name);
