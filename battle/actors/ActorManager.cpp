@@ -79,6 +79,12 @@ ActorView ActorManager::GetAllies(const Actor& actor, bool excludeSelf) const {
   return View({kind, PlayerType, excludeSelf ? &actor : nullptr});
 }
 
+bool ActorManager::AnyAllyAlive(const Actor& actor) const {
+  for (Actor* ally : GetAllies(actor, false))
+    if (ally->IsAlive()) return true;
+  return false;
+}
+
 ActorView ActorManager::GetOpponents(const Actor& actor) const {
   return actor.IsCharacter() ? Enemies() : Characters();
 }

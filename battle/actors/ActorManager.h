@@ -48,6 +48,8 @@ class ActorManager : public foundation::SingletonBehaviour<ActorManager> {
   ActorView Enemies() const { return View({ActorFilter::Kind::Enemies, PlayerType, nullptr}); }
   ActorView NonPlayers() const { return View({ActorFilter::Kind::NonPlayers, PlayerType, nullptr}); }
   ActorView GetAllies(const Actor& actor, bool excludeSelf) const;
+  // Whether any of the actor's side, itself included, is not in Dead.
+  bool AnyAllyAlive(const Actor& actor) const;
   ActorView GetOpponents(const Actor& actor) const;
   // Enemies by the x of their local position, equal x in registration order; the returned
   // list is reused by the next call.

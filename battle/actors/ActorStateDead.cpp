@@ -19,13 +19,9 @@
 namespace Battle {
 namespace {
 
-// Whether any of the actor's side, itself included, is not in Dead.
-bool AnyAllyAlive(Actor& actor) {
+bool AnyAllyAlive(const Actor& actor) {
   ActorManager* manager = ActorManager::Instance();
-  if (!manager) return false;
-  for (Actor* ally : manager->GetAllies(actor, false))
-    if (ally->IsAlive()) return true;
-  return false;
+  return manager && manager->AnyAllyAlive(actor);
 }
 
 }  // namespace

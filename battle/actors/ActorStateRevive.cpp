@@ -5,7 +5,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorAnimation.h"
 #include "battle/actors/ActorEvents.h"
-#include "battle/actors/ActorManager.h"
+#include "battle/flow/BattleStateInit.h"
 #include "battle/actors/IActorDeathPresentation.h"
 #include "engine/TypeRegistry.h"
 
@@ -40,20 +40,8 @@ void ActorStateRevive::OnFinishScript(ActionHeader* script) {
   SetNeutralState();
   if (!death) return;
   death->SetRefreshWhenPlayCutScene();
-  // The camera frames the tallest living enemy; of equal heights the first in enemy order.
-  ActorManager* manager = ActorManager::Instance();
-  if (!manager) return;
-  Actor* tallest = nullptr;
-  float height = 0.0f;
-  for (Actor* enemy : manager->Enemies()) {
-    if (!enemy->IsAlive()) continue;
-    const float h = death->BodyHeight(*enemy);
-    if (!tallest || h > height) {
-      tallest = enemy;
-      height = h;
-    }
-  }
-  if (tallest) death->PlayActionPhaseCutScene(*tallest);
+  // The camera frames the tallest living enemy, as at the battle's start.
+  BattleStateInit::SetBattleCamera();
 }
 
 }  // namespace Battle

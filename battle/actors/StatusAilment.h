@@ -19,7 +19,7 @@ class StatusAilment : public engine::Object {
   StatusAilments type() const { return _type; }
   // The effect records in order, as the skill builder reads them; a copy, so walking it is safe
   // while the asset changes.
-  std::vector<nlohmann::json> effects() const { return _effects; }
+  const std::vector<nlohmann::json>& effects() const { return _effects; }
 
   // The cached asset of one ailment; the limits are written into its effect records on the first
   // load only. Null, with the content error logged, when the asset is missing or malformed.

@@ -1,8 +1,7 @@
 #include "battle/flow/RoundStateQuit.h"
 
-#include "battle/actors/ActorManager.h"
+#include "battle/flow/BattleStateEnd.h"
 #include "battle/flow/IBattleManager.h"
-#include "battle/flow/IRoundPresentation.h"
 #include "engine/TypeRegistry.h"
 
 namespace Battle {
@@ -13,10 +12,7 @@ void RoundStateQuit::OnStateEnter() {
   if (StateMachine<RoundState>* machine = stateMachine()) machine->SetEnabled(false);
 }
 
-void RoundStateQuit::DestroyEnemyObjects() {
-  if (ActorManager* actors = ActorManager::Instance()) actors->ClearEnemies();
-  if (IRoundPresentation* presentation = IRoundPresentation::Get()) presentation->ClearEnemyUI();
-}
+void RoundStateQuit::DestroyEnemyObjects() { BattleStateEnd::DestroyEnemyObjects(); }
 
 }  // namespace Battle
 

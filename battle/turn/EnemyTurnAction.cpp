@@ -74,8 +74,6 @@ void EnemyTurnAction::Initialize(const std::vector<SkillData>& skills) {
   waitCount_ = 0;
 }
 
-void EnemyTurnAction::Start() { charger_ = GetSceneObject()->GetComponent<SpecialCharger>(); }
-
 void EnemyTurnAction::OnDestroy() {
   subscription_.Dispose();
   ActorTurnAction::OnDestroy();

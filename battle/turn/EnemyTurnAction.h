@@ -61,7 +61,6 @@ class EnemyTurnAction : public ActorTurnAction {
   std::vector<const SkillActionInfo*> TriggerSkills(TriggerType trigger) const;
 
  protected:
-  void Start() override;
   void OnDestroy() override;
 
  private:

@@ -164,10 +164,7 @@ std::vector<Actor*> LivingCharacters(const Actor* except) {
 
 bool AnyAllyAlive(Actor* actor) {
   ActorManager* manager = ActorManager::Instance();
-  if (!manager) return false;
-  for (Actor* ally : manager->GetAllies(*actor, false))
-    if (ally->IsAlive()) return true;
-  return false;
+  return manager && manager->AnyAllyAlive(*actor);
 }
 }  // namespace
 

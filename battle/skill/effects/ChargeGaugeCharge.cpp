@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/text/GameTextManager.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/BattleCalculator.h"
@@ -12,19 +11,10 @@
 #include "battle/skill/ActorSkillBuilder.h"
 #include "battle/skill/effects/EffectSupport.h"
 #include "battle/skill/effects/ISkillEffectPresentation.h"
+#include "battle/turn/ActionText.h"
 #include "engine/Debug.h"
-#include "foundation/ComponentSingleton.h"
 
 namespace Battle::Skill::Effects {
-
-namespace {
-
-std::string Label(const char* label) {
-  if (!foundation::ComponentSingleton<app::GameTextManager>::IsExist()) return label;
-  return app::GameTextManager::Instance()->GetText(label);
-}
-
-}  // namespace
 
 void ChargeGaugeCharge::Apply(Actor& owner, Actor& target) {
   if (!BattleCalculator::AddSpecialChargeBalk(owner, target, applySuccessOdds())) {
@@ -37,7 +27,7 @@ void ChargeGaugeCharge::Apply(Actor& owner, Actor& target) {
   const bool good = variationValue_ >= 0.0f;
   ISkillEffectPresentation* presentation = ISkillEffectPresentation::Get();
   if (presentation)
-    presentation->GenerateApplyEffectText(owner, Label(kTextLabel) + (good ? "↑" : "↓"), good, this);
+    presentation->GenerateApplyEffectText(owner, ActionText::Text(kTextLabel) + (good ? "↑" : "↓"), good, this);
   if (good) return;
   Support::PlaySE(SEIndex::SE_BTL_DEBUFF);
   MakeChargeEffect(target);
