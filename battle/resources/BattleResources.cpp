@@ -700,6 +700,22 @@ engine::Routine BattleResources::LoadWeaponMeshAsync(SoulbrandType type, std::st
                                              routineCaller);
 }
 
+engine::Routine BattleResources::LoadWeaponPartsAsync(std::array<WeaponPartLoad, 3> parts,
+                                                      engine::Behaviour* routineCaller) {
+  for (const WeaponPartLoad& part : parts) {
+    WeaponMeshData* mesh = part.mesh;
+    const std::string id = part.resourceId;
+    co_await LoadWeaponMeshAsync(
+        part.type, id, part.group, [mesh, id](engine::SceneObject* model) { mesh->SetMeshParent(model, id); },
+        routineCaller);
+  }
+  for (const WeaponPartLoad& part : parts) {
+    WeaponMeshData* mesh = part.mesh;
+    co_await LoadWeaponTextureAsync(part.type, part.resourceId, part.group,
+                                    [mesh](engine::Texture* texture) { mesh->SetTexture(texture); }, routineCaller);
+  }
+}
+
 engine::Routine BattleResources::LoadWeaponMeshAsync(WeaponData weapon, SoulbrandPart weaponGroup,
                                                      std::function<void(engine::SceneObject*)> onLoad,
                                                      engine::Behaviour* routineCaller) {
@@ -800,26 +816,14 @@ engine::Routine BattleResources::LoadActorAssetsAsync(ActorData actor) {
         },
         nullptr);
 
-    struct Slot {
-      const WeaponData* weapon;
-      SoulbrandPart part;
-      WeaponMeshData* mesh;
-    };
-    const std::array<Slot, 3> slots{Slot{&actor.weaponShort, SoulbrandPart::ShortRange, &a->weapon.shortModel},
-                                    Slot{&actor.weaponLong, SoulbrandPart::LongRange, &a->weapon.longModel},
-                                    Slot{&actor.weaponShield, SoulbrandPart::Shield, &a->weapon.shieldModel}};
-    for (const Slot& slot : slots) {
-      WeaponMeshData* mesh = slot.mesh;
-      const std::string resourceId = slot.weapon->resourceId;
-      co_await LoadWeaponMeshAsync(
-          *slot.weapon, slot.part, [mesh, resourceId](engine::SceneObject* model) { mesh->SetMeshParent(model, resourceId); },
-          nullptr);
-    }
-    for (const Slot& slot : slots) {
-      WeaponMeshData* mesh = slot.mesh;
-      co_await LoadWeaponTextureAsync(*slot.weapon, slot.part, [mesh](engine::Texture* t) { mesh->SetTexture(t); },
-                                      nullptr);
-    }
+    co_await LoadWeaponPartsAsync(
+        {WeaponPartLoad{actor.weaponShort.type, actor.weaponShort.resourceId, SoulbrandPart::ShortRange,
+                        &a->weapon.shortModel},
+         WeaponPartLoad{actor.weaponLong.type, actor.weaponLong.resourceId, SoulbrandPart::LongRange,
+                        &a->weapon.longModel},
+         WeaponPartLoad{actor.weaponShield.type, actor.weaponShield.resourceId, SoulbrandPart::Shield,
+                        &a->weapon.shieldModel}},
+        nullptr);
   } else {
     co_await LoadAssetAsync<engine::Sprite>(EnemyIcon, spriteId, [a](engine::Sprite* s) { a->icon = s; }, nullptr);
     co_await LoadAssetAsync<ActorModelRecipe>(EnemyModelRecipe, actor.modelId,

@@ -1,6 +1,7 @@
 #pragma once
 // The battle scene's store of everything a battle takes from asset bundles, and the shared
 // bundle references held across each stage's many single-asset loads.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -56,6 +57,7 @@ class SkillAssets;
 namespace Presentation {
 class PersonVoiceSettings;
 }
+class WeaponMeshData;
 class WeaponModelRecipe;
 class WeaponSettings;
 
@@ -269,6 +271,15 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   static engine::Routine LoadWeaponTextureAsync(WeaponData weapon, SoulbrandPart weaponGroup,
                                                 std::function<void(engine::Texture*)> onLoad,
                                                 engine::Behaviour* routineCaller);
+  // One weapon part to load: its kind, resource id, group and where its mesh and texture go.
+  struct WeaponPartLoad {
+    SoulbrandType type;
+    std::string resourceId;
+    SoulbrandPart group;
+    WeaponMeshData* mesh;
+  };
+  // The meshes of every part first, then their textures.
+  static engine::Routine LoadWeaponPartsAsync(std::array<WeaponPartLoad, 3> parts, engine::Behaviour* routineCaller);
   static engine::Routine LoadLargeCharacterSprite(int64_t spriteId, std::function<void(engine::Sprite*)> onLoad);
   // Ends at once and calls nothing back.
   static engine::Routine LoadAssetAsyncDummy();

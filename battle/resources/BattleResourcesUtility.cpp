@@ -94,28 +94,12 @@ engine::Routine BattleResourcesUtility::LoadWeaponAssetsAsync(
   co_await LoadAssetAsync<WeaponModelRecipe>(routineCaller, "Weapon Recipe", bundle, asset,
                                              [a](WeaponModelRecipe* recipe) { a->baseRecipe = recipe; });
 
-  struct Part {
-    SoulbrandType type;
-    const std::string* resourceId;
-    SoulbrandPart group;
-    WeaponMeshData* mesh;
-  };
-  const std::array<Part, 3> parts{Part{shortSoulbrandType, &shortResourceID, SoulbrandPart::ShortRange, &a->shortModel},
-                                  Part{longSoulbrandType, &longResourceID, SoulbrandPart::LongRange, &a->longModel},
-                                  Part{shieldSoulbrandType, &shieldResourceID, SoulbrandPart::Shield, &a->shieldModel}};
-  for (const Part& part : parts) {
-    WeaponMeshData* mesh = part.mesh;
-    const std::string id = *part.resourceId;
-    co_await BattleResources::LoadWeaponMeshAsync(
-        part.type, id, part.group, [mesh, id](engine::SceneObject* model) { mesh->SetMeshParent(model, id); },
-        routineCaller);
-  }
-  for (const Part& part : parts) {
-    WeaponMeshData* mesh = part.mesh;
-    co_await BattleResources::LoadWeaponTextureAsync(part.type, *part.resourceId, part.group,
-                                                     [mesh](engine::Texture* texture) { mesh->SetTexture(texture); },
-                                                     routineCaller);
-  }
+  using Part = BattleResources::WeaponPartLoad;
+  co_await BattleResources::LoadWeaponPartsAsync(
+      {Part{shortSoulbrandType, shortResourceID, SoulbrandPart::ShortRange, &a->shortModel},
+       Part{longSoulbrandType, longResourceID, SoulbrandPart::LongRange, &a->longModel},
+       Part{shieldSoulbrandType, shieldResourceID, SoulbrandPart::Shield, &a->shieldModel}},
+      routineCaller);
 
   GetDefaultWeaponMotionSettingsName(shortSoulbrandType, bundle, asset);
   co_await LoadAssetAsync<DefaultWeaponMotionSettings>(
