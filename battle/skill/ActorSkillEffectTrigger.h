@@ -14,6 +14,16 @@ class Actor;
 
 namespace Battle::Skill {
 
+// Event sources copy their listeners before raising, so a handler may still be called after
+// its owner was dropped inside the same raise; a guarded handler then does nothing.
+template <class... A, class F>
+std::function<void(A...)> GuardedBy(const std::shared_ptr<const int>& life, F f) {
+  std::weak_ptr<const int> weak = life;
+  return [weak, f = std::move(f)](A... a) {
+    if (!weak.expired()) f(a...);
+  };
+}
+
 class ISkillEffect;
 
 class ActorSkillEffectTrigger : public SkillEffectTrigger {
@@ -28,14 +38,10 @@ class ActorSkillEffectTrigger : public SkillEffectTrigger {
   engine::Ref<Actor> actor;
 
  protected:
-  // Event sources copy their listeners before raising, so a handler may still be called after
-  // its trigger was dropped inside the same raise; a guarded handler then does nothing.
+  // A handler that does nothing once this trigger is gone (see GuardedBy).
   template <class... A, class F>
   std::function<void(A...)> Guard(F f) const {
-    std::weak_ptr<const int> life = life_;
-    return [life, f = std::move(f)](A... a) {
-      if (!life.expired()) f(a...);
-    };
+    return GuardedBy<A...>(life_, std::move(f));
   }
 
  private:

@@ -135,7 +135,7 @@ std::shared_ptr<SkillEffectSchedule> SkillEffectSchedule::RecreateSchedule(Actor
   auto copy = Clone();
   ActorSkillBuilder builder(target);
   for (EventType role : {EventType::OnEnable, EventType::OnInvoke, EventType::OnDisable}) {
-    for (const auto& trigger : TriggerList(eventTriggers(role))) {
+    for (const auto& trigger : eventTriggers(role)) {
       auto* old = dynamic_cast<ActorSkillEffectTrigger*>(trigger.get());
       if (!old) continue;
       // Made anew from the same record, so it watches the target.

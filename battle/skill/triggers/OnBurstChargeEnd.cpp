@@ -1,23 +1,13 @@
 #include "battle/skill/triggers/OnBurstChargeEnd.h"
 
 #include "battle/flow/BattleEvents.h"
+#include "battle/skill/ActorSkillEffectTrigger.h"
 #include "battle/skill/ISkillBattleServices.h"
 #include "battle/skill/triggers/TriggerSources.h"
 #include "battle/turn/BurstGauge.h"
 #include "battle/turn/TurnManager.h"
 
 namespace Battle::Skill::Triggers {
-
-namespace {
-// Event sources copy their listeners before raising; a dropped trigger's handler then does nothing.
-template <class... A, class F>
-std::function<void(A...)> Guarded(const std::shared_ptr<const int>& life, F f) {
-  std::weak_ptr<const int> weak = life;
-  return [weak, f = std::move(f)](A... a) {
-    if (!weak.expired()) f(a...);
-  };
-}
-}  // namespace
 
 OnBurstChargeEnd::~OnBurstChargeEnd() { Leave(); }
 
@@ -28,14 +18,14 @@ void OnBurstChargeEnd::SetEnabled(bool value) {
   ActorEvents* events = EventsOf(actor);
   if (!events) return;
   finishScript_.Link(events->onFinishScript(),
-                     Guarded<ActionHeader*>(life_, [this](ActionHeader* h) { OnFinishScript(h); }), AliveWhile(events));
+                     GuardedBy<ActionHeader*>(life_, [this](ActionHeader* h) { OnFinishScript(h); }), AliveWhile(events));
   auto whileBattle = AliveWhile(BattleEvents::Instance());
   if (auto* e = BattleEvents::onFinishedAllBurstCharge())
-    allBurstCharge_.Link(*e, Guarded<>(life_, [this] { OnFinishedAllBurstCharge(); }), whileBattle);
+    allBurstCharge_.Link(*e, GuardedBy<>(life_, [this] { OnFinishedAllBurstCharge(); }), whileBattle);
   if (auto* e = BattleEvents::onRoundStart())
-    roundStart_.Link(*e, Guarded<int>(life_, [this](int round) { OnRoundStart(round); }), whileBattle);
+    roundStart_.Link(*e, GuardedBy<int>(life_, [this](int round) { OnRoundStart(round); }), whileBattle);
   if (auto* e = BattleEvents::onFinishedContinue())
-    continued_.Link(*e, Guarded<>(life_, [this] { OnFinishedContinue(); }), whileBattle);
+    continued_.Link(*e, GuardedBy<>(life_, [this] { OnFinishedContinue(); }), whileBattle);
 }
 
 void OnBurstChargeEnd::SendEvent() {
@@ -66,7 +56,7 @@ void OnBurstChargeEnd::WaitNextTurn() {
   ITurnManager* turns = ITurnManager::Get();
   if (!turns) return;
   nextTurn_.Link(turns->onNextTurn(),
-                 Guarded<int32_t, bool>(life_, [this](int32_t turn, bool instant) { AddPassiveSkillAction(turn, instant); }),
+                 GuardedBy<int32_t, bool>(life_, [this](int32_t turn, bool instant) { AddPassiveSkillAction(turn, instant); }),
                  WhileInstalled(turns));
 }
 
