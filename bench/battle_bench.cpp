@@ -40,6 +40,7 @@
 #include "battle/flow/BattleEvents.h"
 #include "battle/turn/ITurnManager.h"
 #include "battle/skill/SkillRecipe.h"
+#include "tests/battle/turn/FakeTurnManager.h"
 #include "tests/support/WholeBattle.h"
 #include "battle/turn/TurnSequence.h"
 #include "engine/FrameDriver.h"
@@ -419,17 +420,6 @@ BENCHMARK(BM_FormatResourceNames)->Unit(benchmark::kMillisecond);
 
 // --- skill events ----------------------------------------------------------------------------
 
-// The turn events of a turn manager, raised by the benchmark.
-class BenchTurnManager : public Battle::ITurnManager {
- public:
-  Battle::TurnEvent& onNextTurn() override { return nextTurn; }
-  Battle::TurnEvent& onBeginEndTurnAction() override { return beginEnd; }
-  Battle::TurnEvent& onEndTurn() override { return endTurn; }
-  bool hasCurrent() const override { return true; }
-  void AddSpecialTurnAction(const Battle::SpecialTurnAction&) override {}
-  Battle::TurnEvent nextTurn, beginEnd, endTurn;
-};
-
 struct EventBenchEffect : Battle::Skill::ActorSkillEffect {
   EventBenchEffect() : ActorSkillEffect(false) {}
   using ActorSkillEffect::Apply;
@@ -469,8 +459,7 @@ void BM_SkillEvents(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     engine::World::Reset();
-    auto turns = std::make_shared<BenchTurnManager>();
-    app::ServiceSlot<Battle::ITurnManager>::Set(turns);
+    auto& turns = Battle::testing::FakeTurnManager::Install();
     engine::SceneObject::Create("BattleEvents")->AddComponent<BattleEvents>();
     std::vector<Battle::Actor*> actors;
     std::vector<std::shared_ptr<Battle::Skill::SkillEffectScheduler>> schedulers;
@@ -489,7 +478,7 @@ void BM_SkillEvents(benchmark::State& state) {
 
     for (int turn = 1; turn <= 100; ++turn) {
       if (turn % 10 == 1) BattleEvents::onRoundStart()->Invoke(1 + turn / 10);
-      turns->nextTurn.Invoke(turn, turn % 7 == 0);
+      turns.NextTurn(turn, turn % 7 == 0);
       for (Battle::Actor* actor : actors) {
         Battle::AttackInfo attack;
         attack.attacker = actor;
