@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 #include "battle/flow/BattleRewardData.h"
 #include "data/master/LobbyRows.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 
 namespace Ostrel::Network::Models {
 class EntityUserDetail;

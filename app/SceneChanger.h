@@ -8,7 +8,7 @@
 #include "engine/AsyncOperation.h"
 #include "engine/Routine.h"
 #include "engine/ui/Texture.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 
 #include "app/IStartupSteps.h"
 #include "engine/Routine.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/CanvasGroup.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 
 #include "app/TutorialAssetBundleList.h"
 #include "engine/Routine.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 
 namespace app {
 

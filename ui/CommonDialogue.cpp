@@ -9,7 +9,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "foundation/ExAnimationCurve.h"
+#include "foundation/geometry/ExAnimationCurve.h"
 #include "outgame/lobby/CommonDialogueCloseButton.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "ui/MappedText.h"

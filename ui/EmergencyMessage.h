@@ -8,7 +8,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 
 namespace QoUI {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 #include "sequencer/FTweenUIColor.h"
 
 namespace BaseSystem::UI {

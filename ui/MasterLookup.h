@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "foundation/DictionaryExtensions.h"
+#include "foundation/collections/DictionaryExtensions.h"
 
 namespace ui {
 

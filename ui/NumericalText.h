@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
-#include "foundation/CachedBehaviour.h"
+#include "foundation/behaviours/CachedBehaviour.h"
 
 namespace ui {
 

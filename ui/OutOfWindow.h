@@ -6,7 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 #include "ui/IOutOfWindowAttachable.h"
 
 namespace BaseSystem::UI {

@@ -7,7 +7,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/MathJson.h"
 #include "engine/math/Vector2.h"
-#include "foundation/DictionarylyPairList.h"
+#include "foundation/collections/DictionarylyPairList.h"
 
 namespace BaseSystem::UI {
 

@@ -12,8 +12,8 @@
 #include "battle/flow/ResonanceEffectData.h"
 #include "engine/Routine.h"
 #include "engine/ui/Sprite.h"
-#include "foundation/ComponentSingleton.h"
-#include "foundation/SafeArray.h"
+#include "foundation/behaviours/ComponentSingleton.h"
+#include "foundation/collections/SafeArray.h"
 #include "ui/IWeaponPassiveSkillIcons.h"
 #include "ui/SafeArrayBegin1.h"
 

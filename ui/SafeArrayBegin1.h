@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/SafeArray.h"
+#include "foundation/collections/SafeArray.h"
 
 namespace BaseSystem::UI {
 

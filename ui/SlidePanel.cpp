@@ -2,7 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "foundation/ExAnimationCurve.h"
+#include "foundation/geometry/ExAnimationCurve.h"
 
 namespace BaseSystem::UI {
 

@@ -7,7 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "foundation/ExAnimationCurve.h"
+#include "foundation/geometry/ExAnimationCurve.h"
 #include "ui/UIGlobalData.h"
 
 namespace BaseSystem::UI {

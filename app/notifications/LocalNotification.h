@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/notifications/LocalNotificationParam.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 
 namespace Utility {
 

@@ -10,7 +10,7 @@
 #include "app/sound/AudioSettings.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 
 namespace BaseSystem::Audio {
 

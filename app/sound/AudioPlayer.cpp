@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/detail/SceneObjectImpl.h"
-#include "foundation/ExAnimationCurve.h"
+#include "foundation/geometry/ExAnimationCurve.h"
 
 namespace BaseSystem::Audio {
 

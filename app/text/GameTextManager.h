@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/text/GameTextDef.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 #include "platform/text/CompositeFormat.h"
 #include "ui/ITextMapper.h"
 

@@ -2,7 +2,7 @@
 // Base of every per-actor component: finds each sibling component once and keeps it; a kept
 // component that was destroyed counts as none and is looked up again.
 #include "engine/Object.h"
-#include "foundation/CachedBehaviour.h"
+#include "foundation/behaviours/CachedBehaviour.h"
 
 namespace Battle {
 

@@ -7,7 +7,7 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorType.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace Battle {

@@ -8,7 +8,7 @@
 #include "battle/actors/ActorStateBehaviour.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
-#include "foundation/StateLite.h"
+#include "foundation/behaviours/StateLite.h"
 #include "platform/reactive/Subscription.h"
 
 namespace Battle {

@@ -10,7 +10,7 @@
 #include "battle/flow/BattleCommandManager.h"
 #include "battle/flow/BattleTime.h"
 #include "battle/turn/SkillCommand.h"
-#include "foundation/Random.h"
+#include "foundation/utility/Random.h"
 
 namespace Battle {
 

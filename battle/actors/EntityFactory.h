@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/Transform.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
 

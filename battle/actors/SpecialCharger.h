@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "battle/actors/ISpecialStates.h"
-#include "foundation/CachedBehaviour.h"
+#include "foundation/behaviours/CachedBehaviour.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace Battle {

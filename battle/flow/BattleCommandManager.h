@@ -5,7 +5,7 @@
 
 #include "battle/flow/CommandWorker.h"
 #include "engine/Object.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
 

@@ -6,7 +6,7 @@
 #include "app/ServiceSlot.h"
 #include "battle/flow/IBattleControllerBackend.h"
 #include "battle/flow/INetworkBattleController.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/Event.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
 

@@ -21,7 +21,7 @@
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
 

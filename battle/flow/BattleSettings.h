@@ -5,7 +5,7 @@
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/IBattleManager.h"
 #include "battle/flow/IBattleSettings.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
 

@@ -7,7 +7,7 @@
 
 #include "engine/Event.h"
 #include "engine/Routine.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
 

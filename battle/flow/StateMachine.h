@@ -16,7 +16,7 @@
 #include "battle/flow/StateTransition.h"
 #include "engine/Event.h"
 #include "engine/TypeRegistry.h"
-#include "foundation/CachedBehaviour.h"
+#include "foundation/behaviours/CachedBehaviour.h"
 
 namespace Battle {
 

@@ -3,9 +3,9 @@
 #include "battle/flow/BattleConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
-#include "foundation/GUtility.h"
-#include "foundation/SkinMesh.h"
-#include "foundation/TransformRenamer.h"
+#include "foundation/transform/GUtility.h"
+#include "foundation/rendering/SkinMesh.h"
+#include "foundation/transform/TransformRenamer.h"
 
 namespace Battle {
 namespace {

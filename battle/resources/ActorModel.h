@@ -11,8 +11,8 @@
 #include "engine/Transform.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/math/Vector3.h"
-#include "foundation/MimicTransform.h"
-#include "foundation/TransformRenameRecipe.h"
+#include "foundation/transform/MimicTransform.h"
+#include "foundation/transform/TransformRenameRecipe.h"
 
 namespace Battle {
 

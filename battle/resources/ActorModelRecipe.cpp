@@ -3,7 +3,7 @@
 #include "chara/lighting/SkinnedMeshCombiner.h"
 #include "engine/Templates.h"
 #include "engine/animation/AnimatorControllerCopy.h"
-#include "foundation/GUtility.h"
+#include "foundation/transform/GUtility.h"
 
 namespace Battle {
 

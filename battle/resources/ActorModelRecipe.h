@@ -15,7 +15,7 @@
 #include "engine/math/MathJson.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/RuntimeAnimatorController.h"
-#include "foundation/TransformRenameRecipe.h"
+#include "foundation/transform/TransformRenameRecipe.h"
 
 namespace Battle {
 

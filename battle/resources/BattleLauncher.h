@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/SceneObject.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
 

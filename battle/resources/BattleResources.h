@@ -26,8 +26,8 @@
 #include "engine/Routine.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "foundation/SafeArray.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/collections/SafeArray.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace engine {
 class AnimationClip;

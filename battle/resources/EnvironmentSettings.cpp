@@ -8,7 +8,7 @@
 #include "chara/lighting/VividColorMultiplyParameter.h"
 #include "engine/SceneObject.h"
 #include "engine/rendering/Light.h"
-#include "foundation/ShaderDefines.h"
+#include "foundation/rendering/ShaderDefines.h"
 
 namespace Battle {
 namespace {

@@ -1,7 +1,7 @@
 #include "battle/resources/WeaponMeshData.h"
 
 #include "engine/Templates.h"
-#include "foundation/GUtility.h"
+#include "foundation/transform/GUtility.h"
 
 namespace Battle {
 

@@ -1,7 +1,7 @@
 #include "battle/resources/WeaponModel.h"
 
-#include "foundation/GUtility.h"
-#include "foundation/SkinMesh.h"
+#include "foundation/transform/GUtility.h"
+#include "foundation/rendering/SkinMesh.h"
 
 namespace Battle {
 

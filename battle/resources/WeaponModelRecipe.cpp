@@ -1,9 +1,9 @@
 #include "battle/resources/WeaponModelRecipe.h"
 
 #include "engine/Templates.h"
-#include "foundation/GUtility.h"
-#include "foundation/SkinMesh.h"
-#include "foundation/TransformRenamer.h"
+#include "foundation/transform/GUtility.h"
+#include "foundation/rendering/SkinMesh.h"
+#include "foundation/transform/TransformRenamer.h"
 
 namespace Battle {
 

@@ -8,7 +8,7 @@
 #include "battle/resources/WeaponModel.h"
 #include "engine/RecordList.h"
 #include "engine/RefList.h"
-#include "foundation/TransformRenameRecipe.h"
+#include "foundation/transform/TransformRenameRecipe.h"
 
 namespace Battle {
 

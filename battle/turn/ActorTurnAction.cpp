@@ -4,7 +4,7 @@
 #include "battle/actors/ActorStatus.h"
 #include "battle/turn/TurnManager.h"
 #include "engine/SceneObject.h"
-#include "foundation/Random.h"
+#include "foundation/utility/Random.h"
 
 namespace Battle {
 

@@ -6,7 +6,7 @@
 #include "battle/actors/ActorEvents.h"
 #include "battle/turn/BurstGauge.h"
 #include "battle/turn/BurstGaugeSettings.h"
-#include "foundation/CachedBehaviour.h"
+#include "foundation/behaviours/CachedBehaviour.h"
 
 namespace Battle::Burst {
 

@@ -7,7 +7,7 @@
 #include "battle/turn/BurstGauge.h"
 #include "battle/turn/IBurstGaugeEffector.h"
 #include "engine/Routine.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
 class Actor;

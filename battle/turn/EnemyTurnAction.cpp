@@ -16,7 +16,7 @@
 #include "battle/turn/ITurnActionFactory.h"
 #include "battle/turn/TurnManager.h"
 #include "engine/SceneObject.h"
-#include "foundation/Random.h"
+#include "foundation/utility/Random.h"
 
 namespace Battle {
 namespace {

@@ -10,7 +10,7 @@
 #include "battle/flow/BattleAssetsFwd.h"
 #include "battle/flow/SkillData.h"
 #include "engine/Object.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
 

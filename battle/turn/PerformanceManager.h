@@ -8,7 +8,7 @@
 #include "battle/actors/ListenerEvent.h"
 #include "battle/turn/PerformanceCommand.h"
 #include "engine/Event.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
 

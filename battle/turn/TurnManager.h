@@ -9,7 +9,7 @@
 #include "battle/turn/ITurnManager.h"
 #include "battle/turn/TurnActionOrder.h"
 #include "battle/turn/TurnSequence.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
 

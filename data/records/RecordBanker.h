@@ -15,7 +15,7 @@
 #include "data/records/OutGameTutorialRecord.h"
 #include "data/records/PurchaseRecord.h"
 #include "data/records/UserRecord.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 
 namespace data::record {
 

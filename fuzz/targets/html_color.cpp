@@ -1,7 +1,7 @@
 // HTML colour codes ("#RGB" ... "#RRGGBBAA" and colour names) from data and texts: a code that
 // parses writes back to one that parses to the same colour.
 #include "engine/math/ColorUtility.h"
-#include "foundation/GUtility.h"
+#include "foundation/transform/GUtility.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

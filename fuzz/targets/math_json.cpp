@@ -4,10 +4,10 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/math/MathJson.h"
 #include "engine/ui/ColorBlock.h"
-#include "foundation/BoxGeometry.h"
-#include "foundation/CapsuleGeometry.h"
-#include "foundation/SphereGeometry.h"
-#include "foundation/TransformAnchor.h"
+#include "foundation/geometry/BoxGeometry.h"
+#include "foundation/geometry/CapsuleGeometry.h"
+#include "foundation/geometry/SphereGeometry.h"
+#include "foundation/transform/TransformAnchor.h"
 #include "fuzz/FuzzSupport.h"
 
 namespace {

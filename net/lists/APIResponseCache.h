@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 #include "net/lists/ApiKind.h"
 
 namespace Ostrel::Network::Lists {

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/FlagOperators.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 #include "outgame/lobby/LoadingController.h"
 
 namespace OutGame {

@@ -5,7 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 #include "outgame/lobby/OutGameTemplateList.h"
 
 namespace OutGame {

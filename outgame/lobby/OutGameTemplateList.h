@@ -6,7 +6,7 @@
 #include "engine/RefList.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 
 namespace OutGame {
 

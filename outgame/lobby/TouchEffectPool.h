@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/Transform.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 #include "outgame/lobby/TapEffect.h"
 
 namespace OutGame {

@@ -2,12 +2,12 @@
 
 #include "engine/Scene.h"
 #include "engine/Templates.h"
-#include "foundation/CachedBehaviour.h"
-#include "foundation/ComponentSingleton.h"
-#include "foundation/NestedTemplate.h"
-#include "foundation/PlusBehaviour.h"
-#include "foundation/Singleton.h"
-#include "foundation/SingletonBehaviour.h"
+#include "foundation/behaviours/CachedBehaviour.h"
+#include "foundation/behaviours/ComponentSingleton.h"
+#include "foundation/behaviours/NestedTemplate.h"
+#include "foundation/behaviours/PlusBehaviour.h"
+#include "foundation/behaviours/Singleton.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
 #include "tests/support/EngineTest.h"
 
 namespace Managers {

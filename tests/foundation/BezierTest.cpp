@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "foundation/Bezier.h"
+#include "foundation/geometry/Bezier.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/BinarySerializer.h"
+#include "foundation/serialization/BinarySerializer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/SceneObject.h"
-#include "foundation/BoxGeometry.h"
-#include "foundation/CapsuleGeometry.h"
-#include "foundation/SphereGeometry.h"
+#include "foundation/geometry/BoxGeometry.h"
+#include "foundation/geometry/CapsuleGeometry.h"
+#include "foundation/geometry/SphereGeometry.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

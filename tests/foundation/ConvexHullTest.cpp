@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/ConvexHull.h"
+#include "foundation/geometry/ConvexHull.h"
 
 namespace {
 

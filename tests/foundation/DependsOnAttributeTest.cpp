@@ -4,8 +4,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "foundation/DependsOnAttribute.h"
-#include "foundation/MaskFieldAttribute.h"
+#include "foundation/attributes/DependsOnAttribute.h"
+#include "foundation/attributes/MaskFieldAttribute.h"
 
 namespace {
 

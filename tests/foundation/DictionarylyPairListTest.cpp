@@ -1,4 +1,4 @@
-#include "foundation/DictionarylyPairList.h"
+#include "foundation/collections/DictionarylyPairList.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/IntSpritePairList.h"
+#include "foundation/collections/IntSpritePairList.h"
 
 namespace {
 

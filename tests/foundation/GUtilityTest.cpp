@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/SceneObject.h"
-#include "foundation/GUtility.h"
+#include "foundation/transform/GUtility.h"
 #include "platform/DeviceClock.h"
 #include "platform/ManualDeviceClock.h"
 #include "tests/support/EngineTest.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "foundation/LayerUtility.h"
-#include "foundation/MethodDispatcher.h"
+#include "foundation/transform/LayerUtility.h"
+#include "foundation/transform/MethodDispatcher.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "foundation/HomingMove.h"
-#include "foundation/HomingMoveBehaviour.h"
-#include "foundation/VectorUtility.h"
+#include "foundation/transform/HomingMove.h"
+#include "foundation/transform/HomingMoveBehaviour.h"
+#include "foundation/geometry/VectorUtility.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "foundation/LambdaRoutine.h"
+#include "foundation/behaviours/LambdaRoutine.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "foundation/Line2Extensions.h"
-#include "foundation/Vector2Extensions.h"
+#include "foundation/geometry/Line2Extensions.h"
+#include "foundation/geometry/Vector2Extensions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "foundation/LinqExtensions.h"
+#include "foundation/collections/LinqExtensions.h"
 
 #include <gtest/gtest.h>
 

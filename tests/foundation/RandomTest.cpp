@@ -1,4 +1,4 @@
-#include "foundation/Random.h"
+#include "foundation/utility/Random.h"
 
 #include <gtest/gtest.h>
 

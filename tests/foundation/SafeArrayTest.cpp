@@ -1,4 +1,4 @@
-#include "foundation/SafeArray.h"
+#include "foundation/collections/SafeArray.h"
 
 #include <gtest/gtest.h>
 

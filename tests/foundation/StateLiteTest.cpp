@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/SceneObject.h"
-#include "foundation/StateLite.h"
+#include "foundation/behaviours/StateLite.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
-#include "foundation/TransformRenamer.h"
+#include "foundation/transform/TransformRenamer.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/TupleDictionaryExtensions.h"
+#include "foundation/collections/TupleDictionaryExtensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/Tuple.h"
+#include "foundation/collections/Tuple.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/TypeExtensions.h"
+#include "foundation/collections/TypeExtensions.h"
 
 #include <gtest/gtest.h>
 

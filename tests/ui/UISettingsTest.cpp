@@ -11,7 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
-#include "foundation/ExAnimationCurve.h"
+#include "foundation/geometry/ExAnimationCurve.h"
 #include "tests/support/EngineTest.h"
 #include "ui/QoUICommonResources.h"
 #include "ui/UIGlobalData.h"

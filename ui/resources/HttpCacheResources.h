@@ -10,7 +10,7 @@
 #include "data/master/OrderedMap.h"
 #include "engine/Routine.h"
 #include "engine/ui/Texture.h"
-#include "foundation/ComponentSingleton.h"
+#include "foundation/behaviours/ComponentSingleton.h"
 
 namespace Ostrel::Network::Models {
 class EntityBanner;

@@ -3,7 +3,7 @@
 #include "data/assetbundles/AssetBundleResources.h"
 #include "engine/Scene.h"
 #include "engine/TextAsset.h"
-#include "foundation/TransformRenameRecipe.h"
+#include "foundation/transform/TransformRenameRecipe.h"
 #include "engine/ui/Texture.h"
 #include "tests/data/assetbundles/AssetBundleTestSupport.h"
 

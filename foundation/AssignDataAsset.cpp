@@ -1,9 +1,0 @@
-#include "foundation/AssignDataAsset.h"
-
-#include "engine/SceneObject.h"
-
-namespace Utility {
-
-ENGINE_REGISTER_TYPE(AssignDataAsset);
-
-}  // namespace Utility

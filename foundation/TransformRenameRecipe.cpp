@@ -1,9 +1,0 @@
-#include "foundation/TransformRenameRecipe.h"
-
-#include "engine/SceneObject.h"
-
-namespace Utility {
-
-ENGINE_REGISTER_TYPE(TransformRenameRecipe);
-
-}  // namespace Utility

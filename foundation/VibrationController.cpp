@@ -1,9 +1,0 @@
-#include "foundation/VibrationController.h"
-
-#include "engine/SceneObject.h"
-
-namespace foundation {
-
-ENGINE_REGISTER_TYPE(VibrationController);
-
-}  // namespace foundation
