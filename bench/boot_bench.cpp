@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "app/ApplicationEnvironment.h"
-#include "app/StartupInitializer.h"
-#include "app/StartupSteps.h"
+#include "flow/StartupInitializer.h"
+#include "flow/StartupSteps.h"
 #include "data/records/RecordBanker.h"
 #include "engine/Application.h"
 #include "engine/FrameDriver.h"

@@ -1,6 +1,6 @@
 #include "ui/QoIcon.h"
 
-#include "app/GameManager.h"
+#include "flow/GameManager.h"
 #include "app/ServiceSlot.h"
 #include "data/master/MasterData.h"
 #include "ui/MasterLookup.h"

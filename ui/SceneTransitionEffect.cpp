@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/SceneChanger.h"
+#include "flow/SceneChanger.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"

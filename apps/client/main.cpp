@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "app/ApplicationEnvironment.h"
-#include "app/StartupInitializer.h"
-#include "app/StartupSteps.h"
+#include "flow/StartupInitializer.h"
+#include "flow/StartupSteps.h"
 #include "app/text/GameTextManager.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/StartupInitializer.h"
+#include "flow/StartupInitializer.h"
 #include "app/push/PushServiceManager.h"
 #include "app/push/PushServiceUtility.h"
 #include "data/records/RecordBanker.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameManager.h"
+#include "flow/GameManager.h"
 #include "app/ICommonCanvas.h"
 #include "app/ServiceSlot.h"
 #include "engine/Resources.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/GameManager.h"
-#include "app/IDisplayRouteTargets.h"
+#include "flow/GameManager.h"
+#include "flow/IDisplayRouteTargets.h"
 #include "app/IMainCamera.h"
-#include "app/SceneChanger.h"
-#include "app/ScreenCapture.h"
+#include "flow/SceneChanger.h"
+#include "flow/ScreenCapture.h"
 #include "app/ServiceSlot.h"
 #include "app/TouchBlocker.h"
 #include "data/records/RecordBanker.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameDefine.h"
-#include "app/StartupInitializer.h"
+#include "flow/StartupInitializer.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"

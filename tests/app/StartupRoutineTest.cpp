@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/IStartupSteps.h"
-#include "app/StartupInitializer.h"
+#include "flow/IStartupSteps.h"
+#include "flow/StartupInitializer.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

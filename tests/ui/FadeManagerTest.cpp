@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/GameManager.h"
+#include "flow/GameManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "tests/support/EngineTest.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/IMainCamera.h"
-#include "app/SceneChanger.h"
+#include "flow/SceneChanger.h"
 #include "app/ServiceSlot.h"
 #include "app/TouchBlocker.h"
 #include "engine/Scene.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/ServiceSlot.h"
-#include "app/StartupInitializer.h"
+#include "flow/StartupInitializer.h"
 #include "battle/flow/BattleInfo.h"
 #include "battle/flow/BattleUtility.h"
 #include "battle/flow/IBattleResourceLoader.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Battle content is loaded only once the client has started up; tests start it with no work.
-#include "app/StartupInitializer.h"
+#include "flow/StartupInitializer.h"
 #include "engine/Routine.h"
 
 namespace battle_test {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/CountingBundleDownloader.h"
-#include "app/IStartupSteps.h"
+#include "flow/CountingBundleDownloader.h"
+#include "flow/IStartupSteps.h"
 
 namespace app {
 

@@ -1,9 +1,9 @@
-#include "app/SceneChanger.h"
+#include "flow/SceneChanger.h"
 
-#include "app/GameManager.h"
-#include "app/IDisplayRouteTargets.h"
+#include "flow/GameManager.h"
+#include "flow/IDisplayRouteTargets.h"
 #include "app/IMainCamera.h"
-#include "app/ScreenCapture.h"
+#include "flow/ScreenCapture.h"
 #include "app/ServiceSlot.h"
 #include "app/TimeManager.h"
 #include "app/TouchBlocker.h"

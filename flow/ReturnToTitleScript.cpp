@@ -1,10 +1,10 @@
-#include "app/ReturnToTitleScript.h"
+#include "flow/ReturnToTitleScript.h"
 
 #include "app/IBattleStaticState.h"
 #include "app/IWindowStack.h"
-#include "app/SceneChanger.h"
+#include "flow/SceneChanger.h"
 #include "app/ServiceSlot.h"
-#include "app/StartupInitializer.h"
+#include "flow/StartupInitializer.h"
 #include "app/TouchBlocker.h"
 #include "app/sound/AudioManager.h"
 #include "app/sound/SoundUtility.h"

@@ -1,4 +1,4 @@
-#include "app/CountingBundleDownloader.h"
+#include "flow/CountingBundleDownloader.h"
 
 namespace app {
 namespace {

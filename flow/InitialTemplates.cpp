@@ -1,4 +1,4 @@
-#include "app/InitialTemplates.h"
+#include "flow/InitialTemplates.h"
 
 #include "engine/detail/SceneObjectImpl.h"
 

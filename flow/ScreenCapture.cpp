@@ -1,4 +1,4 @@
-#include "app/ScreenCapture.h"
+#include "flow/ScreenCapture.h"
 
 #include "engine/SceneObject.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/IStartupSteps.h"
+#include "flow/IStartupSteps.h"
 #include "engine/Routine.h"
 #include "foundation/behaviours/ComponentSingleton.h"
 

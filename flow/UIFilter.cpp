@@ -1,8 +1,8 @@
-#include "app/UIFilter.h"
+#include "flow/UIFilter.h"
 
 #include "app/ILobbyServices.h"
 #include "app/ServiceSlot.h"
-#include "app/TutorialUIMarker.h"
+#include "flow/TutorialUIMarker.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

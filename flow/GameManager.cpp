@@ -1,4 +1,4 @@
-#include "app/GameManager.h"
+#include "flow/GameManager.h"
 
 #include "app/ApplicationEnvironment.h"
 #include "app/ServiceSlot.h"

@@ -1,4 +1,4 @@
-#include "app/TutorialAssetBundleList.h"
+#include "flow/TutorialAssetBundleList.h"
 
 #include <algorithm>
 

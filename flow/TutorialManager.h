@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/TutorialAssetBundleList.h"
+#include "flow/TutorialAssetBundleList.h"
 #include "engine/Routine.h"
 #include "foundation/behaviours/ComponentSingleton.h"
 

@@ -1,4 +1,4 @@
-#include "app/TutorialUIMarker.h"
+#include "flow/TutorialUIMarker.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/StartupInitializer.h"
+#include "flow/StartupInitializer.h"
 
 #include <algorithm>
 
