@@ -4,7 +4,7 @@
 #include "app/ServiceSlot.h"
 #include "app/sound/PlayerID.h"
 #include "engine/SceneObject.h"
-#include "foundation/widgets/ExSelectable.h"
+#include "ui/ExSelectable.h"
 #include "ui/UIGlobalData.h"
 
 namespace BaseSystem::UI {

@@ -9,7 +9,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/widgets/ExSelectable.h"
+#include "ui/ExSelectable.h"
 #include "app/sound/PlayerID.h"
 #include "ui/MirrorImage.h"
 #include "ui/UIGlobalData.h"

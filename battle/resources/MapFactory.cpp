@@ -6,7 +6,7 @@
 #include "battle/resources/MapAssets.h"
 #include "engine/SceneObject.h"
 #include "engine/rendering/Camera.h"
-#include "foundation/rendering/MaterialShaderAutoReference.h"
+#include "battle/resources/MaterialShaderAutoReference.h"
 
 namespace Battle {
 

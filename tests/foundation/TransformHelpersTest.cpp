@@ -11,7 +11,7 @@
 #include "foundation/geometry/ExAnimationCurve.h"
 #include "foundation/widgets/ExCanvas.h"
 #include "foundation/transform/ExRectTransform.h"
-#include "foundation/widgets/ExSelectable.h"
+#include "ui/ExSelectable.h"
 #include "foundation/transform/ExTransform.h"
 #include "foundation/transform/HoldTransform.h"
 #include "foundation/widgets/IndexedButton.h"

@@ -21,7 +21,7 @@
 #include "tests/support/EngineTest.h"
 #include "ui/MirrorImage.h"
 #include "ui/OutOfWindow.h"
-#include "foundation/widgets/ExSelectable.h"
+#include "ui/ExSelectable.h"
 #include "engine/ui/Button.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/MeshRenderer.h"
-#include "foundation/rendering/MaterialShaderAutoReference.h"
+#include "battle/resources/MaterialShaderAutoReference.h"
 #include "engine/rendering/RenderSettings.h"
 #include "engine/rendering/Shader.h"
 #include "tests/support/EngineTest.h"

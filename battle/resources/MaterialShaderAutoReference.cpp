@@ -1,4 +1,4 @@
-#include "foundation/rendering/MaterialShaderAutoReference.h"
+#include "battle/resources/MaterialShaderAutoReference.h"
 
 #include "battle/flow/BattleTime.h"
 #include "engine/SceneObject.h"

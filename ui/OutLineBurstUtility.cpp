@@ -1,4 +1,4 @@
-#include "foundation/rendering/OutLineBurstUtility.h"
+#include "ui/OutLineBurstUtility.h"
 
 #include "engine/SceneObject.h"
 #include "ui/OutlineBurst.h"

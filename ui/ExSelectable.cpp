@@ -1,4 +1,4 @@
-#include "foundation/widgets/ExSelectable.h"
+#include "ui/ExSelectable.h"
 
 #include "app/ILobbyServices.h"
 #include "app/ServiceSlot.h"
