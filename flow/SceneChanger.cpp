@@ -17,7 +17,7 @@
 #include "engine/Time.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "platform/services/CrashReporter.h"
-#include "outgame/lobby/TEMPLATE_TYPE.h"
+#include "ui/TEMPLATE_TYPE.h"
 #include "ui/QoWindow.h"
 #include "ui/SceneTransitionEffect.h"
 #include "ui/ZoomInPanel.h"

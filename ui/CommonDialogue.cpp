@@ -10,7 +10,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "foundation/geometry/ExAnimationCurve.h"
-#include "outgame/lobby/CommonDialogueCloseButton.h"
+#include "ui/CommonDialogueCloseButton.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "ui/MappedText.h"
 

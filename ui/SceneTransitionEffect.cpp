@@ -7,7 +7,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "outgame/lobby/OutGameManager.h"
-#include "outgame/lobby/TEMPLATE_TYPE.h"
+#include "ui/TEMPLATE_TYPE.h"
 
 namespace BaseSystem::UI {
 

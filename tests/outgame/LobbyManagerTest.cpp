@@ -16,7 +16,7 @@
 #include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/lobby/OutGameTemplateList.h"
-#include "outgame/lobby/TEMPLATE_TYPE.h"
+#include "ui/TEMPLATE_TYPE.h"
 #include "outgame/lobby/TapEffect.h"
 #include "tests/support/EngineTest.h"
 #include "ui/MirrorImage.h"
