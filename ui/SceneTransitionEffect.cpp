@@ -2,19 +2,22 @@
 
 #include <algorithm>
 
-#include "flow/SceneChanger.h"
+#include "app/ILobbyServices.h"
+#include "app/ServiceSlot.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "outgame/lobby/OutGameManager.h"
+#include "flow/SceneChanger.h"
 #include "ui/TEMPLATE_TYPE.h"
 
 namespace BaseSystem::UI {
 
 void SceneTransitionEffect::OnChangeScene(const std::string& nextSceneName) {
-  engine::Transform* canvas = OutGame::OutGameManager::overlayCanvas();
+  app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
+  engine::Transform* canvas = lobby ? lobby->OverlayCanvas() : nullptr;
   if (!canvas) return;
-  auto* effect = OutGame::OutGameManager::InstantiateTemplate<SceneTransitionEffect>(OutGame::TEMPLATE_TYPE::TransitionBoard, canvas);
+  engine::SceneObject* made = lobby->InstantiateTemplate(OutGame::TEMPLATE_TYPE::TransitionBoard, canvas);
+  auto* effect = made ? made->GetComponent<SceneTransitionEffect>() : nullptr;
   if (!effect) return;
   effect->GetSceneObject()->GetTransform()->SetAsFirstSibling();
   if (effect->_RAW_IMAGE && app::SceneChanger::IsExist())

@@ -177,6 +177,16 @@ TEST_F(LobbyManagerTest, BackgroundRoutinesOutliveTheirStarter) {
   EXPECT_EQ(frames, 4);
 }
 
+TEST_F(LobbyManagerTest, TheToolkitFindsTheLobbyCanvasThroughTheServiceSlot) {
+  StartLobby();
+  app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
+  ASSERT_NE(lobby, nullptr);
+  ASSERT_NE(OutGameManager::overlayCanvas(), nullptr);
+  EXPECT_EQ(lobby->OverlayCanvas(), OutGameManager::overlayCanvas());
+  engine::DestroyImmediate(manager);
+  EXPECT_EQ(lobby->OverlayCanvas(), nullptr);
+}
+
 TEST_F(LobbyManagerTest, TheLobbyIsInstalledInTheServiceSlots) {
   StartLobby();
   app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
