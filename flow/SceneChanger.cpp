@@ -30,6 +30,11 @@ using GameDefine::DisplayID;
 void SceneChanger::OnInitialize() {
   _renderTexture = std::make_unique<engine::Texture>("SceneChangerCapture", RENDER_TEXTURE_W, RENDER_TEXTURE_H);
   SetEnabled(false);
+  ServiceSlot<ISceneChangeState>::Set(this, this);
+}
+
+void SceneChanger::OnFinalize() {
+  if (ServiceSlot<ISceneChangeState>::Get() == this) ServiceSlot<ISceneChangeState>::Clear();
 }
 
 SceneChanger* SceneChanger::CreateOnStartup(engine::SceneObject* startupObject) {
