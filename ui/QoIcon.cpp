@@ -1,9 +1,9 @@
 #include "ui/QoIcon.h"
 
+#include "app/ICurrentSelections.h"
 #include "app/ILobbyServices.h"
 #include "app/ServiceSlot.h"
 #include "data/master/MasterData.h"
-#include "flow/GameManager.h"
 #include "platform/text/CompositeFormat.h"
 #include "ui/IDeckEditorScene.h"
 #include "ui/IPlayerAssets.h"
@@ -136,7 +136,8 @@ void QoIcon::SetParams(const Master::mst_characters* master, int32_t level) {
     const IPlayerAssets* player = IPlayerAssets::Current();
     std::optional<std::string> weaponId;
     if (editor && editor->isExist()) {
-      const int deck = app::GameManager::IsExist() ? app::GameManager::instance()->CurrentEditDeckNumber() : 0;
+      const app::ICurrentSelections* selections = app::ServiceSlot<app::ICurrentSelections>::Get();
+      const int deck = selections ? selections->CurrentEditDeckNumber() : 0;
       weaponId = player ? player->DeckPlayerWeaponId(deck) : std::nullopt;
       // The deck being edited is gone: leave the marks as they are.
       if (!weaponId) return;
