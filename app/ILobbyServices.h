@@ -9,9 +9,9 @@ class Transform;
 
 namespace app {
 
-// What the application services need of the lobby shell: the loading overlay, the lobby's
-// template registry, and the persistent lobby manager as a host of routines that must outlive
-// the screen starting them. Installed through ServiceSlot.
+// What the application services and the UI toolkit need of the lobby shell: the loading
+// overlay, the lobby's template registry and canvas, and the persistent lobby manager as a host
+// of routines that must outlive the screen starting them. Installed through ServiceSlot.
 class ILobbyServices {
  public:
   virtual ~ILobbyServices() = default;
@@ -20,6 +20,9 @@ class ILobbyServices {
   // Instantiates the lobby template registered under `name` under `parent`; null when there is
   // no such template.
   virtual engine::SceneObject* InstantiateTemplate(const std::string& name, engine::Transform* parent) = 0;
+  // The lobby canvas's transform, where dialogs and the scene transition board go; null without
+  // a lobby manager or its canvas.
+  virtual engine::Transform* OverlayCanvas() = 0;
   // The lobby manager's component; null while it does not exist.
   virtual engine::Behaviour* RoutineHost() = 0;
 };

@@ -28,6 +28,7 @@ void GameManager::OnInitialize() {
     engine::Debug::LogError(std::string("the common canvas template '") + COMMON_CANVAS_PATH + "' is missing");
   }
   ServiceSlot<ICommonCanvas>::Set(this, this);
+  ServiceSlot<ICurrentSelections>::Set(this, this);
   sequencer::FDEBUG::popupErrorCallback() = [self = engine::Ref<GameManager>(this)](const std::string& message, bool assert) {
     if (self) self->OnPopupError(message, assert);
   };
@@ -35,6 +36,7 @@ void GameManager::OnInitialize() {
 
 void GameManager::OnFinalize() {
   if (ServiceSlot<ICommonCanvas>::Get() == this) ServiceSlot<ICommonCanvas>::Clear();
+  if (ServiceSlot<ICurrentSelections>::Get() == this) ServiceSlot<ICurrentSelections>::Clear();
 }
 
 engine::SceneObject* GameManager::commonCanvasObject() { return _commonCanvas ? _commonCanvas->GetSceneObject() : nullptr; }

@@ -7,6 +7,7 @@
 
 #include "app/GameDefine.h"
 #include "app/ICommonCanvas.h"
+#include "app/ICurrentSelections.h"
 #include "battle/flow/BattleRewardData.h"
 #include "data/master/LobbyRows.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +23,7 @@ namespace app {
 // The persistent holder of what one screen chooses and a later one reads (the battle being
 // prepared, the last selections, deck numbers, the lottery choice, the last rewards). It owns
 // the common canvas and provides the error pop-up of the logging front end.
-class GameManager : public foundation::ComponentSingleton<GameManager>, public ICommonCanvas {
+class GameManager : public foundation::ComponentSingleton<GameManager>, public ICommonCanvas, public ICurrentSelections {
  public:
   static constexpr const char* COMMON_CANVAS_PATH = "Templates/CommonCanvas";
   // Shown instead of the detail of an error in builds that are not for development.
@@ -54,7 +55,7 @@ class GameManager : public foundation::ComponentSingleton<GameManager>, public I
   void SetLastFocusDeckNumber(int v) { _lastForcusDeckNumber = v; }
   const std::optional<std::vector<int>>& DeckNumbersForCAList() const { return _deckNumbersForCAList; }
   void SetDeckNumbersForCAList(std::optional<std::vector<int>> v) { _deckNumbersForCAList = std::move(v); }
-  int CurrentEditDeckNumber() const { return _currentEditDeckNumber; }
+  int CurrentEditDeckNumber() const override { return _currentEditDeckNumber; }
   void SetCurrentEditDeckNumber(int v) { _currentEditDeckNumber = v; }
   const std::optional<int>& bannerDetailId() const { return _bannerDetailId; }
   void SetBannerDetailId(std::optional<int> v) { _bannerDetailId = v; }

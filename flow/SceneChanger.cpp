@@ -17,7 +17,7 @@
 #include "engine/Time.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "platform/services/CrashReporter.h"
-#include "outgame/lobby/TEMPLATE_TYPE.h"
+#include "ui/TEMPLATE_TYPE.h"
 #include "ui/QoWindow.h"
 #include "ui/SceneTransitionEffect.h"
 #include "ui/ZoomInPanel.h"
@@ -30,6 +30,11 @@ using GameDefine::DisplayID;
 void SceneChanger::OnInitialize() {
   _renderTexture = std::make_unique<engine::Texture>("SceneChangerCapture", RENDER_TEXTURE_W, RENDER_TEXTURE_H);
   SetEnabled(false);
+  ServiceSlot<ISceneChangeState>::Set(this, this);
+}
+
+void SceneChanger::OnFinalize() {
+  if (ServiceSlot<ISceneChangeState>::Get() == this) ServiceSlot<ISceneChangeState>::Clear();
 }
 
 SceneChanger* SceneChanger::CreateOnStartup(engine::SceneObject* startupObject) {

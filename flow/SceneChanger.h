@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameDefine.h"
+#include "app/ISceneChangeState.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Routine.h"
 #include "engine/ui/Texture.h"
@@ -17,7 +18,7 @@ namespace app {
 // loads the next scene with its activation held, lets it activate at 90 % and ends once the new
 // scene has reported ready and the transition time has passed. Enabled exactly while a change
 // runs. Also routes display ids to scenes and panels.
-class SceneChanger : public foundation::ComponentSingleton<SceneChanger> {
+class SceneChanger : public foundation::ComponentSingleton<SceneChanger>, public ISceneChangeState {
  public:
   static constexpr const char* BLANK_SCENE_NAME = "_*_BLANKSCENE_*_";
   static constexpr int RENDER_TEXTURE_W = 1024;
@@ -42,7 +43,7 @@ class SceneChanger : public foundation::ComponentSingleton<SceneChanger> {
   void ToNextScene(const std::string& sceneName, float time, bool capture, bool immediately);
 
   // --- state -----------------------------------------------------------------------------------
-  engine::Texture* renderTexture() const { return _renderTexture.get(); }
+  engine::Texture* renderTexture() const override { return _renderTexture.get(); }
   engine::Texture* lastSceneTexture() const { return _lastSceneTexture.get(); }
   const std::string& lastSceneName() const { return _lastSceneName; }
   const std::string& nextSceneName() const { return _nextSceneName; }
@@ -57,6 +58,7 @@ class SceneChanger : public foundation::ComponentSingleton<SceneChanger> {
   bool isNextSceneLoaded() const { return _isNextSceneLoaded; }
   // Why the latest change could not load its scene; none after a change that loaded.
   const std::optional<std::string>& lastError() const { return _lastError; }
+  bool isSceneReady() const override { return _isReady && !Enabled(); }
 
   static void DescribeFields(auto& f) {
     f.Field("useMainCameraCapture", &SceneChanger::_useMainCameraCapture);
@@ -65,6 +67,7 @@ class SceneChanger : public foundation::ComponentSingleton<SceneChanger> {
 
  protected:
   void OnInitialize() override;
+  void OnFinalize() override;
   void Update() override;
 
  private:

@@ -35,7 +35,7 @@
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OutGameManager.h"
-#include "outgame/lobby/TEMPLATE_TYPE.h"
+#include "ui/TEMPLATE_TYPE.h"
 #include "platform/bundles/BundleCache.h"
 #include "ui/CommonDialogueService.h"
 #include "ui/FadeManager.h"

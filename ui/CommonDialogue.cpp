@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/EscapeButtonObserver.h"
+#include "app/ILobbyServices.h"
 #include "app/ISystemSoundPlayer.h"
 #include "app/ServiceSlot.h"
 #include "engine/SceneObject.h"
@@ -10,8 +11,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "foundation/geometry/ExAnimationCurve.h"
-#include "outgame/lobby/CommonDialogueCloseButton.h"
-#include "outgame/lobby/OutGameManager.h"
+#include "ui/CommonDialogueCloseButton.h"
 #include "ui/MappedText.h"
 
 namespace Utility {
@@ -40,8 +40,10 @@ CommonDialogue* CommonDialogue::Create(Type type, const std::string& text, Callb
 
 CommonDialogue* CommonDialogue::Create(Type type, const std::string& text_title, const std::string& text_message,
                                        Callback callback, SE_TYPE se_type, std::any arg) {
-  if (!OutGame::OutGameManager::IsExist()) return nullptr;
-  auto* dialog = OutGame::OutGameManager::InstantiateTemplate<CommonDialogue>(TEMPLATE_NAME, OutGame::OutGameManager::overlayCanvas());
+  app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
+  if (!lobby) return nullptr;
+  engine::SceneObject* made = lobby->InstantiateTemplate(TEMPLATE_NAME, lobby->OverlayCanvas());
+  auto* dialog = made ? made->GetComponent<CommonDialogue>() : nullptr;
   if (!dialog) return nullptr;
   dialog->Construct(type, text_title, text_message, std::move(callback), se_type, arg);
   return dialog;

@@ -1,14 +1,14 @@
 #include "ui/QoIcon.h"
 
-#include "flow/GameManager.h"
+#include "app/ICurrentSelections.h"
+#include "app/ILobbyServices.h"
 #include "app/ServiceSlot.h"
 #include "data/master/MasterData.h"
-#include "ui/MasterLookup.h"
-#include "outgame/lobby/OutGameManager.h"
 #include "platform/text/CompositeFormat.h"
 #include "ui/IDeckEditorScene.h"
 #include "ui/IPlayerAssets.h"
 #include "ui/IQoIconLongTouchHandler.h"
+#include "ui/MasterLookup.h"
 #include "ui/QoUICommonResources.h"
 
 namespace QoUI {
@@ -136,7 +136,8 @@ void QoIcon::SetParams(const Master::mst_characters* master, int32_t level) {
     const IPlayerAssets* player = IPlayerAssets::Current();
     std::optional<std::string> weaponId;
     if (editor && editor->isExist()) {
-      const int deck = app::GameManager::IsExist() ? app::GameManager::instance()->CurrentEditDeckNumber() : 0;
+      const app::ICurrentSelections* selections = app::ServiceSlot<app::ICurrentSelections>::Get();
+      const int deck = selections ? selections->CurrentEditDeckNumber() : 0;
       weaponId = player ? player->DeckPlayerWeaponId(deck) : std::nullopt;
       // The deck being edited is gone: leave the marks as they are.
       if (!weaponId) return;
@@ -229,9 +230,11 @@ void QoIcon::SetParams(const EntityUserBuddy* data) {
 }
 
 ui::WeaponPassiveSkillIcon* QoIcon::Badge(engine::Ref<ui::WeaponPassiveSkillIcon>& badge, engine::Image* parent) {
-  if (!badge && parent)
-    badge = OutGame::OutGameManager::InstantiateTemplate<ui::WeaponPassiveSkillIcon>(PASSIVE_SKILL_ICON_TEMPLATE,
-                                                                                     parent->GetSceneObject());
+  app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
+  if (!badge && parent && lobby) {
+    engine::SceneObject* made = lobby->InstantiateTemplate(PASSIVE_SKILL_ICON_TEMPLATE, parent->GetTransform());
+    badge = made ? made->GetComponent<ui::WeaponPassiveSkillIcon>() : nullptr;
+  }
   return badge.Get();
 }
 

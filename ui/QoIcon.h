@@ -14,7 +14,7 @@
 #include "net/models/EntityUserBuddy.h"
 #include "net/models/EntityUserCharacter.h"
 #include "net/models/EntityUserWeapon.h"
-#include "outgame/lobby/ItemContentData.h"
+#include "ui/ItemContentData.h"
 #include "ui/IAcquireResult.h"
 #include "ui/QoIconGrowView.h"
 #include "ui/WeaponPassiveSkillIcon.h"

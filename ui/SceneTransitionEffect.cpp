@@ -2,28 +2,32 @@
 
 #include <algorithm>
 
-#include "flow/SceneChanger.h"
+#include "app/ILobbyServices.h"
+#include "app/ISceneChangeState.h"
+#include "app/ServiceSlot.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "outgame/lobby/OutGameManager.h"
-#include "outgame/lobby/TEMPLATE_TYPE.h"
+#include "ui/TEMPLATE_TYPE.h"
 
 namespace BaseSystem::UI {
 
 void SceneTransitionEffect::OnChangeScene(const std::string& nextSceneName) {
-  engine::Transform* canvas = OutGame::OutGameManager::overlayCanvas();
+  app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
+  engine::Transform* canvas = lobby ? lobby->OverlayCanvas() : nullptr;
   if (!canvas) return;
-  auto* effect = OutGame::OutGameManager::InstantiateTemplate<SceneTransitionEffect>(OutGame::TEMPLATE_TYPE::TransitionBoard, canvas);
+  engine::SceneObject* made = lobby->InstantiateTemplate(OutGame::TEMPLATE_TYPE::TransitionBoard, canvas);
+  auto* effect = made ? made->GetComponent<SceneTransitionEffect>() : nullptr;
   if (!effect) return;
   effect->GetSceneObject()->GetTransform()->SetAsFirstSibling();
-  if (effect->_RAW_IMAGE && app::SceneChanger::IsExist())
-    effect->_RAW_IMAGE->SetTexture(app::SceneChanger::Instance()->renderTexture());
+  const app::ISceneChangeState* changer = app::ServiceSlot<app::ISceneChangeState>::Get();
+  if (effect->_RAW_IMAGE && changer) effect->_RAW_IMAGE->SetTexture(changer->renderTexture());
   effect->_isBaseCamp = nextSceneName == "SceneBaseCamp";
 }
 
 void SceneTransitionEffect::Update() {
-  if (!app::SceneChanger::isReady()) return;
+  const app::ISceneChangeState* changer = app::ServiceSlot<app::ISceneChangeState>::Get();
+  if (!changer || !changer->isSceneReady()) return;
   _time += engine::Time::DeltaTime();
   const float a = std::max(0.0F, 1.0F - 2.0F * _time);
   if (_RAW_IMAGE) _RAW_IMAGE->SetColor(engine::Color(1, 1, 1, a));

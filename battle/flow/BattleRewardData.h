@@ -7,7 +7,7 @@
 
 #include "net/models/EntityBonus.h"
 #include "net/models/EntityUserBuddy.h"
-#include "outgame/lobby/ItemContentData.h"
+#include "ui/ItemContentData.h"
 
 namespace Ostrel::Network::Models {
 class EntityItemAcquireResult;

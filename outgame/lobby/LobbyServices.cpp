@@ -45,6 +45,8 @@ engine::SceneObject* LobbyServices::InstantiateTemplate(const std::string& name,
   return OutGameManager::InstantiateTemplateObject(name, parent);
 }
 
+engine::Transform* LobbyServices::OverlayCanvas() { return OutGameManager::overlayCanvas(); }
+
 engine::Behaviour* LobbyServices::RoutineHost() { return OutGameManager::IsExist() ? OutGameManager::Instance() : nullptr; }
 
 bool LobbyServices::Exists() const { return OutGameManager::IsExist(); }

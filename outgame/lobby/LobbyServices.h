@@ -22,6 +22,7 @@ class LobbyServices : public app::ILobbyServices,
   // --- app::ILobbyServices -------------------------------------------------------------------
   bool IsLoadingShown() const override;
   engine::SceneObject* InstantiateTemplate(const std::string& name, engine::Transform* parent) override;
+  engine::Transform* OverlayCanvas() override;
   engine::Behaviour* RoutineHost() override;
 
   // --- ILobbyManager -----------------------------------------------------------------------------

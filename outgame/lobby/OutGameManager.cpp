@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/LobbyServices.h"
-#include "outgame/lobby/TEMPLATE_TYPE.h"
+#include "ui/TEMPLATE_TYPE.h"
 #include "outgame/lobby/TouchEffectPool.h"
 #include "ui/QoUICommonResources.h"
 #include "ui/resources/HttpCacheResources.h"

@@ -162,6 +162,7 @@ struct Services : app::ILobbyServices, app::IHelpDialogManager, app::ISystemSoun
   std::vector<std::string> log;
   bool IsLoadingShown() const override { return loading; }
   engine::SceneObject* InstantiateTemplate(const std::string&, engine::Transform*) override { return nullptr; }
+  engine::Transform* OverlayCanvas() override { return nullptr; }
   engine::Behaviour* RoutineHost() override { return nullptr; }
   bool IsDialogOpened() const override { return helpOpen; }
   bool tips() const override { return helpTips; }

@@ -8,6 +8,7 @@
 #include "flow/GameManager.h"
 #include "flow/IDisplayRouteTargets.h"
 #include "app/IMainCamera.h"
+#include "app/ISceneChangeState.h"
 #include "flow/SceneChanger.h"
 #include "flow/ScreenCapture.h"
 #include "app/ServiceSlot.h"
@@ -149,6 +150,23 @@ TEST_F(SceneChangerTest, IsReadyTurnsFalseAtTheStartOfEveryChange) {
   ASSERT_TRUE(SceneChanger::isReady());
   SceneChanger::Next("SceneB", 0, true);
   EXPECT_FALSE(SceneChanger::isReady());
+}
+
+TEST_F(SceneChangerTest, TheUiReadsTheChangeThroughTheChangersSlotWhileItLives) {
+  app::ISceneChangeState* state = app::ServiceSlot<app::ISceneChangeState>::Get();
+  ASSERT_EQ(state, static_cast<app::ISceneChangeState*>(changer));
+  EXPECT_EQ(state->renderTexture(), changer->renderTexture());
+  EXPECT_FALSE(state->isSceneReady()) << "no scene has reported ready yet";
+  SceneChanger::Next("SceneA", 0, false);
+  ASSERT_GT(StepUntilLoaded(), 0);
+  Step(3);
+  EXPECT_FALSE(state->isSceneReady()) << "the new scene has not reported ready";
+  SceneChanger::Ready();
+  EXPECT_FALSE(state->isSceneReady()) << "reported, but the change still runs";
+  Step();
+  EXPECT_TRUE(state->isSceneReady());
+  engine::DestroyImmediate(changer);
+  EXPECT_EQ(app::ServiceSlot<app::ISceneChangeState>::Get(), nullptr);
 }
 
 TEST_F(SceneChangerTest, TheLastSceneNameIsTheTargetOfTheChangeBefore) {

@@ -222,6 +222,7 @@ struct Lobby : app::ILobbyServices {
   SceneObject* InstantiateTemplate(const std::string& name, engine::Transform* parent) override {
     return name == "MirrorImage" ? engine::Instantiate(mirrorTemplate.Get(), parent) : nullptr;
   }
+  engine::Transform* OverlayCanvas() override { return nullptr; }
   engine::Behaviour* RoutineHost() override { return host.Get(); }
 };
 

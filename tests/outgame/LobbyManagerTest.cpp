@@ -16,7 +16,7 @@
 #include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/lobby/OutGameTemplateList.h"
-#include "outgame/lobby/TEMPLATE_TYPE.h"
+#include "ui/TEMPLATE_TYPE.h"
 #include "outgame/lobby/TapEffect.h"
 #include "tests/support/EngineTest.h"
 #include "ui/MirrorImage.h"
@@ -175,6 +175,16 @@ TEST_F(LobbyManagerTest, BackgroundRoutinesOutliveTheirStarter) {
   engine::Destroy(screen);
   Step(3);
   EXPECT_EQ(frames, 4);
+}
+
+TEST_F(LobbyManagerTest, TheToolkitFindsTheLobbyCanvasThroughTheServiceSlot) {
+  StartLobby();
+  app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
+  ASSERT_NE(lobby, nullptr);
+  ASSERT_NE(OutGameManager::overlayCanvas(), nullptr);
+  EXPECT_EQ(lobby->OverlayCanvas(), OutGameManager::overlayCanvas());
+  engine::DestroyImmediate(manager);
+  EXPECT_EQ(lobby->OverlayCanvas(), nullptr);
 }
 
 TEST_F(LobbyManagerTest, TheLobbyIsInstalledInTheServiceSlots) {

@@ -13,7 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "net/services/NetServices.h"
-#include "outgame/lobby/CommonDialogueCloseButton.h"
+#include "ui/CommonDialogueCloseButton.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "tests/support/EngineTest.h"
 #include "ui/CommonDialogue.h"

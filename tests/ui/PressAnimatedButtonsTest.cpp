@@ -54,6 +54,7 @@ struct LobbyTemplates : app::ILobbyServices {
     }
     return o;
   }
+  engine::Transform* OverlayCanvas() override { return nullptr; }
   engine::Behaviour* RoutineHost() override { return nullptr; }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
+#include "flow/GameManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/ui/QoIconTestSupport.h"
 #include "ui/CommonDetailContentData.h"
@@ -290,6 +291,25 @@ TEST_F(QoIconTest, InTheDeckEditorThePlayerCharacterShowsTheMarksOfTheDecksWeapo
   player->deckWeapons[0] = "";
   icon->SetParams(Master::MasterData::Characters()->Get(1).get());
   EXPECT_FALSE(Active(icon->_ELEMENT_TYPE.Get())) << "a deck without a weapon hides the marks";
+}
+
+TEST_F(QoIconTest, InTheDeckEditorThePlayerCharacterFollowsTheDeckTheGameManagerEdits) {
+  app::ServiceSlot<ui::IDeckEditorScene>::Set(std::make_shared<EditorRunning>());
+  auto weapon = std::make_shared<EntityUserWeapon>();
+  weapon->id = "w9";
+  weapon->mst_weapon_id = 70;
+  player->weapons["w9"] = weapon;
+  player->deckWeapons[0] = "";
+  player->deckWeapons[2] = "w9";
+  auto* games = engine::SceneObject::Create("GameManager")->AddComponent<app::GameManager>();
+  games->SetCurrentEditDeckNumber(2);
+  icon->SetParams(Master::MasterData::Characters()->Get(1).get());
+  EXPECT_TRUE(Active(icon->_ELEMENT_TYPE.Get()));
+  EXPECT_EQ(NameOf(icon->_ELEMENT_TYPE->GetSprite()), "element4");
+
+  games->SetCurrentEditDeckNumber(0);
+  icon->SetParams(Master::MasterData::Characters()->Get(1).get());
+  EXPECT_FALSE(Active(icon->_ELEMENT_TYPE.Get())) << "deck 0 has no weapon";
 }
 
 TEST_F(QoIconTest, ABuddyWithASkillKindAboveOneShowsTheSkillMarkAndNoElement) {

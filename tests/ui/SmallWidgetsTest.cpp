@@ -35,6 +35,7 @@ class FakeLobby : public app::ILobbyServices, public app::ICommonCanvas {
     ++made;
     return make ? make(name, parent) : nullptr;
   }
+  engine::Transform* OverlayCanvas() override { return nullptr; }
   engine::Behaviour* RoutineHost() override { return nullptr; }
   SceneObject* commonCanvasObject() override { return canvas.Get(); }
 };

@@ -1,4 +1,4 @@
-#include "outgame/lobby/CommonDialogueCloseButton.h"
+#include "ui/CommonDialogueCloseButton.h"
 
 #include "app/ISystemSoundPlayer.h"
 #include "app/ServiceSlot.h"
