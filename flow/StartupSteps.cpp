@@ -18,7 +18,7 @@
 #include "app/TouchBlocker.h"
 #include "flow/TutorialManager.h"
 #include "app/sound/SoundUtility.h"
-#include "app/text/AssetBundleTextLoader.h"
+#include "data/assetbundles/AssetBundleTextLoader.h"
 #include "app/text/GameTextManager.h"
 #include "app/text/TextServices.h"
 #include "data/assetbundles/AssetBundleManager.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/ServiceSlot.h"
-#include "app/sound/AudioClipLoader.h"
+#include "data/assetbundles/AudioClipLoader.h"
 #include "app/sound/AudioManager.h"
 #include "app/sound/SystemSoundPlayer.h"
 #include "engine/Resources.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/sound/AudioClipLoader.h"
+#include "data/assetbundles/AudioClipLoader.h"
 #include "app/sound/SoundUtility.h"
 #include "data/assetbundles/AssetBundleManager.h"
 #include "engine/Application.h"
