@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "ui/ITextMapper.h"
+#include "app/text/ITextMapper.h"
 
 namespace BaseSystem::UI {
 

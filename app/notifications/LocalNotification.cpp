@@ -8,7 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"
 #include "platform/TimeSpan.h"
-#include "ui/ID2Text.h"
+#include "app/text/ID2Text.h"
 
 namespace Utility {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/text/GameTextDef.h"
 #include "foundation/behaviours/ComponentSingleton.h"
 #include "platform/text/CompositeFormat.h"
-#include "ui/ITextMapper.h"
+#include "app/text/ITextMapper.h"
 
 namespace engine {
 class TextAsset;

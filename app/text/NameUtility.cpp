@@ -6,7 +6,7 @@
 #include "app/text/GameTextManager.h"
 #include "app/text/TextServices.h"
 #include "platform/text/CompositeFormat.h"
-#include "ui/ID2Text.h"
+#include "app/text/ID2Text.h"
 
 namespace Utility {
 namespace {

@@ -38,7 +38,7 @@
 #include "net/player/UserPlayerAssets.h"
 #include "net/services/NetServices.h"
 #include "platform/text/CompositeFormat.h"
-#include "ui/ID2Text.h"
+#include "app/text/ID2Text.h"
 
 namespace Ostrel::Network {
 

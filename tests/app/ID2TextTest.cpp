@@ -2,7 +2,7 @@
 
 #include "app/text/GameTextManager.h"
 #include "tests/support/EngineTest.h"
-#include "ui/ID2Text.h"
+#include "app/text/ID2Text.h"
 
 namespace {
 
