@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/ui/Text.h"
 #include "app/text/ITextMapper.h"
+#include "engine/ui/Text.h"
 
 namespace BaseSystem::UI {
 
