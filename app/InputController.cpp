@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/IInputModule.h"
+#include "app/ServiceSlot.h"
+#include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "ui/input/ExtendedInputModule.h"
 
 namespace app {
 namespace {
-
-using BaseSystem::CustomEvents::ExtendedInputModule;
 
 struct LockEntry {
   engine::Ref<engine::SceneObject> locker;
@@ -40,7 +40,7 @@ engine::Routine ReleaseLock(uint64_t id, float time) {
 }  // namespace
 
 void InputController::Apply() {
-  if (ExtendedInputModule* module = ExtendedInputModule::instance()) module->SetEnabled(S()._counter == 0);
+  if (IInputModule* module = ServiceSlot<IInputModule>::Get()) module->SetInputEnabled(S()._counter == 0);
 }
 
 void InputController::Disable() {
@@ -79,15 +79,16 @@ bool InputController::Lock(engine::SceneObject* locker, float time) {
   ControllerState& s = S();
   std::erase_if(s._lockers, [](const LockEntry& e) { return !e.locker; });
   if (IsLocked(locker)) return false;
-  ExtendedInputModule* module = ExtendedInputModule::instance();
-  if (!module) {
+  IInputModule* module = ServiceSlot<IInputModule>::Get();
+  engine::Behaviour* host = module ? module->RoutineHost() : nullptr;
+  if (!host) {
     // Without the module there is no host for the expiry; the tap goes through unlocked.
     engine::Debug::LogError("InputController.Lock: the extended input module does not exist");
     return true;
   }
   uint64_t id = ++s.lastLockId;
   s._lockers.push_back({locker, id});
-  module->StartRoutine(ReleaseLock(id, time));
+  host->StartRoutine(ReleaseLock(id, time));
   return true;
 }
 

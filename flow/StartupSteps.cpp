@@ -18,7 +18,8 @@
 #include "app/TouchBlocker.h"
 #include "flow/TutorialManager.h"
 #include "app/sound/SoundUtility.h"
-#include "app/text/AssetBundleTextLoader.h"
+#include "data/assetbundles/AssetBundleTextLoader.h"
+#include "data/assetbundles/AudioClipLoader.h"
 #include "app/text/GameTextManager.h"
 #include "app/text/TextServices.h"
 #include "data/assetbundles/AssetBundleManager.h"
@@ -86,7 +87,8 @@ void StartupSteps::InitializeGameComponent(engine::SceneObject* startup) {
   // Every local record is in memory before anything below reads one.
   if (!data::record::RecordBanker::IsExist()) startup->AddComponent<data::record::RecordBanker>()->LoadAll();
   const data::record::OptionRecord* options = data::record::RecordBanker::Instance()->optionRecord();
-  Sound::SoundUtility::Install(startup, options ? options->Data() : data::record::OptionRecord::RecordData{});
+  Sound::SoundUtility::Install(startup, options ? options->Data() : data::record::OptionRecord::RecordData{},
+                               std::make_shared<Sound::AudioClipLoader>());
   if (!EscapeButtonObserver::IsExist()) startup->AddComponent<EscapeButtonObserver>();
   SceneChanger::CreateOnStartup(startup);
   if (!foundation::ComponentSingleton<GameTextManager>::IsExist()) startup->AddComponent<GameTextManager>();

@@ -1,25 +1,17 @@
 #include "ui/MappedText.h"
-#include "engine/SceneObject.h"
 
+#include "app/text/TextServices.h"
+#include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"
-#include "engine/World.h"
 
 namespace BaseSystem::UI {
-namespace {
 
-ITextMapper*& Mapper() {
-  static ITextMapper* mapper = nullptr;
-  static ::engine::ResetHookRegistration reset([] { mapper = nullptr; });
-  return mapper;
-}
-
-}  // namespace
-
-ITextMapper* MappedText::engine() { return Mapper(); }
-void MappedText::SetEngine(ITextMapper* mapper) { Mapper() = mapper; }
+// The slot lives with the text services, where the text manager installs itself.
+ITextMapper* MappedText::engine() { return app::TextServices::Mapper(); }
+void MappedText::SetEngine(ITextMapper* mapper) { app::TextServices::SetMapper(mapper); }
 
 void MappedText::Replace() {
-  ITextMapper* mapper = Mapper();
+  ITextMapper* mapper = engine();
   if (!mapper || GetText().empty()) return;
   std::string text = mapper->GetStringByKey(GetText());
   if (!text.empty()) SetText(std::move(text));

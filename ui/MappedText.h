@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "app/text/ITextMapper.h"
 #include "engine/ui/Text.h"
-#include "ui/ITextMapper.h"
 
 namespace BaseSystem::UI {
 

@@ -5,10 +5,10 @@
 #include "app/DeploymentSettings.h"
 #include "app/TimeManager.h"
 #include "app/notifications/NotificationManager.h"
+#include "app/text/ID2Text.h"
 #include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"
 #include "platform/TimeSpan.h"
-#include "ui/ID2Text.h"
 
 namespace Utility {
 namespace {

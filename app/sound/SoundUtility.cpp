@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/ServiceSlot.h"
-#include "app/sound/AudioClipLoader.h"
 #include "app/sound/AudioManager.h"
 #include "app/sound/SystemSoundPlayer.h"
 #include "engine/Resources.h"
@@ -50,10 +49,13 @@ AudioPlayer* Player(int index) {
 
 }  // namespace
 
-void SoundUtility::Install(engine::SceneObject* host, const data::record::OptionRecord::RecordData& options) {
+void SoundUtility::InstallManager(engine::SceneObject* host, std::shared_ptr<BaseSystem::Audio::IAudioClipLoader> clips) {
   if (host && !AudioManager::IsExist()) host->AddComponent<AudioManager>();
-  if (AudioManager* m = Manager()) m->SetAudioClipLoader(std::make_shared<AudioClipLoader>());
-  SetVolumes(options);
+  AudioManager* m = Manager();
+  if (m && clips) m->SetAudioClipLoader(std::move(clips));
+}
+
+void SoundUtility::InstallSystemSounds() {
   app::ServiceSlot<app::ISystemSoundPlayer>::Set(std::make_shared<SystemSoundPlayer>());
 }
 
@@ -167,11 +169,5 @@ void SoundUtility::SetVolume(int first, int last, float volume) {
 void SoundUtility::SetBGMVolume(float volume) { SetVolume(kBgmFirst, kBgmLast, volume); }
 void SoundUtility::SetSEVolume(float volume) { SetVolume(kSeFirst, kSeLast, volume); }
 void SoundUtility::SetVoiceVolume(float volume) { SetVolume(kVoiceFirst, kVoiceLast, volume); }
-
-void SoundUtility::SetVolumes(const data::record::OptionRecord::RecordData& options) {
-  SetBGMVolume(options.BGMVolume());
-  SetSEVolume(options.SEVolume());
-  SetVoiceVolume(options.VoiceVolume());
-}
 
 }  // namespace Sound

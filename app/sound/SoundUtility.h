@@ -3,16 +3,26 @@
 // sound: music switched with a fade on two alternating players, system and battle effects kept
 // as named groups, voices, and the three volume settings. A clip that is not loaded plays
 // nothing; nothing here raises an error for a missing entry.
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/sound/AudioPlayer.h"
+#include "app/sound/IAudioClipLoader.h"
 #include "app/sound/PlayerID.h"
-#include "data/records/OptionRecord.h"
 #include "engine/AudioClip.h"
 #include "engine/SceneObject.h"
 
 namespace Sound {
+
+// What the front end reads of the player's option values: the three volumes, from 0 to 1.
+template <class T>
+concept VolumeOptions = requires(const T& options) {
+  { options.BGMVolume() } -> std::convertible_to<float>;
+  { options.SEVolume() } -> std::convertible_to<float>;
+  { options.VoiceVolume() } -> std::convertible_to<float>;
+};
 
 class SoundUtility {
  public:
@@ -26,9 +36,15 @@ class SoundUtility {
 
   using PlayMode = BaseSystem::Audio::AudioPlayer::PlayMode;
 
-  // Boot: adds the audio manager to `host` with the bundle clip loader, applies the option
-  // volumes and installs the system sound effects for the screens that play them.
-  static void Install(engine::SceneObject* host, const data::record::OptionRecord::RecordData& options);
+  // Boot: adds the audio manager to `host` with the clip loader (a null one keeps the loader the
+  // manager has), applies the option volumes and installs the system sound effects for the
+  // screens that play them.
+  static void Install(engine::SceneObject* host, const VolumeOptions auto& options,
+                      std::shared_ptr<BaseSystem::Audio::IAudioClipLoader> clips = nullptr) {
+    InstallManager(host, std::move(clips));
+    SetVolumes(options);
+    InstallSystemSounds();
+  }
 
   // --- music ----------------------------------------------------------------------------------
   // The track that was last started is left playing, unrestarted.
@@ -55,9 +71,15 @@ class SoundUtility {
   static void SetSEVolume(float volume);
   static void SetVoiceVolume(float volume);
   // The three volumes of the option values.
-  static void SetVolumes(const data::record::OptionRecord::RecordData& options);
+  static void SetVolumes(const VolumeOptions auto& options) {
+    SetBGMVolume(options.BGMVolume());
+    SetSEVolume(options.SEVolume());
+    SetVoiceVolume(options.VoiceVolume());
+  }
 
  private:
+  static void InstallManager(engine::SceneObject* host, std::shared_ptr<BaseSystem::Audio::IAudioClipLoader> clips);
+  static void InstallSystemSounds();
   static bool PlaySE(const std::string& group, const std::string& clipName, PlayerID playerID,
                      bool canPlayDuplicatedOnFrame);
   static void PlayBgmCore(const std::string& bgmName, engine::AudioClip* clip, PlayMode mode);

@@ -8,7 +8,6 @@
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
 #include "platform/text/MessagePackStrings.h"
-#include "ui/MappedText.h"
 
 namespace app {
 namespace {
@@ -47,7 +46,7 @@ void GameTextManager::LoadTextDataFromResources(LanguageCode code) {
     if (_id->size() != paired) engine::Debug::LogWarning("GameTextManager: repeated labels in the built-in table");
     _texts = std::move(*texts);
   }
-  BaseSystem::UI::MappedText::SetEngine(this);
+  TextServices::SetMapper(this);
 }
 
 void GameTextManager::LoadTextDataFromAssetBundle(LanguageCode code, std::function<void()> callback) {
@@ -156,7 +155,7 @@ std::string GameTextManager::GetFormattedString(std::string_view key,
 
 void GameTextManager::OnDestroy() {
   ComponentSingleton::OnDestroy();
-  if (BaseSystem::UI::MappedText::engine() == this) BaseSystem::UI::MappedText::SetEngine(nullptr);
+  if (TextServices::Mapper() == this) TextServices::SetMapper(nullptr);
 }
 
 }  // namespace app

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/text/GameTextDef.h"
+#include "app/text/ITextMapper.h"
 #include "foundation/behaviours/ComponentSingleton.h"
 #include "platform/text/CompositeFormat.h"
-#include "ui/ITextMapper.h"
 
 namespace engine {
 class TextAsset;

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "app/text/GameTextManager.h"
+#include "app/text/ID2Text.h"
 #include "app/text/TextServices.h"
 #include "platform/text/CompositeFormat.h"
-#include "ui/ID2Text.h"
 
 namespace Utility {
 namespace {

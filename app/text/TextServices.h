@@ -8,6 +8,7 @@
 #include "app/text/IMasterTextSource.h"
 #include "app/text/IPlayerTextSource.h"
 #include "app/text/ITextBundleLoader.h"
+#include "app/text/ITextMapper.h"
 
 namespace app {
 
@@ -19,6 +20,10 @@ class TextServices {
   static void SetMaster(std::shared_ptr<IMasterTextSource> master);
   static const IPlayerTextSource* Player();
   static void SetPlayer(std::shared_ptr<IPlayerTextSource> player);
+  // The mapper of the screens' mapped texts; not owned: the text manager installs itself and
+  // takes itself out when destroyed.
+  static BaseSystem::UI::ITextMapper* Mapper();
+  static void SetMapper(BaseSystem::UI::ITextMapper* mapper);
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/ISignedInUser.h"
 #include "app/ServiceSlot.h"
 #include "app/TimeManager.h"
+#include "app/text/ID2Text.h"
 #include "app/text/NameUtility.h"
 #include "data/records/RecordBanker.h"
 #include "engine/World.h"
@@ -38,7 +39,6 @@
 #include "net/player/UserPlayerAssets.h"
 #include "net/services/NetServices.h"
 #include "platform/text/CompositeFormat.h"
-#include "ui/ID2Text.h"
 
 namespace Ostrel::Network {
 

@@ -106,6 +106,26 @@ TEST_F(InputBlockingTest, ForceResetClearsEveryLockAndOldExpiriesLeaveNewLocksAl
   EXPECT_FALSE(InputController::IsLocked(a));
 }
 
+// The module installs itself for the block: the latest one is switched, and once it is gone
+// only the counter moves and taps go through unlocked.
+TEST_F(InputBlockingTest, TheLatestLiveModuleIsTheOneSwitched) {
+  ExtendedInputModule* newer = engine::SceneObject::Create("Newer")->AddComponent<ExtendedInputModule>();
+  InputController::Disable();
+  EXPECT_FALSE(newer->Enabled());
+  EXPECT_TRUE(module->Enabled());
+  engine::SceneObject* button = engine::SceneObject::Create("Button");
+  EXPECT_TRUE(InputController::Lock(button));
+  EXPECT_TRUE(InputController::IsLocked(button));
+
+  engine::DestroyImmediate(newer->GetSceneObject());
+  InputController::Enable();
+  EXPECT_TRUE(InputController::IsEnable());
+  EXPECT_TRUE(module->Enabled());
+  engine::SceneObject* other = engine::SceneObject::Create("Other");
+  EXPECT_TRUE(InputController::Lock(other));
+  EXPECT_FALSE(InputController::IsLocked(other));
+}
+
 class TouchBlockerTest : public InputBlockingTest {
  protected:
   void SetUp() override {

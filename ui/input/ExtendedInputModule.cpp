@@ -1,5 +1,6 @@
 #include "ui/input/ExtendedInputModule.h"
 
+#include "app/ServiceSlot.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -34,10 +35,15 @@ engine::Ref<ExtendedInputModule>& Instance() {
 ExtendedInputModule* ExtendedInputModule::instance() { return Instance().Get(); }
 bool ExtendedInputModule::isExist() { return static_cast<bool>(Instance()); }
 
-void ExtendedInputModule::Awake() { Instance() = this; }
+// The latest module is also the one the input block switches.
+void ExtendedInputModule::Awake() {
+  Instance() = this;
+  app::ServiceSlot<app::IInputModule>::Set(this, this);
+}
 
 void ExtendedInputModule::OnDestroy() {
   if (Instance().Get() == this) Instance().Reset();
+  if (app::ServiceSlot<app::IInputModule>::Get() == this) app::ServiceSlot<app::IInputModule>::Clear();
 }
 
 // --- module slot ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/IInputModule.h"
 #include "engine/math/Vector2.h"
 #include "ui/input/ExtendedPointerModule.h"
 
@@ -13,7 +14,7 @@ namespace BaseSystem::CustomEvents {
 // unscaled seconds. One hold state serves every pointer.
 //
 // Nothing at all is processed while the component is disabled (input blocking).
-class ExtendedInputModule : public ExtendedPointerModule {
+class ExtendedInputModule : public ExtendedPointerModule, public app::IInputModule {
  public:
   float longPressTime = 0.5F;
   float flickTime = 0.2F;
@@ -22,6 +23,9 @@ class ExtendedInputModule : public ExtendedPointerModule {
 
   static ExtendedInputModule* instance();
   static bool isExist();
+
+  void SetInputEnabled(bool enabled) override { SetEnabled(enabled); }
+  engine::Behaviour* RoutineHost() override { return this; }
 
   const std::string& horizontalAxis() const { return m_HorizontalAxis; }
   void SetHorizontalAxis(std::string v) { m_HorizontalAxis = std::move(v); }

@@ -1,4 +1,4 @@
-#include "app/sound/AudioClipLoader.h"
+#include "data/assetbundles/AudioClipLoader.h"
 
 #include "data/assetbundles/AssetBundleManager.h"
 

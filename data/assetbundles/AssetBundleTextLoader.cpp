@@ -1,4 +1,4 @@
-#include "app/text/AssetBundleTextLoader.h"
+#include "data/assetbundles/AssetBundleTextLoader.h"
 
 #include "data/assetbundles/AssetBundleManager.h"
 

@@ -1,4 +1,4 @@
-#include "ui/ID2Text.h"
+#include "app/text/ID2Text.h"
 
 #include "app/GameDefine.h"
 #include "app/text/GameTextManager.h"

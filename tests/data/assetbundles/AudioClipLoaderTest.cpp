@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/sound/AudioClipLoader.h"
 #include "app/sound/SoundUtility.h"
 #include "data/assetbundles/AssetBundleManager.h"
+#include "data/assetbundles/AudioClipLoader.h"
 #include "engine/Application.h"
 #include "tests/app/sound/SoundTestSupport.h"
 #include "tests/support/AudioFiles.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/text/GameTextManager.h"
+#include "app/text/ID2Text.h"
 #include "tests/support/EngineTest.h"
-#include "ui/ID2Text.h"
 
 namespace {
 
