@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/Fields.h"
-#include "battle/flow/ResonanceEffectData.h"
-#include "battle/flow/SkillData.h"
+#include "data/battle/ResonanceEffectData.h"
+#include "data/battle/SkillData.h"
 #include "net/models/EntityUserBuddy.h"
 #include "net/models/EntityUserCharacter.h"
 #include "net/models/EntityUserWeapon.h"

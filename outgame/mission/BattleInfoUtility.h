@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/GameDefine.h"
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 
 namespace Ostrel::Network::Models {
 class EntityMemberMonster;
