@@ -1,7 +1,7 @@
 #include "data/master/CharacterStatusData.h"
 
 #include "data/master/MasterData.h"
-#include "outgame/mission/BattleInfoUtility.h"
+#include "battle/flow/BattleInfoUtility.h"
 
 namespace Master {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "outgame/mission/BattleInfoUtility.h"
+#include "battle/flow/BattleInfoUtility.h"
 
 namespace Master {
 
