@@ -1,4 +1,4 @@
-#include "data/master/CharacterStatusData.h"
+#include "net/player/CharacterStatusData.h"
 
 #include "data/battle/GameValue.h"
 #include "data/master/MasterData.h"
