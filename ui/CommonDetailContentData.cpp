@@ -5,6 +5,7 @@
 #include "app/ServiceSlot.h"
 #include "app/text/NameUtility.h"
 #include "data/master/MasterData.h"
+#include "net/player/EntityUserFactory.h"
 #include "ui/MasterLookup.h"
 #include "platform/text/DateTimeFormat.h"
 #include "ui/IGrowthParameterTables.h"
@@ -84,7 +85,7 @@ void CommonDetailContentData::AddFixedWeaponBase(const Master::mst_characters& r
   if (row.fixed_equip_weapon_id == 0) return;
   const auto weapon = ui::FindRow(MasterData::Weapons(), row.fixed_equip_weapon_id);
   if (!weapon) return;
-  AddWeaponStats(weapon->CreateEntityUserWeapon(1, 0, false));
+  AddWeaponStats(Ostrel::Network::Models::CreateEntityUserWeapon(*weapon, 1, 0, false));
 }
 
 CommonDetailContentData::CommonDetailContentData(const EntityUserCharacter* data) {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/GameDefine.h"
-#include "battle/actors/ActorParameterType.h"
-#include "battle/flow/ResonanceEffectData.h"
+#include "data/battle/ActorParameterType.h"
+#include "data/battle/ResonanceEffectData.h"
 #include "engine/Routine.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/behaviours/ComponentSingleton.h"

@@ -10,13 +10,13 @@
 
 #include "app/GameDefine.h"
 #include "battle/actors/ActorBehaviour.h"
-#include "battle/actors/ActorType.h"
+#include "data/battle/ActorType.h"
 #include "battle/actors/AttackInfo.h"
 #include "battle/actors/HealInfo.h"
 #include "battle/actors/HitInfo.h"
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 #include "battle/flow/BattleAssetsFwd.h"
-#include "battle/flow/SkillData.h"
+#include "data/battle/SkillData.h"
 #include "engine/math/Vector3.h"
 
 namespace Battle {

@@ -7,7 +7,7 @@
 
 #include "battle/actors/ActorBehaviour.h"
 #include "battle/actors/MotionState.h"
-#include "battle/flow/WeaponForm.h"
+#include "data/battle/WeaponForm.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 

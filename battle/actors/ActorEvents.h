@@ -3,14 +3,14 @@
 // presentation tell each other what happened to the actor.
 #include <cstdint>
 
-#include "battle/actors/ActorParameterType.h"
+#include "data/battle/ActorParameterType.h"
 #include "battle/actors/AttackInfo.h"
 #include "battle/actors/HealInfo.h"
 #include "battle/actors/HitInfo.h"
 #include "battle/actors/ListenerEvent.h"
 #include "battle/actors/ParameterEffectInfo.h"
 #include "battle/actors/StatusAilmentEffectInfo.h"
-#include "battle/flow/WeaponForm.h"
+#include "data/battle/WeaponForm.h"
 #include "engine/Behaviour.h"
 
 namespace Battle {

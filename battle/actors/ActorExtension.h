@@ -1,6 +1,6 @@
 #pragma once
 // Tests on actor kinds and horizontal-plane look-at helpers.
-#include "battle/actors/ActorType.h"
+#include "data/battle/ActorType.h"
 #include "engine/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/actors/Actor.h"
-#include "battle/actors/ActorType.h"
+#include "data/battle/ActorType.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
 #include "platform/reactive/ReactiveProperty.h"
 

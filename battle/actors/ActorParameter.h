@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "battle/actors/ActorParameterOperator.h"
-#include "battle/actors/ActorParameterType.h"
+#include "data/battle/ActorParameterType.h"
 #include "battle/actors/ReusingOrderedMap.h"
 
 namespace Battle::Skill {

@@ -9,7 +9,7 @@
 
 #include "battle/actors/ActorParameterGroups.h"
 #include "battle/actors/PassiveSkillUpParameters.h"
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 
 namespace Battle {
 

@@ -18,7 +18,7 @@
 #include "battle/actors/SpecialState.h"
 #include "battle/actors/StatusAilmentEffectInfo.h"
 #include "battle/actors/StatusAilments.h"
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 #include "battle/skill/ActorSkillEffectContainer.h"
 #include "battle/skill/PassiveSkillEffectContainer.h"
 #include "platform/reactive/ReactiveProperty.h"

@@ -6,7 +6,7 @@
 #include "app/GameDefine.h"
 #include "battle/flow/HitStopMode.h"
 #include "battle/flow/SystemParameterDefineData.h"
-#include "battle/flow/WeaponForm.h"
+#include "data/battle/WeaponForm.h"
 #include "engine/Object.h"
 
 namespace Battle {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/GameDefine.h"
-#include "battle/actors/ActorParameterType.h"
+#include "data/battle/ActorParameterType.h"
 #include "battle/actors/AttackInfo.h"
 #include "battle/actors/HealInfo.h"
 #include "battle/actors/StatusAilments.h"

@@ -7,7 +7,7 @@
 
 #include "app/ServiceSlot.h"
 #include "battle/actors/AttackInfo.h"
-#include "battle/flow/WeaponForm.h"
+#include "data/battle/WeaponForm.h"
 
 namespace Battle {
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/ServiceSlot.h"
-#include "battle/flow/SkillData.h"
+#include "data/battle/SkillData.h"
 
 namespace Battle {
 

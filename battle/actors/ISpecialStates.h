@@ -1,7 +1,7 @@
 #pragma once
 // The special-state components of an actor as the actor and its status set them up again;
 // both re-register their hooks on every set-up, so they take the old ones off first.
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 
 namespace Battle {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "battle/actors/ActorParameterType.h"
-#include "battle/flow/ResonanceEffectData.h"
+#include "data/battle/ActorParameterType.h"
+#include "data/battle/ResonanceEffectData.h"
 
 namespace Battle {
 

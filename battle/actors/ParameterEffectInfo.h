@@ -1,7 +1,7 @@
 #pragma once
 // The announcement of a parameter effect placed on or taken off an actor. Created empty; the
 // actor status fills it in.
-#include "battle/actors/ActorParameterType.h"
+#include "data/battle/ActorParameterType.h"
 #include "engine/Object.h"
 
 namespace Battle {

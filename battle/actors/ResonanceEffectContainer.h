@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/GameDefine.h"
-#include "battle/flow/ActorData.h"
-#include "battle/flow/ResonanceEffectData.h"
+#include "data/battle/ActorData.h"
+#include "data/battle/ResonanceEffectData.h"
 #include "engine/Object.h"
 
 namespace Battle {

@@ -6,7 +6,7 @@
 
 #include "battle/actors/IObservableSkillStatus.h"
 #include "battle/actors/IReadOnlySkillStatus.h"
-#include "battle/flow/SkillData.h"
+#include "data/battle/SkillData.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace Battle {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 #include "battle/flow/BattleAssetsFwd.h"
 
 namespace Battle {

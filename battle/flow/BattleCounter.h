@@ -8,7 +8,7 @@
 
 #include "battle/flow/BattleInfo.h"
 #include "battle/flow/ResultDetail.h"
-#include "battle/flow/SkillData.h"
+#include "data/battle/SkillData.h"
 
 namespace Battle {
 

@@ -4,7 +4,7 @@
 #include "battle/actors/ActorFactory.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/IActorDeathPresentation.h"
-#include "battle/actors/ActorType.h"
+#include "data/battle/ActorType.h"
 #include "battle/flow/BattleCounter.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleTime.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/flow/SkillData.h"
+#include "data/battle/SkillData.h"
 
 namespace Battle {
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <type_traits>
 
-#include "battle/actors/ActorType.h"
+#include "data/battle/ActorType.h"
 #include "battle/actors/StatusAilments.h"
 
 namespace Battle {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/ServiceSlot.h"
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 #include "battle/flow/BattleAssetsFwd.h"
 #include "engine/Routine.h"
 

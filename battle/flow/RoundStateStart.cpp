@@ -8,7 +8,7 @@
 #include "battle/actors/ActorAnimation.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorManager.h"
-#include "battle/actors/ActorType.h"
+#include "data/battle/ActorType.h"
 #include "battle/actors/IActorDeathPresentation.h"
 #include "battle/actors/IActorPresentation.h"
 #include "battle/actors/MotionState.h"

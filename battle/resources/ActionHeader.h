@@ -2,7 +2,7 @@
 // An action script as far as the resources reach into it: the effect templates it spawns, the
 // clips of its motion events and the weapon form it plays in. The timed events themselves belong
 // to the presentation.
-#include "battle/flow/WeaponForm.h"
+#include "data/battle/WeaponForm.h"
 #include "battle/resources/MotionEventArgs.h"
 #include "engine/Object.h"
 #include "engine/RefList.h"

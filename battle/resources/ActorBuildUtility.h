@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "battle/flow/WeaponForm.h"
+#include "data/battle/WeaponForm.h"
 #include "battle/resources/ActionHeader.h"
 #include "battle/resources/ActorModelRecipe.h"
 #include "battle/resources/ActorWeapon.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/WeaponForm.h"
+#include "data/battle/WeaponForm.h"
 #include "battle/resources/ActorModel.h"
 #include "battle/resources/BattleObjectRecipe.h"
 #include "battle/resources/ModelBodyData.h"

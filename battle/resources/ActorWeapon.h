@@ -4,7 +4,7 @@
 // belongs to the presentation.
 #include <memory>
 
-#include "battle/flow/WeaponForm.h"
+#include "data/battle/WeaponForm.h"
 #include "battle/resources/ActionHeader.h"
 #include "battle/resources/WeaponModel.h"
 #include "battle/resources/WeaponSettings.h"

@@ -2,7 +2,7 @@
 // A whole battle described without the game server: map, party, buddies, rounds and assets.
 #include <memory>
 
-#include "battle/actors/ActorType.h"
+#include "data/battle/ActorType.h"
 #include "battle/flow/BattleInfo.h"
 #include "battle/resources/ActorInfoRecipe.h"
 #include "battle/resources/BattleAssets.h"

@@ -6,7 +6,7 @@
 
 #include "app/sound/AudioManager.h"
 #include "battle/actors/ActorExtension.h"
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 #include "battle/flow/BuddyData.h"
 #include "battle/presentation/IEffectManager.h"
 #include "battle/presentation/PerformanceSettings.h"

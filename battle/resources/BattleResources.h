@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "flow/StartupInitializer.h"
-#include "battle/actors/ActorParameterType.h"
+#include "data/battle/ActorParameterType.h"
 #include "battle/actors/StatusAilments.h"
-#include "battle/flow/SkillData.h"
-#include "battle/flow/WeaponData.h"
+#include "data/battle/SkillData.h"
+#include "data/battle/WeaponData.h"
 #include "battle/resources/SoulbrandType.h"
 #include "data/assetbundles/AssetBundleLabelInfo.h"
 #include "data/assetbundles/AssetBundleManager.h"

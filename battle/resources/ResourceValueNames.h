@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/GameDefine.h"
-#include "battle/flow/SkillData.h"
-#include "battle/flow/WeaponData.h"
-#include "battle/flow/WeaponForm.h"
+#include "data/battle/SkillData.h"
+#include "data/battle/WeaponData.h"
+#include "data/battle/WeaponForm.h"
 
 namespace Battle::ResourceValueNames {
 

@@ -2,7 +2,7 @@
 // A weapon shown on its own outside battles, in one form.
 #include <memory>
 
-#include "battle/flow/WeaponForm.h"
+#include "data/battle/WeaponForm.h"
 #include "battle/resources/WeaponModel.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "battle/flow/WeaponForm.h"
+#include "data/battle/WeaponForm.h"
 #include "battle/resources/SimpleWeapon.h"
 #include "battle/resources/SoulbrandType.h"
 #include "battle/resources/WeaponMeshData.h"

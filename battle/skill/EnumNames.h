@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/GameDefine.h"
-#include "battle/actors/ActorParameterType.h"
+#include "data/battle/ActorParameterType.h"
 #include "battle/actors/SpecialState.h"
 #include "battle/actors/StatusAilments.h"
 #include "battle/turn/TurnActionOrder.h"

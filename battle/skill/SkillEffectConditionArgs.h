@@ -2,7 +2,7 @@
 // The kind and arguments of one condition of a recipe.
 #include <string>
 
-#include "battle/actors/ActorParameterType.h"
+#include "data/battle/ActorParameterType.h"
 #include "battle/skill/Expressions.h"
 #include "battle/skill/SkillKinds.h"
 

@@ -2,7 +2,7 @@
 // The kind and arguments of one skill target of a recipe.
 #include <cstdint>
 
-#include "battle/actors/ActorParameterType.h"
+#include "data/battle/ActorParameterType.h"
 #include "battle/actors/StatusAilments.h"
 #include "battle/skill/SkillKinds.h"
 

@@ -2,7 +2,7 @@
 // Priorities of the actions within a phase and the skill lookup of the planners.
 #include <cstdint>
 
-#include "battle/flow/SkillData.h"
+#include "data/battle/SkillData.h"
 
 namespace Battle {
 

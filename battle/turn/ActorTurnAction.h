@@ -7,7 +7,7 @@
 
 #include "battle/actors/ActorBehaviour.h"
 #include "battle/actors/ListenerEvent.h"
-#include "battle/flow/SkillData.h"
+#include "data/battle/SkillData.h"
 #include "battle/turn/TurnAction.h"
 
 namespace Battle {

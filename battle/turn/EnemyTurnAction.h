@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/actors/SpecialState.h"
-#include "battle/flow/SkillData.h"
+#include "data/battle/SkillData.h"
 #include "battle/turn/ActorTurnAction.h"
 #include "battle/turn/TurnActionOrder.h"
 #include "engine/Object.h"

@@ -8,7 +8,7 @@
 #include "battle/actors/IObservableSkillStatus.h"
 #include "battle/actors/SkillStatus.h"
 #include "battle/flow/BattleAssetsFwd.h"
-#include "battle/flow/SkillData.h"
+#include "data/battle/SkillData.h"
 #include "engine/Object.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
 

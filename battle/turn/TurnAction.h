@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/SkillData.h"
+#include "data/battle/SkillData.h"
 #include "battle/turn/TurnActionOrder.h"
 #include "engine/Object.h"
 #include "platform/reactive/ReactiveProperty.h"

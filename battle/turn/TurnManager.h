@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/flow/SkillData.h"
+#include "data/battle/SkillData.h"
 #include "battle/turn/ITurnManager.h"
 #include "battle/turn/TurnActionOrder.h"
 #include "battle/turn/TurnSequence.h"

@@ -2,17 +2,12 @@
 
 #include <cstdio>
 
-#include "app/GameDefine.h"
 #include "app/text/GameTextManager.h"
 #include "data/master/MasterData.h"
 #include "engine/Debug.h"
 
 namespace Master {
 namespace {
-
-using Ostrel::Network::Models::EntityUserBuddy;
-using Ostrel::Network::Models::EntityUserCharacter;
-using Ostrel::Network::Models::EntityUserWeapon;
 
 // The text of a label, or the label itself while no texts are loaded.
 std::string Text(const std::string& label) {
@@ -27,65 +22,7 @@ std::string Label(const char* format, A... values) {
   return buffer;
 }
 
-int32_t Stat(int32_t base, int32_t increment, int32_t level) { return base + increment * (level - 1); }
-
-// Records at their limit show the full marker.
-template <class Record>
-void MarkMax(Record& r) {
-  if (r.level == r.level_limit) r.exp = r.exp_limit = 999;
-}
-
 }  // namespace
-
-EntityUserBuddy mst_buddies::CreateEntityUserBuddy(int32_t level, int32_t skillLevel) const {
-  EntityUserBuddy r;
-  r.mst_buddy_id = id;
-  r.level = level;
-  r.level_limit = 10 * rarity + 10;
-  MarkMax(r);
-  r.skill_level = skillLevel;
-  r.skill_level_limit = skill_level_limit;
-  r.vitality = Stat(base_vitality, increment_vitality, level);
-  r.attack = Stat(base_attack, increment_attack, level);
-  r.defense = Stat(base_defense, increment_defense, level);
-  return r;
-}
-
-EntityUserCharacter mst_characters::CreateEntityUserCharacter(int32_t level, int32_t grow) const {
-  EntityUserCharacter r;
-  const int32_t bonus = GameDefine::SYSTEM::CharacterGrowUpLevel(grow);
-  r.mst_character_id = id;
-  r.gender = gender;
-  r.level = level + bonus;
-  r.level_limit = 10 * rarity + 10 + bonus;
-  MarkMax(r);
-  r.grow_rank = 4;
-  r.grow_rank_limit = 4;
-  r.vitality = Stat(base_vitality, increment_vitality, r.level);
-  r.attack = Stat(base_attack, increment_attack, r.level);
-  r.defense = Stat(base_defense, increment_defense, r.level);
-  if (const auto& weapons = MasterData::Weapons()) {
-    if (auto it = weapons->find(fixed_equip_weapon_id); it != weapons->end() && it->second)
-      r.fixed_equip_weapon = std::make_shared<EntityUserWeapon>(it->second->CreateEntityUserWeapon(1, 0, false));
-  }
-  return r;
-}
-
-EntityUserWeapon mst_weapons::CreateEntityUserWeapon(int32_t level, int32_t growLevel, bool isMax) const {
-  EntityUserWeapon r;
-  r.mst_weapon_id = id;
-  r.level = isMax ? level + 10 * growLevel : level;
-  r.level_limit = 10 * growLevel + 10 * rarity() + 10;
-  MarkMax(r);
-  r.passive_skill_level = 10;
-  r.grow_level = growLevel;
-  r.grow_level_limit = 4;
-  // Stats stand for the given level even when isMax raises the stored one.
-  r.vitality = Stat(base_vitality(), increment_vitality(), level);
-  r.attack = Stat(base_attack(), increment_attack(), level);
-  r.defense = Stat(base_defense(), increment_defense(), level);
-  return r;
-}
 
 const mst_weapon_groups* mst_weapons::groups() const {
   if (!groupResolved_) {

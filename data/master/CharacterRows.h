@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "platform/Fields.h"
-#include "battle/flow/ResonanceEffectData.h"
-#include "battle/flow/SkillData.h"
-#include "net/models/EntityUserBuddy.h"
-#include "net/models/EntityUserCharacter.h"
-#include "net/models/EntityUserWeapon.h"
+#include "data/battle/ResonanceEffectData.h"
+#include "data/battle/SkillData.h"
 
 namespace Master {
 
@@ -101,8 +98,6 @@ struct mst_characters {
   int32_t fixed_equip_weapon_id = 0;
   std::string opened_at;
   std::string voice_clip;
-  
-  Ostrel::Network::Models::EntityUserCharacter CreateEntityUserCharacter(int32_t level, int32_t grow) const;
 
   static constexpr auto Fields() {
     using R = mst_characters;
@@ -177,8 +172,6 @@ struct mst_buddies {
   std::string voice_clip;
   int32_t physics_element_type = 0;
   int32_t element_type = 0;
-  
-  Ostrel::Network::Models::EntityUserBuddy CreateEntityUserBuddy(int32_t level, int32_t skillLevel) const;
 
   static constexpr auto Fields() {
     using R = mst_buddies;
@@ -216,8 +209,6 @@ struct mst_weapons {
   int32_t max_effect_level2 = 0;
   
   enum class WeaponPassiveSkillSlot : int32_t { Slot_1 = 0, Slot_2 = 1 };
-  
-  Ostrel::Network::Models::EntityUserWeapon CreateEntityUserWeapon(int32_t level, int32_t grow_level, bool isMax) const;
   
   // The weapon group, looked up on first use; forgotten at every store rebuild.
   const mst_weapon_groups* groups() const;

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
-#include "outgame/mission/BattleInfoUtility.h"
+#include "data/battle/GameValue.h"
 
 namespace Master {
 
 Battle::ActorData::ParameterData mst_monsters::CreateMonsterParameterData(int32_t level) const {
-  using Outgame::BattleInfoUtility;
   const int32_t n = level - 1;
   Battle::ActorData::ParameterData p;
-  p.hp = BattleInfoUtility::ToGameValue(vitality + increment_vitality * n);
-  p.attack = BattleInfoUtility::ToGameValue(attack + increment_attack * n);
-  p.defense = BattleInfoUtility::ToGameValue(defense + increment_defense * n);
-  p.criticalPower = BattleInfoUtility::ToGameValuef(critical_pow);
-  p.criticalRate = BattleInfoUtility::ToGameValuef(critical_rate);
+  p.hp = Battle::ToGameValue(vitality + increment_vitality * n);
+  p.attack = Battle::ToGameValue(attack + increment_attack * n);
+  p.defense = Battle::ToGameValue(defense + increment_defense * n);
+  p.criticalPower = Battle::ToGameValuef(critical_pow);
+  p.criticalRate = Battle::ToGameValuef(critical_rate);
   p.resistFire = resist_fire;
   p.resistIce = resist_ice;
   p.resistThunder = resist_thunder;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Fields.h"
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 
 namespace Master {
 

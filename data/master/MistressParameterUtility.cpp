@@ -3,7 +3,6 @@
 #include "engine/Resources.h"
 #include "engine/RuntimeInitialize.h"
 #include "engine/World.h"
-#include "net/models/EntityUserWeapon.h"
 
 namespace Ostrel::Param {
 namespace {
@@ -75,13 +74,13 @@ int32_t MistressParameterUtility::GetSoulbrandExpRequiredForLevel(int32_t level)
   return p && level >= 1 ? At(p->soulbrandNextLevelExp, int64_t{level} - 1) : 0;
 }
 
-int32_t MistressParameterUtility::GetSoulbrandExpRequiredForLevel(const Network::Models::EntityUserWeapon& weapon,
+int32_t MistressParameterUtility::GetSoulbrandExpRequiredForLevel(int32_t weaponLevel, int32_t weaponExp,
                                                                   int32_t level) {
-  if (weapon.level >= level) return 0;
+  if (weaponLevel >= level) return 0;
   const MistressParameter* p = param();
   if (!p) return 0;
-  const int32_t needed = Sum(p->soulbrandNextLevelExp, int64_t{weapon.level} - 1, int64_t{level} - weapon.level);
-  return static_cast<int32_t>(int64_t{needed} - weapon.exp);
+  const int32_t needed = Sum(p->soulbrandNextLevelExp, int64_t{weaponLevel} - 1, int64_t{level} - weaponLevel);
+  return static_cast<int32_t>(int64_t{needed} - weaponExp);
 }
 
 int32_t MistressParameterUtility::CalcRequiredExpToLevel(int32_t fromLevel, int32_t toLevel,

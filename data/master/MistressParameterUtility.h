@@ -10,10 +10,6 @@
 #include "data/master/MistressParameter.h"
 #include "engine/Object.h"
 
-namespace Ostrel::Network::Models {
-class EntityUserWeapon;
-}
-
 namespace Ostrel::Param {
 
 class MistressParameterUtility {
@@ -30,8 +26,8 @@ class MistressParameterUtility {
   static int32_t GetCharacterExpRequiredForLevel(int32_t level);
   static int32_t GetBuddyExpRequiredForLevel(int32_t level);
   static int32_t GetSoulbrandExpRequiredForLevel(int32_t level);
-  // Experience the weapon still misses to reach `level`.
-  static int32_t GetSoulbrandExpRequiredForLevel(const Network::Models::EntityUserWeapon& weapon, int32_t level);
+  // Experience a weapon at weaponLevel holding weaponExp still misses to reach `level`.
+  static int32_t GetSoulbrandExpRequiredForLevel(int32_t weaponLevel, int32_t weaponExp, int32_t level);
   // The next-level entries of the levels passed from fromLevel to toLevel; entries past the end
   // of the table count as missing.
   static int32_t CalcRequiredExpToLevel(int32_t fromLevel, int32_t toLevel, const std::vector<int32_t>& table);

@@ -4,6 +4,7 @@
 
 #include "app/GameDefine.h"
 #include "data/master/MasterData.h"
+#include "net/player/EntityUserFactory.h"
 #include "net/player/User.h"
 
 namespace Ostrel::Network::Models {
@@ -23,7 +24,7 @@ std::optional<EntityUserWeapon> FixedWeapon(int32_t mstCharacterId) {
   const auto& weapons = MasterData::Weapons();
   const auto weapon = weapons ? weapons->Get(row->fixed_equip_weapon_id) : nullptr;
   if (!weapon) return std::nullopt;
-  return weapon->CreateEntityUserWeapon(1, 0, false);
+  return CreateEntityUserWeapon(*weapon, 1, 0, false);
 }
 
 template <class Stat>

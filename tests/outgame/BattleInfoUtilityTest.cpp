@@ -6,7 +6,7 @@
 #include "data/master/MasterData.h"
 #include "data/master/MasterGroups.h"
 #include "net/models/EntityMemberMonster.h"
-#include "outgame/mission/BattleInfoUtility.h"
+#include "battle/flow/BattleInfoUtility.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

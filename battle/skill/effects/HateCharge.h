@@ -1,6 +1,6 @@
 #pragma once
 // Raises the target's hate by the value times the weight; a rate value is used as it stands.
-#include "battle/actors/ActorParameterType.h"
+#include "data/battle/ActorParameterType.h"
 #include "battle/skill/ActorSkillEffect.h"
 #include "battle/skill/SkillKinds.h"
 

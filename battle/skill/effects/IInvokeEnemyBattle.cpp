@@ -2,7 +2,7 @@
 
 #include "battle/resources/BattleResources.h"
 #include "data/master/MasterData.h"
-#include "outgame/mission/BattleInfoUtility.h"
+#include "battle/flow/BattleInfoUtility.h"
 
 namespace Battle::Skill::Effects {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/ServiceSlot.h"
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 #include "battle/flow/ActorInfo.h"
 #include "engine/Routine.h"
 #include "engine/math/Vector3.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Changes one actor parameter: a buff or debuff for the life of the effect, or a permanent base
 // change. The target's parameter keeps the change as an operator keyed by this effect.
-#include "battle/actors/ActorParameterType.h"
+#include "data/battle/ActorParameterType.h"
 #include "battle/skill/ActorSkillEffect.h"
 #include "battle/skill/SkillKinds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Ends buffs, debuffs or both, on one parameter (the latest one) or on every parameter, with a
 // chance.
-#include "battle/actors/ActorParameterType.h"
+#include "data/battle/ActorParameterType.h"
 #include "battle/skill/ActorSkillEffect.h"
 
 namespace Battle::Skill::Effects {

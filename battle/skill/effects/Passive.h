@@ -1,7 +1,7 @@
 #pragma once
 // The effect kind of passive skills: a bonus on the target's passive-skill-up parameter,
 // registered apart from the ordinary effects.
-#include "battle/actors/ActorParameterType.h"
+#include "data/battle/ActorParameterType.h"
 #include "battle/skill/ActorSkillEffect.h"
 
 namespace Battle::Skill::Effects {

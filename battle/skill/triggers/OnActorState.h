@@ -1,6 +1,6 @@
 #pragma once
 // Fires when an actor of the kinds `actorType` comes alive (or dies) anywhere in the battle.
-#include "battle/actors/ActorType.h"
+#include "data/battle/ActorType.h"
 #include "battle/flow/BattleEvents.h"
 #include "battle/skill/ActorSkillEffectTrigger.h"
 #include "battle/skill/triggers/EventLink.h"

@@ -2,7 +2,7 @@
 // Counts the action scripts of the actor that finished or were cancelled (or, with `invoke`,
 // the skills it invoked) and fires at `count`.
 #include "battle/actors/ActorEvents.h"
-#include "battle/flow/SkillData.h"
+#include "data/battle/SkillData.h"
 #include "battle/skill/triggers/CountableSkillEffectTrigger.h"
 #include "battle/skill/triggers/EventLink.h"
 

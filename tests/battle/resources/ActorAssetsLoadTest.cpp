@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 #include "battle/resources/ActionHeader.h"
 #include "battle/resources/ActorAssets.h"
 #include "battle/resources/ActorModelRecipe.h"

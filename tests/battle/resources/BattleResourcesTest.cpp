@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 #include "battle/flow/BuddyData.h"
 #include "battle/resources/ActorAssets.h"
 #include "battle/resources/MapAssets.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 
 namespace battle_test {
 

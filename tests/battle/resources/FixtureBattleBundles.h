@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 #include "battle/flow/BattleInfo.h"
 #include "battle/resources/BattleResources.h"
 #include "data/assetbundles/AssetBundleManager.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/ServiceSlot.h"
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 #include "battle/flow/BattleInfo.h"
 #include "battle/flow/IBattleResourceLoader.h"
 #include "battle/actors/Actor.h"

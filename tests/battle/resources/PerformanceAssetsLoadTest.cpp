@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/sound/AudioManager.h"
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 #include "battle/flow/BattleInfo.h"
 #include "battle/flow/BuddyData.h"
 #include "battle/flow/IBattleResourceLoader.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 #include "battle/resources/BattleResources.h"
 #include "battle/resources/MotionEventArgs.h"
 #include "battle/resources/ResourceValueNames.h"

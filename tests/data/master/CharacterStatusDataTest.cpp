@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/master/CharacterStatusData.h"
+#include "net/player/CharacterStatusData.h"
 #include "data/master/MasterData.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "data/master/MasterData.h"
+#include "net/player/EntityUserFactory.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
 using namespace Master;
+using Ostrel::Network::Models::CreateEntityUserBuddy;
+using Ostrel::Network::Models::CreateEntityUserCharacter;
+using Ostrel::Network::Models::CreateEntityUserWeapon;
 using Battle::SkillCategory;
 using Battle::SkillDivision;
 
@@ -38,7 +42,7 @@ TEST_F(MasterRowsTest, BuddyReachesItsLimitAtTenTimesRarityPlusTen) {
   b.skill_level_limit = 5;
   b.base_vitality = 1000;
   b.increment_vitality = 20;
-  auto max = b.CreateEntityUserBuddy(40, 2);
+  auto max = CreateEntityUserBuddy(b, 40, 2);
   EXPECT_EQ(max.level_limit, 40);
   EXPECT_EQ(max.exp, 999);
   EXPECT_EQ(max.exp_limit, 999);
@@ -46,7 +50,7 @@ TEST_F(MasterRowsTest, BuddyReachesItsLimitAtTenTimesRarityPlusTen) {
   EXPECT_EQ(max.skill_level_limit, 5);
   EXPECT_EQ(max.mst_buddy_id, 8);
   EXPECT_EQ(max.id, "");
-  auto below = b.CreateEntityUserBuddy(39, 2);
+  auto below = CreateEntityUserBuddy(b, 39, 2);
   EXPECT_EQ(below.exp, 0);
   EXPECT_EQ(below.exp_limit, 0);
   EXPECT_EQ(below.vitality, 1000 + 38 * 20);
@@ -61,7 +65,7 @@ TEST_F(MasterRowsTest, CharacterLevelTakesTheGrowthBonusAndItsFixedWeapon) {
   c.base_attack = 100;
   c.increment_attack = 3;
   c.fixed_equip_weapon_id = 300;
-  auto r = c.CreateEntityUserCharacter(50, 4);
+  auto r = CreateEntityUserCharacter(c, 50, 4);
   EXPECT_EQ(r.level, 75);
   EXPECT_EQ(r.level_limit, 75);
   EXPECT_EQ(r.exp, 999);
@@ -72,17 +76,17 @@ TEST_F(MasterRowsTest, CharacterLevelTakesTheGrowthBonusAndItsFixedWeapon) {
   ASSERT_TRUE(r.fixed_equip_weapon);
   EXPECT_EQ(r.fixed_equip_weapon->mst_weapon_id, 300);
   EXPECT_EQ(r.fixed_equip_weapon->level, 1);
-  auto unknownGrow = c.CreateEntityUserCharacter(50, 7);
+  auto unknownGrow = CreateEntityUserCharacter(c, 50, 7);
   EXPECT_EQ(unknownGrow.level, 50);
   EXPECT_EQ(unknownGrow.level_limit, 50);
   c.fixed_equip_weapon_id = 999;
-  EXPECT_FALSE(c.CreateEntityUserCharacter(1, 0).fixed_equip_weapon);
+  EXPECT_FALSE(CreateEntityUserCharacter(c, 1, 0).fixed_equip_weapon);
 }
 
 TEST_F(MasterRowsTest, WeaponAtMaxRaisesTheLevelNotTheStats) {
   SetUpWeapons();
   const auto& w = *MasterData::Weapons()->Get(300);
-  auto max = w.CreateEntityUserWeapon(50, 4, true);
+  auto max = CreateEntityUserWeapon(w, 50, 4, true);
   EXPECT_EQ(max.level, 90);
   EXPECT_EQ(max.level_limit, 90);
   EXPECT_EQ(max.exp, 999);
@@ -91,7 +95,7 @@ TEST_F(MasterRowsTest, WeaponAtMaxRaisesTheLevelNotTheStats) {
   EXPECT_EQ(max.passive_skill_level, 10);
   EXPECT_EQ(max.grow_level, 4);
   EXPECT_EQ(max.grow_level_limit, 4);
-  auto plain = w.CreateEntityUserWeapon(50, 4, false);
+  auto plain = CreateEntityUserWeapon(w, 50, 4, false);
   EXPECT_EQ(plain.level, 50);
   EXPECT_EQ(plain.exp, 0);
 }

@@ -103,10 +103,10 @@ TEST_F(MistressParameterTest, WeaponExperienceStillMissingToALevel) {
   w.level = 3;
   w.exp = 12;
   // Levels 3 and 4 need 30 and 40.
-  EXPECT_EQ(MistressParameterUtility::GetSoulbrandExpRequiredForLevel(w, 5), 30 + 40 - 12);
-  EXPECT_EQ(MistressParameterUtility::GetSoulbrandExpRequiredForLevel(w, 4), 30 - 12);
-  EXPECT_EQ(MistressParameterUtility::GetSoulbrandExpRequiredForLevel(w, 3), 0);
-  EXPECT_EQ(MistressParameterUtility::GetSoulbrandExpRequiredForLevel(w, 1), 0);
+  EXPECT_EQ(MistressParameterUtility::GetSoulbrandExpRequiredForLevel(w.level, w.exp, 5), 30 + 40 - 12);
+  EXPECT_EQ(MistressParameterUtility::GetSoulbrandExpRequiredForLevel(w.level, w.exp, 4), 30 - 12);
+  EXPECT_EQ(MistressParameterUtility::GetSoulbrandExpRequiredForLevel(w.level, w.exp, 3), 0);
+  EXPECT_EQ(MistressParameterUtility::GetSoulbrandExpRequiredForLevel(w.level, w.exp, 1), 0);
 }
 
 TEST_F(MistressParameterTest, ExperiencePerPointByAssetType) {
@@ -162,7 +162,7 @@ TEST_F(MistressParameterTest, EveryLookUpIsEmptyBeforeTheTablesLoad) {
   w.level = 1;
   w.exp = 5;
   EXPECT_EQ(MistressParameterUtility::GetUserRankExpRequiredForLevel(1), 0);
-  EXPECT_EQ(MistressParameterUtility::GetSoulbrandExpRequiredForLevel(w, 3), 0);
+  EXPECT_EQ(MistressParameterUtility::GetSoulbrandExpRequiredForLevel(w.level, w.exp, 3), 0);
   EXPECT_EQ(MistressParameterUtility::GetExpPerFc(CoreAssetType::Buddy), 0);
   EXPECT_FALSE(MistressParameterUtility::GetMaterialsRequiredForAwakening(1, 0));
   EXPECT_EQ(MistressParameterUtility::GetSoulbrandPassiveSkillLevelUpBaseRate(1), 0);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/GameDefine.h"
-#include "battle/actors/ActorType.h"
-#include "battle/flow/ResonanceEffectData.h"
-#include "battle/flow/SkillData.h"
-#include "battle/flow/WeaponData.h"
-#include "battle/flow/WeaponForm.h"
+#include "data/battle/ActorType.h"
+#include "data/battle/ResonanceEffectData.h"
+#include "data/battle/SkillData.h"
+#include "data/battle/WeaponData.h"
+#include "data/battle/WeaponForm.h"
 
 namespace Master {
 struct mst_monsters;

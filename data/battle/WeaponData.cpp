@@ -1,4 +1,4 @@
-#include "battle/flow/WeaponData.h"
+#include "data/battle/WeaponData.h"
 
 #include "data/master/CharacterRows.h"
 

@@ -1,4 +1,4 @@
-#include "battle/flow/ActorData.h"
+#include "data/battle/ActorData.h"
 
 namespace Battle {
 

@@ -1,12 +1,12 @@
-#include "data/master/CharacterStatusData.h"
+#include "net/player/CharacterStatusData.h"
 
+#include "data/battle/GameValue.h"
 #include "data/master/MasterData.h"
-#include "outgame/mission/BattleInfoUtility.h"
 
 namespace Master {
 namespace {
 
-int32_t D(int32_t stored) { return Outgame::BattleInfoUtility::ToGameValue(stored); }
+int32_t D(int32_t stored) { return Battle::ToGameValue(stored); }
 
 void Add(CharacterParameterData& parameter, int32_t CharacterParameterData::*part, int32_t amount) {
   const std::array<int32_t, 2> values{parameter.*part, amount};

@@ -1,4 +1,4 @@
-#include "battle/flow/SkillData.h"
+#include "data/battle/SkillData.h"
 
 namespace Battle {
 

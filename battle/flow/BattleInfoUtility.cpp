@@ -1,4 +1,4 @@
-#include "outgame/mission/BattleInfoUtility.h"
+#include "battle/flow/BattleInfoUtility.h"
 
 #include <algorithm>
 #include <memory>
