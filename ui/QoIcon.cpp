@@ -7,7 +7,7 @@
 #include "outgame/lobby/OutGameManager.h"
 #include "platform/text/CompositeFormat.h"
 #include "ui/IDeckEditorScene.h"
-#include "ui/IPlayerAssets.h"
+#include "net/player/IPlayerAssets.h"
 #include "ui/IQoIconLongTouchHandler.h"
 #include "ui/QoUICommonResources.h"
 
