@@ -29,8 +29,6 @@ StartupInitializer::Sequence& InstalledSequence() {
   return sequence;
 }
 
-engine::ResetHookRegistration resetStatics([] { StartupInitializer::advertisingID.reset(); });
-
 std::shared_ptr<IStartupSteps>& InstalledSteps() {
   static std::shared_ptr<IStartupSteps> steps;
   static engine::ResetHookRegistration reset([] { steps.reset(); });
@@ -38,8 +36,6 @@ std::shared_ptr<IStartupSteps>& InstalledSteps() {
 }
 
 }  // namespace
-
-std::optional<std::string> StartupInitializer::advertisingID;
 
 // Readiness is read from below (GameApp) while this component is the registered one.
 void StartupInitializer::OnInitialize() { ServiceSlot<IStartupReadiness>::Set(this, this); }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AdvertisingID.h"
 #include "app/GameApp.h"
 #include "app/IStartupReadiness.h"
 #include "engine/Routine.h"
@@ -24,8 +25,9 @@ class StartupInitializer : public foundation::ComponentSingleton<StartupInitiali
   // True once the start-up sequence has reached the end of its resource wait.
   bool isReady = false;
   bool IsStartupReady() const override { return isReady; }
-  // The device advertising identifier; empty until it arrives or when tracking is off.
-  static std::optional<std::string> advertisingID;
+  // The device advertising identifier (the app-level holder, which this start-up fills); empty
+  // until it arrives or when tracking is off.
+  static inline std::optional<std::string>& advertisingID = AdvertisingID::value;
 
   void OnAdvertisingIDFetched() {}
 
