@@ -4,6 +4,7 @@
 
 #include "app/ApplicationEnvironment.h"
 #include "app/GameDefine.h"
+#include "app/ServiceSlot.h"
 #include "app/sound/SoundUtility.h"
 #include "app/text/GameTextManager.h"
 #include "data/assetbundles/AssetBundleManager.h"
@@ -28,11 +29,6 @@ StartupInitializer::Sequence& InstalledSequence() {
   return sequence;
 }
 
-engine::ResetHookRegistration resetStatics([] {
-  StartupInitializer::advertisingID.reset();
-  GameApp::isErrorOccured = false;
-});
-
 std::shared_ptr<IStartupSteps>& InstalledSteps() {
   static std::shared_ptr<IStartupSteps> steps;
   static engine::ResetHookRegistration reset([] { steps.reset(); });
@@ -41,12 +37,11 @@ std::shared_ptr<IStartupSteps>& InstalledSteps() {
 
 }  // namespace
 
-std::optional<std::string> StartupInitializer::advertisingID;
-bool GameApp::isErrorOccured = false;
+// Readiness is read from below (GameApp) while this component is the registered one.
+void StartupInitializer::OnInitialize() { ServiceSlot<IStartupReadiness>::Set(this, this); }
 
-bool GameApp::isReady() {
-  StartupInitializer* startup = StartupInitializer::IsExist() ? StartupInitializer::Instance() : nullptr;
-  return startup && startup->isReady;
+void StartupInitializer::OnFinalize() {
+  if (ServiceSlot<IStartupReadiness>::Get() == this) ServiceSlot<IStartupReadiness>::Clear();
 }
 
 void StartupInitializer::SetStartupSequence(Sequence sequence) { InstalledSequence() = std::move(sequence); }

@@ -4,15 +4,18 @@
 #include <optional>
 #include <string>
 
-#include "flow/IStartupSteps.h"
+#include "app/AdvertisingID.h"
+#include "app/GameApp.h"
+#include "app/IStartupReadiness.h"
 #include "engine/Routine.h"
+#include "flow/IStartupSteps.h"
 #include "foundation/behaviours/ComponentSingleton.h"
 
 namespace app {
 
 // The boot component on the persistent start-up object "GameApp": fixes screen and timing
 // once, then runs the start-up sequence that makes the application ready.
-class StartupInitializer : public foundation::ComponentSingleton<StartupInitializer> {
+class StartupInitializer : public foundation::ComponentSingleton<StartupInitializer>, public IStartupReadiness {
  public:
   static constexpr const char* kObjectName = "GameApp";
 
@@ -21,8 +24,10 @@ class StartupInitializer : public foundation::ComponentSingleton<StartupInitiali
 
   // True once the start-up sequence has reached the end of its resource wait.
   bool isReady = false;
-  // The device advertising identifier; empty until it arrives or when tracking is off.
-  static std::optional<std::string> advertisingID;
+  bool IsStartupReady() const override { return isReady; }
+  // The device advertising identifier (the app-level holder, which this start-up fills); empty
+  // until it arrives or when tracking is off.
+  static inline std::optional<std::string>& advertisingID = AdvertisingID::value;
 
   void OnAdvertisingIDFetched() {}
 
@@ -73,6 +78,10 @@ class StartupInitializer : public foundation::ComponentSingleton<StartupInitiali
   bool AssetBundleLoaded() const { return _assetBundleLoaded; }
   void SetAssetBundleLoaded(bool loaded) { _assetBundleLoaded = loaded; }
 
+ protected:
+  void OnInitialize() override;
+  void OnFinalize() override;
+
  private:
   engine::Routine Initialize();
   void InitializeSystem();
@@ -81,13 +90,6 @@ class StartupInitializer : public foundation::ComponentSingleton<StartupInitiali
   bool _assetBundleLoadStarted = false;
   bool _runFinished = true;
   int _runCount = 0;
-};
-
-// The readiness facade that screens poll.
-class GameApp {
- public:
-  static bool isReady();
-  static bool isErrorOccured;
 };
 
 }  // namespace app

@@ -9,7 +9,7 @@
 #include "ui/MasterLookup.h"
 #include "platform/text/DateTimeFormat.h"
 #include "ui/IGrowthParameterTables.h"
-#include "ui/IPlayerAssets.h"
+#include "net/player/IPlayerAssets.h"
 
 namespace ui {
 namespace {

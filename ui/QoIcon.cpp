@@ -6,7 +6,7 @@
 #include "data/master/MasterData.h"
 #include "platform/text/CompositeFormat.h"
 #include "ui/IDeckEditorScene.h"
-#include "ui/IPlayerAssets.h"
+#include "net/player/IPlayerAssets.h"
 #include "ui/IQoIconLongTouchHandler.h"
 #include "ui/MasterLookup.h"
 #include "ui/QoUICommonResources.h"

@@ -6,7 +6,7 @@
 #include "data/master/MasterData.h"
 #include "ui/MasterLookup.h"
 #include "ui/ICommonDetailDialog.h"
-#include "ui/IPlayerAssets.h"
+#include "net/player/IPlayerAssets.h"
 #include "ui/QoIcon.h"
 
 namespace QoUI {

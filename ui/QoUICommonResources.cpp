@@ -10,7 +10,7 @@
 #include "app/ServiceSlot.h"
 #include "data/assetbundles/AssetBundleManager.h"
 #include "ui/BundleSpriteSource.h"
-#include "ui/IPlayerAssets.h"
+#include "net/player/IPlayerAssets.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/IUserLoading.h"
+#include "app/ServiceSlot.h"
 #include "app/sound/SoundUtility.h"
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorFactory.h"
@@ -18,15 +20,10 @@
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 #include "engine/math/Color.h"
-#include "outgame/lobby/LoadingObjectPool.h"
 #include "platform/text/CompositeFormat.h"
 #include "ui/FadeManager.h"
 
 namespace Battle {
-
-namespace {
-using Loading = OutGame::LoadingObjectPool;
-}  // namespace
 
 void RoundStateInit::OnStateEnter() {
   IBattleManager* manager = IBattleManager::Current();
@@ -44,7 +41,7 @@ void RoundStateInit::OnStateEnter() {
 }
 
 engine::Routine RoundStateInit::Initialize(Battle::RoundInfo* roundInfo) {
-  Loading::instance()->OpenLoading(Loading::ShowStatus::SHOW_USER);
+  if (app::IUserLoading* loading = app::ServiceSlot<app::IUserLoading>::Get()) loading->OpenUserLoading();
   Sound::SoundUtility::LoadBgmAsyncAndPlay(roundInfo->bgm);
   co_await StartRoutine(LoadResources(roundInfo));
 
@@ -54,7 +51,7 @@ engine::Routine RoundStateInit::Initialize(Battle::RoundInfo* roundInfo) {
   co_await engine::WaitForNextFrame{};
   co_await engine::Resources::UnloadUnusedAssets();
   co_await engine::WaitForNextFrame{};
-  Loading::instance()->CloseLoading(Loading::ShowStatus::SHOW_USER);
+  if (app::IUserLoading* loading = app::ServiceSlot<app::IUserLoading>::Get()) loading->CloseUserLoading();
   while (BaseSystem::UI::FadeManager::instance()->IsActive()) co_await engine::WaitForNextFrame{};
   SetState(RoundState::Start);
 }

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "flow/StartupInitializer.h"
+#include "app/GameApp.h"
 #include "data/battle/ActorParameterType.h"
 #include "battle/actors/StatusAilments.h"
 #include "data/battle/SkillData.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "flow/StartupInitializer.h"
+#include "app/AdvertisingID.h"
 #include "app/push/PushServiceManager.h"
 #include "app/push/PushServiceUtility.h"
 #include "data/records/RecordBanker.h"
@@ -75,7 +75,7 @@ engine::Routine UserLogin::Login(engine::Behaviour* caller, std::function<void(b
   request.device_name = device.device_name;
   request.os_name = device.os_name;
   request.os_version = device.os_version;
-  request.ad_id = app::StartupInitializer::advertisingID.value_or("");
+  request.ad_id = app::AdvertisingID::value.value_or("");
   if (!request.user_id || request.user_id->empty()) {
     if (finishCallback) finishCallback(false);
     co_return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/ServiceSlot.h"
 #include "net/gameserver/api/CoinShops.h"
 #include "net/gameserver/api/ExchangeShops.h"
 #include "net/gameserver/api/Friends.h"
@@ -12,7 +13,7 @@
 #include "net/gameserver/api/Users.h"
 #include "net/lists/FriendUser.h"
 #include "net/lists/GameData.h"
-#include "ui/resources/HttpCacheResources.h"
+#include "net/lists/IShopPictures.h"
 
 namespace Ostrel::Network::Lists {
 namespace {
@@ -183,7 +184,7 @@ engine::Routine APIResponseCache::CoinShopList(ApiKind kind, StopCallback stop) 
       for (const auto& shop : *reply->message->shops)
         if (shop && shop->items) items.insert(items.end(), shop->items->begin(), shop->items->end());
     }
-    if (auto* images = QoUI::HttpCacheResources::Find()) images->UpdateCoinShopIcon(&items);
+    if (auto* pictures = app::ServiceSlot<IShopPictures>::Get()) pictures->UpdateCoinShopIcons(items);
     GameData::MakeCoinShopList(*reply->message);
   }
   Api::Shops::List::SetCaching(true);
@@ -196,7 +197,7 @@ engine::Routine APIResponseCache::CoinShopList(ApiKind kind, StopCallback stop) 
   const auto& reply = call.GetResponseData();
   std::vector<std::shared_ptr<Models::EntityShopItem>> items;
   if (reply && reply->message && reply->message->items) items = *reply->message->items;
-  if (auto* images = QoUI::HttpCacheResources::Find()) images->UpdateShopIcon(&items);
+  if (auto* pictures = app::ServiceSlot<IShopPictures>::Get()) pictures->UpdateShopIcons(items);
   // The paid-currency shop has no shop type of its own in the coin-shop set: 1 on the wire.
   GameData::AddCoinShopList(0, std::make_shared<OutGame::ShopData>(0, GameData::kGemShopName,
                                                                   static_cast<OutGame::ShopType>(1), items));

@@ -1,12 +1,13 @@
 #include "net/lists/GameData.h"
 
+#include "app/ServiceSlot.h"
 #include "data/master/MasterData.h"
 #include "engine/World.h"
+#include "net/lists/IShopPictures.h"
 #include "net/models/ResponseCoinShopList.h"
 #include "net/models/ResponseExchangeShopList.h"
 #include "net/models/ResponseOrderList.h"
 #include "net/models/ResponseStoryList.h"
-#include "ui/QoUICommonResources.h"
 
 namespace Ostrel::Network::Lists {
 namespace {
@@ -172,10 +173,10 @@ void GameData::MakeExchangeShopList(const Models::ResponseExchangeShopList& repl
     }
   }
   S().exChangeShopList = std::move(shops);
-  if (QoUI::QoUICommonResources::IsExist()) {
+  if (IShopPictures* pictures = app::ServiceSlot<IShopPictures>::Get()) {
     std::vector<std::int32_t> ids;
     for (const auto& [id, shop] : *S().exChangeShopList) ids.push_back(id);
-    QoUI::QoUICommonResources::Instance()->UpdateExchangeShopGroupSprite(&ids);
+    pictures->UpdateExchangeShopTabs(ids);
   }
 }
 

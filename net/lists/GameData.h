@@ -10,7 +10,7 @@
 
 #include "data/master/OrderedMap.h"
 #include "net/lists/FriendUser.h"
-#include "outgame/lottery_shop/ShopData.h"
+#include "net/shop/ShopData.h"
 
 namespace Ostrel::Network::Models {
 class EntityStoryArea;

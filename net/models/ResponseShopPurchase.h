@@ -7,7 +7,7 @@
 
 #include "net/models/EntityUserCoin.h"
 #include "net/models/WireModel.h"
-#include "outgame/lottery_shop/IPurchaseResult.h"
+#include "net/shop/IPurchaseResult.h"
 
 namespace Ostrel::Network::Models {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The icons' and detail views' window on the signed-in player's state.
-#include "ui/IPlayerAssets.h"
+#include "net/player/IPlayerAssets.h"
 
 namespace Ostrel::Network {
 

@@ -31,6 +31,7 @@ LoadingObjectPool::ShowStatus ToShowStatus(LoadingStatus status) {
 void LobbyServices::Install() {
   auto services = std::make_shared<LobbyServices>();
   app::ServiceSlot<app::ILobbyServices>::Set(services);
+  app::ServiceSlot<app::IUserLoading>::Set(services);
   NetServices::SetLobbyManager(services);
   NetServices::SetLoadingOverlay(services);
   // Dialogs are made from the lobby's templates, so they come with it.
@@ -48,6 +49,12 @@ engine::SceneObject* LobbyServices::InstantiateTemplate(const std::string& name,
 engine::Transform* LobbyServices::OverlayCanvas() { return OutGameManager::overlayCanvas(); }
 
 engine::Behaviour* LobbyServices::RoutineHost() { return OutGameManager::IsExist() ? OutGameManager::Instance() : nullptr; }
+
+void LobbyServices::OpenUserLoading() { LoadingObjectPool::Instance()->OpenLoading(LoadingObjectPool::ShowStatus::SHOW_USER); }
+
+void LobbyServices::CloseUserLoading() {
+  if (LoadingObjectPool::IsExist()) LoadingObjectPool::Instance()->CloseLoading(LoadingObjectPool::ShowStatus::SHOW_USER);
+}
 
 bool LobbyServices::Exists() const { return OutGameManager::IsExist(); }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ILobbyServices.h"
+#include "app/IUserLoading.h"
 #include "net/services/ILoadingOverlay.h"
 #include "net/services/ILobbyManager.h"
 
@@ -11,6 +12,7 @@ namespace OutGame {
 // The lobby shell as the application services and the server client reach it: the lobby
 // manager, its template registry and the loading overlay, forwarded to the live singletons.
 class LobbyServices : public app::ILobbyServices,
+                      public app::IUserLoading,
                       public Ostrel::Network::Services::ILobbyManager,
                       public Ostrel::Network::Services::ILoadingOverlay {
  public:
@@ -24,6 +26,10 @@ class LobbyServices : public app::ILobbyServices,
   engine::SceneObject* InstantiateTemplate(const std::string& name, engine::Transform* parent) override;
   engine::Transform* OverlayCanvas() override;
   engine::Behaviour* RoutineHost() override;
+
+  // --- app::IUserLoading ----------------------------------------------------------------------
+  void OpenUserLoading() override;
+  void CloseUserLoading() override;
 
   // --- ILobbyManager -----------------------------------------------------------------------------
   bool Exists() const override;

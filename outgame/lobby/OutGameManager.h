@@ -20,9 +20,9 @@ class OutGameManager : public foundation::ComponentSingleton<OutGameManager> {
   static constexpr const char* TEMPLATE_LIST_PATH = "Lobby/OutGameTemplateList";
 
   // Start-up's part: the object "OutGameManager" under the start-up object, with the template
-  // list cloned as its child, the manager, the image cache and the common UI resources; the
-  // loading overlay's pool goes on the start-up object itself. Without `templateList` the
-  // built-in one is cloned.
+  // list cloned as its child, the manager, the image cache and the common UI resources (which
+  // the shop lists then feed); the loading overlay's pool goes on the start-up object itself.
+  // Without `templateList` the built-in one is cloned.
   static OutGameManager* CreateOnStartup(engine::Transform* startupObject, engine::SceneObject* templateList = nullptr);
 
   // The lobby canvas, made at registration; null when its template is missing.

@@ -18,6 +18,7 @@
 #include "battle/resources/MapAssets.h"
 #include "battle/resources/MapFactory.h"
 #include "battle/resources/MapRecipe.h"
+#include "outgame/lobby/LoadingObjectPool.h"
 #include "tests/battle/FakeBattleManager.h"
 #include "tests/battle/turn/TurnFixture.h"
 #include "tests/support/FakeRoundServices.h"
@@ -63,6 +64,8 @@ class RoundFlowFixture : public TurnFixture {
 
     fade = engine::SceneObject::Create("Fade")->AddComponent<BaseSystem::UI::FadeManager>();
     fade->Initialize();
+    // The loading overlay the round's loads show, as the client has it before any battle.
+    OutGame::LoadingObjectPool::Create();
 
     init = std::make_unique<RoundStateInit>();
     start = std::make_unique<RoundStateStart>();

@@ -2,11 +2,15 @@
 // scripted server over loopback, and the lists built from the replies.
 #include <gtest/gtest.h>
 
+#include "app/ServiceSlot.h"
 #include "data/master/MasterData.h"
 #include "data/master/MasterGroups.h"
 #include "net/gameserver/api/Users.h"
 #include "net/lists/APIResponseCache.h"
 #include "net/lists/GameData.h"
+#include "net/lists/IShopPictures.h"
+#include "net/models/EntityCoinShopItemObject.h"
+#include "net/models/EntityShopItem.h"
 #include "net/models/ResponseOrderList.h"
 #include "net/models/ResponseStoryList.h"
 #include "net/player/User.h"
@@ -166,6 +170,47 @@ TEST_F(LobbyListsTest, CoinShopsComeInReplyOrderWithThePaidShopLast) {
   EXPECT_EQ(GameData::coinShopList()->Get(0)->shop_name(), GameData::kGemShopName);
   EXPECT_EQ(GameData::SpRecoveryGemCost(), 30);
   EXPECT_FALSE(cache->isRequestQueued({ApiKind::CoinShopList}));
+}
+
+// What the shop lists hand to the lobby's picture caches, one entry per call.
+struct RecordingPictures : Ostrel::Network::Lists::IShopPictures {
+  using Urls = std::vector<std::string>;
+  std::vector<Urls> coinShopIcons, shopIcons;
+  std::vector<std::vector<std::int32_t>> exchangeTabs;
+
+  template <class T>
+  static Urls Of(const std::vector<std::shared_ptr<T>>& items) {
+    Urls urls;
+    for (const auto& item : items) urls.push_back(item->icon_url);
+    return urls;
+  }
+  void UpdateCoinShopIcons(const std::vector<std::shared_ptr<Ostrel::Network::Models::EntityCoinShopItemObject>>& items) override {
+    coinShopIcons.push_back(Of(items));
+  }
+  void UpdateShopIcons(const std::vector<std::shared_ptr<Ostrel::Network::Models::EntityShopItem>>& items) override {
+    shopIcons.push_back(Of(items));
+  }
+  void UpdateExchangeShopTabs(const std::vector<std::int32_t>& shopIds) override { exchangeTabs.push_back(shopIds); }
+};
+
+TEST_F(LobbyListsTest, TheShopListsHandEveryProductIconAndExchangeShopToTheLobbysPictures) {
+  auto pictures = std::make_shared<RecordingPictures>();
+  app::ServiceSlot<Ostrel::Network::Lists::IShopPictures>::Set(pictures);
+  Ok("coin_shops/list", {{"shops", {{{"id", 5}, {"items", {{{"id", 1}, {"icon_url", "a.png"}}, {{"id", 2}, {"icon_url", "b.png"}}}}},
+                                    {{"id", 2}, {"items", {{{"id", 3}, {"icon_url", "c.png"}}}}}}}});
+  Ok("shops/list", {{"items", {{{"product_id", "p1"}, {"icon_url", "gem.png"}}}}});
+  Ok("exchange_shops/list", {{"shops", {{{"shop", {{"id", 9}}}}, {{"shop", {{"id", 4}}}}}}});
+  bool done = false;
+  cache->StartRoutine(cache->CoinShopRefresh([&] { done = true; }));
+  ASSERT_TRUE(StepUntil([&] { return done; }));
+  done = false;
+  cache->StartRoutine(cache->ExchangeShopRefresh([&] { done = true; }));
+  ASSERT_TRUE(StepUntil([&] { return done; }));
+
+  using Urls = RecordingPictures::Urls;
+  EXPECT_EQ(pictures->coinShopIcons, (std::vector<Urls>{{"a.png", "b.png", "c.png"}})) << "every coin shop's products at once";
+  EXPECT_EQ(pictures->shopIcons, (std::vector<Urls>{{"gem.png"}}));
+  EXPECT_EQ(pictures->exchangeTabs, (std::vector<std::vector<std::int32_t>>{{9, 4}})) << "in reply order";
 }
 
 TEST_F(LobbyListsTest, SpendingCountersTakeANullLimitAsZero) {

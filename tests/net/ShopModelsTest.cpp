@@ -6,7 +6,7 @@
 #include "net/models/ResponseExchangeShopList.h"
 #include "net/models/ResponseShopList.h"
 #include "net/models/ResponseShopPurchase.h"
-#include "outgame/lottery_shop/ShopData.h"
+#include "net/shop/ShopData.h"
 #include "platform/WireReader.h"
 #include "tests/net/ReplySamples.h"
 #include "tests/support/EngineTest.h"

@@ -20,7 +20,7 @@
 #include "net/models/EntityUserItemGrow.h"
 #include "net/models/EntityUserItemTicket.h"
 #include "net/models/EntityUserPrivate.h"
-#include "ui/IPlayerAssets.h"
+#include "net/player/IPlayerAssets.h"
 #include "net/models/EntityUserProfile.h"
 #include "net/models/EntityUserWeapon.h"
 #include "net/models/EntityUserWeaponCapacity.h"

@@ -6,6 +6,7 @@
 #include "app/EscapeButtonObserver.h"
 #include "app/ICommonCanvas.h"
 #include "app/ILobbyServices.h"
+#include "app/IUserLoading.h"
 #include "app/ServiceSlot.h"
 #include "engine/input/Input.h"
 #include "net/services/NetServices.h"
@@ -117,6 +118,18 @@ TEST_F(LoadingOverlayTest, TheServerClientsOverlayAndTheBackKeyFollowTheBits) {
   engine::Input::TapKey(engine::KeyCode::Escape);
   Step();
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(LoadingOverlayTest, AScreensOwnLoadingTakesTheUserReasonAndLeavesTheOthersSet) {
+  app::IUserLoading* loading = app::ServiceSlot<app::IUserLoading>::Get();
+  ASSERT_NE(loading, nullptr);
+  loading->OpenUserLoading();
+  EXPECT_EQ(pool->showStatus(), Status::SHOW_USER);
+  EXPECT_FALSE(BlocksTouches());
+  pool->OpenLoading(Status::SHOW_NETWORK);
+  loading->CloseUserLoading();
+  EXPECT_EQ(pool->showStatus(), Status::SHOW_NETWORK);
+  EXPECT_TRUE(BlocksTouches());
 }
 
 // --- tap effects ---------------------------------------------------------------------------

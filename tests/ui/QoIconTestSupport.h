@@ -8,7 +8,7 @@
 
 #include "data/master/MasterData.h"
 #include "engine/Behaviour.h"
-#include "ui/IPlayerAssets.h"
+#include "net/player/IPlayerAssets.h"
 
 namespace qoicon_test {
 

@@ -13,7 +13,7 @@
 #include "net/models/EntityExchangeShopShelf.h"
 #include "net/models/EntityItemUnit.h"
 #include "net/models/EntityShopItem.h"
-#include "outgame/lottery_shop/ShopType.h"
+#include "net/shop/ShopType.h"
 #include "platform/DateTime.h"
 
 namespace OutGame {

@@ -1,4 +1,4 @@
-#include "ui/IPlayerAssets.h"
+#include "net/player/IPlayerAssets.h"
 
 #include "app/ServiceSlot.h"
 

@@ -1,4 +1,4 @@
-#include "outgame/lottery_shop/ShopData.h"
+#include "net/shop/ShopData.h"
 
 #include <utility>
 

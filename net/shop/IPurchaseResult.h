@@ -1,6 +1,6 @@
 #pragma once
-#include "outgame/lottery_shop/PurchaseResultType.h"
-#include "outgame/lottery_shop/PurchaseRetryType.h"
+#include "net/shop/PurchaseResultType.h"
+#include "net/shop/PurchaseRetryType.h"
 
 namespace OutGame {
 
