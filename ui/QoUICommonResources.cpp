@@ -13,6 +13,7 @@
 #include "net/player/IPlayerAssets.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "ui/resources/ShopPictures.h"
 
 namespace QoUI {
 namespace {
@@ -63,7 +64,10 @@ void QoUICommonResources::AddSprite(const std::string& name, std::map<std::strin
 
 using BaseSystem::UI::BundleSpriteSource;
 
-void QoUICommonResources::OnInitialize() { app::ServiceSlot<ui::IWeaponPassiveSkillIcons>::Set(this, this); }
+void QoUICommonResources::OnInitialize() {
+  app::ServiceSlot<ui::IWeaponPassiveSkillIcons>::Set(this, this);
+  QoUI::ShopPictures::Install();
+}
 
 void QoUICommonResources::OnFinalize() {
   if (app::ServiceSlot<ui::IWeaponPassiveSkillIcons>::Get() == this) app::ServiceSlot<ui::IWeaponPassiveSkillIcons>::Clear();

@@ -12,7 +12,6 @@
 #include "outgame/lobby/TouchEffectPool.h"
 #include "ui/QoUICommonResources.h"
 #include "ui/resources/HttpCacheResources.h"
-#include "ui/resources/ShopPictures.h"
 
 namespace OutGame {
 namespace {
@@ -53,7 +52,6 @@ OutGameManager* OutGameManager::CreateOnStartup(engine::Transform* startupObject
   auto* manager = holder->AddComponent<OutGameManager>();
   if (!QoUI::HttpCacheResources::IsExist()) holder->AddComponent<QoUI::HttpCacheResources>();
   holder->AddComponent<BaseSystem::UI::QoUICommonResources>();
-  QoUI::ShopPictures::Install();
   if (startupObject && !LoadingObjectPool::IsExist()) startupObject->GetSceneObject()->AddComponent<LoadingObjectPool>();
   return manager;
 }

@@ -1,4 +1,4 @@
-// The shop lists' pictures as the lobby installs them: each kind reaches the cache that holds
+// The shop lists' pictures as the caches install them: each kind reaches the cache that holds
 // it, and nothing is made for a cache that is not there.
 #include <gtest/gtest.h>
 
@@ -85,6 +85,15 @@ TEST_F(ShopPicturesTest, TheLobbyHandsEachKindToTheCacheThatHoldsIt) {
   EXPECT_TRUE(sprites->ExchangeShopGroupButtonOnSprite.contains(9));
   EXPECT_TRUE(sprites->ExchangeShopGroupButtonOffSprite.contains(4));
   EXPECT_EQ(source->assets.size(), 4u) << "an on and an off tab per shop";
+}
+
+TEST_F(ShopPicturesTest, ACacheMadeWithoutTheLobbyIsFedToo) {
+  engine::SceneObject::Create("Images")->AddComponent<HttpCacheResources>();
+  IShopPictures* pictures = app::ServiceSlot<IShopPictures>::Get();
+  ASSERT_NE(pictures, nullptr) << "installed by the cache itself";
+  Feed(*pictures);
+  EXPECT_EQ(Keys(HttpCacheResources::Find()->CoinShopIconSprites()), (std::vector<std::string>{"coin/a.png", "coin/b.png"}));
+  EXPECT_FALSE(QoUICommonResources::IsExist());
 }
 
 TEST_F(ShopPicturesTest, WithoutTheCachesThePicturesAreDroppedAndNoCacheIsMade) {

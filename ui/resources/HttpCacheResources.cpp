@@ -12,8 +12,13 @@
 #include "net/models/EntityShopItem.h"
 #include "platform/http/HttpClient.h"
 #include "ui/resources/ImageHeader.h"
+#include "ui/resources/ShopPictures.h"
 
 namespace QoUI {
+
+// The shop lists feed whichever picture holders exist.
+void HttpCacheResources::OnInitialize() { ShopPictures::Install(); }
+
 namespace {
 
 // The shared client moves its transfers on when polled; once a frame is enough.

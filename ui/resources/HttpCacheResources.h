@@ -51,6 +51,9 @@ class HttpCacheResources : public foundation::ComponentSingleton<HttpCacheResour
   // Only http and https addresses are fetched.
   static bool IsFetchable(const std::string& url);
 
+ protected:
+  void OnInitialize() override;
+
  private:
   using MapField = std::shared_ptr<TextureMap> HttpCacheResources::*;
   void Refresh(MapField field, const std::vector<std::string>& urls);
