@@ -46,7 +46,7 @@ void GameTextManager::LoadTextDataFromResources(LanguageCode code) {
     if (_id->size() != paired) engine::Debug::LogWarning("GameTextManager: repeated labels in the built-in table");
     _texts = std::move(*texts);
   }
-  TextServices::SetMapper(this);
+  TextServices::SetMapper(this, this);
 }
 
 void GameTextManager::LoadTextDataFromAssetBundle(LanguageCode code, std::function<void()> callback) {

@@ -10,6 +10,10 @@
 #include "app/text/ITextBundleLoader.h"
 #include "app/text/ITextMapper.h"
 
+namespace engine {
+class Object;
+}
+
 namespace app {
 
 class TextServices {
@@ -21,9 +25,10 @@ class TextServices {
   static const IPlayerTextSource* Player();
   static void SetPlayer(std::shared_ptr<IPlayerTextSource> player);
   // The mapper of the screens' mapped texts; not owned: the text manager installs itself and
-  // takes itself out when destroyed.
+  // takes itself out when destroyed. A mapper with an owner counts as absent once the owner is
+  // destroyed.
   static BaseSystem::UI::ITextMapper* Mapper();
-  static void SetMapper(BaseSystem::UI::ITextMapper* mapper);
+  static void SetMapper(BaseSystem::UI::ITextMapper* mapper, engine::Object* owner = nullptr);
 };
 
 }  // namespace app
