@@ -52,7 +52,7 @@ AudioPlayer* Player(int index) {
 void SoundUtility::InstallManager(engine::SceneObject* host, std::shared_ptr<BaseSystem::Audio::IAudioClipLoader> clips) {
   if (host && !AudioManager::IsExist()) host->AddComponent<AudioManager>();
   AudioManager* m = Manager();
-  if (m && clips) m->SetAudioClipLoader(std::move(clips));
+  if (m) m->SetAudioClipLoader(std::move(clips));
 }
 
 void SoundUtility::InstallSystemSounds() {

@@ -36,11 +36,11 @@ class SoundUtility {
 
   using PlayMode = BaseSystem::Audio::AudioPlayer::PlayMode;
 
-  // Boot: adds the audio manager to `host` with the clip loader (a null one keeps the loader the
-  // manager has), applies the option volumes and installs the system sound effects for the
-  // screens that play them.
+  // Boot: adds the audio manager to `host` with the clip loader (the bundle-backed one in the
+  // client), applies the option volumes and installs the system sound effects for the screens
+  // that play them.
   static void Install(engine::SceneObject* host, const VolumeOptions auto& options,
-                      std::shared_ptr<BaseSystem::Audio::IAudioClipLoader> clips = nullptr) {
+                      std::shared_ptr<BaseSystem::Audio::IAudioClipLoader> clips) {
     InstallManager(host, std::move(clips));
     SetVolumes(options);
     InstallSystemSounds();

@@ -5,6 +5,7 @@
 #include "app/IWindowStack.h"
 #include "app/ServiceSlot.h"
 #include "app/sound/SoundUtility.h"
+#include "data/assetbundles/AudioClipLoader.h"
 #include "data/records/OptionRecord.h"
 #include "engine/input/Input.h"
 #include "tests/app/sound/SoundTestSupport.h"
@@ -180,7 +181,7 @@ TEST_F(SystemEffectTest, BattleEffectsComeFromTheirBundleAsAGroup) {
 TEST_F(SystemEffectTest, InstalledFrontEndIsTheSystemSoundServiceOfTheScreens) {
   data::record::OptionRecord::RecordData options;
   options.SetSEVolume(0.25f);
-  SoundUtility::Install(host_, options);
+  SoundUtility::Install(host_, options, std::make_shared<Sound::AudioClipLoader>());
   EXPECT_EQ(manager_->PlayerCount(), 14);  // the manager made earlier is kept
   EXPECT_FLOAT_EQ(Source(static_cast<int>(PlayerID::SE_FIRST))->Volume(), 0.25f);
   app::ISystemSoundPlayer* service = app::ServiceSlot<app::ISystemSoundPlayer>::Get();
@@ -200,7 +201,7 @@ struct OpenWindow : app::IWindowStack {
 };
 
 TEST_F(SystemEffectTest, TheBackKeyOverAWindowPlaysTheCancelEffect) {
-  SoundUtility::Install(host_, data::record::OptionRecord::RecordData{});
+  SoundUtility::Install(host_, data::record::OptionRecord::RecordData{}, std::make_shared<Sound::AudioClipLoader>());
   app::ServiceSlot<app::IWindowStack>::Set(std::make_shared<OpenWindow>());
   engine::SceneObject::Create("Back")->AddComponent<app::EscapeButtonObserver>();
   app::EscapeButtonObserver::SetCallback([] {});
