@@ -38,9 +38,10 @@ fi
 rm "$tree/data/Row.cpp"
 
 # The engine and platform know nothing of the game; the game's layers nothing of the client's
-# test servers but apps.
+# test servers but apps, and nothing else of the tests, benchmarks or fuzz targets.
 for planted in 'engine/Frame.cpp:foundation/Singleton.h' 'platform/Http.cpp:app/GameDefine.h' \
-               'flow/Boot.cpp:tests/support/Servers.h' 'battle/Turn.h:flow/SceneChanger.h'; do
+               'flow/Boot.cpp:tests/support/Servers.h' 'battle/Turn.h:flow/SceneChanger.h' \
+               'apps/client/main.cpp:tests/app/TextTestSupport.h' 'net/Call.cpp:fuzz/FuzzSupport.h'; do
   put "${planted%%:*}" "#include \"${planted#*:}\""
   "$check" "$tree" >/dev/null 2>&1 && fail "${planted%%:*} including ${planted#*:} passes"
   rm "$tree/${planted%%:*}"
