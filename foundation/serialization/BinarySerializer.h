@@ -3,6 +3,7 @@
 // MessagePack array of the type's name and the object, so that reading the bytes back as
 // another type fails instead of reinterpreting them. T needs MSGPACK_DEFINE or an adaptor,
 // and a default constructor.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -33,8 +34,12 @@ class BinarySerializer {
   // The object stored in the bytes; nullopt when they are malformed or hold another type.
   static std::optional<T> Deserialize(std::span<const uint8_t> buffer) {
     try {
-      const msgpack::object_handle handle =
-          msgpack::unpack(reinterpret_cast<const char*>(buffer.data()), buffer.size());
+      // No count may claim more elements than the bytes could hold: the reader would reserve
+      // room for them before finding out (a damaged length asked for gigabytes).
+      const std::size_t most = std::min<std::size_t>(buffer.size(), 0xffffffffu);
+      const msgpack::unpack_limit limit(most, most / 2, most, most, most, kMaxDepth);
+      const msgpack::object_handle handle = msgpack::unpack(reinterpret_cast<const char*>(buffer.data()),
+                                                            buffer.size(), nullptr, nullptr, limit);
       const msgpack::object& stored = handle.get();
       if (stored.type != msgpack::type::ARRAY || stored.via.array.size != 2) return std::nullopt;
       const msgpack::object& typeName = stored.via.array.ptr[0];
@@ -50,6 +55,8 @@ class BinarySerializer {
   }
 
  private:
+  static constexpr std::size_t kMaxDepth = 256;
+
   struct Writer {
     std::vector<uint8_t>& bytes;
     void write(const char* data, std::size_t size) {

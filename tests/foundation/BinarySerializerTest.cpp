@@ -72,4 +72,18 @@ TEST(BinarySerializerTest, WrongTypeOrBadBytesFail) {
   }
 }
 
+// A count no input of its size could hold is refused before anything is reserved for it.
+TEST(BinarySerializerTest, CountsBeyondTheBytesFailWithoutReserving) {
+  const std::vector<std::vector<uint8_t>> lying = {
+      {0xdd, 0x7f, 0xff, 0xff, 0xff},                                     // array of 2^31 - 1
+      {0xdf, 0x29, 0xa0, 0x29, 0xa3, 0x7a, 0x92, 0xa3, 0x7a},             // map of 698 million
+      {0x92, 0xa1, 'x', 0xdd, 0x10, 0x00, 0x00, 0x00, 0x01},              // an element of 2^28
+      {0x92, 0xa1, 'x', 0xdb, 0x7f, 0xff, 0xff, 0xff},                    // a string of 2 GiB
+  };
+  for (const auto& bytes : lying) EXPECT_EQ(BinarySerializer<Score>::Deserialize(bytes), std::nullopt);
+  std::vector<uint8_t> deep(300, 0x91);  // arrays nested 300 deep
+  deep.push_back(0x00);
+  EXPECT_EQ(BinarySerializer<Score>::Deserialize(deep), std::nullopt);
+}
+
 }  // namespace
