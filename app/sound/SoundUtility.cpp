@@ -129,6 +129,21 @@ bool SoundUtility::PlayBattleSE(const std::string& clipName, PlayerID playerID, 
   return PlaySE(SE_BATTLE, clipName, playerID, canPlayDuplicatedOnFrame);
 }
 
+bool SoundUtility::PlayBattleSE3D(const std::string& clipName, PlayerID playerID, const engine::Vector3& source,
+                                  const engine::Vector3& listener) {
+  AudioManager* manager = Manager();
+  AudioClipManager* clips = manager ? manager->audioClipManager() : nullptr;
+  AudioPlayer* player = manager ? manager->GetPlayer(static_cast<int>(playerID)) : nullptr;
+  if (!clips || !player) return false;
+  engine::AudioClip* clip = clips->GetLoadedClip(SE_BATTLE, clipName);
+  if (!clip) return false;
+  if (engine::AudioListener* ear = manager->audioListener())
+    if (engine::Transform* t = ear->GetTransform()) t->SetPosition(listener);
+  player->Set3DSound();
+  player->SetPosition(source);
+  return player->Play(clip, PlayMode::OneShot);
+}
+
 bool SoundUtility::PlaySE(const std::string& group, const std::string& clipName, PlayerID playerID,
                           bool canPlayDuplicatedOnFrame) {
   AudioManager* manager = Manager();

@@ -13,6 +13,7 @@
 #include "app/sound/PlayerID.h"
 #include "engine/AudioClip.h"
 #include "engine/SceneObject.h"
+#include "engine/math/Vector3.h"
 
 namespace Sound {
 
@@ -60,6 +61,9 @@ class SoundUtility {
   static void LoadBattleSEAsync(std::function<void()> callback);
   static bool PlaySystemSE(const std::string& clipName, PlayerID playerID, bool canPlayDuplicatedOnFrame);
   static bool PlayBattleSE(const std::string& clipName, PlayerID playerID, bool canPlayDuplicatedOnFrame);
+  // A battle effect as a 3D sound at `source`, the listener moved to `listener` to hear it.
+  static bool PlayBattleSE3D(const std::string& clipName, PlayerID playerID, const engine::Vector3& source,
+                             const engine::Vector3& listener);
 
   // --- voices ---------------------------------------------------------------------------------
   static void PlayVoice(engine::AudioClip* clip);

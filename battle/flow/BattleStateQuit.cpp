@@ -10,6 +10,7 @@
 #include "battle/flow/IBattleFlowServices.h"
 #include "battle/flow/IBattleResourceLoader.h"
 #include "battle/flow/SharedObject.h"
+#include "battle/turn/TurnManager.h"
 #include "engine/TypeRegistry.h"
 #include "net/models/BattleResultType.h"
 
@@ -23,6 +24,7 @@ void BattleStateQuit::OnStateEnter() {
   SharedObject::Release<BattleResultData>();
   IBattleFlowServices* services = IBattleFlowServices::Get();
   if (BattleManager* manager = BattleManager::Instance()) manager->ReleaseDuringBattleBundles();
+  if (TurnManager* turns = TurnManager::Instance()) turns->RemoveSkillServices();
   if (IBattleResourceLoader* loader = IBattleResourceLoader::Get())
     loader->LeaveBattle();
   else if (services)

@@ -23,6 +23,12 @@ int32_t CurrentRound() {
   return manager ? manager->CurrentRound() : 0;
 }
 
+bool AnyEnemyTargetable(const ActorManager& actors) {
+  for (Actor* enemy : actors.Enemies())
+    if (enemy->CanTargeted()) return true;
+  return false;
+}
+
 }  // namespace
 
 RoundStateMain::~RoundStateMain() { Unsubscribe(); }
@@ -50,6 +56,11 @@ void RoundStateMain::OnStateEnter() {
 void RoundStateMain::OnStateUpdate() {
   UpdateTargetLines();
   if (turn) return;
+  // A round that brings no enemy sees no death to end it: it is won before a turn is handed out.
+  if (ActorManager* actors = ActorManager::Instance(); actors && !AnyEnemyTargetable(*actors)) {
+    SetState(RoundState::End);
+    return;
+  }
   TurnManager* turns = TurnManager::Instance();
   if (!turns) return;
   turn = turns->NextTurn();
@@ -70,10 +81,7 @@ engine::Routine RoundStateMain::ProcessTurn() {
 void RoundStateMain::OnActorDead(Actor* /*actor*/) {
   ActorManager* actors = ActorManager::Instance();
   if (!actors) return;
-  bool enemyLeft = false;
-  for (Actor* enemy : actors->Enemies())
-    if (enemy->CanTargeted()) enemyLeft = true;
-  if (!enemyLeft) {
+  if (!AnyEnemyTargetable(*actors)) {
     SetState(RoundState::End);
     return;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Plays the round: hands each turn to the turn engine and waits on it, until a death leaves one
-// side with nobody to target.
+// side with nobody to target, or the round has no enemy to hand a turn against.
 #include <cstdint>
 #include <memory>
 

@@ -8,19 +8,30 @@
 #include "battle/turn/ITurnActionFactory.h"
 #include "battle/turn/ITurnServices.h"
 #include "battle/turn/TurnActionFactory.h"
+#include "battle/turn/TurnSkillServices.h"
 
 namespace Battle {
 
 void TurnManager::Awake() {
   Create(false, GetSceneObject());
   app::ServiceSlot<ITurnManager>::Set(this, this);
+  if (!Skill::ISkillBattleServices::Get()) {
+    skillServices_ = std::make_unique<TurnSkillServices>(*this);
+    app::ServiceSlot<Skill::ISkillBattleServices>::Set(skillServices_.get(), this);
+  }
   // The engine plans the battle's own kinds unless another factory was put in first.
   TurnActionFactory::InstallMissing();
   isEnemyBeforeAction_ = true;
 }
 
+void TurnManager::RemoveSkillServices() {
+  if (skillServices_ && Skill::ISkillBattleServices::Get() == skillServices_.get())
+    app::ServiceSlot<Skill::ISkillBattleServices>::Clear();
+}
+
 void TurnManager::OnDestroy() {
   if (ITurnManager::Get() == this) app::ServiceSlot<ITurnManager>::Clear();
+  RemoveSkillServices();
   if (current_) current_->onOrderChanged().Remove(this, &TurnManager::OnTurnActionOrderChanged);
 }
 

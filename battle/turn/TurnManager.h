@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "data/battle/SkillData.h"
+#include "battle/skill/ISkillBattleServices.h"
 #include "battle/turn/ITurnManager.h"
 #include "battle/turn/TurnActionOrder.h"
 #include "battle/turn/TurnSequence.h"
@@ -50,6 +51,11 @@ class TurnManager : public foundation::SingletonBehaviour<TurnManager>, public I
   TurnEvent& onBeginEndTurnAction() override { return onBeginEndTurnAction_; }
   TurnEvent& onEndTurn() override { return onEndTurn_; }
 
+  // --- the skill system's view ---------------------------------------------------------------
+  // What the skills read of the running turn; installed at Awake unless the scene put its own
+  // in first. The battle's Quit removes it: nothing of the battle is current any more.
+  void RemoveSkillServices();
+
   // --- the special states' view -------------------------------------------------------------
   bool hasCurrent() const override { return static_cast<bool>(current_); }
   void AddSpecialTurnAction(const SpecialTurnAction& action) override;
@@ -71,6 +77,7 @@ class TurnManager : public foundation::SingletonBehaviour<TurnManager>, public I
 
   int32_t turnCount_ = 0;
   std::shared_ptr<TurnSequence> current_;
+  std::unique_ptr<Skill::ISkillBattleServices> skillServices_;
   TurnEvent onNextTurn_;
   TurnEvent onStartTurn_;
   TurnEvent onAfterHealStepTurn_;

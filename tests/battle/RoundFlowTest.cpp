@@ -458,6 +458,27 @@ TEST_F(RoundFlowTest, AContinueAfterALossResumesMainWithTheSameEnemies) {
   EXPECT_FALSE(manager->lose);
 }
 
+// A round that brings nobody to fight has no death to end it: it is won as soon as it is played,
+// first round or later, without a turn being handed out.
+TEST_F(RoundFlowTest, ARoundWithoutEnemiesIsWonAsSoonAsItIsPlayed) {
+  Describe({{}, {}, {Enemy("c")}});
+  AddMembers(1);
+  std::vector<RoundState> entered;
+  machine->OnChangeState().Add([&](RoundState, RoundState to) { entered.push_back(to); });
+  for (int number : {1, 2}) {
+    SCOPED_TRACE(number);
+    entered.clear();
+    if (number == 1) EnableRound(); else NextRound();
+    ASSERT_EQ(manager->CurrentRound(), number);
+    ASSERT_GE(StepUntil(RoundState::Quit), 0) << "the round never ended";
+    EXPECT_EQ(entered, (std::vector<RoundState>{RoundState::Start, RoundState::Main, RoundState::End, RoundState::Quit}));
+    EXPECT_FALSE(manager->lose);
+    EXPECT_FALSE(machine->Enabled());
+    EXPECT_EQ(turns->turnCount(), 0) << "no turn is played against nobody";
+    EXPECT_TRUE(built.empty());
+  }
+}
+
 // --- End and Quit ------------------------------------------------------------------------------
 
 TEST_F(RoundFlowTest, ClearingRoundTwoOfThreeWaitsForTheTurnFadesOutAndClearsTheEnemies) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <set>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "battle/skill/ISkillBattleServices.h"
+#include "battle/turn/TurnAction.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/WholeBattle.h"
 
@@ -57,6 +61,37 @@ TEST_F(WholeBattleTest, PresentationDurationsChangeTheTimingButNotTheCourse) {
   const std::string fast = Play(quick, &quickFrames);
   EXPECT_EQ(slow, fast);
   EXPECT_LT(quickFrames, slowFrames);
+}
+
+// The skills read the running turn through the battle's own services: installed from the
+// scene's start, answering what the turn manager is playing at every frame, gone at Quit.
+TEST_F(WholeBattleTest, TheSkillsSeeTheRunningTurnUntilTheBattleQuits) {
+  WholeBattle battle(WholeBattle::LoadDescription(kDescription), {});
+  battle.Build();
+  std::set<TurnActionOrder> seen;
+  int beginTurns = 0;
+  int frames = 0;
+  for (; frames < 200000 && battle.manager()->CurrentBattleState() != BattleState::Quit; ++frames) {
+    engine::FrameDriver::Step(1.0f / 30.0f);
+    if (battle.manager()->CurrentBattleState() == BattleState::Quit) break;
+    Skill::ISkillBattleServices* services = Skill::ISkillBattleServices::Get();
+    ASSERT_NE(services, nullptr) << "frame " << frames;
+    const std::shared_ptr<TurnSequence>& sequence = TurnManager::Instance()->current();
+    const TurnAction* action = sequence ? sequence->current() : nullptr;
+    const std::optional<TurnActionOrder> expected =
+        action ? std::optional<TurnActionOrder>(action->order()) : std::nullopt;
+    ASSERT_EQ(services->currentActionOrder(), expected) << "frame " << frames;
+    const bool begin = sequence && sequence->order() == TurnActionOrder::BeginTurn;
+    ASSERT_EQ(services->IsBeginTurn(), begin) << "frame " << frames;
+    EXPECT_EQ(services->currentLinkSupportBuddyRarity(), std::nullopt) << "the battle has no buddy";
+    if (expected) seen.insert(*expected);
+    if (begin) ++beginTurns;
+  }
+  ASSERT_EQ(battle.manager()->CurrentBattleState(), BattleState::Quit);
+  EXPECT_TRUE(seen.count(TurnActionOrder::CharacterAttackAction)) << "the party's actions were seen";
+  EXPECT_TRUE(seen.count(TurnActionOrder::EnemyAction)) << "the enemies' actions were seen";
+  EXPECT_GT(beginTurns, 0);
+  EXPECT_EQ(Skill::ISkillBattleServices::Get(), nullptr) << "nothing of the battle is current after Quit";
 }
 
 // The benchmark's variant: presentations end within the call that starts them.
