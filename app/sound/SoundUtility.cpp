@@ -154,6 +154,8 @@ bool SoundUtility::PlaySE(const std::string& group, const std::string& clipName,
   manager->AddPlayedSEClip(clip);
   AudioPlayer* player = manager->GetPlayer(static_cast<int>(playerID));
   if (!player) return false;
+  // A 3D battle effect may have used this player last.
+  player->Set2DSound();
   return player->Play(clip, PlayMode::OneShot);
 }
 

@@ -166,6 +166,25 @@ TEST_F(SystemEffectTest, MissingClipsPlayersAndGroupsAnswerFalse) {
   EXPECT_FALSE(SoundUtility::PlayBattleSE("SE_SYS_ENTER1", PlayerID::SE2, true));
 }
 
+// A 3D effect is heard at its source from the listener's position; a plain effect on the same
+// player afterwards is 2D again.
+TEST_F(SystemEffectTest, ABattleEffectIn3DLeavesTheNextPlainOneIn2D) {
+  SoundUtility::LoadBattleSEAsync(nullptr);
+  loader_->Deliver(0, {Clip("SE_BTL_HIT", 0.5f)});
+  const engine::Vector3 source(1, 2, 3), listener(0, 5, -10);
+  ASSERT_TRUE(SoundUtility::PlayBattleSE3D("SE_BTL_HIT", PlayerID::SE5, source, listener));
+  engine::AudioSource* se5 = Source(static_cast<int>(PlayerID::SE5));
+  EXPECT_FLOAT_EQ(se5->SpatialBlend(), 1.0f);
+  EXPECT_EQ(se5->GetTransform()->Position(), source);
+  EXPECT_EQ(manager_->audioListener()->GetTransform()->Position(), listener);
+  EXPECT_EQ(OneShots(PlayerID::SE5), 1);
+  EXPECT_FALSE(SoundUtility::PlayBattleSE3D("SE_BTL_NOT_THERE", PlayerID::SE5, source, listener));
+
+  Step();
+  ASSERT_TRUE(SoundUtility::PlayBattleSE("SE_BTL_HIT", PlayerID::SE5, false));
+  EXPECT_FLOAT_EQ(se5->SpatialBlend(), 0.0f);
+}
+
 TEST_F(SystemEffectTest, BattleEffectsComeFromTheirBundleAsAGroup) {
   int called = 0;
   SoundUtility::LoadBattleSEAsync([&] { ++called; });
