@@ -70,5 +70,26 @@ TEST_F(WholeBattleTest, WithInstantPresentationsTheBattleStillEndsTheSameWay) {
   EXPECT_GT(frames, 0);
 }
 
+// A paid continue revives each fallen character straight from Dead, whatever the presentations
+// last; with instant ones the continue used to finish before the revival was seen.
+TEST_F(WholeBattleTest, EveryContinueRevivesTheFallenStraightFromDead) {
+  for (const float seconds : {1.0f, 0.25f, 0.0f}) {
+    WholeBattle::Options options;
+    options.presentationSeconds = seconds;
+    const std::string log = Play(options);
+    const auto count = [&](const std::string& line) {
+      size_t n = 0;
+      for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+      return n;
+    };
+    // Two continues of three characters.
+    EXPECT_EQ(count(" Dead -> Revive\n"), 6u) << seconds << " s";
+    EXPECT_EQ(count(" Revive -> Idle\n"), 6u) << seconds << " s";
+    EXPECT_EQ(count(" Dead -> Idle\n"), 0u) << seconds << " s";
+    EXPECT_EQ(count(" -> Revive\n"), 6u) << seconds << " s";
+    EXPECT_EQ(count(" Revive -> Action\n"), 0u) << seconds << " s";
+  }
+}
+
 }  // namespace
 }  // namespace Battle::testing
