@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/EngineTest.h"
 #include "tests/support/WholeBattle.h"
@@ -88,6 +90,66 @@ TEST_F(WholeBattleTest, EveryContinueRevivesTheFallenStraightFromDead) {
     EXPECT_EQ(count(" Dead -> Idle\n"), 0u) << seconds << " s";
     EXPECT_EQ(count(" -> Revive\n"), 6u) << seconds << " s";
     EXPECT_EQ(count(" Revive -> Action\n"), 0u) << seconds << " s";
+  }
+}
+
+// Actors set up without hit points are dead from the start: they never act, count as fallen,
+// and a side made only of them has lost.
+TEST_F(WholeBattleTest, ActorsSetUpWithoutHitPointsAreDeadFromTheStart) {
+  struct Case {
+    const char* name;
+    std::function<void(nlohmann::json&)> edit;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+    int32_t coins = 250;
+  };
+  const std::vector<Case> cases = {
+      {"a character at 0",
+       [](nlohmann::json& d) { d["characters"][2]["hp"] = 0; },
+       {"dead Cato\n  Cato Init -> Dead\n", "win by"},
+       {"Cato attacks", "Cato Idle", "hp 0 -> 0"}},
+      {"a character below 0",
+       [](nlohmann::json& d) { d["characters"][1]["hp"] = -50; },
+       {"dead Bram\n  Bram Init -> Dead\n", "win by"},
+       {"Bram attacks", "Bram Idle", "hp 0 -> 0"}},
+      {"an enemy at 0",
+       [](nlohmann::json& d) { d["rounds"][0]["enemies"][1]["hp"] = 0; },
+       {"dead Slime B\n  Slime B Init -> Dead\n", "win by"},
+       {"Slime B uses", "on Slime B", "Slime B Idle"}},
+      {"an enemy below 0",
+       [](nlohmann::json& d) { d["rounds"][0]["enemies"][0]["hp"] = -30; },
+       {"dead Slime A\n  Slime A Init -> Dead\n", "win by"},
+       {"Slime A uses", "on Slime A", "Slime A Idle"}},
+      {"a round of such enemies",
+       [](nlohmann::json& d) {
+         d["rounds"][0]["enemies"][0]["hp"] = 0;
+         d["rounds"][0]["enemies"][1]["hp"] = -5;
+       },
+       {"round 1 Main -> End\n  Slime B Init -> Dead\nround 1 End -> Quit\n", "win by"},
+       {"Slime A uses", "Slime B uses", "on Slime"}},
+      {"a party of such characters",
+       [](nlohmann::json& d) {
+         for (auto& c : d["characters"]) c["hp"] = 0;
+         d["characters"][0]["hp"] = -1;
+       },
+       {"round 1 Main -> End\n", "mission failed", "battle End -> Quit"},
+       {"attacks", "uses", "win by", "continue"},
+       0},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json description = WholeBattle::LoadDescription(kDescription);
+    c.edit(description);
+    WholeBattle::Options options;
+    options.coins = c.coins;
+    WholeBattle battle(description, options);
+    battle.Build();
+    EXPECT_TRUE(battle.Run(20000)) << c.name << ": the battle never quit";
+    const std::string log = battle.Log();
+    for (const std::string& line : c.present) EXPECT_NE(log.find(line), std::string::npos) << c.name << ": " << line;
+    // A paid continue revives every character, so only the course before it counts.
+    const std::string beforeContinue = log.substr(0, log.find("\ncontinue "));
+    for (const std::string& line : c.absent)
+      EXPECT_EQ(beforeContinue.find(line), std::string::npos) << c.name << ": " << line;
   }
 }
 

@@ -27,6 +27,22 @@ TEST_F(ActorStateMachineTest, WaitsInInitUntilTheRoundsMainPartAndIgnoresDeathTh
   EXPECT_EQ(StateOf(actor), ActorState::DeadWait);
 }
 
+TEST_F(ActorStateMachineTest, AnActorSetUpWithoutHitPointsIsDeadOnceTheRoundsMainPartBegins) {
+  for (const ActorType type : {ActorType::Player, ActorType::Zako, ActorType::Boss})
+    for (const int32_t hp : {0, -40}) {
+      SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(type) << ", hp " << hp);
+      Actor* actor = Make(Data(type, "fallen", hp));
+      battle->round = RoundState::Start;
+      Step(3);
+      EXPECT_EQ(StateOf(actor), ActorState::Init) << "no appearance";
+      battle->round = RoundState::Main;
+      Step();
+      EXPECT_EQ(StateOf(actor), ActorState::Dead);
+      EXPECT_TRUE(actor->IsDead());
+      EXPECT_FALSE(actor->CanTargeted());
+    }
+}
+
 TEST_F(ActorStateMachineTest, TheDeathCheckTellsTheAttackerOnceAfterTheStateChanged) {
   Actor* hero = Make(Data(ActorType::Player, "hero"));
   Actor* slime = Make(Data(ActorType::Zako, "slime"));
