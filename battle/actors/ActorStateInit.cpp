@@ -1,6 +1,7 @@
 #include "battle/actors/ActorStateInit.h"
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/IActorBattleContext.h"
@@ -22,6 +23,12 @@ void ActorStateInit::OnStateUpdate() {
   // Dead once the round's main part listens for deaths, so a side made only of such actors
   // has fallen; it never appears, idles or acts.
   if (setUpWithoutHp_) {
+    // A boss's round start waits for its appearance; one that never appears lets it go on.
+    if (battle->roundState() == RoundState::Start && a->Type() == ActorType::Boss)
+      if (ActorEvents* e = a->events(); e && !e->onAppearFinish().Empty()) {
+        e->onAppearFinish().Invoke();
+        e->onAppearFinish().Clear();
+      }
     if (battle->roundState() == RoundState::Main) SetState(ActorState::Dead);
     return;
   }

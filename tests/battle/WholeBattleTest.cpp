@@ -120,6 +120,10 @@ TEST_F(WholeBattleTest, ActorsSetUpWithoutHitPointsAreDeadFromTheStart) {
        [](nlohmann::json& d) { d["rounds"][0]["enemies"][0]["hp"] = -30; },
        {"dead Slime A\n  Slime A Init -> Dead\n", "win by"},
        {"Slime A uses", "on Slime A", "Slime A Idle"}},
+      {"a boss at 0",
+       [](nlohmann::json& d) { d["rounds"][2]["enemies"][0]["hp"] = 0; },
+       {"round 3 Start -> Main\n", "dead Golem\n", "  Golem Init -> Dead\n", "win by"},
+       {"Golem Init -> Appear", "Golem uses", "on Golem"}},
       {"a round of such enemies",
        [](nlohmann::json& d) {
          d["rounds"][0]["enemies"][0]["hp"] = 0;
