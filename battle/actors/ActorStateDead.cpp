@@ -81,6 +81,10 @@ void ActorStateDead::OnStateEnter() {
   if (*revived) reviving.Dispose();
 }
 
+// The watch belongs to the state: an actor put back into another state some other way (a
+// continue, a presentation command) must not be revived later by it.
+void ActorStateDead::OnStateExit() { reviving.Dispose(); }
+
 void ActorStateDead::OnStateUpdate() {
   _sequence.Update();
   if (_sequence.Now() == Sequence::Correct) DeadFinish();

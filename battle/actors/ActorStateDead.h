@@ -20,6 +20,7 @@ class ActorStateDead : public ActorStateBehaviour {
   ~ActorStateDead() override;
 
   void OnStateEnter() override;
+  void OnStateExit() override;
   void OnStateUpdate() override;
 
   const foundation::StateLite<Sequence>& sequence() const { return _sequence; }

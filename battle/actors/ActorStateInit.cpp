@@ -1,13 +1,18 @@
 #include "battle/actors/ActorStateInit.h"
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorStateMachine.h"
+#include "battle/actors/ActorStatus.h"
 #include "battle/actors/IActorBattleContext.h"
 #include "engine/TypeRegistry.h"
 
 namespace Battle {
 
 void ActorStateInit::OnStateEnter() {
+  Actor* a = actor();
+  ActorStatus* status = a ? a->status() : nullptr;
+  setUpWithoutHp_ = status && status->hp() <= 0 && !status->undead();
   if (ActorStateMachine* m = machine()) m->InstallDeathCheck();
 }
 
@@ -15,6 +20,18 @@ void ActorStateInit::OnStateUpdate() {
   IActorBattleContext* battle = IActorBattleContext::Get();
   Actor* a = actor();
   if (!battle || !a) return;
+  // Dead once the round's main part listens for deaths, so a side made only of such actors
+  // has fallen; it never appears, idles or acts.
+  if (setUpWithoutHp_) {
+    // A boss's round start waits for its appearance; one that never appears lets it go on.
+    if (battle->roundState() == RoundState::Start && a->Type() == ActorType::Boss)
+      if (ActorEvents* e = a->events(); e && !e->onAppearFinish().Empty()) {
+        e->onAppearFinish().Invoke();
+        e->onAppearFinish().Clear();
+      }
+    if (battle->roundState() == RoundState::Main) SetState(ActorState::Dead);
+    return;
+  }
   if (battle->roundState() == RoundState::Start && a->Type() == ActorType::Boss) SetState(ActorState::Appear);
   if (battle->roundState() == RoundState::Main) SetNeutralState();
 }

@@ -174,6 +174,9 @@ float ActorStatus::hpPercent() const {
 
 void ActorStatus::SetHp(int32_t value) {
   if (parameters_ && parameters_->fundamentals.hp) parameters_->fundamentals.hp->SetValue(value);
+  // A rise is told at once, so a revival runs inside the code that raised the hit points and
+  // is over before that code goes on; a fall waits for the frame update.
+  if (hp() > observableHp_.Value()) observableHp_.SetValue(hp());
 }
 
 void ActorStatus::ChangeHp(int32_t value) {

@@ -48,7 +48,8 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   int32_t hp() const;
   int32_t maxHp() const;
   float hpPercent() const;
-  // Published at the frame update when the value changed; a subscriber gets the current first.
+  // Published at the frame update when the value changed, and a rise at once; a subscriber
+  // gets the current first.
   platform::reactive::Observable<int32_t> observableHp() const { return observableHp_.AsObservable(); }
   void SetHp(int32_t value);
   void ChangeHp(int32_t value);

@@ -72,7 +72,8 @@ bool TurnSequence::Process() {
   if (order_ == TurnActionOrder::BeginTurn) return true;
   if (order_ == TurnActionOrder::EndTurn) return false;
   if (order_ == TurnActionOrder::EnemyBeforeAction && actions_.empty()) {
-    SetOrder(TurnActionOrder::BeginTurn);
+    // A round that ended before its first turn began has no turn to wait for.
+    SetOrder(RoundEnded() ? TurnActionOrder::EndTurn : TurnActionOrder::BeginTurn);
     return false;
   }
   ITurnServices* services = ITurnServices::Get();

@@ -4,8 +4,10 @@
 #include <optional>
 #include <set>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "battle/skill/ISkillBattleServices.h"
 #include "battle/turn/TurnAction.h"
@@ -103,6 +105,91 @@ TEST_F(WholeBattleTest, WithInstantPresentationsTheBattleStillEndsTheSameWay) {
   EXPECT_NE(log.find("win by Aria"), std::string::npos);
   EXPECT_NE(log.find("continue 150/50"), std::string::npos);
   EXPECT_GT(frames, 0);
+}
+
+// A paid continue revives each fallen character straight from Dead, whatever the presentations
+// last; with instant ones the continue used to finish before the revival was seen.
+TEST_F(WholeBattleTest, EveryContinueRevivesTheFallenStraightFromDead) {
+  for (const float seconds : {1.0f, 0.25f, 0.0f}) {
+    WholeBattle::Options options;
+    options.presentationSeconds = seconds;
+    const std::string log = Play(options);
+    const auto count = [&](const std::string& line) {
+      size_t n = 0;
+      for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+      return n;
+    };
+    // Two continues of three characters.
+    EXPECT_EQ(count(" Dead -> Revive\n"), 6u) << seconds << " s";
+    EXPECT_EQ(count(" Revive -> Idle\n"), 6u) << seconds << " s";
+    EXPECT_EQ(count(" Dead -> Idle\n"), 0u) << seconds << " s";
+    EXPECT_EQ(count(" -> Revive\n"), 6u) << seconds << " s";
+    EXPECT_EQ(count(" Revive -> Action\n"), 0u) << seconds << " s";
+  }
+}
+
+// Actors set up without hit points are dead from the start: they never act, count as fallen,
+// and a side made only of them has lost.
+TEST_F(WholeBattleTest, ActorsSetUpWithoutHitPointsAreDeadFromTheStart) {
+  struct Case {
+    const char* name;
+    std::function<void(nlohmann::json&)> edit;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+    int32_t coins = 250;
+  };
+  const std::vector<Case> cases = {
+      {"a character at 0",
+       [](nlohmann::json& d) { d["characters"][2]["hp"] = 0; },
+       {"dead Cato\n  Cato Init -> Dead\n", "win by"},
+       {"Cato attacks", "Cato Idle", "hp 0 -> 0"}},
+      {"a character below 0",
+       [](nlohmann::json& d) { d["characters"][1]["hp"] = -50; },
+       {"dead Bram\n  Bram Init -> Dead\n", "win by"},
+       {"Bram attacks", "Bram Idle", "hp 0 -> 0"}},
+      {"an enemy at 0",
+       [](nlohmann::json& d) { d["rounds"][0]["enemies"][1]["hp"] = 0; },
+       {"dead Slime B\n  Slime B Init -> Dead\n", "win by"},
+       {"Slime B uses", "on Slime B", "Slime B Idle"}},
+      {"an enemy below 0",
+       [](nlohmann::json& d) { d["rounds"][0]["enemies"][0]["hp"] = -30; },
+       {"dead Slime A\n  Slime A Init -> Dead\n", "win by"},
+       {"Slime A uses", "on Slime A", "Slime A Idle"}},
+      {"a boss at 0",
+       [](nlohmann::json& d) { d["rounds"][2]["enemies"][0]["hp"] = 0; },
+       {"round 3 Start -> Main\n", "dead Golem\n", "  Golem Init -> Dead\n", "win by"},
+       {"Golem Init -> Appear", "Golem uses", "on Golem"}},
+      {"a round of such enemies",
+       [](nlohmann::json& d) {
+         d["rounds"][0]["enemies"][0]["hp"] = 0;
+         d["rounds"][0]["enemies"][1]["hp"] = -5;
+       },
+       {"round 1 Main -> End\n  Slime B Init -> Dead\nround 1 End -> Quit\n", "win by"},
+       {"Slime A uses", "Slime B uses", "on Slime"}},
+      {"a party of such characters",
+       [](nlohmann::json& d) {
+         for (auto& c : d["characters"]) c["hp"] = 0;
+         d["characters"][0]["hp"] = -1;
+       },
+       {"round 1 Main -> End\n", "mission failed", "battle End -> Quit"},
+       {"attacks", "uses", "win by", "continue"},
+       0},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json description = WholeBattle::LoadDescription(kDescription);
+    c.edit(description);
+    WholeBattle::Options options;
+    options.coins = c.coins;
+    WholeBattle battle(description, options);
+    battle.Build();
+    EXPECT_TRUE(battle.Run(20000)) << c.name << ": the battle never quit";
+    const std::string log = battle.Log();
+    for (const std::string& line : c.present) EXPECT_NE(log.find(line), std::string::npos) << c.name << ": " << line;
+    // A paid continue revives every character, so only the course before it counts.
+    const std::string beforeContinue = log.substr(0, log.find("\ncontinue "));
+    for (const std::string& line : c.absent)
+      EXPECT_EQ(beforeContinue.find(line), std::string::npos) << c.name << ": " << line;
+  }
 }
 
 }  // namespace

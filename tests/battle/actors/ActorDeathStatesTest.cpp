@@ -213,6 +213,41 @@ TEST_F(ActorDeathStatesTest, AHealAboveZeroRevivesAtOnceAndRebuildsTheTurnOnce) 
   EXPECT_EQ(StateOf(hero), ActorState::Idle);
 }
 
+TEST_F(ActorDeathStatesTest, TheRevivalRunsInsideTheHealBeforeTheHealerGoesOn) {
+  Actor* hero = MakeCharacter("hero");
+  MakeCharacter("friend");
+  MakeEnemy("enemy");
+  ToIdle();
+  Kill(hero);
+  std::vector<ActorState> seenAtRevive;
+  hero->events()->onRevive().Add([&] { seenAtRevive.push_back(StateOf(hero)); });
+  hero->status()->SetHp(300);
+  EXPECT_EQ(StateOf(hero), ActorState::Revive);
+  EXPECT_EQ(seenAtRevive, std::vector<ActorState>{ActorState::Revive});
+  // A continue puts the revived actor into Idle itself, and nothing revives it again.
+  hero->ContinueReborn();
+  Step(2);
+  EXPECT_EQ(StateOf(hero), ActorState::Idle);
+  EXPECT_EQ(seenAtRevive.size(), 1u);
+}
+
+TEST_F(ActorDeathStatesTest, LeavingDeadAnotherWayEndsTheWatchOnTheHitPoints) {
+  Actor* hero = MakeCharacter("hero");
+  MakeCharacter("friend");
+  MakeEnemy("enemy");
+  ToIdle();
+  Kill(hero);
+  Step(1);
+  int revived = 0;
+  hero->events()->onRevive().Add([&] { ++revived; });
+  // Out of Dead without a rise, as the action-impossible presentation does.
+  hero->stateMachine()->SetState(ActorState::Idle);
+  hero->status()->SetHp(300);
+  Step(2);
+  EXPECT_EQ(StateOf(hero), ActorState::Idle);
+  EXPECT_EQ(revived, 0);
+}
+
 TEST_F(ActorDeathStatesTest, AnActorStillAboveZeroWhenItDiesRevivesAtOnce) {
   Actor* hero = MakeCharacter("hero");
   MakeEnemy("enemy");

@@ -27,6 +27,27 @@ TEST_F(ActorStateMachineTest, WaitsInInitUntilTheRoundsMainPartAndIgnoresDeathTh
   EXPECT_EQ(StateOf(actor), ActorState::DeadWait);
 }
 
+TEST_F(ActorStateMachineTest, AnActorSetUpWithoutHitPointsIsDeadOnceTheRoundsMainPartBegins) {
+  for (const ActorType type : {ActorType::Player, ActorType::Zako, ActorType::Boss})
+    for (const int32_t hp : {0, -40}) {
+      SCOPED_TRACE(::testing::Message() << "type " << static_cast<int>(type) << ", hp " << hp);
+      Actor* actor = Make(Data(type, "fallen", hp));
+      int appearFinished = 0;
+      actor->events()->onAppearFinish().Add([&] { ++appearFinished; });
+      battle->round = RoundState::Start;
+      Step(3);
+      EXPECT_EQ(StateOf(actor), ActorState::Init) << "no appearance";
+      // A boss's round start waits for the end of its appearance: it is let go at once.
+      EXPECT_EQ(appearFinished, type == ActorType::Boss ? 1 : 0);
+      EXPECT_TRUE(presentation->sounds.empty());
+      battle->round = RoundState::Main;
+      Step();
+      EXPECT_EQ(StateOf(actor), ActorState::Dead);
+      EXPECT_TRUE(actor->IsDead());
+      EXPECT_FALSE(actor->CanTargeted());
+    }
+}
+
 TEST_F(ActorStateMachineTest, TheDeathCheckTellsTheAttackerOnceAfterTheStateChanged) {
   Actor* hero = Make(Data(ActorType::Player, "hero"));
   Actor* slime = Make(Data(ActorType::Zako, "slime"));

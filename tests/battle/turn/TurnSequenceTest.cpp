@@ -33,6 +33,15 @@ TEST_F(TurnSequenceTest, AnEmptyPhaseZeroMovesToTheInputPhaseAndThenWaits) {
   EXPECT_EQ(sequence.order(), O::BeginTurn);
 }
 
+TEST_F(TurnSequenceTest, ARoundEndedBeforeTheFirstPhaseEndsTheTurnInsteadOfWaitingForInput) {
+  sequence.Ready();
+  phases.clear();
+  battle->round = RoundState::End;
+  EXPECT_FALSE(sequence.Process());
+  EXPECT_EQ(sequence.order(), O::EndTurn);
+  EXPECT_EQ(phases, (std::vector<int>{17}));
+}
+
 TEST_F(TurnSequenceTest, StartOnlyActsInTheInputPhase) {
   sequence.Ready();
   sequence.Start();
