@@ -13,6 +13,7 @@ void ActorStateInit::OnStateEnter() {
   Actor* a = actor();
   ActorStatus* status = a ? a->status() : nullptr;
   setUpWithoutHp_ = status && status->hp() <= 0 && !status->undead();
+  appearanceTold_ = false;
   if (ActorStateMachine* m = machine()) m->InstallDeathCheck();
 }
 
@@ -24,10 +25,10 @@ void ActorStateInit::OnStateUpdate() {
   // has fallen; it never appears, idles or acts.
   if (setUpWithoutHp_) {
     // A boss's round start waits for its appearance; one that never appears lets it go on.
-    if (battle->roundState() == RoundState::Start && a->Type() == ActorType::Boss)
+    if (!appearanceTold_ && battle->roundState() == RoundState::Start && a->Type() == ActorType::Boss)
       if (ActorEvents* e = a->events(); e && !e->onAppearFinish().Empty()) {
+        appearanceTold_ = true;
         e->onAppearFinish().Invoke();
-        e->onAppearFinish().Clear();
       }
     if (battle->roundState() == RoundState::Main) SetState(ActorState::Dead);
     return;

@@ -19,6 +19,8 @@ class ActorStateInit : public ActorStateBehaviour {
   // The death check ignores this state and runs only on a change, so a set-up value of 0 or
   // less would otherwise never be seen.
   bool setUpWithoutHp_ = false;
+  // Its round start was told once that the appearance it never plays is over.
+  bool appearanceTold_ = false;
 };
 
 }  // namespace Battle
