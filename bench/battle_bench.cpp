@@ -39,6 +39,7 @@
 #include "battle/skill/triggers/OnTurnCount.h"
 #include "battle/flow/BattleEvents.h"
 #include "battle/turn/ITurnManager.h"
+#include "battle/turn/TurnManager.h"
 #include "battle/skill/SkillRecipe.h"
 #include "tests/battle/turn/FakeTurnManager.h"
 #include "tests/support/WholeBattle.h"
@@ -515,18 +516,26 @@ void BM_WholeBattle(benchmark::State& state) {
   int64_t frames = 0;
   int64_t battles = 0;
   int64_t rounds = 0;
+  int64_t turns = 0;
   for (auto _ : state) {
     Battle::testing::WholeBattle battle(description, options);
     battle.Build();
+    if (Battle::TurnManager* manager = Battle::TurnManager::Instance())
+      manager->onStartTurn().Add([&turns](int32_t, bool) { ++turns; });
     if (!battle.Run()) state.SkipWithError("the battle never quit");
     frames += battle.frames;
     rounds += battle.manager() ? battle.manager()->CurrentRound() : 0;
     ++battles;
   }
   engine::World::Reset();
+  const auto per = [](int64_t n, int64_t d) { return d ? static_cast<double>(n) / static_cast<double>(d) : 0.0; };
   state.counters["battles_per_s"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
-  state.counters["frames_per_battle"] = battles ? static_cast<double>(frames) / static_cast<double>(battles) : 0;
-  state.counters["rounds_per_battle"] = battles ? static_cast<double>(rounds) / static_cast<double>(battles) : 0;
+  state.counters["frames_per_battle"] = per(frames, battles);
+  state.counters["rounds_per_battle"] = per(rounds, battles);
+  state.counters["turns_per_battle"] = per(turns, battles);
+  // Seconds of CPU a turn: the inverse of a rate over the turns, shown in the counter's unit.
+  state.counters["cpu_per_turn"] =
+      benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMillisecond);
 
