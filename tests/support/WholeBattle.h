@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,6 +82,10 @@ class WholeBattle {
     float presentationSeconds = 1.0f;
     bool record = true;
     int32_t coins = 250;
+    // The random source's seed; unset plays the description's own.
+    std::optional<int32_t> seed;
+    // Sees every line as it is recorded, while the battle stands as the line tells it.
+    std::function<void(const std::string&)> onRecord;
     // What an active skill does besides its hit, by the skill's name.
     std::function<void(Actor&, const std::string&)> onActiveSkill;
     // Runs on the fresh world once the services and the description are in, before the scene:
@@ -99,7 +104,7 @@ class WholeBattle {
   // Readies a fresh world and the battle scene; the battle starts at the next frame.
   void Build() {
     engine::World::Reset();
-    engine::Random::InitState(description_.value("seed", 1));
+    engine::Random::InitState(options_.seed.value_or(description_.value("seed", 1)));
     InstallServices();
     if (options_.prepare) options_.prepare(SharedObject::Get<BattleInfo>());
     MakeScene();
@@ -124,9 +129,12 @@ class WholeBattle {
   int frames = 0;
   FakeBattleFlowServices* flow = nullptr;
   BattleManager* manager() const { return manager_; }
+  // The log's names of the actors; null before Build.
+  const ActorNames* names() const { return names_.get(); }
 
  private:
   void Record(std::string line) {
+    if (options_.onRecord) options_.onRecord(line);
     if (options_.record) log.push_back(std::move(line));
   }
 
