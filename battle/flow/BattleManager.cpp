@@ -13,6 +13,7 @@
 #include "battle/flow/BattleEvents.h"
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/IBattleFlowServices.h"
+#include "battle/flow/BattleActorContext.h"
 #include "battle/flow/InvokeEnemyBattle.h"
 #include "battle/flow/IBattleResourceLoader.h"
 #include "battle/flow/OptionUtility.h"
@@ -66,6 +67,8 @@ void BattleManager::Awake() {
   app::ServiceSlot<IBattleAutoMode>::Set(this, this);
   // Enemies' summons reach this battle's round, actors, positions and HUD.
   InvokeEnemyBattle::Install(this);
+  // Actors reach this battle's round, leader, gauges and link supports.
+  BattleActorContext::Install(this);
   // Actors built for this battle get their command holder and side's planner, unless the scene
   // installed a builder of its own.
   if (!IActorBuilder::Get()) TurnActorBuilder::Install();
@@ -105,6 +108,7 @@ void BattleManager::Start() {
 
 void BattleManager::OnDestroy() {
   InvokeEnemyBattle::Clear(this);
+  BattleActorContext::Clear(this);
   if (deadListening_)
     if (BattleEvents::ActorEvent* dead = BattleEvents::onActorDead()) dead->Remove(deadToken_);
   deadListening_ = false;

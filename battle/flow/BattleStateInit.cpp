@@ -3,6 +3,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorFactory.h"
 #include "battle/actors/ActorManager.h"
+#include "battle/actors/DeviderFactory.h"
 #include "battle/actors/IActorDeathPresentation.h"
 #include "data/battle/ActorType.h"
 #include "battle/flow/BattleCounter.h"
@@ -16,6 +17,9 @@
 #include "battle/flow/SystemParameterFactory.h"
 #include "battle/resources/MapAssets.h"
 #include "battle/resources/MapRecipe.h"
+#include "battle/resources/SkillAssets.h"
+#include "battle/skill/SkillEffectArgs.h"
+#include "battle/turn/LinkSupportManager.h"
 #include "battle/turn/TurnManager.h"
 #include "engine/TypeRegistry.h"
 #include "net/models/BattleResultType.h"
@@ -127,6 +131,7 @@ engine::Routine BattleStateInit::Initialize(engine::Ref<BattleStateInit> self, s
   }
   if (!self) co_return;
 
+  SetUpLinkSupports(*info, manager->ActorParent());
   services->CreateBuddiesAndInterface(*info);
   if (TurnManager* turns = TurnManager::Instance()) {
     turns->onNextTurn().Add([](int32_t turnCount, bool instant) {
@@ -144,6 +149,33 @@ engine::Routine BattleStateInit::Initialize(engine::Ref<BattleStateInit> self, s
   services->SetBackKeyCallback(&BattleStateInit::SetBackButtonEvent);
   services->SceneReady();
   if (self) self->SetState(BattleState::Start);
+}
+
+void BattleStateInit::SetUpLinkSupports(const BattleInfo& info, engine::Transform* parent) {
+  std::vector<Actor*> buddies;
+  DeviderFactory* factory = DeviderFactory::Instance();
+  for (const auto& entity : info.entityBuddies)
+    buddies.push_back(factory && entity ? factory->Create(*entity, parent) : nullptr);
+  LinkSupportManager* links = LinkSupportManager::Instance();
+  if (!links) return;
+  std::vector<LinkSupportManager::LinkSupportAction> entries;
+  for (size_t k = 0; k < info.buddies.size(); ++k) {
+    const BuddyInfo& buddy = info.buddies[k];
+    LinkSupportManager::LinkSupportAction entry;
+    entry.actor = k < buddies.size() ? buddies[k] : nullptr;
+    entry.skillData = buddy.data.linkSupport;
+    entry.recipe = buddy.assets;
+    entry.header = buddy.assets ? buddy.assets->actionHeader.Get() : nullptr;
+    entries.push_back(std::move(entry));
+  }
+  links->Initialize(entries);
+  for (int32_t j = 0; j < links->skillCount(); ++j) {
+    const SkillAssets* assets = links->GetSkillRecipe(j);
+    const Skill::SkillRecipe* recipe = assets ? assets->recipe.get() : nullptr;
+    if (!recipe || recipe->groups.empty() || !recipe->groups.front() || recipe->groups.front()->effects.empty()) continue;
+    const auto& first = recipe->groups.front()->effects.front();
+    if (first && first->effect && first->effect->type == Skill::SkillEffectType::Passive) links->Invoke(j, -1, 1.0f);
+  }
 }
 
 engine::Routine BattleStateInit::ReleaseBattleStart(IBattleFlowServices& services) {

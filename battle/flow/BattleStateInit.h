@@ -24,6 +24,8 @@ class BattleStateInit : public BattleStateBehaviour {
   static void SetBackButtonEvent();
   // The action-selection cut scene for the tallest living enemy.
   static void SetBattleCamera();
+  // The buddy actors and the battle's link supports, paired by position; passive ones act at once.
+  static void SetUpLinkSupports(const BattleInfo& info, engine::Transform* parent);
 
  private:
   static engine::Routine Initialize(engine::Ref<BattleStateInit> self, std::shared_ptr<BattleInfo> info);

@@ -9,15 +9,25 @@
 #include "battle/flow/BattleInfo.h"
 #include "battle/flow/SharedObject.h"
 #include "battle/skill/ISkill.h"
+#include "battle/skill/LinkSupportSkills.h"
 #include "battle/skill/SkillEffectSchedule.h"
 #include "battle/turn/ILinkSupportSkills.h"
 #include "battle/turn/ITurnManager.h"
 
 namespace Battle {
 
-void LinkSupportManager::Awake() { Create(false, GetSceneObject()); }
+void LinkSupportManager::Awake() {
+  Create(false, GetSceneObject());
+  if (!ILinkSupportSkills::Get()) {
+    ownSkills_ = std::make_unique<Skill::LinkSupportSkills>();
+    app::ServiceSlot<ILinkSupportSkills>::Set(ownSkills_.get(), this);
+  }
+}
 
-void LinkSupportManager::OnDestroy() { Unsubscribe(); }
+void LinkSupportManager::OnDestroy() {
+  Unsubscribe();
+  if (ownSkills_ && ILinkSupportSkills::Get() == ownSkills_.get()) app::ServiceSlot<ILinkSupportSkills>::Clear();
+}
 
 void LinkSupportManager::Unsubscribe() {
   if (!subscribed_) return;

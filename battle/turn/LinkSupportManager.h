@@ -8,6 +8,7 @@
 #include "battle/actors/IObservableSkillStatus.h"
 #include "battle/actors/SkillStatus.h"
 #include "battle/flow/BattleAssetsFwd.h"
+#include "battle/turn/ILinkSupportSkills.h"
 #include "data/battle/SkillData.h"
 #include "engine/Object.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
@@ -75,6 +76,8 @@ class LinkSupportManager : public foundation::SingletonBehaviour<LinkSupportMana
   std::vector<std::unique_ptr<SkillStatus>> skillStatus_;
   std::vector<LinkSupportAction> actions_;
   bool subscribed_ = false;
+  // The skill system's builder, when the scene installed none of its own.
+  std::unique_ptr<ILinkSupportSkills> ownSkills_;
 };
 
 }  // namespace Battle
