@@ -62,6 +62,16 @@
 #include "battle/turn/TurnActionFactory.h"
 #include "battle/turn/TurnActorBuilder.h"
 #include "battle/turn/TurnManager.h"
+#include "battle/actors/DeviderFactory.h"
+#include "battle/actors/SpecialAction.h"
+#include "battle/actors/StatusAilmentAction.h"
+#include "battle/turn/ActionUtility.h"
+#include "battle/turn/BurstGaugeFactory.h"
+#include "battle/turn/CharacterTurnAction.h"
+#include "battle/turn/LinkSupportManager.h"
+#include "battle/resources/SkillAssets.h"
+#include "data/master/MasterData.h"
+#include "data/master/MasterGroups.h"
 #include "engine/FrameDriver.h"
 #include "engine/Random.h"
 #include "engine/Templates.h"
@@ -106,9 +116,15 @@ class WholeBattle {
     engine::World::Reset();
     engine::Random::InitState(options_.seed.value_or(description_.value("seed", 1)));
     InstallServices();
+    InstallMonsters();
     if (options_.prepare) options_.prepare(SharedObject::Get<BattleInfo>());
     MakeScene();
   }
+
+  // Whether the description gives skills recipes: its battle then runs the skill system whole,
+  // with the battle's own actor context, real burst gauges, special states, ailments, link
+  // supports and a player who reserves whatever is ready.
+  bool withSkills() const { return description_.contains("recipes"); }
 
   // Steps frames of 1/30 s until the battle has quit; false when `limit` frames did not do.
   bool Run(int limit = 200000) {
@@ -148,7 +164,15 @@ class WholeBattle {
     info.data.parameter.attack = j.value("attack", 100);
     info.data.parameter.defense = j.value("defense", 100);
     info.data.parameter.criticalRate = j.value("criticalRate", 0.0f);
-    if (info.data.type != ActorType::Player && info.data.type != ActorType::NonPlayer) {
+    info.data.burstTurn = j.value("burstTurn", info.data.burstTurn);
+    info.data.burstChangeHpRate = j.value("burstChangeHpRate", info.data.burstChangeHpRate);
+    info.data.downChangeHpRate = j.value("downChangeHpRate", info.data.downChangeHpRate);
+    info.data.activationTurn = j.value("activationTurn", info.data.activationTurn);
+    info.data.downTurn = j.value("downTurn", info.data.downTurn);
+    info.data.downRecoveryDamage = j.value("downRecoveryDamage", info.data.downRecoveryDamage);
+    if (j.contains("skills")) {
+      for (const auto& k : j["skills"]) info.data.activeSkills.push_back(SkillOf(k, type));
+    } else if (info.data.type != ActorType::Player && info.data.type != ActorType::NonPlayer) {
       auto action = std::make_shared<SkillActionData>();
       action->trigger = SkillActionData::TriggerType::Action;
       action->count = 0;
@@ -162,6 +186,50 @@ class WholeBattle {
     return info;
   }
 
+  // One skill record of the description: its name, division, charge, enemy weight and action
+  // rule, and the name of its recipe.
+  static SkillData SkillOf(const nlohmann::json& k, ActorType type) {
+    const bool enemy = type != ActorType::Player && type != ActorType::NonPlayer;
+    SkillData skill;
+    skill.name = k.value("name", std::string("skill"));
+    skill.recipeId = k.value("recipe", std::string());
+    skill.division = static_cast<SkillDivision>(
+        k.value("division", static_cast<int32_t>(enemy ? SkillDivision::EnemyAbility : SkillDivision::AttackAbility)));
+    skill.cost = k.value("cost", 0);
+    skill.initialCost = k.value("initialCost", 0);
+    skill.weight = k.value("weight", 1);
+    auto action = std::make_shared<SkillActionData>();
+    action->trigger = static_cast<SkillActionData::TriggerType>(k.value("trigger", 0));
+    action->condition = static_cast<SkillActionData::ConditionType>(k.value("condition", 0));
+    action->value = k.value("value", 0.0f);
+    action->action = static_cast<SkillActionData::ActionType>(k.value("action", 0));
+    action->countType = static_cast<SkillActionData::CountType>(k.value("countType", 0));
+    action->count = k.value("count", 0);
+    skill.action = action;
+    return skill;
+  }
+
+  void InstallMonsters() {
+    if (!description_.contains("monsters")) return;
+    auto mission = std::make_shared<Master::Mission>();
+    for (const auto& m : description_["monsters"]) {
+      auto category = std::make_shared<Master::mst_monster_categories>();
+      category->id = m.value("category", 0);
+      category->resource_id = m.value("resource", std::string("em000"));
+      mission->mst_monster_categories.push_back(category);
+      auto monster = std::make_shared<Master::mst_monsters>();
+      monster->id = m.value("id", 0);
+      monster->mst_monster_category_id = category->id;
+      monster->vitality = m.value("vitality", 1000);
+      monster->increment_vitality = m.value("incrementVitality", 0);
+      monster->attack = m.value("attack", 100);
+      monster->defense = m.value("defense", 100);
+      mission->mst_monsters.push_back(monster);
+    }
+    Master::MasterData::SetMission(mission);
+    Master::MasterData::Reset();
+  }
+
   std::shared_ptr<BattleInfo> Description() const {
     auto info = std::make_shared<BattleInfo>();
     info->id = description_.value("id", 1);
@@ -170,6 +238,20 @@ class WholeBattle {
     for (const auto& c : description_["characters"]) {
       info->characters.push_back(Entry(c, first ? ActorType::Player : ActorType::NonPlayer));
       first = false;
+    }
+    for (const auto& b : description_.value("buddies", nlohmann::json::array())) {
+      BuddyInfo buddy;
+      buddy.data.id = b.value("id", 0);
+      buddy.data.name = b.value("name", std::string("buddy"));
+      buddy.data.rarity = b.value("rarity", 1);
+      buddy.data.linkSupport = SkillOf(b, ActorType::NonPlayer);
+      buddy.assets = std::make_shared<SkillAssets>();
+      if (book_ && book_->Find(buddy.data.linkSupport.recipeId))
+        buddy.assets->recipe = book_->recipes.at(buddy.data.linkSupport.recipeId);
+      info->buddies.push_back(buddy);
+      auto entity = std::make_shared<Ostrel::Network::Models::EntityUserBuddy>();
+      entity->mst_buddy_id = static_cast<int32_t>(buddy.data.id);
+      info->entityBuddies.push_back(entity);
     }
     for (const auto& r : description_["rounds"]) {
       RoundInfo round;
@@ -186,9 +268,20 @@ class WholeBattle {
     SystemParameter::SetAttackSituationFactors({1.0f, 1.5f, 0.5f});
     SystemParameter::SetDamageRandomLowerLimit(0.9f);
     SystemParameter::SetDamageRandomUpperLimit(1.1f);
-    auto context = std::make_shared<RoundAwareContext>();
-    context->chooser = [](Actor* actor, Actor* current) { return TargetUtility::ChoiceTarget(actor, current); };
-    app::ServiceSlot<IActorBattleContext>::Set(context);
+    if (withSkills()) {
+      book_ = std::make_shared<SkillBook>();
+      for (const auto& [name, recipe] : description_["recipes"].items()) {
+        std::string error;
+        auto read = Skill::SkillRecipe::FromJson(recipe.dump(), &error);
+        if (!read) throw std::invalid_argument("recipe " + name + ": " + error);
+        book_->recipes[name] = std::move(read);
+      }
+      app::ServiceSlot<IEnemySkillRecipes>::Set(std::shared_ptr<IEnemySkillRecipes>(book_));
+    } else {
+      auto context = std::make_shared<RoundAwareContext>();
+      context->chooser = [](Actor* actor, Actor* current) { return TargetUtility::ChoiceTarget(actor, current); };
+      app::ServiceSlot<IActorBattleContext>::Set(context);
+    }
     auto& look = FakeActorPresentation::Install();
     look.appearSeconds = options_.presentationSeconds;
     auto& performance = FakePerformancePresentation::Install();
@@ -200,10 +293,15 @@ class WholeBattle {
     names_ = std::make_shared<ActorNames>();
     auto actions = std::make_shared<CombatActions>(options_.presentationSeconds, record, names_);
     actions->onSkill = options_.onActiveSkill;
+    actions->book = book_;
     app::ServiceSlot<IActorActions>::Set(actions);
     app::ServiceSlot<IActorDeathPresentation>::Set(std::make_shared<TimedDeathPresentation>(options_.presentationSeconds));
-    app::ServiceSlot<ITurnServices>::Set(std::make_shared<AutoTurnServices>());
-    app::ServiceSlot<ITurnActionPresentation>::Set(std::make_shared<TimedTurnActionPresentation>(options_.presentationSeconds));
+    auto turnServices = std::make_shared<AutoTurnServices>();
+    turnServices->book = book_;
+    app::ServiceSlot<ITurnServices>::Set(turnServices);
+    auto turnLook = std::make_shared<TimedTurnActionPresentation>(options_.presentationSeconds);
+    turnLook->book = book_;
+    app::ServiceSlot<ITurnActionPresentation>::Set(turnLook);
     auto* host = engine::SceneObject::Create("RoundPresentation")->AddComponent<RoundTestHost>();
     auto* camera = engine::SceneObject::Create("BattleCamera")->GetTransform();
     auto& round = FakeRoundPresentation::Install(camera, host);
@@ -211,7 +309,9 @@ class WholeBattle {
     app::ServiceSlot<IBattlePositionFactory>::Set(std::make_shared<FakePositionFactory>());
     FakeRoundResources::Install().frames = options_.presentationSeconds > 0 ? 1 : 0;
     TurnActionFactory::Install();
-    TurnActorBuilder::Install(std::make_shared<BattleActorModel>(record, names_));
+    auto model = std::make_shared<BattleActorModel>(record, names_);
+    model->book = book_;
+    TurnActorBuilder::Install(model);
 
     flow = &FakeBattleFlowServices::Install();
     flow->tipsSeconds = options_.presentationSeconds;
@@ -232,7 +332,8 @@ class WholeBattle {
   }
 
   void MakeScene() {
-    engine::Templates::Register("WholeBattleActor", [](engine::SceneObject& root) {
+    const bool skills = withSkills();
+    engine::Templates::Register(skills ? "WholeBattleSkillActor" : "WholeBattleActor", [skills](engine::SceneObject& root) {
       root.AddComponent<ActorEvents>();
       root.AddComponent<ActorStatus>();
       root.AddComponent<ActorAnimation>();
@@ -240,13 +341,31 @@ class WholeBattle {
       root.AddComponent<ActorStateMachine>();
       root.AddComponent<ActorHitProcessor>();
       root.AddComponent<ActorHitDamage>();
+      if (skills) {
+        root.AddComponent<SpecialAction>();
+        root.AddComponent<StatusAilmentAction>();
+      }
     });
+    engine::Ref<Actor> actorTemplate(
+        engine::Templates::Get(skills ? "WholeBattleSkillActor" : "WholeBattleActor")->GetComponent<Actor>());
     auto* managers = engine::SceneObject::Create("BattleManagers");
     managers->AddComponent<BattleEvents>();
     managers->AddComponent<ActorManager>();
-    managers->AddComponent<ActorFactory>()->actorTemplate =
-        engine::Templates::Get("WholeBattleActor")->GetComponent<Actor>();
+    managers->AddComponent<ActorFactory>()->actorTemplate = actorTemplate;
     managers->AddComponent<PerformanceManager>();
+    if (skills) {
+      managers->AddComponent<LinkSupportManager>();
+      managers->AddComponent<DeviderFactory>()->actorTemplate = actorTemplate;
+      gaugeSettings_ = std::make_unique<Burst::BurstGaugeSettings>();
+      const nlohmann::json gauge = description_.value("burstGauge", nlohmann::json::object());
+      gaugeSettings_->startValue = gauge.value("startValue", 0);
+      for (const auto& level : gauge.value("levels", nlohmann::json::array())) {
+        Burst::BurstGaugeLevelState state;
+        state.nextLevelValue = level.value("nextLevelValue", 100.0f);
+        gaugeSettings_->states.push_back(state);
+      }
+      managers->AddComponent<Burst::BurstGaugeFactory>()->settings = engine::Ref<Burst::BurstGaugeSettings>(gaugeSettings_.get());
+    }
     auto* turns = managers->AddComponent<TurnManager>();
     engine::SceneObject::Create("BattleCommandManager")->AddComponent<BattleCommandManager>();
     auto* actors = engine::SceneObject::Create("Actors")->GetTransform();
@@ -282,7 +401,23 @@ class WholeBattle {
     });
     turns->onStartTurn().Add([this](int32_t turn, bool instant) {
       Record("turn " + std::to_string(turn) + (instant ? " instant" : ""));
+      if (withSkills() && !instant) ReserveWhatIsReady();
     });
+    if (skills) {
+      turns->onEndTurn().Add([this](int32_t, bool instant) {
+        RecordPoison();
+        if (!instant) ReleaseReservations();
+      });
+      turns->onNextTurn().Add([this, turns](int32_t, bool) {
+        if (const auto& sequence = turns->current())
+          sequence->onActionChanged().Add([this](TurnAction* action) {
+            RecordPoison();
+            if (!action) return;
+            Record("  action " + KindOf(*action) + " by " + NameOf(*names_, action->actor()));
+            if (dynamic_cast<PoisonDamageAction*>(action)) poisonBefore_ = HitPoints();
+          });
+      });
+    }
     BattleEvents::onActorDead()->Add([this](Actor* a) { Record("dead " + NameOf(*names_, a)); });
     BattleEvents::onRoundStart()->Add([this](int r) { Record("round start " + std::to_string(r)); });
     BattleEvents::onRoundEnd()->Add([this](int r) { Record("round end " + std::to_string(r)); });
@@ -291,6 +426,66 @@ class WholeBattle {
       Record("continued; auto play on");
       manager_->SetAutoMode(AutoMode::Full);
     });
+  }
+
+  // The player's taps at a turn's command phase: every character reserves its burst skill while
+  // in burst and each charged ability; the divider leader reserves every ready link support.
+  static void ReserveWhatIsReady() {
+    ActorManager* manager = ActorManager::Instance();
+    if (!manager) return;
+    for (Actor* character : manager->Characters()) {
+      auto* plan = character->GetComponent<CharacterTurnAction>();
+      ActorStatus* status = character->status();
+      if (!character->IsAlive() || !plan || !status) continue;
+      const auto& skills = character->Skills();
+      for (int32_t slot = 0; slot < CharacterTurnAction::kSkillSlots && static_cast<size_t>(slot) < skills.size(); ++slot) {
+        const SkillData& skill = skills[static_cast<size_t>(slot)];
+        if (skill.isInstantSkill()) continue;
+        bool ready = false;
+        if (slot == static_cast<int32_t>(CharacterSkillType::Burst)) {
+          auto* gauge = dynamic_cast<Burst::BurstGauge*>(character->BurstGauge());
+          SkillStatus* burst = status->skill(slot);
+          ready = skill.isBurstSkill() && gauge && gauge->IsBurst() && burst && burst->enabled();
+        } else {
+          ready = status->IsAvailableSkill(slot);
+        }
+        if (ready) plan->ReserveSkill(slot, true);
+      }
+    }
+    Actor* leader = manager->DividerLeader();
+    LinkSupportManager* links = LinkSupportManager::Instance();
+    auto* plan = leader ? leader->GetComponent<CharacterTurnAction>() : nullptr;
+    if (!links || !plan || !leader->IsAlive()) return;
+    for (int32_t index = 0; index < links->skillCount() && index < CharacterTurnAction::kLinkSupports; ++index)
+      if (links->IsReady(index)) plan->ReserveLinkSupport(index, true);
+  }
+  // Poison deals its damage through the presentation queue after its action starts: what it
+  // did shows by the next action or the turn's end.
+  std::vector<std::pair<engine::Ref<Actor>, int32_t>> HitPoints() const {
+    std::vector<std::pair<engine::Ref<Actor>, int32_t>> out;
+    if (ActorManager* manager = ActorManager::Instance())
+      for (Actor* a : manager->Actors())
+        if (ActorStatus* st = a->status()) out.emplace_back(engine::Ref<Actor>(a), st->hp());
+    return out;
+  }
+  void RecordPoison() {
+    if (!poisonBefore_) return;
+    for (auto& [actor, hp] : *poisonBefore_) {
+      ActorStatus* st = actor ? actor->status() : nullptr;
+      if (st && st->hp() != hp)
+        Record("  " + NameOf(*names_, actor.Get()) + " poisoned, hp " + std::to_string(hp) + " -> " + std::to_string(st->hp()));
+    }
+    poisonBefore_.reset();
+  }
+
+  static void ReleaseReservations() {
+    ActorManager* manager = ActorManager::Instance();
+    if (!manager) return;
+    for (Actor* character : manager->Characters())
+      if (auto* plan = character->GetComponent<CharacterTurnAction>()) {
+        for (int32_t slot = 0; slot < CharacterTurnAction::kSkillSlots; ++slot) plan->ReserveSkill(slot, false);
+        for (int32_t index = 0; index < CharacterTurnAction::kLinkSupports; ++index) plan->ReserveLinkSupport(index, false);
+      }
   }
 
   static std::string Name(BattleState s) {
@@ -309,6 +504,9 @@ class WholeBattle {
   BattleManager* manager_ = nullptr;
   std::vector<std::unique_ptr<RoundStateBehaviour>> roundStates_;
   std::shared_ptr<ActorNames> names_;
+  std::shared_ptr<SkillBook> book_;
+  std::unique_ptr<Burst::BurstGaugeSettings> gaugeSettings_;
+  std::optional<std::vector<std::pair<engine::Ref<Actor>, int32_t>>> poisonBefore_;
 };
 
 }  // namespace Battle::testing

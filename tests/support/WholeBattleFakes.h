@@ -11,6 +11,7 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorStateAction.h"
 #include "battle/actors/ActorStateAppear.h"
 #include "battle/actors/ActorStateDamage.h"
@@ -37,7 +38,29 @@
 #include "battle/turn/AllBurstChargeDirectionConfig.h"
 #include "battle/turn/ITurnActionPresentation.h"
 #include "battle/turn/ITurnServices.h"
+#include "battle/turn/ActionBlock.h"
+#include "battle/turn/ActionImpossibilityAction.h"
+#include "battle/turn/ActivationAction.h"
+#include "battle/turn/ActivationEndAction.h"
+#include "battle/turn/AbilityAction.h"
+#include "battle/turn/AllBurstChargeAction.h"
+#include "battle/turn/BurstSkillAction.h"
+#include "battle/turn/LinkSupportAction.h"
+#include "battle/turn/LinkSupportManager.h"
+#include "battle/turn/LoadWaitAction.h"
+#include "battle/turn/LongDownAction.h"
+#include "battle/turn/LongDowningAction.h"
+#include "battle/turn/WaitAndSeeAction.h"
+#include "battle/turn/LongDownRecoveryAction.h"
+#include "battle/turn/PassiveSkillAction.h"
+#include "battle/turn/PoisonDamageAction.h"
+#include "battle/turn/SingleAttackAction.h"
+#include "battle/turn/SkillAction.h"
 #include "battle/turn/TurnManager.h"
+#include "battle/turn/IEnemySkillRecipes.h"
+#include "battle/skill/ISkillTarget.h"
+#include "battle/skill/Skill.h"
+#include "battle/skill/SkillRecipe.h"
 #include "engine/Routine.h"
 #include "tests/support/FakeActorServices.h"
 
@@ -51,6 +74,58 @@ inline std::string NameOf(const ActorNames& names, Actor* actor) {
   if (!actor) return "nobody";
   auto it = names.find(actor);
   return it == names.end() ? actor->Name() : it->second;
+}
+
+// The skill recipes of the description, by name, and the skills built from them for each actor
+// as its action player would hold them: one per active skill slot, none where the slot names no
+// recipe (such a slot plays as a plain hit).
+class SkillBook : public IEnemySkillRecipes {
+ public:
+  const Skill::SkillRecipe* Find(const std::string& name) const {
+    auto it = recipes.find(name);
+    return it == recipes.end() ? nullptr : it->second.get();
+  }
+  void Build(Actor& actor, const ActorInfo& info) {
+    auto& slots = active[&actor];
+    slots.clear();
+    for (const SkillData& skill : info.data.activeSkills) {
+      const Skill::SkillRecipe* recipe = Find(skill.recipeId);
+      slots.push_back(recipe ? recipe->Build(&actor, false) : nullptr);
+    }
+  }
+  Skill::Skill* Active(const Actor& actor, int32_t index) const {
+    auto it = active.find(&actor);
+    if (it == active.end() || index < 0 || static_cast<size_t>(index) >= it->second.size()) return nullptr;
+    return it->second[static_cast<size_t>(index)].get();
+  }
+  const Skill::SkillRecipe* Recipe(Actor* actor, int32_t skillIndex) override {
+    if (!actor || skillIndex < 0 || static_cast<size_t>(skillIndex) >= actor->Skills().size()) return nullptr;
+    return Find(actor->Skills()[static_cast<size_t>(skillIndex)].recipeId);
+  }
+
+  std::map<std::string, std::shared_ptr<Skill::SkillRecipe>> recipes;
+  std::map<const Actor*, std::vector<std::shared_ptr<Skill::Skill>>> active;
+};
+
+// The log's name of a turn action's kind.
+inline std::string KindOf(const TurnAction& action) {
+  if (dynamic_cast<const SingleAttackAction*>(&action)) return "attack";
+  if (dynamic_cast<const BurstSkillAction*>(&action)) return "burst";
+  if (dynamic_cast<const AbilityAction*>(&action)) return "ability";
+  if (dynamic_cast<const SkillAction*>(&action)) return "skill";
+  if (dynamic_cast<const LinkSupportAction*>(&action)) return "link support";
+  if (dynamic_cast<const AllBurstChargeAction*>(&action)) return "all-burst charge";
+  if (dynamic_cast<const ActivationAction*>(&action)) return "activation";
+  if (dynamic_cast<const ActivationEndAction*>(&action)) return "activation end";
+  if (dynamic_cast<const LongDownRecoveryAction*>(&action)) return "down recovery";
+  if (dynamic_cast<const LongDownAction*>(&action)) return "down";
+  if (dynamic_cast<const LongDowningAction*>(&action)) return "lying down";
+  if (dynamic_cast<const WaitAndSeeAction*>(&action)) return "wait and see";
+  if (dynamic_cast<const PoisonDamageAction*>(&action)) return "poison";
+  if (dynamic_cast<const LoadWaitAction*>(&action)) return "summon wait";
+  if (dynamic_cast<const PassiveSkillAction*>(&action)) return "passive";
+  if (dynamic_cast<const ActionImpossibilityAction*>(&action)) return "cannot act";
+  return "other";
 }
 
 inline engine::Routine CallAfterBattleTime(float seconds, std::function<void()> f) {
@@ -78,19 +153,67 @@ class CombatActions : public IActorActions {
   CombatActions(float seconds, Recorder record, std::shared_ptr<ActorNames> names)
       : seconds_(seconds), record_(std::move(record)), names_(std::move(names)) {}
   void Attack(Actor& actor) override { Play(actor, "attacks", 1.0f); }
-  void ActiveSkill(Actor& actor, int32_t index, bool, bool) override {
+  void ActiveSkill(Actor& actor, int32_t index, bool force, bool allBurstCharge) override {
     const auto& skills = actor.Skills();
     const std::string name = index >= 0 && static_cast<size_t>(index) < skills.size() ? skills[static_cast<size_t>(index)].name : "skill";
     if (onSkill) onSkill(actor, name);
-    Play(actor, "uses " + name + " on", 1.2f);
+    Skill::Skill* built = book ? book->Active(actor, index) : nullptr;
+    if (!built) return Play(actor, "uses " + name + " on", 1.2f);
+    // As the action player plays a skill: refused unless charged or forced; a character spends
+    // the charge; the skill's events invoke it whole.
+    ActorStatus* status = actor.status();
+    if (!force && !(status && status->IsAvailableSkill(index))) return Cancel(actor, "cannot use " + name);
+    if (ActorStatus* st = actor.IsCharacter() ? status : nullptr) st->SetCp(index, -1);
+    if (ActorStateMachine* machine = actor.stateMachine()) machine->SetState(ActorState::Action);
+    if (Skill::ISkillTarget* target = built->target()) target->Update(&actor);
+    Invoke(actor, (allBurstCharge ? "charges " : "uses ") + name, [built] { built->Invoke(1.0f); });
   }
-  void LinkSupport(Actor& actor, int32_t index, bool) override { Finish(actor, "link " + std::to_string(index)); }
+  void LinkSupport(Actor& actor, int32_t index, bool force) override {
+    LinkSupportManager* links = LinkSupportManager::Instance();
+    if (!links || index < 0 || index >= links->skillCount()) return Finish(actor, "link " + std::to_string(index));
+    const std::string name = links->GetSkillData(index).name;
+    if (!force && !links->IsReady(index)) return Cancel(actor, "cannot call " + name);
+    if (ActorStateMachine* machine = actor.stateMachine()) machine->SetState(ActorState::Action);
+    if (Skill::ISkill* skill = links->GetSkill(index))
+      if (Skill::ISkillTarget* target = skill->target()) target->Update(&actor);
+    if (actor.IsCharacter()) links->SetCp(index, -1);
+    Invoke(actor, "calls " + name, [links, index] { links->Invoke(index, -1, 1.0f); });
+  }
   void PassiveSkill(Actor& actor, int32_t index, bool) override { Finish(actor, "passive " + std::to_string(index)); }
 
   // Called with the skill's name as an active skill starts, before its hit.
   std::function<void(Actor&, const std::string&)> onSkill;
+  // The built skills; without it every skill plays as a plain hit.
+  std::shared_ptr<SkillBook> book;
 
  private:
+  // Runs the skill's effects as its script's skill event would, recording every hit point
+  // change it made, then ends the script after its time.
+  void Invoke(Actor& actor, const std::string& what, const std::function<void()>& effects) {
+    std::vector<std::pair<engine::Ref<Actor>, int32_t>> before;
+    if (ActorManager* manager = ActorManager::Instance())
+      for (Actor* a : manager->Actors())
+        if (ActorStatus* st = a->status()) before.emplace_back(engine::Ref<Actor>(a), st->hp());
+    record_(NameOf(*names_, &actor) + " " + what);
+    effects();
+    for (auto& [ref, hp] : before) {
+      ActorStatus* st = ref ? ref->status() : nullptr;
+      if (st && st->hp() != hp)
+        record_("  " + NameOf(*names_, ref.Get()) + " hp " + std::to_string(hp) + " -> " + std::to_string(st->hp()));
+    }
+    EndAfter(actor);
+  }
+  void Cancel(Actor& actor, const std::string& what) {
+    record_(NameOf(*names_, &actor) + " " + what);
+    if (ActorEvents* e = actor.events()) e->onCancelScript().Invoke(nullptr);
+  }
+  void EndAfter(Actor& actor) {
+    engine::Ref<Actor> self(&actor);
+    actor.StartRoutine(CallAfterBattleTime(seconds_, [self] {
+      if (self)
+        if (ActorEvents* e = self->events()) e->onFinishScript().Invoke(nullptr);
+    }));
+  }
   void Play(Actor& actor, const std::string& verb, float weight) {
     Actor* target = actor.Target();
     if (!target || !target->IsAlive()) target = TargetUtility::ChoiceTarget(&actor, nullptr);
@@ -160,9 +283,19 @@ class AutoTurnServices : public ITurnServices {
   bool IsIdleMotion(Actor*) const override { return true; }
   bool IsPlayingAction(Actor*) const override { return false; }
   std::optional<std::vector<Actor*>> SkillTargets(Actor*, int32_t) override { return std::nullopt; }
-  void UpdateSkillTarget(Actor*, int32_t) override {}
-  Actor* LinkSupportActor(int32_t) override { return nullptr; }
-  void UpdateLinkSupportSkillTarget(int32_t) override {}
+  void UpdateSkillTarget(Actor* actor, int32_t skillType) override {
+    Skill::Skill* skill = book && actor ? book->Active(*actor, skillType) : nullptr;
+    if (Skill::ISkillTarget* target = skill ? skill->target() : nullptr) target->Update(actor);
+  }
+  Actor* LinkSupportActor(int32_t index) override {
+    LinkSupportManager* links = LinkSupportManager::Instance();
+    return links && index >= 0 && index < links->skillCount() ? links->GetActor(index) : nullptr;
+  }
+  void UpdateLinkSupportSkillTarget(int32_t index) override {
+    if (LinkSupportManager* links = LinkSupportManager::Instance()) links->UpdateSkillTarget(index);
+  }
+
+  std::shared_ptr<SkillBook> book;
 };
 
 class TimedTurnActionPresentation : public ITurnActionPresentation {
@@ -171,7 +304,7 @@ class TimedTurnActionPresentation : public ITurnActionPresentation {
   void Activation(Actor& actor, std::function<void()> onFinish) override { After(actor, std::move(onFinish)); }
   void Down(Actor& actor, std::function<void()> onFinish) override { After(actor, std::move(onFinish)); }
   void DownRecovery(Actor& actor, std::function<void()> onFinish) override { After(actor, std::move(onFinish)); }
-  Skill::ISkill* GetActiveSkill(Actor&, int32_t) override { return nullptr; }
+  Skill::ISkill* GetActiveSkill(Actor& actor, int32_t index) override { return book ? book->Active(actor, index) : nullptr; }
   Skill::ISkill* GetPassiveSkill(Actor&, int32_t) override { return nullptr; }
   const AllBurstChargeDirectionConfig& allBurstChargeDirection() const override { return direction_; }
   void PlayEatAllAtOnceCutin() override {}
@@ -182,6 +315,8 @@ class TimedTurnActionPresentation : public ITurnActionPresentation {
   engine::Transform* CharaOffset(Actor&) override { return nullptr; }
   float BodyRadius(Actor&) override { return 1.0f; }
   float AllPladationDistance(Actor&) override { return 1.0f; }
+
+  std::shared_ptr<SkillBook> book;
 
  private:
   void After(Actor& actor, std::function<void()> onFinish) {
@@ -215,6 +350,7 @@ class BattleActorModel : public IActorBuilder {
   }
   void BuildActions(Actor& actor, const ActorInfo& info) override {
     (*names_)[&actor] = info.data.name;
+    if (book) book->Build(actor, info);
     record_("enter " + info.data.name);
     ActorStateMachine* machine = actor.stateMachine();
     if (!machine) return;
@@ -232,6 +368,11 @@ class BattleActorModel : public IActorBuilder {
     const int i = static_cast<int>(s);
     return i >= 0 && i <= 10 ? names[i] : std::to_string(i);
   }
+
+ public:
+  std::shared_ptr<SkillBook> book;
+
+ private:
   Recorder record_;
   std::shared_ptr<ActorNames> names_;
   std::vector<std::pair<ActorState, std::unique_ptr<ActorStateBehaviour>>> states_;
