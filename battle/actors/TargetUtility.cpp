@@ -19,6 +19,11 @@ Actor* FirstOpponent(Actor& self) {
   return nullptr;
 }
 
+bool HasHitPoints(Actor& actor) {
+  ActorStatus* status = actor.status();
+  return !status || status->hp() > 0;
+}
+
 }  // namespace
 
 Actor* TargetUtility::ChoiceTarget(Actor* self, Actor* beforeTarget) {
@@ -27,13 +32,15 @@ Actor* TargetUtility::ChoiceTarget(Actor* self, Actor* beforeTarget) {
 }
 
 Actor* TargetUtility::CharacterChoiceTarget(Actor* self, Actor* beforeTarget) {
-  if (beforeTarget && beforeTarget->CanTargeted()) return beforeTarget;
+  // A foe whose hit points are gone still stands while its death plays out; a character's next
+  // action goes to one that can still be hurt, and only when none is left to the fallen one.
+  if (beforeTarget && beforeTarget->CanTargeted() && HasHitPoints(*beforeTarget)) return beforeTarget;
   ActorManager* manager = ActorManager::Instance();
   if (!self || !manager) return beforeTarget;
   Actor* best = nullptr;
   float bestX = 0.0f;
   for (Actor* a : manager->GetOpponents(*self)) {
-    if (!a->CanTargeted()) continue;
+    if (!a->CanTargeted() || !HasHitPoints(*a)) continue;
     const float x = a->GetTransform()->LocalPosition().x;
     // Strictly smaller: equal x keeps the earlier registration.
     if (!best || x < bestX) {
@@ -42,6 +49,9 @@ Actor* TargetUtility::CharacterChoiceTarget(Actor* self, Actor* beforeTarget) {
     }
   }
   if (best) return best;
+  if (beforeTarget && beforeTarget->CanTargeted()) return beforeTarget;
+  for (Actor* a : manager->GetOpponents(*self))
+    if (a->CanTargeted()) return a;
   return beforeTarget ? beforeTarget : FirstOpponent(*self);
 }
 

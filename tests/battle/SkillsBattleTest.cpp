@@ -53,5 +53,42 @@ TEST_F(SkillsBattleTest, TheSeededBattleFollowsItsRecordedCourse) {
   EXPECT_EQ(log, golden.str());
 }
 
+TEST_F(SkillsBattleTest, TheSameSeedGivesTheSameCourseAndPresentationsChangeOnlyTheTiming) {
+  int slowFrames = 0;
+  int quickFrames = 0;
+  const std::string slow = Play({}, &slowFrames);
+  EXPECT_EQ(Play({}), slow);
+  WholeBattle::Options quick;
+  quick.presentationSeconds = 0.25f;
+  EXPECT_EQ(Play(quick, &quickFrames), slow);
+  EXPECT_LT(quickFrames, slowFrames);
+}
+
+// The course plays every kind of turn action the battle knows, each from its own cause.
+TEST_F(SkillsBattleTest, TheBattleUsesEveryKindOfTurnAction) {
+  const std::string log = Play({});
+  const std::vector<std::string> expected = {
+      "action attack by Aria",                 // the single attack
+      "action skill by Spore\n",              // an enemy's skill from its table
+      "Spore uses spit",                       // ... whose recipe poisons its target
+      "action poison by ",                     // the turn's poison step
+      " poisoned, hp ",                        // ... that deals the poison's damage
+      "action ability by Aria",                // a charged ability the player reserved
+      "action burst by ",                      // a burst skill in burst
+      "action link support by Aria",           // the buddy's link support on the leader
+      "Aria calls Pip",                        //
+      "action summon wait by Shaman",          // a summon mid-round
+      "enter vorrak_050",                      //
+      "action activation by Golem",            // the boss's gauge filled
+      "action down by Golem",                  // its gauge drained in activation
+      "action all-burst charge by Golem",      // the party's charge on the downed boss
+      "action down recovery by Golem",         // and its recovery
+      "continue paid",                         // the party fell and the player paid
+      "win by ",                               //
+  };
+  for (const std::string& line : expected) EXPECT_NE(log.find(line), std::string::npos) << line;
+  EXPECT_EQ(log.find("action other"), std::string::npos) << "a turn action of a kind the log cannot name";
+}
+
 }  // namespace
 }  // namespace Battle::testing

@@ -11,14 +11,13 @@
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/turn/BurstGauge.h"
+#include "battle/skill/effects/InvokeEnemyLoader.h"
 #include "battle/turn/BurstGaugeSettings.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/WholeBattle.h"
 
 namespace Battle::testing {
 namespace {
-
-const std::string kDescription = std::string(GAME_SOURCE_DIR) + "/tests/battle/data/whole_battle.json";
 
 constexpr int32_t kFirstSeed = 1;
 constexpr int32_t kSeeds = 200;
@@ -78,8 +77,8 @@ class CourseWatch {
         if (hp < 0 || hp > status->maxHp())
           Fault(Label(actor) + " hp " + std::to_string(hp) + " outside [0, " + std::to_string(status->maxHp()) + "]");
       }
-      // The whole battle's actors carry the harness's stand-in gauge, which holds no value;
-      // a real gauge, wherever one is installed, must stay within its level's range.
+      // The plain battle's actors carry the harness's stand-in gauge, which holds no value; the
+      // battle with skills has real ones, which must stay within their level's range.
       if (auto* gauge = dynamic_cast<Burst::BurstGauge*>(actor->BurstGauge())) {
         if (gauge->Level() < Burst::BurstGaugeSettings::MinLevel || gauge->Level() > Burst::BurstGaugeSettings::MaxLevel)
           Fault(Label(actor) + " burst level " + std::to_string(gauge->Level()));
@@ -135,6 +134,20 @@ class CourseWatch {
       actionsThisTurn_.clear();
       return;
     }
+    // "  action <kind> by <actor>": a turn action starts. Each actor plays each kind once a
+    // turn at most: its single attack, its enemy skill, its ability, its burst, its call of
+    // the battle's one link support.
+    if (StartsWith(line, "  action ")) {
+      byKind_ = true;
+      const size_t by = line.rfind(" by ");
+      const std::string kind = line.substr(9, by - 9);
+      const std::string who = line.substr(by + 4);
+      if (outcome_) Fault(who + " starts " + kind + " after the outcome");
+      static const std::set<std::string> once = {"attack", "skill", "ability", "burst", "link support"};
+      if (once.count(kind) && ++actionsThisTurn_[who + " " + kind] > 1)
+        Fault(who + " plays " + kind + " " + std::to_string(actionsThisTurn_[who + " " + kind]) + " times in one turn");
+      return;
+    }
     // "  <actor> <from> -> <to>": an actor state change.
     if (StartsWith(line, "  ")) {
       const size_t arrow = line.rfind(" -> ");
@@ -159,10 +172,9 @@ class CourseWatch {
     const size_t hp = line.rfind(", hp ");
     if (hp != std::string::npos && std::stoi(line.substr(hp + 5)) <= 0) Fault("a hit on a target without hit points");
     // One action per actor per turn: a character's turn plans one single attack, and each
-    // enemy here has one skill of the Action trigger without repeats, so one skill use. Link
-    // supports, passives and bursts are actions of their own kinds and are not counted; the
-    // whole battle reserves none of them.
-    if (++actionsThisTurn_[who] > 1)
+    // enemy here has one skill of the Action trigger without repeats, so one skill use. A
+    // battle that records its turn actions is counted by kind above instead.
+    if (!byKind_ && ++actionsThisTurn_[who] > 1)
       Fault(who + " acts " + std::to_string(actionsThisTurn_[who]) + " times in one turn");
   }
 
@@ -170,6 +182,7 @@ class CourseWatch {
   std::string current_;
   int event_ = 0;
   bool outcome_ = false;
+  bool byKind_ = false;
   int hits_ = 0;
   std::map<std::string, int> actionsThisTurn_;
   std::map<const ActorEvents*, bool> fallen_;
@@ -177,12 +190,33 @@ class CourseWatch {
   std::vector<std::string> faults_;
 };
 
-class WholeBattleSeedsTest : public engine::testing::EngineTest {};
+// The committed battles: the plain one and the one with skills, each with the frames a battle
+// may take at instant presentations.
+struct Committed {
+  const char* name;
+  const char* file;
+  int frames;
+};
 
-// The committed battle over many seeds: each course keeps the battle's rules at every event
+class WholeBattleSeedsTest : public engine::testing::EngineTest, public ::testing::WithParamInterface<Committed> {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Skill::Effects::InvokeEnemyLoader::ResetShared();
+  }
+  void TearDown() override {
+    Master::MasterData::SetMission(nullptr);
+    Master::MasterData::Reset();
+    EngineTest::TearDown();
+  }
+};
+
+// Each committed battle over many seeds: each course keeps the battle's rules at every event
 // and is played again the same way from its seed.
-TEST_F(WholeBattleSeedsTest, EverySeedKeepsTheBattleRulesAndReplaysTheSameCourse) {
-  const nlohmann::json description = WholeBattle::LoadDescription(kDescription);
+TEST_P(WholeBattleSeedsTest, EverySeedKeepsTheBattleRulesAndReplaysTheSameCourse) {
+  const nlohmann::json description =
+      WholeBattle::LoadDescription(std::string(GAME_SOURCE_DIR) + "/tests/battle/data/" + GetParam().file);
+  const int frames = GetParam().frames;
   int hits = 0;
   std::set<std::string> courses;
   for (int32_t seed = kFirstSeed; seed < kFirstSeed + kSeeds; ++seed) {
@@ -197,7 +231,7 @@ TEST_F(WholeBattleSeedsTest, EverySeedKeepsTheBattleRulesAndReplaysTheSameCourse
       WholeBattle battle(description, options);
       battle.Build();
       watch.names = battle.names();
-      ASSERT_TRUE(battle.Run(20000)) << label << ": the battle never quit";
+      ASSERT_TRUE(battle.Run(frames)) << label << ": the battle never quit";
       watch.Unsubscribe();
       EXPECT_TRUE(watch.outcome()) << label << ": the battle quit without an outcome";
       for (const std::string& fault : watch.faults()) ADD_FAILURE() << fault;
@@ -210,12 +244,17 @@ TEST_F(WholeBattleSeedsTest, EverySeedKeepsTheBattleRulesAndReplaysTheSameCourse
     replay.seed = seed;
     WholeBattle again(description, replay);
     again.Build();
-    ASSERT_TRUE(again.Run(20000)) << label << ": the replay never quit";
+    ASSERT_TRUE(again.Run(frames)) << label << ": the replay never quit";
     EXPECT_EQ(again.Log(), first) << label << ": the replay took another course";
   }
   EXPECT_GT(hits, 0) << "the hit watch saw no hit at all";
   EXPECT_GT(courses.size(), kSeeds / 2) << "the seed hardly changes the course";
 }
+
+INSTANTIATE_TEST_SUITE_P(Committed, WholeBattleSeedsTest,
+                         ::testing::Values(Committed{"Plain", "whole_battle.json", 20000},
+                                           Committed{"WithSkills", "skills_battle.json", 40000}),
+                         [](const ::testing::TestParamInfo<Committed>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Battle::testing

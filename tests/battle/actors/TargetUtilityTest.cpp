@@ -61,6 +61,22 @@ TEST_F(TargetUtilityTest, CharacterKeepsADeadTargetWhenNoOpponentLives) {
   EXPECT_EQ(TargetUtility::ChoiceTarget(hero, nullptr), first);  // first registered
 }
 
+// A foe whose hit points are gone still stands while its death plays; a character's next action
+// goes to one that can still be hurt, and to the fallen one only when none is left.
+TEST_F(TargetUtilityTest, CharacterPassesOverAFoeAtZeroHpThatIsNotYetDead) {
+  Actor* hero = At(ActorType::Player, "hero", 0);
+  Actor* dying = At(ActorType::Zako, "dying", -1);
+  Actor* standing = At(ActorType::Zako, "standing", 2);
+  ToIdle();
+  dying->status()->SetHp(0);
+  ASSERT_TRUE(dying->CanTargeted());
+  EXPECT_EQ(TargetUtility::ChoiceTarget(hero, dying), standing);
+  EXPECT_EQ(TargetUtility::ChoiceTarget(hero, nullptr), standing);
+  standing->status()->SetHp(0);
+  EXPECT_EQ(TargetUtility::ChoiceTarget(hero, standing), standing) << "nobody else to take";
+  EXPECT_EQ(TargetUtility::ChoiceTarget(hero, nullptr), dying) << "the first registered";
+}
+
 TEST_F(TargetUtilityTest, EnemyDrawsOnlyFromTheHighestHateTier) {
   Actor* enemy = At(ActorType::Zako, "enemy", 0);
   Actor* hated = At(ActorType::Player, "hated", 0);
