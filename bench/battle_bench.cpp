@@ -43,6 +43,7 @@
 #include "battle/skill/SkillRecipe.h"
 #include "tests/battle/turn/FakeTurnManager.h"
 #include "tests/support/WholeBattle.h"
+#include "battle/skill/effects/InvokeEnemyLoader.h"
 #include "battle/turn/TurnSequence.h"
 #include "engine/FrameDriver.h"
 #include "engine/SceneObject.h"
@@ -505,11 +506,13 @@ BENCHMARK(BM_SkillEvents)->Unit(benchmark::kMillisecond);
 
 // --- whole battle --------------------------------------------------------------------------
 
-// The seeded battle from the scene's start to its Quit, with presentations that take no time:
-// the battle, round and actor machines, every turn, action, hit and death, and the report.
-void BM_WholeBattle(benchmark::State& state) {
+namespace {
+
+// Plays a committed battle from the scene's start to its Quit with presentations that take no
+// time, and reports battles a second, frames, rounds and turns a battle and CPU a turn.
+void PlayCommittedBattle(benchmark::State& state, const std::string& file) {
   const auto description =
-      Battle::testing::WholeBattle::LoadDescription(std::string(GAME_SOURCE_DIR) + "/tests/battle/data/whole_battle.json");
+      Battle::testing::WholeBattle::LoadDescription(std::string(GAME_SOURCE_DIR) + "/tests/battle/data/" + file);
   Battle::testing::WholeBattle::Options options;
   options.presentationSeconds = 0;
   options.record = false;
@@ -528,6 +531,8 @@ void BM_WholeBattle(benchmark::State& state) {
     ++battles;
   }
   engine::World::Reset();
+  Master::MasterData::SetMission(nullptr);
+  Master::MasterData::Reset();
   const auto per = [](int64_t n, int64_t d) { return d ? static_cast<double>(n) / static_cast<double>(d) : 0.0; };
   state.counters["battles_per_s"] = benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kIsRate);
   state.counters["frames_per_battle"] = per(frames, battles);
@@ -537,6 +542,20 @@ void BM_WholeBattle(benchmark::State& state) {
   state.counters["cpu_per_turn"] =
       benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+}  // namespace
+
+// The plain seeded battle: the battle, round and actor machines, every turn, action, hit and
+// death, and the report.
+void BM_WholeBattle(benchmark::State& state) { PlayCommittedBattle(state, "whole_battle.json"); }
 BENCHMARK(BM_WholeBattle)->Unit(benchmark::kMillisecond);
+
+// The seeded battle with skills: recipes built for every actor, bursts, abilities, a link
+// support, poison, a summon, the boss's activation and down with the all-burst charge.
+void BM_WholeBattleWithSkills(benchmark::State& state) {
+  Battle::Skill::Effects::InvokeEnemyLoader::ResetShared();
+  PlayCommittedBattle(state, "skills_battle.json");
+}
+BENCHMARK(BM_WholeBattleWithSkills)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/BattleActorContext.h"
+#include "battle/skill/LinkSupportSkills.h"
 #include "battle/skill/effects/InvokeEnemyLoader.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/WholeBattle.h"
@@ -88,6 +90,33 @@ TEST_F(SkillsBattleTest, TheBattleUsesEveryKindOfTurnAction) {
   };
   for (const std::string& line : expected) EXPECT_NE(log.find(line), std::string::npos) << line;
   EXPECT_EQ(log.find("action other"), std::string::npos) << "a turn action of a kind the log cannot name";
+}
+
+// The battle manager gives the actors the running battle as their context, and the link
+// supports build their skills through the skill system, each for the life of its owner.
+TEST_F(SkillsBattleTest, TheBattleInstallsItsActorContextAndLinkSupportSkillsForTheirOwnersLives) {
+  WholeBattle battle(WholeBattle::LoadDescription(kDescription), {});
+  battle.Build();
+  auto* context = dynamic_cast<BattleActorContext*>(IActorBattleContext::Get());
+  ASSERT_NE(context, nullptr);
+  EXPECT_EQ(context->manager(), battle.manager());
+  EXPECT_NE(dynamic_cast<Skill::LinkSupportSkills*>(ILinkSupportSkills::Get()), nullptr);
+  for (int frame = 0; frame < 3000 && battle.manager()->CurrentBattleState() != BattleState::Main; ++frame)
+    engine::FrameDriver::Step(1.0f / 30.0f);
+  ASSERT_EQ(battle.manager()->CurrentBattleState(), BattleState::Main);
+  // Set up at Init from the description's buddy, ready after its charge.
+  LinkSupportManager* links = LinkSupportManager::Instance();
+  ASSERT_NE(links, nullptr);
+  ASSERT_EQ(links->skillCount(), 1);
+  EXPECT_NE(links->GetActor(0), nullptr);
+  EXPECT_NE(links->GetSkill(0), nullptr);
+  EXPECT_EQ(links->GetSkillData(0).name, "Pip");
+  EXPECT_EQ(links->GetMaxCoolTime(0), 3);
+  engine::DestroyImmediate(links->GetSceneObject());
+  EXPECT_EQ(ILinkSupportSkills::Get(), nullptr);
+  EXPECT_NE(IActorBattleContext::Get(), nullptr);
+  engine::DestroyImmediate(battle.manager()->GetSceneObject());
+  EXPECT_EQ(IActorBattleContext::Get(), nullptr);
 }
 
 }  // namespace
