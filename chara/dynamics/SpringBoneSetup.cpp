@@ -14,6 +14,7 @@
 #include "chara/dynamics/SpringManager.h"
 #include "chara/dynamics/SpringPanelCollider.h"
 #include "chara/dynamics/SpringSphereCollider.h"
+#include "engine/Debug.h"
 #include "platform/text/NumberFormat.h"
 
 namespace Corvel {
@@ -491,22 +492,35 @@ std::string SpringBoneSetup::GetAutoSaveDirectory() {
   return directory;
 }
 
-std::string SpringBoneSetup::GetAutoSavePath(std::string_view rootObjectName) {
-  return PathUtil::CombinePath(GetAutoSaveDirectory(), std::string(rootObjectName) + std::string(kAutoSaveSuffix));
+std::optional<std::string> SpringBoneSetup::GetAutoSaveFilePath(std::string_view rootObjectName,
+                                                                std::string_view suffix) {
+  const std::string directory = GetAutoSaveDirectory();
+  const std::string path =
+      PathUtil::CombinePath(directory, PathUtil::ToFileNameComponent(rootObjectName) + std::string(suffix));
+  if (PathUtil::IsInsideFolder(directory, path)) return path;
+  engine::Debug::LogError("Spring set-up auto-save: the name '" + std::string(rootObjectName) +
+                          "' gives no file inside " + directory + "; nothing is saved or loaded");
+  return std::nullopt;
 }
 
-void SpringBoneSetup::AutoSave(const SpringManager* springManager) {
-  if (!engine::IsAlive(springManager)) return;
-  SceneObject* object = springManager->GetSceneObject();
-  FileUtil::WriteAllText(GetAutoSavePath(object->Name()), BuildSpringBoneSetupString(object));
+std::optional<std::string> SpringBoneSetup::GetAutoSavePath(std::string_view rootObjectName) {
+  return GetAutoSaveFilePath(rootObjectName, kAutoSaveSuffix);
 }
 
-void SpringBoneSetup::AutoLoad(SpringManager* springManager) {
-  if (!engine::IsAlive(springManager)) return;
+bool SpringBoneSetup::AutoSave(const SpringManager* springManager) {
+  if (!engine::IsAlive(springManager)) return false;
   SceneObject* object = springManager->GetSceneObject();
-  const std::string path = GetAutoSavePath(object->Name());
-  if (!FileUtil::FileExists(path)) return;
-  SetupFromRecordText(object, object, FileUtil::ReadAllText(path));
+  const std::optional<std::string> path = GetAutoSavePath(object->Name());
+  return path && FileUtil::WriteAllText(*path, BuildSpringBoneSetupString(object));
+}
+
+bool SpringBoneSetup::AutoLoad(SpringManager* springManager) {
+  if (!engine::IsAlive(springManager)) return false;
+  SceneObject* object = springManager->GetSceneObject();
+  const std::optional<std::string> path = GetAutoSavePath(object->Name());
+  if (!path || !FileUtil::FileExists(*path)) return false;
+  SetupFromRecordText(object, object, FileUtil::ReadAllText(*path));
+  return true;
 }
 
 }  // namespace Corvel

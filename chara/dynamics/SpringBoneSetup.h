@@ -125,9 +125,15 @@ class SpringBoneSetup {
                                   const std::optional<std::vector<std::string>>& requiredBones = std::nullopt);
   // Created when asked for.
   static std::string GetAutoSaveDirectory();
-  static std::string GetAutoSavePath(std::string_view rootObjectName);
-  static void AutoSave(const SpringManager* springManager);
-  static void AutoLoad(SpringManager* springManager);
+  // The name is made one file-name component, so an ordinary name keeps its file; none (and
+  // logged) when the file would still lie outside the folder.
+  static std::optional<std::string> GetAutoSavePath(std::string_view rootObjectName);
+  // The same for any file of the folder: the name, then `suffix`.
+  static std::optional<std::string> GetAutoSaveFilePath(std::string_view rootObjectName, std::string_view suffix);
+  // False when the path is refused or the file not written.
+  static bool AutoSave(const SpringManager* springManager);
+  // False without a file, with a refused path or an unreadable text.
+  static bool AutoLoad(SpringManager* springManager);
 
   // --- reading, step by step -------------------------------------------------------------------
   static void DestroySpringManagersAndBones(engine::SceneObject* rootObject);

@@ -308,23 +308,24 @@ void SpringColliderSetup::SetupFromRecordText(SceneObject* colliderRoot, std::st
 
 // --- auto-save -----------------------------------------------------------------------------------
 
-std::string SpringColliderSetup::GetAutoSavePath(std::string_view rootObjectName) {
-  return PathUtil::CombinePath(SpringBoneSetup::GetAutoSaveDirectory(),
-                               std::string(rootObjectName) + std::string(kAutoSaveSuffix));
+std::optional<std::string> SpringColliderSetup::GetAutoSavePath(std::string_view rootObjectName) {
+  return SpringBoneSetup::GetAutoSaveFilePath(rootObjectName, kAutoSaveSuffix);
 }
 
-void SpringColliderSetup::AutoSave(const SpringManager* springManager) {
-  if (!engine::IsAlive(springManager)) return;
+bool SpringColliderSetup::AutoSave(const SpringManager* springManager) {
+  if (!engine::IsAlive(springManager)) return false;
   SceneObject* object = springManager->GetSceneObject();
-  FileUtil::WriteAllText(GetAutoSavePath(object->Name()), BuildCollisionSetupString(object));
+  const std::optional<std::string> path = GetAutoSavePath(object->Name());
+  return path && FileUtil::WriteAllText(*path, BuildCollisionSetupString(object));
 }
 
-void SpringColliderSetup::AutoLoad(SpringManager* springManager) {
-  if (!engine::IsAlive(springManager)) return;
+bool SpringColliderSetup::AutoLoad(SpringManager* springManager) {
+  if (!engine::IsAlive(springManager)) return false;
   SceneObject* object = springManager->GetSceneObject();
-  const std::string path = GetAutoSavePath(object->Name());
-  if (!FileUtil::FileExists(path)) return;
-  SetupFromRecordText(object, FileUtil::ReadAllText(path));
+  const std::optional<std::string> path = GetAutoSavePath(object->Name());
+  if (!path || !FileUtil::FileExists(*path)) return false;
+  SetupFromRecordText(object, FileUtil::ReadAllText(*path));
+  return true;
 }
 
 }  // namespace Corvel

@@ -3,6 +3,7 @@
 // file, and back. Read it before the bone file: reading removes the old colliders from every
 // bone, and the bone file links the new ones by name. Developer facilities only.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,9 +36,10 @@ class SpringColliderSetup {
   // --- the file --------------------------------------------------------------------------------
   static std::string BuildCollisionSetupString(engine::SceneObject* colliderRoot);
   static void SetupFromRecordText(engine::SceneObject* colliderRoot, std::string_view recordText);
-  static std::string GetAutoSavePath(std::string_view rootObjectName);
-  static void AutoSave(const SpringManager* springManager);
-  static void AutoLoad(SpringManager* springManager);
+  // In the bone file's auto-save folder, made safe as SpringBoneSetup::GetAutoSaveFilePath does.
+  static std::optional<std::string> GetAutoSavePath(std::string_view rootObjectName);
+  static bool AutoSave(const SpringManager* springManager);
+  static bool AutoLoad(SpringManager* springManager);
 
   // --- reading, step by step -------------------------------------------------------------------
   // Also clears every bone's references to them, in the whole scene.

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "chara/dynamics/SpringBone.h"
 #include "chara/dynamics/SpringBonePivot.h"
 #include "chara/dynamics/SpringCapsuleCollider.h"
+#include "chara/dynamics/SpringColliderSetup.h"
 #include "chara/dynamics/SpringManager.h"
 #include "chara/dynamics/SpringPanelCollider.h"
 #include "chara/dynamics/SpringSphereCollider.h"
@@ -317,10 +321,11 @@ TEST_F(SpringBoneSetupTest, AutoSaveWritesAFilePerManagerAndAutoLoadReadsIt) {
   engine::Application::SetPersistentDataPath(folder.Path().string());
   ExampleBone();
   auto* manager = chara->AddComponent<SpringManager>();
-  SpringBoneSetup::AutoSave(manager);
-  const std::string path = SpringBoneSetup::GetAutoSavePath("chara");
-  EXPECT_EQ(std::filesystem::path(path), folder.Path() / "Dynamics/AutoSave/chara_springBoneAutoSave.csv");
-  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_TRUE(SpringBoneSetup::AutoSave(manager));
+  const std::optional<std::string> path = SpringBoneSetup::GetAutoSavePath("chara");
+  ASSERT_TRUE(path);
+  EXPECT_EQ(std::filesystem::path(*path), folder.Path() / "Dynamics/AutoSave/chara_springBoneAutoSave.csv");
+  ASSERT_TRUE(std::filesystem::exists(*path));
 
   const std::string written = SpringBoneSetup::BuildSpringBoneSetupString(chara);
   engine::DestroyImmediate(BoneOn(boneA));
@@ -332,6 +337,49 @@ TEST_F(SpringBoneSetupTest, AutoSaveWritesAFilePerManagerAndAutoLoadReadsIt) {
   auto* lonely = other->AddComponent<SpringManager>();
   SpringBoneSetup::AutoLoad(lonely);
   EXPECT_EQ(other->GetComponent<SpringManager>(), lonely);
+  engine::Application::SetPersistentDataPath(previous);
+}
+
+// A manager's name that reads as a path still gives one file of the auto-save folder, for the
+// bone file and the collider file alike, and an ordinary name keeps the file it always had.
+TEST_F(SpringBoneSetupTest, AutoSaveNamesStayOneFileInTheFolder) {
+  test_support::TempFolder folder;
+  const std::string previous = engine::Application::PersistentDataPath();
+  engine::Application::SetPersistentDataPath(folder.Path().string());
+  const std::filesystem::path autoSave = folder.Path() / "Dynamics/AutoSave";
+  // Rooted inside the scratch folder, so a write that escapes stays where the test can see it.
+  const std::string rooted = (folder.Path() / "rooted").string();
+  std::string rootedFile = rooted;
+  std::replace(rootedFile.begin(), rootedFile.end(), '/', '_');
+  struct Case {
+    std::string name;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"chara", "chara"},
+      {"ns:chara (1)", "ns:chara (1)"},
+      {"a..b", "a..b"},
+      {"../../evil", "______evil"},
+      {"..\\..\\evil", "______evil"},
+      {"sub/../../up", "sub_______up"},
+      {rooted, rootedFile},
+      {std::string("nul\0end", 7), "nul_end"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* manager = Node(c.name)->AddComponent<SpringManager>();
+    const std::filesystem::path boneFile = autoSave / (c.file + std::string(SpringBoneSetup::kAutoSaveSuffix));
+    const std::filesystem::path colliderFile =
+        autoSave / (c.file + std::string(Corvel::SpringColliderSetup::kAutoSaveSuffix));
+    EXPECT_EQ(SpringBoneSetup::GetAutoSavePath(c.name), std::optional<std::string>(boneFile.string()));
+    EXPECT_EQ(Corvel::SpringColliderSetup::GetAutoSavePath(c.name), std::optional<std::string>(colliderFile.string()));
+    EXPECT_TRUE(SpringBoneSetup::AutoSave(manager));
+    EXPECT_TRUE(Corvel::SpringColliderSetup::AutoSave(manager));
+    EXPECT_TRUE(std::filesystem::is_regular_file(boneFile));
+    EXPECT_TRUE(std::filesystem::is_regular_file(colliderFile));
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+    if (entry.is_regular_file()) EXPECT_EQ(entry.path().parent_path(), autoSave) << entry.path();
   engine::Application::SetPersistentDataPath(previous);
 }
 
