@@ -100,6 +100,22 @@ SpringBoneSetup::SpringBoneRecords SpringBoneSetup::SpringBoneRecords::ParseReco
   return parsed;
 }
 
+std::optional<std::string> SpringBoneSetup::SpringBoneRecords::FindProblem(const std::vector<Record>& records) {
+  for (const Record& record : records) {
+    const std::string first = FirstItem(record);
+    if (first.starts_with('[') && (first.size() < 2 || !first.ends_with(']')))
+      return "the section header '" + first + "' has no closing ']'";
+  }
+  int versionRecord = -1;
+  GetVersion(records, versionRecord);
+  // The same limit SetupPivotFromRecord applies: a name, a parent and three angles.
+  for (const Record& record : GetSectionRecords(records, kPivotHeader, versionRecord))
+    if (record.Count() <= 4)
+      return "the pivot record '" + FirstItem(record) + "' has " + std::to_string(record.Count()) +
+             " items, too few for a parent and three angles";
+  return std::nullopt;
+}
+
 SpringBoneSetup::SpringBoneSetupMaps SpringBoneSetup::SpringBoneSetupMaps::Build(SceneObject* springBoneRoot,
                                                                                  SceneObject* colliderRoot) {
   SpringBoneSetupMaps maps;
@@ -442,17 +458,25 @@ bool SpringBoneSetup::SetupSpringBoneFromRecord(std::int32_t version, const Spri
   return true;
 }
 
-void SpringBoneSetup::SetupFromRecordText(SceneObject* springBoneRoot, SceneObject* colliderRoot,
+bool SpringBoneSetup::SetupFromRecordText(SceneObject* springBoneRoot, SceneObject* colliderRoot,
                                           std::string_view recordText,
                                           const std::optional<std::vector<std::string>>& requiredBones) {
-  if (!engine::IsAlive(springBoneRoot) || !engine::IsAlive(colliderRoot) || recordText.empty()) return;
+  if (!engine::IsAlive(springBoneRoot) || !engine::IsAlive(colliderRoot) || recordText.empty()) return false;
+
+  // Checked before anything is taken down, so a text that cannot be read leaves the rig whole.
+  const std::vector<Record> records =
+      TextRecordParsing::ParseTextRecordsFromText(recordText, kSeparators, kCommentPrefix);
+  if (const std::optional<std::string> problem = SpringBoneRecords::FindProblem(records)) {
+    engine::Debug::LogError("Spring bone set-up of " + springBoneRoot->Name() + ": " + *problem +
+                            "; the rig is left as it is");
+    return false;
+  }
 
   const auto remembered =
       PersistentSpringManagerProperties::Create(springBoneRoot->GetComponentInChildren<SpringManager>(false));
   DestroySpringManagersAndBones(springBoneRoot);
 
-  const SpringBoneRecords parsed = SpringBoneRecords::ParseRecords(
-      TextRecordParsing::ParseTextRecordsFromText(recordText, kSeparators, kCommentPrefix));
+  const SpringBoneRecords parsed = SpringBoneRecords::ParseRecords(records);
   std::vector<Record> boneRecords = parsed.BoneRecords();
 
   if (requiredBones) {
@@ -479,9 +503,10 @@ void SpringBoneSetup::SetupFromRecordText(SceneObject* springBoneRoot, SceneObje
   for (const Record& record : boneRecords) SetupSpringBoneFromRecord(parsed.Version(), maps, record);
 
   SpringManager* manager = springBoneRoot->AddComponent<SpringManager>();
-  if (!manager) return;
+  if (!manager) return true;
   if (remembered) remembered->ApplyTo(*manager);
   FindAndAssignSpringBones(manager, false);
+  return true;
 }
 
 // --- auto-save -----------------------------------------------------------------------------------
@@ -519,8 +544,7 @@ bool SpringBoneSetup::AutoLoad(SpringManager* springManager) {
   SceneObject* object = springManager->GetSceneObject();
   const std::optional<std::string> path = GetAutoSavePath(object->Name());
   if (!path || !FileUtil::FileExists(*path)) return false;
-  SetupFromRecordText(object, object, FileUtil::ReadAllText(*path));
-  return true;
+  return SetupFromRecordText(object, object, FileUtil::ReadAllText(*path));
 }
 
 }  // namespace Corvel

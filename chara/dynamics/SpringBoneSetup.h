@@ -56,6 +56,9 @@ class SpringBoneSetup {
     void SetPivotRecords(std::vector<Record> records) { pivotRecords_ = std::move(records); }
 
     static SpringBoneRecords ParseRecords(const std::vector<Record>& records);
+    // Why the records cannot be read (a section header without its "]", a pivot record too
+    // short to apply), or nothing when they can.
+    static std::optional<std::string> FindProblem(const std::vector<Record>& records);
     // 1 without a version record or with a non-integer version; `versionRecord` is the
     // record's index, -1 without one.
     static std::int32_t GetVersion(const std::vector<Record>& records, int& versionRecord);
@@ -119,8 +122,10 @@ class SpringBoneSetup {
 
   // --- the file --------------------------------------------------------------------------------
   static std::string BuildSpringBoneSetupString(engine::SceneObject* rootObject);
-  // No required bones: every record is applied.
-  static void SetupFromRecordText(engine::SceneObject* springBoneRoot, engine::SceneObject* colliderRoot,
+  // No required bones: every record is applied. The whole text is checked first: one that
+  // cannot be read changes nothing, says why in the log and gives false. A readable one
+  // replaces the set-up, even when no record applies.
+  static bool SetupFromRecordText(engine::SceneObject* springBoneRoot, engine::SceneObject* colliderRoot,
                                   std::string_view recordText,
                                   const std::optional<std::vector<std::string>>& requiredBones = std::nullopt);
   // Created when asked for.

@@ -15,6 +15,7 @@
 #include "chara/dynamics/SpringPanelCollider.h"
 #include "chara/dynamics/SpringSphereCollider.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "tests/chara/RigFixture.h"
 #include "tests/support/BundleFixtures.h"
 
@@ -138,11 +139,40 @@ TEST_F(SpringBoneSetupTest, NothingHappensWithoutRootsOrText) {
 
 TEST_F(SpringBoneSetupTest, UnknownRecordsAreSkippedButTheOldSetupIsGone) {
   ExampleBone();
-  SpringBoneSetup::SetupFromRecordText(chara, chara, "version,3\nno_such_bone,0.1\n,0.2\n");
+  EXPECT_TRUE(SpringBoneSetup::SetupFromRecordText(chara, chara, "version,3\nno_such_bone,0.1\n,0.2\n"));
   EXPECT_TRUE(AllBones().empty());
   auto managers = chara->GetComponentsInChildren<SpringManager>(true);
   ASSERT_EQ(managers.size(), 1u);
   EXPECT_TRUE(managers[0]->springBones.empty());
+}
+
+// A text that cannot be read is refused before anything is taken down: the bones, their
+// pivot and the manager stay, and the log says why.
+TEST_F(SpringBoneSetupTest, AnUnreadableTextLeavesTheRigAsItIs) {
+  ExampleBone();
+  auto* manager = chara->AddComponent<SpringManager>();
+  const std::string before = SpringBoneSetup::BuildSpringBoneSetupString(chara);
+  const engine::Ref<engine::Transform> pivot(BoneOn(boneA)->pivotNode.Get());
+  const std::string lineB = "bone_b,0.05,0.2,0.1,0,0,0,1,,False,0,0,False,0,0,100,0\n";
+  struct Case {
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {kHeader + lineB + "[Pivots\nbone_b_Pivot,head,0,0,0\n", "'[Pivots' has no closing ']'"},
+      {kHeader + lineB + "[\n", "'[' has no closing ']'"},
+      {kHeader + lineB + "\n[Pivots]\nbone_a_Pivot,head,0,90,0\nbone_b_Pivot,head,0,90\n", "'bone_b_Pivot' has 4 items"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine::Debug::ClearMessages();
+    EXPECT_FALSE(SpringBoneSetup::SetupFromRecordText(chara, chara, c.text));
+    EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, c.reason));
+    EXPECT_EQ(SpringBoneSetup::BuildSpringBoneSetupString(chara), before);
+    EXPECT_EQ(chara->GetComponent<SpringManager>(), manager);
+    EXPECT_TRUE(pivot);
+    EXPECT_FALSE(BoneOn(boneB));
+  }
 }
 
 TEST_F(SpringBoneSetupTest, VersionIsFoundAnywhereAndDefaultsToLegacy) {
@@ -293,10 +323,11 @@ TEST_F(SpringBoneSetupTest, RequiredBonesNarrowTheRecordsAndAddMissingOnes) {
   EXPECT_EQ(added->pivotNode->Parent(), boneB->GetTransform());
 }
 
+// A record too short for its angles makes the text unreadable (above); these ones are skipped.
 TEST_F(SpringBoneSetupTest, PivotRecordsNeedAKnownParentAndThreeAngles) {
-  SpringBoneSetup::SetupFromRecordText(chara, chara,
-                                       "version,3\n[Pivots]\np_ok,head,10,0,0\np_short,head,1,2\n"
-                                       "p_bad,head,1,x,2\np_orphan,nobody,0,0,0\n");
+  EXPECT_TRUE(SpringBoneSetup::SetupFromRecordText(chara, chara,
+                                                   "version,3\n[Pivots]\np_ok,head,10,0,0\n"
+                                                   "p_bad,head,1,x,2\np_orphan,nobody,0,0,0\n"));
   ASSERT_EQ(head->GetTransform()->ChildCount(), 3);  // bone_a, col_head, p_ok
   engine::Transform* pivot = head->GetTransform()->GetChild(2);
   EXPECT_EQ(pivot->Name(), "p_ok");
