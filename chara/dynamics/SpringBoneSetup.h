@@ -196,6 +196,8 @@ class SpringBoneSetup {
   static bool IsPivotSideDirectionValid(const engine::Vector3& lookDirection, const engine::Vector3& sideDirection);
   static engine::Vector3 FindClosestMeshNormalToPoint(const engine::SceneObject* rootObject,
                                                       const engine::Vector3& sourcePoint);
+  // Only a pivot the set-up made (it carries SpringBonePivot) that holds nothing else: no
+  // child, no other component, no skin bone.
   static bool IsPivotProbablySafeToDestroy(const engine::Transform* pivot,
                                            const std::vector<engine::Transform*>& skinBones);
   static void DestroyPivotObjects(engine::SceneObject* rootObject);

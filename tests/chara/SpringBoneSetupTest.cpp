@@ -128,6 +128,39 @@ TEST_F(SpringBoneSetupTest, ReadingBackRebuildsTheSameRigAndKeepsTheManagersSett
   EXPECT_EQ(head->GetTransform()->ChildCount(), 5);  // bone_a, col_head, col_arm, col_skirt, the pivot
 }
 
+// Reading the files back keeps a bone's pivot that the set-up did not make, even one named
+// like a generated pivot: a panel collider the bone uses as its pivot, or an unmarked node.
+TEST_F(SpringBoneSetupTest, ReadingBackKeepsPivotsTheSetupDidNotMake) {
+  struct Case {
+    const char* what;
+    bool panel;
+  };
+  const Case cases[] = {{"a panel collider", true}, {"an unmarked node", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::Ref<SceneObject> pivot(Node("bone_a_Pivot", head));
+    pivot->GetTransform()->SetLocalEulerAngles(Vector3(0, 90, 0));
+    auto* bone = boneA->AddComponent<SpringBone>();
+    bone->pivotNode = pivot->GetTransform();
+    if (c.panel) bone->panelColliders = {pivot->AddComponent<Corvel::SpringPanelCollider>()};
+    const std::string colliderFile = Corvel::SpringColliderSetup::BuildCollisionSetupString(chara);
+    const std::string boneFile = SpringBoneSetup::BuildSpringBoneSetupString(chara);
+    const int children = head->GetTransform()->ChildCount();
+
+    EXPECT_TRUE(Corvel::SpringColliderSetup::SetupFromRecordText(chara, colliderFile));
+    EXPECT_TRUE(SpringBoneSetup::SetupFromRecordText(chara, chara, boneFile));
+    ASSERT_TRUE(pivot);
+    ASSERT_TRUE(BoneOn(boneA));
+    EXPECT_EQ(BoneOn(boneA)->pivotNode.Get(), pivot->GetTransform());
+    EXPECT_EQ(BoneOn(boneA)->panelColliders.size(), c.panel ? 1u : 0u);
+    EXPECT_EQ(head->GetTransform()->ChildCount(), children);
+    EXPECT_EQ(Corvel::SpringColliderSetup::BuildCollisionSetupString(chara), colliderFile);
+    EXPECT_EQ(SpringBoneSetup::BuildSpringBoneSetupString(chara), boneFile);
+    engine::DestroyImmediate(BoneOn(boneA));
+    engine::DestroyImmediate(pivot.Get());
+  }
+}
+
 TEST_F(SpringBoneSetupTest, NothingHappensWithoutRootsOrText) {
   ExampleBone();
   const std::string before = SpringBoneSetup::BuildSpringBoneSetupString(chara);
