@@ -84,4 +84,35 @@ std::string PathUtil::PathToResourcePath(std::string_view path) {
   return {};
 }
 
+std::string PathUtil::ToFileNameComponent(std::string_view name) {
+  std::string component;
+  component.reserve(name.size());
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= name.size(); ++i) {
+    const bool last = i == name.size();
+    if (!last && name[i] != '/' && name[i] != '\\') continue;
+    const std::string_view segment = name.substr(start, i - start);
+    if (segment == "." || segment == "..")
+      component.append(segment.size(), '_');
+    else
+      component += segment;
+    if (!last) component += '_';
+    start = i + 1;
+  }
+  // The file system would end the name at a NUL and drop what follows.
+  std::replace(component.begin(), component.end(), '\0', '_');
+  return component;
+}
+
+bool PathUtil::IsInsideFolder(std::string_view folder, std::string_view path) {
+  std::string base = Slashes(std::string(folder));
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  const std::filesystem::path normalBase = std::filesystem::path(base).lexically_normal();
+  const std::filesystem::path normalPath = std::filesystem::path(Slashes(std::string(path))).lexically_normal();
+  if (normalBase.empty() || normalBase.is_absolute() != normalPath.is_absolute()) return false;
+  const std::filesystem::path relative = normalPath.lexically_relative(normalBase);
+  if (relative.empty() || relative == ".") return false;
+  return *relative.begin() != "..";
+}
+
 }  // namespace Corvel

@@ -22,6 +22,13 @@ class PathUtil {
   // The part after "resources/" at the start or the first "/resources/" (any case); else "".
   static std::string PathToResourcePath(std::string_view path);
 
+  // A name made one file-name component: '/', '\\' and NUL become '_', and so does each dot of
+  // a "." or ".." segment between them. Any other name comes back as it is.
+  static std::string ToFileNameComponent(std::string_view name);
+  // Whether the path lies below the folder (not the folder itself), both taken with "." and
+  // ".." resolved; a relative path is never below a rooted folder, nor the other way round.
+  static bool IsInsideFolder(std::string_view folder, std::string_view path);
+
   // The platform's path join without normalising.
   static std::string JoinPath(std::string_view parent, std::string_view child);
   // The parent of the application data folder (the project folder in authoring builds).

@@ -14,6 +14,7 @@
 #include "chara/dynamics/SpringManager.h"
 #include "chara/dynamics/SpringPanelCollider.h"
 #include "chara/dynamics/SpringSphereCollider.h"
+#include "engine/Debug.h"
 #include "platform/text/NumberFormat.h"
 
 namespace Corvel {
@@ -97,6 +98,22 @@ SpringBoneSetup::SpringBoneRecords SpringBoneSetup::SpringBoneRecords::ParseReco
   parsed.SetBoneRecords(GetSectionRecords(records, "", versionRecord));
   parsed.SetPivotRecords(GetSectionRecords(records, kPivotHeader, versionRecord));
   return parsed;
+}
+
+std::optional<std::string> SpringBoneSetup::SpringBoneRecords::FindProblem(const std::vector<Record>& records) {
+  for (const Record& record : records) {
+    const std::string first = FirstItem(record);
+    if (first.starts_with('[') && (first.size() < 2 || !first.ends_with(']')))
+      return "the section header '" + first + "' has no closing ']'";
+  }
+  int versionRecord = -1;
+  GetVersion(records, versionRecord);
+  // The same limit SetupPivotFromRecord applies: a name, a parent and three angles.
+  for (const Record& record : GetSectionRecords(records, kPivotHeader, versionRecord))
+    if (record.Count() <= 4)
+      return "the pivot record '" + FirstItem(record) + "' has " + std::to_string(record.Count()) +
+             " items, too few for a parent and three angles";
+  return std::nullopt;
 }
 
 SpringBoneSetup::SpringBoneSetupMaps SpringBoneSetup::SpringBoneSetupMaps::Build(SceneObject* springBoneRoot,
@@ -441,17 +458,25 @@ bool SpringBoneSetup::SetupSpringBoneFromRecord(std::int32_t version, const Spri
   return true;
 }
 
-void SpringBoneSetup::SetupFromRecordText(SceneObject* springBoneRoot, SceneObject* colliderRoot,
+bool SpringBoneSetup::SetupFromRecordText(SceneObject* springBoneRoot, SceneObject* colliderRoot,
                                           std::string_view recordText,
                                           const std::optional<std::vector<std::string>>& requiredBones) {
-  if (!engine::IsAlive(springBoneRoot) || !engine::IsAlive(colliderRoot) || recordText.empty()) return;
+  if (!engine::IsAlive(springBoneRoot) || !engine::IsAlive(colliderRoot) || recordText.empty()) return false;
+
+  // Checked before anything is taken down, so a text that cannot be read leaves the rig whole.
+  const std::vector<Record> records =
+      TextRecordParsing::ParseTextRecordsFromText(recordText, kSeparators, kCommentPrefix);
+  if (const std::optional<std::string> problem = SpringBoneRecords::FindProblem(records)) {
+    engine::Debug::LogError("Spring bone set-up of " + springBoneRoot->Name() + ": " + *problem +
+                            "; the rig is left as it is");
+    return false;
+  }
 
   const auto remembered =
       PersistentSpringManagerProperties::Create(springBoneRoot->GetComponentInChildren<SpringManager>(false));
   DestroySpringManagersAndBones(springBoneRoot);
 
-  const SpringBoneRecords parsed = SpringBoneRecords::ParseRecords(
-      TextRecordParsing::ParseTextRecordsFromText(recordText, kSeparators, kCommentPrefix));
+  const SpringBoneRecords parsed = SpringBoneRecords::ParseRecords(records);
   std::vector<Record> boneRecords = parsed.BoneRecords();
 
   if (requiredBones) {
@@ -478,9 +503,10 @@ void SpringBoneSetup::SetupFromRecordText(SceneObject* springBoneRoot, SceneObje
   for (const Record& record : boneRecords) SetupSpringBoneFromRecord(parsed.Version(), maps, record);
 
   SpringManager* manager = springBoneRoot->AddComponent<SpringManager>();
-  if (!manager) return;
+  if (!manager) return true;
   if (remembered) remembered->ApplyTo(*manager);
   FindAndAssignSpringBones(manager, false);
+  return true;
 }
 
 // --- auto-save -----------------------------------------------------------------------------------
@@ -491,22 +517,34 @@ std::string SpringBoneSetup::GetAutoSaveDirectory() {
   return directory;
 }
 
-std::string SpringBoneSetup::GetAutoSavePath(std::string_view rootObjectName) {
-  return PathUtil::CombinePath(GetAutoSaveDirectory(), std::string(rootObjectName) + std::string(kAutoSaveSuffix));
+std::optional<std::string> SpringBoneSetup::GetAutoSaveFilePath(std::string_view rootObjectName,
+                                                                std::string_view suffix) {
+  const std::string directory = GetAutoSaveDirectory();
+  const std::string path =
+      PathUtil::CombinePath(directory, PathUtil::ToFileNameComponent(rootObjectName) + std::string(suffix));
+  if (PathUtil::IsInsideFolder(directory, path)) return path;
+  engine::Debug::LogError("Spring set-up auto-save: the name '" + std::string(rootObjectName) +
+                          "' gives no file inside " + directory + "; nothing is saved or loaded");
+  return std::nullopt;
 }
 
-void SpringBoneSetup::AutoSave(const SpringManager* springManager) {
-  if (!engine::IsAlive(springManager)) return;
-  SceneObject* object = springManager->GetSceneObject();
-  FileUtil::WriteAllText(GetAutoSavePath(object->Name()), BuildSpringBoneSetupString(object));
+std::optional<std::string> SpringBoneSetup::GetAutoSavePath(std::string_view rootObjectName) {
+  return GetAutoSaveFilePath(rootObjectName, kAutoSaveSuffix);
 }
 
-void SpringBoneSetup::AutoLoad(SpringManager* springManager) {
-  if (!engine::IsAlive(springManager)) return;
+bool SpringBoneSetup::AutoSave(const SpringManager* springManager) {
+  if (!engine::IsAlive(springManager)) return false;
   SceneObject* object = springManager->GetSceneObject();
-  const std::string path = GetAutoSavePath(object->Name());
-  if (!FileUtil::FileExists(path)) return;
-  SetupFromRecordText(object, object, FileUtil::ReadAllText(path));
+  const std::optional<std::string> path = GetAutoSavePath(object->Name());
+  return path && FileUtil::WriteAllText(*path, BuildSpringBoneSetupString(object));
+}
+
+bool SpringBoneSetup::AutoLoad(SpringManager* springManager) {
+  if (!engine::IsAlive(springManager)) return false;
+  SceneObject* object = springManager->GetSceneObject();
+  const std::optional<std::string> path = GetAutoSavePath(object->Name());
+  if (!path || !FileUtil::FileExists(*path)) return false;
+  return SetupFromRecordText(object, object, FileUtil::ReadAllText(*path));
 }
 
 }  // namespace Corvel

@@ -56,6 +56,9 @@ class SpringBoneSetup {
     void SetPivotRecords(std::vector<Record> records) { pivotRecords_ = std::move(records); }
 
     static SpringBoneRecords ParseRecords(const std::vector<Record>& records);
+    // Why the records cannot be read (a section header without its "]", a pivot record too
+    // short to apply), or nothing when they can.
+    static std::optional<std::string> FindProblem(const std::vector<Record>& records);
     // 1 without a version record or with a non-integer version; `versionRecord` is the
     // record's index, -1 without one.
     static std::int32_t GetVersion(const std::vector<Record>& records, int& versionRecord);
@@ -119,15 +122,23 @@ class SpringBoneSetup {
 
   // --- the file --------------------------------------------------------------------------------
   static std::string BuildSpringBoneSetupString(engine::SceneObject* rootObject);
-  // No required bones: every record is applied.
-  static void SetupFromRecordText(engine::SceneObject* springBoneRoot, engine::SceneObject* colliderRoot,
+  // No required bones: every record is applied. The whole text is checked first: one that
+  // cannot be read changes nothing, says why in the log and gives false. A readable one
+  // replaces the set-up, even when no record applies.
+  static bool SetupFromRecordText(engine::SceneObject* springBoneRoot, engine::SceneObject* colliderRoot,
                                   std::string_view recordText,
                                   const std::optional<std::vector<std::string>>& requiredBones = std::nullopt);
   // Created when asked for.
   static std::string GetAutoSaveDirectory();
-  static std::string GetAutoSavePath(std::string_view rootObjectName);
-  static void AutoSave(const SpringManager* springManager);
-  static void AutoLoad(SpringManager* springManager);
+  // The name is made one file-name component, so an ordinary name keeps its file; none (and
+  // logged) when the file would still lie outside the folder.
+  static std::optional<std::string> GetAutoSavePath(std::string_view rootObjectName);
+  // The same for any file of the folder: the name, then `suffix`.
+  static std::optional<std::string> GetAutoSaveFilePath(std::string_view rootObjectName, std::string_view suffix);
+  // False when the path is refused or the file not written.
+  static bool AutoSave(const SpringManager* springManager);
+  // False without a file, with a refused path or an unreadable text.
+  static bool AutoLoad(SpringManager* springManager);
 
   // --- reading, step by step -------------------------------------------------------------------
   static void DestroySpringManagersAndBones(engine::SceneObject* rootObject);
@@ -185,6 +196,8 @@ class SpringBoneSetup {
   static bool IsPivotSideDirectionValid(const engine::Vector3& lookDirection, const engine::Vector3& sideDirection);
   static engine::Vector3 FindClosestMeshNormalToPoint(const engine::SceneObject* rootObject,
                                                       const engine::Vector3& sourcePoint);
+  // Only a pivot the set-up made (it carries SpringBonePivot) that holds nothing else: no
+  // child, no other component, no skin bone.
   static bool IsPivotProbablySafeToDestroy(const engine::Transform* pivot,
                                            const std::vector<engine::Transform*>& skinBones);
   static void DestroyPivotObjects(engine::SceneObject* rootObject);

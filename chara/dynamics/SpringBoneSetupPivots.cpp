@@ -8,7 +8,6 @@
 #include "chara/dynamics/SpringBoneSetup.h"
 #include "chara/dynamics/SpringManager.h"
 #include "engine/rendering/Mesh.h"
-#include "engine/rendering/Renderer.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 
 namespace Corvel {
@@ -124,9 +123,13 @@ bool SpringBoneSetup::IsPivotProbablySafeToDestroy(const Transform* pivot, const
   if (!engine::IsAlive(pivot)) return false;
   if (Contains(skinBones, pivot) || pivot->ChildCount() > 0) return false;
   const SceneObject* object = pivot->GetSceneObject();
-  if (object->GetComponent<engine::Renderer>()) return false;
-  if (object->GetComponent<SpringBonePivot>()) return true;
-  return Lower(pivot->Name()).ends_with("_pivot");
+  // Only what the set-up made: a name is no proof (a collider may be called bone_Pivot).
+  if (!object->GetComponent<SpringBonePivot>()) return false;
+  // Anything put on it since (a renderer, a collider) would be lost with it.
+  for (const engine::Component* component : object->Components())
+    if (component != pivot && engine::IsAlive(component) && !dynamic_cast<const SpringBonePivot*>(component))
+      return false;
+  return true;
 }
 
 void SpringBoneSetup::DestroyPivotObjects(SceneObject* rootObject) {

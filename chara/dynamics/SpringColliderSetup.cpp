@@ -15,6 +15,7 @@
 #include "chara/dynamics/SpringPanelCollider.h"
 #include "chara/dynamics/SpringSetupComponentDefiners.h"
 #include "chara/dynamics/SpringSphereCollider.h"
+#include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "platform/text/NumberFormat.h"
 
@@ -27,6 +28,8 @@ using engine::Vector3;
 namespace {
 
 constexpr std::string_view kSeparators = "\t,";
+// The value that names a collider line's kind; a line must reach it to be applied.
+constexpr int kKindValue = 10;
 constexpr std::string_view kCommentLines =
     "//ColliderName,ParentName,pos x,y,z,rot x,y,z,scale x,y,z,ColliderType: Sp\n"
     "//,,,,,,,,,,,Sp (Sphere),radius,linkedRenderer\n"
@@ -226,7 +229,7 @@ SceneObject* SpringColliderSetup::CreateObjectFromRecord(const ObjectMap& object
 }
 
 SpringColliderSetup::SetupColliderFunction SpringColliderSetup::GetSetupFunctionFromRecord(const Entry& entry) {
-  const std::string token = Lower(entry.GetValue(10));
+  const std::string token = Lower(entry.GetValue(kKindValue));
   if (token == SphereColliderToken) return &SetupSphereCollider;
   if (token == CapsuleColliderToken) return &SetupCapsuleCollider;
   if (token == PanelColliderToken) return &SetupPanelCollider;
@@ -291,10 +294,36 @@ void SpringColliderSetup::SetupComponents(const ObjectMap& objectMap, const Sect
   }
 }
 
-void SpringColliderSetup::SetupFromRecordText(SceneObject* colliderRoot, std::string_view recordText) {
-  if (!engine::IsAlive(colliderRoot) || recordText.empty()) return;
+std::optional<std::string> SpringColliderSetup::FindProblem(const SectionalDatabase& database) {
+  if (const Section* root = database.GetRootSection()) {
+    for (const Entry& entry : root->Entries()) {
+      if (entry.Name().empty() && entry.GetValue(0).empty()) continue;  // passed over when applied
+      if (static_cast<int>(entry.Values().size()) <= kKindValue)
+        return "the collider line '" + entry.Name() + "' has " + std::to_string(entry.Values().size() + 1) +
+               " items and ends before its kind token";
+    }
+  }
+  if (const Section* nulls = database.GetSection(SectionName(DynamicsNullHeaderToken)))
+    for (const Entry& entry : nulls->Entries())
+      if (entry.Values().empty()) return "the dynamics-null line '" + entry.Name() + "' names no parent";
+  return std::nullopt;
+}
+
+bool SpringColliderSetup::SetupFromRecordText(SceneObject* colliderRoot, std::string_view recordText) {
+  if (!engine::IsAlive(colliderRoot) || recordText.empty()) return false;
+  // Read and checked before any collider is removed, so a text that cannot be read keeps them.
+  SectionalDatabase database;
+  std::optional<std::string> problem;
+  if (!database.ReadFromText(recordText, kSeparators))
+    problem = "a section header has no closing ']'";
+  else
+    problem = FindProblem(database);
+  if (problem) {
+    engine::Debug::LogError("Spring collider set-up of " + colliderRoot->Name() + ": " + *problem +
+                            "; the colliders are left as they are");
+    return false;
+  }
   DestroySpringColliders(colliderRoot);
-  const SectionalDatabase database = SectionalDatabase::FromText(recordText, kSeparators);
 
   SetupDynamicsNulls(BuildObjectMap(colliderRoot), database.GetSection(SectionName(DynamicsNullHeaderToken)));
 
@@ -304,27 +333,28 @@ void SpringColliderSetup::SetupFromRecordText(SceneObject* colliderRoot, std::st
   }
 
   SetupComponents(BuildObjectMap(colliderRoot), database.GetSection(SectionName(ComponentHeaderToken)));
+  return true;
 }
 
 // --- auto-save -----------------------------------------------------------------------------------
 
-std::string SpringColliderSetup::GetAutoSavePath(std::string_view rootObjectName) {
-  return PathUtil::CombinePath(SpringBoneSetup::GetAutoSaveDirectory(),
-                               std::string(rootObjectName) + std::string(kAutoSaveSuffix));
+std::optional<std::string> SpringColliderSetup::GetAutoSavePath(std::string_view rootObjectName) {
+  return SpringBoneSetup::GetAutoSaveFilePath(rootObjectName, kAutoSaveSuffix);
 }
 
-void SpringColliderSetup::AutoSave(const SpringManager* springManager) {
-  if (!engine::IsAlive(springManager)) return;
+bool SpringColliderSetup::AutoSave(const SpringManager* springManager) {
+  if (!engine::IsAlive(springManager)) return false;
   SceneObject* object = springManager->GetSceneObject();
-  FileUtil::WriteAllText(GetAutoSavePath(object->Name()), BuildCollisionSetupString(object));
+  const std::optional<std::string> path = GetAutoSavePath(object->Name());
+  return path && FileUtil::WriteAllText(*path, BuildCollisionSetupString(object));
 }
 
-void SpringColliderSetup::AutoLoad(SpringManager* springManager) {
-  if (!engine::IsAlive(springManager)) return;
+bool SpringColliderSetup::AutoLoad(SpringManager* springManager) {
+  if (!engine::IsAlive(springManager)) return false;
   SceneObject* object = springManager->GetSceneObject();
-  const std::string path = GetAutoSavePath(object->Name());
-  if (!FileUtil::FileExists(path)) return;
-  SetupFromRecordText(object, FileUtil::ReadAllText(path));
+  const std::optional<std::string> path = GetAutoSavePath(object->Name());
+  if (!path || !FileUtil::FileExists(*path)) return false;
+  return SetupFromRecordText(object, FileUtil::ReadAllText(*path));
 }
 
 }  // namespace Corvel

@@ -3,6 +3,7 @@
 // file, and back. Read it before the bone file: reading removes the old colliders from every
 // bone, and the bone file links the new ones by name. Developer facilities only.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,12 +35,18 @@ class SpringColliderSetup {
 
   // --- the file --------------------------------------------------------------------------------
   static std::string BuildCollisionSetupString(engine::SceneObject* colliderRoot);
-  static void SetupFromRecordText(engine::SceneObject* colliderRoot, std::string_view recordText);
-  static std::string GetAutoSavePath(std::string_view rootObjectName);
-  static void AutoSave(const SpringManager* springManager);
-  static void AutoLoad(SpringManager* springManager);
+  // The whole text is checked first: one that cannot be read changes nothing, says why in the
+  // log and gives false. A readable one replaces the colliders, even when no entry applies.
+  static bool SetupFromRecordText(engine::SceneObject* colliderRoot, std::string_view recordText);
+  // In the bone file's auto-save folder, made safe as SpringBoneSetup::GetAutoSaveFilePath does.
+  static std::optional<std::string> GetAutoSavePath(std::string_view rootObjectName);
+  static bool AutoSave(const SpringManager* springManager);
+  static bool AutoLoad(SpringManager* springManager);
 
   // --- reading, step by step -------------------------------------------------------------------
+  // Why a database read from a set-up text cannot be applied (a collider line that ends before
+  // its kind token, a dynamics-null line without a parent), or nothing when it can.
+  static std::optional<std::string> FindProblem(const SectionalDatabase& database);
   // Also clears every bone's references to them, in the whole scene.
   static void DestroySpringColliders(engine::SceneObject* colliderRoot);
   template <class T>

@@ -1,6 +1,9 @@
 // The rig set-up files: the same bytes read as a collider file and then as a bone file onto a
-// small character. Every collider a bone keeps is alive; writing the rig and reading that back
-// keeps the number of bones and colliders.
+// small character. A text either reader refuses leaves the rig as it was; every collider a bone
+// keeps is alive; what the writers make is always read, and reading it back keeps the number of
+// bones and colliders.
+#include <string>
+
 #include "chara/dynamics/SpringBone.h"
 #include "chara/dynamics/SpringBoneSetup.h"
 #include "chara/dynamics/SpringCapsuleCollider.h"
@@ -24,6 +27,12 @@ std::size_t Count(engine::SceneObject* root) {
   return root->GetComponentsInChildren<T>(true).size();
 }
 
+// Both files of the rig as the writers see it.
+std::string Rig(engine::SceneObject* root) {
+  return Corvel::SpringColliderSetup::BuildCollisionSetupString(root) +
+         Corvel::SpringBoneSetup::BuildSpringBoneSetupString(root);
+}
+
 void RequireLiveColliders(engine::SceneObject* root) {
   for (Corvel::SpringBone* bone : root->GetComponentsInChildren<Corvel::SpringBone>(true)) {
     for (const auto& collider : bone->sphereColliders) FUZZ_REQUIRE(collider);
@@ -44,8 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Node("body", chara)->AddComponent<engine::SkinnedMeshRenderer>();
 
   const std::string_view text = fuzz::AsText(data, size);
-  Corvel::SpringColliderSetup::SetupFromRecordText(chara, text);
-  Corvel::SpringBoneSetup::SetupFromRecordText(chara, chara, text);
+  std::string before = Rig(chara);
+  if (!Corvel::SpringColliderSetup::SetupFromRecordText(chara, text)) FUZZ_REQUIRE(Rig(chara) == before);
+  before = Rig(chara);
+  if (!Corvel::SpringBoneSetup::SetupFromRecordText(chara, chara, text)) FUZZ_REQUIRE(Rig(chara) == before);
   RequireLiveColliders(chara);
 
   const std::size_t bones = Count<Corvel::SpringBone>(chara);
@@ -53,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 Count<Corvel::SpringCapsuleCollider>(chara) + Count<Corvel::SpringPanelCollider>(chara);
   const std::string colliderFile = Corvel::SpringColliderSetup::BuildCollisionSetupString(chara);
   const std::string boneFile = Corvel::SpringBoneSetup::BuildSpringBoneSetupString(chara);
-  Corvel::SpringColliderSetup::SetupFromRecordText(chara, colliderFile);
-  Corvel::SpringBoneSetup::SetupFromRecordText(chara, chara, boneFile);
+  FUZZ_REQUIRE(Corvel::SpringColliderSetup::SetupFromRecordText(chara, colliderFile));
+  FUZZ_REQUIRE(Corvel::SpringBoneSetup::SetupFromRecordText(chara, chara, boneFile));
   RequireLiveColliders(chara);
   FUZZ_REQUIRE(Count<Corvel::SpringBone>(chara) == bones);
   FUZZ_REQUIRE(Count<Corvel::SpringSphereCollider>(chara) + Count<Corvel::SpringCapsuleCollider>(chara) +

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "chara/dynamics/DirectoryUtil.h"
 #include "chara/dynamics/GamePaths.h"
@@ -56,6 +58,55 @@ TEST(PathUtil, Combine) {
   EXPECT_EQ(PathUtil::CombinePath("/a/b", "../c"), "/a/c");
   EXPECT_EQ(PathUtil::CombinePaths({"/x", "y", "..", "z"}), "/x/z");
   EXPECT_EQ(PathUtil::CombinePaths({}), "");
+}
+
+TEST(PathUtil, FileNameComponents) {
+  const std::pair<std::string, std::string> cases[] = {
+      // Ordinary names, dots and namespaces included, come back as they are.
+      {"chara", "chara"},
+      {"ns:chara (1)", "ns:chara (1)"},
+      {"...", "..."},
+      {"a..b", "a..b"},
+      {".hidden", ".hidden"},
+      {"", ""},
+      // Separators and dot segments do not.
+      {"../../evil", "______evil"},
+      {"..\\..\\evil", "______evil"},
+      {"/evil", "_evil"},
+      {"a/./b", "a___b"},
+      {".", "_"},
+      {"..", "__"},
+      {"dir/", "dir_"},
+      {std::string("nul\0end", 7), "nul_end"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(PathUtil::ToFileNameComponent(in), out) << in;
+}
+
+TEST(PathUtil, InsideAFolder) {
+  struct Case {
+    const char* folder;
+    const char* path;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"/data/AutoSave", "/data/AutoSave/x.csv", true},
+      {"/data/AutoSave/", "/data/AutoSave/x.csv", true},
+      {"/data/AutoSave", "/data/AutoSave/sub/x.csv", true},
+      {"/data/AutoSave", "/data/AutoSave/./x.csv", true},
+      {"Dynamics/AutoSave", "Dynamics/AutoSave/x.csv", true},
+      {"/data/AutoSave", "/data/AutoSave", false},
+      {"/data/AutoSave", "/data/AutoSave/.", false},
+      {"/data/AutoSave", "/data/AutoSave/../x.csv", false},
+      {"/data/AutoSave", "/data/AutoSave/a/../../x.csv", false},
+      {"/data/AutoSave", "/data/AutoSaveX/x.csv", false},
+      {"/data/AutoSave", "/evil.csv", false},
+      {"/data/AutoSave", "data/AutoSave/x.csv", false},
+      {"Dynamics/AutoSave", "/Dynamics/AutoSave/x.csv", false},
+      {"Dynamics/AutoSave", "../Dynamics/AutoSave/x.csv", false},
+      {"", "x.csv", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PathUtil::IsInsideFolder(c.folder, c.path), c.inside) << c.folder << " | " << c.path;
 }
 
 TEST(PathUtil, ResourcePaths) {

@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "chara/dynamics/SpringBone.h"
 #include "chara/dynamics/SpringBonePivot.h"
 #include "chara/dynamics/SpringCapsuleCollider.h"
+#include "chara/dynamics/SpringColliderSetup.h"
 #include "chara/dynamics/SpringManager.h"
 #include "chara/dynamics/SpringPanelCollider.h"
 #include "chara/dynamics/SpringSphereCollider.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "tests/chara/RigFixture.h"
 #include "tests/support/BundleFixtures.h"
 
@@ -123,6 +128,39 @@ TEST_F(SpringBoneSetupTest, ReadingBackRebuildsTheSameRigAndKeepsTheManagersSett
   EXPECT_EQ(head->GetTransform()->ChildCount(), 5);  // bone_a, col_head, col_arm, col_skirt, the pivot
 }
 
+// Reading the files back keeps a bone's pivot that the set-up did not make, even one named
+// like a generated pivot: a panel collider the bone uses as its pivot, or an unmarked node.
+TEST_F(SpringBoneSetupTest, ReadingBackKeepsPivotsTheSetupDidNotMake) {
+  struct Case {
+    const char* what;
+    bool panel;
+  };
+  const Case cases[] = {{"a panel collider", true}, {"an unmarked node", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::Ref<SceneObject> pivot(Node("bone_a_Pivot", head));
+    pivot->GetTransform()->SetLocalEulerAngles(Vector3(0, 90, 0));
+    auto* bone = boneA->AddComponent<SpringBone>();
+    bone->pivotNode = pivot->GetTransform();
+    if (c.panel) bone->panelColliders = {pivot->AddComponent<Corvel::SpringPanelCollider>()};
+    const std::string colliderFile = Corvel::SpringColliderSetup::BuildCollisionSetupString(chara);
+    const std::string boneFile = SpringBoneSetup::BuildSpringBoneSetupString(chara);
+    const int children = head->GetTransform()->ChildCount();
+
+    EXPECT_TRUE(Corvel::SpringColliderSetup::SetupFromRecordText(chara, colliderFile));
+    EXPECT_TRUE(SpringBoneSetup::SetupFromRecordText(chara, chara, boneFile));
+    ASSERT_TRUE(pivot);
+    ASSERT_TRUE(BoneOn(boneA));
+    EXPECT_EQ(BoneOn(boneA)->pivotNode.Get(), pivot->GetTransform());
+    EXPECT_EQ(BoneOn(boneA)->panelColliders.size(), c.panel ? 1u : 0u);
+    EXPECT_EQ(head->GetTransform()->ChildCount(), children);
+    EXPECT_EQ(Corvel::SpringColliderSetup::BuildCollisionSetupString(chara), colliderFile);
+    EXPECT_EQ(SpringBoneSetup::BuildSpringBoneSetupString(chara), boneFile);
+    engine::DestroyImmediate(BoneOn(boneA));
+    engine::DestroyImmediate(pivot.Get());
+  }
+}
+
 TEST_F(SpringBoneSetupTest, NothingHappensWithoutRootsOrText) {
   ExampleBone();
   const std::string before = SpringBoneSetup::BuildSpringBoneSetupString(chara);
@@ -134,11 +172,40 @@ TEST_F(SpringBoneSetupTest, NothingHappensWithoutRootsOrText) {
 
 TEST_F(SpringBoneSetupTest, UnknownRecordsAreSkippedButTheOldSetupIsGone) {
   ExampleBone();
-  SpringBoneSetup::SetupFromRecordText(chara, chara, "version,3\nno_such_bone,0.1\n,0.2\n");
+  EXPECT_TRUE(SpringBoneSetup::SetupFromRecordText(chara, chara, "version,3\nno_such_bone,0.1\n,0.2\n"));
   EXPECT_TRUE(AllBones().empty());
   auto managers = chara->GetComponentsInChildren<SpringManager>(true);
   ASSERT_EQ(managers.size(), 1u);
   EXPECT_TRUE(managers[0]->springBones.empty());
+}
+
+// A text that cannot be read is refused before anything is taken down: the bones, their
+// pivot and the manager stay, and the log says why.
+TEST_F(SpringBoneSetupTest, AnUnreadableTextLeavesTheRigAsItIs) {
+  ExampleBone();
+  auto* manager = chara->AddComponent<SpringManager>();
+  const std::string before = SpringBoneSetup::BuildSpringBoneSetupString(chara);
+  const engine::Ref<engine::Transform> pivot(BoneOn(boneA)->pivotNode.Get());
+  const std::string lineB = "bone_b,0.05,0.2,0.1,0,0,0,1,,False,0,0,False,0,0,100,0\n";
+  struct Case {
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {kHeader + lineB + "[Pivots\nbone_b_Pivot,head,0,0,0\n", "'[Pivots' has no closing ']'"},
+      {kHeader + lineB + "[\n", "'[' has no closing ']'"},
+      {kHeader + lineB + "\n[Pivots]\nbone_a_Pivot,head,0,90,0\nbone_b_Pivot,head,0,90\n", "'bone_b_Pivot' has 4 items"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine::Debug::ClearMessages();
+    EXPECT_FALSE(SpringBoneSetup::SetupFromRecordText(chara, chara, c.text));
+    EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, c.reason));
+    EXPECT_EQ(SpringBoneSetup::BuildSpringBoneSetupString(chara), before);
+    EXPECT_EQ(chara->GetComponent<SpringManager>(), manager);
+    EXPECT_TRUE(pivot);
+    EXPECT_FALSE(BoneOn(boneB));
+  }
 }
 
 TEST_F(SpringBoneSetupTest, VersionIsFoundAnywhereAndDefaultsToLegacy) {
@@ -289,10 +356,11 @@ TEST_F(SpringBoneSetupTest, RequiredBonesNarrowTheRecordsAndAddMissingOnes) {
   EXPECT_EQ(added->pivotNode->Parent(), boneB->GetTransform());
 }
 
+// A record too short for its angles makes the text unreadable (above); these ones are skipped.
 TEST_F(SpringBoneSetupTest, PivotRecordsNeedAKnownParentAndThreeAngles) {
-  SpringBoneSetup::SetupFromRecordText(chara, chara,
-                                       "version,3\n[Pivots]\np_ok,head,10,0,0\np_short,head,1,2\n"
-                                       "p_bad,head,1,x,2\np_orphan,nobody,0,0,0\n");
+  EXPECT_TRUE(SpringBoneSetup::SetupFromRecordText(chara, chara,
+                                                   "version,3\n[Pivots]\np_ok,head,10,0,0\n"
+                                                   "p_bad,head,1,x,2\np_orphan,nobody,0,0,0\n"));
   ASSERT_EQ(head->GetTransform()->ChildCount(), 3);  // bone_a, col_head, p_ok
   engine::Transform* pivot = head->GetTransform()->GetChild(2);
   EXPECT_EQ(pivot->Name(), "p_ok");
@@ -317,10 +385,11 @@ TEST_F(SpringBoneSetupTest, AutoSaveWritesAFilePerManagerAndAutoLoadReadsIt) {
   engine::Application::SetPersistentDataPath(folder.Path().string());
   ExampleBone();
   auto* manager = chara->AddComponent<SpringManager>();
-  SpringBoneSetup::AutoSave(manager);
-  const std::string path = SpringBoneSetup::GetAutoSavePath("chara");
-  EXPECT_EQ(std::filesystem::path(path), folder.Path() / "Dynamics/AutoSave/chara_springBoneAutoSave.csv");
-  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_TRUE(SpringBoneSetup::AutoSave(manager));
+  const std::optional<std::string> path = SpringBoneSetup::GetAutoSavePath("chara");
+  ASSERT_TRUE(path);
+  EXPECT_EQ(std::filesystem::path(*path), folder.Path() / "Dynamics/AutoSave/chara_springBoneAutoSave.csv");
+  ASSERT_TRUE(std::filesystem::exists(*path));
 
   const std::string written = SpringBoneSetup::BuildSpringBoneSetupString(chara);
   engine::DestroyImmediate(BoneOn(boneA));
@@ -332,6 +401,49 @@ TEST_F(SpringBoneSetupTest, AutoSaveWritesAFilePerManagerAndAutoLoadReadsIt) {
   auto* lonely = other->AddComponent<SpringManager>();
   SpringBoneSetup::AutoLoad(lonely);
   EXPECT_EQ(other->GetComponent<SpringManager>(), lonely);
+  engine::Application::SetPersistentDataPath(previous);
+}
+
+// A manager's name that reads as a path still gives one file of the auto-save folder, for the
+// bone file and the collider file alike, and an ordinary name keeps the file it always had.
+TEST_F(SpringBoneSetupTest, AutoSaveNamesStayOneFileInTheFolder) {
+  test_support::TempFolder folder;
+  const std::string previous = engine::Application::PersistentDataPath();
+  engine::Application::SetPersistentDataPath(folder.Path().string());
+  const std::filesystem::path autoSave = folder.Path() / "Dynamics/AutoSave";
+  // Rooted inside the scratch folder, so a write that escapes stays where the test can see it.
+  const std::string rooted = (folder.Path() / "rooted").string();
+  std::string rootedFile = rooted;
+  std::replace(rootedFile.begin(), rootedFile.end(), '/', '_');
+  struct Case {
+    std::string name;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"chara", "chara"},
+      {"ns:chara (1)", "ns:chara (1)"},
+      {"a..b", "a..b"},
+      {"../../evil", "______evil"},
+      {"..\\..\\evil", "______evil"},
+      {"sub/../../up", "sub_______up"},
+      {rooted, rootedFile},
+      {std::string("nul\0end", 7), "nul_end"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* manager = Node(c.name)->AddComponent<SpringManager>();
+    const std::filesystem::path boneFile = autoSave / (c.file + std::string(SpringBoneSetup::kAutoSaveSuffix));
+    const std::filesystem::path colliderFile =
+        autoSave / (c.file + std::string(Corvel::SpringColliderSetup::kAutoSaveSuffix));
+    EXPECT_EQ(SpringBoneSetup::GetAutoSavePath(c.name), std::optional<std::string>(boneFile.string()));
+    EXPECT_EQ(Corvel::SpringColliderSetup::GetAutoSavePath(c.name), std::optional<std::string>(colliderFile.string()));
+    EXPECT_TRUE(SpringBoneSetup::AutoSave(manager));
+    EXPECT_TRUE(Corvel::SpringColliderSetup::AutoSave(manager));
+    EXPECT_TRUE(std::filesystem::is_regular_file(boneFile));
+    EXPECT_TRUE(std::filesystem::is_regular_file(colliderFile));
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+    if (entry.is_regular_file()) EXPECT_EQ(entry.path().parent_path(), autoSave) << entry.path();
   engine::Application::SetPersistentDataPath(previous);
 }
 

@@ -14,6 +14,7 @@
 #include "chara/dynamics/SpringSetupComponentDefiners.h"
 #include "chara/dynamics/SpringSphereCollider.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "tests/chara/RigFixture.h"
 #include "tests/support/BundleFixtures.h"
@@ -126,10 +127,10 @@ TEST_F(SpringColliderSetupTest, ReadingBackRebuildsEveryKindWithItsPlacementAndR
 }
 
 TEST_F(SpringColliderSetupTest, ObjectsAreMadeUnderTheirParentWhenMissing) {
-  SpringColliderSetup::SetupFromRecordText(chara, "new_col,head,1,0,0,0,0,0,1,1,1,Cp,0.1,0.5,BODY,\n"
-                                                  "new_panel,head,0,0,0,0,0,0,1,1,1,pa,0.3,x,\n"
-                                                  "orphan,nobody,0,0,0,0,0,0,1,1,1,sp,0.1,\n"
-                                                  "odd,head,0,0,0,0,0,0,1,1,1,zz,0.1,\n");
+  EXPECT_TRUE(SpringColliderSetup::SetupFromRecordText(chara, "new_col,head,1,0,0,0,0,0,1,1,1,Cp,0.1,0.5,BODY,\n"
+                                                              "new_panel,head,0,0,0,0,0,0,1,1,1,pa,0.3,x,\n"
+                                                              "orphan,nobody,0,0,0,0,0,0,1,1,1,sp,0.1,\n"
+                                                              "odd,head,0,0,0,0,0,0,1,1,1,zz,0.1,\n"));
   EXPECT_TRUE(All<Corvel::SpringSphereCollider>().empty());  // col_head's collider is gone too
   engine::Transform* made = head->GetTransform()->Find("new_col");
   ASSERT_TRUE(made);
@@ -158,7 +159,7 @@ TEST_F(SpringColliderSetupTest, AParentlessColliderAndCommentLikeNamesAreLost) {
   SceneObject* loose = Node("loose");
   loose->GetTransform()->SetParent(nullptr);
   const std::string text = "loose,,0,0,0,0,0,0,1,1,1,sp,0.1,\n#hash,head,0,0,0,0,0,0,1,1,1,sp,0.1,\n";
-  SpringColliderSetup::SetupFromRecordText(chara, text);
+  EXPECT_TRUE(SpringColliderSetup::SetupFromRecordText(chara, text));
   EXPECT_TRUE(All<Corvel::SpringSphereCollider>().empty());
   EXPECT_FALSE(head->GetTransform()->Find("#hash"));
 }
@@ -200,9 +201,44 @@ TEST_F(SpringColliderSetupTest, BonesLoseTheirCollidersUntilTheBoneFileIsRead) {
   EXPECT_TRUE(outsider->sphereColliders.empty());
 }
 
-TEST_F(SpringColliderSetupTest, AnUnreadableTextOnlyRemovesTheColliders) {
-  SpringColliderSetup::SetupFromRecordText(chara, "col_head,head,0,0,0,0,0,0,1,1,1,sp,0.1,\n[broken\n");
-  EXPECT_TRUE(All<Corvel::SpringSphereCollider>().empty());
+// A text that cannot be read is refused before any collider is removed, and the log says why.
+TEST_F(SpringColliderSetupTest, AnUnreadableTextLeavesTheCollidersAsTheyAre) {
+  auto* bone = Node("j_hair", head)->AddComponent<Corvel::SpringBone>();
+  bone->sphereColliders = {sphere};
+  Node("aux", head)->AddComponent<Corvel::DynamicsNull>();
+  const std::string before = SpringColliderSetup::BuildCollisionSetupString(chara);
+  const std::string good = "col_new,head,0,0,0,0,0,0,1,1,1,sp,0.1,\n";
+  struct Case {
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {good + "[broken\n", "no closing ']'"},
+      // One item short of the kind token.
+      {good + "col_short,head,0,0,0,0,0,0,1,1,1,\n", "'col_short' has 11 items"},
+      {good + "[DynamicsNulls]\nmade\n", "'made' names no parent"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine::Debug::ClearMessages();
+    EXPECT_FALSE(SpringColliderSetup::SetupFromRecordText(chara, c.text));
+    EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, c.reason));
+    EXPECT_EQ(All<Corvel::SpringSphereCollider>(), std::vector<Corvel::SpringSphereCollider*>{sphere});
+    ASSERT_EQ(bone->sphereColliders.size(), 1u);
+    EXPECT_EQ(bone->sphereColliders[0].Get(), sphere);
+    EXPECT_FALSE(head->GetTransform()->Find("col_new"));
+    EXPECT_EQ(SpringColliderSetup::BuildCollisionSetupString(chara), before);
+  }
+}
+
+// Lines without a parent are written one item short; the reader still takes such a text.
+TEST_F(SpringColliderSetupTest, EveryTextTheWriterMakesIsReadable) {
+  chara->AddComponent<Corvel::SpringSphereCollider>()->radius = 0.3F;
+  chara->AddComponent<Corvel::DynamicsNull>();
+  head->AddComponent<Corvel::SpringPanelCollider>();
+  const std::string written = SpringColliderSetup::BuildCollisionSetupString(chara);
+  EXPECT_TRUE(SpringColliderSetup::SetupFromRecordText(chara, written));
+  EXPECT_EQ(All<Corvel::SpringPanelCollider>().size(), 1u);
 }
 
 // --- component definers ------------------------------------------------------------------------

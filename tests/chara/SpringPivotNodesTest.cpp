@@ -4,6 +4,7 @@
 #include "chara/dynamics/SpringBonePivot.h"
 #include "chara/dynamics/SpringBoneSetup.h"
 #include "chara/dynamics/SpringManager.h"
+#include "chara/dynamics/SpringPanelCollider.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
@@ -53,6 +54,7 @@ TEST_F(SpringPivotNodesTest, CreatingAPivotOpensNearZeroLimitsAndReplacesASafeOl
     SceneObject* boneObject = Node("j_hair", parent, Vector3(0.2F, 0, 0));
     Node("j_hair_tip", boneObject, Vector3(0.1F, 0, 0));
     SceneObject* old = Node("j_hair_OLD_PIVOT", parent);
+    old->AddComponent<Corvel::SpringBonePivot>();  // one the set-up made before
     auto* bone = boneObject->AddComponent<SpringBone>();
     bone->pivotNode = old->GetTransform();
     bone->yAngleLimits = {false, c.min, c.max};
@@ -60,7 +62,7 @@ TEST_F(SpringPivotNodesTest, CreatingAPivotOpensNearZeroLimitsAndReplacesASafeOl
 
     engine::Ref<SceneObject> oldRef(old);
     SceneObject* pivot = SpringBoneSetup::CreateSpringPivotNode(*bone);
-    EXPECT_FALSE(oldRef);  // its name ends in "_pivot", any case
+    EXPECT_FALSE(oldRef);
     EXPECT_EQ(pivot->Name(), "j_hair_Pivot");
     EXPECT_EQ(pivot->GetTransform()->Parent(), parent->GetTransform());
     EXPECT_TRUE(pivot->GetComponent<Corvel::SpringBonePivot>());
@@ -76,22 +78,29 @@ TEST_F(SpringPivotNodesTest, CreatingAPivotOpensNearZeroLimitsAndReplacesASafeOl
   }
 }
 
-TEST_F(SpringPivotNodesTest, OnlyLonelyMarkedOrPivotNamedNodesAreSafeToDestroy) {
+// Only what the set-up made, by its marker, and nothing has been put on since.
+TEST_F(SpringPivotNodesTest, OnlyLonelyBareMarkedNodesAreSafeToDestroy) {
   SceneObject* chara = Node("chara");
   SceneObject* marked = Node("anything", chara);
   marked->AddComponent<Corvel::SpringBonePivot>();
-  SceneObject* named = Node("Hair_PIVOT", chara);
+  SceneObject* named = Node("Hair_PIVOT", chara);  // a pivot's name without the marker
+  SceneObject* holding = Node("j_hair_Pivot", chara);
+  holding->AddComponent<Corvel::SpringBonePivot>();
+  holding->AddComponent<Corvel::SpringPanelCollider>();
   SceneObject* plain = Node("hair_node", chara);
   SceneObject* parent = Node("x_pivot", chara);
+  parent->AddComponent<Corvel::SpringBonePivot>();
   Node("child", parent);
   SceneObject* drawn = Node("y_pivot", chara);
+  drawn->AddComponent<Corvel::SpringBonePivot>();
   drawn->AddComponent<engine::MeshRenderer>();
   SceneObject* skinBone = Node("z_pivot", chara);
   skinBone->AddComponent<Corvel::SpringBonePivot>();
   const std::vector<Transform*> skin{skinBone->GetTransform()};
 
   EXPECT_TRUE(SpringBoneSetup::IsPivotProbablySafeToDestroy(marked->GetTransform(), skin));
-  EXPECT_TRUE(SpringBoneSetup::IsPivotProbablySafeToDestroy(named->GetTransform(), skin));
+  EXPECT_FALSE(SpringBoneSetup::IsPivotProbablySafeToDestroy(named->GetTransform(), skin));
+  EXPECT_FALSE(SpringBoneSetup::IsPivotProbablySafeToDestroy(holding->GetTransform(), skin));
   EXPECT_FALSE(SpringBoneSetup::IsPivotProbablySafeToDestroy(plain->GetTransform(), skin));
   EXPECT_FALSE(SpringBoneSetup::IsPivotProbablySafeToDestroy(parent->GetTransform(), skin));
   EXPECT_FALSE(SpringBoneSetup::IsPivotProbablySafeToDestroy(drawn->GetTransform(), skin));
@@ -102,7 +111,9 @@ TEST_F(SpringPivotNodesTest, OnlyLonelyMarkedOrPivotNamedNodesAreSafeToDestroy) 
 TEST_F(SpringPivotNodesTest, DestroyPivotObjectsRemovesSharedSafePivotsOnceAndKeepsSkinBones) {
   SceneObject* chara = Node("chara");
   SceneObject* shared = Node("shared_pivot", chara);
+  shared->AddComponent<Corvel::SpringBonePivot>();
   SceneObject* skinPivot = Node("skin_pivot", chara);
+  skinPivot->AddComponent<Corvel::SpringBonePivot>();
   Skin(chara, {}, {}, {skinPivot->GetTransform()});
   for (const char* name : {"j_a", "j_b"}) {
     auto* bone = Node(name, chara)->AddComponent<SpringBone>();
