@@ -100,12 +100,17 @@ engine::Routine StartupInitializer::InitializeForRestart() {
 
   co_await steps->Login();
 
-  while (!steps->ResourcesLoaded()) co_await engine::WaitForNextFrame{};
-  isReady = true;
+  // Nested like every step, so the status bar comes in the frame after the wait ends.
+  co_await WaitResourcesLoaded(steps);
 
   steps->CreateStatusBar();
   steps->CloseLoading();
   _runFinished = true;
+}
+
+engine::Routine StartupInitializer::WaitResourcesLoaded(std::shared_ptr<IStartupSteps> steps) {
+  while (!steps->ResourcesLoaded()) co_await engine::WaitForNextFrame{};
+  isReady = true;
 }
 
 engine::Routine StartupInitializer::LoadAssetBundlesAssets() {

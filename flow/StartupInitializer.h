@@ -85,6 +85,8 @@ class StartupInitializer : public foundation::ComponentSingleton<StartupInitiali
  private:
   engine::Routine Initialize();
   void InitializeSystem();
+  // Waits frame by frame for the common resources, then sets isReady.
+  engine::Routine WaitResourcesLoaded(std::shared_ptr<IStartupSteps> steps);
 
   bool _assetBundleLoaded = false;
   bool _assetBundleLoadStarted = false;

@@ -4,6 +4,7 @@
 
 #include "app/ServiceSlot.h"
 #include "app/text/NameUtility.h"
+#include "data/master/LevelGrowth.h"
 #include "data/master/MasterData.h"
 #include "net/player/EntityUserFactory.h"
 #include "ui/MasterLookup.h"
@@ -21,13 +22,13 @@ using Slot = Master::mst_weapons::WeaponPassiveSkillSlot;
 
 constexpr int32_t kPlayerCharacterId = 1;
 
-int32_t TableAt(const std::vector<int32_t>& table, int32_t index) {
-  return index >= 0 && index < static_cast<int32_t>(table.size()) ? table[static_cast<size_t>(index)] : 0;
+int32_t TableAt(const std::vector<int32_t>& table, int64_t index) {
+  return index >= 0 && index < static_cast<int64_t>(table.size()) ? table[static_cast<size_t>(index)] : 0;
 }
 
 const IGrowthParameterTables* Tables() { return app::ServiceSlot<IGrowthParameterTables>::Get(); }
 
-int32_t GrowValue(int32_t base, int32_t increment, int32_t level) { return base + increment * (level - 1); }
+using Master::StatAtLevel;
 
 }  // namespace
 
@@ -133,8 +134,9 @@ CommonDetailContentData::CommonDetailContentData(const Master::mst_characters* d
   isMax = max;
   if (max) {
     const IGrowthParameterTables* tables = Tables();
-    level = tables ? TableAt(tables->characterLevelLimitTable(), data->rarity - 1) +
-                         TableAt(tables->characterLevelLimitIncreasingTable(), data->grow_rank_limit)
+    level = tables ? Master::ClampToInt32(
+                         int64_t{TableAt(tables->characterLevelLimitTable(), int64_t{data->rarity} - 1)} +
+                         TableAt(tables->characterLevelLimitIncreasingTable(), data->grow_rank_limit))
                    : 0;
     exLevel = data->grow_rank_limit;
   } else {
@@ -147,9 +149,9 @@ CommonDetailContentData::CommonDetailContentData(const Master::mst_characters* d
   } else {
     gender = data->gender;
   }
-  hp = ShownValue(GrowValue(data->base_vitality, data->increment_vitality, level));
-  attack = ShownValue(GrowValue(data->base_attack, data->increment_attack, level));
-  defence = ShownValue(GrowValue(data->base_defense, data->increment_defense, level));
+  hp = ShownValue(StatAtLevel(data->base_vitality, data->increment_vitality, level));
+  attack = ShownValue(StatAtLevel(data->base_attack, data->increment_attack, level));
+  defence = ShownValue(StatAtLevel(data->base_defense, data->increment_defense, level));
   AddFixedWeaponBase(*data);
   SetCharacterCommon(*data);
   SetCharacterSkills();
@@ -207,8 +209,9 @@ CommonDetailContentData::CommonDetailContentData(const Master::mst_weapons* data
   isMax = max;
   if (max) {
     const IGrowthParameterTables* tables = Tables();
-    level = tables ? TableAt(tables->soulbrandLevelLimitTable(), data->rarity() - 1) +
-                         TableAt(tables->soulbrandLevelLimitIncreasingTable(), data->grow_level_limit())
+    level = tables ? Master::ClampToInt32(
+                         int64_t{TableAt(tables->soulbrandLevelLimitTable(), int64_t{data->rarity()} - 1)} +
+                         TableAt(tables->soulbrandLevelLimitIncreasingTable(), data->grow_level_limit()))
                    : 0;
     exLevel = GROW_LIMIT;
     linkLevel = 10;
@@ -220,9 +223,9 @@ CommonDetailContentData::CommonDetailContentData(const Master::mst_weapons* data
   physicsElementType = data->physics_element_type();
   elementType = static_cast<GameDefine::ElementType>(data->element_type());
   weponFormType = static_cast<GameDefine::SoulbrandType>(data->form_type());
-  hp = ShownValue(GrowValue(data->base_vitality(), data->increment_vitality(), level));
-  attack = ShownValue(GrowValue(data->base_attack(), data->increment_attack(), level));
-  defence = ShownValue(GrowValue(data->base_defense(), data->increment_defense(), level));
+  hp = ShownValue(StatAtLevel(data->base_vitality(), data->increment_vitality(), level));
+  attack = ShownValue(StatAtLevel(data->base_attack(), data->increment_attack(), level));
+  defence = ShownValue(StatAtLevel(data->base_defense(), data->increment_defense(), level));
   SetWeaponSkills(*data);
 }
 
@@ -264,11 +267,11 @@ CommonDetailContentData::CommonDetailContentData(const Master::mst_buddies* data
   id = data->id;
   name = NameUtility::GetBuddyName(id);
   isMax = max;
-  level = max ? 10 + 10 * data->rarity : 1;
+  level = max ? Master::LevelLimit(data->rarity) : 1;
   exLevel = max ? data->skill_level_limit : 1;
-  hp = ShownValue(GrowValue(data->base_vitality, data->increment_vitality, level));
-  attack = ShownValue(GrowValue(data->base_attack, data->increment_attack, level));
-  defence = ShownValue(GrowValue(data->base_defense, data->increment_defense, level));
+  hp = ShownValue(StatAtLevel(data->base_vitality, data->increment_vitality, level));
+  attack = ShownValue(StatAtLevel(data->base_attack, data->increment_attack, level));
+  defence = ShownValue(StatAtLevel(data->base_defense, data->increment_defense, level));
   SetBuddyTypesAndLink(*data);
 }
 

@@ -19,21 +19,21 @@ bool AssetBundleLabelConfig::AssetBundlePackagePattern::TryGetAssetBundleName(co
   } catch (const std::regex_error&) {
     return false;
   }
-  // One pass over the template, each placeholder taking its longest number: "$1" never eats
-  // the start of "$10", and a group's text is never itself searched for placeholders.
-  std::string out;
-  const std::string& t = assetBundleName;
-  for (size_t i = 0; i < t.size();) {
-    if (t[i] == '$' && i + 1 < t.size() && std::isdigit(static_cast<unsigned char>(t[i + 1]))) {
-      size_t j = i + 1;
-      while (j < t.size() && std::isdigit(static_cast<unsigned char>(t[j]))) ++j;
-      std::string digits = t.substr(i + 1, j - i - 1);
-      size_t group = digits.size() > 6 ? std::string::npos : std::stoul(digits);
-      if (group < match.size()) out += match[group].str();
-      i = j;
-    } else {
-      out += t[i++];
-    }
+  // Placeholders are found in the template, in its order, and each is replaced as a text in the
+  // result built so far: "$1" also changes the start of a later "$10". The server's bundle names
+  // were made by this rule, so a longest-number reading would name bundles it does not have.
+  static const std::regex placeholder(AssetBundleNamePattern);
+  std::string out = assetBundleName;
+  for (auto it = std::sregex_iterator(assetBundleName.begin(), assetBundleName.end(), placeholder);
+       it != std::sregex_iterator(); ++it) {
+    const std::string text = it->str();
+    // Leading zeros name the same group; numbers past the match's groups stand for none.
+    size_t group = 0;
+    for (size_t i = 1; i < text.size() && group < match.size(); ++i)
+      group = group * 10 + static_cast<size_t>(text[i] - '0');
+    const std::string value = group < match.size() ? match[group].str() : std::string();
+    for (size_t at = 0; (at = out.find(text, at)) != std::string::npos; at += value.size())
+      out.replace(at, text.size(), value);
   }
   result = std::move(out);
   return true;

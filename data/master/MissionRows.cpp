@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "data/battle/GameValue.h"
+#include "data/master/LevelGrowth.h"
 
 namespace Master {
 
 Battle::ActorData::ParameterData mst_monsters::CreateMonsterParameterData(int32_t level) const {
-  const int32_t n = level - 1;
   Battle::ActorData::ParameterData p;
-  p.hp = Battle::ToGameValue(vitality + increment_vitality * n);
-  p.attack = Battle::ToGameValue(attack + increment_attack * n);
-  p.defense = Battle::ToGameValue(defense + increment_defense * n);
+  p.hp = Battle::ToGameValue(StatAtLevel(vitality, increment_vitality, level));
+  p.attack = Battle::ToGameValue(StatAtLevel(attack, increment_attack, level));
+  p.defense = Battle::ToGameValue(StatAtLevel(defense, increment_defense, level));
   p.criticalPower = Battle::ToGameValuef(critical_pow);
   p.criticalRate = Battle::ToGameValuef(critical_rate);
   p.resistFire = resist_fire;
@@ -38,19 +38,21 @@ Battle::ActorData::ParameterData mst_monsters::CreateMonsterParameterData(int32_
 
 void mst_monster_parameters_extensions::SetLevelData(const mst_monster_parameters& data, int32_t level,
                                                      Battle::ActorData& actor) {
-  const int32_t a = std::max(level - 1, 0);
+  // Levels below 1 grow nothing.
+  const int32_t grown = std::max(level, 1);
+  const int32_t a = grown - 1;
   auto& p = actor.parameter;
-  p.hp = data.vitality + a * data.increment_vitality;
-  p.attack = data.attack + a * data.increment_attack;
-  p.defense = data.defense + a * data.increment_defense;
+  p.hp = StatAtLevel(data.vitality, data.increment_vitality, grown);
+  p.attack = StatAtLevel(data.attack, data.increment_attack, grown);
+  p.defense = StatAtLevel(data.defense, data.increment_defense, grown);
   p.criticalPower = static_cast<float>(data.critical_pow) * 0.01f +
                     static_cast<float>(a) * (static_cast<float>(data.increment_critical_pow) * 0.01f);
   p.criticalRate = static_cast<float>(data.critical_rate) * 0.01f +
                    static_cast<float>(a) * (static_cast<float>(data.increment_critical_rate) * 0.01f);
-  p.resistFire = data.regist_fire + a * data.increment_regist_fire;
-  p.resistIce = data.regist_ice + a * data.increment_regist_ice;
-  p.resistThunder = data.regist_thunder + a * data.increment_regist_thunder;
-  p.resistGod = data.regist_god + a * data.increment_regist_god;
+  p.resistFire = StatAtLevel(data.regist_fire, data.increment_regist_fire, grown);
+  p.resistIce = StatAtLevel(data.regist_ice, data.increment_regist_ice, grown);
+  p.resistThunder = StatAtLevel(data.regist_thunder, data.increment_regist_thunder, grown);
+  p.resistGod = StatAtLevel(data.regist_god, data.increment_regist_god, grown);
 }
 
 }  // namespace Master

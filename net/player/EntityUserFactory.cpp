@@ -3,12 +3,15 @@
 #include <memory>
 
 #include "app/GameDefine.h"
+#include "data/master/LevelGrowth.h"
 #include "data/master/MasterData.h"
 
 namespace Ostrel::Network::Models {
 namespace {
 
-int32_t Stat(int32_t base, int32_t increment, int32_t level) { return base + increment * (level - 1); }
+using Master::ClampToInt32;
+using Master::LevelLimit;
+using Master::StatAtLevel;
 
 // Records at their limit show the full marker.
 template <class Record>
@@ -22,13 +25,13 @@ EntityUserBuddy CreateEntityUserBuddy(const Master::mst_buddies& row, int32_t le
   EntityUserBuddy r;
   r.mst_buddy_id = row.id;
   r.level = level;
-  r.level_limit = 10 * row.rarity + 10;
+  r.level_limit = LevelLimit(row.rarity);
   MarkMax(r);
   r.skill_level = skillLevel;
   r.skill_level_limit = row.skill_level_limit;
-  r.vitality = Stat(row.base_vitality, row.increment_vitality, level);
-  r.attack = Stat(row.base_attack, row.increment_attack, level);
-  r.defense = Stat(row.base_defense, row.increment_defense, level);
+  r.vitality = StatAtLevel(row.base_vitality, row.increment_vitality, level);
+  r.attack = StatAtLevel(row.base_attack, row.increment_attack, level);
+  r.defense = StatAtLevel(row.base_defense, row.increment_defense, level);
   return r;
 }
 
@@ -37,14 +40,14 @@ EntityUserCharacter CreateEntityUserCharacter(const Master::mst_characters& row,
   const int32_t bonus = GameDefine::SYSTEM::CharacterGrowUpLevel(grow);
   r.mst_character_id = row.id;
   r.gender = row.gender;
-  r.level = level + bonus;
-  r.level_limit = 10 * row.rarity + 10 + bonus;
+  r.level = ClampToInt32(int64_t{level} + bonus);
+  r.level_limit = LevelLimit(row.rarity, 0, bonus);
   MarkMax(r);
   r.grow_rank = 4;
   r.grow_rank_limit = 4;
-  r.vitality = Stat(row.base_vitality, row.increment_vitality, r.level);
-  r.attack = Stat(row.base_attack, row.increment_attack, r.level);
-  r.defense = Stat(row.base_defense, row.increment_defense, r.level);
+  r.vitality = StatAtLevel(row.base_vitality, row.increment_vitality, r.level);
+  r.attack = StatAtLevel(row.base_attack, row.increment_attack, r.level);
+  r.defense = StatAtLevel(row.base_defense, row.increment_defense, r.level);
   if (const auto& weapons = Master::MasterData::Weapons()) {
     if (auto it = weapons->find(row.fixed_equip_weapon_id); it != weapons->end() && it->second)
       r.fixed_equip_weapon = std::make_shared<EntityUserWeapon>(CreateEntityUserWeapon(*it->second, 1, 0, false));
@@ -55,16 +58,16 @@ EntityUserCharacter CreateEntityUserCharacter(const Master::mst_characters& row,
 EntityUserWeapon CreateEntityUserWeapon(const Master::mst_weapons& row, int32_t level, int32_t growLevel, bool isMax) {
   EntityUserWeapon r;
   r.mst_weapon_id = row.id;
-  r.level = isMax ? level + 10 * growLevel : level;
-  r.level_limit = 10 * growLevel + 10 * row.rarity() + 10;
+  r.level = isMax ? ClampToInt32(int64_t{level} + 10 * int64_t{growLevel}) : level;
+  r.level_limit = LevelLimit(row.rarity(), growLevel);
   MarkMax(r);
   r.passive_skill_level = 10;
   r.grow_level = growLevel;
   r.grow_level_limit = 4;
   // Stats stand for the given level even when isMax raises the stored one.
-  r.vitality = Stat(row.base_vitality(), row.increment_vitality(), level);
-  r.attack = Stat(row.base_attack(), row.increment_attack(), level);
-  r.defense = Stat(row.base_defense(), row.increment_defense(), level);
+  r.vitality = StatAtLevel(row.base_vitality(), row.increment_vitality(), level);
+  r.attack = StatAtLevel(row.base_attack(), row.increment_attack(), level);
+  r.defense = StatAtLevel(row.base_defense(), row.increment_defense(), level);
   return r;
 }
 

@@ -93,6 +93,10 @@ class BootEndToEndTest : public engine::testing::EngineTest {
     return true;
   }
   bool PumpUntilReady() { return Pump([] { return GameApp::isReady(); }); }
+  // Ready comes at the end of the resource wait; the run ends a frame later with the status bar.
+  bool PumpUntilRunEnds() {
+    return Pump([] { return GameApp::isReady() && StartupInitializer::Instance()->IsRunFinished(); });
+  }
 
   void StoreFixtureAccount() {
     auto* banker = data::record::RecordBanker::Instance();
@@ -125,7 +129,7 @@ constexpr std::size_t kMasterGroups = Master::MasterData::MasterDataList.size();
 TEST_F(BootEndToEndTest, ColdBootWithoutAnAccountSkipsTheMasterDataAndBecomesReady) {
   engine::Screen::SetDpi(480.0f);
   StartupInitializer* startup = Boot();
-  ASSERT_TRUE(PumpUntilReady());
+  ASSERT_TRUE(PumpUntilRunEnds());
   EXPECT_TRUE(startup->IsRunFinished());
   EXPECT_FALSE(GameApp::isErrorOccured);
   EXPECT_EQ(GameRequests("versions/info"), 1u);
@@ -245,10 +249,10 @@ TEST_F(BootEndToEndTest, EachRunEndsByMakingTheLobbyStatusBarAndShowingThePlayer
   auto bar = std::make_shared<RecordingStatusBar>();
   app::ServiceSlot<app::ICommonStatusBar>::Set(bar);
   StartupInitializer* startup = Boot();
-  ASSERT_TRUE(PumpUntilReady());
+  ASSERT_TRUE(PumpUntilRunEnds());
   EXPECT_EQ(bar->calls, (std::vector<std::string>{"create", "face"}));
   StartupInitializer::Restartup();
-  ASSERT_TRUE(Pump([&] { return startup->RunCount() == 2 && GameApp::isReady(); }));
+  ASSERT_TRUE(Pump([&] { return startup->RunCount() == 2 && GameApp::isReady() && startup->IsRunFinished(); }));
   EXPECT_EQ(bar->calls, (std::vector<std::string>{"create", "face", "create", "face"}));
 }
 

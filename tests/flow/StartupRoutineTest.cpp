@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "flow/IStartupSteps.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "flow/StartupInitializer.h"
 #include "tests/support/EngineTest.h"
 
@@ -25,10 +27,15 @@ class FakeSteps : public app::IStartupSteps {
   std::function<void(std::string, bool)> pendingAdvertising;
   std::function<void()> pendingOk;
   int apiRuns = 0, bundleRuns = 0;
+  // Frames of the first poll that found the resources loaded, the status bar and the last close.
+  int64_t loadedSeenFrame = -1, statusBarFrame = -1, closeFrame = -1;
 
   void ResetForRestart() override { log.push_back("reset"); }
   void OpenLoading() override { log.push_back("open"); }
-  void CloseLoading() override { log.push_back("close"); }
+  void CloseLoading() override {
+    log.push_back("close");
+    closeFrame = engine::Time::FrameCount();
+  }
   void LoadSystemSE() override { log.push_back("se"); }
   void RequestAdvertisingID(std::function<void(std::string, bool)> done) override {
     log.push_back("ad");
@@ -51,8 +58,14 @@ class FakeSteps : public app::IStartupSteps {
     log.push_back("login");
     co_return;
   }
-  bool ResourcesLoaded() override { return resourcesLoaded; }
-  void CreateStatusBar() override { log.push_back("statusbar"); }
+  bool ResourcesLoaded() override {
+    if (resourcesLoaded && loadedSeenFrame < 0) loadedSeenFrame = engine::Time::FrameCount();
+    return resourcesLoaded;
+  }
+  void CreateStatusBar() override {
+    log.push_back("statusbar");
+    statusBarFrame = engine::Time::FrameCount();
+  }
   void ShowConnectionError(std::function<void()> onOk) override {
     log.push_back("error-dialog");
     pendingOk = std::move(onOk);
@@ -115,6 +128,29 @@ TEST_F(StartupRoutineTest, WaitsForTheCommonResourcesBeforeReady) {
   steps->resourcesLoaded = true;
   Step(2);
   EXPECT_TRUE(GameApp::isReady());
+}
+
+TEST_F(StartupRoutineTest, TheStatusBarAndTheOverlayChangeInTheFrameAfterTheResourceWaitEnds) {
+  for (bool loadedAtOnce : {true, false}) {
+    SCOPED_TRACE(loadedAtOnce ? "resources loaded at once" : "resources loaded later");
+    engine::World::Reset();
+    steps = std::make_shared<FakeSteps>();
+    steps->refuseAdvertising = true;
+    steps->resourcesLoaded = loadedAtOnce;
+    Boot();
+    Step(loadedAtOnce ? 0 : 20);
+    steps->resourcesLoaded = true;
+    // Frame by frame up to the one whose poll ends the wait: ready there, but nothing shown yet.
+    for (int i = 0; i < 20 && steps->loadedSeenFrame < 0; ++i) Step(1);
+    ASSERT_GE(steps->loadedSeenFrame, 0);
+    EXPECT_TRUE(GameApp::isReady());
+    EXPECT_EQ(steps->statusBarFrame, -1);
+    EXPECT_EQ(steps->log.back(), "login") << "the overlay is still up";
+    Step(1);
+    EXPECT_EQ(steps->statusBarFrame, steps->loadedSeenFrame + 1);
+    EXPECT_EQ(steps->closeFrame, steps->loadedSeenFrame + 1);
+    EXPECT_EQ(steps->log, (std::vector<std::string>{"reset", "open", "se", "ad", "api", "bundle", "login", "statusbar", "close"}));
+  }
 }
 
 TEST_F(StartupRoutineTest, FailedVersionCheckEndsTheRunFinishedAndNotReady) {

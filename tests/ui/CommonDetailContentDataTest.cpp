@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -314,6 +315,32 @@ TEST_F(CommonDetailContentDataTest, AMasterBuddyAtItsMaximum) {
   EXPECT_EQ(first.level, 1);
   EXPECT_EQ(first.exLevel, 1);
   EXPECT_EQ(first.hp, 30);
+}
+
+TEST_F(CommonDetailContentDataTest, MasterRowsAtTheLimitsOfTheirTableValuesShowLevelsAndStatsHeldInRange) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  auto tables = std::make_shared<FakeTables>();
+  tables->character = {20, 30, kMax};
+  tables->characterIncrease = {0, 5, kMax};
+  app::ServiceSlot<ui::IGrowthParameterTables>::Set(tables);
+  auto buddy = master.Buddy(42, kMax, 400);
+  buddy->increment_vitality = 1;
+  auto [weapon, group] = master.Weapon(81, kMin);
+  group->grow_level_limit = 2;
+  group->base_vitality = 1000;
+  group->increment_vitality = 100;
+  master.Bind();
+
+  CommonDetailContentData character(Master::MasterData::Characters()->Get(5).get(), true);
+  EXPECT_EQ(character.level, kMax) << "both table values at the top";
+  EXPECT_EQ(character.hp, 21474836 + 5) << "the grown value held at the top, plus the fixed weapon's";
+  CommonDetailContentData top(Master::MasterData::Buddies()->Get(42).get(), true);
+  EXPECT_EQ(top.level, kMax);
+  EXPECT_EQ(top.hp, 21474836);
+  CommonDetailContentData bottom(Master::MasterData::Weapons()->Get(81).get(), true);
+  EXPECT_EQ(bottom.level, 0 + 8) << "no limit for a rarity below the table, only the increase";
+  EXPECT_EQ(bottom.hp, (1000 + 100 * 7) / 100);
 }
 
 TEST_F(CommonDetailContentDataTest, ADeckCharacterAddsTheDeckSumsAndItsWeapon) {

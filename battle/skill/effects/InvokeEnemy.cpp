@@ -6,11 +6,13 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/BattleRandom.h"
+#include "battle/actors/ParameterMath.h"
 #include "battle/skill/ActorSkillBuilder.h"
 #include "battle/skill/effects/IInvokeEnemyBattle.h"
 #include "battle/skill/effects/InvokeEnemyLoader.h"
 #include "battle/turn/LoadWaitAction.h"
 #include "battle/turn/TurnManager.h"
+#include "data/master/LevelGrowth.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
 
@@ -48,7 +50,15 @@ InvokeEnemy::InvokeEnemy(std::vector<EnemyInvokeData> enemyInvokeData, int32_t i
       useInvokerLevel_(useInvokerLevel) {}
 
 int32_t InvokeEnemy::SummonLevel(const EnemyInvokeData& data) {
-  return static_cast<int32_t>(static_cast<double>(data.level) * (static_cast<double>(data.coefficient) / 100.0));
+  return ParameterMath::Trunc(static_cast<double>(data.level) * (static_cast<double>(data.coefficient) / 100.0));
+}
+
+Ostrel::Network::Models::EntityMemberMonster InvokeEnemy::SummonedMember(const EnemyInvokeData& data, int32_t slot) {
+  Ostrel::Network::Models::EntityMemberMonster member;
+  member.mst_monster_id = data.id;
+  member.member_id = Master::ClampToInt32(int64_t{data.id} + slot + 10000);
+  member.level = SummonLevel(data);
+  return member;
 }
 
 void InvokeEnemy::Apply(Actor& owner, Actor& /*target*/, float /*weight*/) {
@@ -69,10 +79,8 @@ void InvokeEnemy::Apply(Actor& owner, Actor& /*target*/, float /*weight*/) {
     const int32_t drawn = BattleRandom::Range(0, static_cast<int32_t>(enemyInvokeData_.size()));
     const EnemyInvokeData& entry = enemyInvokeData_[static_cast<size_t>(std::clamp<int32_t>(
         drawn, 0, static_cast<int32_t>(enemyInvokeData_.size()) - 1))];
-    Ostrel::Network::Models::EntityMemberMonster member;
-    member.mst_monster_id = entry.id;
-    member.member_id = entry.id + slot + 10000;
-    member.level = useInvokerLevel_ ? owner.Level() : SummonLevel(entry);
+    Ostrel::Network::Models::EntityMemberMonster member = SummonedMember(entry, slot);
+    if (useInvokerLevel_) member.level = owner.Level();
 
     IInvokeEnemyBattle* battle = IInvokeEnemyBattle::Get();
     std::optional<ActorData> data = battle ? battle->CreateEnemyData(member) : std::nullopt;

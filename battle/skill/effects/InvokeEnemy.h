@@ -7,6 +7,7 @@
 
 #include "battle/skill/ActorSkillEffect.h"
 #include "battle/skill/EnemyInvokeData.h"
+#include "net/models/EntityMemberMonster.h"
 
 namespace Battle::Skill::Effects {
 
@@ -19,8 +20,12 @@ class InvokeEnemy : public ActorSkillEffect {
   using ActorSkillEffect::Apply;
   void Apply(Actor& owner, Actor& target, float weight) override;
 
-  // The level a summoned entry fights at: the entry's level scaled by its coefficient percentage.
+  // The level a summoned entry fights at: the entry's level scaled by its coefficient percentage,
+  // truncated toward zero and held to the 32-bit range.
   static int32_t SummonLevel(const EnemyInvokeData& data);
+  // The battle member record of an entry summoned into a slot, at the entry's summon level; its
+  // member id (entry id + slot + 10000) is held to the 32-bit range.
+  static Ostrel::Network::Models::EntityMemberMonster SummonedMember(const EnemyInvokeData& data, int32_t slot);
 
   const std::vector<EnemyInvokeData>& enemyInvokeData() const { return enemyInvokeData_; }
   int32_t invokeNum() const { return invokeNum_; }

@@ -2,6 +2,7 @@
 // that creates and places it, and the load wait that shows it or gives up on it.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -207,6 +208,47 @@ TEST_F(InvokeEnemyTest, TheRecordCarriesTheScaledLevelAndTheSlotInItsMemberId) {
     engine::DestroyImmediate(side[0]->GetSceneObject());
     manager->ClearDeadEnemies();
   }
+}
+
+TEST(InvokeEnemyRecordTest, LevelAndMemberIdStayInRangeAtTheLimitsOfTheSkillRecord) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    EnemyInvokeData entry;
+    int32_t slot;
+    int32_t level, memberId;
+  };
+  const Case cases[] = {
+      {{501, 30, 150}, 1, 45, 10502},
+      {{502, 10, 33}, 0, 3, 10502},
+      {{503, -10, 33}, 2, -3, 10505},  // toward zero
+      {{504, 0, kMax}, 0, 0, 10504},
+      {{505, kMax, 100}, 0, kMax, 10505},
+      {{506, kMax, 50}, 0, 1073741823, 10506},
+      {{507, kMax, kMax}, 0, kMax, 10507},
+      {{508, kMax, kMin}, 0, kMin, 10508},
+      {{509, kMin, -100}, 0, kMax, 10509},
+      {{kMax, 1, 100}, 2, 1, kMax},
+      {{kMax - 10001, 1, 100}, 1, 1, kMax},  // just fits
+      {{kMin, 1, 100}, 2, 1, kMin + 10002},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.entry.id << " level " << c.entry.level << " x " << c.entry.coefficient << "%");
+    EXPECT_EQ(InvokeEnemy::SummonLevel(c.entry), c.level);
+    const EntityMemberMonster member = InvokeEnemy::SummonedMember(c.entry, c.slot);
+    EXPECT_EQ(member.mst_monster_id, c.entry.id);
+    EXPECT_EQ(member.level, c.level);
+    EXPECT_EQ(member.member_id, c.memberId);
+  }
+}
+
+TEST_F(InvokeEnemyTest, AnEntryAtTheTopOfTheIdRangeSummonsWithTheLargestMemberId) {
+  std::vector<Actor*> side = Side({true});
+  Summon(1, {{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), 1000}})
+      ->Apply(side[0], side[0], 1.0f);
+  ASSERT_EQ(summons->members.size(), 1u);
+  EXPECT_EQ(summons->members[0].member_id, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(summons->members[0].level, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(InvokeEnemyTest, NothingToDrawFromSummonsNothingAndAddsNoWait) {

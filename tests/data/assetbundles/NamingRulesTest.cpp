@@ -33,13 +33,39 @@ TEST(AssetBundleLabelConfigTest, PatternsInOrderThenFolderAndFileName) {
   EXPECT_EQ(config.GetAssetBundleName("Assets/AssetBundles/Sound/BGM01.ogg"), "Sound/BGM01.bundle");
 }
 
-TEST(AssetBundleLabelConfigTest, PlaceholdersTakeTheirLongestNumber) {
-  // Eleven groups: "$1" must not eat the start of "$10", nor be found inside a group's text.
-  Pattern p{"", "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(\\$1)", "$1-$10-$11-$12"};
-  std::optional<std::string> name;
-  ASSERT_TRUE(p.TryGetAssetBundleName("abcdefghij$1", name));
-  EXPECT_EQ(name, "a-j-$1-");
+TEST(AssetBundleLabelConfigTest, PlaceholdersAreReplacedAsTextsInTemplateOrder) {
+  // The server's bundle names were made this way: each placeholder of the template, in order,
+  // replaces every copy of its text in the result so far, so "$1" also takes the start of "$10".
+  const char* ten = "^(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)$";
+  struct Case {
+    const char* pattern;
+    const char* path;
+    const char* name;
+    const char* expected;
+  } cases[] = {
+      {ten, "abcdefghij", "$1_$10", "a_a0"},
+      {ten, "abcdefghij", "$10_$1", "j_a"},
+      {"(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(\\$1)", "abcdefghij$1", "$1-$10-$11-$12", "a-a0-a1-a2"},
+      {"^(.*)/(.*)$", "$2/x", "$1_$2", "x_x"},  // a later placeholder meets an earlier group's text
+      {"^M/(\\w+)", "M/Run.anim", "$0+$1", "M/Run+Run"},
+      {"(x)", "x", "$1$1", "xx"},
+      {"(x)", "x", "$01", "x"},
+      {"(x)", "x", "[$2]", "[]"},
+      {"(x)", "x", "[$99999999999999999999]", "[]"},
+      {"(x)", "x", "$a$ $1$", "$a$ x$"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " over " << c.path);
+    std::optional<std::string> name;
+    ASSERT_TRUE((Pattern{"", c.pattern, c.name}.TryGetAssetBundleName(c.path, name)));
+    EXPECT_EQ(name, c.expected);
+  }
+  AssetBundleLabelConfig config;
+  config.packages = {{"ten", "^Ten/(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)\\.png$", "ten/$1_$10"}};
+  EXPECT_EQ(config.GetAssetBundleName("Assets/AssetBundles/Ten/abcdefghij.png"), "ten/a_a0.bundle");
+
   Pattern bad{"", "(", "x"};
+  std::optional<std::string> name;
   EXPECT_FALSE(bad.TryGetAssetBundleName("(", name));
   EXPECT_EQ(name, std::nullopt);
 }

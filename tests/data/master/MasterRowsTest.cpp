@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <limits>
+#include <vector>
+
 #include "data/master/MasterData.h"
 #include "net/player/EntityUserFactory.h"
 #include "tests/support/EngineTest.h"
@@ -15,12 +19,12 @@ using Battle::SkillDivision;
 
 class MasterRowsTest : public engine::testing::EngineTest {
  protected:
-  // A weapon group of rarity 4 and one weapon of it; the store rebuilt over them.
-  void SetUpWeapons() {
+  // A weapon group of the rarity and one weapon of it; the store rebuilt over them.
+  void SetUpWeapons(int32_t rarity = 4) {
     auto weapon = std::make_shared<Master::Weapon>();
     auto group = std::make_shared<mst_weapon_groups>();
     group->id = 30;
-    group->rarity = 4;
+    group->rarity = rarity;
     group->base_vitality = 1000;
     group->increment_vitality = 10;
     group->base_attack = 500;
@@ -237,6 +241,152 @@ TEST_F(MasterRowsTest, MonsterParametersByLevel) {
   EXPECT_EQ(actor.parameter.hp, 120);
   EXPECT_FLOAT_EQ(actor.parameter.criticalPower, 1.7f);
   EXPECT_EQ(actor.parameter.resistFire, 7);
+}
+
+
+// Table values are outside bytes: every level formula holds its result to the 32-bit range of
+// the field it fills, and ordinary values come out as they always have.
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+
+TEST_F(MasterRowsTest, MonsterParametersAtTheLimitsOfTheirTableValues) {
+  struct Case {
+    int32_t base, increment, level;
+    int32_t hp;  // a hundredth of the clamped stored value, rounded down
+  };
+  const Case cases[] = {
+      {123456, 250, 11, 1259},
+      {1000, 10, 1, 10},
+      {100, -50, -3, 3},  // 100 + (-50) x (-4)
+      {0, 0, kMin, 0},
+      {kMax, 1, 2, 21474836},
+      {kMin, 1, 0, -21474836},
+      {0, kMax, kMax, 21474836},
+      {0, kMax, kMin, -21474836},
+      {0, kMin, kMin, 21474836},
+      {kMin, kMin, kMax, -21474836},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.base << " + " << c.increment << " x (" << c.level << " - 1)");
+    mst_monsters m;
+    m.vitality = m.attack = m.defense = c.base;
+    m.increment_vitality = m.increment_attack = m.increment_defense = c.increment;
+    const auto p = m.CreateMonsterParameterData(c.level);
+    EXPECT_EQ(p.hp, c.hp);
+    EXPECT_EQ(p.attack, c.hp);
+    EXPECT_EQ(p.defense, c.hp);
+  }
+}
+
+TEST_F(MasterRowsTest, MonsterLevelDataAtTheLimitsOfItsTableValues) {
+  struct Case {
+    int32_t base, increment, level;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {100, 10, 3, 120},
+      {100, 10, 0, 100},
+      {100, 10, kMin, 100},  // below level 1 nothing grows
+      {kMax, 1, 2, kMax},
+      {kMin, -1, 2, kMin},
+      {0, kMax, kMax, kMax},
+      {0, kMin, kMax, kMin},
+      {kMax, kMin, kMax, kMin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.base << " + " << c.increment << " x (" << c.level << " - 1)");
+    mst_monster_parameters row;
+    row.vitality = row.attack = row.defense = c.base;
+    row.regist_fire = row.regist_ice = row.regist_thunder = row.regist_god = c.base;
+    row.increment_vitality = row.increment_attack = row.increment_defense = c.increment;
+    row.increment_regist_fire = row.increment_regist_ice = row.increment_regist_thunder = c.increment;
+    row.increment_regist_god = c.increment;
+    Battle::ActorData actor;
+    mst_monster_parameters_extensions::SetLevelData(row, c.level, actor);
+    const auto& p = actor.parameter;
+    EXPECT_EQ((std::vector<int32_t>{p.hp, p.attack, p.defense, p.resistFire, p.resistIce, p.resistThunder, p.resistGod}),
+              std::vector<int32_t>(7, c.value));
+  }
+}
+
+TEST_F(MasterRowsTest, StatsOfMasterBuiltRecordsAtTheLimitsOfTheirTableValues) {
+  struct Case {
+    int32_t base, increment, level;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {1000, 20, 39, 1000 + 38 * 20},
+      {5, 3, 0, 2},
+      {5, 3, -2, -4},
+      {kMax, 0, kMin, kMax},
+      {kMax, 1, 2, kMax},
+      {kMin, 1, 0, kMin},
+      {0, kMax, kMax, kMax},
+      {0, kMax, kMin, kMin},
+      {0, kMin, kMin, kMax},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.base << " + " << c.increment << " x (" << c.level << " - 1)");
+    mst_buddies b;
+    b.base_vitality = b.base_attack = b.base_defense = c.base;
+    b.increment_vitality = b.increment_attack = b.increment_defense = c.increment;
+    const auto r = CreateEntityUserBuddy(b, c.level, 1);
+    EXPECT_EQ((std::vector<int32_t>{r.vitality, r.attack, r.defense}), std::vector<int32_t>(3, c.value));
+  }
+}
+
+TEST_F(MasterRowsTest, LevelLimitsOfMasterBuiltRecordsAtTheLimitsOfTheirTableValues) {
+  struct BuddyCase {
+    int32_t rarity, limit;
+  };
+  for (const BuddyCase& c : std::initializer_list<BuddyCase>{{3, 40}, {0, 10}, {-1, 0}, {kMax, kMax}, {kMin, kMin}}) {
+    SCOPED_TRACE(c.rarity);
+    mst_buddies b;
+    b.rarity = c.rarity;
+    EXPECT_EQ(CreateEntityUserBuddy(b, 1, 1).level_limit, c.limit);
+  }
+
+  struct CharacterCase {
+    int32_t rarity, level, grow;
+    int32_t shownLevel, limit, attack;
+  };
+  const CharacterCase characters[] = {
+      {4, 50, 4, 75, 75, 174},
+      {kMax, 50, 4, 75, kMax, 174},
+      {kMin, 1, 4, 26, kMin, 125},
+      {4, kMax, 4, kMax, 75, kMax},
+  };
+  for (const CharacterCase& c : characters) {
+    SCOPED_TRACE(testing::Message() << "character of rarity " << c.rarity << " at " << c.level);
+    mst_characters row;
+    row.rarity = c.rarity;
+    row.base_attack = 100;
+    row.increment_attack = 1;
+    const auto r = CreateEntityUserCharacter(row, c.level, c.grow);
+    EXPECT_EQ(r.level, c.shownLevel);
+    EXPECT_EQ(r.level_limit, c.limit);
+    EXPECT_EQ(r.attack, c.attack) << "stats follow the shown level";
+  }
+
+  struct WeaponCase {
+    int32_t rarity, level, growLevel;
+    bool isMax;
+    int32_t shownLevel, limit;
+  };
+  const WeaponCase weapons[] = {
+      {4, 50, 4, true, 90, 90},
+      {4, 50, kMax, true, kMax, kMax},
+      {4, 1, kMin, true, kMin, kMin},
+      {kMax, 1, 0, false, 1, kMax},
+      {kMin, 1, kMax, false, 1, 0},  // the exact sum, not one clamped term by term
+  };
+  for (const WeaponCase& c : weapons) {
+    SCOPED_TRACE(testing::Message() << "weapon of rarity " << c.rarity << " at grow level " << c.growLevel);
+    SetUpWeapons(c.rarity);
+    const auto r = CreateEntityUserWeapon(*MasterData::Weapons()->Get(300), c.level, c.growLevel, c.isMax);
+    EXPECT_EQ(r.level, c.shownLevel);
+    EXPECT_EQ(r.level_limit, c.limit);
+  }
 }
 
 }  // namespace
