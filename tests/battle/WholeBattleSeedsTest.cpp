@@ -11,10 +11,8 @@
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/turn/BurstGauge.h"
-#include "battle/skill/effects/InvokeEnemyLoader.h"
 #include "battle/turn/BurstGaugeSettings.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/WholeBattle.h"
+#include "tests/battle/WholeBattleFixture.h"
 
 namespace Battle::testing {
 namespace {
@@ -198,18 +196,7 @@ struct Committed {
   int frames;
 };
 
-class WholeBattleSeedsTest : public engine::testing::EngineTest, public ::testing::WithParamInterface<Committed> {
- protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Skill::Effects::InvokeEnemyLoader::ResetShared();
-  }
-  void TearDown() override {
-    Master::MasterData::SetMission(nullptr);
-    Master::MasterData::Reset();
-    EngineTest::TearDown();
-  }
-};
+class WholeBattleSeedsTest : public WholeBattleFixture, public ::testing::WithParamInterface<Committed> {};
 
 // Each committed battle over many seeds: each course keeps the battle's rules at every event
 // and is played again the same way from its seed.

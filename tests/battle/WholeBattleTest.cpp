@@ -11,8 +11,7 @@
 
 #include "battle/skill/ISkillBattleServices.h"
 #include "battle/turn/TurnAction.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/WholeBattle.h"
+#include "tests/battle/WholeBattleFixture.h"
 
 namespace Battle::testing {
 namespace {
@@ -22,30 +21,14 @@ namespace {
 const std::string kDescription = std::string(GAME_SOURCE_DIR) + "/tests/battle/data/whole_battle.json";
 const std::string kGolden = std::string(GAME_SOURCE_DIR) + "/tests/battle/data/whole_battle.golden.txt";
 
-class WholeBattleTest : public engine::testing::EngineTest {
+class WholeBattleTest : public WholeBattleFixture {
  protected:
   static std::string Play(WholeBattle::Options options, int* frames = nullptr) {
-    WholeBattle battle(WholeBattle::LoadDescription(kDescription), options);
-    battle.Build();
-    EXPECT_TRUE(battle.Run()) << "the battle never quit:\n" << battle.Log();
-    if (frames) *frames = battle.frames;
-    return battle.Log();
+    return WholeBattleFixture::Play(kDescription, options, frames);
   }
 };
 
-TEST_F(WholeBattleTest, TheSeededBattleFollowsItsRecordedCourse) {
-  const std::string log = Play({});
-  const char* regenerate = std::getenv("GAME_REGENERATE_GOLDEN");
-  if (regenerate && std::string(regenerate) == "1") {
-    std::ofstream(kGolden, std::ios::binary) << log;
-    GTEST_SKIP() << "wrote " << kGolden;
-  }
-  std::ifstream in(kGolden, std::ios::binary);
-  ASSERT_TRUE(in) << kGolden << " missing; write it on purpose with GAME_REGENERATE_GOLDEN=1";
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(log, golden.str());
-}
+TEST_F(WholeBattleTest, TheSeededBattleFollowsItsRecordedCourse) { ExpectGoldenCourse(Play({}), kGolden); }
 
 TEST_F(WholeBattleTest, TheSameSeedGivesTheSameCourseByteForByte) {
   const std::string first = Play({});

@@ -1,0 +1,54 @@
+#pragma once
+// What the whole-battle tests share: a fresh world whose summons and master tables start and end
+// empty, a play of a committed description, and the comparison of a course with its golden log.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "battle/skill/effects/InvokeEnemyLoader.h"
+#include "data/master/MasterData.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/WholeBattle.h"
+
+namespace Battle::testing {
+
+class WholeBattleFixture : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Skill::Effects::InvokeEnemyLoader::ResetShared();
+  }
+  void TearDown() override {
+    Master::MasterData::SetMission(nullptr);
+    Master::MasterData::Reset();
+    EngineTest::TearDown();
+  }
+
+  static std::string Play(const std::string& description, WholeBattle::Options options, int* frames = nullptr) {
+    WholeBattle battle(WholeBattle::LoadDescription(description), options);
+    battle.Build();
+    EXPECT_TRUE(battle.Run()) << "the battle never quit:\n" << battle.Log();
+    if (frames) *frames = battle.frames;
+    return battle.Log();
+  }
+
+  // Compares the course with its golden log; GAME_REGENERATE_GOLDEN=1 writes it afresh on
+  // purpose instead (see README).
+  static void ExpectGoldenCourse(const std::string& log, const std::string& golden) {
+    const char* regenerate = std::getenv("GAME_REGENERATE_GOLDEN");
+    if (regenerate && std::string(regenerate) == "1") {
+      std::ofstream(golden, std::ios::binary) << log;
+      GTEST_SKIP() << "wrote " << golden;
+    }
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in) << golden << " missing; write it on purpose with GAME_REGENERATE_GOLDEN=1";
+    std::stringstream recorded;
+    recorded << in.rdbuf();
+    EXPECT_EQ(log, recorded.str());
+  }
+};
+
+}  // namespace Battle::testing
