@@ -559,3 +559,26 @@ void BM_WholeBattleWithSkills(benchmark::State& state) {
 BENCHMARK(BM_WholeBattleWithSkills)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// One frame of the seeded battle while it waits for its next turn, the auto play's wait held
+// open: what the frames a battle idles through cost.
+void BM_IdleBattleFrames(benchmark::State& state) {
+  const auto description =
+      Battle::testing::WholeBattle::LoadDescription(std::string(GAME_SOURCE_DIR) + "/tests/battle/data/whole_battle.json");
+  Battle::testing::WholeBattle::Options options;
+  options.presentationSeconds = 0;
+  options.record = false;
+  Battle::testing::WholeBattle battle(description, options);
+  battle.Build();
+  for (int i = 0; i < 2000; ++i) {
+    engine::FrameDriver::Step(1.0f / 30.0f);
+    auto* tm = Battle::TurnManager::Instance();
+    if (tm && tm->current() && tm->current()->order() == Battle::TurnActionOrder::BeginTurn) break;
+  }
+  for (auto _ : state) {
+    if (auto* tm = Battle::TurnManager::Instance()) tm->SetAutoWaitTimeout(-1e9f);
+    engine::FrameDriver::Step(1.0f / 30.0f);
+  }
+  engine::World::Reset();
+}
+BENCHMARK(BM_IdleBattleFrames);

@@ -45,6 +45,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
   raw->owner_ = this;
   raw->type_ = &type;
   components_.push_back(std::move(component));
+  ForgetLookups();
   if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) Lifecycle::Get().Attached(*behaviour);
   return IsAlive() && raw->IsAlive() ? raw : nullptr;
 }

@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +104,24 @@ class SceneObject final : public Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<SceneObject>> children_;
+
+  // The last component lookups by type, so that the usual "find my sibling" asks no cast. Made
+  // on the first lookup; any change of the list empties it; an entry whose component has died is
+  // looked up afresh.
+  struct CachedLookup {
+    const std::type_info* type = nullptr;
+    Component* component = nullptr;  // none when the lookup found nothing
+    void* typed = nullptr;           // the same component as the type asked for
+  };
+  static constexpr size_t kCachedLookups = 16;
+  struct Lookups {
+    std::array<CachedLookup, kCachedLookups> entries{};
+    uint8_t next = 0;
+  };
+  mutable std::unique_ptr<Lookups> lookups_;
+  void ForgetLookups() {
+    if (lookups_) *lookups_ = Lookups{};
+  }
 };
 
 // --- destruction ---------------------------------------------------------------------------

@@ -136,6 +136,7 @@ Transform* Lifecycle::SwapTransform(SceneObject& object, std::unique_ptr<Transfo
     list.insert(list.begin(), std::move(replacement));
   }
   object.transform_ = fresh;
+  object.ForgetLookups();
   return fresh;
 }
 
@@ -314,6 +315,7 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
       Bury(std::move(*it));
       list.erase(it);
     }
+    owner->ForgetLookups();
   }
 }
 

@@ -42,10 +42,29 @@ T* SceneObject::AddComponent() {
 
 template <class T>
 T* SceneObject::GetComponent() const {
+  const std::type_info* type = &typeid(T);
+  if (!lookups_) lookups_ = std::make_unique<Lookups>();
+  CachedLookup* slot = nullptr;
+  for (CachedLookup& lookup : lookups_->entries)
+    if (lookup.type == type) {
+      if (!lookup.component) return nullptr;
+      if (lookup.component->IsAlive()) return static_cast<T*>(lookup.typed);
+      slot = &lookup;
+      break;
+    }
+  CachedLookup found{type, nullptr, nullptr};
   for (const auto& c : components_)
     if (c->IsAlive())
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-  return nullptr;
+      if (auto* typed = dynamic_cast<T*>(c.get())) {
+        found = {type, c.get(), typed};
+        break;
+      }
+  if (!slot) {
+    slot = &lookups_->entries[lookups_->next];
+    lookups_->next = static_cast<uint8_t>((lookups_->next + 1) % kCachedLookups);
+  }
+  *slot = found;
+  return static_cast<T*>(found.typed);
 }
 
 template <class T>

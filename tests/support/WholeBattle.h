@@ -149,6 +149,8 @@ class WholeBattle {
   const ActorNames* names() const { return names_.get(); }
 
  private:
+  // Whether anybody reads the course: the benchmarks play without, and build no line.
+  bool recording() const { return options_.record || static_cast<bool>(options_.onRecord); }
   void Record(std::string line) {
     if (options_.onRecord) options_.onRecord(line);
     if (options_.record) log.push_back(std::move(line));
@@ -289,7 +291,8 @@ class WholeBattle {
     performance.playAppears = [seconds = options_.presentationSeconds](Actor* actor, std::function<void()> onEnd) {
       if (actor) actor->StartRoutine(CallAfterBattleTime(seconds, std::move(onEnd)));
     };
-    auto record = [this](std::string line) { Record(std::move(line)); };
+    Recorder record;
+    if (recording()) record = [this](std::string line) { Record(std::move(line)); };
     names_ = std::make_shared<ActorNames>();
     auto actions = std::make_shared<CombatActions>(options_.presentationSeconds, record, names_);
     actions->onSkill = options_.onActiveSkill;
@@ -394,13 +397,13 @@ class WholeBattle {
     scene->SetActive(true);
 
     machine_->OnChangeState().Add([this](BattleState from, BattleState to) {
-      Record("battle " + Name(from) + " -> " + Name(to));
+      if (recording()) Record("battle " + Name(from) + " -> " + Name(to));
     });
     round_->OnChangeState().Add([this](RoundState from, RoundState to) {
-      Record("round " + std::to_string(manager_->CurrentRound()) + " " + Name(from) + " -> " + Name(to));
+      if (recording()) Record("round " + std::to_string(manager_->CurrentRound()) + " " + Name(from) + " -> " + Name(to));
     });
     turns->onStartTurn().Add([this](int32_t turn, bool instant) {
-      Record("turn " + std::to_string(turn) + (instant ? " instant" : ""));
+      if (recording()) Record("turn " + std::to_string(turn) + (instant ? " instant" : ""));
       if (withSkills() && !instant) ReserveWhatIsReady();
     });
     if (skills) {
@@ -413,14 +416,14 @@ class WholeBattle {
           sequence->onActionChanged().Add([this](TurnAction* action) {
             RecordPoison();
             if (!action) return;
-            Record("  action " + KindOf(*action) + " by " + NameOf(*names_, action->actor()));
+            if (recording()) Record("  action " + KindOf(*action) + " by " + NameOf(*names_, action->actor()));
             if (dynamic_cast<PoisonDamageAction*>(action)) poisonBefore_ = HitPoints();
           });
       });
     }
-    BattleEvents::onActorDead()->Add([this](Actor* a) { Record("dead " + NameOf(*names_, a)); });
-    BattleEvents::onRoundStart()->Add([this](int r) { Record("round start " + std::to_string(r)); });
-    BattleEvents::onRoundEnd()->Add([this](int r) { Record("round end " + std::to_string(r)); });
+    BattleEvents::onActorDead()->Add([this](Actor* a) { if (recording()) Record("dead " + NameOf(*names_, a)); });
+    BattleEvents::onRoundStart()->Add([this](int r) { if (recording()) Record("round start " + std::to_string(r)); });
+    BattleEvents::onRoundEnd()->Add([this](int r) { if (recording()) Record("round end " + std::to_string(r)); });
     // A continue switches auto play off; the player switches it on again.
     BattleEvents::onFinishedContinue()->Add([this] {
       Record("continued; auto play on");

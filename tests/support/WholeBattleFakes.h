@@ -194,17 +194,17 @@ class CombatActions : public IActorActions {
     if (ActorManager* manager = ActorManager::Instance())
       for (Actor* a : manager->Actors())
         if (ActorStatus* st = a->status()) before.emplace_back(engine::Ref<Actor>(a), st->hp());
-    record_(NameOf(*names_, &actor) + " " + what);
+    if (record_) record_(NameOf(*names_, &actor) + " " + what);
     effects();
     for (auto& [ref, hp] : before) {
       ActorStatus* st = ref ? ref->status() : nullptr;
       if (st && st->hp() != hp)
-        record_("  " + NameOf(*names_, ref.Get()) + " hp " + std::to_string(hp) + " -> " + std::to_string(st->hp()));
+        if (record_) record_("  " + NameOf(*names_, ref.Get()) + " hp " + std::to_string(hp) + " -> " + std::to_string(st->hp()));
     }
     EndAfter(actor);
   }
   void Cancel(Actor& actor, const std::string& what) {
-    record_(NameOf(*names_, &actor) + " " + what);
+    if (record_) record_(NameOf(*names_, &actor) + " " + what);
     if (ActorEvents* e = actor.events()) e->onCancelScript().Invoke(nullptr);
   }
   void EndAfter(Actor& actor) {
@@ -225,11 +225,11 @@ class CombatActions : public IActorActions {
       HitInfo hit;
       const bool landed = target->Hit(attack, hit);
       const int32_t after = st ? st->hp() : 0;
-      record_(NameOf(*names_, &actor) + " " + verb + " " + NameOf(*names_, target) + ": " +
+      if (record_) record_(NameOf(*names_, &actor) + " " + verb + " " + NameOf(*names_, target) + ": " +
               (landed ? std::to_string(before - after) + " damage" + (attack.critical ? " critical" : "") : "miss") +
               ", hp " + std::to_string(before) + " -> " + std::to_string(after));
     } else {
-      record_(NameOf(*names_, &actor) + " " + verb + " nobody");
+      if (record_) record_(NameOf(*names_, &actor) + " " + verb + " nobody");
     }
     engine::Ref<Actor> self(&actor);
     actor.StartRoutine(CallAfterBattleTime(seconds_, [self] {
@@ -238,7 +238,7 @@ class CombatActions : public IActorActions {
     }));
   }
   void Finish(Actor& actor, const std::string& what) {
-    record_(NameOf(*names_, &actor) + " " + what);
+    if (record_) record_(NameOf(*names_, &actor) + " " + what);
     if (ActorEvents* e = actor.events()) e->onFinishScript().Invoke(nullptr);
   }
   float seconds_;
@@ -351,11 +351,12 @@ class BattleActorModel : public IActorBuilder {
   void BuildActions(Actor& actor, const ActorInfo& info) override {
     (*names_)[&actor] = info.data.name;
     if (book) book->Build(actor, info);
-    record_("enter " + info.data.name);
+    if (record_) record_("enter " + info.data.name);
     ActorStateMachine* machine = actor.stateMachine();
     if (!machine) return;
     Recorder record = record_;
     std::string name = info.data.name;
+    if (!record) return;
     machine->OnChangeState().Add([name, record](ActorState from, ActorState to) {
       record("  " + name + " " + Name(from) + " -> " + Name(to));
     });
