@@ -142,6 +142,54 @@ TEST_F(RoutineTest, NestedRoutineRunsAtOnceAndCallerResumesTheFrameAfterItEnds) 
   EXPECT_EQ(*log, (std::vector<std::string>{"parent start", "child start 0", "child end 1", "parent resumed 2"}));
 }
 
+// Notes in the log when a routine's local goes.
+struct Farewell {
+  std::shared_ptr<std::vector<std::string>> log;
+  const char* name;
+  ~Farewell() { log->push_back(name); }
+};
+
+Routine Inner(std::shared_ptr<std::vector<std::string>> log) {
+  Farewell local{log, "inner"};
+  while (true) co_await engine::WaitForNextFrame{};
+}
+
+Routine Middle(std::shared_ptr<std::vector<std::string>> log) {
+  Farewell local{log, "middle"};
+  co_await Inner(log);
+}
+
+Routine Outer(std::shared_ptr<std::vector<std::string>> log) {
+  Farewell local{log, "outer"};
+  co_await Middle(log);
+}
+
+// A chain goes as a call stack unwinds: an awaited routine may hold a pointer to a local of
+// its caller, and its destructors must find that local still there.
+TEST_F(RoutineTest, AStoppedChainIsTornDownInnermostFirst) {
+  const std::pair<const char*, std::function<void(Host*, const engine::RoutineHandle&)>> endings[] = {
+      {"stopped", [](Host* h, const engine::RoutineHandle& r) { h->StopRoutine(r); }},
+      {"host deactivated", [](Host* h, const engine::RoutineHandle&) { h->GetSceneObject()->SetActive(false); }},
+      {"host destroyed", [](Host* h, const engine::RoutineHandle&) { engine::DestroyImmediate(h->GetSceneObject()); }},
+      {"host destroyed at the frame's end",
+       [](Host* h, const engine::RoutineHandle&) {
+         engine::Destroy(h->GetSceneObject());
+         Step();
+       }},
+      {"world reset", [](Host*, const engine::RoutineHandle&) { engine::World::Reset(); }},
+  };
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    Host* chainHost = SceneObject::Create("chain")->AddComponent<Host>();
+    auto log = std::make_shared<std::vector<std::string>>();
+    auto handle = chainHost->StartRoutine(Outer(log));
+    Step();
+    ASSERT_TRUE(log->empty());
+    end(chainHost, handle);
+    EXPECT_EQ(*log, (std::vector<std::string>{"inner", "middle", "outer"}));
+  }
+}
+
 Routine Phases(std::shared_ptr<std::vector<std::string>> log) {
   co_await engine::WaitForEndOfFrame{};
   log->push_back("eof " + std::to_string(engine::Time::FrameCount()));
