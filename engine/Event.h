@@ -32,7 +32,10 @@ class Event {
 
   Token Add(Handler handler) {
     Token token = ++lastToken_;
-    entries_.push_back({token, std::make_unique<Handler>(std::move(handler))});
+    if (raise_)
+      added_.push_back({token, std::make_unique<Handler>(std::move(handler))});
+    else
+      entries_.push_back({token, std::move(handler)});
     return token;
   }
   Token operator+=(Handler handler) { return Add(std::move(handler)); }
@@ -50,6 +53,12 @@ class Event {
       }
       return true;
     }
+    for (Added& added : added_)
+      if (added.token == token) {
+        added.token = 0;
+        ++removed_;
+        return true;
+      }
     return false;
   }
   void Clear() {
@@ -58,10 +67,11 @@ class Event {
       return;
     }
     for (Entry& entry : entries_) entry.token = 0;
-    removed_ = entries_.size();
+    for (Added& added : added_) added.token = 0;
+    removed_ = entries_.size() + added_.size();
   }
   bool Empty() const { return Count() == 0; }
-  size_t Count() const { return entries_.size() - removed_; }
+  size_t Count() const { return entries_.size() + added_.size() - removed_; }
 
   void Invoke(Args... args) const {
     InvokeEach([](const Handler& handler, auto&... a) { handler(a...); }, std::forward<Args>(args)...);
@@ -72,29 +82,40 @@ class Event {
   // each call (the engine logs what one throws and goes on with the next).
   template <class Call>
   void InvokeEach(Call&& call, Args... args) const {
-    if (entries_.empty()) return;
-    Raise raise{raise_, false, {}};
+    if (entries_.empty() && added_.empty()) return;
+    Raise raise{raise_, false, {}, {}};
     raise_ = &raise;
     const Unwind unwind{*this, raise};
-    // Handlers added meanwhile land past `count`; removed ones keep their place until the
-    // outermost raise ends, so the indices hold.
+    // Nothing moves while a raise is under way: removed handlers keep their place, added ones
+    // wait apart. A raise nested in a handler also calls the ones added before it began.
     const size_t count = entries_.size();
+    const size_t addedCount = added_.size();
     for (size_t i = 0; i < count && !raise.detached; ++i) {
       const Entry& entry = entries_[i];
-      if (entry.token != 0) call(static_cast<const Handler&>(*entry.handler), args...);
+      if (entry.token != 0) call(entry.handler, args...);
+    }
+    for (size_t i = 0; i < addedCount && !raise.detached; ++i) {
+      const Added& added = added_[i];
+      if (added.token != 0) call(static_cast<const Handler&>(*added.handler), args...);
     }
   }
 
  private:
   struct Entry {
     Token token;  // 0 once removed during a raise
-    std::unique_ptr<Handler> handler;  // apart, so adding during a raise moves no running handler
+    Handler handler;
+  };
+  // Added during a raise; kept apart, so a later addition moves no handler that runs.
+  struct Added {
+    Token token;
+    std::unique_ptr<Handler> handler;
   };
   // One raise under way, on the raiser's stack.
   struct Raise {
     Raise* outer;
     bool detached;  // the event was destroyed or reassigned: the raise touches it no more
     std::vector<Entry> orphans;
+    std::vector<Added> addedOrphans;
     Raise& Outermost() { return outer ? outer->Outermost() : *this; }
   };
   struct Unwind {
@@ -103,27 +124,37 @@ class Event {
     ~Unwind() {
       if (raise.detached) return;
       event.raise_ = raise.outer;
-      if (!event.raise_ && event.removed_ != 0) {
-        std::erase_if(event.entries_, [](const Entry& e) { return e.token == 0; });
-        event.removed_ = 0;
-      }
+      if (!event.raise_) event.Settle();
     }
   };
 
+  // After the outermost raise: drops the removed handlers and files the added ones.
+  void Settle() const {
+    if (removed_ != 0) std::erase_if(entries_, [](const Entry& e) { return e.token == 0; });
+    for (Added& added : added_)
+      if (added.token != 0) entries_.push_back({added.token, std::move(*added.handler)});
+    added_.clear();
+    removed_ = 0;
+  }
   // Leaves the raises under way; the handler running now lives until they unwind.
   void Detach() const {
     if (!raise_) return;
-    raise_->Outermost().orphans = std::move(entries_);
+    Raise& outermost = raise_->Outermost();
+    outermost.orphans = std::move(entries_);
+    outermost.addedOrphans = std::move(added_);
     for (Raise* r = raise_; r; r = r->outer) r->detached = true;
     raise_ = nullptr;
     entries_.clear();
+    added_.clear();
     removed_ = 0;
   }
   std::vector<Entry> Live() const {
     std::vector<Entry> copy;
     copy.reserve(Count());
     for (const Entry& e : entries_)
-      if (e.token != 0) copy.push_back({e.token, std::make_unique<Handler>(*e.handler)});
+      if (e.token != 0) copy.push_back(e);
+    for (const Added& a : added_)
+      if (a.token != 0) copy.push_back({a.token, *a.handler});
     return copy;
   }
   // A raise under way keeps what it runs: then the handlers are copied, not moved.
@@ -139,8 +170,9 @@ class Event {
   }
 
   mutable std::vector<Entry> entries_;
-  mutable Raise* raise_ = nullptr;  // the innermost raise under way
-  mutable size_t removed_ = 0;      // entries removed during the raise, not yet dropped
+  mutable std::vector<Added> added_;  // during a raise
+  mutable Raise* raise_ = nullptr;    // the innermost raise under way
+  mutable size_t removed_ = 0;        // removed during the raise, not yet dropped
   Token lastToken_ = 0;
 };
 

@@ -93,7 +93,7 @@ TEST(EventTest, AHandlerThatRemovesItselfFinishesItsCall) {
 }
 
 // A handler added while the event is raised is called from the next raise on, a raise nested
-// in the handlers included.
+// in the handlers included; one added and removed again is never called.
 TEST(EventTest, AHandlerAddedDuringARaiseIsCalledFromTheNextRaise) {
   engine::Event<int> event;
   Log log;
@@ -103,6 +103,8 @@ TEST(EventTest, AHandlerAddedDuringARaiseIsCalledFromTheNextRaise) {
     if (!added) {
       added = true;
       event += [&](int d) { log.push_back("late " + std::to_string(d)); };
+      const auto gone = event.Add([&](int) { log.push_back("gone"); });
+      EXPECT_TRUE(event.Remove(gone));
       EXPECT_EQ(event.Count(), 2u);
       event.Invoke(depth + 1);
     }
