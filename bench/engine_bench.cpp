@@ -1,11 +1,13 @@
-// The cost of the engine's per-frame dispatch against the floor of plain virtual calls, and
-// of routines that wake every frame against routines that sleep.
+// The cost of the engine's per-frame dispatch against the floor of plain virtual calls, of
+// routines that wake every frame against routines that sleep, of routines ending beside many
+// others, and of raising an event.
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
 #include <memory>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/FrameDriver.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -115,6 +117,46 @@ void BM_SleepingRoutines(benchmark::State& state) {
   engine::World::Reset();
 }
 BENCHMARK(BM_SleepingRoutines)->Arg(10000);
+
+engine::Routine OneFrame() { co_await engine::WaitForNextFrame{}; }
+
+// 100 routines a frame that end after one wait, on a host that also holds `range` sleeping
+// ones: an end should not cost more for the sleepers beside it.
+void BM_EndRoutinesAmongSleepers(benchmark::State& state) {
+  engine::World::Reset();
+  Host* host = engine::SceneObject::Create("host")->AddComponent<Host>();
+  for (int64_t i = 0; i < state.range(0); ++i) host->StartRoutine(Sleep());
+  for (auto _ : state) {
+    for (int i = 0; i < 100; ++i) host->StartRoutine(OneFrame());
+    engine::FrameDriver::Step(1.0f / 60);
+  }
+  state.SetItemsProcessed(state.iterations() * 100);
+  engine::World::Reset();
+}
+BENCHMARK(BM_EndRoutinesAmongSleepers)->Arg(0)->Arg(20000);
+
+// 100 routines started and stopped at once beside `range` sleeping ones.
+void BM_StopRoutinesAmongSleepers(benchmark::State& state) {
+  engine::World::Reset();
+  Host* host = engine::SceneObject::Create("host")->AddComponent<Host>();
+  for (int64_t i = 0; i < state.range(0); ++i) host->StartRoutine(Sleep());
+  for (auto _ : state)
+    for (int i = 0; i < 100; ++i) host->StopRoutine(host->StartRoutine(Sleep()));
+  state.SetItemsProcessed(state.iterations() * 100);
+  engine::World::Reset();
+}
+BENCHMARK(BM_StopRoutinesAmongSleepers)->Arg(0)->Arg(20000);
+
+// One raise of an event with `range` handlers.
+void BM_RaiseEvent(benchmark::State& state) {
+  engine::Event<int> event;
+  int64_t sum = 0;
+  for (int64_t i = 0; i < state.range(0); ++i) event.Add([&sum](int v) { sum += v; });
+  for (auto _ : state) event.Invoke(1);
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RaiseEvent)->Arg(1)->Arg(8)->Arg(64);
 
 // The floor under BM_ResumeRoutines: resuming bare coroutines that suspend at once, with no
 // scheduler at all.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/detail/Guarded.h"
 
 namespace engine {
 
@@ -28,7 +29,9 @@ class AsyncOperation {
     error_ = std::move(error);
     progress_ = 1.0f;
     done_ = true;
-    Completed.Invoke(*this);
+    // The engine calls them (the frame's scene step among others): one that throws is logged,
+    // and the others, and whatever finishes next, still run.
+    detail::GuardedInvoke(Completed, *this);
   }
 
  private:

@@ -1,46 +1,178 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
-// Multicast event. Handlers added or removed while it is raised take effect from the next raise.
+// Multicast event; handlers are called in the order they were added. A handler removed while
+// the event is raised is not called after its removal; one added then is called from the next
+// raise on. A handler may destroy or reassign the event that called it: the handlers it had
+// are not called after that.
 template <class... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
   using Token = uint64_t;
 
+  Event() = default;
+  Event(const Event& other) : entries_(other.Live()), lastToken_(other.lastToken_) {}
+  Event(Event&& other) noexcept : entries_(other.Take()), lastToken_(other.lastToken_) {}
+  Event& operator=(const Event& other) {
+    if (this != &other) Replace(other.Live(), other.lastToken_);
+    return *this;
+  }
+  Event& operator=(Event&& other) noexcept {
+    if (this != &other) Replace(other.Take(), other.lastToken_);
+    return *this;
+  }
+  ~Event() { Detach(); }
+
   Token Add(Handler handler) {
     Token token = ++lastToken_;
-    handlers_.push_back({token, std::move(handler)});
+    if (raise_)
+      added_.push_back({token, std::make_unique<Handler>(std::move(handler))});
+    else
+      entries_.push_back({token, std::move(handler)});
     return token;
   }
   Token operator+=(Handler handler) { return Add(std::move(handler)); }
 
   bool Remove(Token token) {
-    for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
-      if (it->first == token) {
-        handlers_.erase(it);
+    if (token == 0) return false;
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->token != token) continue;
+      if (raise_) {
+        // Kept, as it may be the one running; the raise skips it and drops it at its end.
+        it->token = 0;
+        ++removed_;
+      } else {
+        entries_.erase(it);
+      }
+      return true;
+    }
+    for (Added& added : added_)
+      if (added.token == token) {
+        added.token = 0;
+        ++removed_;
         return true;
       }
-    }
     return false;
   }
-  void Clear() { handlers_.clear(); }
-  bool Empty() const { return handlers_.empty(); }
-  size_t Count() const { return handlers_.size(); }
+  void Clear() {
+    if (!raise_) {
+      entries_.clear();
+      return;
+    }
+    for (Entry& entry : entries_) entry.token = 0;
+    for (Added& added : added_) added.token = 0;
+    removed_ = entries_.size() + added_.size();
+  }
+  bool Empty() const { return Count() == 0; }
+  size_t Count() const { return entries_.size() + added_.size() - removed_; }
 
   void Invoke(Args... args) const {
-    auto snapshot = handlers_;
-    for (auto& [token, handler] : snapshot) handler(args...);
+    InvokeEach([](const Handler& handler, auto&... a) { handler(a...); }, std::forward<Args>(args)...);
   }
   void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
+  // Raises the event through `call(handler, args...)` for each handler, so the caller can wrap
+  // each call (the engine logs what one throws and goes on with the next).
+  template <class Call>
+  void InvokeEach(Call&& call, Args... args) const {
+    if (entries_.empty() && added_.empty()) return;
+    Raise raise{raise_, false, {}, {}};
+    raise_ = &raise;
+    const Unwind unwind{*this, raise};
+    // Nothing moves while a raise is under way: removed handlers keep their place, added ones
+    // wait apart. A raise nested in a handler also calls the ones added before it began.
+    const size_t count = entries_.size();
+    const size_t addedCount = added_.size();
+    for (size_t i = 0; i < count && !raise.detached; ++i) {
+      const Entry& entry = entries_[i];
+      if (entry.token != 0) call(entry.handler, args...);
+    }
+    for (size_t i = 0; i < addedCount && !raise.detached; ++i) {
+      const Added& added = added_[i];
+      if (added.token != 0) call(static_cast<const Handler&>(*added.handler), args...);
+    }
+  }
+
  private:
-  std::vector<std::pair<Token, Handler>> handlers_;
+  struct Entry {
+    Token token;  // 0 once removed during a raise
+    Handler handler;
+  };
+  // Added during a raise; kept apart, so a later addition moves no handler that runs.
+  struct Added {
+    Token token;
+    std::unique_ptr<Handler> handler;
+  };
+  // One raise under way, on the raiser's stack.
+  struct Raise {
+    Raise* outer;
+    bool detached;  // the event was destroyed or reassigned: the raise touches it no more
+    std::vector<Entry> orphans;
+    std::vector<Added> addedOrphans;
+    Raise& Outermost() { return outer ? outer->Outermost() : *this; }
+  };
+  struct Unwind {
+    const Event& event;
+    Raise& raise;
+    ~Unwind() {
+      if (raise.detached) return;
+      event.raise_ = raise.outer;
+      if (!event.raise_) event.Settle();
+    }
+  };
+
+  // After the outermost raise: drops the removed handlers and files the added ones.
+  void Settle() const {
+    if (removed_ != 0) std::erase_if(entries_, [](const Entry& e) { return e.token == 0; });
+    for (Added& added : added_)
+      if (added.token != 0) entries_.push_back({added.token, std::move(*added.handler)});
+    added_.clear();
+    removed_ = 0;
+  }
+  // Leaves the raises under way; the handler running now lives until they unwind.
+  void Detach() const {
+    if (!raise_) return;
+    Raise& outermost = raise_->Outermost();
+    outermost.orphans = std::move(entries_);
+    outermost.addedOrphans = std::move(added_);
+    for (Raise* r = raise_; r; r = r->outer) r->detached = true;
+    raise_ = nullptr;
+    entries_.clear();
+    added_.clear();
+    removed_ = 0;
+  }
+  std::vector<Entry> Live() const {
+    std::vector<Entry> copy;
+    copy.reserve(Count());
+    for (const Entry& e : entries_)
+      if (e.token != 0) copy.push_back(e);
+    for (const Added& a : added_)
+      if (a.token != 0) copy.push_back({a.token, *a.handler});
+    return copy;
+  }
+  // A raise under way keeps what it runs: then the handlers are copied, not moved.
+  std::vector<Entry> Take() {
+    if (raise_) return Live();
+    return std::exchange(entries_, {});
+  }
+  void Replace(std::vector<Entry> entries, Token lastToken) {
+    Detach();
+    entries_ = std::move(entries);
+    removed_ = 0;
+    lastToken_ = lastToken;
+  }
+
+  mutable std::vector<Entry> entries_;
+  mutable std::vector<Added> added_;  // during a raise
+  mutable Raise* raise_ = nullptr;    // the innermost raise under way
+  mutable size_t removed_ = 0;        // removed during the raise, not yet dropped
   Token lastToken_ = 0;
 };
 

@@ -15,14 +15,20 @@ bool RoutineHandle::IsRunning() const {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
   if (this != &other) {
-    if (handle_) handle_.destroy();
+    Destroy();
     handle_ = std::exchange(other.handle_, {});
   }
   return *this;
 }
 
-Routine::~Routine() {
-  if (handle_) handle_.destroy();
+Routine::~Routine() { Destroy(); }
+
+// The routine it awaits lives in its promise, which a coroutine frame destroys after its
+// locals; the awaited one goes first, as a call stack unwinds, since it may point at them.
+void Routine::Destroy() {
+  if (!handle_) return;
+  if (auto& target = handle_.promise().wait.target) target->child.reset();
+  std::exchange(handle_, {}).destroy();
 }
 
 void Routine::Begin() {

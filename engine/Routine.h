@@ -123,6 +123,8 @@ class Routine {
     if (handle.done()) Ended(handle);
   }
   static void Ended(Handle handle);
+  // Destroys the chain innermost first.
+  void Destroy();
   Handle handle_{};
 };
 

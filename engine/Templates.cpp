@@ -149,7 +149,12 @@ SceneObject* Templates::Get(std::string_view name) {
   if (auto it = store.built.find(key); it != store.built.end() && it->second) return it->second.Get();
   if (auto it = store.builders.find(key); it != store.builders.end()) {
     SceneObject* root = SceneObject::CreateTemplate(key.substr(key.find_last_of('/') + 1));
-    it->second(*root);
+    try {
+      it->second(*root);
+    } catch (...) {
+      if (IsAlive(root)) DestroyImmediate(root);  // as a template file that fails: nothing stays
+      throw;
+    }
     store.built[key] = root;
     return root;
   }

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/detail/Assets.h"
 #include "engine/detail/Clock.h"
+#include "engine/detail/Guarded.h"
 #include "engine/detail/Lifecycle.h"
 #include "engine/detail/Scheduler.h"
 #include "engine/detail/SceneSystem.h"
@@ -52,7 +53,7 @@ void Frame::Step(float frameTime, double realElapsed) {
   Scheduler& scheduler = Scheduler::Get();
   // Sound advances with the frame's real length, whatever the time scale.
   AudioSource::StepAll(c.unscaledDeltaTime);
-  Input().Invoke();
+  GuardedInvoke(Input());
   lifecycle.RunStarts();
   RunFixedSteps(c);
   lifecycle.RunStarts();

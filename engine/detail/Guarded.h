@@ -1,9 +1,11 @@
 #pragma once
 // Runs game code on the engine's behalf: an exception it throws is logged and ends that call
-// only, so one faulty behaviour cannot stop the frame.
+// only, so one faulty behaviour or handler cannot stop the frame.
 #include <exception>
+#include <utility>
 
 #include "engine/Debug.h"
+#include "engine/Event.h"
 
 namespace engine::detail {
 
@@ -16,6 +18,14 @@ void Guarded(Fn&& fn) {
   } catch (...) {
     Debug::LogException("unknown exception");
   }
+}
+
+// Raises the event with each handler guarded: one that throws ends its own call, and the
+// handlers after it still run.
+template <class... Args, class... Values>
+void GuardedInvoke(const Event<Args...>& event, Values&&... values) {
+  event.InvokeEach([](const auto& handler, auto&... args) { Guarded([&] { handler(args...); }); },
+                   std::forward<Values>(values)...);
 }
 
 }  // namespace engine::detail

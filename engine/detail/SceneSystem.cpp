@@ -116,7 +116,7 @@ void SceneSystem::LoadNow(const std::string& name, LoadSceneMode mode) {
   Guarded([&] { build(*scene); });
   if (mode == LoadSceneMode::Additive)
     if (Scene* before = FindByHandle(previous)) active_ = before;
-  if (Scene* loaded = FindByHandle(handle)) Guarded([&] { sceneLoaded.Invoke(*loaded, mode); });
+  if (Scene* loaded = FindByHandle(handle)) GuardedInvoke(sceneLoaded, *loaded, mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneSystem::LoadAsync(std::string name, LoadSceneMode mode, int64_t frame) {
@@ -165,7 +165,7 @@ void SceneSystem::UnloadNow(int handle) {
         break;
       }
   }
-  Guarded([&] { sceneUnloaded.Invoke(*owned); });
+  GuardedInvoke(sceneUnloaded, *owned);
 }
 
 void SceneSystem::RunAsyncLoads(int64_t frame) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/Debug.h"
 #include "engine/Behaviour.h"
@@ -62,7 +63,7 @@ RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
   slot.nested = false;
   slot.stopRequested = false;
   slot.running = true;
-  host.routines_.push_back(task);
+  AddToHost(host, task);
   RoutineHandle handle(task);
   task->routine.Begin();
   slots_[task->slot].running = false;
@@ -84,14 +85,15 @@ void Scheduler::Stop(RoutineTask& task) {
 void Scheduler::StopAll(Behaviour& host) {
   if (host.routines_.empty()) return;
   if (!inPhase_) ReadClock();
-  // Taken off the host at once: stopping one by one would search the list each time.
+  // Taken off the host at once, and stopped in the order they were started.
   auto list = std::move(host.routines_);
   host.routines_.clear();
+  std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->sequence < b->sequence; });
   for (auto& task : list) {
     if (task->finished) continue;
     if (Slot& slot = slots_[task->slot]; slot.running) {
       slot.stopRequested = true;
-      host.routines_.push_back(task);  // it ends, and leaves the host, when it next waits
+      AddToHost(host, task);  // it ends, and leaves the host, when it next waits
       continue;
     }
     task->host = nullptr;
@@ -318,15 +320,28 @@ void Scheduler::End(RoutineTask& task) {
     nextFrame_.Push(joiner, now_.frame);
   }
   task.joiners.clear();
-  if (Behaviour* host = task.host) {
-    task.host = nullptr;
-    auto& list = host->routines_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& t) { return t.get() == &task; });
-    if (it != list.end()) list.erase(it);
-  }
+  TakeFromHost(task);
   // Last: destroying the frame runs the destructors of the routine's locals, which may call
   // back in here.
   Routine ended = std::move(task.routine);
+}
+
+void Scheduler::AddToHost(Behaviour& host, const std::shared_ptr<RoutineTask>& task) {
+  task->hostIndex = static_cast<uint32_t>(host.routines_.size());
+  host.routines_.push_back(task);
+}
+
+void Scheduler::TakeFromHost(RoutineTask& task) {
+  Behaviour* host = std::exchange(task.host, nullptr);
+  if (!host) return;
+  auto& list = host->routines_;
+  const uint32_t at = task.hostIndex;
+  if (at >= list.size() || list[at].get() != &task) return;
+  if (at + 1 != list.size()) {
+    list[at] = std::move(list.back());
+    list[at]->hostIndex = at;
+  }
+  list.pop_back();
 }
 
 void Scheduler::NextFrameQueue::TakeDue(int64_t frame, std::vector<Ticket>& out, bool& outSorted) {

@@ -29,6 +29,7 @@ struct RoutineTask {
   Behaviour* host = nullptr;
   uint64_t sequence = 0;  // start order
   uint32_t slot = 0;      // the scheduler's record of it, while it runs
+  uint32_t hostIndex = 0;  // its place in the host's list, while it has a host
   bool finished = false;
   RoutineTask* joined = nullptr;  // the task this one awaits
   std::vector<Ticket> joiners;    // the tasks awaiting this one
@@ -107,6 +108,9 @@ class Scheduler {
   void Poll(Ticket ticket);
   void Schedule(RoutineTask& task);
   void End(RoutineTask& task);
+  static void AddToHost(Behaviour& host, const std::shared_ptr<RoutineTask>& task);
+  // In constant time, whatever else the host runs; the host's list is kept in no order.
+  static void TakeFromHost(RoutineTask& task);
   void AddReady(const Ticket& ticket) {
     if (!ready_.empty() && ready_.back().sequence > ticket.sequence) readySorted_ = false;
     ready_.push_back(ticket);

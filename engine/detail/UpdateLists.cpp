@@ -36,6 +36,9 @@ void UpdateLists::Leave(Behaviour& b) {
       ++list.holes;
     } else {
       list.entering[static_cast<size_t>(-slot - 2)] = nullptr;
+      // Compacted here too, not only when the list runs: the fixed-update list does not run
+      // while the time scale is 0, and enabling and disabling again and again must stay bounded.
+      if (++list.enteringHoles * 2 > list.entering.size()) CompactEntering(static_cast<Hook>(k));
     }
     b.updateSlot_[k] = -1;
   }
@@ -66,6 +69,11 @@ size_t UpdateLists::Count(Hook hook) const {
   return n;
 }
 
+size_t UpdateLists::Places(Hook hook) const {
+  const List& list = lists_[hook];
+  return list.members.size() + list.entering.size();
+}
+
 void UpdateLists::Reset() {
   for (List& list : lists_) {
     for (Behaviour* b : list.members)
@@ -82,6 +90,7 @@ void UpdateLists::Absorb(Hook hook) {
   // Swapped with a buffer kept between runs, so entering allocates nothing once warmed up.
   std::vector<Behaviour*>& entering = list.absorbing;
   entering.swap(list.entering);
+  list.enteringHoles = 0;
   std::erase(entering, nullptr);
   if (entering.empty()) return;
   if (list.holes) Compact(hook);
@@ -117,6 +126,23 @@ void UpdateLists::Compact(Hook hook) {
   }
   members.resize(kept);
   list.holes = 0;
+}
+
+void UpdateLists::CompactEntering(Hook hook) {
+  List& list = lists_[hook];
+  auto& entering = list.entering;
+  size_t kept = 0;
+  for (size_t i = 0; i < entering.size(); ++i) {
+    Behaviour* b = entering[i];
+    if (!b) continue;
+    if (kept != i) {
+      entering[kept] = b;
+      b->updateSlot_[hook] = -static_cast<int32_t>(kept) - 2;
+    }
+    ++kept;
+  }
+  entering.resize(kept);
+  list.enteringHoles = 0;
 }
 
 bool UpdateLists::EarlierCreated(const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; }

@@ -28,6 +28,8 @@ class UpdateLists {
   void Run(Hook hook);
   // Members of a list, entering ones included (for tests and benchmarks).
   size_t Count(Hook hook) const;
+  // Places the list holds, empty ones included (for tests).
+  size_t Places(Hook hook) const;
   void Reset();
 
  private:
@@ -36,10 +38,12 @@ class UpdateLists {
     std::vector<Behaviour*> entering;  // since the last run; null where one left again
     std::vector<Behaviour*> absorbing;  // Absorb's buffer, kept for its capacity
     size_t holes = 0;
+    size_t enteringHoles = 0;
   };
   static bool EarlierCreated(const Behaviour* a, const Behaviour* b);
   void Absorb(Hook hook);
   void Compact(Hook hook);
+  void CompactEntering(Hook hook);
 
   List lists_[kHookCount];
 };

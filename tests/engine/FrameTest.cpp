@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/AsyncOperation.h"
+#include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -122,6 +128,87 @@ TEST_F(FrameTest, WorldResetClearsRegisteredStaticsAndObjects) {
   EXPECT_EQ(Registry::Count(), 0);
   EXPECT_FALSE(o);
   EXPECT_EQ(Time::FrameCount(), 0);
+}
+
+// How a frame comes to call a handler outside any behaviour: `arm` adds `handler` and then
+// `after`, both called in the next frame.
+struct OutsideCall {
+  const char* name;
+  std::function<void(const std::function<void()>& handler, const std::function<void()>& after)> arm;
+};
+
+const OutsideCall kOutsideCalls[] = {
+    {"input phase",
+     [](const auto& handler, const auto& after) {
+       engine::FrameDriver::InputPhase() += handler;
+       engine::FrameDriver::InputPhase() += after;
+     }},
+    {"scene loaded",
+     [](const auto& handler, const auto& after) {
+       engine::SceneManager::RegisterScene("Next", [](engine::Scene&) {});
+       engine::SceneManager::SceneLoaded() += [handler](engine::Scene& s, engine::LoadSceneMode) {
+         if (s.Name() == "Next") handler();
+       };
+       engine::SceneManager::SceneLoaded() += [after](engine::Scene& s, engine::LoadSceneMode) {
+         if (s.Name() == "Next") after();
+       };
+       engine::SceneManager::LoadSceneAsync("Next", engine::LoadSceneMode::Single);
+     }},
+    {"scene unloaded",
+     [](const auto& handler, const auto& after) {
+       engine::SceneManager::RegisterScene("Next", [](engine::Scene&) {});
+       engine::SceneManager::CreateScene("Old");
+       engine::SceneManager::SceneUnloaded() += [handler](engine::Scene& s) {
+         if (s.Name() == "Old") handler();
+       };
+       engine::SceneManager::SceneUnloaded() += [after](engine::Scene& s) {
+         if (s.Name() == "Old") after();
+       };
+       engine::SceneManager::LoadSceneAsync("Next", engine::LoadSceneMode::Single);
+     }},
+    {"operation completed",
+     [](const auto& handler, const auto& after) {
+       auto op = engine::SceneManager::UnloadSceneAsync(engine::SceneManager::CreateScene("Old"));
+       op->Completed += [handler](engine::AsyncOperation&) { handler(); };
+       op->Completed += [after](engine::AsyncOperation&) { after(); };
+     }},
+};
+
+engine::Routine AwaitOperation(std::shared_ptr<engine::AsyncOperation> op, std::shared_ptr<bool> resumed) {
+  co_await op;
+  *resumed = true;
+}
+
+// An exception out of a handler the frame calls ends that call only, and is logged like one
+// from a behaviour: the handlers after it, the other operations due, the frame's Update,
+// LateUpdate and deferred destruction all still happen.
+TEST_F(FrameTest, AHandlerThatThrowsOutsideABehaviourEndsOnlyItsOwnCall) {
+  for (const OutsideCall& call : kOutsideCalls) {
+    SCOPED_TRACE(call.name);
+    engine::World::Reset();
+    engine::Debug::ClearMessages();
+    auto* probe = SceneObject::Create("probe")->AddComponent<PhaseProbe>();
+    engine::DontDestroyOnLoad(probe->GetSceneObject());
+    Step();  // the probe starts
+    order.clear();
+    call.arm([] { throw std::runtime_error("handler failure"); }, [] { order.push_back("after"); });
+    // Another operation that finishes in the same scene step, after the one armed, and a
+    // routine that awaits it.
+    auto other = engine::SceneManager::UnloadSceneAsync(engine::SceneManager::CreateScene("Other"));
+    auto resumed = std::make_shared<bool>(false);
+    probe->StartRoutine(AwaitOperation(other, resumed));
+    engine::Ref<SceneObject> doomed = SceneObject::Create("doomed");
+    engine::Destroy(doomed.Get());
+    EXPECT_NO_THROW(Step());
+    EXPECT_EQ(std::count(order.begin(), order.end(), "after"), 1);
+    EXPECT_EQ(std::count(order.begin(), order.end(), "update"), 1);
+    EXPECT_EQ(std::count(order.begin(), order.end(), "late"), 1);
+    EXPECT_FALSE(doomed) << "deferred destruction ran";
+    EXPECT_TRUE(other->IsDone());
+    EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, "handler failure"));
+    EXPECT_NO_THROW(Step(2));
+    EXPECT_TRUE(*resumed);
+  }
 }
 
 }  // namespace

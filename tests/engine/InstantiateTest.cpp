@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
@@ -138,6 +139,26 @@ TEST_F(InstantiateTest, TemplatesBuiltByCodeNeverWakeUntilCopied) {
   EXPECT_EQ(awakeCount, 1);
   EXPECT_EQ(live->GetComponent<Linked>()->number, 42);
   EXPECT_EQ(live->Children().size(), 1u);
+}
+
+// Like a template file that fails to read: a builder that throws (a programming error, such as
+// a null reference used) leaves nothing behind, and the next use builds again.
+TEST_F(InstantiateTest, ATemplateBuilderThatThrowsLeavesNoTemplateBehind) {
+  const std::size_t before = engine::detail::Lifecycle::Get().TemplateRoots().size();
+  bool broken = true;
+  engine::Templates::Register("Things/Broken", [&](SceneObject& root) {
+    Linked* linked = root.AddComponent<Linked>();
+    SceneObject::CreateTemplate("part", &root);
+    if (broken) linked->peer->number = 1;  // never set: throws
+  });
+  for (int i = 0; i < 10; ++i) EXPECT_THROW(engine::Templates::Get("Things/Broken"), std::logic_error);
+  EXPECT_EQ(engine::detail::Lifecycle::Get().TemplateRoots().size(), before);
+  broken = false;
+  SceneObject* built = engine::Templates::Get("Things/Broken");
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->Children().size(), 1u);
+  EXPECT_EQ(engine::Templates::Get("Things/Broken"), built);
+  EXPECT_EQ(engine::detail::Lifecycle::Get().TemplateRoots().size(), before + 1);
 }
 
 class ResourcesTest : public engine::testing::EngineTest {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -140,6 +142,54 @@ TEST_F(RoutineTest, NestedRoutineRunsAtOnceAndCallerResumesTheFrameAfterItEnds) 
   EXPECT_EQ(*log, (std::vector<std::string>{"parent start", "child start 0"}));
   Step(3);
   EXPECT_EQ(*log, (std::vector<std::string>{"parent start", "child start 0", "child end 1", "parent resumed 2"}));
+}
+
+// Notes in the log when a routine's local goes.
+struct Farewell {
+  std::shared_ptr<std::vector<std::string>> log;
+  std::string name;
+  ~Farewell() { log->push_back(name); }
+};
+
+Routine Inner(std::shared_ptr<std::vector<std::string>> log) {
+  Farewell local{log, "inner"};
+  while (true) co_await engine::WaitForNextFrame{};
+}
+
+Routine Middle(std::shared_ptr<std::vector<std::string>> log) {
+  Farewell local{log, "middle"};
+  co_await Inner(log);
+}
+
+Routine Outer(std::shared_ptr<std::vector<std::string>> log) {
+  Farewell local{log, "outer"};
+  co_await Middle(log);
+}
+
+// A chain goes as a call stack unwinds: an awaited routine may hold a pointer to a local of
+// its caller, and its destructors must find that local still there.
+TEST_F(RoutineTest, AStoppedChainIsTornDownInnermostFirst) {
+  const std::pair<const char*, std::function<void(Host*, const engine::RoutineHandle&)>> endings[] = {
+      {"stopped", [](Host* h, const engine::RoutineHandle& r) { h->StopRoutine(r); }},
+      {"host deactivated", [](Host* h, const engine::RoutineHandle&) { h->GetSceneObject()->SetActive(false); }},
+      {"host destroyed", [](Host* h, const engine::RoutineHandle&) { engine::DestroyImmediate(h->GetSceneObject()); }},
+      {"host destroyed at the frame's end",
+       [](Host* h, const engine::RoutineHandle&) {
+         engine::Destroy(h->GetSceneObject());
+         Step();
+       }},
+      {"world reset", [](Host*, const engine::RoutineHandle&) { engine::World::Reset(); }},
+  };
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    Host* chainHost = SceneObject::Create("chain")->AddComponent<Host>();
+    auto log = std::make_shared<std::vector<std::string>>();
+    auto handle = chainHost->StartRoutine(Outer(log));
+    Step();
+    ASSERT_TRUE(log->empty());
+    end(chainHost, handle);
+    EXPECT_EQ(*log, (std::vector<std::string>{"inner", "middle", "outer"}));
+  }
 }
 
 Routine Phases(std::shared_ptr<std::vector<std::string>> log) {
@@ -894,6 +944,62 @@ TEST_F(RoutineTest, ResetStopsEveryRoutineWhereverItWaits) {
   SceneObject::Create("fresh")->AddComponent<Host>()->StartRoutine(Count(frames, 2));
   Step(2);
   EXPECT_EQ(*frames, (std::vector<int64_t>{0, 1})) << "the queues start over with the clock";
+}
+
+Routine SleepsLong() {
+  while (true) co_await engine::WaitForSeconds{1000};
+}
+
+Routine SleepsNoted(std::shared_ptr<std::vector<std::string>> log, std::string name) {
+  Farewell local{log, std::move(name)};
+  while (true) co_await engine::WaitForSeconds{1000};
+}
+
+TEST_F(RoutineTest, StoppingSomeRoutinesLeavesTheOthersAndStoppingAllGoesInStartOrder) {
+  auto log = std::make_shared<std::vector<std::string>>();
+  std::vector<engine::RoutineHandle> handles;
+  for (int i = 0; i < 6; ++i) handles.push_back(host->StartRoutine(SleepsNoted(log, std::to_string(i))));
+  for (int i : {1, 5, 0}) host->StopRoutine(handles[static_cast<size_t>(i)]);
+  host->StopRoutine(handles[1]);  // already stopped
+  EXPECT_EQ(*log, (std::vector<std::string>{"1", "5", "0"}));
+  EXPECT_EQ(host->RunningRoutineCount(), 3u);
+  for (int i : {2, 3, 4}) EXPECT_TRUE(handles[static_cast<size_t>(i)].IsRunning()) << i;
+  handles.push_back(host->StartRoutine(SleepsNoted(log, "6")));
+  log->clear();
+  host->StopAllRoutines();
+  EXPECT_EQ(*log, (std::vector<std::string>{"2", "3", "4", "6"}));
+  EXPECT_EQ(host->RunningRoutineCount(), 0u);
+}
+
+// Timed, so each side is the best of several runs and the bound is loose: searching the host's
+// list made each end beside 20,000 sleepers cost a hundred times as much as alone.
+TEST_F(RoutineTest, EndingARoutineCostsNoMoreBesideManySleepersOnItsHost) {
+  constexpr int kEnds = 200;
+  // Seconds for kEnds routines to end, by returning or by being stopped, the best of five.
+  auto endTime = [&](int sleepers, bool stopped) {
+    Host* busy = SceneObject::Create("busy")->AddComponent<Host>();
+    for (int i = 0; i < sleepers; ++i) busy->StartRoutine(SleepsLong());
+    double best = 1e9;
+    for (int trial = 0; trial < 5; ++trial) {
+      std::vector<engine::RoutineHandle> ending;
+      for (int i = 0; i < kEnds; ++i) ending.push_back(busy->StartRoutine(OneFrame()));
+      const auto from = std::chrono::steady_clock::now();
+      if (stopped)
+        for (const auto& handle : ending) busy->StopRoutine(handle);
+      else
+        Step();
+      best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
+      EXPECT_EQ(busy->RunningRoutineCount(), static_cast<size_t>(sleepers));
+    }
+    engine::DestroyImmediate(busy->GetSceneObject());
+    return best;
+  };
+  for (bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "stopped" : "returned");
+    const double alone = endTime(0, stopped);
+    const double besideSleepers = endTime(20000, stopped);
+    EXPECT_LT(besideSleepers, 5 * alone) << "alone " << alone << " s, beside 20,000 sleepers " << besideSleepers << " s";
+  }
 }
 
 }  // namespace

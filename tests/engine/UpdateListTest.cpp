@@ -192,4 +192,45 @@ TEST_F(UpdateListTest, LateUpdateListIsSeparate) {
   EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
 }
 
+class FixedTicker : public engine::Behaviour {
+ public:
+  std::string tag;
+
+ protected:
+  void FixedUpdate() override { calls.push_back(tag); }
+};
+
+// No fixed step runs while the time scale is 0, so the fixed-update list never runs to tidy up
+// after the behaviours that enter and leave it meanwhile.
+TEST_F(UpdateListTest, EnteringAndLeavingTheFixedListWhileTimeStandsStillStaysBounded) {
+  engine::Time::SetFixedDeltaTime(kFrame);
+  auto makeFixed = [](const char* tag) {
+    auto* f = SceneObject::Create(tag)->AddComponent<FixedTicker>();
+    f->tag = tag;
+    return f;
+  };
+  FixedTicker* a = makeFixed("a");
+  FixedTicker* b = makeFixed("b");
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+  engine::Time::SetTimeScale(0);
+  for (int i = 0; i < 10000; ++i) {
+    // Two taking turns: each leaves a place behind the other's.
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    // And one made and destroyed before any fixed step.
+    FixedTicker* passing = makeFixed("passing");
+    if (i % 100 == 0) Step();
+    engine::DestroyImmediate(passing->GetSceneObject());
+  }
+  EXPECT_LE(UpdateLists::Get().Places(UpdateLists::kFixedUpdate), 8u);
+  EXPECT_EQ(UpdateLists::Get().Count(UpdateLists::kFixedUpdate), 2u);
+  engine::Time::SetTimeScale(1);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+}
+
 }  // namespace

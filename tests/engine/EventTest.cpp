@@ -1,0 +1,165 @@
+// engine::Event: the order of its handlers, and what changes to them while it is raised do.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Event.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A listener that removes its handler when it goes, as a behaviour does in OnDestroy.
+struct Listener {
+  Listener(engine::Event<>& event, Log& log, std::string name) : event(event), log(log), name(std::move(name)) {
+    token = event.Add([this] { this->log.push_back(this->name); });
+  }
+  ~Listener() { event.Remove(token); }
+  engine::Event<>& event;
+  Log& log;
+  std::string name;
+  engine::Event<>::Token token;
+};
+
+TEST(EventTest, HandlersRunInTheOrderTheyWereAdded) {
+  engine::Event<int> event;
+  std::vector<int> seen;
+  const auto first = event.Add([&](int v) { seen.push_back(v); });
+  event += [&](int v) { seen.push_back(10 * v); };
+  event.Invoke(1);
+  EXPECT_TRUE(event.Remove(first));
+  EXPECT_FALSE(event.Remove(first));
+  event(2);
+  EXPECT_EQ(seen, (std::vector<int>{1, 10, 20}));
+  EXPECT_EQ(event.Count(), 1u);
+}
+
+// A handler removed while the event is raised is not called after its removal: not when an
+// earlier handler removes it, not when an earlier one frees its owner (whose destructor
+// removes it), not after a Clear.
+TEST(EventTest, AHandlerRemovedDuringARaiseIsNotCalledAfterwards) {
+  struct Case {
+    const char* name;
+    Log raised;  // by the raise in which `a` acts
+    size_t left;  // handlers counted right after `a` acted
+  };
+  const Case cases[] = {{"removed", {"a", "c"}, 2}, {"owner freed", {"a", "c"}, 2}, {"cleared", {"a"}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Event<> event;
+    Log log;
+    std::unique_ptr<Listener> b;
+    const std::string what = c.name;
+    size_t left = 0;
+    bool acted = false;
+    event += [&] {
+      log.push_back("a");
+      if (std::exchange(acted, true)) return;
+      if (what == "removed") event.Remove(b->token);
+      if (what == "owner freed") b.reset();
+      if (what == "cleared") event.Clear();
+      left = event.Count();
+    };
+    b = std::make_unique<Listener>(event, log, "b");
+    event += [&] { log.push_back("c"); };
+    event.Invoke();
+    EXPECT_EQ(log, c.raised);
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(event.Count(), c.left);
+    log.clear();
+    event.Invoke();
+    EXPECT_EQ(log, c.left == 0 ? Log{} : (Log{"a", "c"}));
+  }
+}
+
+// Whatever the handler running does to itself, it finishes its call.
+TEST(EventTest, AHandlerThatRemovesItselfFinishesItsCall) {
+  engine::Event<> event;
+  Log log;
+  engine::Event<>::Token self = 0;
+  auto note = std::make_shared<std::string>("self");
+  self = event.Add([&, note] {
+    event.Remove(self);
+    log.push_back(*note);  // its captures are still there
+  });
+  event += [&] { log.push_back("next"); };
+  event.Invoke();
+  event.Invoke();
+  EXPECT_EQ(log, (Log{"self", "next", "next"}));
+}
+
+// A handler added while the event is raised is called from the next raise on, a raise nested
+// in the handlers included; one added and removed again is never called.
+TEST(EventTest, AHandlerAddedDuringARaiseIsCalledFromTheNextRaise) {
+  engine::Event<int> event;
+  Log log;
+  bool added = false;
+  event += [&](int depth) {
+    log.push_back("first " + std::to_string(depth));
+    if (!added) {
+      added = true;
+      event += [&](int d) { log.push_back("late " + std::to_string(d)); };
+      const auto gone = event.Add([&](int) { log.push_back("gone"); });
+      EXPECT_TRUE(event.Remove(gone));
+      EXPECT_EQ(event.Count(), 2u);
+      event.Invoke(depth + 1);
+    }
+  };
+  event.Invoke(0);
+  EXPECT_EQ(log, (Log{"first 0", "first 1", "late 1"}));
+  log.clear();
+  event.Invoke(0);
+  EXPECT_EQ(log, (Log{"first 0", "late 0"}));
+}
+
+// A handler may destroy the event it was called by (its owner goes) or put a fresh one in its
+// place: the raise stops there, and the handler finishes its call.
+TEST(EventTest, AnEventDestroyedOrReplacedByItsOwnHandlerEndsTheRaise) {
+  struct Owner {
+    engine::Event<> changed;
+  };
+  for (bool destroyed : {true, false}) {
+    SCOPED_TRACE(destroyed ? "destroyed" : "replaced");
+    auto owner = std::make_unique<Owner>();
+    auto log = std::make_shared<Log>();
+    owner->changed += [&owner, log, destroyed] {
+      if (destroyed)
+        owner.reset();
+      else
+        owner->changed = engine::Event<>();
+      log->push_back("gone");  // its captures are still there
+    };
+    owner->changed += [log] { log->push_back("later"); };
+    owner->changed.Invoke();
+    EXPECT_EQ(*log, (Log{"gone"}));
+    if (destroyed) continue;
+    EXPECT_TRUE(owner->changed.Empty());
+    owner->changed += [log] { log->push_back("fresh"); };
+    owner->changed.Invoke();
+    EXPECT_EQ(*log, (Log{"gone", "fresh"}));
+  }
+}
+
+// An exception out of a handler leaves the raise, and the event as it should be after it.
+TEST(EventTest, AnExceptionOutOfAHandlerLeavesTheEventUsable) {
+  engine::Event<> event;
+  Log log;
+  engine::Event<>::Token dropped = 0;
+  event += [&] {
+    event.Remove(dropped);
+    throw std::runtime_error("handler failure");
+  };
+  dropped = event.Add([&] { log.push_back("dropped"); });
+  EXPECT_THROW(event.Invoke(), std::runtime_error);
+  EXPECT_EQ(event.Count(), 1u);
+  event.Clear();
+  event += [&] { log.push_back("kept"); };
+  event.Invoke();
+  EXPECT_EQ(log, (Log{"kept"}));
+}
+
+}  // namespace
