@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "platform/reactive/FrameClock.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "tests/support/EngineTest.h"
@@ -104,6 +107,35 @@ TEST_F(ReactiveTest, AFreshWorldForgetsEverySubscription) {
   Step(2);
   EXPECT_EQ(seen, (std::vector<int>{1}));
   EXPECT_EQ(platform::reactive::FrameClock::PendingCount(), 0u);
+}
+
+// A sampler or timer that throws ends its own call, logged; the others due in that frame run,
+// and the frame goes on.
+TEST_F(ReactiveTest, ASamplerOrTimerThatThrowsEndsOnlyItsOwnCall) {
+  using platform::reactive::FrameClock;
+  engine::Debug::ClearMessages();
+  std::vector<std::string> ran;
+  FrameClock::AddSampler([&] {
+    ran.push_back("first sampler");
+    throw std::runtime_error("sampler failure");
+    return true;
+  });
+  FrameClock::AddSampler([&] {
+    ran.push_back("second sampler");
+    return true;
+  });
+  FrameClock::AddTimer(0, false, [&] {
+    ran.push_back("first timer");
+    throw std::runtime_error("timer failure");
+  });
+  FrameClock::AddTimer(0, false, [&] { ran.push_back("second timer"); });
+  Step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first sampler", "second sampler", "first timer", "second timer"}));
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, "sampler failure"));
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, "timer failure"));
+  ran.clear();
+  Step();
+  EXPECT_EQ(ran, (std::vector<std::string>{"second sampler"})) << "the sampler that threw is not kept";
 }
 
 }  // namespace
