@@ -1,6 +1,6 @@
 // Reading a login-size reply into the wire models, beside parsing the same bytes into
 // nlohmann-json's own tree (the floor); and every committed sample reply read into its model,
-// beside msgpack-cxx parsing the same bytes alone.
+// beside parsing the same bytes alone: MessagePack against msgpack-cxx, JSON against nlohmann-json.
 #include <benchmark/benchmark.h>
 
 #include <msgpack.hpp>
@@ -207,27 +207,38 @@ void BM_ParseOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 
-// The committed MessagePack sample reply of a model; empty when it has none.
-std::vector<std::uint8_t> SampleBytes(const std::string& model) {
-  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/net/replies/" + model + ".mpac", std::ios::binary);
+// The committed sample reply of a model ("mpac" or "json"); empty when it has none.
+std::vector<std::uint8_t> SampleBytes(const std::string& model, const char* extension) {
+  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/net/replies/" + model + "." + extension, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// One reader per reply model that has a sample, with the bytes of its sample reply.
+// One reader per reply model that has a sample, with the bytes of its sample reply in both
+// encodings.
 struct SampledReply {
   std::vector<std::uint8_t> bytes;
+  std::string text;
   bool (*read)(const std::vector<std::uint8_t>&);
+  bool (*readJson)(const std::string&);
 };
 
 const std::vector<SampledReply>& SampledReplies() {
   static const std::vector<SampledReply> replies = [] {
     std::vector<SampledReply> all;
     nettest::AllReplyModels::ForEach([&]<class M>() {
-      auto bytes = SampleBytes(nettest::ModelName<M>());
-      if (bytes.empty()) return;
-      all.push_back({std::move(bytes), [](const std::vector<std::uint8_t>& data) {
+      auto bytes = SampleBytes(nettest::ModelName<M>(), "mpac");
+      auto json = SampleBytes(nettest::ModelName<M>(), "json");
+      if (bytes.empty() || json.empty()) return;
+      all.push_back({std::move(bytes), std::string(json.begin(), json.end()),
+                     [](const std::vector<std::uint8_t>& data) {
                        std::shared_ptr<CommonResponse<M>> reply;
                        auto result = platform::ReadMsgPack(data, reply);
+                       benchmark::DoNotOptimize(reply);
+                       return result.ok && reply && reply->message;
+                     },
+                     [](const std::string& text) {
+                       std::shared_ptr<CommonResponse<M>> reply;
+                       auto result = platform::ReadJson(text, reply);
                        benchmark::DoNotOptimize(reply);
                        return result.ok && reply && reply->message;
                      }});
@@ -240,6 +251,12 @@ const std::vector<SampledReply>& SampledReplies() {
 std::int64_t SampledBytes() {
   std::int64_t total = 0;
   for (const auto& reply : SampledReplies()) total += static_cast<std::int64_t>(reply.bytes.size());
+  return total;
+}
+
+std::int64_t SampledText() {
+  std::int64_t total = 0;
+  for (const auto& reply : SampledReplies()) total += static_cast<std::int64_t>(reply.text.size());
   return total;
 }
 
@@ -265,5 +282,28 @@ void BM_ParseEveryReplyOnly(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * SampledBytes());
 }
 BENCHMARK(BM_ParseEveryReplyOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadEveryReplyJson(benchmark::State& state) {
+  const auto& replies = SampledReplies();
+  for (auto _ : state) {
+    for (const auto& reply : replies) {
+      if (!reply.readJson(reply.text)) state.SkipWithError("a sample reply was not read");
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * SampledText());
+}
+BENCHMARK(BM_ReadEveryReplyJson)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseEveryReplyOnlyJson(benchmark::State& state) {
+  const auto& replies = SampledReplies();
+  for (auto _ : state) {
+    for (const auto& reply : replies) {
+      auto tree = nlohmann::json::parse(reply.text);
+      benchmark::DoNotOptimize(tree);
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * SampledText());
+}
+BENCHMARK(BM_ParseEveryReplyOnlyJson)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "platform/WireReader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <msgpack.hpp>
+#include <cstring>
 
 namespace platform {
 
@@ -23,19 +24,86 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The first min(n, 8) bytes at p as one number, without a call for a variable size.
+std::uint64_t Word(const char* p, std::size_t n) {
+  if (n >= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+  }
+  if (n >= 4) {  // two loads that overlap when n < 8
+    std::uint32_t lo, hi;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + n - 4, 4);
+    return lo | (std::uint64_t{hi} << 32);
+  }
+  std::uint64_t w = 0;
+  for (std::size_t i = 0; i < n; ++i) w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+  return w;
+}
+
+// Names are short: compared a word at a time here, rather than through a call to memcmp.
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  std::size_t n = a.size();
+  for (; n >= 8; n -= 8, x += 8, y += 8) {
+    if (Word(x, 8) != Word(y, 8)) return false;
+  }
+  return n == 0 || Word(x, n) == Word(y, n);
+}
+
+// Field names of one record mostly differ in their length, their first or their last bytes
+// ("level", "level_limit"; "sub_user_weapon_id1", "sub_user_weapon_id2"), so those make the hash.
+std::uint32_t NameHash(std::string_view name) {
+  const std::size_t n = name.size();
+  const std::uint64_t head = Word(name.data(), n);
+  const std::uint64_t tail = n > 8 ? Word(name.data() + n - 8, 8) : 0;
+  std::uint64_t h = (head * 0x9e3779b97f4a7c15ULL) ^ (tail * 0xc2b2ae3d27d4eb4fULL) ^ n;
+  h ^= h >> 32;
+  return static_cast<std::uint32_t>(h ^ (h >> 15));
+}
+
 }  // namespace
+
+void RecordInfo::IndexNames() {
+  byName_.clear();
+  std::size_t size = 4;
+  while (size < 2 * fields.size()) size *= 2;
+  std::vector<std::uint32_t> table(size, 0);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    std::size_t at = NameHash(fields[i].name) & (size - 1);
+    while (table[at] != 0) {
+      if (SameName(fields[table[at] - 1].name, fields[i].name)) return;  // a shared name: no index
+      at = (at + 1) & (size - 1);
+    }
+    table[at] = static_cast<std::uint32_t>(i + 1);
+  }
+  byName_ = std::move(table);
+}
 
 const FieldSlot* RecordInfo::Find(std::string_view key, std::size_t& hint, bool& exact) const {
   const std::size_t count = fields.size();
   exact = false;
   if (count == 0) return nullptr;
-  for (std::size_t n = 0; n < count; ++n) {
-    std::size_t i = hint + n;
-    if (i >= count) i -= count;
-    if (fields[i].name == key) {
-      hint = i + 1 < count ? i + 1 : 0;
-      exact = true;
-      return &fields[i];
+  auto found = [&](std::size_t i) {
+    hint = i + 1 < count ? i + 1 : 0;
+    exact = true;
+    return &fields[i];
+  };
+  // Names are unique when indexed, so the one found is the one a scan from the hint finds.
+  if (SameName(fields[hint].name, key)) return found(hint);
+  if (!byName_.empty()) {
+    const std::size_t mask = byName_.size() - 1;
+    for (std::size_t at = NameHash(key) & mask; byName_[at] != 0; at = (at + 1) & mask) {
+      if (SameName(fields[byName_[at] - 1].name, key)) return found(byName_[at] - 1);
+    }
+  } else {
+    for (std::size_t n = 1; n < count; ++n) {
+      std::size_t i = hint + n;
+      if (i >= count) i -= count;
+      if (SameName(fields[i].name, key)) return found(i);
     }
   }
   for (const auto& field : fields) {
@@ -190,8 +258,7 @@ bool WireReader::start_object(std::size_t) {
   const SlotOps* ops;
   if (!Target(slot, ops)) {
     if (!error_.empty()) return false;
-    frames_.push_back(Frame(FrameKind::Skip));
-    frames_.back().depth = 1;
+    frames_.emplace_back(FrameKind::Skip).depth = 1;
     return true;
   }
   return ops->onObject(slot, *this);
@@ -199,11 +266,20 @@ bool WireReader::start_object(std::size_t) {
 
 bool WireReader::key(std::string& name) {
   Frame& top = frames_.back();
+  if (top.kind == FrameKind::Capture) {
+    top.captureKey = std::move(name);
+    return true;
+  }
+  return key(std::string_view(name));
+}
+
+bool WireReader::key(std::string_view name) {
+  Frame& top = frames_.back();
   switch (top.kind) {
     case FrameKind::Skip:
       return true;
     case FrameKind::Capture:
-      top.captureKey = std::move(name);
+      top.captureKey.assign(name);
       return true;
     case FrameKind::Record: {
       bool exact = false;
@@ -275,8 +351,7 @@ bool WireReader::start_array(std::size_t) {
   const SlotOps* ops;
   if (!Target(slot, ops)) {
     if (!error_.empty()) return false;
-    frames_.push_back(Frame(FrameKind::Skip));
-    frames_.back().depth = 1;
+    frames_.emplace_back(FrameKind::Skip).depth = 1;
     return true;
   }
   return ops->onArray(slot, *this);
@@ -306,24 +381,22 @@ bool WireReader::parse_error(std::size_t, const std::string&, const nlohmann::de
   return false;
 }
 
+// Frames are made in place: one is pushed for every record and list of the reply.
 void WireReader::PushRecord(void* record, const wire_detail::RecordInfo& info) {
-  Frame frame(FrameKind::Record);
+  Frame& frame = frames_.emplace_back(FrameKind::Record);
   frame.target = record;
   frame.record = &info;
-  frames_.push_back(std::move(frame));
 }
 
 void WireReader::PushList(void* list, const wire_detail::ListInfo& info) {
-  Frame frame(FrameKind::List);
+  Frame& frame = frames_.emplace_back(FrameKind::List);
   frame.target = list;
   frame.list = &info;
-  frames_.push_back(std::move(frame));
 }
 
 void WireReader::PushCapture(nlohmann::ordered_json* value) {
-  Frame frame(FrameKind::Capture);
+  Frame& frame = frames_.emplace_back(FrameKind::Capture);
   frame.target = value;
-  frames_.push_back(std::move(frame));
 }
 
 std::string WireReader::Path() const {
@@ -375,146 +448,303 @@ namespace {
 
 constexpr int kMaxDepth = 256;
 
-// Walks the encoded value without building it: counts no input of `most` bytes could hold
-// (an element takes a byte at least, a map entry two) and nesting beyond kMaxDepth fail.
-struct SizeCheck : msgpack::null_visitor {
-  explicit SizeCheck(std::uint32_t most) : most(most) {}
-  std::uint32_t most;
-  int depth = 0;
-  bool failed = false;
-  std::string why;
+// The big-endian unsigned number of `count` bytes at p.
+std::uint64_t BigEndian(const unsigned char* p, int count) {
+  std::uint64_t v = 0;
+  for (int i = 0; i < count; ++i) v = (v << 8) | p[i];
+  return v;
+}
 
-  bool Refuse(const char* reason) {
-    failed = true;
-    why = reason;
+// What follows each lead byte, for walking a value without reading it.
+struct LeadInfo {
+  enum Kind : std::uint8_t { kDone, kSkip, kBody, kExt, kArray, kMap, kBad };
+  Kind kind = kBad;
+  std::uint8_t n = 0;  // kSkip: bytes; kBody, kExt: bytes of the length; kArray, kMap: of the
+                       // count, 0 when the lead byte holds it
+};
+
+constexpr std::array<LeadInfo, 256> MakeLeadTable() {
+  std::array<LeadInfo, 256> t{};
+  using K = LeadInfo::Kind;
+  for (int b = 0x00; b <= 0x7f; ++b) t[b] = {K::kDone, 0};  // positive fixint
+  for (int b = 0x80; b <= 0x8f; ++b) t[b] = {K::kMap, 0};
+  for (int b = 0x90; b <= 0x9f; ++b) t[b] = {K::kArray, 0};
+  for (int b = 0xa0; b <= 0xbf; ++b) t[b] = {K::kSkip, static_cast<std::uint8_t>(b & 0x1f)};  // fixstr
+  for (int b = 0xe0; b <= 0xff; ++b) t[b] = {K::kDone, 0};  // negative fixint
+  t[0xc0] = t[0xc2] = t[0xc3] = {K::kDone, 0};              // nil, false, true
+  t[0xc4] = t[0xd9] = {K::kBody, 1};                        // bin 8, str 8
+  t[0xc5] = t[0xda] = {K::kBody, 2};
+  t[0xc6] = t[0xdb] = {K::kBody, 4};
+  t[0xc7] = {K::kExt, 1};
+  t[0xc8] = {K::kExt, 2};
+  t[0xc9] = {K::kExt, 4};
+  t[0xca] = {K::kSkip, 4};  // float 32
+  t[0xcb] = {K::kSkip, 8};
+  t[0xcc] = t[0xd0] = {K::kSkip, 1};  // uint 8, int 8
+  t[0xcd] = t[0xd1] = {K::kSkip, 2};
+  t[0xce] = t[0xd2] = {K::kSkip, 4};
+  t[0xcf] = t[0xd3] = {K::kSkip, 8};
+  t[0xd4] = {K::kSkip, 2};  // fixext: the type byte and the data
+  t[0xd5] = {K::kSkip, 3};
+  t[0xd6] = {K::kSkip, 5};
+  t[0xd7] = {K::kSkip, 9};
+  t[0xd8] = {K::kSkip, 17};
+  t[0xdc] = {K::kArray, 2};
+  t[0xdd] = {K::kArray, 4};
+  t[0xde] = {K::kMap, 2};
+  t[0xdf] = {K::kMap, 4};
+  return t;  // 0xc1 is never used: kBad
+}
+
+constexpr std::array<LeadInfo, 256> kLeads = MakeLeadTable();
+
+// Walks one encoded value without reading it, so that nothing is read from a value that is not
+// all there: counts no input of `most` bytes could hold (an element takes a byte at least, a
+// map entry two) and nesting beyond kMaxDepth are refused, the first fault in data order wins.
+class MsgPackCheck {
+ public:
+  MsgPackCheck(const unsigned char* data, std::size_t size)
+      : p_(data), end_(data + size), most_(static_cast<std::uint32_t>(std::min<std::size_t>(size, 0xffffffff))) {}
+
+  // False when the value is incomplete, malformed or refused (`Refused()` then tells why).
+  bool Value() {
+    // Values still to come in each open container; the bottom one is the value itself.
+    std::uint64_t left[kMaxDepth + 1];
+    int depth = 0;
+    left[0] = 1;
+    for (;;) {
+      while (left[depth] == 0) {
+        if (depth == 0) return true;
+        --depth;
+      }
+      --left[depth];
+      if (p_ == end_) return false;
+      const unsigned lead = *p_++;
+      const LeadInfo info = kLeads[lead];
+      std::uint64_t n = 0;
+      switch (info.kind) {
+        case LeadInfo::kDone:
+          break;
+        case LeadInfo::kSkip:
+          if (!Skip(info.n)) return false;
+          break;
+        case LeadInfo::kBody:
+        case LeadInfo::kExt:
+          if (!Number(info.n, n) || !Skip(n + (info.kind == LeadInfo::kExt ? 1 : 0))) return false;
+          break;
+        case LeadInfo::kArray:
+        case LeadInfo::kMap: {
+          if (info.n == 0) n = lead & 0x0f;
+          else if (!Number(info.n, n)) return false;
+          const bool map = info.kind == LeadInfo::kMap;
+          if (map ? n > most_ / 2 : n > most_) return Refuse(map ? "a map longer than the data" : "an array longer than the data");
+          if (depth + 1 > kMaxDepth) return Refuse("nesting deeper than 256");
+          left[++depth] = map ? 2 * n : n;
+          break;
+        }
+        case LeadInfo::kBad:
+          return false;
+      }
+    }
+  }
+  bool AtEnd() const { return p_ == end_; }
+  const char* Refused() const { return refused_; }
+
+ private:
+  bool Skip(std::uint64_t count) {
+    if (static_cast<std::uint64_t>(end_ - p_) < count) return false;
+    p_ += count;
+    return true;
+  }
+  bool Number(int bytes, std::uint64_t& n) {
+    if (end_ - p_ < bytes) return false;
+    n = BigEndian(p_, bytes);
+    p_ += bytes;
+    return true;
+  }
+  bool Refuse(const char* why) {
+    refused_ = why;
     return false;
   }
-  bool start_array(std::uint32_t count) {
-    if (count > most) return Refuse("an array longer than the data");
-    if (++depth > kMaxDepth) return Refuse("nesting deeper than 256");
-    return true;
-  }
-  bool end_array() {
-    --depth;
-    return true;
-  }
-  bool start_map(std::uint32_t count) {
-    if (count > most / 2) return Refuse("a map longer than the data");
-    if (++depth > kMaxDepth) return Refuse("nesting deeper than 256");
-    return true;
-  }
-  bool end_map() {
-    --depth;
-    return true;
-  }
+
+  const unsigned char* p_;
+  const unsigned char* end_;
+  std::uint32_t most_;
+  const char* refused_ = nullptr;
 };
 
 // The timestamp extension: 32-bit seconds, 64-bit (30-bit nanoseconds, 34-bit seconds) or
 // 96-bit (32-bit nanoseconds, signed 64-bit seconds). False for any other size and for
 // nanoseconds of a whole second or more.
-bool ReadTimestamp(const unsigned char* d, std::uint32_t size, std::int64_t& seconds, std::uint32_t& nanos) {
-  auto be = [&](int from, int count) {
-    std::uint64_t v = 0;
-    for (int i = 0; i < count; ++i) v = (v << 8) | d[from + i];
-    return v;
-  };
+bool ReadTimestamp(const unsigned char* d, std::uint64_t size, std::int64_t& seconds, std::uint32_t& nanos) {
   nanos = 0;
   if (size == 4) {
-    seconds = static_cast<std::int64_t>(be(0, 4));
+    seconds = static_cast<std::int64_t>(BigEndian(d, 4));
   } else if (size == 8) {
-    std::uint64_t v = be(0, 8);
+    std::uint64_t v = BigEndian(d, 8);
     nanos = static_cast<std::uint32_t>(v >> 34);
     seconds = static_cast<std::int64_t>(v & 0x3ffffffffULL);
   } else if (size == 12) {
-    nanos = static_cast<std::uint32_t>(be(0, 4));
-    seconds = static_cast<std::int64_t>(be(4, 8));
+    nanos = static_cast<std::uint32_t>(BigEndian(d, 4));
+    seconds = static_cast<std::int64_t>(BigEndian(d + 4, 8));
   } else {
     return false;
   }
   return nanos < 1'000'000'000;
 }
 
-// Hands the encoded value to the reader as it is parsed, without building it: the value was
-// checked whole before (SizeCheck), so every count is one the input holds. A false from the
-// reader stops the parse; the reader keeps why.
-class ReaderDriver : public msgpack::null_visitor {
+// Hands a value MsgPackCheck passed to the reader as it is walked, without building it: every
+// length and count is one the input holds. A false from the reader stops the walk; the reader
+// keeps why.
+class MsgPackDriver {
  public:
-  explicit ReaderDriver(WireReader& reader) : r_(reader) {}
+  MsgPackDriver(WireReader& reader, const unsigned char* data) : r_(reader), p_(data) {}
 
-  bool visit_nil() { return inKey_ ? BadKey() : r_.null(); }
-  bool visit_boolean(bool v) { return inKey_ ? BadKey() : r_.boolean(v); }
-  bool visit_positive_integer(std::uint64_t v) {
-    if (!inKey_) return r_.number_unsigned(v);
-    key_ = std::to_string(v);
-    return r_.key(key_);
-  }
-  bool visit_negative_integer(std::int64_t v) {
-    if (!inKey_) return r_.number_integer(v);
-    key_ = std::to_string(v);
-    return r_.key(key_);
-  }
-  bool visit_float32(float v) { return visit_float64(v); }
-  bool visit_float64(double v) {
-    static const std::string kNoText;
-    return inKey_ ? BadKey() : r_.number_float(v, kNoText);
-  }
-  bool visit_str(const char* v, std::uint32_t size) {
-    if (inKey_) {
-      key_.assign(v, size);  // keys reuse one buffer
-      return r_.key(key_);
+  bool Value() {
+    const unsigned lead = *p_++;
+    if (lead <= 0x7f) return r_.number_unsigned(lead);
+    if (lead >= 0xe0) return r_.number_integer(static_cast<signed char>(lead));
+    if (lead <= 0x8f) return Map(lead & 0x0f);
+    if (lead <= 0x9f) return Array(lead & 0x0f);
+    if (lead <= 0xbf) return Text(lead & 0x1f);
+    switch (lead) {
+      case 0xc0: return r_.null();
+      case 0xc2: return r_.boolean(false);
+      case 0xc3: return r_.boolean(true);
+      case 0xc4: case 0xc5: case 0xc6: return r_.Fail("binary data", "value");
+      case 0xc7: case 0xc8: case 0xc9: {
+        const std::uint64_t n = Length(lead == 0xc7 ? 1 : lead == 0xc8 ? 2 : 4);
+        return Extension(n);
+      }
+      case 0xca: {
+        const auto bits = static_cast<std::uint32_t>(Number(4));
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        return Float(v);
+      }
+      case 0xcb: {
+        const std::uint64_t bits = Number(8);
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        return Float(v);
+      }
+      case 0xcc: return r_.number_unsigned(Number(1));
+      case 0xcd: return r_.number_unsigned(Number(2));
+      case 0xce: return r_.number_unsigned(Number(4));
+      case 0xcf: return r_.number_unsigned(Number(8));
+      // Signed encodings stay signed whatever their value, as MessagePack readers hand them on.
+      case 0xd0: return r_.number_integer(static_cast<std::int8_t>(Number(1)));
+      case 0xd1: return r_.number_integer(static_cast<std::int16_t>(Number(2)));
+      case 0xd2: return r_.number_integer(static_cast<std::int32_t>(Number(4)));
+      case 0xd3: return r_.number_integer(static_cast<std::int64_t>(Number(8)));
+      case 0xd4: return Extension(1);
+      case 0xd5: return Extension(2);
+      case 0xd6: return Extension(4);
+      case 0xd7: return Extension(8);
+      case 0xd8: return Extension(16);
+      case 0xd9: return Text(Length(1));
+      case 0xda: return Text(Length(2));
+      case 0xdb: return Text(Length(4));
+      case 0xdc: return Array(Length(2));
+      case 0xdd: return Array(Length(4));
+      case 0xde: return Map(Length(2));
+      default: return Map(Length(4));  // 0xdf; MsgPackCheck let no other through
     }
-    std::string text(v, size);
-    return r_.string(text);
   }
-  bool visit_bin(const char*, std::uint32_t) { return inKey_ ? BadKey() : r_.Fail("binary data", "value"); }
-  bool visit_ext(const char* v, std::uint32_t size) {
-    if (inKey_) return BadKey();
-    // The first byte is the extension's type, the rest its data.
-    if (size == 0 || static_cast<signed char>(v[0]) != -1) return r_.Fail("a MessagePack extension", "value");
-    std::int64_t seconds = 0;
-    std::uint32_t nanos = 0;
-    if (!ReadTimestamp(reinterpret_cast<const unsigned char*>(v + 1), size - 1, seconds, nanos))
-      return r_.Fail("a malformed timestamp", "value");
-    return r_.timestamp(seconds, nanos);
-  }
-  bool start_array(std::uint32_t count) { return inKey_ ? BadKey() : r_.start_array(count); }
-  bool end_array() { return r_.end_array(); }
-  bool start_map(std::uint32_t count) { return inKey_ ? BadKey() : r_.start_object(count); }
-  bool start_map_key() {
-    inKey_ = true;
-    return true;
-  }
-  bool end_map_key() {
-    inKey_ = false;
-    return true;
-  }
-  bool end_map() { return r_.end_object(); }
 
  private:
-  bool BadKey() { return r_.Fail("a map key that is neither text nor integer", "value"); }
+  std::uint64_t Number(int bytes) {
+    const std::uint64_t v = BigEndian(p_, bytes);
+    p_ += bytes;
+    return v;
+  }
+  std::uint64_t Length(int bytes) { return Number(bytes); }
+  bool Float(double v) {
+    static const std::string kNoText;
+    return r_.number_float(v, kNoText);
+  }
+  bool Text(std::uint64_t n) {
+    // Values reuse one buffer: a text member takes it over, a date-time only reads it.
+    text_.assign(reinterpret_cast<const char*>(p_), n);
+    p_ += n;
+    return r_.string(text_);
+  }
+  // `size` counts the data after the type byte.
+  bool Extension(std::uint64_t size) {
+    const unsigned char* data = p_;
+    p_ += size + 1;
+    if (static_cast<signed char>(data[0]) != -1) return r_.Fail("a MessagePack extension", "value");
+    std::int64_t seconds = 0;
+    std::uint32_t nanos = 0;
+    if (!ReadTimestamp(data + 1, size, seconds, nanos)) return r_.Fail("a malformed timestamp", "value");
+    return r_.timestamp(seconds, nanos);
+  }
+  bool Array(std::uint64_t count) {
+    if (!r_.start_array(count)) return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+      if (!Value()) return false;
+    }
+    return r_.end_array();
+  }
+  bool Map(std::uint64_t count) {
+    if (!r_.start_object(count)) return false;
+    for (std::uint64_t i = 0; i < count; ++i) {
+      if (!Key() || !Value()) return false;
+    }
+    return r_.end_object();
+  }
+  // Map keys are text or integers (read as their decimal text).
+  bool Key() {
+    const unsigned lead = *p_;
+    if (lead >= 0xa0 && lead <= 0xbf) {
+      ++p_;
+      return KeyText(lead & 0x1f);
+    }
+    if (lead == 0xd9 || lead == 0xda || lead == 0xdb) {
+      ++p_;
+      return KeyText(Length(lead == 0xd9 ? 1 : lead == 0xda ? 2 : 4));
+    }
+    if (lead <= 0x7f || (lead >= 0xcc && lead <= 0xcf)) {
+      ++p_;
+      key_ = std::to_string(lead <= 0x7f ? lead : Number(1 << (lead - 0xcc)));
+      return r_.key(std::string_view(key_));
+    }
+    if (lead >= 0xe0 || (lead >= 0xd0 && lead <= 0xd3)) {
+      ++p_;
+      std::int64_t v = static_cast<signed char>(lead);
+      if (lead == 0xd0) v = static_cast<std::int8_t>(Number(1));
+      else if (lead == 0xd1) v = static_cast<std::int16_t>(Number(2));
+      else if (lead == 0xd2) v = static_cast<std::int32_t>(Number(4));
+      else if (lead == 0xd3) v = static_cast<std::int64_t>(Number(8));
+      key_ = std::to_string(v);
+      return r_.key(std::string_view(key_));
+    }
+    return r_.Fail("a map key that is neither text nor integer", "value");
+  }
+  bool KeyText(std::uint64_t n) {
+    const std::string_view name(reinterpret_cast<const char*>(p_), n);
+    p_ += n;
+    return r_.key(name);
+  }
 
   WireReader& r_;
-  bool inKey_ = false;
+  const unsigned char* p_;
+  std::string text_;
   std::string key_;
 };
 
 }  // namespace
 
 WireReadResult ReadMsgPackInto(std::span<const std::uint8_t> bytes, WireReader& reader) {
-  const auto* data = reinterpret_cast<const char*>(bytes.data());
   // The whole value is checked first: once it is known to be there, every count the reader is
   // handed is one the input holds, and a truncated or lying value fills no record at all.
-  const std::uint32_t most = static_cast<std::uint32_t>(std::min<std::size_t>(bytes.size(), 0xffffffff));
+  MsgPackCheck check(bytes.data(), bytes.size());
+  if (!check.Value()) {
+    return {false, std::string("malformed MessagePack: ") + (check.Refused() ? check.Refused() : "incomplete or invalid data")};
+  }
+  if (!check.AtEnd()) return {false, "MessagePack data goes on after its value"};
   try {
-    std::size_t offset = 0;
-    SizeCheck check(most);
-    if (!msgpack::parse(data, bytes.size(), offset, check) || check.failed) {
-      return {false, "malformed MessagePack: " + (check.failed ? check.why : std::string("incomplete or invalid data"))};
-    }
-    if (offset != bytes.size()) return {false, "MessagePack data goes on after its value"};
-    offset = 0;
-    ReaderDriver driver(reader);
-    msgpack::parse(data, bytes.size(), offset, driver);
+    MsgPackDriver(reader, bytes.data()).Value();
   } catch (const std::exception& e) {
     return {false, std::string("malformed MessagePack: ") + e.what()};
   }

@@ -82,6 +82,13 @@ struct RecordInfo {
   // (`exact` tells which). `hint` is where the previous key matched; replies usually follow
   // declaration order.
   const FieldSlot* Find(std::string_view key, std::size_t& hint, bool& exact) const;
+  // Builds the look-up of exact names, once all fields are in.
+  void IndexNames();
+
+ private:
+  // Open addressing on the hash of each name: a field's index + 1, 0 for a free place. Empty
+  // when two fields share a name (Find then scans from the hint, as for unhashed records).
+  std::vector<std::uint32_t> byName_;
 };
 
 struct ListInfo {
@@ -116,6 +123,8 @@ class WireReader {
   bool binary(binary_t& value);
   bool start_object(std::size_t elements);
   bool key(std::string& name);
+  // The same for a key the caller keeps (MessagePack keys stay in their bytes).
+  bool key(std::string_view name);
   // Array-positional records: the next value fills the field at this place of the record's
   // declaration order; places beyond its fields are skipped like unknown keys.
   bool position(std::size_t index);
@@ -509,6 +518,7 @@ const RecordInfo& RecordInfoFor() {
         },
         fields);
     if constexpr (HasAfterRead<T>) made.afterRead = [](void* record) { static_cast<T*>(record)->OnAfterRead(); };
+    made.IndexNames();
     return made;
   }();
   return info;

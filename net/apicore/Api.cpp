@@ -173,7 +173,11 @@ void Api<>::ClearResumeActions() { State().resumeActions.clear(); }
 
 // --- model cache -----------------------------------------------------------------------------
 
-bool Api<>::IsCaching(const std::type_info& type) { return State().cacheTypes.contains(type); }
+bool Api<>::IsCaching(const std::type_info& type) {
+  // Asked for every record read; most clients cache no type at all.
+  const auto& types = State().cacheTypes;
+  return !types.empty() && types.contains(type);
+}
 
 void Api<>::SetCaching(const std::type_info& type, bool on) {
   if (on) State().cacheTypes.insert(type);

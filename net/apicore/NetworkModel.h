@@ -15,7 +15,8 @@ class NetworkModel : public ApiModel, public std::enable_shared_from_this<T> {
  public:
   static std::shared_ptr<T> Create() {
     auto model = std::make_shared<T>();
-    Api<>::SetCacheData(typeid(T), std::any(model));
+    // Readers make every record this way: the cache entry is built only for a cached type.
+    if (Caching()) Api<>::SetCacheData(typeid(T), std::any(model));
     return model;
   }
 

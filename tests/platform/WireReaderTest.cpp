@@ -260,6 +260,98 @@ TEST(WireReaderMsgPackTest, MalformedTrailingOrUnsupportedDataFails) {
   EXPECT_FALSE(platform::ReadMsgPack(deep, r).ok);
 }
 
+// Every encoding MessagePack has, the longer forms of text, arrays and maps written by hand.
+std::vector<uint8_t> EveryEncoding() {
+  msgpack::sbuffer buffer;
+  msgpack::packer<msgpack::sbuffer> packer(buffer);
+  auto raw = [&](std::initializer_list<uint8_t> bytes) {
+    for (uint8_t b : bytes) buffer.write(reinterpret_cast<const char*>(&b), 1);
+  };
+  packer.pack_map(27);
+  packer.pack(std::string("fixint")), packer.pack(5);
+  packer.pack(std::string("uint8")), packer.pack_uint8(200);
+  packer.pack(std::string("uint16")), packer.pack_uint16(60000);
+  packer.pack(std::string("uint32")), packer.pack_uint32(4000000000u);
+  packer.pack(std::string("uint64")), packer.pack_uint64(UINT64_MAX);
+  packer.pack(std::string("int8")), packer.pack_int8(-100);
+  packer.pack(std::string("int16")), packer.pack_int16(-30000);
+  packer.pack(std::string("int32")), packer.pack_int32(-2000000000);
+  packer.pack(std::string("int64")), packer.pack_int64(INT64_MIN);
+  packer.pack(std::string("negative")), packer.pack(-5);
+  packer.pack(std::string("float")), packer.pack_float(1.5f);
+  packer.pack(std::string("double")), packer.pack_double(-0.25);
+  packer.pack(std::string("nil")), packer.pack_nil();
+  packer.pack(std::string("bools")), packer.pack_array(2), packer.pack_true(), packer.pack_false();
+  packer.pack(std::string("")), packer.pack(std::string(31, 'f'));
+  packer.pack(std::string("str8")), packer.pack(std::string(40, 's'));
+  packer.pack(std::string("str16")), packer.pack(std::string(300, 't'));
+  packer.pack(std::string("str32")), raw({0xdb, 0, 0, 0, 2, 'h', 'i'});
+  packer.pack(std::string("array16")), packer.pack_array(20);
+  for (int i = 0; i < 20; ++i) packer.pack(i);
+  packer.pack(std::string("array32")), raw({0xdd, 0, 0, 0, 1, 0x01});
+  packer.pack(std::string("map16")), packer.pack_map(16);
+  for (int i = 0; i < 16; ++i) packer.pack(std::string(1, static_cast<char>('a' + i))), packer.pack(i);
+  packer.pack(std::string("map32")), raw({0xdf, 0, 0, 0, 1, 0xa1, 'k', 0x02});
+  packer.pack(std::string("at")), raw({0xd6, 0xff, 0x58, 0xb7, 0xe0, 0x3f});  // timestamp 32
+  packer.pack(std::string("at96")), raw({0xc7, 12, 0xff, 0, 0, 0, 1, 0, 0, 0, 0, 0x58, 0xb7, 0xe0, 0x3f});
+  packer.pack(std::string("keys")), packer.pack_map(3), packer.pack(7), packer.pack(1), packer.pack(-3), packer.pack(2),
+      packer.pack_uint16(300), packer.pack(3);
+  packer.pack(std::string("binary")), packer.pack_bin(2), packer.pack_bin_body("ab", 2);
+  packer.pack(std::string("ext")), raw({0xd4, 0x01, 0x00});
+  const auto* data = reinterpret_cast<const uint8_t*>(buffer.data());
+  return {data, data + buffer.size()};
+}
+
+// Whether msgpack-cxx finds one whole value and nothing after it (walked without building it).
+bool MsgpackCxxTakes(const std::vector<uint8_t>& bytes) {
+  msgpack::null_visitor visitor;
+  std::size_t offset = 0;
+  try {
+    return msgpack::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), offset, visitor) && offset == bytes.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool ReadsAsMalformed(const std::vector<uint8_t>& bytes) {
+  nlohmann::ordered_json value;
+  const auto result = platform::ReadMsgPack(bytes, value);
+  return !result.ok && (result.error.starts_with("malformed MessagePack") || result.error == "MessagePack data goes on after its value");
+}
+
+// The reader walks MessagePack itself: what it takes as well-formed is what the library takes,
+// for every encoding, every cut and every byte changed to a lead byte of each kind.
+TEST(WireReaderMsgPackTest, TakesAsWellFormedExactlyWhatMsgpackCxxTakes) {
+  const std::vector<uint8_t> whole = EveryEncoding();
+  ASSERT_TRUE(MsgpackCxxTakes(whole));
+  ASSERT_FALSE(ReadsAsMalformed(whole));
+  for (std::size_t size = 0; size < whole.size(); ++size) {
+    const std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+    ASSERT_TRUE(ReadsAsMalformed(cut)) << size;
+  }
+  std::vector<uint8_t> leads = {0x00, 0x7f, 0x80, 0x8f, 0x90, 0x9f, 0xa0, 0xbf, 0xe0, 0xff};
+  for (int b = 0xc0; b <= 0xdf; ++b) leads.push_back(static_cast<uint8_t>(b));
+  for (std::size_t at = 0; at < whole.size(); ++at) {
+    for (uint8_t lead : leads) {
+      std::vector<uint8_t> changed = whole;
+      changed[at] = lead;
+      ASSERT_EQ(ReadsAsMalformed(changed), !MsgpackCxxTakes(changed)) << "byte " << at << " as " << int{lead};
+    }
+  }
+}
+
+// A reply that is not all there fills nothing: the check comes before any record is made.
+TEST(WireReaderMsgPackTest, ACutReplyFillsNoRecord) {
+  const auto whole = nlohmann::ordered_json::to_msgpack(
+      nlohmann::ordered_json::parse(R"({"count": 3, "first": {"name": "a", "level": 2}, "leaves": [{"name": "b"}], "text": "t"})"));
+  for (std::size_t size = 0; size < whole.size(); ++size) {
+    const std::vector<uint8_t> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+    std::shared_ptr<Record> r;
+    EXPECT_FALSE(platform::ReadMsgPack(cut, r).ok) << size;
+    EXPECT_EQ(r, nullptr) << size;
+  }
+}
+
 TEST(WireReaderMsgPackTest, IntegerKeysAndTimestampsRead) {
   msgpack::sbuffer buffer;
   msgpack::packer<msgpack::sbuffer> packer(buffer);
