@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -35,17 +37,29 @@ class ListenerEvent {
     return key;
   }
 
+  ListenerEvent() = default;
+  // A copy has the listeners as they are, none of a raise under way.
+  ListenerEvent(const ListenerEvent& other) : state_(other.Snapshot()), lastTag_(other.lastTag_) {}
+  ListenerEvent& operator=(const ListenerEvent& other) {
+    if (this != &other) {
+      state_ = other.Snapshot();
+      lastTag_ = other.lastTag_;
+    }
+    return *this;
+  }
+  ListenerEvent(ListenerEvent&&) noexcept = default;
+  ListenerEvent& operator=(ListenerEvent&&) noexcept = default;
+
   // Binds an operation of `object`; duplicates are kept.
   template <class C>
   void Add(C* object, void (C::*operation)(Args...)) {
-    listeners_.push_back(
-        {KeyOf(object, operation), [object, operation](Args... args) { (object->*operation)(args...); }});
+    Push({KeyOf(object, operation), [object, operation](Args... args) { (object->*operation)(args...); }});
   }
-  void Add(const Key& key, Handler handler) { listeners_.push_back({key, std::move(handler)}); }
+  void Add(const Key& key, Handler handler) { Push({key, std::move(handler)}); }
   // An anonymous listener: the key returned is the only way to remove it.
   Key Add(Handler handler) {
     Key key = KeyOf(this, ++lastTag_);
-    listeners_.push_back({key, std::move(handler)});
+    Push({key, std::move(handler)});
     return key;
   }
 
@@ -54,21 +68,42 @@ class ListenerEvent {
     Remove(KeyOf(object, operation));
   }
   void Remove(const Key& key) {
-    std::erase_if(listeners_, [&](const Listener& l) { return l.key == key; });
+    Drop([&](const Listener& l) { return l.key == key; });
   }
   // Drops every listener of `object`, whatever the operation.
   void RemoveAllOf(const void* object) {
-    std::erase_if(listeners_, [&](const Listener& l) { return l.key.object == object; });
+    Drop([&](const Listener& l) { return l.key.object == object; });
   }
-  void Clear() { listeners_.clear(); }
-  bool Empty() const { return listeners_.empty(); }
-  size_t Count() const { return listeners_.size(); }
+  void Clear() {
+    Drop([](const Listener&) { return true; });
+  }
+  bool Empty() const { return Count() == 0; }
+  size_t Count() const {
+    if (!state_) return 0;
+    size_t n = 0;
+    for (const Listener& l : state_->listeners) n += l.removed ? 0 : 1;
+    for (const Listener& l : state_->added) n += l.removed ? 0 : 1;
+    return n;
+  }
 
-  // Listeners added or removed while raising take effect from the next raise.
+  // A listener added while raising is called from the next raise on (a raise nested in a
+  // listener included); one removed while raising is not called after its removal. The
+  // listeners are walked in place: a raise copies nothing.
   void Invoke(Args... args) const {
-    if (listeners_.empty()) return;
-    auto snapshot = listeners_;
-    for (auto& l : snapshot) l.handler(args...);
+    if (!state_ || (state_->listeners.empty() && state_->added.empty())) return;
+    // Held for the raise: a listener may destroy the event.
+    std::shared_ptr<State> state = state_;
+    ++state->raising;
+    const size_t count = state->listeners.size();
+    for (size_t i = 0; i < count; ++i)
+      if (!state->listeners[i].removed) state->listeners[i].handler(args...);
+    if (state->raising > 1) {
+      // Nested: those the outer raise added are due now; they stand still in their deque.
+      const size_t added = state->added.size();
+      for (size_t i = 0; i < added; ++i)
+        if (!state->added[i].removed) state->added[i].handler(args...);
+    }
+    if (--state->raising == 0) Settle(*state);
   }
   void operator()(Args... args) const { Invoke(args...); }
 
@@ -76,8 +111,50 @@ class ListenerEvent {
   struct Listener {
     Key key;
     Handler handler;
+    bool removed = false;
   };
-  std::vector<Listener> listeners_;
+  struct State {
+    std::vector<Listener> listeners;
+    std::deque<Listener> added;  // while raising; a deque keeps running listeners in place
+    int raising = 0;
+  };
+
+  void Push(Listener listener) {
+    if (!state_) state_ = std::make_shared<State>();
+    if (state_->raising > 0)
+      state_->added.push_back(std::move(listener));
+    else
+      state_->listeners.push_back(std::move(listener));
+  }
+  template <class Predicate>
+  void Drop(Predicate matches) {
+    if (!state_) return;
+    if (state_->raising == 0) {
+      std::erase_if(state_->listeners, matches);
+      return;
+    }
+    for (Listener& l : state_->listeners)
+      if (matches(l)) l.removed = true;
+    for (Listener& l : state_->added)
+      if (matches(l)) l.removed = true;
+  }
+  static void Settle(State& state) {
+    std::erase_if(state.listeners, [](const Listener& l) { return l.removed; });
+    for (Listener& l : state.added)
+      if (!l.removed) state.listeners.push_back(std::move(l));
+    state.added.clear();
+  }
+  std::shared_ptr<State> Snapshot() const {
+    if (!state_) return nullptr;
+    auto copy = std::make_shared<State>();
+    for (const Listener& l : state_->listeners)
+      if (!l.removed) copy->listeners.push_back({l.key, l.handler});
+    for (const Listener& l : state_->added)
+      if (!l.removed) copy->listeners.push_back({l.key, l.handler});
+    return copy;
+  }
+
+  std::shared_ptr<State> state_;
   uint64_t lastTag_ = 0;
 };
 

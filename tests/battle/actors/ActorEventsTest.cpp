@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/animation/AnimatorControllerCopy.h"
 #include "tests/battle/actors/ActorFixture.h"
 
@@ -49,6 +51,69 @@ TEST(ListenerEventTest, ChangesDuringARaiseCountFromTheNextRaise) {
   event.Remove(late);
   event.Clear();
   EXPECT_TRUE(event.Empty());
+}
+
+// A listener removed while the event is raised is not called after its removal: one that an
+// earlier listener removes, or whose owner an earlier listener frees, stays silent.
+TEST(ListenerEventTest, AListenerRemovedDuringARaiseIsNotCalledLaterInIt) {
+  ListenerEvent<int> event;
+  std::vector<std::string> seen;
+  auto owner = std::make_unique<std::string>("owner");
+  ListenerEvent<int>::Key freed{};
+  event.Add([&](int) {
+    seen.push_back("first");
+    event.Remove(freed);
+    owner.reset();
+  });
+  freed = event.Add([&](int) { seen.push_back(*owner); });
+  event.Add([&](int) { seen.push_back("third"); });
+  event.Invoke(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"first", "third"}));
+  EXPECT_EQ(event.Count(), 2u);
+
+  // Cleared in a raise: nothing after the clearing listener runs, and nothing is left.
+  ListenerEvent<> cleared;
+  int calls = 0;
+  cleared.Add([&] {
+    ++calls;
+    cleared.Clear();
+  });
+  cleared.Add([&] { ++calls; });
+  cleared.Invoke();
+  cleared.Invoke();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(cleared.Empty());
+}
+
+// One added during a raise is called by a raise nested in a later listener, as by every later
+// raise; an event its own listener destroys ends the raise safely.
+TEST(ListenerEventTest, NestedRaisesSeeListenersAddedAndAnEventMayGoDuringItsRaise) {
+  ListenerEvent<int> event;
+  std::vector<int> seen;
+  bool added = false;
+  event.Add([&](int v) {
+    seen.push_back(v);
+    if (!added) {
+      added = true;
+      event.Add([&](int w) { seen.push_back(100 + w); });
+    }
+  });
+  event.Add([&](int v) {
+    if (v == 1) event.Invoke(2);
+  });
+  event.Invoke(1);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 102}));
+  seen.clear();
+  event.Invoke(3);
+  EXPECT_EQ(seen, (std::vector<int>{3, 103}));
+
+  auto owned = std::make_unique<ListenerEvent<>>();
+  int after = 0;
+  owned->Add([&] { owned.reset(); });
+  owned->Add([&] { ++after; });
+  owned->Invoke();
+  EXPECT_EQ(owned, nullptr);
+  EXPECT_EQ(after, 1) << "the listeners of the raise under way still run";
 }
 
 class ActorEventsTest : public ActorFixture {};
