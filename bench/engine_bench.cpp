@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -36,7 +37,7 @@ void BM_DispatchBehaviours(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
   engine::World::Reset();
 }
-BENCHMARK(BM_DispatchBehaviours)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_DispatchBehaviours)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void BM_BareVirtualCalls(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainBase>> objects;
@@ -86,6 +87,39 @@ void BM_ChurnAmongIdle(benchmark::State& state) {
   engine::World::Reset();
 }
 BENCHMARK(BM_ChurnAmongIdle)->Arg(0)->Arg(100000);
+
+// The same churn beside `range` updating behaviours: against BM_DispatchBehaviours of as many,
+// what the churn adds to a frame.
+void BM_ChurnAmongLive(benchmark::State& state) {
+  engine::World::Reset();
+  for (int64_t i = 0; i < state.range(0); ++i) engine::SceneObject::Create("t")->AddComponent<Ticker>();
+  engine::FrameDriver::Step(1.0f / 60);
+  for (auto _ : state) {
+    engine::SceneObject* o = engine::SceneObject::Create("churn");
+    o->AddComponent<Ticker>();
+    engine::Destroy(o);
+    engine::FrameDriver::Step(1.0f / 60);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  engine::World::Reset();
+}
+BENCHMARK(BM_ChurnAmongLive)->Arg(10000)->Arg(100000);
+
+// Each iteration makes a root object and destroys the oldest, among `range` others.
+void BM_DestroyAmongRoots(benchmark::State& state) {
+  engine::World::Reset();
+  std::deque<engine::SceneObject*> roots;
+  for (int64_t i = 0; i < state.range(0); ++i) roots.push_back(engine::SceneObject::Create("r"));
+  engine::FrameDriver::Step(1.0f / 60);
+  for (auto _ : state) {
+    roots.push_back(engine::SceneObject::Create("r"));
+    engine::DestroyImmediate(roots.front());
+    roots.pop_front();
+    engine::FrameDriver::Step(1.0f / 60);
+  }
+  engine::World::Reset();
+}
+BENCHMARK(BM_DestroyAmongRoots)->Arg(0)->Arg(100000);
 
 class Host : public engine::Behaviour {};
 

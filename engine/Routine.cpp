@@ -59,6 +59,12 @@ bool Routine::Step() {
   return !Done();
 }
 
+void Routine::promise_type::ClearTarget() {
+  wait.target->predicate = nullptr;
+  wait.target->child.reset();
+  wait.target->awaited.reset();
+}
+
 std::suspend_always Routine::promise_type::await_transform(Routine&& child) {
   Set(detail::WaitKind::Nested);
   Routine& nested = *(wait.Target().child = std::make_unique<Routine>(std::move(child)));

@@ -219,15 +219,14 @@ struct Routine::promise_type {
   }
 
  private:
-  std::suspend_always Set(detail::WaitKind kind) {
-    if (wait.kind >= detail::WaitKind::Until && wait.target) {
-      wait.target->predicate = nullptr;
-      wait.target->child.reset();
-      wait.target->awaited.reset();
-    }
+  // Inlined into every wait: a routine that waits each frame must not pay a call for it.
+  [[gnu::always_inline]] std::suspend_always Set(detail::WaitKind kind) {
+    if (wait.kind >= detail::WaitKind::Until && wait.target) [[unlikely]]
+      ClearTarget();
     wait.kind = kind;
     return {};
   }
+  void ClearTarget();
 };
 
 }  // namespace engine

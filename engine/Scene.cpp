@@ -64,8 +64,9 @@ Event<Scene&>& SceneManager::SceneUnloaded() { return SceneSystem::Get().sceneUn
 
 std::vector<SceneObject*> Scene::GetRootObjects() const {
   std::vector<SceneObject*> roots;
-  roots.reserve(roots_.size());
-  for (const auto& r : roots_) roots.push_back(r.get());
+  const auto& items = roots_.Read();
+  roots.reserve(items.size());
+  for (const auto& r : items) roots.push_back(r.get());
   return roots;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/AsyncOperation.h"
 #include "engine/Event.h"
+#include "engine/detail/NodeList.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ class Scene {
   bool IsLoaded() const { return loaded_; }
   bool IsPersistent() const { return persistent_; }
   std::vector<SceneObject*> GetRootObjects() const;
-  size_t RootCount() const { return roots_.size(); }
+  size_t RootCount() const { return roots_.Count(); }
 
  private:
   friend class SceneManager;
@@ -37,7 +38,7 @@ class Scene {
   int handle_;
   bool loaded_ = true;
   bool persistent_;
-  std::vector<std::unique_ptr<SceneObject>> roots_;
+  detail::NodeList roots_;
 };
 
 enum class LoadSceneMode { Single, Additive };

@@ -19,7 +19,7 @@ SceneObject::SceneObject(std::string name, Scene* scene, bool isTemplate)
 
 SceneObject::~SceneObject() {
   // Children before components, so that nothing below refers to a freed parent.
-  children_.clear();
+  children_.Clear();
   components_.clear();
 }
 

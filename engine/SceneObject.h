@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/OwnedView.h"
 #include "engine/TypeRegistry.h"
+#include "engine/detail/NodeList.h"
 
 namespace engine {
 
@@ -68,7 +69,7 @@ class SceneObject final : public Object {
 
   // --- hierarchy ----------------------------------------------------------------------------
   SceneObject* Parent() const { return parent_; }
-  OwnedView<SceneObject> Children() const { return OwnedView<SceneObject>(children_); }
+  OwnedView<SceneObject> Children() const { return OwnedView<SceneObject>(children_.Read()); }
 
   // Finds an active object by name, or by path ("A/B", "/A/B" from a root) in the loaded scenes.
   static SceneObject* Find(std::string_view nameOrPath);
@@ -84,6 +85,7 @@ class SceneObject final : public Object {
   friend class Transform;
   friend class Scene;
   friend class detail::Lifecycle;
+  friend class detail::NodeList;
   friend class TypeRegistry;
 
   SceneObject(std::string name, Scene* scene, bool isTemplate);
@@ -97,13 +99,13 @@ class SceneObject final : public Object {
   bool activeInHierarchy_ = false;
   bool isTemplate_ = false;
   int layer_ = 0;
-  size_t siblingIndex_ = 0;  // its place in the list that owns it (see Lifecycle.h)
+  size_t siblingIndex_ = 0;  // its place in the list that owns it (see NodeList.h)
   std::string tag_ = "Untagged";
   Scene* scene_ = nullptr;
   SceneObject* parent_ = nullptr;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
-  std::vector<std::unique_ptr<SceneObject>> children_;
+  detail::NodeList children_;
 
   // The last component lookups by type, so that the usual "find my sibling" asks no cast. Made
   // on the first lookup; any change of the list empties it; an entry whose component has died is

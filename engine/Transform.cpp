@@ -155,7 +155,9 @@ bool Transform::IsChildOf(const Transform* parent) const {
   return false;
 }
 
-int Transform::GetSiblingIndex() const { return static_cast<int>(GetSceneObject()->siblingIndex_); }
+int Transform::GetSiblingIndex() const {
+  return static_cast<int>(detail::Lifecycle::Get().SiblingIndex(*GetSceneObject()));
+}
 
 void Transform::SetSiblingIndex(int index) {
   detail::Lifecycle::Get().SetSiblingIndex(*GetSceneObject(), static_cast<size_t>(std::max(index, 0)));

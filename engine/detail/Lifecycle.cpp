@@ -34,15 +34,11 @@ Lifecycle& Lifecycle::Get() {
 
 // --- owner lists -----------------------------------------------------------------------------
 
-Lifecycle::NodeList* Lifecycle::OwnerList(const SceneObject& node) {
+NodeList* Lifecycle::OwnerList(const SceneObject& node) {
   if (node.parent_) return &node.parent_->children_;
   if (node.isTemplate_) return &templateRoots_;
   if (node.scene_) return &node.scene_->roots_;
   return nullptr;
-}
-
-void Lifecycle::Reindex(NodeList& list, size_t from) {
-  for (size_t i = from; i < list.size(); ++i) list[i]->siblingIndex_ = i;
 }
 
 void Lifecycle::Place(std::unique_ptr<SceneObject> owned, SceneObject* parent, Scene* scene, size_t index) {
@@ -60,23 +56,14 @@ void Lifecycle::Place(std::unique_ptr<SceneObject> owned, SceneObject* parent, S
     node.scene_ = scene ? scene : SceneSystem::Get().ActiveScene();
     list = &node.scene_->roots_;
   }
-  index = std::min(index, list->size());
-  list->insert(list->begin() + static_cast<ptrdiff_t>(index), std::move(owned));
-  Reindex(*list, index);
+  list->Insert(index, std::move(owned));
 }
 
 std::unique_ptr<SceneObject> Lifecycle::Take(SceneObject& node) {
   NodeList* list = OwnerList(node);
   if (!list) return nullptr;
-  size_t index = node.siblingIndex_;
-  if (index >= list->size() || (*list)[index].get() != &node) {
-    auto it = std::find_if(list->begin(), list->end(), [&](const auto& o) { return o.get() == &node; });
-    if (it == list->end()) return nullptr;
-    index = static_cast<size_t>(it - list->begin());
-  }
-  std::unique_ptr<SceneObject> owned = std::move((*list)[index]);
-  list->erase(list->begin() + static_cast<ptrdiff_t>(index));
-  Reindex(*list, index);
+  std::unique_ptr<SceneObject> owned = list->Remove(node, node.siblingIndex_);
+  if (!owned) return nullptr;
   node.parent_ = nullptr;
   node.scene_ = nullptr;  // in no list now; a scene may go while this node waits in the graveyard
   return owned;
@@ -93,16 +80,15 @@ bool Lifecycle::Move(SceneObject& node, SceneObject* parent, Scene* scene) {
 void Lifecycle::SetSiblingIndex(SceneObject& node, size_t index) {
   if (node.Destroying()) return;
   NodeList* list = OwnerList(node);
-  if (!list || list->empty()) return;
-  size_t from = node.siblingIndex_;
-  size_t to = std::min(index, list->size() - 1);
-  if (from == to) return;
-  auto at = [&](size_t i) { return list->begin() + static_cast<ptrdiff_t>(i); };
-  if (from < to)
-    std::rotate(at(from), at(from + 1), at(to + 1));
-  else
-    std::rotate(at(to), at(from), at(from + 1));
-  Reindex(*list, std::min(from, to));
+  if (!list || list->Count() == 0) return;
+  const size_t from = SiblingIndex(node);
+  const size_t to = std::min(index, list->Count() - 1);
+  if (from != to) list->Move(from, to);
+}
+
+size_t Lifecycle::SiblingIndex(const SceneObject& node) {
+  if (NodeList* list = OwnerList(node)) list->Read();  // closes its holes, which renumbers
+  return node.siblingIndex_;
 }
 
 void Lifecycle::Adopt(SceneObject& root, SceneObject* parent) {
@@ -187,7 +173,7 @@ void Lifecycle::RefreshActive(SceneObject& root) {
     if (now == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = now;
     changed.push_back(&o);
-    for (const auto& child : o.children_) self(self, *child, now);
+    for (const auto& child : o.children_.Read()) self(self, *child, now);
   };
   settle(settle, root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
   std::vector<Behaviour*> behaviours;
@@ -237,7 +223,7 @@ void Lifecycle::RunStarts() {
 std::vector<Ref<Behaviour>> Lifecycle::WokenInCreationOrder() {
   std::vector<Behaviour*> found;
   for (const auto& scene : SceneSystem::Get().Scenes())
-    for (const auto& root : scene->roots_)
+    for (const auto& root : scene->roots_.Read())
       root->ForEachInSubtree([&](SceneObject& o) { BehavioursOf(o, found); });
   std::erase_if(found, [](Behaviour* b) { return !b->IsLiving() || b->stage_ == Behaviour::Stage::New; });
   std::sort(found.begin(), found.end(), [](Behaviour* a, Behaviour* b) { return a->order_ < b->order_; });
@@ -358,8 +344,8 @@ void Lifecycle::MarkAllDead() {
     for (SceneObject* child : o.Children()) self(self, *child);
   };
   for (const auto& s : SceneSystem::Get().Scenes())
-    for (const auto& r : s->roots_) markDead(markDead, *r);
-  for (const auto& r : templateRoots_) markDead(markDead, *r);
+    for (const auto& r : s->roots_.Read()) markDead(markDead, *r);
+  for (const auto& r : templateRoots_.Read()) markDead(markDead, *r);
   for (Behaviour* b : startQueue_)
     if (b) b->startSlot_ = -1;
   startQueue_.clear();
@@ -368,8 +354,8 @@ void Lifecycle::MarkAllDead() {
 
 void Lifecycle::Reset() {
   auto templates = std::move(templateRoots_);
-  templateRoots_.clear();
-  templates.clear();
+  templateRoots_.Clear();
+  templates.Clear();
   CollectGraveyard();
   nextOrder_ = 1;
 }

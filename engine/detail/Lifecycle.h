@@ -20,6 +20,7 @@
 
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/detail/NodeList.h"
 
 namespace engine {
 class Behaviour;
@@ -34,7 +35,6 @@ namespace engine::detail {
 
 class Lifecycle {
  public:
-  using NodeList = std::vector<std::unique_ptr<SceneObject>>;
   static constexpr size_t kLast = SIZE_MAX;
 
   static Lifecycle& Get();
@@ -48,7 +48,8 @@ class Lifecycle {
   std::unique_ptr<SceneObject> Take(SceneObject& node);
   bool Move(SceneObject& node, SceneObject* parent, Scene* scene);
   void SetSiblingIndex(SceneObject& node, size_t index);
-  const NodeList& TemplateRoots() const { return templateRoots_; }
+  size_t SiblingIndex(const SceneObject& node);
+  const NodeList::Items& TemplateRoots() const { return templateRoots_.Read(); }
   // Turns an inert template root into a live object under `parent` or in the active scene; the
   // caller then runs RefreshActive to wake it.
   void Adopt(SceneObject& templateRoot, SceneObject* parent);
@@ -92,7 +93,6 @@ class Lifecycle {
   void Destroy(SceneObject* subtree, Component* single);
   void Disable(Behaviour& behaviour);
   void QueueStart(Behaviour& behaviour);
-  void Reindex(NodeList& list, size_t from);
 
   NodeList templateRoots_;
   std::vector<Behaviour*> startQueue_;  // null where one left

@@ -88,7 +88,8 @@ void SceneObject::ForEachInSubtree(Fn&& fn, bool includeInactive) const {
     if (!node->IsAlive() || (!includeInactive && !node->activeInHierarchy_)) continue;
     fn(*node);
     if (!node->IsAlive()) continue;
-    for (size_t i = node->children_.size(); i-- > 0;) pending.push_back(node->children_[i].get());
+    const auto& children = node->children_.Read();
+    for (size_t i = children.size(); i-- > 0;) pending.push_back(children[i].get());
   }
 }
 
@@ -96,7 +97,7 @@ template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return nullptr;
   if (T* own = GetComponent<T>()) return own;
-  for (const auto& child : children_)
+  for (const auto& child : children_.Read())
     if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
   return nullptr;
 }

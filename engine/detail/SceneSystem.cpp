@@ -144,11 +144,11 @@ void SceneSystem::UnloadNow(int handle) {
   scene->loaded_ = false;
   // Objects made by OnDestroy calls may land in the scene meanwhile; go until none is left.
   Lifecycle& lifecycle = Lifecycle::Get();
-  while (!scene->roots_.empty()) {
-    SceneObject* root = scene->roots_.back().get();
+  while (!scene->roots_.Empty()) {
+    SceneObject* root = scene->roots_.Back();
     if (root->IsAlive()) {
       lifecycle.DestroyNow(root);
-      if (!scene->roots_.empty() && scene->roots_.back().get() == root) lifecycle.Bury(lifecycle.Take(*root));
+      if (scene->roots_.Back() == root) lifecycle.Bury(lifecycle.Take(*root));
     } else {
       lifecycle.Bury(lifecycle.Take(*root));
     }

@@ -52,12 +52,13 @@ RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
   if (freeSlots_.empty()) {
     task->slot = static_cast<uint32_t>(slots_.size());
     slots_.emplace_back();
+    tasks_.emplace_back();
   } else {
     task->slot = freeSlots_.back();
     freeSlots_.pop_back();
   }
   Slot& slot = slots_[task->slot];
-  slot.task = task;
+  tasks_[task->slot] = task;
   slot.leaf = {};
   slot.queue = Queue::None;
   slot.nested = false;
@@ -115,7 +116,7 @@ void Scheduler::StopAll(Behaviour& host) {
     next = {ticket.sequence, ticket.slot, ++slot.token};
     return true;
   }
-  AfterResume(*slot.task);
+  AfterResume(*tasks_[ticket.slot]);
   return false;
 }
 
@@ -149,15 +150,18 @@ void Scheduler::RunPhase(Phase phase) {
   // By index and by value: what runs here may start routines and grow the slots. Routines
   // that wait for the next frame get their new tickets written back over the used ones, which
   // keeps them in start order.
+  // Nothing a routine does adds to ready_, so its buffer stays put through the loop; a reset
+  // of the world from a routine empties it, which ends the loop.
+  Ticket* const tickets = ready_.data();
   size_t again = 0;
   for (size_t i = 0; i < ready_.size(); ++i) {
-    const Ticket ticket = ready_[i];
+    const Ticket ticket = tickets[i];
     const Slot& slot = slots_[ticket.slot];
     if (slot.token != ticket.token) continue;  // stopped earlier in this phase
-    if (slot.queue == Queue::Polled)
+    if (slot.queue == Queue::Polled) [[unlikely]]
       Poll(ticket);
     else if (Ticket next; Resume(ticket, next))
-      ready_[again++] = next;
+      tickets[again++] = next;
   }
   ready_.resize(again);
   nextFrame_.Absorb(ready_, now_.frame);
@@ -171,8 +175,8 @@ void Scheduler::Reset() {
   // A local's destructor may start another routine; go until none is left.
   while (true) {
     live.clear();
-    for (const Slot& slot : slots_)
-      if (slot.task) live.push_back(slot.task);
+    for (const auto& task : tasks_)
+      if (task) live.push_back(task);
     if (live.empty()) break;
     std::sort(live.begin(), live.end(), [](const auto& a, const auto& b) { return a->sequence < b->sequence; });
     for (auto& task : live)
@@ -186,6 +190,7 @@ void Scheduler::Reset() {
     }
   }
   slots_.clear();
+  tasks_.clear();
   freeSlots_.clear();
   nextSequence_ = 0;
   nextFrame_.Clear();
@@ -217,7 +222,7 @@ void Scheduler::Poll(Ticket ticket) {
   Slot& slot = slots_[ticket.slot];
   slot.running = false;
   if (failed || slot.stopRequested)
-    End(*slot.task);
+    End(*tasks_[ticket.slot]);
   else if (!over)
     polled_.Push(ticket, now_.frame);
   else if (Ticket next; Resume(ticket, next))
@@ -289,7 +294,7 @@ void Scheduler::End(RoutineTask& task) {
   slot.leaf = {};
   slot.queue = Queue::None;
   slot.running = slot.stopRequested = false;
-  std::shared_ptr<RoutineTask> keep = std::move(slot.task);
+  std::shared_ptr<RoutineTask> keep = std::move(tasks_[task.slot]);
   freeSlots_.push_back(task.slot);
   switch (queue) {
     case Queue::Seconds:
@@ -315,7 +320,7 @@ void Scheduler::End(RoutineTask& task) {
   for (const Ticket& joiner : task.joiners) {
     if (!Valid(joiner)) continue;
     Slot& waiting = slots_[joiner.slot];
-    waiting.task->joined = nullptr;
+    tasks_[joiner.slot]->joined = nullptr;
     waiting.queue = Queue::NextFrame;
     nextFrame_.Push(joiner, now_.frame);
   }

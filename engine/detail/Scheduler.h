@@ -83,9 +83,9 @@ class Scheduler {
   };
   // Where the task's ticket is.
   enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining };
-  // What the frame loop needs of a live task, kept together and apart from the task.
+  // What the frame loop needs of a live task, kept together and apart from the task; small,
+  // so that resuming many routines walks little memory. The task itself is in tasks_.
   struct Slot {
-    std::shared_ptr<RoutineTask> task;
     Routine::Handle leaf{};  // the innermost routine of the chain: the one that waits
     uint32_t token = 0;
     Queue queue = Queue::None;
@@ -122,6 +122,7 @@ class Scheduler {
   void DropStaleFixed();
 
   std::vector<Slot> slots_;
+  std::vector<std::shared_ptr<RoutineTask>> tasks_;  // by slot, null where free
   std::vector<uint32_t> freeSlots_;
   uint64_t nextSequence_ = 0;
 

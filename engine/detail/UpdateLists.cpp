@@ -59,7 +59,9 @@ void UpdateLists::Run(Hook hook) {
       default: Guarded([b] { b->FixedUpdate(); }); break;
     }
   }
-  if (list.holes) Compact(hook);
+  // Holes are skipped for a while rather than closed at once: closing moves every later
+  // member, and a behaviour made and destroyed each frame would pay that in every frame.
+  if (list.holes * 4 > count) Compact(hook);
 }
 
 size_t UpdateLists::Count(Hook hook) const {
@@ -93,12 +95,14 @@ void UpdateLists::Absorb(Hook hook) {
   list.enteringHoles = 0;
   std::erase(entering, nullptr);
   if (entering.empty()) return;
-  if (list.holes) Compact(hook);
   if (!std::is_sorted(entering.begin(), entering.end(), EarlierCreated))
     std::sort(entering.begin(), entering.end(), EarlierCreated);
+  // Created after every member, even one that left since: the holes may stay where they are.
+  const bool appendOnly = entering.front()->order_ > list.lastOrder;
+  if (!appendOnly && list.holes) Compact(hook);
   auto& members = list.members;
   const size_t firstNew = members.size();
-  const bool appendOnly = members.empty() || EarlierCreated(members.back(), entering.front());
+  list.lastOrder = std::max(list.lastOrder, entering.back()->order_);
   members.insert(members.end(), entering.begin(), entering.end());
   size_t from = firstNew;
   if (!appendOnly) {
@@ -126,6 +130,7 @@ void UpdateLists::Compact(Hook hook) {
   }
   members.resize(kept);
   list.holes = 0;
+  list.lastOrder = members.empty() ? 0 : members.back()->order_;
 }
 
 void UpdateLists::CompactEntering(Hook hook) {

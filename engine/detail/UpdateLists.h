@@ -39,6 +39,8 @@ class UpdateLists {
     std::vector<Behaviour*> absorbing;  // Absorb's buffer, kept for its capacity
     size_t holes = 0;
     size_t enteringHoles = 0;
+    uint64_t lastOrder = 0;  // creation order of the latest member to enter; it may have left
+
   };
   static bool EarlierCreated(const Behaviour* a, const Behaviour* b);
   void Absorb(Hook hook);

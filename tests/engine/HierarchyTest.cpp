@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineTest.h"
@@ -168,6 +171,64 @@ TEST_F(HierarchyTest, SiblingIndicesFollowRemovalsAndMoves) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(root->Children()[static_cast<size_t>(i)]->GetTransform()->GetSiblingIndex(), i);
   c->GetTransform()->SetParent(nullptr);
   EXPECT_EQ(c->GetTransform()->GetSiblingIndex(), static_cast<int>(engine::SceneManager::GetActiveScene()->RootCount()) - 1);
+  Step();
+}
+
+}  // namespace
+
+namespace {
+
+// Destroying among many siblings leaves holes that close later: every reading of an index or
+// of the list must see the order as if each had gone at once.
+TEST_F(HierarchyTest, SiblingIndicesHoldAfterDestroyingAmongManyRoots) {
+  engine::Scene* scene = engine::SceneManager::GetActiveScene();
+  std::vector<SceneObject*> made;
+  for (int i = 0; i < 60; ++i) made.push_back(SceneObject::Create("r" + std::to_string(i)));
+  // The first ones, some in the middle and the very last, with no reading in between.
+  for (int i : {0, 1, 2, 10, 11, 30, 59}) engine::DestroyImmediate(made[static_cast<size_t>(i)]);
+  SceneObject* fresh = SceneObject::Create("fresh");
+  EXPECT_EQ(fresh->GetTransform()->GetSiblingIndex(), static_cast<int>(scene->RootCount()) - 1);
+  std::vector<SceneObject*> roots = scene->GetRootObjects();
+  ASSERT_EQ(roots.size(), scene->RootCount());
+  EXPECT_EQ(roots.front(), root);
+  EXPECT_EQ(roots.back(), fresh);
+  for (size_t i = 0; i < roots.size(); ++i) {
+    ASSERT_TRUE(engine::IsAlive(roots[i]));
+    EXPECT_EQ(roots[i]->GetTransform()->GetSiblingIndex(), static_cast<int>(i)) << roots[i]->Name();
+  }
+  // Moves and insertions count the places of the living only.
+  made[20]->GetTransform()->SetSiblingIndex(1);
+  engine::DestroyImmediate(made[3]);
+  EXPECT_EQ(made[20]->GetTransform()->GetSiblingIndex(), 1);
+  EXPECT_EQ(made[4]->GetTransform()->GetSiblingIndex(), 2);
+  engine::DestroyImmediate(made[5]);
+  made[6]->GetTransform()->SetAsLastSibling();
+  roots = scene->GetRootObjects();
+  EXPECT_EQ(roots.back(), made[6]);
+  for (size_t i = 0; i < roots.size(); ++i) EXPECT_EQ(roots[i]->GetTransform()->GetSiblingIndex(), static_cast<int>(i));
+  Step();
+}
+
+TEST_F(HierarchyTest, ChildrenReadAfterDestroyingAmongManyHaveNoGaps) {
+  std::vector<SceneObject*> kids;
+  for (int i = 0; i < 20; ++i) kids.push_back(Child("k", a));
+  for (int i = 0; i < 20; i += 2) engine::DestroyImmediate(kids[static_cast<size_t>(i)]);
+  // a1 first, then the odd ones.
+  ASSERT_EQ(a->GetTransform()->ChildCount(), 11);
+  EXPECT_EQ(a->GetTransform()->GetChild(0), a1->GetTransform());
+  for (int i = 1; i < 11; ++i) {
+    EXPECT_EQ(a->GetTransform()->GetChild(i), kids[static_cast<size_t>(2 * i - 1)]->GetTransform());
+    EXPECT_EQ(kids[static_cast<size_t>(2 * i - 1)]->GetTransform()->GetSiblingIndex(), i);
+  }
+  int visited = 0;
+  a->ForEachInSubtree([&](SceneObject&) { ++visited; });
+  EXPECT_EQ(visited, 12);
+  // A child moved to another parent leaves no gap either.
+  kids[19]->GetTransform()->SetParent(b->GetTransform());
+  kids[1]->GetTransform()->SetParent(b->GetTransform());
+  EXPECT_EQ(a->GetTransform()->ChildCount(), 9);
+  EXPECT_EQ(kids[3]->GetTransform()->GetSiblingIndex(), 1);
+  EXPECT_EQ(kids[1]->GetTransform()->GetSiblingIndex(), 2);
   Step();
 }
 

@@ -234,3 +234,39 @@ TEST_F(UpdateListTest, EnteringAndLeavingTheFixedListWhileTimeStandsStillStaysBo
 }
 
 }  // namespace
+
+namespace {
+
+// The holes destroyed behaviours leave stay for a while: the order must hold across them,
+// for those made since and for one enabled again into its old place.
+TEST_F(UpdateListTest, CreationOrderHoldsWhileObjectsComeAndGoAmongMany) {
+  std::vector<Ticker*> kept;
+  for (int i = 0; i < 40; ++i) kept.push_back(Make("kept"));
+  Ticker* sleeper = Make("sleeper");
+  Make("last");
+  Step();
+  sleeper->SetEnabled(false);
+  std::vector<std::string> expected;
+  for (int frame = 0; frame < 30; ++frame) {
+    // A passing one each frame, and now and then one of the first ones destroyed.
+    Ticker* passing = Make("passing");
+    if (frame % 3 == 0) engine::DestroyImmediate(kept[static_cast<size_t>(frame)]->GetSceneObject());
+    calls.clear();
+    Step();
+    expected.assign(40 - (frame / 3 + 1), "kept");
+    expected.push_back("last");
+    expected.push_back("passing");
+    EXPECT_EQ(calls, expected) << "frame " << frame;
+    engine::DestroyImmediate(passing->GetSceneObject());
+  }
+  sleeper->SetEnabled(true);
+  Make("new");
+  calls.clear();
+  Step();
+  expected.assign(30, "kept");
+  expected.insert(expected.end(), {"sleeper", "last", "new"});
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(Updating(), 33u);
+}
+
+}  // namespace
