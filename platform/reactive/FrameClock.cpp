@@ -1,12 +1,11 @@
 #include "platform/reactive/FrameClock.h"
 
-#include <exception>
 #include <vector>
 
-#include "engine/Debug.h"
 #include "engine/FrameDriver.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/detail/Guarded.h"
 
 namespace platform::reactive {
 namespace {
@@ -34,28 +33,18 @@ double Now(bool unscaled) {
   return unscaled ? static_cast<double>(engine::Time::UnscaledTime()) : static_cast<double>(engine::Time::Now());
 }
 
-// One sampler or timer that throws ends its own call, logged as the engine logs one from a
-// behaviour; the others due in this frame still run. A sampler that threw is not kept.
-template <class Fn>
-bool Guarded(Fn&& fn) {
-  try {
-    return fn();
-  } catch (const std::exception& e) {
-    engine::Debug::LogException(e.what());
-  } catch (...) {
-    engine::Debug::LogException("unknown exception");
-  }
-  return false;
-}
-
 void Tick() {
   ClockState& s = S();
   // Added while ticking: from the next frame on.
   auto samplers = std::move(s.samplers);
   s.samplers.clear();
   std::vector<std::function<bool()>> kept;
-  for (auto& sample : samplers)
-    if (Guarded([&] { return sample(); })) kept.push_back(std::move(sample));
+  for (auto& sample : samplers) {
+    // One that throws ends its own call, logged, and is not kept; the others still run.
+    bool keep = false;
+    engine::detail::Guarded([&] { keep = sample(); });
+    if (keep) kept.push_back(std::move(sample));
+  }
   kept.insert(kept.end(), std::make_move_iterator(s.samplers.begin()), std::make_move_iterator(s.samplers.end()));
   s.samplers = std::move(kept);
 
@@ -63,11 +52,7 @@ void Tick() {
   std::vector<Timer> waiting;
   for (auto& t : s.timers) (Now(t.unscaled) >= t.due ? due : waiting).push_back(std::move(t));
   s.timers = std::move(waiting);
-  for (auto& t : due)
-    Guarded([&] {
-      t.fire();
-      return true;
-    });
+  for (auto& t : due) engine::detail::Guarded([&] { t.fire(); });
 }
 
 // The frame driver's input phase forgets its handlers with the world; hook again after that.

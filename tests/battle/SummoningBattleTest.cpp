@@ -17,10 +17,7 @@
 #include "battle/skill/effects/InvokeEnemyLoader.h"
 #include "battle/turn/EnemyTurnAction.h"
 #include "battle/turn/LoadWaitAction.h"
-#include "data/master/MasterData.h"
-#include "data/master/MasterGroups.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/WholeBattle.h"
+#include "tests/battle/WholeBattleFixture.h"
 
 namespace Battle::testing {
 namespace {
@@ -31,7 +28,6 @@ using Skill::Effects::InvokeEnemyLoader;
 
 const std::string kDescription = std::string(GAME_SOURCE_DIR) + "/tests/battle/data/summon_battle.json";
 constexpr int32_t kMonster = 501;
-constexpr int32_t kCategory = 50;
 
 // The battle's resource loader as the scene's store would install it: each enemy gets assets of
 // its own, and every load is noted.
@@ -79,37 +75,9 @@ struct Snapshot {
   bool charactersTargetSummoner = false;
 };
 
-class SummoningBattleTest : public engine::testing::EngineTest {
+// The description's master rows hold the summoned monster (id 501, category 50).
+class SummoningBattleTest : public WholeBattleFixture {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    InvokeEnemyLoader::ResetShared();
-  }
-  // The battle's fresh world empties the master tables: the summoned monster's rows go in after.
-  static void Build(WholeBattle& battle) {
-    battle.Build();
-    auto mission = std::make_shared<Master::Mission>();
-    auto category = std::make_shared<Master::mst_monster_categories>();
-    category->id = kCategory;
-    category->resource_id = "em050";
-    mission->mst_monster_categories.push_back(category);
-    auto monster = std::make_shared<Master::mst_monsters>();
-    monster->id = kMonster;
-    monster->mst_monster_category_id = kCategory;
-    monster->vitality = 20000;
-    monster->increment_vitality = 100;
-    monster->attack = 4000;
-    monster->defense = 3000;
-    mission->mst_monsters.push_back(monster);
-    Master::MasterData::SetMission(mission);
-    Master::MasterData::Reset();
-  }
-  void TearDown() override {
-    Master::MasterData::SetMission(nullptr);
-    Master::MasterData::Reset();
-    EngineTest::TearDown();
-  }
-
   // The options whose "summon" skill calls one monster at 150 % of level 30; with `once`, only
   // its first use summons. Each use notes the living enemies, then the loaders and load waits
   // the summon left.
@@ -176,7 +144,7 @@ class SummoningBattleTest : public engine::testing::EngineTest {
 TEST_F(SummoningBattleTest, TheBattleManagerInstallsTheSummoningSeamForItsLifetime) {
   std::vector<std::string> notes;
   WholeBattle battle(WholeBattle::LoadDescription(kDescription), Summoning(&notes));
-  Build(battle);
+  battle.Build();
   auto* installed = dynamic_cast<InvokeEnemyBattle*>(IInvokeEnemyBattle::Get());
   ASSERT_NE(installed, nullptr);
   EXPECT_EQ(installed->manager(), battle.manager());
@@ -187,7 +155,7 @@ TEST_F(SummoningBattleTest, TheBattleManagerInstallsTheSummoningSeamForItsLifeti
 TEST_F(SummoningBattleTest, AnEnemysSkillCallsAnEnemyIntoTheFreeSlotAndTheTurnGoesOn) {
   std::vector<std::string> notes;
   WholeBattle battle(WholeBattle::LoadDescription(kDescription), Summoning(&notes));
-  Build(battle);
+  battle.Build();
   const std::optional<Snapshot> s = RunToSummon(battle, 2);
   ASSERT_TRUE(s) << "no enemy was summoned: " << (notes.empty() ? std::string("no use") : notes.front()) << "\n" << battle.Log();
   ASSERT_FALSE(notes.empty());
@@ -228,7 +196,7 @@ TEST_F(SummoningBattleTest, AnEnemysSkillCallsAnEnemyIntoTheFreeSlotAndTheTurnGo
 TEST_F(SummoningBattleTest, TheBattlesResourceLoaderLoadsTheSummonedEnemyWhenInstalled) {
   std::vector<std::string> notes;
   WholeBattle battle(WholeBattle::LoadDescription(kDescription), Summoning(&notes));
-  Build(battle);
+  battle.Build();
   auto loader = std::make_shared<NotingResourceLoader>();
   app::ServiceSlot<IBattleResourceLoader>::Set(loader);
   const std::optional<Snapshot> s = RunToSummon(battle, 2);
@@ -241,7 +209,7 @@ TEST_F(SummoningBattleTest, TheBattlesResourceLoaderLoadsTheSummonedEnemyWhenIns
 TEST_F(SummoningBattleTest, ASummonWhoseAssetsCannotBeLoadedIsGivenUpAndTheTurnGoesOn) {
   std::vector<std::string> notes;
   WholeBattle battle(WholeBattle::LoadDescription(kDescription), Summoning(&notes, true));
-  Build(battle);
+  battle.Build();
   auto loader = std::make_shared<NotingResourceLoader>();
   loader->giveEnemyAssets = false;
   app::ServiceSlot<IBattleResourceLoader>::Set(loader);
@@ -267,7 +235,7 @@ TEST_F(SummoningBattleTest, WithEverySlotTakenTheSummonCallsNobodyAndTheBattleGo
                      {"defense", 50}, {"skill", "bounce"}});
   std::vector<std::string> notes;
   WholeBattle battle(description, Summoning(&notes, true));
-  Build(battle);
+  battle.Build();
   ASSERT_TRUE(battle.Run()) << battle.Log();
   ASSERT_EQ(notes.size(), 1u) << "the summoner never used its skill:\n" << battle.Log();
   EXPECT_EQ(notes.front(), "summon by Shaman with 3 living, 0 loaders, 0 waits");

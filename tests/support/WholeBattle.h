@@ -417,7 +417,7 @@ class WholeBattle {
             RecordPoison();
             if (!action) return;
             if (recording()) Record("  action " + KindOf(*action) + " by " + NameOf(*names_, action->actor()));
-            if (dynamic_cast<PoisonDamageAction*>(action)) poisonBefore_ = HitPoints();
+            if (dynamic_cast<PoisonDamageAction*>(action)) poisonBefore_.emplace();
           });
       });
     }
@@ -464,20 +464,11 @@ class WholeBattle {
   }
   // Poison deals its damage through the presentation queue after its action starts: what it
   // did shows by the next action or the turn's end.
-  std::vector<std::pair<engine::Ref<Actor>, int32_t>> HitPoints() const {
-    std::vector<std::pair<engine::Ref<Actor>, int32_t>> out;
-    if (ActorManager* manager = ActorManager::Instance())
-      for (Actor* a : manager->Actors())
-        if (ActorStatus* st = a->status()) out.emplace_back(engine::Ref<Actor>(a), st->hp());
-    return out;
-  }
   void RecordPoison() {
     if (!poisonBefore_) return;
-    for (auto& [actor, hp] : *poisonBefore_) {
-      ActorStatus* st = actor ? actor->status() : nullptr;
-      if (st && st->hp() != hp)
-        Record("  " + NameOf(*names_, actor.Get()) + " poisoned, hp " + std::to_string(hp) + " -> " + std::to_string(st->hp()));
-    }
+    poisonBefore_->ForEachChange([this](Actor* actor, int32_t was, int32_t now) {
+      Record("  " + NameOf(*names_, actor) + " poisoned, hp " + std::to_string(was) + " -> " + std::to_string(now));
+    });
     poisonBefore_.reset();
   }
 
@@ -509,7 +500,7 @@ class WholeBattle {
   std::shared_ptr<ActorNames> names_;
   std::shared_ptr<SkillBook> book_;
   std::unique_ptr<Burst::BurstGaugeSettings> gaugeSettings_;
-  std::optional<std::vector<std::pair<engine::Ref<Actor>, int32_t>>> poisonBefore_;
+  std::optional<HitPointSnapshot> poisonBefore_;
 };
 
 }  // namespace Battle::testing

@@ -128,6 +128,27 @@ inline std::string KindOf(const TurnAction& action) {
   return "other";
 }
 
+// The hit points of every actor on the field at one moment, to tell afterwards what changed.
+class HitPointSnapshot {
+ public:
+  HitPointSnapshot() {
+    if (ActorManager* manager = ActorManager::Instance())
+      for (Actor* a : manager->Actors())
+        if (ActorStatus* st = a->status()) taken_.emplace_back(engine::Ref<Actor>(a), st->hp());
+  }
+  // Calls `changed(actor, before, now)` for each actor still there whose hit points moved.
+  template <class Fn>
+  void ForEachChange(Fn&& changed) const {
+    for (const auto& [actor, hp] : taken_) {
+      ActorStatus* st = actor ? actor->status() : nullptr;
+      if (st && st->hp() != hp) changed(actor.Get(), hp, st->hp());
+    }
+  }
+
+ private:
+  std::vector<std::pair<engine::Ref<Actor>, int32_t>> taken_;
+};
+
 inline engine::Routine CallAfterBattleTime(float seconds, std::function<void()> f) {
   if (seconds > 0) co_await WaitBattleTime(seconds);
   if (f) f();
@@ -190,17 +211,13 @@ class CombatActions : public IActorActions {
   // Runs the skill's effects as its script's skill event would, recording every hit point
   // change it made, then ends the script after its time.
   void Invoke(Actor& actor, const std::string& what, const std::function<void()>& effects) {
-    std::vector<std::pair<engine::Ref<Actor>, int32_t>> before;
-    if (ActorManager* manager = ActorManager::Instance())
-      for (Actor* a : manager->Actors())
-        if (ActorStatus* st = a->status()) before.emplace_back(engine::Ref<Actor>(a), st->hp());
+    const HitPointSnapshot before;
     if (record_) record_(NameOf(*names_, &actor) + " " + what);
     effects();
-    for (auto& [ref, hp] : before) {
-      ActorStatus* st = ref ? ref->status() : nullptr;
-      if (st && st->hp() != hp)
-        if (record_) record_("  " + NameOf(*names_, ref.Get()) + " hp " + std::to_string(hp) + " -> " + std::to_string(st->hp()));
-    }
+    if (record_)
+      before.ForEachChange([this](Actor* changed, int32_t was, int32_t now) {
+        record_("  " + NameOf(*names_, changed) + " hp " + std::to_string(was) + " -> " + std::to_string(now));
+      });
     EndAfter(actor);
   }
   void Cancel(Actor& actor, const std::string& what) {
