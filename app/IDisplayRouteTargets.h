@@ -42,7 +42,10 @@ class IDisplayRouteTargets {
 
   // --- lists, encyclopedia ---------------------------------------------------------------------
   virtual void SetAchievementStartTab(int /*tab*/) {}
-  virtual void CreateCommonListPanel(engine::Transform* /*parent*/, int /*listType*/) {}
+  // The common list screen of a list type under the parent, not yet opened; null when none.
+  virtual BaseSystem::UI::QoWindow* CreateCommonListPanel(engine::Transform* /*parent*/, int /*listType*/) {
+    return nullptr;
+  }
   virtual void SetDataBaseIsPictureBook(bool /*isPictureBook*/) {}
 
   // --- response cache --------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "flow/SceneChanger.h"
 
 #include "flow/GameManager.h"
-#include "flow/IDisplayRouteTargets.h"
+#include "app/IDisplayRouteTargets.h"
 #include "app/IMainCamera.h"
 #include "flow/ScreenCapture.h"
 #include "app/ServiceSlot.h"

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "outgame/lobby/LoadingObjectPool.h"
+#include "outgame/lobby/LobbyRouter.h"
 #include "outgame/lobby/LobbyServices.h"
 #include "ui/TEMPLATE_TYPE.h"
 #include "outgame/lobby/TouchEffectPool.h"
@@ -58,6 +59,7 @@ OutGameManager* OutGameManager::CreateOnStartup(engine::Transform* startupObject
 
 void OutGameManager::OnInitialize() {
   LobbyServices::Install();
+  LobbyRouter::Instance();
   if (auto* clone = templateList()->Instantiate(TEMPLATE_TYPE::OverlayCanvas, GetSceneObject()->GetTransform())) {
     _canvas = clone->GetComponent<engine::Canvas>();
     if (!_canvas) _canvas = clone->AddComponent<engine::Canvas>();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "flow/GameManager.h"
-#include "flow/IDisplayRouteTargets.h"
+#include "app/IDisplayRouteTargets.h"
 #include "app/IMainCamera.h"
 #include "app/ISceneChangeState.h"
 #include "flow/SceneChanger.h"
@@ -309,7 +309,10 @@ class RecordingTargets : public app::IDisplayRouteTargets {
     calls.push_back("shop " + std::to_string(type) + " " + std::to_string(id));
   }
   void SetAchievementStartTab(int tab) override { calls.push_back("achievement tab " + std::to_string(tab)); }
-  void CreateCommonListPanel(engine::Transform*, int type) override { calls.push_back("list " + std::to_string(type)); }
+  BaseSystem::UI::QoWindow* CreateCommonListPanel(engine::Transform*, int type) override {
+    calls.push_back("list " + std::to_string(type));
+    return nullptr;
+  }
   void SetDataBaseIsPictureBook(bool v) override { calls.push_back(std::string("picture book ") + (v ? "1" : "0")); }
   void RefreshOrderList() override { calls.push_back("order list refresh"); }
   BaseSystem::UI::QoWindow* otherMenu = nullptr;
