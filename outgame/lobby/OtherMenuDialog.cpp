@@ -126,10 +126,11 @@ void OtherMenuDialog::OpenWebView(const std::string& titleLabel, const std::stri
 void OtherMenuDialog::OpenCredit() {
   AssetBundles::AssetBundleManager::LoadAssetAsync<engine::TextAsset>(
       CREDIT_BUNDLE, CREDIT_ASSET, [](engine::TextAsset* text) {
-        if (!text) return;
-        const std::string html = text->Text();
-        // The text is copied into the panel, so the bundle can go at once.
+        const bool found = text != nullptr;
+        const std::string html = found ? text->Text() : std::string();
+        // The load took a reference either way; the text is copied, so it goes back at once.
         AssetBundles::AssetBundleManager::UnloadAssetBundle(CREDIT_BUNDLE, false);
+        if (!found) return;
         auto* panel = OutGameManager::InstantiateTemplate<CommonWebViewPanel>(TEMPLATE_TYPE::CommonWebView,
                                                                               OutGameManager::overlayCanvas());
         if (!panel) return;
