@@ -159,7 +159,8 @@ void GlobalMenuButton::Update() {
   if (_time >= length) {
     _isAnimating = false;
     SetButtonsTakeTouches(true);
-    if (!_isOpened && _selectedButtonIndex >= 0) StartRoutine(ToNextScene(engine::Ref<GlobalMenuButton>(this)));
+    if (!_isOpened && _selectedButtonIndex >= 0 && !_toNextScene.IsRunning())
+      _toNextScene = StartRoutine(ToNextScene(engine::Ref<GlobalMenuButton>(this)));
   }
   _time += engine::Time::DeltaTime();
 }
@@ -169,8 +170,9 @@ void GlobalMenuButton::Update() {
 void GlobalMenuButton::OnClickSceneIcon(int index) {
   if (index < 0 || index >= BUTTON_COUNT || _isAnimating) return;
   if (!SCENE_NAMES[static_cast<size_t>(index)].empty()) {
-    // Only an open column has a close that leads to the change.
-    if (!_isOpened) return;
+    // Only an open column has a close that leads to the change, and one change runs at a
+    // time (while a scene holds one, input is live again).
+    if (!_isOpened || _toNextScene.IsRunning()) return;
     _selectedButtonIndex = index;
     TakeChoiceBlock();
     Close();

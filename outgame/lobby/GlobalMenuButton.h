@@ -107,6 +107,7 @@ class GlobalMenuButton : public foundation::ComponentSingleton<GlobalMenuButton>
   bool _isSceneChangeWait = false;
   bool _isSceneChange = true;
   bool _choiceBlockHeld = false;
+  engine::RoutineHandle _toNextScene;
   uint64_t _sceneLoadedToken = 0;
 };
 

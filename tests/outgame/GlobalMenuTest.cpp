@@ -175,6 +175,14 @@ TEST_F(GlobalMenuTest, AHookThatHoldsAndThenCancelsKeepsTheSceneAndDropsTheChoic
   Step(10);
   EXPECT_TRUE(app::InputController::IsEnable());
   EXPECT_TRUE(changer->changes.empty());
+  // The column may open meanwhile, but takes no second choice.
+  OpenFully();
+  ClickSceneButton(menu, static_cast<int>(GlobalMenuButton::SceneNames::Gasha));
+  EXPECT_TRUE(menu->isOpened());
+  EXPECT_TRUE(app::InputController::IsEnable());
+  Click(menu);
+  Settle();
+  EXPECT_EQ(hooks, 1);
 
   menu->SetIsSceneChange(false);
   menu->SetIsSceneChangeWait(false);
