@@ -4,6 +4,12 @@
 #include <vector>
 
 #include "app/IDisplayRouteTargets.h"
+#include "data/assetbundles/AssetBundleManager.h"
+#include "engine/Application.h"
+#include "engine/bundles/AssetBundleManifest.h"
+#include "outgame/lobby/CommonWebViewPanel.h"
+#include "tests/support/BundleFixtures.h"
+#include "tests/support/FakeBundleDownloader.h"
 #include "outgame/lobby/LobbyRouter.h"
 #include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OtherMenuDialog.h"
@@ -188,6 +194,67 @@ TEST_F(OtherMenuDialogTest, ThePurchaseLimitNoticeIsAnOkBox) {
   EXPECT_EQ(box->textTitle()->GetText(), "m_age_approval_purchase_lomit");
   EXPECT_EQ(sound->played.back().first, "SE_SYS_WINDOW2");
   box->OnPress(0);
+  EXPECT_TRUE(menu->isOpened());
+}
+
+// --- credits from their bundle ----------------------------------------------------------------
+
+class CreditTest : public OtherMenuDialogTest {
+ protected:
+  static constexpr const char* kBase = "https://assets.test/7/Android/";
+  static constexpr const char* kBundle = "etc/copyright.bundle";
+
+  void SetUp() override {
+    OtherMenuDialogTest::SetUp();
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    test_support::WriteText(folder.Path() / "content" / "copyright.html", "<p>credits</p>");
+    bundleFile = test_support::PackBundle(folder.Path() / "content", folder.Path() / "copyright.bundle").string();
+    downloads = std::make_shared<test_support::FakeBundleDownloader>();
+    AssetBundles::AssetBundleManager::SetDownloader(downloads);
+    manifest = std::make_unique<engine::AssetBundleManifest>(
+        std::vector<engine::AssetBundleManifest::Entry>{{kBundle, {}, std::string(64, 'a'), {}}});
+    AssetBundles::AssetBundleManager::SetAssetBundleManifestObject(manifest.get());
+    AssetBundles::AssetBundleManager::SetBaseDownloadingURL(kBase);
+    engine::SceneObject::Create("AssetBundleManager")->AddComponent<AssetBundles::AssetBundleManager>();
+  }
+  bool Answer() {
+    auto* download = downloads->Latest(std::string(kBase) + kBundle);
+    if (!download || download->done) return false;
+    test_support::FakeBundleDownloader::Succeed(download, bundleFile);
+    return true;
+  }
+  static bool BundleLoaded() {
+    std::string error;
+    return AssetBundles::AssetBundleManager::GetLoadedAssetBundle(kBundle, error, false) != nullptr;
+  }
+
+  test_support::TempFolder folder;
+  std::string bundleFile;
+  std::shared_ptr<test_support::FakeBundleDownloader> downloads;
+  std::unique_ptr<engine::AssetBundleManifest> manifest;
+};
+
+TEST_F(CreditTest, TheCreditsOpenAsInlineHtmlOnceTheirTextArrivesAndGiveTheBundleBack) {
+  OtherMenuDialog* menu = OpenMenu();
+  Tap(menu, Menu::Credit);
+  bool answered = false;
+  for (int i = 0; i < 20 && !(answered = Answer()); ++i) Step();
+  ASSERT_TRUE(answered);
+  OutGame::CommonWebViewPanel* panel = nullptr;
+  for (int i = 0; i < 20 && !panel; ++i) {
+    Step();
+    panel = OutGameManager::overlayCanvas()->GetSceneObject()->GetComponentInChildren<OutGame::CommonWebViewPanel>(true);
+  }
+  // The web view's template is the web-view panel's own; without it nothing is shown.
+  if (OutGameManager::Instance()->GetTemplateObject("CommonWebViewPanel")) {
+    ASSERT_NE(panel, nullptr);
+    Step(2);
+    EXPECT_TRUE(panel->isOpen());
+  } else {
+    EXPECT_EQ(panel, nullptr);
+  }
+  Step(3);
+  EXPECT_FALSE(BundleLoaded());
   EXPECT_TRUE(menu->isOpened());
 }
 
