@@ -6,6 +6,8 @@
 #include "app/GameDefine.h"
 #include "engine/Application.h"
 #include "outgame/lobby/LoadingObjectPool.h"
+#include "outgame/lobby/NewsItemSelectCommand.h"
+#include "outgame/lobby/TransferCommand.h"
 #include "ui/webview/WebViewCommandAttribute.h"
 #include "ui/webview/WebViewCommandBuilder.h"
 #include "ui/webview/WebViewExtensions.h"
@@ -53,6 +55,14 @@ CommonWebView::Insets CommonWebView::ComputeInsets(int screenWidth, int screenHe
   insets.top = FloorToPixels(hoWhole * (kReferenceHeight / hs) * kTopMargin);
   insets.bottom = FloorToPixels(hoWhole * ((safeY - my) / ho + (kReferenceHeight / hs) * kBottomMargin));
   return insets;
+}
+
+WebViewPageCommands CommonWebView::NewsPageCommands() {
+  return {&WebViewBridge::WebViewCommandType::Of<NewsItemSelectCommand>()};
+}
+
+WebViewPageCommands CommonWebView::TransferPageCommands() {
+  return {&WebViewBridge::WebViewCommandType::Of<TransferCommand>()};
 }
 
 CommonWebView::Insets CommonWebView::CurrentInsets() const {

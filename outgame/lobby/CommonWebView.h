@@ -35,6 +35,11 @@ class CommonWebView : public engine::Behaviour {
   static Insets ComputeInsets(int screenWidth, int screenHeight, float originalWidth, float originalHeight,
                               float safeX, float safeY, float mergeY);
 
+  // What the news pages may send: "select".
+  static WebViewPageCommands NewsPageCommands();
+  // What the account-transfer page may send: "auth".
+  static WebViewPageCommands TransferPageCommands();
+
   // Opens the page; nothing for empty data. closeWeb runs on the back key. Only `commands`
   // are run from the page (the title is not used here).
   void Construct(const std::string& title, const std::string& data, bool isHtml, std::function<void()> closeWeb,

@@ -5,7 +5,6 @@
 #include "data/records/RecordBanker.h"
 #include "engine/SceneObject.h"
 #include "net/gameserver/api/Actions.h"
-#include "outgame/lobby/NewsItemSelectCommand.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "ui/MappedText.h"
 #include "ui/TEMPLATE_TYPE.h"
@@ -71,8 +70,7 @@ bool InfomationWebView::OnClickContent(engine::SceneObject* /*row*/, const Scrol
                                                                         OutGameManager::overlayCanvas());
   // No page on show, so no view to report.
   if (!panel) return false;
-  panel->Construct(DetailTitle(), content->url, true, false,
-                   {&WebViewBridge::WebViewCommandType::Of<NewsItemSelectCommand>()});
+  panel->Construct(DetailTitle(), content->url, true, false, CommonWebView::NewsPageCommands());
   panel->Open();
   _webView = panel;
   engine::Routine report = ReportView(content->id);

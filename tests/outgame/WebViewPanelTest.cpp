@@ -30,9 +30,7 @@ using OutGame::CommonWebViewPanel;
 using OutGame::LoadingObjectPool;
 using OutGame::NewsItemSelectCommand;
 using OutGame::TransferCommand;
-using OutGame::WebViewPageCommands;
 using platform::devices::WebView;
-using WebViewBridge::WebViewCommandType;
 
 struct CommonCanvas : app::ICommonCanvas {
   engine::Ref<engine::SceneObject> object;
@@ -65,8 +63,6 @@ class WebViewPanelTest : public engine::testing::EngineTest {
     return panel->WebView()->WebViewObjectList();
   }
   static WebView* LastView(CommonWebViewPanel* panel) { return panel->WebView()->detailView(); }
-  static WebViewPageCommands NewsCommands() { return {&WebViewCommandType::Of<NewsItemSelectCommand>()}; }
-  static WebViewPageCommands TransferCommands() { return {&WebViewCommandType::Of<TransferCommand>()}; }
 
   std::shared_ptr<CommonCanvas> common;
 };
@@ -253,8 +249,8 @@ TEST_F(WebViewPanelTest, EachPanelRunsOnlyTheCommandsItsOpenerAskedFor) {
   // Another screen's registration does not widen what these panels accept.
   WebViewBridge::WebViewCommandBuilder::RegisterCommandType<WebViewBridge::CloseCommand>();
 
-  CommonWebViewPanel* transfer = CommonWebViewPanel::Create("Transfer", "<form></form>", true, TransferCommands());
-  CommonWebViewPanel* news = CommonWebViewPanel::Create("", "https://docs.example.test/n", false, NewsCommands());
+  CommonWebViewPanel* transfer = CommonWebViewPanel::Create("Transfer", "<form></form>", true, CommonWebView::TransferPageCommands());
+  CommonWebViewPanel* news = CommonWebViewPanel::Create("", "https://docs.example.test/n", false, CommonWebView::NewsPageCommands());
   CommonWebViewPanel* plain = CommonWebViewPanel::Create("", "<p>menu</p>", true);
   ASSERT_TRUE(transfer && news && plain);
   WebView* transferPage = LastView(transfer);
