@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "net/services/NetServices.h"
+#include "outgame/lobby/CommonWebViewPanel.h"
 #include "outgame/lobby/LoadingController.h"
 #include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OutGameManager.h"
@@ -74,6 +75,14 @@ TEST_F(LobbyManagerTest, EveryCommittedTemplateClonesWithItsComponents) {
            Case{TEMPLATE_TYPE::TouchEffect, [](engine::SceneObject* o) { return o->GetComponent<OutGame::TapEffect>() != nullptr; }},
            Case{TEMPLATE_TYPE::MirrorImage,
                 [](engine::SceneObject* o) { return o->GetComponent<BaseSystem::UI::MirrorImage>() != nullptr; }},
+           Case{TEMPLATE_TYPE::CommonWebView,
+                [](engine::SceneObject* o) {
+                  auto* panel = o->GetComponent<OutGame::CommonWebViewPanel>();
+                  if (!panel || !panel->title() || !panel->arrow() || !panel->header() || !panel->separater()) return false;
+                  OutGame::CommonWebView* holder = panel->WebView();
+                  return holder && holder->GetTransform()->IsChildOf(o->GetTransform()) && holder->safeAreaPanel() &&
+                         holder->safeAreaPanel()->GetTransform()->IsChildOf(o->GetTransform());
+                }},
        }) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(manager->GetTemplateObject(c.name), nullptr);
