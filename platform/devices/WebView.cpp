@@ -46,6 +46,11 @@ void WebView::Navigate(const std::string& address) {
   html_.clear();
 }
 
+void WebView::PressKey(int keyCode) {
+  if (keyCode == kBackKeyCode && backButtonEnabled_) Hide(false, TransitionEdge::None, 0);
+  onKeyCodeReceived_.Invoke(this, keyCode);
+}
+
 ENGINE_REGISTER_TYPE(WebView);
 
 }  // namespace platform::devices

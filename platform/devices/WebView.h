@@ -27,6 +27,15 @@ class WebView : public engine::Behaviour {
   bool ShowToolbar() const { return showToolbar_; }
   void AddUrlScheme(const std::string& scheme) { schemes_.insert(scheme); }
   bool ReportsScheme(const std::string& scheme) const { return schemes_.contains(scheme); }
+  // Stored pages and cookies of earlier pages; the stand-in keeps none and counts the asks.
+  void CleanCache() { ++cacheCleans_; }
+  int CacheCleanCount() const { return cacheCleans_; }
+  void ClearCookies() { ++cookieClears_; }
+  int CookieClearCount() const { return cookieClears_; }
+  // With its own handling on, the view answers the back key itself by hiding; the key code is
+  // reported either way.
+  void SetBackButtonEnabled(bool enabled) { backButtonEnabled_ = enabled; }
+  bool BackButtonEnabled() const { return backButtonEnabled_; }
 
   // --- pages --------------------------------------------------------------------------------
   void SetUrl(std::string url) { url_ = std::move(url); }
@@ -55,6 +64,8 @@ class WebView : public engine::Behaviour {
   // --- events -------------------------------------------------------------------------------
   engine::Event<WebView*, bool, const std::string&>& OnLoadComplete() { return onLoadComplete_; }
   engine::Event<WebView*, const WebViewMessage&>& OnMessageReceived() { return onMessageReceived_; }
+  // A device key pressed while the page has the focus, by its Android key code.
+  engine::Event<WebView*, int>& OnKeyCodeReceived() { return onKeyCodeReceived_; }
 
   // --- the page's side (tests) --------------------------------------------------------------
   // Ends the running load and raises the load-complete event.
@@ -62,6 +73,10 @@ class WebView : public engine::Behaviour {
   // The page goes to an address: a registered scheme raises a message; any other address
   // becomes the current page.
   void Navigate(const std::string& address);
+  // A device key pressed while the page has the focus.
+  void PressKey(int keyCode);
+
+  static constexpr int kBackKeyCode = 4;
 
  protected:
   void OnApplicationPause(bool paused) override { paused_ = paused; }
@@ -69,6 +84,9 @@ class WebView : public engine::Behaviour {
  private:
   Insets insets_;
   bool showToolbar_ = false;
+  int cacheCleans_ = 0;
+  int cookieClears_ = 0;
+  bool backButtonEnabled_ = true;
   std::set<std::string> schemes_;
   std::string url_;
   std::string html_;
@@ -83,6 +101,7 @@ class WebView : public engine::Behaviour {
   bool paused_ = false;
   engine::Event<WebView*, bool, const std::string&> onLoadComplete_;
   engine::Event<WebView*, const WebViewMessage&> onMessageReceived_;
+  engine::Event<WebView*, int> onKeyCodeReceived_;
 };
 
 }  // namespace platform::devices

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "net/services/NetServices.h"
 #include "outgame/lobby/CommonCloseButton.h"
+#include "outgame/lobby/CommonWebViewPanel.h"
 #include "outgame/lobby/LoadingController.h"
 #include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OtherMenuDialog.h"
@@ -77,6 +78,14 @@ TEST_F(LobbyManagerTest, EveryCommittedTemplateClonesWithItsComponents) {
            Case{TEMPLATE_TYPE::TouchEffect, [](engine::SceneObject* o) { return o->GetComponent<OutGame::TapEffect>() != nullptr; }},
            Case{TEMPLATE_TYPE::MirrorImage,
                 [](engine::SceneObject* o) { return o->GetComponent<BaseSystem::UI::MirrorImage>() != nullptr; }},
+           Case{TEMPLATE_TYPE::CommonWebView,
+                [](engine::SceneObject* o) {
+                  auto* panel = o->GetComponent<OutGame::CommonWebViewPanel>();
+                  if (!panel || !panel->title() || !panel->arrow() || !panel->header() || !panel->separater()) return false;
+                  OutGame::CommonWebView* holder = panel->WebView();
+                  return holder && holder->GetTransform()->IsChildOf(o->GetTransform()) && holder->safeAreaPanel() &&
+                         holder->safeAreaPanel()->GetTransform()->IsChildOf(o->GetTransform());
+                }},
            Case{TEMPLATE_TYPE::CommonCloseButton,
                 [](engine::SceneObject* o) { return o->GetComponent<OutGame::CommonCloseButton>() != nullptr; }},
            Case{TEMPLATE_TYPE::OtherMenuDialog,

@@ -106,4 +106,37 @@ TEST_F(DeviceServicesTest, TheWebViewReportsOnlyItsSchemesAndFollowsOtherAddress
   EXPECT_EQ(view->CurrentPage(), "");
 }
 
+TEST_F(DeviceServicesTest, TheWebViewCountsCacheAndCookieClearsPerView) {
+  auto* first = engine::SceneObject::Create("WebView")->AddComponent<platform::devices::WebView>();
+  auto* second = engine::SceneObject::Create("WebView")->AddComponent<platform::devices::WebView>();
+  first->CleanCache();
+  first->CleanCache();
+  first->ClearCookies();
+  EXPECT_EQ(first->CacheCleanCount(), 2);
+  EXPECT_EQ(first->CookieClearCount(), 1);
+  EXPECT_EQ(second->CacheCleanCount(), 0);
+  EXPECT_EQ(second->CookieClearCount(), 0);
+}
+
+TEST_F(DeviceServicesTest, KeysAreReportedAndTheBackKeyHidesTheViewOnlyWhileItHandlesItItself) {
+  using platform::devices::WebView;
+  auto* view = engine::SceneObject::Create("WebView")->AddComponent<WebView>();
+  std::vector<int> keys;
+  view->OnKeyCodeReceived() += [&](WebView* from, int key) {
+    EXPECT_EQ(from, view);
+    keys.push_back(key);
+  };
+  EXPECT_TRUE(view->BackButtonEnabled());
+  view->Show(false, WebView::TransitionEdge::None, 0.4f);
+  view->PressKey(WebView::kBackKeyCode);
+  EXPECT_FALSE(view->IsShown()) << "its own back handling dismisses the page";
+
+  view->Show(false, WebView::TransitionEdge::None, 0.4f);
+  view->SetBackButtonEnabled(false);
+  view->PressKey(4);
+  view->PressKey(24);
+  EXPECT_TRUE(view->IsShown()) << "the application decides";
+  EXPECT_EQ(keys, (std::vector<int>{4, 4, 24}));
+}
+
 }  // namespace

@@ -241,6 +241,31 @@ TEST_F(WebViewBridgeTest, AScreensHandlerReceivesTheBuiltCommandWithItsWebView) 
   EXPECT_EQ(SelectCommand::executed, 0) << "the handler decides; nothing executes by itself";
 }
 
+TEST_F(WebViewBridgeTest, AViewBoundToSomeCommandsRunsOnlyThoseAndStillOnlyFromTrustedPages) {
+  RegisterAll();
+  engine::Ref<engine::SceneObject> object = engine::SceneObject::Create("page");
+  auto* view = object->AddComponent<WebView>();
+  view->AddUrlScheme("webview");
+  WebViewExtensions::InvokeCommandOnReceived(view, {&WebViewCommandType::Of<SelectCommand>()});
+  view->SetUrl("https://docs.example.test/notice/1");
+  view->Load();
+  view->Navigate("webview://select?type=a&id=b");
+  EXPECT_EQ(SelectCommand::executed, 1);
+  view->Navigate("webview://close");
+  Step();
+  EXPECT_TRUE(object) << "registered by another screen, not accepted by this one";
+  view->Navigate("https://evil.example.test/");
+  view->Navigate("webview://select?type=a&id=b");
+  EXPECT_EQ(SelectCommand::executed, 1);
+
+  auto* silent = engine::SceneObject::Create("silent")->AddComponent<WebView>();
+  silent->AddUrlScheme("webview");
+  WebViewExtensions::InvokeCommandOnReceived(silent, {});
+  silent->LoadHTMLString("", "");
+  silent->Navigate("webview://select?type=a&id=b");
+  EXPECT_EQ(SelectCommand::executed, 1) << "a view bound to no command runs none";
+}
+
 TEST_F(WebViewBridgeTest, TheManagerSetsUpViewsAndShowsThemOnlyAfterASuccessfulLoad) {
   WebViewOption option;
   option.Insets = {1, 2, 3, 4};

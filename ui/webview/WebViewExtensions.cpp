@@ -47,6 +47,15 @@ void WebViewExtensions::InvokeCommandOnReceived(platform::devices::WebView* webV
   RegisterReceivedCommand(webView, ExecuteCommand());
 }
 
+void WebViewExtensions::InvokeCommandOnReceived(platform::devices::WebView* webView,
+                                                std::vector<const WebViewCommandType*> accepted) {
+  if (accepted.empty()) return;
+  RegisterReceivedCommand(webView, [accepted = std::move(accepted)](platform::devices::WebView* view,
+                                                                    WebViewCommand& command) {
+    if (std::find(accepted.begin(), accepted.end(), command.CommandType()) != accepted.end()) command.Execute(view);
+  });
+}
+
 void WebViewExtensions::SetLocalFileURL(platform::devices::WebView* webView, const std::string& path) {
   if (webView) webView->SetUrl(kLocalFileRoot + path);
 }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/webview/WebViewCommand.h"
 
@@ -23,6 +24,10 @@ class WebViewExtensions {
   static void RegisterReceivedCommand(platform::devices::WebView* webView, ReceivedCommand onReceivedCommand);
   // The same, executing each command with the web view.
   static void InvokeCommandOnReceived(platform::devices::WebView* webView);
+  // The same, executing only commands of the given classes. The registry is shared by every
+  // screen, so this is what keeps a page to the commands its own screen expects.
+  static void InvokeCommandOnReceived(platform::devices::WebView* webView,
+                                      std::vector<const WebViewCommandType*> accepted);
   // A page packed into the application; `path` starts with "/".
   static void SetLocalFileURL(platform::devices::WebView* webView, const std::string& path);
 
