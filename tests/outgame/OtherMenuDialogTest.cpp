@@ -7,7 +7,11 @@
 #include "data/assetbundles/AssetBundleManager.h"
 #include "engine/Application.h"
 #include "engine/bundles/AssetBundleManifest.h"
+#include "app/GameDefine.h"
+#include "app/ICommonCanvas.h"
+#include "outgame/lobby/CommonWebView.h"
 #include "outgame/lobby/CommonWebViewPanel.h"
+#include "platform/devices/WebView.h"
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/FakeBundleDownloader.h"
 #include "outgame/lobby/LobbyRouter.h"
@@ -197,6 +201,48 @@ TEST_F(OtherMenuDialogTest, ThePurchaseLimitNoticeIsAnOkBox) {
   EXPECT_TRUE(menu->isOpened());
 }
 
+struct CommonCanvas : app::ICommonCanvas {
+  engine::Ref<engine::SceneObject> object;
+  engine::SceneObject* commonCanvasObject() override { return object.Get(); }
+};
+
+TEST_F(OtherMenuDialogTest, TheDocumentEntriesOpenTheirPagesInTheWebViewPanel) {
+  struct Case {
+    Menu entry;
+    const char* title;
+    std::string* url;
+  };
+  using GameDefine::GAMEDEFINE;
+  for (const Case& c : {Case{Menu::Help, "m_help_title", &GAMEDEFINE::URL_MANUAL},
+                        Case{Menu::TermsOfService, "c_terms_of_service", &GAMEDEFINE::URL_TERMS_OF_SERVICE},
+                        Case{Menu::SpecifiedCommercialTransactionsLaw, "c_specified_commercial_transaction_law_button",
+                             &GAMEDEFINE::URL_SPECIFIED_COMMERCIAL_TRANSACTIONS_LAW},
+                        Case{Menu::PaymentServicesAct, "c_payment_services_act_button", &GAMEDEFINE::URL_FUND_SETTLEMENT_LAW},
+                        Case{Menu::PrivacyPolicy, "e_privacypolicy", &GAMEDEFINE::URL_PRIVACY_POLICY}}) {
+    SCOPED_TRACE(c.title);
+    engine::World::Reset();
+    SetUp();
+    auto common = std::make_shared<CommonCanvas>();
+    common->object = engine::SceneObject::Create("CommonCanvas");
+    app::ServiceSlot<app::ICommonCanvas>::Set(common);
+    // The version check's address, not a default.
+    const std::string address = "https://docs.example.test/" + std::string(c.title) + ".html";
+    *c.url = address;
+    OtherMenuDialog* menu = OpenMenu();
+    Tap(menu, c.entry);
+    std::vector<OutGame::CommonWebViewPanel*> panels = engine::FindObjectsOfType<OutGame::CommonWebViewPanel>();
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0]->title()->GetText(), c.title);
+    platform::devices::WebView* view = panels[0]->WebView()->detailView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Url(), address);
+    EXPECT_EQ(view->Html(), "");
+    Step(2);
+    EXPECT_TRUE(panels[0]->isOpen());
+    EXPECT_TRUE(menu->isOpen());
+  }
+}
+
 // --- credits from their bundle ----------------------------------------------------------------
 
 class CreditTest : public OtherMenuDialogTest {
@@ -245,14 +291,13 @@ TEST_F(CreditTest, TheCreditsOpenAsInlineHtmlOnceTheirTextArrivesAndGiveTheBundl
     Step();
     panel = OutGameManager::overlayCanvas()->GetSceneObject()->GetComponentInChildren<OutGame::CommonWebViewPanel>(true);
   }
-  // The web view's template is the web-view panel's own; without it nothing is shown.
-  if (OutGameManager::Instance()->GetTemplateObject("CommonWebViewPanel")) {
-    ASSERT_NE(panel, nullptr);
-    Step(2);
-    EXPECT_TRUE(panel->isOpen());
-  } else {
-    EXPECT_EQ(panel, nullptr);
-  }
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->title()->GetText(), "m_credit_title");
+  ASSERT_NE(panel->WebView()->detailView(), nullptr);
+  EXPECT_EQ(panel->WebView()->detailView()->Html(), "<p>credits</p>");
+  EXPECT_NE(panel->GetComponent<BaseSystem::UI::OutOfWindowAttacher>(), nullptr);
+  Step(2);
+  EXPECT_TRUE(panel->isOpen());
   Step(3);
   EXPECT_FALSE(BundleLoaded());
   EXPECT_TRUE(menu->isOpened());
