@@ -46,7 +46,7 @@ TEST_F(LobbyNavigationRouteTest, TheLobbysChangesAndReadyReportGoThroughTheChang
   EXPECT_TRUE(state->isSceneReady());
 }
 
-TEST_F(LobbyNavigationRouteTest, ThePlayerProfileDisplayIdOpensTheRealOtherMenu) {
+TEST_F(LobbyNavigationRouteTest, ThePlayerProfileDisplayIdOpensTheRealOtherMenuWhoseListStillScrolls) {
   OutGame::OutGameManager::CreateOnStartup(startup->GetTransform());
   OutGame::OutGameManager::OverlayCanvasDialogParentCreate();
   SceneChanger::Next(GameDefine::DisplayID::PlayerProfile, 0, 0, true);
@@ -54,6 +54,10 @@ TEST_F(LobbyNavigationRouteTest, ThePlayerProfileDisplayIdOpensTheRealOtherMenu)
   ASSERT_NE(menu, nullptr);
   Step(2);
   EXPECT_TRUE(menu->isOpen());
+  for (int i = 0; i < 120 && !menu->isOpened(); ++i) Step();
+  ASSERT_TRUE(menu->isOpened());
+  // The route adds the profile after the opening; the list still scrolls.
+  EXPECT_TRUE(menu->scrollRect()->Enabled());
 }
 
 }  // namespace
