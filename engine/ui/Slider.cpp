@@ -8,10 +8,12 @@
 namespace engine {
 
 float Slider::ClampValue(float value) const {
-  const float low = std::min(minValue_, maxValue_);
-  const float high = std::max(minValue_, maxValue_);
-  if (std::isnan(value)) value = low;
-  value = std::clamp(value, low, high);
+  // The minimum first: with the bounds crossed, the minimum wins.
+  if (std::isnan(value) || value < minValue_) {
+    value = minValue_;
+  } else if (value > maxValue_) {
+    value = maxValue_;
+  }
   // Half-way values go to the even neighbour, as the engine's own rounding does.
   if (wholeNumbers_) value = std::nearbyint(value);
   return value;

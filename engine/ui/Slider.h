@@ -26,7 +26,7 @@ class Slider : public UIBehaviour {
   bool WholeNumbers() const { return wholeNumbers_; }
   void SetWholeNumbers(bool value);
 
-  // Clamped to the bounds (the order of the bounds does not matter); raises onValueChanged
+  // Clamped to the bounds (crossed bounds: the minimum); raises onValueChanged
   // when the value changes.
   float Value() const { return value_; }
   void SetValue(float value);

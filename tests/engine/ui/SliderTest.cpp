@@ -35,7 +35,7 @@ TEST_F(SliderTest, TheValueStaysWithinTheBoundsAndBoundsPullItAlong) {
   slider->SetMaxValue(50);
   EXPECT_EQ(slider->Value(), 50) << "a maximum below the value pulls it down";
   slider->SetMinValue(60);
-  EXPECT_EQ(slider->Value(), 60) << "bounds given the wrong way round still hold it";
+  EXPECT_EQ(slider->Value(), 60) << "crossed bounds: the minimum wins";
   EXPECT_EQ(raised, (std::vector<float>{95, 120, 0, 120, 50, 60}));
 }
 
