@@ -18,6 +18,9 @@
 #include "tests/support/GoldenFile.h"
 #include "ui/CommonDialogue.h"
 #include "ui/FadeInPanel.h"
+#include "ui/QoUICommonResources.h"
+#include "app/ICommonStatusBar.h"
+#include "app/ServiceSlot.h"
 
 namespace statusbar {
 namespace {
@@ -161,6 +164,24 @@ TEST_F(CommonHeaderTest, BaseCampModeFillsTheMenuImageAndTheCommonModeGivesTheBu
   EXPECT_FALSE(header->_FOR_BASECAMP->ActiveSelf());
   EXPECT_TRUE(header->_FOR_COMMON->ActiveSelf());
   EXPECT_TRUE(header->_BACK_BUTTON->ActiveSelf());
+}
+
+TEST_F(CommonHeaderTest, ThePlayerFaceFollowsTheGender) {
+  SignedInWithBars();
+  auto* resources = QoUI::QoUICommonResources::Instance();
+  for (int i = 0; i < 100 && !resources->isLoadDone(); ++i) Frame();
+  ASSERT_GE(resources->playerFaces.Length(), 2);
+  struct Case {
+    GameDefine::GenderType gender;
+    int face;
+  };
+  for (const Case& c : {Case{GameDefine::GenderType::Male, 0}, Case{GameDefine::GenderType::Female, 1},
+                        Case{GameDefine::GenderType::Unknown, 1}}) {
+    User::SetGender(c.gender);
+    // The way start-up and the tutorial ask for it.
+    app::ServiceSlot<app::ICommonStatusBar>::Get()->SetPlayerFace();
+    EXPECT_EQ(header->_PLAYER_ICON->GetSprite(), resources->playerFaces[c.face].Get()) << static_cast<int>(c.gender);
+  }
 }
 
 TEST_F(CommonHeaderTest, TheStaminaButtonOpensRecoveryBelowTheLimitAndAMessageWhenFull) {
