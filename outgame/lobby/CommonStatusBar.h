@@ -1,4 +1,6 @@
 #pragma once
+#include "app/ICommonStatusBar.h"
+#include "net/services/ICommonHeader.h"
 
 namespace OutGame {
 
@@ -12,6 +14,23 @@ class CommonStatusBar {
   // Each on a bar that exists.
   static void FadeIn();
   static void FadeOut();
+
+  // Puts the bars into the application's and the server client's service slots, unless
+  // something is installed there already.
+  static void Install();
+};
+
+// The bars as start-up and the tutorial reach them.
+class CommonStatusBarService : public app::ICommonStatusBar {
+ public:
+  void Create() override { CommonStatusBar::Create(); }
+  void SetPlayerFace() override;
+};
+
+// The header as the server client reaches it when a stamina record arrives.
+class CommonHeaderService : public Ostrel::Network::Services::ICommonHeader {
+ public:
+  void NotifyStaminaRecovery(const Ostrel::Network::Models::EntityUserCost& cost) override;
 };
 
 }  // namespace OutGame

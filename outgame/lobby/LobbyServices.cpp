@@ -6,6 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/World.h"
 #include "net/services/NetServices.h"
+#include "outgame/lobby/CommonStatusBar.h"
 #include "outgame/lobby/GlobalBackButton.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/OutGameManager.h"
@@ -37,6 +38,8 @@ void LobbyServices::Install() {
   NetServices::SetLoadingOverlay(services);
   // Dialogs are made from the lobby's templates, so they come with it.
   Utility::CommonDialogueService::Install();
+  // The header and footer, as start-up, the tutorial and the stamina records reach them.
+  CommonStatusBar::Install();
 }
 
 void LobbyServices::SetReturnToTitle(std::function<void()> action) { ReturnToTitleAction() = std::move(action); }

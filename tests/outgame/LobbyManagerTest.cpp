@@ -21,6 +21,10 @@
 #include "outgame/lobby/OutGameTemplateList.h"
 #include "ui/TEMPLATE_TYPE.h"
 #include "outgame/lobby/TapEffect.h"
+#include "app/TouchBlocker.h"
+#include "outgame/lobby/BadgeIcon.h"
+#include "outgame/lobby/CommonFooter.h"
+#include "outgame/lobby/CommonHeader.h"
 #include "tests/support/EngineTest.h"
 #include "ui/MirrorImage.h"
 #include "ui/OutOfWindow.h"
@@ -85,6 +89,30 @@ TEST_F(LobbyManagerTest, EveryCommittedTemplateClonesWithItsComponents) {
                   OutGame::CommonWebView* holder = panel->WebView();
                   return holder && holder->GetTransform()->IsChildOf(o->GetTransform()) && holder->safeAreaPanel() &&
                          holder->safeAreaPanel()->GetTransform()->IsChildOf(o->GetTransform());
+                 }},
+           Case{TEMPLATE_TYPE::CommonHeader,
+                [](engine::SceneObject* o) {
+                  auto* h = o->GetComponent<OutGame::CommonHeader>();
+                  if (!h || !h->_ROOT_PANEL || !h->_FOR_COMMON || !h->_FOR_BASECAMP || !h->_BACK_BUTTON || !h->_ADD_GEM ||
+                      !h->_ADD_SP || !h->_PLAYER_ICON || !h->_RANK || !h->_EXP_BAR || !h->_EXP_BAR->_EXP_BAR ||
+                      !h->_SCENE_NAME || !h->_TEXT_SP || !h->_TEXT_SP_NEXT || !h->_SP_BAR || !h->_TEXT_GEM ||
+                      !h->_TEXT_COIN || !h->SelfCanvasGroup() || !h->_UI_MASK)
+                    return false;
+                  // Where the global menu and back button components go.
+                  engine::SceneObject* menu = h->_GLOBAL_MENU ? h->_GLOBAL_MENU->GetSceneObject() : nullptr;
+                  auto* badge = o->GetComponentInChildren<OutGame::BadgeIcon>(true);
+                  return menu && menu->Name() == "GlobalMenu" && h->_GLOBAL_MENU->GetImage() &&
+                         h->_BACK_BUTTON->Name() == "BackButton" && badge &&
+                         badge->Kind() == OutGame::BadgeIcon::BadgeKind::Header;
+                }},
+           Case{TEMPLATE_TYPE::CommonFooter,
+                [](engine::SceneObject* o) {
+                  auto* f = o->GetComponent<OutGame::CommonFooter>();
+                  return f && f->_ROOT_PANEL && f->_TEXT_TIME && f->_TEXT_CHAT;
+                }},
+           Case{TEMPLATE_TYPE::TouchBlocker,
+                [](engine::SceneObject* o) {
+                  return o->GetComponent<app::TouchBlocker>() != nullptr && o->GetComponent<engine::CanvasGroup>() != nullptr;
                 }},
            Case{TEMPLATE_TYPE::CommonCloseButton,
                 [](engine::SceneObject* o) { return o->GetComponent<OutGame::CommonCloseButton>() != nullptr; }},
