@@ -6,6 +6,9 @@
 #include "app/EscapeButtonObserver.h"
 #include "app/InputController.h"
 #include "engine/Time.h"
+#include "outgame/lobby/CommonFooter.h"
+#include "outgame/lobby/CommonHeader.h"
+#include "outgame/lobby/CommonStatusBar.h"
 #include "outgame/lobby/CurrentScene.h"
 #include "outgame/lobby/SceneOutGameBase.h"
 #include "tests/outgame/LobbyShellFixture.h"
@@ -42,6 +45,16 @@ class TestScene : public OutGame::SceneOutGameBase<TestScene> {
 class SceneOutGameBaseTest : public OutGame::testing::LobbyShellTest {
  protected:
   TestScene* MakeScene() { return engine::SceneObject::Create("SceneTest")->AddComponent<TestScene>(); }
+  // The real header and footer, hidden as start-up leaves them.
+  static void MakeBars() {
+    OutGame::CommonStatusBar::Create();
+    ASSERT_TRUE(OutGame::CommonHeader::IsExist());
+    ASSERT_TRUE(OutGame::CommonFooter::IsExist());
+  }
+  static bool BarsFadingIn() {
+    return (OutGame::CommonHeader::Instance()->transitionState() & 1) != 0 &&
+           (OutGame::CommonFooter::Instance()->transitionState() & 1) != 0;
+  }
   static void PressBackKey() {
     std::function<void()> key = app::EscapeButtonObserver::Callback();
     ASSERT_TRUE(key);
@@ -51,10 +64,13 @@ class SceneOutGameBaseTest : public OutGame::testing::LobbyShellTest {
 
 TEST_F(SceneOutGameBaseTest, TheFirstLobbySceneShowsTheBarsOnlyOnceTheApplicationIsReady) {
   MakeMenu();
+  MakeBars();
   startup->ready = false;
   TestScene* scene = MakeScene();
   EXPECT_EQ(TestScene::instance(), scene);
   Step(10);
+  EXPECT_FALSE(BarsFadingIn());
+  EXPECT_TRUE(OutGame::CommonHeader::Instance()->isFadedOut());
   EXPECT_FALSE(app::InputController::IsEnable());
   EXPECT_FALSE(scene->isInitialized());
   EXPECT_FALSE(GlobalMenuButton::hasOnChangeScene());
@@ -71,14 +87,19 @@ TEST_F(SceneOutGameBaseTest, TheFirstLobbySceneShowsTheBarsOnlyOnceTheApplicatio
   Step(2);
   EXPECT_GE(scene->startEndedFrame, readyFrame);
   EXPECT_EQ(changer->readies, 1);
+  EXPECT_GT(OutGame::CommonHeader::Instance()->alpha(), 0.0F);
+  EXPECT_GT(OutGame::CommonFooter::Instance()->alpha(), 0.0F);
 }
 
 TEST_F(SceneOutGameBaseTest, LaterScenesShowTheBarsAtTheirFirstFrameEvenBeforeTheirOwnSetUp) {
+  MakeBars();
   CurrentScene::SetIsInisialized(true);
   startup->ready = false;
   TestScene* scene = MakeScene();
   const int64_t made = engine::Time::FrameCount();
-  Step(2);
+  Step();
+  EXPECT_TRUE(BarsFadingIn());
+  Step();
   EXPECT_GE(scene->startEndedFrame, made);
   EXPECT_LE(scene->startEndedFrame, made + 2);
   EXPECT_FALSE(app::InputController::IsEnable());
