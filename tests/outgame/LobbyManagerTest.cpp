@@ -12,9 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "net/services/NetServices.h"
+#include "outgame/lobby/CommonCloseButton.h"
 #include "outgame/lobby/CommonWebViewPanel.h"
 #include "outgame/lobby/LoadingController.h"
 #include "outgame/lobby/LobbyServices.h"
+#include "outgame/lobby/OtherMenuDialog.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/lobby/OutGameTemplateList.h"
 #include "ui/TEMPLATE_TYPE.h"
@@ -26,6 +28,7 @@
 #include "tests/support/EngineTest.h"
 #include "ui/MirrorImage.h"
 #include "ui/OutOfWindow.h"
+#include "ui/OutOfWindowAttacher.h"
 #include "ui/ExSelectable.h"
 #include "engine/ui/Button.h"
 
@@ -110,6 +113,17 @@ TEST_F(LobbyManagerTest, EveryCommittedTemplateClonesWithItsComponents) {
            Case{TEMPLATE_TYPE::TouchBlocker,
                 [](engine::SceneObject* o) {
                   return o->GetComponent<app::TouchBlocker>() != nullptr && o->GetComponent<engine::CanvasGroup>() != nullptr;
+                }},
+           Case{TEMPLATE_TYPE::CommonCloseButton,
+                [](engine::SceneObject* o) { return o->GetComponent<OutGame::CommonCloseButton>() != nullptr; }},
+           Case{TEMPLATE_TYPE::OtherMenuDialog,
+                [](engine::SceneObject* o) {
+                  auto* menu = o->GetComponent<OutGame::OtherMenuDialog>();
+                  if (!menu || !menu->scrollRect() || menu->menuButtons().size() != OutGame::OtherMenuDialog::MENU_COUNT) return false;
+                  for (const auto& button : menu->menuButtons())
+                    if (!button) return false;
+                  return o->GetComponent<BaseSystem::UI::OutOfWindowAttacher>() != nullptr &&
+                         o->GetComponentInChildren<OutGame::CommonCloseButton>() != nullptr;
                 }},
        }) {
     SCOPED_TRACE(c.name);
