@@ -11,6 +11,7 @@
 #include "battle/skill/effects/InvokeEnemyLoader.h"
 #include "data/master/MasterData.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GoldenFile.h"
 #include "tests/support/WholeBattle.h"
 
 namespace Battle::testing {
@@ -38,16 +39,7 @@ class WholeBattleFixture : public engine::testing::EngineTest {
   // Compares the course with its golden log; GAME_REGENERATE_GOLDEN=1 writes it afresh on
   // purpose instead (see README).
   static void ExpectGoldenCourse(const std::string& log, const std::string& golden) {
-    const char* regenerate = std::getenv("GAME_REGENERATE_GOLDEN");
-    if (regenerate && std::string(regenerate) == "1") {
-      std::ofstream(golden, std::ios::binary) << log;
-      GTEST_SKIP() << "wrote " << golden;
-    }
-    std::ifstream in(golden, std::ios::binary);
-    ASSERT_TRUE(in) << golden << " missing; write it on purpose with GAME_REGENERATE_GOLDEN=1";
-    std::stringstream recorded;
-    recorded << in.rdbuf();
-    EXPECT_EQ(log, recorded.str());
+    testing_support::ExpectMatchesGolden(log, golden);
   }
 };
 
