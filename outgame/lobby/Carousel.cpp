@@ -79,6 +79,8 @@ void Carousel::SetIsDotPageCounterActive(bool active) {
 
 void Carousel::Construct(int maxPageCount, int firstPageIndex) {
   if (auto* item = GetSceneObject()->GetComponentInChildren<CarouselScrollItem>(true)) item->SetCarousel(this);
+  // A count below 0 means no pages.
+  maxPageCount = std::max(maxPageCount, 0);
   _maxPageCount = maxPageCount;
   _currentPageIndex = firstPageIndex;
   if (engine::RectTransform* content = targetRectTransform.Get()) content->GetSceneObject()->SetActive(maxPageCount != 0);
@@ -164,15 +166,15 @@ void Carousel::SetButtonActive(bool active) {
 }
 
 engine::Routine Carousel::ManagePage(bool isLeft, bool isFlick) {
-  if (!_isInitialize || !_isEnable || _maxPageCount == 0) co_return;
+  if (!_isInitialize || !_isEnable || _maxPageCount <= 0) co_return;
   if (ICarouselInterceptor* owner = interceptor(); owner && owner->CarouselInterceptor(isLeft)) co_return;
-  _currentPageIndex += isLeft ? -1 : 1;
+  // Stepped in 64 bits: the index is a settable property and may hold anything.
+  const int64_t stepped = int64_t{_currentPageIndex} + (isLeft ? -1 : 1);
+  const bool inside = stepped >= 0 && stepped < _maxPageCount;
   if (isLoop) {
-    if (_currentPageIndex == _maxPageCount) _currentPageIndex = 0;
-    if (_currentPageIndex == -1) _currentPageIndex = _maxPageCount - 1;
+    _currentPageIndex = stepped >= _maxPageCount ? 0 : stepped < 0 ? _maxPageCount - 1 : static_cast<int32_t>(stepped);
   } else {
-    const bool inside = _currentPageIndex >= 0 && _currentPageIndex < _maxPageCount;
-    _currentPageIndex = std::clamp(_currentPageIndex, 0, _maxPageCount - 1);
+    _currentPageIndex = static_cast<int32_t>(std::clamp<int64_t>(stepped, 0, _maxPageCount - 1));
     UpdateButtonsAtEnds();
     if (!inside) co_return;
   }
@@ -181,6 +183,15 @@ engine::Routine Carousel::ManagePage(bool isLeft, bool isFlick) {
       sound->PlaySystemSE(SWIPE_SE, static_cast<int>(Sound::PlayerID::SE3), true);
   _onMoveStart.Invoke();
   _isMoving = true;
+  _pageUnreported = true;
+  // Notes a change stopped before its end (its host hidden); the frame's locals die with it.
+  struct CutShortGuard {
+    engine::Ref<Carousel> carousel;
+    bool finished = false;
+    ~CutShortGuard() {
+      if (Carousel* c = carousel.Get(); c && !finished) c->_moveCutShort = true;
+    }
+  } guard{engine::Ref<Carousel>(this)};
   const engine::RectTransform* content = targetRectTransform.Get();
   const engine::Vector2 current = content ? content->AnchoredPosition() : _defaultPostion;
   // The previous page leaves to the right and the next one comes in from the left, and the
@@ -188,12 +199,33 @@ engine::Routine Carousel::ManagePage(bool isLeft, bool isFlick) {
   const engine::Vector2 right = _dstinationPostion;
   const engine::Vector2 left(-_dstinationPostion.x, -_dstinationPostion.y);
   co_await MovePage(current, isLeft ? right : left);
+  ReportPage();
+  co_await MovePage(isLeft ? left : right, _defaultPostion);
+  guard.finished = true;
+  EndMove();
+}
+
+void Carousel::ReportPage() {
+  _pageUnreported = false;
   WritePageCounter();
   RaiseChangeItem();
-  co_await MovePage(isLeft ? left : right, _defaultPostion);
+}
+
+void Carousel::EndMove() {
   _isMoving = false;
   _onMoveEnd.Invoke();
   _autoTimeCounter = 0;
+}
+
+void Carousel::OnEnable() {
+  // Hiding the carousel stopped a slide half-way; finish that change now, or it would stay
+  // moving for good (arrows dead, content off the view).
+  if (!_moveCutShort) return;
+  _moveCutShort = false;
+  if (!_isMoving) return;
+  if (_pageUnreported) ReportPage();
+  SetContentX(_defaultPostion.x);
+  EndMove();
 }
 
 engine::Routine Carousel::MovePage(engine::Vector2 from, engine::Vector2 to) {

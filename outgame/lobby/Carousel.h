@@ -125,12 +125,15 @@ class Carousel : public engine::UIBehaviour,
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+  void OnEnable() override;
 
  private:
   engine::Routine ManagePage(bool isLeft, bool isFlick);
   engine::Routine MovePage(engine::Vector2 from, engine::Vector2 to);
   bool MapToView(const engine::PointerEventData& eventData, engine::Vector2& local) const;
   void SetContentX(float x);
+  void ReportPage();
+  void EndMove();
   void WritePageCounter();
   void RaiseChangeItem();
   // Interactable arrows by the ends, and the right arrow or the end button by the last page.
@@ -159,6 +162,10 @@ class Carousel : public engine::UIBehaviour,
   std::string _pageCounterFormat = DEFAULT_PAGE_COUNTER_FORMAT;
   float _autoTimeCounter = 0;
   bool _isEnter = false;
+  // A change has started and its page has not been reported yet.
+  bool _pageUnreported = false;
+  // A change was stopped before its end.
+  bool _moveCutShort = false;
 };
 
 }  // namespace OutGame

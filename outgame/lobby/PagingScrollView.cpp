@@ -110,6 +110,9 @@ void PagingScrollView::UpdataScrollContent() {
 void PagingScrollView::ShowPage() {
   BaseSystem::UI::ScrollView* list = ScrollView();
   if (_maxCountInPage == 0) {
+    // One empty page: the controls must not keep the pages of the entries before.
+    _lastPageIndex = 0;
+    _currentPageIndex = DEFAULT_PAGE_INDEX;
     dataListInPage.clear();
     if (list) {
       list->RefreshScroll();

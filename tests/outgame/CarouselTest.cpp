@@ -439,3 +439,75 @@ TEST_F(CarouselTest, RebuildingKeepsOneDotListenerAndTellsTheItemItsCarousel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hiding the carousel stops its slide; shown again it has finished that change instead of
+// staying stuck moving with its content off the view.
+TEST_F(CarouselTest, ASlideCutShortByHidingIsFinishedWhenShownAgain) {
+  struct Case {
+    const char* name;
+    int framesBeforeHiding;
+    std::vector<std::string> reported;  // on showing it again
+  };
+  const Case cases[] = {
+      {"while leaving", 2, {"onChangeItem 1 Content", "OnMoveEnd"}},
+      {"while entering", 7, {"OnMoveEnd"}},  // the page was reported before
+
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Carousel* c = Make({});
+    c->Construct(3, 0);
+    pending.clear();
+    c->OnTapRightButton();
+    Run(k.framesBeforeHiding);
+    ASSERT_TRUE(c->IsMoving());
+    pending.clear();
+    c->GetSceneObject()->SetActive(false);
+    c->GetSceneObject()->SetActive(true);
+    EXPECT_FALSE(c->IsMoving());
+    EXPECT_FLOAT_EQ(c->targetRectTransform->AnchoredPosition().x, 0);
+    EXPECT_EQ(c->pageCounter->GetText(), "2/3");
+    EXPECT_EQ(pending, k.reported);
+    c->OnTapRightButton();
+    EXPECT_TRUE(c->IsMoving()) << "the arrows work again";
+    engine::DestroyImmediate(c->GetSceneObject());
+    pending.clear();
+  }
+}
+
+TEST_F(CarouselTest, PagesStepSafelyFromAnyIndexAndCount) {
+  struct Case {
+    bool loop;
+    int32_t from;
+    bool left;
+    int32_t expected;
+    bool moves;
+  };
+  const Case cases[] = {
+      {true, INT32_MAX, false, 0, true},
+      {true, INT32_MIN, true, 2, true},
+      {false, INT32_MAX, false, 2, false},
+      {false, INT32_MIN, true, 0, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.from);
+    Carousel* c = Make({.isLoop = k.loop});
+    c->Construct(3, 0);
+    c->SetCurrentPageIndex(k.from);
+    k.left ? c->OnTapLeftButton() : c->OnTapRightButton();
+    EXPECT_EQ(c->CurrentPageIndex(), k.expected);
+    EXPECT_EQ(c->IsMoving(), k.moves);
+    engine::DestroyImmediate(c->GetSceneObject());
+  }
+  // A count below 0 is no pages.
+  Carousel* c = Make({});
+  c->Construct(-2, 0);
+  EXPECT_EQ(c->MaxPageCount(), 0);
+  EXPECT_FALSE(c->targetRectTransform->GetSceneObject()->ActiveSelf());
+  c->OnTapRightButton();
+  EXPECT_FALSE(c->IsMoving());
+}
+
+}  // namespace

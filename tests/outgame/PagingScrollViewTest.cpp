@@ -111,12 +111,20 @@ TEST_F(PagingScrollViewTest, WithoutAPageSizeEverythingIsOnOnePageAndTheControls
     EXPECT_EQ(paging->lastPageIndex(), 0);
     ExpectListShowsThePage();
   }
-  // No entries at all with paging off: an empty list.
-  paging->SetContentData({}, 0, true, 0.2F, 0.1F);
+  // No entries at all with paging off: an empty list, and the controls forget the pages of the
+  // entries before.
+  paging->SetContentData(Entries(25), 10, true, 0.2F, 0.1F);
+  Settle();
+  paging->OnTapPageUp();
+  Settle();
+  paging->OnTapPageUp();
+  Settle();
+  paging->SetContentData({}, 0, false, 0.2F, 0.1F);
   Settle();
   EXPECT_TRUE(paging->DataListInPage().empty());
   ASSERT_TRUE(list->contentsData().has_value());
   EXPECT_TRUE(list->contentsData()->empty());
+  EXPECT_EQ(Shown(), "1/1 [] - -");
 }
 
 TEST_F(PagingScrollViewTest, NewEntriesKeepThePageUnlessResetAndClampItToTheNewLastPage) {
