@@ -511,3 +511,43 @@ TEST_F(CarouselTest, PagesStepSafelyFromAnyIndexAndCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// A template names the carousel, its settings and the arrows that call it.
+TEST_F(CarouselTest, ATemplateCarriesTheCarouselAndItsArrows) {
+  const auto json = nlohmann::json::parse(R"({
+    "name": "Banner",
+    "components": [
+      {"type": "engine.RectTransform", "fields": {"sizeDelta": [400, 200]}},
+      {"type": "OutGame.Carousel", "fields": {
+        "targetRectTransform": {"object": "Content", "component": "engine.RectTransform"},
+        "rightButton": {"object": "Right", "component": "engine.Button"},
+        "isLoop": true, "autoIntervalTime": 3.5, "autoDirection": 0, "IsFollowSwipe": true}}],
+    "children": [
+      {"name": "Content", "components": [
+        {"type": "engine.RectTransform", "fields": {"sizeDelta": [300, 200]}},
+        {"type": "OutGame.CarouselScrollItem"}]},
+      {"name": "Right", "components": [
+        {"type": "engine.RectTransform"},
+        {"type": "engine.Button", "fields": {"onClick": [
+          {"target": {"object": "", "component": "OutGame.Carousel"}, "method": "OnTapRightButton"}]}}]}]
+  })");
+  engine::SceneObject* templateRoot = engine::Templates::FromJson(json, "test");
+  ASSERT_NE(templateRoot, nullptr);
+  engine::SceneObject* banner = engine::Instantiate(templateRoot, canvas.Get(), false);
+  auto* c = banner->GetComponent<Carousel>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->isLoop);
+  EXPECT_TRUE(c->IsFollowSwipe);
+  EXPECT_FLOAT_EQ(c->autoIntervalTime, 3.5F);
+  EXPECT_EQ(c->autoDirection, Carousel::Direction::LeftToRight);
+  ASSERT_NE(c->TargetRectTransform(), nullptr);
+  EXPECT_EQ(c->TargetRectTransform()->GetSceneObject()->Parent(), banner);
+  EXPECT_FLOAT_EQ(c->dstinationPostion().x, 350);  // half the view and half the content
+  c->Construct(3, 0);
+  c->rightButton->onClick().Invoke();
+  EXPECT_EQ(c->CurrentPageIndex(), 1);
+}
+
+}  // namespace

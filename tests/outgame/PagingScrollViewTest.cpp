@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -178,6 +179,48 @@ TEST_F(PagingScrollViewTest, TheListAndItsAnimationAreFoundAmongTheChildrenAndKe
   other->GetTransform()->SetSiblingIndex(0);
   other->AddComponent<BaseSystem::UI::ScrollView>();
   EXPECT_EQ(paging->ScrollView(), list.Get());
+}
+
+TEST_F(PagingScrollViewTest, ACopyOfThePanelPointsItsControlsIntoTheCopy) {
+  engine::SceneObject* copy = engine::Instantiate(paging->GetSceneObject(), nullptr, false);
+  auto* copied = copy->GetComponent<PagingScrollView>();
+  ASSERT_NE(copied, nullptr);
+  const PagingScrollView::PagingInfo& controls = copied->pagingInfo();
+  ASSERT_NE(controls.InfoObject.Get(), nullptr);
+  EXPECT_EQ(controls.InfoObject->Parent(), copy);
+  ASSERT_NE(controls.countUpButton.Get(), nullptr);
+  EXPECT_EQ(controls.countUpButton->GetSceneObject()->Parent(), controls.InfoObject.Get());
+  EXPECT_NE(controls.pageCounter.Get(), paging->pagingInfo().pageCounter.Get());
+  EXPECT_EQ(copied->ScrollView()->GetSceneObject()->Parent(), copy);
+}
+
+TEST_F(PagingScrollViewTest, ATemplateNamesThePagingControls) {
+  const auto json = nlohmann::json::parse(R"({
+    "name": "Friends",
+    "components": [{"type": "OutGame.PagingScrollView", "fields": {
+      "animetionTime": 0.5,
+      "pagingInfo": {"InfoObject": {"object": "Info"},
+                     "pageCounter": {"object": "Info/Counter", "component": "engine.Text"},
+                     "countUpButton": {"object": "Info/Up", "component": "engine.Button"}}}}],
+    "children": [
+      {"name": "Info", "children": [
+        {"name": "Counter", "components": [{"type": "engine.Text"}]},
+        {"name": "Up", "components": [{"type": "engine.Button"}]}]}]
+  })");
+  engine::SceneObject* templateRoot = engine::Templates::FromJson(json, "test");
+  ASSERT_NE(templateRoot, nullptr);
+  auto* panel = engine::Instantiate(templateRoot, nullptr, false)->GetComponent<PagingScrollView>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FLOAT_EQ(panel->animetionTime(), 0.5F);
+  const PagingScrollView::PagingInfo& controls = panel->pagingInfo();
+  ASSERT_NE(controls.InfoObject.Get(), nullptr);
+  EXPECT_EQ(controls.InfoObject->Name(), "Info");
+  ASSERT_NE(controls.pageCounter.Get(), nullptr);
+  EXPECT_EQ(controls.pageCounter->GetSceneObject()->Name(), "Counter");
+  ASSERT_NE(controls.countUpButton.Get(), nullptr);
+  EXPECT_EQ(controls.countDownButton.Get(), nullptr);
+  panel->SetContentData(Entries(3), 2, true, 0, 0);  // no list to fade: the page shows at once
+  EXPECT_EQ(controls.pageCounter->GetText(), "1/2");
 }
 
 TEST_F(PagingScrollViewTest, ThePointRewardListIsItsOwnObserverAndTakesEveryTap) {
