@@ -47,9 +47,10 @@ struct ManualRequest : ApiCore::IApiRequest {
   bool done = false;
   std::optional<std::string> error;
   ApiCore::Bytes data;
+  ApiCore::StringTable headers{true};
   bool IsDone() override { return done; }
   std::optional<std::string> Error() override { return error; }
-  const ApiCore::StringTable* ResponseHeaders() override { return nullptr; }
+  const ApiCore::StringTable* ResponseHeaders() override { return done ? &headers : nullptr; }
   const ApiCore::Bytes* Data() override { return done ? &data : nullptr; }
   std::optional<std::int32_t> HttpStatusCode() override { return done ? std::optional<std::int32_t>(200) : std::nullopt; }
 };
@@ -72,7 +73,7 @@ struct RecordingClient : ApiCore::IHttpClient {
       std::shared_ptr<ManualRequest> r;
       bool IsDone() override { return r->IsDone(); }
       std::optional<std::string> Error() override { return r->Error(); }
-      const ApiCore::StringTable* ResponseHeaders() override { return nullptr; }
+      const ApiCore::StringTable* ResponseHeaders() override { return r->ResponseHeaders(); }
       const ApiCore::Bytes* Data() override { return r->Data(); }
       std::optional<std::int32_t> HttpStatusCode() override { return r->HttpStatusCode(); }
     };
@@ -582,6 +583,56 @@ TEST_F(TitleSceneTest, AFailedPageFetchShowsItsErrorAndReleasesTheOverlay) {
     EXPECT_EQ(title->migrationWebView(), nullptr);
     ASSERT_NE(OpenBox(), nullptr);
     Answer(0);
+  }
+}
+
+// A transfer reply: the account the code stands for.
+void AnswerTransfer(RecordingClient& http, const std::string& userId) {
+  ASSERT_FALSE(http.posts.empty());
+  auto& request = *http.posts.back().request;
+  const std::string body = R"({"error_code":0,"message":{"user_id":")" + userId + R"(","secret":"sec-)" + userId + R"("}})";
+  request.data.assign(body.begin(), body.end());
+  request.headers.Set("Content-Type", "application/json");
+  request.error = "";
+  request.done = true;
+}
+
+TEST_F(TitleSceneTest, ATransferredAccountIsStoredThenTheSuccessBoxReturnsToTheTitle) {
+  Account(true, false);
+  SceneTitle* title = ReadyTitle();
+  title->OnTransferCodeFetched("CODE-1");
+  EXPECT_TRUE(UserLoadingShown());
+  Frames(2);
+  ASSERT_EQ(http->CountOf("transfers/load"), 1);
+  AnswerTransfer(*http, "u-new");
+  Frames(5);
+  EXPECT_EQ(banker->userRecord()->userId(), "u-new");
+  EXPECT_EQ(banker->userRecord()->password(), "sec-u-new");
+  EXPECT_EQ(User::id(), "u-new");
+  EXPECT_EQ(banker->interruptDescriptionReadRecord()->readIdList(), (std::vector<std::int32_t>{101, 102}));
+  EXPECT_FALSE(UserLoadingShown());
+  ASSERT_NE(OpenBox(), nullptr);
+  EXPECT_TRUE(changer->changes.empty());
+  Answer(0);
+  ASSERT_EQ(changer->changes.size(), 1u);
+  EXPECT_EQ(changer->changes[0], (OutGame::testing::ChangerLog::Change{"ReturnToTitle", 1.0f, false}));
+}
+
+TEST_F(TitleSceneTest, ATransferReplacesAStoredAccountOnlyWithThePlayersWord) {
+  Account(true, true);  // u1 is on the device
+  SceneTitle* title = ReadyTitle();
+  for (int answer : {0, 1}) {
+    SCOPED_TRACE(answer);
+    title->OnTransferCodeFetched("CODE-2");
+    Frames(2);
+    AnswerTransfer(*http, "u-other");
+    Frames(5);
+    EXPECT_EQ(banker->userRecord()->userId(), "u1") << "not before the answer";
+    EXPECT_FALSE(UserLoadingShown());
+    Answer(answer);
+    Frames(5);
+    EXPECT_EQ(banker->userRecord()->userId(), answer == 1 ? "u-other" : "u1");
+    if (answer == 1) Answer(0);  // the success box
   }
 }
 
