@@ -234,8 +234,8 @@ void ItemToCostDialogue::ButtonParams(OnTapButton onTapButton) {
 
 void ItemToCostDialogue::OnButton(BaseSystem::UI::SinkButton* button, void (ItemToCostDialogue::*action)()) {
   // A hidden button does nothing, and while the shield is up no press counts: the first press
-  // is the only one.
-  if (!Shown(button) || ShieldOn()) return;
+  // is the only one. Once closing, by whatever way, the outcome is settled.
+  if (!Shown(button) || ShieldOn() || isClose()) return;
   (this->*action)();
 }
 

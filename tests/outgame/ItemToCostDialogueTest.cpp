@@ -11,6 +11,7 @@
 #include "app/ICommonCanvas.h"
 #include "app/ISystemSoundPlayer.h"
 #include "app/ServiceSlot.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "net/models/EntityItemAcquireResult.h"
 #include "net/models/EntityUserCoin.h"
@@ -20,6 +21,7 @@
 #include "outgame/lobby/ItemToCostDialogue.h"
 #include "outgame/lobby/LobbyRouter.h"
 #include "outgame/lobby/OutGameManager.h"
+#include "outgame/lobby/OutGameTemplateList.h"
 #include "platform/devices/WebView.h"
 #include "tests/support/EngineTest.h"
 
@@ -233,6 +235,12 @@ TEST_F(ItemToCostDialogueTest, TheChoiceIsReportedOnceAfterTheCloseAnimation) {
          Press(d->NoButton());
        },
        Result::YES},
+      {"a tap outside, then yes while it closes",
+       [](ItemToCostDialogue* d) {
+         d->OnTapOutOfWindow()();
+         Press(d->YesButton());
+       },
+       Result::NONE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -342,6 +350,27 @@ TEST_F(ItemToCostDialogueTest, AShopEntryShowsTheHoldingOfNowNotTheOneItWasListe
   EXPECT_EQ(d->CostUseCheckContentPanel()->beforeValue()->GetText(), "50");
   EXPECT_EQ(d->CostUseCheckContentPanel()->afterValue()->GetText(), "-250");
   EXPECT_EQ(d->Message()->GetText(), "buy?");
+}
+
+using LawPageMissingTest = engine::testing::EngineTest;
+
+TEST_F(LawPageMissingTest, ALawPageThatCannotBeMadeLeavesTheDialogUsable) {
+  // A lobby whose templates hold no web-view panel.
+  auto* holder = engine::SceneObject::CreateTemplate("Templates");
+  holder->AddComponent<OutGame::OutGameTemplateList>()->SetTemplateList(
+      {engine::Resources::Load<engine::SceneObject>("Lobby/Templates/UIOverlayCanvas").Get(),
+       engine::Resources::Load<engine::SceneObject>("Lobby/Templates/ItemToCostDialogue").Get()});
+  OutGame::OutGameManager::CreateOnStartup(engine::SceneObject::Create("GameApp")->GetTransform(), holder);
+  std::vector<Result> reported;
+  ItemToCostDialogue* d = ItemToCostDialogue::Create(CostData(MasterItemType::Coins, 4, 300), "m", true,
+                                                     [&reported](Result r) { reported.push_back(r); });
+  ASSERT_NE(d, nullptr);
+  Step(90, 1.0F / 60);
+  d->LawButton()->onAnimationDone().Invoke(d->LawButton());
+  EXPECT_FALSE(d->UICollider()->Enabled()) << "no page to wait for";
+  d->YesButton()->onAnimationDone().Invoke(d->YesButton());
+  Step(90, 1.0F / 60);
+  EXPECT_EQ(reported, std::vector<Result>{Result::YES});
 }
 
 // --- rewards -------------------------------------------------------------------------------------
