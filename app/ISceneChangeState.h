@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 class Texture;
@@ -6,8 +7,8 @@ class Texture;
 
 namespace app {
 
-// What the scene transition effect reads of the scene changer: the texture the last frame is
-// captured into, and whether the change is over. The changer installs itself through
+// What the layers below the scene changer use of it: the texture the last frame is captured
+// into, whether the change is over, and the change itself. The changer installs itself through
 // ServiceSlot; without one no change runs.
 class ISceneChangeState {
  public:
@@ -16,6 +17,11 @@ class ISceneChangeState {
   virtual engine::Texture* renderTexture() const = 0;
   // The new scene reported ready and no change runs.
   virtual bool isSceneReady() const = 0;
+  // Starts a change to the named scene over `time` seconds; unless `immediately`, it ends only
+  // once the new scene has reported ready. How the lobby below the changer moves between scenes.
+  virtual void ChangeScene(const std::string& sceneName, float time, bool immediately) = 0;
+  // The newly loaded scene reports itself set up.
+  virtual void ReportReady() = 0;
 };
 
 }  // namespace app

@@ -209,7 +209,9 @@ void OpenPlayerProfile() {
   engine::Transform* parent = OutGame::OutGameManager::dialogParent();
   BaseSystem::UI::QoWindow* menu = Targets().CreateOtherMenuDialog(parent, nullptr);
   if (!menu) return;
-  menu->SetOnAnimationDone([](bool closing) {
+  // The menu's own callback stays first: it is what lets the list scroll once open.
+  menu->SetOnAnimationDone([own = menu->onAnimationDone()](bool closing) {
+    if (own) own(closing);
     if (closing) return;
     auto* profile = OutGame::OutGameManager::InstantiateTemplate<BaseSystem::UI::ZoomInPanel>(
         OutGame::TEMPLATE_TYPE::UserProfilePanel, OutGame::OutGameManager::dialogParent());

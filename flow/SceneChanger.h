@@ -59,6 +59,10 @@ class SceneChanger : public foundation::ComponentSingleton<SceneChanger>, public
   // Why the latest change could not load its scene; none after a change that loaded.
   const std::optional<std::string>& lastError() const { return _lastError; }
   bool isSceneReady() const override { return _isReady && !Enabled(); }
+  void ChangeScene(const std::string& sceneName, float time, bool immediately) override {
+    ToNextScene(sceneName, time, true, immediately);
+  }
+  void ReportReady() override { _isReady = true; }
 
   static void DescribeFields(auto& f) {
     f.Field("useMainCameraCapture", &SceneChanger::_useMainCameraCapture);

@@ -2,6 +2,7 @@
 
 #include "app/ServiceSlot.h"
 #include "engine/World.h"
+#include "outgame/lobby/OtherMenuDialog.h"
 
 namespace OutGame {
 
@@ -13,12 +14,23 @@ std::shared_ptr<LobbyRouter>& Current() {
   return router;
 }
 
+// The routes of the shell's own screens, there from the router's start.
+std::shared_ptr<LobbyRouter> Made() {
+  auto router = std::make_shared<LobbyRouter>();
+  router->createOtherMenuDialog.Set([](engine::Transform* parent, std::function<void()> transitionMenu) {
+    OtherMenuDialog::TransitionMenu callback;
+    if (transitionMenu) callback = [transitionMenu](const std::string&) { transitionMenu(); };
+    return static_cast<BaseSystem::UI::QoWindow*>(OtherMenuDialog::Create(parent, std::move(callback)));
+  });
+  return router;
+}
+
 }  // namespace
 
 LobbyRouter& LobbyRouter::Instance() {
   std::shared_ptr<LobbyRouter>& router = Current();
   if (!router) {
-    router = std::make_shared<LobbyRouter>();
+    router = Made();
     // Targets a test or another client put in stay; the screens still reach each other here.
     if (!app::ServiceSlot<app::IDisplayRouteTargets>::Get()) app::ServiceSlot<app::IDisplayRouteTargets>::Set(router);
   }
@@ -26,7 +38,7 @@ LobbyRouter& LobbyRouter::Instance() {
 }
 
 void LobbyRouter::Install() {
-  Current() = std::make_shared<LobbyRouter>();
+  Current() = Made();
   app::ServiceSlot<app::IDisplayRouteTargets>::Set(Current());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/World.h"
 #include "net/services/NetServices.h"
 #include "outgame/lobby/CommonStatusBar.h"
+#include "outgame/lobby/GlobalBackButton.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "ui/CommonDialogueService.h"
@@ -68,6 +69,10 @@ void LobbyServices::ReturnToTitle() {
     return;
   }
   engine::Debug::LogWarning("return to the title asked for before the title flow was installed");
+}
+
+void LobbyServices::SetGlobalBackButtonDisabled(bool disabled) {
+  if (GlobalBackButton::IsExist()) GlobalBackButton::Instance()->SetIsDisabled(disabled);
 }
 
 void LobbyServices::OpenLoading(LoadingStatus status) { LoadingObjectPool::Instance()->OpenLoading(ToShowStatus(status)); }

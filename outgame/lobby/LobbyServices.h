@@ -34,6 +34,7 @@ class LobbyServices : public app::ILobbyServices,
   // --- ILobbyManager -----------------------------------------------------------------------------
   bool Exists() const override;
   void ReturnToTitle() override;
+  void SetGlobalBackButtonDisabled(bool disabled) override;
 
   // --- ILoadingOverlay ---------------------------------------------------------------------------
   void OpenLoading(Ostrel::Network::Services::LoadingStatus status) override;

@@ -12,10 +12,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "net/services/NetServices.h"
+#include "outgame/lobby/CommonCloseButton.h"
 #include "outgame/lobby/CommonWebViewPanel.h"
 #include "outgame/lobby/ItemToCostDialogue.h"
 #include "outgame/lobby/LoadingController.h"
 #include "outgame/lobby/LobbyServices.h"
+#include "outgame/lobby/OtherMenuDialog.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/lobby/OutGameTemplateList.h"
 #include "ui/TEMPLATE_TYPE.h"
@@ -126,6 +128,17 @@ TEST_F(LobbyManagerTest, EveryCommittedTemplateClonesWithItsComponents) {
                          cost->afterValue() && gems->gemTotal() && gems->payGem() && gems->freeGem() &&
                          d->YesButton()->GetComponentInChildren<engine::Text>(true) &&
                          o->GetComponent<BaseSystem::UI::OutOfWindowAttacher>() && !d->UICollider()->Enabled();
+                }},
+           Case{TEMPLATE_TYPE::CommonCloseButton,
+                [](engine::SceneObject* o) { return o->GetComponent<OutGame::CommonCloseButton>() != nullptr; }},
+           Case{TEMPLATE_TYPE::OtherMenuDialog,
+                [](engine::SceneObject* o) {
+                  auto* menu = o->GetComponent<OutGame::OtherMenuDialog>();
+                  if (!menu || !menu->scrollRect() || menu->menuButtons().size() != OutGame::OtherMenuDialog::MENU_COUNT) return false;
+                  for (const auto& button : menu->menuButtons())
+                    if (!button) return false;
+                  return o->GetComponent<BaseSystem::UI::OutOfWindowAttacher>() != nullptr &&
+                         o->GetComponentInChildren<OutGame::CommonCloseButton>() != nullptr;
                 }},
        }) {
     SCOPED_TRACE(c.name);
