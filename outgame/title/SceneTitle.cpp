@@ -143,7 +143,9 @@ void SceneTitle::OnInitialize() {
 void SceneTitle::OnFinalize() {
   // The page handler and the back key belong to this title; none outlives it.
   if (_transferHandlerSet) TransferCommand::SetOnExecute(nullptr);
-  if (app::EscapeButtonObserver::IsExist()) app::EscapeButtonObserver::SetCallback(nullptr);
+  // Unless the next scene has put its own in place already.
+  if (_escapeVersion != 0 && app::EscapeButtonObserver::CallbackVersion() == _escapeVersion)
+    app::EscapeButtonObserver::SetCallback(nullptr);
 }
 
 void SceneTitle::Start() { StartRoutine(Run(engine::Ref<SceneTitle>(this))); }
@@ -201,6 +203,7 @@ engine::Routine SceneTitle::Run(engine::Ref<SceneTitle> self) {
   app::EscapeButtonObserver::SetCallback([self] {
     if (self) self->SetBackButton();
   });
+  self->_escapeVersion = app::EscapeButtonObserver::CallbackVersion();
 
   if (User::hasAccount()) {
     // Start-up runs the login; whatever its outcome, the title goes on, and a failed login is

@@ -122,6 +122,7 @@ class SceneTitle : public foundation::ComponentSingleton<SceneTitle> {
   bool _transferHandlerSet = false;
   bool _loadingUser = false;
   bool _reported = false;
+  uint64_t _escapeVersion = 0;
 };
 
 }  // namespace OutGame
