@@ -555,6 +555,20 @@ TEST_F(TitleSceneTest, TheTransferPageIsPostedWithTheCommonHeadersAndShownInline
   EXPECT_EQ(http->CountOf("transfers/load.json"), 0);
 }
 
+TEST_F(TitleSceneTest, TheAuthHandlerGoesWithTheTitle) {
+  Account(true, false);
+  SceneTitle* title = ReadyTitle();
+  title->StartMigration();
+  ASSERT_EQ(http->posts.size(), 1u);
+  http->posts[0].request->done = true;
+  http->posts[0].request->error = "";
+  Frames(2);
+  ASSERT_TRUE(OutGame::TransferCommand::onExecute());
+  engine::Destroy(title->GetSceneObject());
+  Step();
+  EXPECT_FALSE(OutGame::TransferCommand::onExecute());
+}
+
 TEST_F(TitleSceneTest, AFailedPageFetchShowsItsErrorAndReleasesTheOverlay) {
   struct Case {
     bool transfer;
