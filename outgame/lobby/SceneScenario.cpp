@@ -192,7 +192,8 @@ engine::Routine SceneScenario::StartAsync() {
     // Shared: the callback may come after this routine has gone with its scene.
     auto ended = std::make_shared<bool>(false);
     PlayAnim(sheet, FADE_IN_ANIMATION, [ended] { *ended = true; });
-    while (!*ended) co_await engine::WaitForNextFrame{};
+    // A sheet destroyed on the way never reports its end; the script must not wait for it.
+    while (!*ended && S().fadeSheet) co_await engine::WaitForNextFrame{};
     if (engine::SceneObject* still = S().fadeSheet.Get()) still->GetTransform()->SetAsFirstSibling();
   }
   while (!app::GameApp::isReady()) co_await engine::WaitForNextFrame{};

@@ -46,7 +46,7 @@ class SceneScenarioTest : public OutGame::testing::LobbyShellTest {
     app::ServiceSlot<OutGame::IScenarioScriptManager>::Set(player);
     engine::Screen::SetResolution(1920, 1080, true);
     SetRows({{1, "tutorial_01", 3, 1}, {2, "tutorial_01_again", 3, 1}, {3, "gasha_05", 4, 5}});
-    engine::SceneManager::RegisterScene(SceneScenario::SCENE_NAME, [](engine::Scene&) {
+    if (registerScenarioScene) engine::SceneManager::RegisterScene(SceneScenario::SCENE_NAME, [](engine::Scene&) {
       engine::SceneObject* root = engine::SceneObject::Create("ScenarioRoot");
       root->AddComponent<engine::RectTransform>();
       auto* canvas = root->AddComponent<engine::Canvas>();
@@ -119,6 +119,7 @@ class SceneScenarioTest : public OutGame::testing::LobbyShellTest {
     return done();
   }
 
+  bool registerScenarioScene = true;
   std::shared_ptr<Changer> changer2 = std::make_shared<Changer>();
   std::shared_ptr<OutGame::ScenarioScriptStandIn> player = std::make_shared<OutGame::ScenarioScriptStandIn>();
   std::vector<bool> ends;
@@ -261,6 +262,22 @@ TEST_F(SceneScenarioTest, AnAddedEndWhoseSheetIsGoneStillUnloadsAndCallsBack) {
   EXPECT_EQ(ends, std::vector<bool>{true});
   EXPECT_EQ(sceneLoadedAtEnd, std::vector<bool>{false});
   EXPECT_EQ(player->unloads, 1);
+}
+
+class SceneScenarioMissingTest : public SceneScenarioTest {
+ protected:
+  SceneScenarioMissingTest() { registerScenarioScene = false; }
+};
+
+TEST_F(SceneScenarioMissingTest, AnAddedStartWhoseSceneCannotLoadUncoversTheLobbyAndTellsTheCaller) {
+  Play(LoadSceneMode::Additive);
+  ASSERT_TRUE(SceneScenario::fadeSheet());
+  ASSERT_TRUE(StepUntil([&] { return !ends.empty(); }));
+  EXPECT_EQ(ends, std::vector<bool>{false});
+  EXPECT_TRUE(BarsFadingIn());
+  Step();
+  EXPECT_EQ(SceneScenario::fadeSheet(), nullptr);
+  EXPECT_EQ(OutGame::OutGameManager::overlayCanvas()->GetSceneObject()->GetComponentInChildren<engine::Animation>(true), nullptr);
 }
 
 TEST_F(SceneScenarioTest, TheLobbyInstallsTheHostForTheTutorialUnlessOneIsThere) {
