@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/rendering/Camera.h"
 
 namespace engine {
 
@@ -31,6 +32,9 @@ class Canvas : public Behaviour {
   void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v; }
   float PlaneDistance() const { return planeDistance_; }
   void SetPlaneDistance(float v) { planeDistance_ = v; }
+  // The camera a camera or world canvas is seen through; pointer events report it.
+  Camera* WorldCamera() const { return worldCamera_.Get(); }
+  void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
 
   bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
   // The nearest enabled canvas above this one, or null.
@@ -52,6 +56,7 @@ class Canvas : public Behaviour {
     f.Field("scaleFactor", &Canvas::scaleFactor_);
     f.Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_);
     f.Field("planeDistance", &Canvas::planeDistance_);
+    f.Field("worldCamera", &Canvas::worldCamera_);
   }
 
  protected:
@@ -66,6 +71,7 @@ class Canvas : public Behaviour {
   float scaleFactor_ = 1;
   float referencePixelsPerUnit_ = 100;
   float planeDistance_ = 100;
+  Ref<Camera> worldCamera_;
 };
 
 }  // namespace engine

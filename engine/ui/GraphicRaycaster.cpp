@@ -174,6 +174,14 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (r.module.Get() == this) results.push_back(r);
 }
 
+Camera* GraphicRaycaster::EventCamera() const {
+  Canvas* canvas = GetComponent<Canvas>();
+  if (!canvas) return nullptr;
+  Canvas* root = canvas->RootCanvas();
+  if (root->GetRenderMode() == RenderMode::ScreenSpaceOverlay) return nullptr;
+  return root->WorldCamera();
+}
+
 ENGINE_REGISTER_TYPE(GraphicRaycaster);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Camera;
 class PointerEventData;
 
 // Makes the graphics of its canvas reachable by UI raycasts. A graphic belongs to its nearest
@@ -21,6 +22,10 @@ class GraphicRaycaster : public Behaviour {
  public:
   bool IgnoreReversedGraphics() const { return ignoreReversedGraphics_; }
   void SetIgnoreReversedGraphics(bool v) { ignoreReversedGraphics_ = v; }
+
+  // The camera its canvas is seen through: none for an overlay canvas (or no canvas), else the
+  // root canvas's world camera.
+  Camera* EventCamera() const;
 
   // The hits of this raycaster alone.
   void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/ui/GraphicRaycaster.h"
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,16 @@ void PointerEventData::SetPointerPress(SceneObject* o) {
   if (pointerPress_.Get() == o) return;
   lastPress_ = pointerPress_;
   pointerPress_ = o;
+}
+
+Camera* PointerEventData::EnterEventCamera() const {
+  GraphicRaycaster* module = pointerCurrentRaycast_.module.Get();
+  return module ? module->EventCamera() : nullptr;
+}
+
+Camera* PointerEventData::PressEventCamera() const {
+  GraphicRaycaster* module = pointerPressRaycast_.module.Get();
+  return module ? module->EventCamera() : nullptr;
 }
 
 std::string PointerEventData::ToString() const {

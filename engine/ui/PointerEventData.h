@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Camera;
+
 // The record of one pointer (a touch or a mouse button) that the input module keeps from
 // frame to frame and hands to every pointer event.
 class PointerEventData : public BaseEventData {
@@ -36,6 +38,10 @@ class PointerEventData : public BaseEventData {
   void SetPointerCurrentRaycast(const RaycastResult& r) { pointerCurrentRaycast_ = r; }
   const RaycastResult& PointerPressRaycast() const { return pointerPressRaycast_; }
   void SetPointerPressRaycast(const RaycastResult& r) { pointerPressRaycast_ = r; }
+  // The cameras of the raycasters that found the current and the pressed object; none for
+  // overlay canvases. Screen-to-local mappings of a drag take the press camera.
+  Camera* EnterEventCamera() const;
+  Camera* PressEventCamera() const;
   // The objects the pointer is inside, from the enter object up.
   std::vector<Ref<SceneObject>>& Hovered() { return hovered_; }
   const std::vector<Ref<SceneObject>>& Hovered() const { return hovered_; }

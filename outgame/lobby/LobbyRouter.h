@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/IDisplayRouteTargets.h"
 #include "engine/Object.h"
+#include "ui/ItemContentData.h"
 
 namespace engine {
 class Transform;
@@ -13,6 +15,10 @@ class Transform;
 namespace BaseSystem::UI {
 class QoWindow;
 }
+namespace Ostrel::Network::Models {
+class EntityUserCharacter;
+class EntityUserBuddy;
+}  // namespace Ostrel::Network::Models
 
 namespace OutGame {
 
@@ -90,6 +96,12 @@ class LobbyRouter : public app::IDisplayRouteTargets {
   LobbyRoute<BaseSystem::UI::QoWindow*(engine::Transform*, std::function<void(bool)>)> createUserProfile;
   // Asks the base camp to go to a menu scene; false when there is no base camp.
   LobbyRoute<bool(const std::string&)> baseCampMainMenu;
+  // The automatic-composition result dialog under the parent, opened, with the characters and
+  // buddies a grant changed and the medals it was converted into.
+  LobbyRoute<void(engine::Transform*, std::vector<std::shared_ptr<Ostrel::Network::Models::EntityUserCharacter>>,
+                  std::vector<std::shared_ptr<Ostrel::Network::Models::EntityUserBuddy>>,
+                  std::vector<Outgame::ItemContentData>)>
+      openAutoCompositionResultDialog;
 
   // --- app::IDisplayRouteTargets --------------------------------------------------------------
   void SetMissionIsOrder(bool isOrder) override { setMissionIsOrder(isOrder); }

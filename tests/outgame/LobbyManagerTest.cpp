@@ -14,6 +14,7 @@
 #include "net/services/NetServices.h"
 #include "outgame/lobby/CommonCloseButton.h"
 #include "outgame/lobby/CommonWebViewPanel.h"
+#include "outgame/lobby/ItemToCostDialogue.h"
 #include "outgame/lobby/LoadingController.h"
 #include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OtherMenuDialog.h"
@@ -115,6 +116,20 @@ TEST_F(LobbyManagerTest, EveryCommittedTemplateClonesWithItsComponents) {
            Case{TEMPLATE_TYPE::TouchBlocker,
                 [](engine::SceneObject* o) {
                   return o->GetComponent<app::TouchBlocker>() != nullptr && o->GetComponent<engine::CanvasGroup>() != nullptr;
+                }},
+           Case{TEMPLATE_TYPE::ItemToCostDialogue,
+                [](engine::SceneObject* o) {
+                  auto* d = o->GetComponent<OutGame::ItemToCostDialogue>();
+                  if (!d || !d->FSLButton() || !d->LawButton() || !d->NoButton() || !d->YesButton() || !d->Message() ||
+                      !d->SubMessage() || !d->ExchangeItemContentPanel() || !d->CoinShopContent() ||
+                      !d->CostUseCheckContentPanel() || !d->GemCostCheckContentPanel() || !d->UICollider())
+                    return false;
+                  OutGame::CostUseCheckContent* cost = d->CostUseCheckContentPanel();
+                  OutGame::GemCostCheckContent* gems = d->GemCostCheckContentPanel();
+                  return cost->costImage() && cost->beforeText() && cost->beforeValue() && cost->afterText() &&
+                         cost->afterValue() && gems->gemTotal() && gems->payGem() && gems->freeGem() &&
+                         d->YesButton()->GetComponentInChildren<engine::Text>(true) &&
+                         o->GetComponent<BaseSystem::UI::OutOfWindowAttacher>() && !d->UICollider()->Enabled();
                 }},
            Case{TEMPLATE_TYPE::CommonCloseButton,
                 [](engine::SceneObject* o) { return o->GetComponent<OutGame::CommonCloseButton>() != nullptr; }},

@@ -7,7 +7,10 @@
 #include "app/ICommonStatusBar.h"
 #include "app/ServiceSlot.h"
 #include "app/TouchBlocker.h"
+#include "engine/ui/Button.h"
 #include "net/services/NetServices.h"
+#include "outgame/lobby/GlobalBackButton.h"
+#include "outgame/lobby/GlobalMenuButton.h"
 #include "tests/outgame/StatusBarFixture.h"
 
 namespace statusbar {
@@ -116,6 +119,34 @@ TEST_F(StatusBarTest, TheLobbyInstallsTheBarsForStartUpAndTheStaminaRecords) {
   bars->Create();
   EXPECT_TRUE(CommonHeader::IsExist());
   bars->SetPlayerFace();
+}
+
+TEST_F(StatusBarTest, TheHeaderCarriesTheGlobalMenuAndTheBackButton) {
+  CreateBars();
+  ASSERT_NE(header, nullptr);
+  // What the header does once the bundle texts are in.
+  header->_ROOT_PANEL->SetActive(true);
+  ASSERT_TRUE(OutGame::GlobalMenuButton::IsExist());
+  ASSERT_TRUE(OutGame::GlobalBackButton::IsExist());
+  OutGame::GlobalMenuButton* menu = OutGame::GlobalMenuButton::Instance();
+  EXPECT_TRUE(menu->GetTransform()->IsChildOf(header->GetTransform()));
+  EXPECT_TRUE(OutGame::GlobalBackButton::Instance()->GetTransform()->IsChildOf(header->GetTransform()));
+  for (int i = 0; i < OutGame::GlobalMenuButton::BUTTON_COUNT; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(menu->sceneButton(i), nullptr);
+    EXPECT_EQ(menu->sceneButton(i)->GetTransform()->LocalScale().x, 0.0F);
+  }
+
+  // One tap on the header's menu button grows the whole column out and back in.
+  menu->GetSceneObject()->GetComponent<engine::Button>()->onClick().Invoke();
+  Step(40);
+  EXPECT_TRUE(menu->isOpened());
+  EXPECT_FALSE(menu->isAnimating());
+  EXPECT_EQ(menu->sceneButton(0)->GetTransform()->LocalScale().x, 1.0F);
+  menu->GetSceneObject()->GetComponent<engine::Button>()->onClick().Invoke();
+  Step(40);
+  EXPECT_FALSE(menu->isOpened());
+  EXPECT_EQ(menu->sceneButton(5)->GetTransform()->LocalScale().x, 0.0F);
 }
 
 TEST_F(StatusBarTest, AStandInInstalledFirstStays) {

@@ -358,7 +358,7 @@ TEST_F(QoIconTest, GrowGaugesFillUpToTheCurrentLevelWithTheLimitSpriteAtTheLimit
 }
 
 TEST_F(QoIconTest, ItemEntriesShowTheirIconAmountAndRecordTheirMasterId) {
-  icon->SetParames({.masterItemType = MasterItemType::Coins, .itemId = 77, .amount = 12});
+  icon->SetParames(Outgame::ItemContentData(77, MasterItemType::Coins, 12));
   EXPECT_EQ(NameOf(icon->_BODY->GetSprite()), "item20") << "local item 4's icon 21, one-based";
   EXPECT_EQ(icon->itemID(), 4);
   EXPECT_EQ(icon->masterItemType(), MasterItemType::Coins);
@@ -369,13 +369,13 @@ TEST_F(QoIconTest, ItemEntriesShowTheirIconAmountAndRecordTheirMasterId) {
   EXPECT_FALSE(Active(icon->_RARITY.Get()));
   EXPECT_FALSE(Active(icon->_LEVEL.Get()));
 
-  icon->SetParames({.masterItemType = MasterItemType::Medals, .itemId = 8, .amount = 0});
+  icon->SetParames(Outgame::ItemContentData(8, MasterItemType::Medals, 0));
   EXPECT_FALSE(Active(icon->_AMOUNT.Get())) << "amount 0 is hidden";
   EXPECT_EQ(icon->itemID(), 8);
   EXPECT_EQ(icon->masterItemType(), MasterItemType::Medals);
   EXPECT_EQ(NameOf(icon->_BODY->GetSprite()), "item11");
 
-  icon->SetParames({.masterItemType = MasterItemType::Characters, .itemId = 5, .amount = 1});
+  icon->SetParames(Outgame::ItemContentData(5, MasterItemType::Characters, 1));
   EXPECT_EQ(icon->masterItemType(), MasterItemType::Characters) << "not an item: filled as a character";
   EXPECT_EQ(NameOf(icon->_BODY->GetSprite()), "chara5");
 }
@@ -417,13 +417,13 @@ TEST_F(QoIconTest, ALongPressOpensTheDetailOfWhatTheIconShows) {
   EXPECT_EQ(dialog->opened[1].id, 70);
   EXPECT_EQ(dialog->opened[1].exLevel, ui::CommonDetailContentData::GROW_LIMIT);
 
-  icon->SetParames({.masterItemType = MasterItemType::Medals, .itemId = 8, .amount = 1});
+  icon->SetParames(Outgame::ItemContentData(8, MasterItemType::Medals, 1));
   LongPress(icon);
   ASSERT_EQ(dialog->opened.size(), 3u);
   EXPECT_EQ(dialog->opened[2].type, MasterItemType::Medals);
   EXPECT_EQ(dialog->opened[2].id, 8);
 
-  icon->SetParames({.masterItemType = MasterItemType::Coins, .itemId = 4, .amount = 1});
+  icon->SetParames(Outgame::ItemContentData(4, MasterItemType::Coins, 1));
   LongPress(icon);
   EXPECT_EQ(dialog->opened.size(), 3u) << "a coin opens nothing";
 }

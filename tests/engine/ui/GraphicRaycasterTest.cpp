@@ -5,6 +5,8 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace {
@@ -95,6 +97,46 @@ TEST_F(GraphicRaycasterTest, TheRectIsTestedInTheGraphicsOwnSpace) {
   image->GetTransform()->SetLocalEulerAngles(engine::Vector3(0, 0, 90));
   EXPECT_EQ(HitsAt(Vector2(700, 490)), (Names{"Image"}));
   EXPECT_EQ(HitsAt(Vector2(790, 400)), (Names{}));
+}
+
+
+// A drag maps its points through the camera of the canvas it was pressed on, whatever the
+// pointer is over later; overlay canvases have none.
+TEST_F(GraphicRaycasterTest, ThePressCameraIsTheCameraOfThePressedCanvas) {
+  auto* overlay = MakeCanvas("Overlay", 5);
+  auto* seen = MakeCanvas("Seen");
+  auto* camera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
+  seen->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+  seen->SetWorldCamera(camera);
+  auto* onSeen = MakeImage("OnSeen", seen->GetTransform(), Vector2(100, 100), Vector2(-200, 0));
+  MakeImage("OnOverlay", overlay->GetTransform(), Vector2(100, 100), Vector2(200, 0));
+
+  auto firstHit = [](Vector2 point) {
+    std::vector<RaycastResult> results;
+    GraphicRaycaster::RaycastAll(point, results);
+    return results.empty() ? RaycastResult() : results.front();
+  };
+  engine::PointerEventData pointer(nullptr);
+  pointer.SetPointerPressRaycast(firstHit(Vector2(300, 400)));
+  pointer.SetPointerCurrentRaycast(firstHit(Vector2(700, 400)));
+  EXPECT_EQ(pointer.PressEventCamera(), camera);
+  EXPECT_EQ(pointer.EnterEventCamera(), nullptr);
+
+  // A nested canvas is seen through its root's camera; without a camera there is none.
+  auto* nested = engine::RectTransform::Create("Nested", onSeen->GetTransform())->GetSceneObject()->AddComponent<engine::Canvas>();
+  auto* nestedRaycaster = nested->GetSceneObject()->AddComponent<GraphicRaycaster>();
+  EXPECT_EQ(nestedRaycaster->EventCamera(), camera);
+  seen->SetWorldCamera(nullptr);
+  EXPECT_EQ(pointer.PressEventCamera(), nullptr);
+
+  // The camera canvas is laid out in screen space, so the camera changes no mapping.
+  Vector2 plain;
+  Vector2 throughCamera;
+  ASSERT_TRUE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(onSeen->GetRectTransform(), Vector2(310, 420), plain));
+  ASSERT_TRUE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(onSeen->GetRectTransform(), Vector2(310, 420),
+                                                                              camera, throughCamera));
+  EXPECT_EQ(plain, Vector2(10, 20));
+  EXPECT_EQ(throughCamera, plain);
 }
 
 }  // namespace
