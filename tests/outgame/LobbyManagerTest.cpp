@@ -20,6 +20,8 @@
 #include "outgame/lobby/OtherMenuDialog.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/lobby/OutGameTemplateList.h"
+#include "outgame/lobby/ScrollTextPanel.h"
+#include "engine/animation/Animation.h"
 #include "ui/TEMPLATE_TYPE.h"
 #include "outgame/lobby/TapEffect.h"
 #include "app/TouchBlocker.h"
@@ -139,6 +141,18 @@ TEST_F(LobbyManagerTest, EveryCommittedTemplateClonesWithItsComponents) {
                     if (!button) return false;
                   return o->GetComponent<BaseSystem::UI::OutOfWindowAttacher>() != nullptr &&
                          o->GetComponentInChildren<OutGame::CommonCloseButton>() != nullptr;
+                }},
+           Case{OutGame::ScrollTextPanel::TEMPLATE_NAME,
+                [](engine::SceneObject* o) {
+                  auto* panel = o->GetComponent<OutGame::ScrollTextPanel>();
+                  return panel && panel->title() && panel->text() && panel->scrollBar() &&
+                         panel->text()->GetTransform()->IsChildOf(o->GetTransform());
+                }},
+           Case{TEMPLATE_TYPE::ScenarioFadeSheet,
+                [](engine::SceneObject* o) {
+                  auto* animation = o->GetComponent<engine::Animation>();
+                  return animation && animation->ClipLength("fadeout") && animation->ClipLength("fadein") &&
+                         o->GetComponent<engine::Image>() != nullptr;
                 }},
        }) {
     SCOPED_TRACE(c.name);
