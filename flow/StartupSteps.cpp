@@ -33,6 +33,7 @@
 #include "net/gameserver/UserLogin.h"
 #include "net/lists/APIResponseCache.h"
 #include "net/services/NetServices.h"
+#include "outgame/basecamp/SceneBaseCamp.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OutGameManager.h"
@@ -115,6 +116,7 @@ void StartupSteps::InitializeGameComponent(engine::SceneObject* startup) {
   OutGame::OutGameManager::CreateOnStartup(startup->GetTransform(), templates ? templates->outGameTemplateList.Get() : nullptr);
   if (!Ostrel::Network::Services::NetServices::CommonDialogue()) Utility::CommonDialogueService::Install();
   ReturnToTitleScript::RegisterScenes();
+  OutGame::SceneBaseCamp::RegisterScene();
   OutGame::LobbyServices::SetReturnToTitle(&ReturnToTitleScript::ReturnToTitle);
   if (!ServiceSlot<IAdvertisingIdentifier>::Get()) ServiceSlot<IAdvertisingIdentifier>::Set(std::make_shared<LocalAdvertisingIdentifier>());
 }
