@@ -252,6 +252,38 @@ TEST_F(SceneBaseCampTest, LeavingFadesTheHubOutThenChangesSceneOnce) {
   EXPECT_EQ(hubChanger->changes.size(), 1U);
 }
 
+TEST_F(SceneBaseCampTest, MissionAndOrderButtonsClearTheDirectEntryAndPickTheList) {
+  struct Case {
+    void (SceneBaseCamp::*press)();
+    bool isOrder;
+    int orderRefreshes;
+  };
+  for (const Case& c : {Case{&SceneBaseCamp::OnClickMission, false, 0}, Case{&SceneBaseCamp::OnClickOrder, true, 1}}) {
+    SCOPED_TRACE(c.isOrder);
+    std::vector<int> jumps;
+    std::vector<bool> orders;
+    int refreshes = 0;
+    LobbyRouter& router = LobbyRouter::Instance();
+    router.jumpToMissionSelectByArea.Set([&](int area) {
+      jumps.push_back(area);
+      return false;
+    });
+    router.setMissionIsOrder.Set([&](bool isOrder) { orders.push_back(isOrder); });
+    router.refreshOrderList.Set([&] { ++refreshes; });
+    hubChanger->changes.clear();
+    SceneBaseCamp* hub = LoadHub();
+    (hub->*c.press)();
+    Step(30);
+    EXPECT_EQ(jumps, std::vector<int>{0});
+    EXPECT_EQ(orders, std::vector<bool>{c.isOrder});
+    EXPECT_EQ(refreshes, c.orderRefreshes);
+    EXPECT_EQ(hubChanger->changes, (std::vector<ChangerLog::Change>{{"SceneMission", 1.0F, false}}));
+    router.jumpToMissionSelectByArea.Clear();
+    router.setMissionIsOrder.Clear();
+    router.refreshOrderList.Clear();
+  }
+}
+
 TEST_F(SceneBaseCampTest, BackReturnsToTheTitleOnlyOnceTheChangeHasFinished) {
   int titles = 0;
   LobbyServices::SetReturnToTitle([&] { ++titles; });

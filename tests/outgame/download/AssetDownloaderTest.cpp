@@ -288,5 +288,17 @@ TEST_F(AssetDownloaderTest, TheBackKeyEndsThePlayingMovie) {
   EXPECT_FALSE(d->videoPlayer()->IsPlaying());
 }
 
+TEST_F(AssetDownloaderTest, TheBackKeyClosesAnOpenWindowFirst) {
+  Manifest({});
+  AssetDownloader* d = Load();
+  Step(3);
+  auto* window = OutGameManager::InstantiateTemplate<BaseSystem::UI::ZoomInPanel>("OptionPanel", OutGameManager::dialogParent());
+  window->Open();
+  Step(30);
+  ASSERT_TRUE(window->isOpened());
+  d->SetEscapeButton();
+  EXPECT_TRUE(window->isClose());
+}
+
 }  // namespace
 }  // namespace OutGame::testing
