@@ -4,19 +4,24 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/IHelpDialogManager.h"
 #include "app/IMainCamera.h"
 #include "app/InputController.h"
 #include "app/TimeManager.h"
+#include "data/assetbundles/AssetBundleManager.h"
 #include "data/master/MasterData.h"
 #include "data/master/MasterGroups.h"
 #include "data/records/BadgeRecord.h"
 #include "data/records/RecordBanker.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
+#include "engine/bundles/AssetBundleManifest.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "net/lists/APIResponseCache.h"
 #include "outgame/basecamp/BaseCampParts.h"
@@ -27,6 +32,8 @@
 #include "platform/DeviceClock.h"
 #include "platform/ManualDeviceClock.h"
 #include "tests/outgame/LobbyShellFixture.h"
+#include "tests/support/BundleFixtures.h"
+#include "tests/support/FakeBundleDownloader.h"
 #include "ui/ZoomInPanel.h"
 
 namespace OutGame::testing {
@@ -310,6 +317,76 @@ TEST_P(SceneBaseCampCameraTest, FieldOfViewFollowsTheScreenShape) {
 INSTANTIATE_TEST_SUITE_P(Aspects, SceneBaseCampCameraTest,
                          ::testing::Values(AspectCase{2000, 1000, 43}, AspectCase{1920, 1080, 45}, AspectCase{1400, 1000, 45},
                                            AspectCase{1024, 768, 54}));
+
+void SetBackgrounds(const std::vector<std::tuple<int, const char*, const char*>>& rows) {
+  auto group = std::make_shared<Master::BaseBackground>();
+  for (const auto& [id, begin, end] : rows) {
+    auto r = std::make_shared<Master::mst_base_background>();
+    r->id = id;
+    r->begin_at = begin;
+    r->end_at = end;
+    group->mst_base_background.push_back(r);
+  }
+  Master::MasterData::SetBaseBackground(group);
+  Master::MasterData::Reset();
+}
+
+// The hub with its background bundle served by scripted downloads.
+class SceneBaseCampPictureTest : public SceneBaseCampTest {
+ protected:
+  static constexpr const char* kBase = "https://assets.test/7/Android/";
+  static constexpr const char* kBundle = "basecamp/backtexture.bundle";
+  void SetUp() override {
+    SceneBaseCampTest::SetUp();
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    test_support::WriteText(folder.Path() / "content" / "bg_tex_9.texture.json", R"({"width": 4, "height": 2})");
+    bundleFile = test_support::PackBundle(folder.Path() / "content", folder.Path() / "backtexture.bundle").string();
+    downloads = std::make_shared<test_support::FakeBundleDownloader>();
+    AssetBundles::AssetBundleManager::SetDownloader(downloads);
+    manifest = std::make_unique<engine::AssetBundleManifest>(
+        std::vector<engine::AssetBundleManifest::Entry>{{kBundle, {}, std::string(64, 'a'), {}}});
+    AssetBundles::AssetBundleManager::SetAssetBundleManifestObject(manifest.get());
+    AssetBundles::AssetBundleManager::SetBaseDownloadingURL(kBase);
+    engine::DontDestroyOnLoad(
+        engine::SceneObject::Create("AssetBundleManager")->AddComponent<AssetBundles::AssetBundleManager>()->GetSceneObject());
+  }
+  void Deliver() {
+    for (int i = 0; i < 10; ++i) {
+      if (auto* d = downloads->Latest(std::string(kBase) + kBundle); d && !d->done)
+        test_support::FakeBundleDownloader::Succeed(d, bundleFile);
+      Step();
+    }
+  }
+  static bool BundleLoaded() {
+    std::string error;
+    return AssetBundles::AssetBundleManager::GetLoadedAssetBundle(kBundle, error, false) != nullptr;
+  }
+  test_support::TempFolder folder;
+  std::string bundleFile;
+  std::shared_ptr<test_support::FakeBundleDownloader> downloads;
+  std::unique_ptr<engine::AssetBundleManifest> manifest;
+};
+
+TEST_F(SceneBaseCampPictureTest, ThePictureOfThePeriodBecomesTheBackgroundAndTheBundleGoesBack) {
+  struct Case {
+    int id;
+    bool downloads, shown;
+  };
+  // 9 is in the bundle, 5 is not, and 0 means no row is in period.
+  for (const Case& c : {Case{9, true, true}, Case{5, true, false}, Case{0, false, false}}) {
+    SCOPED_TRACE(c.id);
+    downloads->started.clear();
+    SetBackgrounds({{c.id == 0 ? 1 : c.id, "2026-04-01 12:00:00", c.id == 0 ? "2026-04-01 11:00:00" : "2026-04-02 00:00:00"}});
+    SceneBaseCamp* hub = LoadHub();
+    Deliver();
+    EXPECT_EQ(!downloads->started.empty(), c.downloads);
+    engine::Material* material = hub->backgroundRenderer()->GetMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->MainTexture() != nullptr, c.shown);
+    if (c.shown) EXPECT_EQ(material->MainTexture()->Width(), 4);
+    EXPECT_FALSE(BundleLoaded());
+  }
+}
 
 TEST(SceneBaseCampBackgroundTest, TheFirstRowInPeriodWinsAndBothBoundsCount) {
   engine::World::Reset();
