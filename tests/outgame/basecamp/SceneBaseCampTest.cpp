@@ -29,6 +29,7 @@
 #include "outgame/lobby/CommonStatusBar.h"
 #include "outgame/lobby/LobbyRouter.h"
 #include "outgame/lobby/LobbyServices.h"
+#include "outgame/lobby/OtherMenuDialog.h"
 #include "platform/DeviceClock.h"
 #include "platform/ManualDeviceClock.h"
 #include "tests/outgame/LobbyShellFixture.h"
@@ -289,6 +290,21 @@ TEST_F(SceneBaseCampTest, MissionAndOrderButtonsClearTheDirectEntryAndPickTheLis
     router.setMissionIsOrder.Clear();
     router.refreshOrderList.Clear();
   }
+}
+
+TEST_F(SceneBaseCampTest, TheOtherMenuLeavesForTheSceneItNamesAndStaysForAnEmptyName) {
+  SceneBaseCamp* hub = LoadHub();
+  hub->OnClickOtherMenu();
+  auto* dialog = engine::FindObjectOfType<OtherMenuDialog>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(dialog->TransitionMenuCallBack());
+  dialog->TransitionMenuCallBack()("");
+  Step(30);
+  EXPECT_TRUE(hubChanger->changes.empty());
+  EXPECT_TRUE(app::InputController::IsEnable());
+  dialog->TransitionMenuCallBack()("SceneDataBase");
+  Step(30);
+  EXPECT_EQ(hubChanger->changes, (std::vector<ChangerLog::Change>{{"SceneDataBase", 1.0F, false}}));
 }
 
 TEST_F(SceneBaseCampTest, BackReturnsToTheTitleOnlyOnceTheChangeHasFinished) {
