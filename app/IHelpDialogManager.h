@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Routine.h"
 
 namespace app {
 
@@ -12,6 +13,15 @@ class IHelpDialogManager {
   // Set after a help dialog was shown by id, until loading tips are shown.
   virtual bool tips() const = 0;
   virtual void CloseCurrentDialog() = 0;
+
+  // Shows, one after another, the help dialogs listed for the display and detail ids that
+  // are due; ends when the last one has closed, at once when none is due.
+  virtual engine::Routine Show(int /*displayId*/, int /*detailId*/) { co_return; }
+  // Loading tips of a kind (0 asset download, 1 battle load).
+  virtual engine::Routine ShowLoadTips(int /*type*/) { co_return; }
+  // A reference on the shared tips bundle, taken while a screen may show tips, and its release.
+  virtual void ReferenceCountUpTipsBundle() {}
+  virtual engine::Routine ReferenceCountDownTipsBundle() { co_return; }
 };
 
 }  // namespace app

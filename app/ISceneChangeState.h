@@ -22,6 +22,11 @@ class ISceneChangeState {
   virtual void ChangeScene(const std::string& sceneName, float time, bool immediately) = 0;
   // The newly loaded scene reports itself set up.
   virtual void ReportReady() = 0;
+  // The scene that was current before the last change; empty before any.
+  virtual const std::string& lastSceneName() const {
+    static const std::string none;
+    return none;
+  }
 };
 
 }  // namespace app

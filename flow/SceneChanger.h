@@ -45,7 +45,7 @@ class SceneChanger : public foundation::ComponentSingleton<SceneChanger>, public
   // --- state -----------------------------------------------------------------------------------
   engine::Texture* renderTexture() const override { return _renderTexture.get(); }
   engine::Texture* lastSceneTexture() const { return _lastSceneTexture.get(); }
-  const std::string& lastSceneName() const { return _lastSceneName; }
+  const std::string& lastSceneName() const override { return _lastSceneName; }
   const std::string& nextSceneName() const { return _nextSceneName; }
   bool pending() const { return _pending; }
   void SetPending(bool v) { _pending = v; }

@@ -4,6 +4,7 @@
 
 #include "app/ApplicationEnvironment.h"
 #include "app/EscapeButtonObserver.h"
+#include "flow/AssetDownloadSteps.h"
 #include "flow/GameManager.h"
 #include "app/ICommonStatusBar.h"
 #include "app/IHelpDialogManager.h"
@@ -33,6 +34,8 @@
 #include "net/gameserver/UserLogin.h"
 #include "net/lists/APIResponseCache.h"
 #include "net/services/NetServices.h"
+#include "outgame/basecamp/SceneBaseCamp.h"
+#include "outgame/download/AssetDownloader.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OutGameManager.h"
@@ -117,6 +120,9 @@ void StartupSteps::InitializeGameComponent(engine::SceneObject* startup) {
   if (!Ostrel::Network::Services::NetServices::CommonDialogue()) Utility::CommonDialogueService::Install();
   OutGame::SceneTitle::RegisterScene();
   ReturnToTitleScript::RegisterScenes();
+  OutGame::SceneBaseCamp::RegisterScene();
+  OutGame::AssetDownloader::RegisterScene();
+  if (!ServiceSlot<IAssetDownloadSteps>::Get()) AssetDownloadSteps::Install();
   OutGame::LobbyServices::SetReturnToTitle(&OutGame::SceneTitle::ReturnToTitle);
   if (!ServiceSlot<IAdvertisingIdentifier>::Get()) ServiceSlot<IAdvertisingIdentifier>::Set(std::make_shared<LocalAdvertisingIdentifier>());
 }

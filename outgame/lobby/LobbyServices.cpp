@@ -10,6 +10,7 @@
 #include "outgame/lobby/GlobalBackButton.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/OutGameManager.h"
+#include "outgame/lobby/SceneScenario.h"
 #include "ui/CommonDialogueService.h"
 
 namespace OutGame {
@@ -40,6 +41,8 @@ void LobbyServices::Install() {
   Utility::CommonDialogueService::Install();
   // The header and footer, as start-up, the tutorial and the stamina records reach them.
   CommonStatusBar::Install();
+  // The story scenes, as the tutorial flow reaches them.
+  SceneScenario::Install();
 }
 
 void LobbyServices::SetReturnToTitle(std::function<void()> action) { ReturnToTitleAction() = std::move(action); }

@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -85,6 +86,36 @@ TEST_F(SceneTest, SceneLoadedEventReportsTheMode) {
   SceneManager::LoadScene("A");
   SceneManager::LoadScene("B", LoadSceneMode::Additive);
   EXPECT_EQ(loaded, (std::vector<std::string>{"A:single", "B:additive"}));
+}
+
+TEST_F(SceneTest, AnObjectMovedUnderAParentInAnotherSceneGoesWithThatScene) {
+  SceneManager::LoadScene("A");
+  SceneManager::LoadScene("B", LoadSceneMode::Additive);
+  Ref<SceneObject> sheet = SceneObject::Create("sheet");
+  Ref<SceneObject> child = SceneObject::Create("child");
+  child->GetTransform()->SetParent(sheet->GetTransform(), false);
+  ASSERT_EQ(sheet->GetScene()->Name(), "A");
+  Ref<SceneObject> b = SceneObject::Find("B-root");
+  sheet->GetTransform()->SetParent(b->GetTransform(), false);
+  EXPECT_EQ(sheet->GetScene()->Name(), "B");
+  EXPECT_EQ(child->GetScene()->Name(), "B");
+
+  // Back under a root of the first scene before the second goes: it survives the unload.
+  Ref<SceneObject> a = SceneObject::Find("A-root");
+  sheet->GetTransform()->SetParent(a->GetTransform(), false);
+  SceneManager::UnloadSceneAsync("B");
+  Step();
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->GetScene()->Name(), "A");
+
+  // Left in a scene that goes, it goes too.
+  SceneManager::LoadScene("C", LoadSceneMode::Additive);
+  sheet->GetTransform()->SetParent(SceneObject::Find("C-root")->GetTransform(), false);
+  SceneManager::UnloadSceneAsync("C");
+  Step();
+  EXPECT_FALSE(sheet);
+  EXPECT_FALSE(child);
+  EXPECT_TRUE(a);
 }
 
 }  // namespace

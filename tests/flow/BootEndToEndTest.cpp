@@ -12,6 +12,7 @@
 #include "app/LocalAdvertisingIdentifier.h"
 #include "app/EscapeButtonObserver.h"
 #include "app/ICommonStatusBar.h"
+#include "app/ISignedInPlayer.h"
 #include "flow/GameManager.h"
 #include "app/IHelpDialogManager.h"
 #include "app/InputController.h"
@@ -27,6 +28,7 @@
 #include "flow/StartupSteps.h"
 #include "app/text/GameTextManager.h"
 #include "app/text/TextServices.h"
+#include "data/assetbundles/AssetBundleManager.h"
 #include "data/master/MasterData.h"
 #include "data/master/MasterDataLoader.h"
 #include "data/records/RecordBanker.h"
@@ -35,6 +37,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "net/player/User.h"
+#include "outgame/basecamp/SceneBaseCamp.h"
+#include "outgame/download/AssetDownloader.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/lobby/OutGameTemplateList.h"
@@ -465,6 +469,55 @@ TEST_F(BootEndToEndTest, ADroppedBundleShowsTheConnectionErrorWhoseOkRunsTheWhol
   EXPECT_EQ(GameRequests("versions/info"), 2u) << "OK reruns the version check first";
   EXPECT_EQ(servers_.Assets().RequestCount(servers_.BundlePath("masterdata/mission.bundle")), 2u);
   EXPECT_TRUE(Master::MasterDataLoader::IsLoaded());
+}
+
+struct PastTutorial : app::ISignedInPlayer {
+  bool isTutorialDone() const override { return true; }
+};
+
+TEST_F(BootEndToEndTest, TheDownloadSceneRetriesAFailingBundleAfterEachMessageThenOpensTheHub) {
+  // A first start leaves the master data to the download scene.
+  Boot();
+  ASSERT_TRUE(PumpUntilRunEnds());
+  app::ServiceSlot<app::ISignedInPlayer>::Set(std::make_shared<PastTutorial>());
+  const std::string failing = servers_.BundlePath("masterdata/mission.bundle");
+  servers_.Assets().FailWith(failing, 500);
+  servers_.Assets().FailWith(failing, 500);
+  servers_.Assets().ClearRequests();
+
+  app::SceneChanger::Next(OutGame::AssetDownloader::SCENE_NAME, 1.0f, false);
+  // Each message is a box of its own; an answered one may still be closing.
+  std::vector<engine::Ref<Utility::CommonDialogue>> answered;
+  auto fresh = [&]() -> Utility::CommonDialogue* {
+    for (Utility::CommonDialogue* d : Dialogs())
+      if (std::none_of(answered.begin(), answered.end(), [d](const auto& a) { return a.Get() == d; })) return d;
+    return nullptr;
+  };
+  for (int message = 0; message < 2; ++message) {
+    SCOPED_TRACE(message);
+    ASSERT_TRUE(Pump([&] { return fresh() != nullptr; }));
+    Utility::CommonDialogue* dialog = fresh();
+    EXPECT_EQ(dialog->textMessage()->GetText(),
+              app::GameTextManager::Instance()->GetText(OutGame::AssetDownloader::TEXT_RETRY));
+    answered.emplace_back(dialog);
+    dialog->OnPress(0);
+  }
+  OutGame::AssetDownloader* downloader = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    downloader = engine::FindObjectOfType<OutGame::AssetDownloader>();
+    return downloader && downloader->isFinished();
+  }));
+  EXPECT_EQ(servers_.Assets().RequestCount(failing), 3u);
+  EXPECT_EQ(servers_.Assets().RequestCount(servers_.BundlePath("masterdata/person.bundle")), 1u);
+  EXPECT_TRUE(Master::MasterDataLoader::IsLoaded());
+  EXPECT_TRUE(AssetBundles::AssetBundleManager::GetUncachedAssetBundleNames().empty());
+
+  downloader->OnPressStartButton();
+  ASSERT_TRUE(Pump([] {
+    OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance();
+    return hub && hub->isStarted() && app::SceneChanger::isReady();
+  }));
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), OutGame::SceneBaseCamp::SCENE_NAME);
 }
 
 }  // namespace

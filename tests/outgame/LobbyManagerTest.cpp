@@ -22,6 +22,8 @@
 #include "outgame/title/TitleMenuDialog.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/lobby/OutGameTemplateList.h"
+#include "outgame/lobby/ScrollTextPanel.h"
+#include "engine/animation/Animation.h"
 #include "ui/TEMPLATE_TYPE.h"
 #include "outgame/lobby/TapEffect.h"
 #include "app/TouchBlocker.h"
@@ -171,6 +173,18 @@ TEST_F(LobbyManagerTest, EveryCommittedTemplateClonesWithItsComponents) {
                 [](engine::SceneObject* o) {
                   auto* p = o->GetComponent<OutGame::SupportPanel>();
                   return p && p->text() && p->idText();
+                 }},
+           Case{OutGame::ScrollTextPanel::TEMPLATE_NAME,
+                [](engine::SceneObject* o) {
+                  auto* panel = o->GetComponent<OutGame::ScrollTextPanel>();
+                  return panel && panel->title() && panel->text() && panel->scrollBar() &&
+                         panel->text()->GetTransform()->IsChildOf(o->GetTransform());
+                }},
+           Case{TEMPLATE_TYPE::ScenarioFadeSheet,
+                [](engine::SceneObject* o) {
+                  auto* animation = o->GetComponent<engine::Animation>();
+                  return animation && animation->ClipLength("fadeout") && animation->ClipLength("fadein") &&
+                         o->GetComponent<engine::Image>() != nullptr;
                 }},
        }) {
     SCOPED_TRACE(c.name);

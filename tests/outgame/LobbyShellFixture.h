@@ -74,7 +74,8 @@ struct Player : app::ISignedInPlayer {
 class LobbyShellTest : public engine::testing::EngineTest {
  protected:
   // Panels of other screens, as zoom windows with the dim backdrop.
-  static constexpr const char* kStandIns[] = {"OptionPanel", "PurchaseHistoryPanel", "UserProfile"};
+  static constexpr const char* kStandIns[] = {"OptionPanel", "PurchaseHistoryPanel", "UserProfile", "ShopMainPanel",
+                                              "FavoriteSelectorKpScroll", "MovieDialogue"};
 
   void SetUp() override {
     EngineTest::SetUp();
