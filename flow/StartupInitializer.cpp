@@ -38,10 +38,14 @@ std::shared_ptr<IStartupSteps>& InstalledSteps() {
 }  // namespace
 
 // Readiness is read from below (GameApp) while this component is the registered one.
-void StartupInitializer::OnInitialize() { ServiceSlot<IStartupReadiness>::Set(this, this); }
+void StartupInitializer::OnInitialize() {
+  ServiceSlot<IStartupReadiness>::Set(this, this);
+  ServiceSlot<ITitleStartup>::Set(this, this);
+}
 
 void StartupInitializer::OnFinalize() {
   if (ServiceSlot<IStartupReadiness>::Get() == this) ServiceSlot<IStartupReadiness>::Clear();
+  if (ServiceSlot<ITitleStartup>::Get() == this) ServiceSlot<ITitleStartup>::Clear();
 }
 
 void StartupInitializer::SetStartupSequence(Sequence sequence) { InstalledSequence() = std::move(sequence); }
@@ -58,6 +62,7 @@ engine::Routine StartupInitializer::InitializeForRestart() {
   if (!steps) co_return;
   ++_runCount;
   _runFinished = false;
+  _loginFinished = false;
   isReady = false;
   _assetBundleLoaded = false;
   _assetBundleLoadStarted = false;
@@ -99,6 +104,7 @@ engine::Routine StartupInitializer::InitializeForRestart() {
   while (!*advertisingDone) co_await engine::WaitForNextFrame{};
 
   co_await steps->Login();
+  _loginFinished = true;
 
   // Nested like every step, so the status bar comes in the frame after the wait ends.
   co_await WaitResourcesLoaded(steps);

@@ -7,6 +7,7 @@
 #include "app/AdvertisingID.h"
 #include "app/GameApp.h"
 #include "app/IStartupReadiness.h"
+#include "app/ITitleStartup.h"
 #include "engine/Routine.h"
 #include "flow/IStartupSteps.h"
 #include "foundation/behaviours/ComponentSingleton.h"
@@ -15,7 +16,9 @@ namespace app {
 
 // The boot component on the persistent start-up object "GameApp": fixes screen and timing
 // once, then runs the start-up sequence that makes the application ready.
-class StartupInitializer : public foundation::ComponentSingleton<StartupInitializer>, public IStartupReadiness {
+class StartupInitializer : public foundation::ComponentSingleton<StartupInitializer>,
+                           public IStartupReadiness,
+                           public ITitleStartup {
  public:
   static constexpr const char* kObjectName = "GameApp";
 
@@ -61,7 +64,8 @@ class StartupInitializer : public foundation::ComponentSingleton<StartupInitiali
   // Loads what the lobby and battles need from the bundles (bundle texts, common interface
   // icons, battle sound effects, and the master data once an account exists); does nothing
   // once it has completed in this run.
-  engine::Routine LoadAssetBundlesAssets();
+  engine::Routine LoadAssetBundlesAssets() override;
+  bool IsLoginFinished() const override { return _loginFinished || _runFinished; }
   // Loads the master data from the downloaded bundles and nothing else.
   engine::Routine LoadMasterDataOnly();
   // Whether LoadAssetBundlesAssets was started in this run.
@@ -91,6 +95,7 @@ class StartupInitializer : public foundation::ComponentSingleton<StartupInitiali
   bool _assetBundleLoaded = false;
   bool _assetBundleLoadStarted = false;
   bool _runFinished = true;
+  bool _loginFinished = false;
   int _runCount = 0;
 };
 

@@ -39,6 +39,7 @@
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OutGameManager.h"
+#include "outgame/title/SceneTitle.h"
 #include "ui/TEMPLATE_TYPE.h"
 #include "platform/bundles/BundleCache.h"
 #include "ui/CommonDialogueService.h"
@@ -117,11 +118,12 @@ void StartupSteps::InitializeGameComponent(engine::SceneObject* startup) {
 
   OutGame::OutGameManager::CreateOnStartup(startup->GetTransform(), templates ? templates->outGameTemplateList.Get() : nullptr);
   if (!Ostrel::Network::Services::NetServices::CommonDialogue()) Utility::CommonDialogueService::Install();
+  OutGame::SceneTitle::RegisterScene();
   ReturnToTitleScript::RegisterScenes();
   OutGame::SceneBaseCamp::RegisterScene();
   OutGame::AssetDownloader::RegisterScene();
   if (!ServiceSlot<IAssetDownloadSteps>::Get()) AssetDownloadSteps::Install();
-  OutGame::LobbyServices::SetReturnToTitle(&ReturnToTitleScript::ReturnToTitle);
+  OutGame::LobbyServices::SetReturnToTitle(&OutGame::SceneTitle::ReturnToTitle);
   if (!ServiceSlot<IAdvertisingIdentifier>::Get()) ServiceSlot<IAdvertisingIdentifier>::Set(std::make_shared<LocalAdvertisingIdentifier>());
 }
 

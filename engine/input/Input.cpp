@@ -246,13 +246,20 @@ bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && Current
 bool Input::GetKey(KeyCode key) { return Current().keysHeld.count(static_cast<int>(key)) > 0; }
 bool Input::GetKeyDown(KeyCode key) { return Current().keysDown.count(static_cast<int>(key)) > 0; }
 bool Input::GetKeyUp(KeyCode key) { return Current().keysUp.count(static_cast<int>(key)) > 0; }
+// A finger on the screen counts as a held key, as on the device; it goes in the frame of its end.
 bool Input::AnyKey() {
   InputState& s = Current();
-  return !s.keysHeld.empty() || s.mouseHeld[0] || s.mouseHeld[1] || s.mouseHeld[2];
+  if (!s.keysHeld.empty() || s.mouseHeld[0] || s.mouseHeld[1] || s.mouseHeld[2]) return true;
+  for (const Touch& t : s.touches)
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return true;
+  return false;
 }
 bool Input::AnyKeyDown() {
   InputState& s = Current();
-  return !s.keysDown.empty() || s.mouseDown[0] || s.mouseDown[1] || s.mouseDown[2];
+  if (!s.keysDown.empty() || s.mouseDown[0] || s.mouseDown[1] || s.mouseDown[2]) return true;
+  for (const Touch& t : s.touches)
+    if (t.phase == TouchPhase::Began) return true;
+  return false;
 }
 
 float Input::GetAxisRaw(std::string_view axisName) {

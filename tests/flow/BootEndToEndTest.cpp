@@ -45,6 +45,8 @@
 #include "tests/support/BootFixtureServers.h"
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/EngineTest.h"
+#include "net/services/NetServices.h"
+#include "outgame/title/SceneTitle.h"
 #include "ui/CommonDialogue.h"
 #include "ui/FadeManager.h"
 #include "ui/QoUICommonResources.h"
@@ -404,6 +406,18 @@ TEST_F(BootEndToEndTest, ReturnToTheTitleTearsDownAndBootsAgain) {
   EXPECT_EQ(GameRequests("users/login"), 1u);
   EXPECT_TRUE(Master::MasterDataLoader::IsLoaded()) << "the new run loads the master data again";
   EXPECT_TRUE(startup->AssetBundleLoaded());
+}
+
+TEST_F(BootEndToEndTest, TheLobbysReturnToTheTitleComesBackToTheRealTitleWithItsStartLive) {
+  StartupInitializer* startup = Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  ASSERT_NE(Ostrel::Network::Services::NetServices::LobbyManager(), nullptr);
+  Ostrel::Network::Services::NetServices::LobbyManager()->ReturnToTitle();
+  ASSERT_TRUE(Pump([&] { return startup->RunCount() == 2; }));
+  ASSERT_TRUE(PumpUntilReady());
+  ASSERT_TRUE(Pump([] { return OutGame::SceneTitle::IsExist() && OutGame::SceneTitle::Instance()->isTitleReady(); }));
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), OutGame::SceneTitle::SCENE_NAME);
+  EXPECT_TRUE(OutGame::SceneTitle::Instance()->startButton()->Interactable());
 }
 
 TEST_F(BootEndToEndTest, TheReturnToTheTitleWaitsForTheMusicToFadeButNeverLongerThanOneAndAHalfSeconds) {

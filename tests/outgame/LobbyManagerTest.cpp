@@ -18,6 +18,8 @@
 #include "outgame/lobby/LoadingController.h"
 #include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OtherMenuDialog.h"
+#include "outgame/title/FirstStartDialogs.h"
+#include "outgame/title/TitleMenuDialog.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/lobby/OutGameTemplateList.h"
 #include "outgame/lobby/ScrollTextPanel.h"
@@ -142,6 +144,36 @@ TEST_F(LobbyManagerTest, EveryCommittedTemplateClonesWithItsComponents) {
                   return o->GetComponent<BaseSystem::UI::OutOfWindowAttacher>() != nullptr &&
                          o->GetComponentInChildren<OutGame::CommonCloseButton>() != nullptr;
                 }},
+           Case{TEMPLATE_TYPE::ToSDialogue,
+                [](engine::SceneObject* o) {
+                  return o->GetComponent<OutGame::ToSDialogue>() && o->GetComponent<BaseSystem::UI::OutOfWindowAttacher>() &&
+                         o->GetComponentsInChildren<engine::Button>(true).size() == 3;
+                }},
+           Case{TEMPLATE_TYPE::StartDialogue,
+                [](engine::SceneObject* o) {
+                  auto* d = o->GetComponent<OutGame::StartDialogue>();
+                  return d && d->buttons().size() == 2 && d->buttons()[0] && d->buttons()[1];
+                }},
+           Case{TEMPLATE_TYPE::StartGraphicDialogue,
+                [](engine::SceneObject* o) {
+                  auto* d = o->GetComponent<OutGame::StartGraphicDialog>();
+                  return d && d->nameList() && !d->nameList()->list.empty() && d->select() == 0;
+                }},
+           Case{TEMPLATE_TYPE::TitleMenuDialog,
+                [](engine::SceneObject* o) {
+                  auto* m = o->GetComponent<OutGame::TitleMenuDialog>();
+                  return m && m->videoBack() && m->videoRendererTexture() && o->GetTransform()->Find("VideoPlayer");
+                }},
+           Case{TEMPLATE_TYPE::ClearCachePanel,
+                [](engine::SceneObject* o) {
+                  auto* p = o->GetComponent<OutGame::ClearCachePanel>();
+                  return p && p->text();
+                }},
+           Case{TEMPLATE_TYPE::SupportPanel,
+                [](engine::SceneObject* o) {
+                  auto* p = o->GetComponent<OutGame::SupportPanel>();
+                  return p && p->text() && p->idText();
+                 }},
            Case{OutGame::ScrollTextPanel::TEMPLATE_NAME,
                 [](engine::SceneObject* o) {
                   auto* panel = o->GetComponent<OutGame::ScrollTextPanel>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/input/Input.h"
 #include "tests/support/EngineTest.h"
@@ -81,6 +82,36 @@ TEST_F(InputTest, AnUnmovedTouchIsStationary) {
   Input::CancelTouch(0);
   Step();
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+}
+
+TEST_F(InputTest, AFingerOnTheScreenCountsAsAHeldKeyUntilItsEndFrame) {
+  Step();
+  EXPECT_FALSE(Input::AnyKey());
+  Input::BeginTouch(4, Vector2(5, 5));
+  Step();
+  EXPECT_TRUE(Input::AnyKey());
+  EXPECT_TRUE(Input::AnyKeyDown());
+  Step();
+  EXPECT_TRUE(Input::AnyKey()) << "a stationary finger is still held";
+  EXPECT_FALSE(Input::AnyKeyDown());
+  Input::EndTouch(4);
+  Step();
+  EXPECT_FALSE(Input::AnyKey()) << "the frame of its end no longer holds";
+  Input::BeginTouch(5, Vector2(5, 5));
+  Input::CancelTouch(5);
+  Step();
+  EXPECT_TRUE(Input::AnyKey());
+  Step();
+  EXPECT_FALSE(Input::AnyKey());
+}
+
+TEST_F(InputTest, AQuitRequestIsRecordedOnceAndForgottenByAFreshWorld) {
+  EXPECT_FALSE(engine::Application::IsQuitting());
+  engine::Application::Quit();
+  engine::Application::Quit();
+  EXPECT_TRUE(engine::Application::IsQuitting());
+  engine::World::Reset();
+  EXPECT_FALSE(engine::Application::IsQuitting());
 }
 
 TEST_F(InputTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {

@@ -1,0 +1,113 @@
+#include "outgame/title/TransferPageAddress.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "app/ApplicationEnvironment.h"
+#include "net/apicore/Api.h"
+#include "net/apicore/ApiRequestParameterBuilder.h"
+
+namespace OutGame {
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+bool IsUnreserved(unsigned char c) {
+  return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+struct Origin {
+  std::string scheme;
+  std::string host;
+};
+
+// Scheme and host of an absolute address; none when it carries user information, control
+// characters or spaces, or no host.
+std::optional<Origin> OriginOf(std::string_view url) {
+  for (unsigned char c : url)
+    if (c <= 0x20 || c >= 0x7f || c == '\\') return std::nullopt;
+  const auto schemeEnd = url.find("://");
+  if (schemeEnd == std::string_view::npos || schemeEnd == 0) return std::nullopt;
+  Origin origin{Lower(url.substr(0, schemeEnd)), {}};
+  std::string_view rest = url.substr(schemeEnd + 3);
+  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  if (authority.empty() || authority.find('@') != std::string_view::npos) return std::nullopt;
+  // The base address is followed by a path; a query or fragment in it would swallow the path.
+  if (rest.find_first_of("?#") != std::string_view::npos) return std::nullopt;
+  std::string_view host = authority;
+  if (host.front() == '[') {
+    const auto close = host.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    host = host.substr(0, close + 1);
+  } else {
+    host = host.substr(0, host.find(':'));
+  }
+  if (host.empty()) return std::nullopt;
+  origin.host = Lower(host);
+  return origin;
+}
+
+}  // namespace
+
+std::string TransferPageAddress::PercentEncode(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if (IsUnreserved(c)) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 0x0f];
+    }
+  }
+  return out;
+}
+
+std::string TransferPageAddress::BuildQuery(const ApiCore::FormTable& form) {
+  if (!form.is_object() || form.empty()) return {};
+  std::string query;
+  for (const auto& [key, value] : form.items()) {
+    query += query.empty() ? '?' : '&';
+    query += PercentEncode(key);
+    query += '=';
+    query += PercentEncode(ApiCore::ApiRequestParameterBuilder::ValueText(value));
+  }
+  return query;
+}
+
+bool TransferPageAddress::IsAllowedBase(std::string_view baseUrl) {
+  const std::optional<Origin> origin = OriginOf(baseUrl);
+  if (!origin) return false;
+  const app::ApplicationEnvironment* environment = app::ApplicationEnvironment::Instance();
+  if (!environment || !environment->GameServer) return false;
+  const bool schemeOk = origin->scheme == "https" || (environment->IsDevelopmentBuild && origin->scheme == "http");
+  if (!schemeOk) return false;
+  std::vector<std::string> hosts;
+  if (auto own = OriginOf(environment->GameServer->ApiUrl)) hosts.push_back(own->host);
+  for (const std::string& host : environment->GameServer->AllowedHosts) hosts.push_back(Lower(host));
+  return std::find(hosts.begin(), hosts.end(), origin->host) != hosts.end();
+}
+
+std::optional<std::string> TransferPageAddress::Build(std::string_view path) {
+  return Build(ApiCore::Api<>::BaseURL(), path, ApiCore::Api<>::CommonForm());
+}
+
+std::optional<std::string> TransferPageAddress::Build(std::string_view baseUrl, std::string_view path,
+                                                      const ApiCore::FormTable& form) {
+  if (!IsAllowedBase(baseUrl)) return std::nullopt;
+  std::string address(baseUrl);
+  // The base address may end with the separator the path starts with.
+  if (!address.empty() && address.back() == '/' && !path.empty() && path.front() == '/') address.pop_back();
+  address += path;
+  address += BuildQuery(form);
+  return address;
+}
+
+}  // namespace OutGame
