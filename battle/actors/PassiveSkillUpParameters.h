@@ -26,9 +26,10 @@ class PassiveSkillUpParameters {
   const ReusingOrderedMap<EffectId, ActorParameterType>& effectTargets() const { return effectTargets_; }
 
  private:
-  // In place, so that the set costs one allocation; handed out for change even from a const set.
+  // In place, and each made on first use: most actors never take a passive skill-up. Handed out
+  // for change even from a const set, as they always were.
   mutable std::array<std::optional<FloatActorParameter>, kKindCount> parameters_;
-  ReusingOrderedMap<EffectId, ActorParameterType> effectTargets_;
+  mutable ReusingOrderedMap<EffectId, ActorParameterType> effectTargets_;
 };
 
 }  // namespace Battle
