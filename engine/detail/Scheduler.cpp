@@ -151,6 +151,10 @@ void Scheduler::RunPhase(Phase phase) {
       TakeFixed();
       break;
   }
+  if (ready_.empty()) {  // the usual phase of routines that sleep, or of none
+    inPhase_ = false;
+    return;
+  }
   if (!readySorted_) std::sort(ready_.begin(), ready_.end(), EarlierStart);
   // What runs here may start routines and grow the slots, so they are found by index. Routines
   // that wait for the next frame again keep their tickets, moved up over the used ones where
