@@ -38,6 +38,9 @@ pack gametext/text_ja.bundle "$content/gametext/text_ja"
 for set in characters buddies soulbrands items; do
   pack "sprite/icons/$set.bundle" "$content/sprite/icons/$set"
 done
+# Left to the download scene: start-up does not fetch these.
+pack interruptdescription/tips.bundle "$content/interruptdescription/tips"
+pack basecamp/backtexture.bundle "$content/basecamp/backtexture"
 for rows in "$content"/MasterData/*.json; do
   group="$(basename "$rows" .json)"
   name="masterdata/$(echo "$group" | tr '[:upper:]' '[:lower:]').bundle"
