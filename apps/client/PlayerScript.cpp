@@ -82,7 +82,8 @@ void PlayerScript::NoteScene() {
   const std::string name = active ? active->Name() : std::string();
   if (name == scene_) return;
   scene_ = name;
-  if (!name.empty()) std::fprintf(out_, "scene %s\n", name.c_str());
+  // The scene changer's empty stop between two scenes is no scene of the game.
+  if (!name.empty() && name != app::SceneChanger::BLANK_SCENE_NAME) std::fprintf(out_, "scene %s\n", name.c_str());
   std::fflush(out_);
 }
 
@@ -108,7 +109,8 @@ bool PlayerScript::AnswerDialog() {
     engine::RectTransform* root = dialog->buttonRoot();
     auto buttons = root ? root->GetSceneObject()->GetComponentsInChildren<engine::Button>() : std::vector<engine::Button*>{};
     if (buttons.empty()) continue;
-    const std::string message = dialog->textMessage() ? dialog->textMessage()->GetText() : std::string();
+    std::string message = dialog->textMessage() ? dialog->textMessage()->GetText() : std::string();
+    if (message.empty() && dialog->textTitle()) message = dialog->textTitle()->GetText();
     Wait("the box \"" + message + "\" to close");
     return PressAt(buttons.front(), "OK on the box \"" + message + "\"");
   }

@@ -24,6 +24,7 @@
 #include "engine/RuntimeInitialize.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/input/Input.h"
 #include "flow/ReturnToTitleScript.h"
 #include "tests/support/BootFixtureServers.h"
 #include "ui/CommonDialogue.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
   engine::Debug::SetEcho(options->verbose);
   if (options->dataPath) engine::Application::SetPersistentDataPath(*options->dataPath);
   engine::Screen::SetNativeSize(options->width, options->height);
+  engine::Input::SetTouchSupported(true);  // a phone: the screen takes touches
   engine::Application::SetIsPlaying(true);
 
   // Without a server to talk to, the fixture servers of the project answer in this process.
