@@ -68,4 +68,23 @@ TEST_F(TemplateRectPlaceTest, AnAnchoredPositionThatIsNoPairIsReportedAndLeavesT
   EXPECT_EQ(RectOf(root, "Rect")->AnchoredPosition(), Vector2(0, 0));
 }
 
+TEST_F(TemplateRectPlaceTest, ARectMadeUnderATemplateIsPartOfItAndComesWithEachClone) {
+  engine::Debug::ClearMessages();
+  engine::SceneObject* root = engine::SceneObject::CreateTemplate("Screen");
+  RectTransform* canvas = RectTransform::Create("Canvas", root->GetTransform());
+  RectTransform* button = RectTransform::Create("Button", canvas);
+  EXPECT_TRUE(canvas->GetSceneObject()->IsTemplate());
+  EXPECT_TRUE(button->GetSceneObject()->IsTemplate());
+  EXPECT_EQ(canvas->Parent(), root->GetTransform());
+  EXPECT_FALSE(engine::Debug::HasMessage(engine::LogType::Error, "parented"));
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    engine::SceneObject* copy = engine::Instantiate(root);
+    RectTransform* made = RectOf(copy, "Canvas/Button");
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->GetSceneObject()->IsTemplate());
+    EXPECT_NE(made, button);
+  }
+}
+
 }  // namespace
