@@ -511,8 +511,8 @@ namespace {
 // Plays a committed battle from the scene's start to its Quit with presentations that take no
 // time, and reports battles a second, frames, rounds and turns a battle and CPU a turn.
 void PlayCommittedBattle(benchmark::State& state, const std::string& file) {
-  const auto description =
-      Battle::testing::WholeBattle::LoadDescription(std::string(GAME_SOURCE_DIR) + "/tests/battle/data/" + file);
+  const auto description = std::make_shared<const nlohmann::json>(
+      Battle::testing::WholeBattle::LoadDescription(std::string(GAME_SOURCE_DIR) + "/tests/battle/data/" + file));
   Battle::testing::WholeBattle::Options options;
   options.presentationSeconds = 0;
   options.record = false;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "engine/World.h"
 #include "engine/detail/Lifecycle.h"
@@ -26,8 +27,9 @@ struct AppState {
   bool playing = true;
   bool quitting = false;
   RuntimePlatform platform = RuntimePlatform::Android;
-  std::string dataPath = DefaultDataPath();
-  std::string assetsPath = DefaultAssetsPath();
+  // Process settings, found once: a reset keeps them (see S()).
+  std::string dataPath;
+  std::string assetsPath;
   std::string version = "0.0.0";
   int nativeWidth = 1920, nativeHeight = 1080;
   int width = 1920, height = 1080;
@@ -37,14 +39,19 @@ struct AppState {
 };
 
 AppState& S() {
-  static AppState state;
-  // The data folders are process settings chosen by the launcher or a test; they survive resets.
+  static AppState state = [] {
+    AppState initial;
+    initial.dataPath = DefaultDataPath();
+    initial.assetsPath = DefaultAssetsPath();
+    return initial;
+  }();
+  // The data folders are process settings chosen by the launcher or a test; they survive resets,
+  // and are not looked up again for every fresh world.
   static ResetHookRegistration reset([] {
-    std::string path = state.dataPath;
-    std::string assets = state.assetsPath;
-    state = AppState{};
-    state.dataPath = path;
-    state.assetsPath = assets;
+    AppState fresh;
+    fresh.dataPath = std::move(state.dataPath);
+    fresh.assetsPath = std::move(state.assetsPath);
+    state = std::move(fresh);
   });
   return state;
 }

@@ -126,6 +126,23 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return out.str();
 }
 
+// The parse of every JSON file read, kept across world resets with the text it came from: a
+// file read again with the same bytes needs no second parse, one that changed is parsed anew.
+// A discarded value stands for text that is not valid JSON.
+const nlohmann::json& ParsedDocument(const fs::path& file, std::string text) {
+  struct Parsed {
+    std::string text;
+    nlohmann::json doc;
+  };
+  static std::map<std::string, Parsed> parsed;
+  Parsed& entry = parsed[file.string()];
+  if (entry.text != text || entry.doc.is_null()) {
+    entry.doc = nlohmann::json::parse(text, nullptr, false);
+    entry.text = std::move(text);
+  }
+  return entry.doc;
+}
+
 std::string CacheKey(std::string_view path, Resources::Kind kind, const TypeInfo* type) {
   std::string key = std::to_string(static_cast<int>(kind)) + ":" + std::string(path);
   if (type) key += "#" + type->fullName;
@@ -138,8 +155,7 @@ std::set<std::string>& DataLoadsUnderWay() {
   return keys;
 }
 
-Object* LoadData(const std::string& text, std::string_view path, const TypeInfo& type) {
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+Object* LoadData(const nlohmann::json& doc, std::string_view path, const TypeInfo& type) {
   if (!doc.is_object() || !type.createAsset) {
     Debug::LogError("data asset '" + std::string(path) + "' is not valid JSON of a known type");
     return nullptr;
@@ -210,7 +226,7 @@ Object* Resources::LoadAs(std::string_view path, Kind kind, const TypeInfo* type
       return raw;
     }
     case Kind::Template: {
-      nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+      const nlohmann::json& doc = ParsedDocument(*file, std::move(*text));
       if (doc.is_discarded()) {
         Debug::LogError("template '" + std::string(path) + "' is not valid JSON");
         return nullptr;
@@ -220,7 +236,7 @@ Object* Resources::LoadAs(std::string_view path, Kind kind, const TypeInfo* type
       return root;
     }
     case Kind::Data:
-      return type ? LoadData(*text, path, *type) : nullptr;
+      return type ? LoadData(ParsedDocument(*file, std::move(*text)), path, *type) : nullptr;
     case Kind::Audio: {
       std::string error;
       auto clip = AudioClip::FromEncoded(file->stem().string(), std::move(*text), &error);

@@ -60,13 +60,14 @@ bool Routine::Step() {
 }
 
 void Routine::promise_type::ClearTarget() {
+  wait.held = false;
   wait.target->predicate = nullptr;
   wait.target->child.reset();
   wait.target->awaited.reset();
 }
 
 std::suspend_always Routine::promise_type::await_transform(Routine&& child) {
-  Set(detail::WaitKind::Nested);
+  SetHeld(detail::WaitKind::Nested);
   Routine& nested = *(wait.Target().child = std::make_unique<Routine>(std::move(child)));
   nested.Begin();
   return {};

@@ -23,6 +23,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/detail/FramePool.h"
+
 namespace engine {
 
 class AsyncOperation;
@@ -117,12 +119,13 @@ class Routine {
   friend class detail::Scheduler;
   // Runs the first step.
   void Begin();
-  // Resumes one routine of a chain and logs the exception it ended with, if any.
-  static void Resume(Handle handle) {
-    handle.resume();
-    if (handle.done()) Ended(handle);
-  }
-  static void Ended(Handle handle);
+  // Resumes one routine of a chain and logs the exception it ended with, if any. A routine
+  // that now waits for a kind without a target lets go of what its last wait held here, once
+  // it has suspended: the common waits then cost a routine no more than a store.
+  static void Resume(Handle handle);
+  // What Resume does once the routine is back.
+  static void AfterStep(Handle handle);
+  [[gnu::cold]] static void Ended(Handle handle);
   // Destroys the chain innermost first.
   void Destroy();
   Handle handle_{};
@@ -139,10 +142,15 @@ struct WaitTarget {
 // What a suspended routine waits for, as it asked; the scheduler works out when that is.
 struct Wait {
   WaitKind kind = WaitKind::None;
+  bool held = false;  // the target holds something of a wait from Until on
   float seconds = 0;  // Seconds, Realtime
   std::unique_ptr<WaitTarget> target;
+  // A wait for the next frame with nothing held. Two loads: the routine has just stored `kind`
+  // on its own, and a load wider than that store would wait for it to reach the cache.
+  bool PlainNextFrame() const { return kind == WaitKind::NextFrame && !held; }
   WaitTarget& Target() {
     if (!target) target = std::make_unique<WaitTarget>();
+    held = true;
     return *target;
   }
   const std::function<bool()>* Predicate() const { return target && target->predicate ? &target->predicate : nullptr; }
@@ -154,9 +162,18 @@ struct Routine::promise_type {
   detail::Wait wait;
   std::exception_ptr error;
 
+  // Frames come from the engine's frame pool (engine/detail/FramePool.h).
+  static void* operator new(std::size_t size) { return detail::AllocateFrame(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeFrame(frame, size); }
+
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
-  std::suspend_always final_suspend() noexcept { return {}; }
+  // An ended routine waits for nothing: the scheduler's test for a plain wait then needs no
+  // test of its own for the end.
+  std::suspend_always final_suspend() noexcept {
+    wait.kind = detail::WaitKind::None;
+    return {};
+  }
   void return_void() {}
   void unhandled_exception() { error = std::current_exception(); }
 
@@ -180,19 +197,19 @@ struct Routine::promise_type {
   // Taken by reference and copied: gcc 12 mishandles moving out of co_await temporaries.
   // First checked in the next frame.
   std::suspend_always await_transform(const WaitUntil& w) {
-    Set(detail::WaitKind::Until);
+    SetHeld(detail::WaitKind::Until);
     wait.Target().predicate = w.predicate;
     return {};
   }
   std::suspend_always await_transform(const WaitWhile& w) {
-    Set(detail::WaitKind::While);
+    SetHeld(detail::WaitKind::While);
     wait.Target().predicate = w.predicate;
     return {};
   }
   // See "Awaiting a routine" above.
   std::suspend_always await_transform(Routine&& child);
   std::suspend_always await_transform(const RoutineHandle& handle) {
-    Set(detail::WaitKind::Join);
+    SetHeld(detail::WaitKind::Join);
     wait.Target().awaited = handle.entry_;
     return {};
   }
@@ -202,7 +219,7 @@ struct Routine::promise_type {
     requires(KeepWaitingObject<std::remove_reference_t<T>> &&
              !std::derived_from<std::remove_cvref_t<T>, RoutineHandle>)
   std::suspend_always await_transform(T&& waitable) {
-    Set(detail::WaitKind::Poll);
+    SetHeld(detail::WaitKind::Poll);
     wait.Target().predicate = [target = &waitable] { return static_cast<bool>(target->KeepWaiting()); };
     return {};
   }
@@ -212,21 +229,40 @@ struct Routine::promise_type {
     if constexpr (std::derived_from<std::remove_cv_t<T>, RoutineHandle>) {
       return await_transform(static_cast<const RoutineHandle&>(*waitable));
     } else {
-      Set(detail::WaitKind::Poll);
+      SetHeld(detail::WaitKind::Poll);
       wait.Target().predicate = [target = waitable] { return static_cast<bool>(target->KeepWaiting()); };
       return {};
     }
   }
 
  private:
-  // Inlined into every wait: a routine that waits each frame must not pay a call for it.
+  friend class Routine;
+  // Inlined into every wait: a routine that waits each frame must not pay a call for it, nor
+  // keep registers for one. What the last wait held goes once the routine has suspended (see
+  // Routine::Resume).
   [[gnu::always_inline]] std::suspend_always Set(detail::WaitKind kind) {
-    if (wait.kind >= detail::WaitKind::Until && wait.target) [[unlikely]]
-      ClearTarget();
+    wait.kind = kind;
+    return {};
+  }
+  // For the kinds from Until on, which fill the target anew.
+  std::suspend_always SetHeld(detail::WaitKind kind) {
+    if (wait.held) ClearTarget();
     wait.kind = kind;
     return {};
   }
   void ClearTarget();
 };
+
+inline void Routine::AfterStep(Handle handle) {
+  if (handle.done()) [[unlikely]]
+    Ended(handle);
+  else if (handle.promise().wait.held && handle.promise().wait.kind < detail::WaitKind::Until) [[unlikely]]
+    handle.promise().ClearTarget();
+}
+
+inline void Routine::Resume(Handle handle) {
+  handle.resume();
+  AfterStep(handle);
+}
 
 }  // namespace engine

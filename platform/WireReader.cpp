@@ -67,6 +67,17 @@ std::uint32_t NameHash(std::string_view name) {
 
 }  // namespace
 
+FieldSlot::FieldSlot(std::string_view n, void* (*a)(void*, const void*), const void* i, const SlotOps* o)
+    : name(n), address(a), info(i), ops(o), head(Word(n.data(), n.size())), tail(n.size() > 8 ? Word(n.data() + n.size() - 8, 8) : 0) {}
+
+[[gnu::always_inline]] inline bool FieldSlot::Named(std::string_view key) const {
+  const std::size_t n = key.size();
+  if (n != name.size() || Word(key.data(), n) != head) return false;
+  if (n <= 8) return true;
+  if (Word(key.data() + n - 8, 8) != tail) return false;
+  return n <= 16 || SameName(name, key);
+}
+
 void RecordInfo::IndexNames() {
   byName_.clear();
   std::size_t size = 4;
@@ -93,17 +104,17 @@ const FieldSlot* RecordInfo::Find(std::string_view key, std::size_t& hint, bool&
     return &fields[i];
   };
   // Names are unique when indexed, so the one found is the one a scan from the hint finds.
-  if (SameName(fields[hint].name, key)) return found(hint);
+  if (fields[hint].Named(key)) return found(hint);
   if (!byName_.empty()) {
     const std::size_t mask = byName_.size() - 1;
     for (std::size_t at = NameHash(key) & mask; byName_[at] != 0; at = (at + 1) & mask) {
-      if (SameName(fields[byName_[at] - 1].name, key)) return found(byName_[at] - 1);
+      if (fields[byName_[at] - 1].Named(key)) return found(byName_[at] - 1);
     }
   } else {
     for (std::size_t n = 1; n < count; ++n) {
       std::size_t i = hint + n;
       if (i >= count) i -= count;
-      if (SameName(fields[i].name, key)) return found(i);
+      if (fields[i].Named(key)) return found(i);
     }
   }
   for (const auto& field : fields) {
@@ -141,7 +152,7 @@ bool WireReader::Target(void*& slot, const SlotOps*& ops) {
       return true;
     case FrameKind::Record:
       if (top.skipNext || !top.pending) return false;
-      slot = top.pending->address(top.target, top.pending->info);
+      slot = top.pending->In(top.target);
       ops = top.pending->ops;
       return true;
     case FrameKind::List:
@@ -172,7 +183,7 @@ nlohmann::ordered_json* WireReader::CaptureSlot() {
     container->push_back(nullptr);
     return &container->back();
   }
-  return &(*container)[top.captureKey];
+  return &(*container)[top.Extra().captureKey];
 }
 
 bool WireReader::CaptureValue(nlohmann::ordered_json value) {
@@ -267,7 +278,7 @@ bool WireReader::start_object(std::size_t) {
 bool WireReader::key(std::string& name) {
   Frame& top = frames_.back();
   if (top.kind == FrameKind::Capture) {
-    top.captureKey = std::move(name);
+    top.Extra().captureKey = std::move(name);
     return true;
   }
   return key(std::string_view(name));
@@ -279,7 +290,7 @@ bool WireReader::key(std::string_view name) {
     case FrameKind::Skip:
       return true;
     case FrameKind::Capture:
-      top.captureKey.assign(name);
+      top.Extra().captureKey.assign(name);
       return true;
     case FrameKind::Record: {
       bool exact = false;
@@ -520,6 +531,13 @@ class MsgPackCheck {
       --left[depth];
       if (p_ == end_) return false;
       const unsigned lead = *p_++;
+      // The commonest leads first, without the table's jump: small integers, and short texts
+      // (every key of a record).
+      if (lead < 0x80 || lead >= 0xe0) continue;
+      if ((lead & 0xe0) == 0xa0) {
+        if (!Skip(lead & 0x1f)) return false;
+        continue;
+      }
       const LeadInfo info = kLeads[lead];
       std::uint64_t n = 0;
       switch (info.kind) {

@@ -18,6 +18,7 @@
 //   records run theirs first, in the order they stand in the reply. A failure stops the read:
 //   nothing after it is read and no later hook runs.
 // - nlohmann::ordered_json members take any value as it stands, keys in reply order.
+#include <bit>
 #include <cmath>
 #include <concepts>
 #include <cstddef>
@@ -68,11 +69,22 @@ struct SlotOps {
   bool (*onArray)(void* slot, WireReader& reader);
 };
 
-struct FieldSlot {
+// One cache line each, so that a key is matched against its field without a trip to the
+// field's name: a name of up to 16 bytes is all in `head` and `tail`.
+struct alignas(64) FieldSlot {
+  FieldSlot(std::string_view n, void* (*a)(void*, const void*), const void* i, const SlotOps* o);
   std::string_view name;
   void* (*address)(void* owner, const void* info);
   const void* info;  // the FieldInfo
   const SlotOps* ops;
+  std::uint64_t head = 0;  // the first min(size, 8) bytes of the name
+  std::uint64_t tail = 0;  // the last 8 bytes of a name longer than 8, else 0
+  // Where the member lies in the record, when that is known without a call (a field declared
+  // on the record's own type); else -1, and `address` finds it.
+  std::ptrdiff_t offset = -1;
+  void* In(void* owner) const { return offset >= 0 ? static_cast<char*>(owner) + offset : address(owner, info); }
+  // Whether `key` is this field's name, exactly.
+  bool Named(std::string_view key) const;
 };
 
 struct RecordInfo {
@@ -148,16 +160,28 @@ class WireReader {
   enum class FrameKind : std::uint8_t { Root, Record, List, Skip, Capture };
   struct Frame {
     explicit Frame(FrameKind k) : kind(k) {}
-    void MarkExact(std::size_t i) {
-      if (i < 64) {
+    [[gnu::always_inline]] void MarkExact(std::size_t i) {
+      if (i < 64) [[likely]]
         exactMask |= std::uint64_t{1} << i;
-        return;
-      }
-      if (exactMore.size() <= i - 64) exactMore.resize(i - 63);
-      exactMore[i - 64] = true;
+      else
+        MarkExactPast64(i);
+    }
+    void MarkExactPast64(std::size_t i) {
+      auto& more = Extra().exactMore;
+      if (more.size() <= i - 64) more.resize(i - 63);
+      more[i - 64] = true;
     }
     bool IsExact(std::size_t i) const {
-      return i < 64 ? (exactMask >> i) & 1 : i - 64 < exactMore.size() && exactMore[i - 64];
+      return i < 64 ? (exactMask >> i) & 1 : extra && i - 64 < extra->exactMore.size() && extra->exactMore[i - 64];
+    }
+    // What few frames need, apart, so that a frame is small and cheap to make and drop.
+    struct Rare {
+      std::vector<bool> exactMore;  // Record: fields past the 64th filled under their exact key
+      std::string captureKey;       // Capture (object): key of the next value
+    };
+    Rare& Extra() {
+      if (!extra) extra = std::make_unique<Rare>();
+      return *extra;
     }
     FrameKind kind;
     void* target = nullptr;
@@ -167,9 +191,8 @@ class WireReader {
     bool skipNext = false;                             // Record: the next value has no field
     std::size_t hint = 0;                              // Record: where the last key matched
     std::uint64_t exactMask = 0;                       // Record: fields filled under their exact key
-    std::vector<bool> exactMore;                       //   and those past the 64th
     std::size_t depth = 0;                             // Skip: open containers
-    std::string captureKey;                            // Capture (object): key of the next value
+    std::unique_ptr<Rare> extra;
   };
 
   WireReader(void* root, const wire_detail::SlotOps& ops);
@@ -497,6 +520,18 @@ const SlotOps& OpsFor() {
   return ops;
 }
 
+// A field declared on T itself lies at a fixed place in every T: under the Itanium C++ ABI (the
+// one of gcc and clang) a pointer to a data member holds that offset. -1 otherwise.
+template <class T, class Info>
+std::ptrdiff_t MemberOffset(const Info& field) {
+#if defined(__GNUC__) || defined(__clang__)
+  if constexpr (std::is_same_v<typename Info::OwnerType, T> && sizeof(field.member) == sizeof(std::ptrdiff_t)) {
+    return field.member ? std::bit_cast<std::ptrdiff_t>(field.member) : -1;
+  }
+#endif
+  return -1;
+}
+
 // The owner is a T; a field may be declared on one of T's bases.
 template <class T, class Info>
 void* FieldAddress(void* owner, const void* info) {
@@ -505,18 +540,18 @@ void* FieldAddress(void* owner, const void* info) {
   return &field.Get(static_cast<typename Info::OwnerType&>(record));
 }
 
+template <class T, class Info>
+void AddField(std::vector<FieldSlot>& out, const Info& field) {
+  out.push_back(FieldSlot{field.name, &FieldAddress<T, Info>, &field, &OpsFor<typename Info::MemberType>()});
+  out.back().offset = MemberOffset<T>(field);
+}
+
 template <Described T>
 const RecordInfo& RecordInfoFor() {
   static const auto fields = T::Fields();
   static const RecordInfo info = [] {
     RecordInfo made;
-    std::apply(
-        [&](const auto&... field) {
-          (made.fields.push_back(FieldSlot{field.name, &FieldAddress<T, std::decay_t<decltype(field)>>, &field,
-                                           &OpsFor<typename std::decay_t<decltype(field)>::MemberType>()}),
-           ...);
-        },
-        fields);
+    std::apply([&](const auto&... field) { (AddField<T>(made.fields, field), ...); }, fields);
     if constexpr (HasAfterRead<T>) made.afterRead = [](void* record) { static_cast<T*>(record)->OnAfterRead(); };
     made.IndexNames();
     return made;

@@ -1,6 +1,7 @@
 #include "battle/actors/ActorParameterSet.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Battle {
 
@@ -13,9 +14,12 @@ constexpr float kNeutralResistance = 100.0f;
 
 template <class P, class V>
 P* ActorParameterSet::Make(ActorParameterType type, V base, ParameterOperateMode mode, bool positive) {
-  auto owned = std::make_unique<P>(base, type, mode, positive);
-  P* p = owned.get();
-  owned_.push_back(std::move(owned));
+  P* p = nullptr;
+  if constexpr (std::is_same_v<P, IntActorParameter>) {
+    p = &ints_.at(intsMade_++).emplace(base, type, mode, positive);
+  } else {
+    p = &floats_.at(floatsMade_++).emplace(base, type, mode, positive);
+  }
   parameters_.emplace_back(type, p);
   ordered_.push_back(p);
   byKind_[static_cast<std::size_t>(type)] = p;
@@ -25,8 +29,8 @@ P* ActorParameterSet::Make(ActorParameterType type, V base, ParameterOperateMode
 ActorParameterSet::ActorParameterSet(const ActorData& data) {
   using T = ActorParameterType;
   const auto& d = data.parameter;
-  owned_.reserve(61);
-  parameters_.reserve(61);
+  parameters_.reserve(kIntCount + kFloatCount);
+  ordered_.reserve(kIntCount + kFloatCount);
 
   fundamentals.hp = Make<IntActorParameter>(T::Hp, d.hp, Correct, true);
   fundamentals.attack = Make<IntActorParameter>(T::Attack, d.attack, Correct, true);

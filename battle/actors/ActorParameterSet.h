@@ -4,6 +4,7 @@
 // parameters are a separate set beside it.
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,13 @@ class ActorParameterSet {
   void OnAddParameter(ActorParameter* parameter, EffectId id);
   void OnRemoveParameter(ActorParameter* parameter, EffectId id);
 
-  std::vector<std::unique_ptr<ActorParameter>> owned_;
+  // The parameters themselves live in the set, so an actor's set-up allocates them all at once.
+  static constexpr std::size_t kIntCount = 8;
+  static constexpr std::size_t kFloatCount = 53;
+  std::array<std::optional<IntActorParameter>, kIntCount> ints_;
+  std::array<std::optional<FloatActorParameter>, kFloatCount> floats_;
+  std::size_t intsMade_ = 0;
+  std::size_t floatsMade_ = 0;
   std::vector<Entry> parameters_;
   std::vector<ActorParameter*> ordered_;
   std::array<ActorParameter*, PassiveSkillUpParameters::kKindCount> byKind_{};

@@ -82,7 +82,8 @@ class ListenerEvent {
     if (!state_) return 0;
     size_t n = 0;
     for (const Listener& l : state_->listeners) n += l.removed ? 0 : 1;
-    for (const Listener& l : state_->added) n += l.removed ? 0 : 1;
+    if (state_->added)
+      for (const Listener& l : *state_->added) n += l.removed ? 0 : 1;
     return n;
   }
 
@@ -90,18 +91,19 @@ class ListenerEvent {
   // listener included); one removed while raising is not called after its removal. The
   // listeners are walked in place: a raise copies nothing.
   void Invoke(Args... args) const {
-    if (!state_ || (state_->listeners.empty() && state_->added.empty())) return;
+    if (!state_ || (state_->listeners.empty() && !state_->HasAdded())) return;
     // Held for the raise: a listener may destroy the event.
     std::shared_ptr<State> state = state_;
     ++state->raising;
     const size_t count = state->listeners.size();
     for (size_t i = 0; i < count; ++i)
       if (!state->listeners[i].removed) state->listeners[i].handler(args...);
-    if (state->raising > 1) {
+    if (state->raising > 1 && state->added) {
       // Nested: those the outer raise added are due now; they stand still in their deque.
-      const size_t added = state->added.size();
-      for (size_t i = 0; i < added; ++i)
-        if (!state->added[i].removed) state->added[i].handler(args...);
+      std::deque<Listener>& added = *state->added;
+      const size_t count = added.size();
+      for (size_t i = 0; i < count; ++i)
+        if (!added[i].removed) added[i].handler(args...);
     }
     if (--state->raising == 0) Settle(*state);
   }
@@ -115,15 +117,19 @@ class ListenerEvent {
   };
   struct State {
     std::vector<Listener> listeners;
-    std::deque<Listener> added;  // while raising; a deque keeps running listeners in place
+    // Added while raising; a deque keeps running listeners in place. Made only when needed:
+    // an empty deque costs two allocations, and most events never take a listener mid-raise.
+    std::unique_ptr<std::deque<Listener>> added;
     int raising = 0;
+    bool HasAdded() const { return added && !added->empty(); }
   };
 
   void Push(Listener listener) {
     if (!state_) state_ = std::make_shared<State>();
-    if (state_->raising > 0)
-      state_->added.push_back(std::move(listener));
-    else
+    if (state_->raising > 0) {
+      if (!state_->added) state_->added = std::make_unique<std::deque<Listener>>();
+      state_->added->push_back(std::move(listener));
+    } else
       state_->listeners.push_back(std::move(listener));
   }
   template <class Predicate>
@@ -135,22 +141,25 @@ class ListenerEvent {
     }
     for (Listener& l : state_->listeners)
       if (matches(l)) l.removed = true;
-    for (Listener& l : state_->added)
-      if (matches(l)) l.removed = true;
+    if (state_->added)
+      for (Listener& l : *state_->added)
+        if (matches(l)) l.removed = true;
   }
   static void Settle(State& state) {
     std::erase_if(state.listeners, [](const Listener& l) { return l.removed; });
-    for (Listener& l : state.added)
+    if (!state.added) return;
+    for (Listener& l : *state.added)
       if (!l.removed) state.listeners.push_back(std::move(l));
-    state.added.clear();
+    state.added->clear();
   }
   std::shared_ptr<State> Snapshot() const {
     if (!state_) return nullptr;
     auto copy = std::make_shared<State>();
     for (const Listener& l : state_->listeners)
       if (!l.removed) copy->listeners.push_back({l.key, l.handler});
-    for (const Listener& l : state_->added)
-      if (!l.removed) copy->listeners.push_back({l.key, l.handler});
+    if (state_->added)
+      for (const Listener& l : *state_->added)
+        if (!l.removed) copy->listeners.push_back({l.key, l.handler});
     return copy;
   }
 

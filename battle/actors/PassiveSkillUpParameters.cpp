@@ -4,23 +4,24 @@
 
 namespace Battle {
 
-PassiveSkillUpParameters::PassiveSkillUpParameters() {
-  for (int i = 0; i < kKindCount; ++i) {
-    auto p = std::make_unique<FloatActorParameter>(ParameterInitializeValue, 0.0f, std::numeric_limits<float>::max(),
-                                                   static_cast<ActorParameterType>(i), ParameterOperateMode::Add, true);
-    p->onAddParameter = [this](ActorParameter* target, EffectId id) {
-      // The first kind an effect touches wins.
-      if (!effectTargets_.Contains(id)) effectTargets_.Add(id, target->parameterType());
-    };
-    p->onRemoveParameter = [this](ActorParameter*, EffectId id) { effectTargets_.Remove(id); };
-    parameters_[static_cast<std::size_t>(i)] = std::move(p);
-  }
-}
+PassiveSkillUpParameters::PassiveSkillUpParameters() = default;
 
 FloatActorParameter* PassiveSkillUpParameters::operator[](ActorParameterType type) const {
   const int i = static_cast<int>(type);
   if (i < 0 || i >= kKindCount) return nullptr;
-  return parameters_[static_cast<std::size_t>(i)].get();
+  std::optional<FloatActorParameter>& slot = parameters_[static_cast<std::size_t>(i)];
+  if (slot) return &*slot;
+  // Made as it is first asked for: until then it stands at its initial value with no operator,
+  // which is all a parameter made with the set would be.
+  FloatActorParameter* p = &slot.emplace(ParameterInitializeValue, 0.0f, std::numeric_limits<float>::max(), type,
+                                         ParameterOperateMode::Add, true);
+  auto* targets = &effectTargets_;
+  p->onAddParameter = [targets](ActorParameter* target, EffectId id) {
+    // The first kind an effect touches wins.
+    if (!targets->Contains(id)) targets->Add(id, target->parameterType());
+  };
+  p->onRemoveParameter = [targets](ActorParameter*, EffectId id) { targets->Remove(id); };
+  return p;
 }
 
 bool PassiveSkillUpParameters::TryGetEffectTarget(EffectId id, ActorParameterType& type) const {

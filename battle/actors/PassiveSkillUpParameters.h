@@ -2,7 +2,7 @@
 // The parameter changes of passive skills, kept apart from the actor's main parameters:
 // one float parameter per kind, Any included, each starting at 1.
 #include <array>
-#include <memory>
+#include <optional>
 
 #include "battle/actors/FloatActorParameter.h"
 
@@ -26,8 +26,10 @@ class PassiveSkillUpParameters {
   const ReusingOrderedMap<EffectId, ActorParameterType>& effectTargets() const { return effectTargets_; }
 
  private:
-  std::array<std::unique_ptr<FloatActorParameter>, kKindCount> parameters_;
-  ReusingOrderedMap<EffectId, ActorParameterType> effectTargets_;
+  // In place, and each made on first use: most actors never take a passive skill-up. Handed out
+  // for change even from a const set, as they always were.
+  mutable std::array<std::optional<FloatActorParameter>, kKindCount> parameters_;
+  mutable ReusingOrderedMap<EffectId, ActorParameterType> effectTargets_;
 };
 
 }  // namespace Battle

@@ -66,6 +66,7 @@ class StateMachine : public foundation::CachedBehaviour {
       if (StateBehaviourT* current = GetBehaviour(*currentState_)) current->OnStateExit();
     currentState_ = state;
     _currentState = state;
+    current_ = next;
     ++changes_;
     // A SetState from inside this enter runs to completion, its event included, before ours.
     next->OnStateEnter();
@@ -84,6 +85,7 @@ class StateMachine : public foundation::CachedBehaviour {
     if (changes_ != before) return;
     currentState_ = defaultState;
     _currentState = defaultState;
+    current_ = GetBehaviour(defaultState);
   }
 
   bool IsAvailableState(const T& state) const { return IsValidTransition(CurrentState(), state); }
@@ -101,6 +103,7 @@ class StateMachine : public foundation::CachedBehaviour {
     } else {
       behaviours_.emplace(state, std::move(copy));
     }
+    if (currentState_ && *currentState_ == state) current_ = GetBehaviour(state);
     return true;
   }
 
@@ -120,8 +123,7 @@ class StateMachine : public foundation::CachedBehaviour {
 
   // Runs the current state's per-frame hook.
   void Exec() {
-    if (!currentState_) return;
-    if (StateBehaviourT* current = GetBehaviour(*currentState_)) current->OnStateUpdate();
+    if (current_) current_->OnStateUpdate();
   }
 
   static void DescribeFields(auto& f) {
@@ -144,6 +146,7 @@ class StateMachine : public foundation::CachedBehaviour {
     behaviours_.clear();
     for (const auto& [state, asset] : configured)
       if (std::unique_ptr<StateBehaviourT> copy = MakeCopy(asset)) behaviours_.emplace(state, std::move(copy));
+    current_ = currentState_ ? GetBehaviour(*currentState_) : nullptr;
     onChangeState_ = StateMachineEvent();
     AllowAllTransition();
   }
@@ -161,6 +164,7 @@ class StateMachine : public foundation::CachedBehaviour {
       if (copy) copy->Detach();
     behaviours_.clear();
     retired_.clear();
+    current_ = nullptr;
   }
 
  private:
@@ -182,6 +186,8 @@ class StateMachine : public foundation::CachedBehaviour {
   TransitionList transitions_;
   T _currentState{};  // a copy for inspection only
   std::optional<T> currentState_;
+  // The copy serving the current state, so that a frame's update looks nothing up.
+  StateBehaviourT* current_ = nullptr;
   uint64_t changes_ = 0;
 };
 

@@ -163,18 +163,40 @@ void TurnManager::ResetEnemyActions() {
 void TurnManager::Update() {
   ITurnServices* services = ITurnServices::Get();
   const float dt = BattleTime::deltaTime();
-  if (current_ && current_->order() <= TurnActionOrder::BeginTurn && services && services->IsAutoModeFull() &&
-      !IsActioningSomeActors()) {
-    if (IsIdlingAllActors()) {
-      autoWaitTimeout_ += dt;
-      if (autoWaitTimeout_ >= autoWaitTimeoutLimit_) StartTurn();
-    } else {
-      idlingWaitTimeout_ += dt;
-      if (idlingWaitTimeout_ >= IDLING_WAIT_TIMEOUT) StartTurn();
+  if (current_ && current_->order() <= TurnActionOrder::BeginTurn && services && services->IsAutoModeFull()) {
+    if (const ActorsActivity activity = WalkActors(); !activity.actioning) {
+      if (activity.idling) {
+        autoWaitTimeout_ += dt;
+        if (autoWaitTimeout_ >= autoWaitTimeoutLimit_) StartTurn();
+      } else {
+        idlingWaitTimeout_ += dt;
+        if (idlingWaitTimeout_ >= IDLING_WAIT_TIMEOUT) StartTurn();
+      }
+      return;
     }
-    return;
   }
   idlingWaitTimeout_ = 0.0f;
+}
+
+// IsActioningSomeActors and IsIdlingAllActors in one walk: the auto play asks both every frame
+// it waits.
+TurnManager::ActorsActivity TurnManager::WalkActors() const {
+  ActorsActivity activity;
+  ActorManager* manager = ActorManager::Instance();
+  ITurnServices* services = ITurnServices::Get();
+  if (!manager || !services) return activity;
+  ITurnActionFactory* factory = ITurnActionFactory::Get();
+  for (Actor* actor : manager->Actors()) {
+    if (actor->IsRetire()) continue;
+    if (services->IsPlayingAction(actor)) {
+      activity.actioning = true;
+      return activity;
+    }
+    if (activity.idling && !services->IsIdleMotion(actor) &&
+        !(current_ && factory && current_->HasAction([factory](const TurnAction& a) { return factory->IsLongDownAction(a); })))
+      activity.idling = false;
+  }
+  return activity;
 }
 
 bool TurnManager::IsIdlingAllActors() const {

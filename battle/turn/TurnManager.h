@@ -67,6 +67,11 @@ class TurnManager : public foundation::SingletonBehaviour<TurnManager>, public I
   void OnDestroy() override;
 
  private:
+  struct ActorsActivity {
+    bool actioning = false;  // some actor still plays an action
+    bool idling = true;      // every actor idles, or waits out a long down
+  };
+  ActorsActivity WalkActors() const;
   void OnTurnActionOrderChanged(TurnActionOrder order);
   void AddEnemyActionsTriggerType(TurnSequence& sequence, SkillActionData::TriggerType trigger);
   void AddEnemyActions(TurnSequence& sequence);

@@ -164,7 +164,8 @@ void TurnSequence::AddActions(const TurnActionList& actions) {
 
 void TurnSequence::Sort() {
   std::stable_sort(actions_.begin(), actions_.end(), comparer_);
-  // Listeners may add actions; they get a list of their own.
+  // Listeners may add actions; they get a list of their own, made only when there are any.
+  if (onActionSorted_.Empty()) return;
   const TurnActionList snapshot = actions_;
   onActionSorted_.Invoke(snapshot);
 }
@@ -175,7 +176,7 @@ void TurnSequence::Remove(const TurnAction* action) {
 
 void TurnSequence::RemoveWhere(const std::function<bool(const TurnAction&)>& predicate) {
   const size_t removed = std::erase_if(actions_, [&](const std::shared_ptr<TurnAction>& a) { return predicate(*a); });
-  if (removed == 0) return;
+  if (removed == 0 || onActionSorted_.Empty()) return;
   const TurnActionList snapshot = actions_;
   onActionSorted_.Invoke(snapshot);
 }

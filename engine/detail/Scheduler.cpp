@@ -59,24 +59,20 @@ RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
   }
   Slot& slot = slots_[task->slot];
   tasks_[task->slot] = task;
-  slot.leaf = {};
   slot.queue = Queue::None;
-  slot.nested = false;
-  slot.stopRequested = false;
-  slot.running = true;
+  slot.flags = kRunning;
   AddToHost(host, task);
   RoutineHandle handle(task);
   task->routine.Begin();
-  slots_[task->slot].running = false;
+  slots_[task->slot].SetRunning(false);
   AfterResume(*task);
   return handle;
 }
 
 void Scheduler::Stop(RoutineTask& task) {
   if (task.finished) return;
-  Slot& slot = slots_[task.slot];
-  if (slot.running) {
-    slot.stopRequested = true;
+  if (Running(task.slot)) {
+    slots_[task.slot].flags |= kStopRequested;
     return;
   }
   if (!inPhase_) ReadClock();
@@ -92,8 +88,8 @@ void Scheduler::StopAll(Behaviour& host) {
   std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->sequence < b->sequence; });
   for (auto& task : list) {
     if (task->finished) continue;
-    if (Slot& slot = slots_[task->slot]; slot.running) {
-      slot.stopRequested = true;
+    if (Running(task->slot)) {
+      slots_[task->slot].flags |= kStopRequested;
       AddToHost(host, task);  // it ends, and leaves the host, when it next waits
       continue;
     }
@@ -103,25 +99,34 @@ void Scheduler::StopAll(Behaviour& host) {
 }
 
 // Kept short for the common case, a routine that itself waits for the next frame: then it
-// returns true and leaves filing the new ticket to the caller. A routine's own exceptions
-// end up in its promise, and Routine::Resume logs them.
-[[gnu::always_inline]] inline bool Scheduler::Resume(Ticket ticket, Ticket& next) {
-  slots_[ticket.slot].running = true;
-  const Routine::Handle leaf = slots_[ticket.slot].leaf;
-  Routine::Resume(leaf);
-  Slot& slot = slots_[ticket.slot];  // the routine may have started others and moved the slots
-  slot.running = false;
-  if (!slot.stopRequested && !slot.nested && !leaf.done() && leaf.promise().wait.kind == WaitKind::NextFrame) {
-    slot.queue = Queue::NextFrame;
-    next = {ticket.sequence, ticket.slot, ++slot.token};
-    return true;
+// returns true, and its ticket, unchanged, stands for the new wait (the old one was used up
+// here, so no copy of it is left to mean the old wait). Filing it is the caller's. Nothing is
+// written to the slot on the way, nor to the ticket. A routine's own exceptions end up in its
+// promise, and Routine::AfterStep logs them. The caller has made the ticket current_.
+[[gnu::always_inline]] inline bool Scheduler::Resume(const Ticket& ticket) {
+  const Routine::Handle leaf = ticket.leaf;
+  const uint32_t slotIndex = ticket.slot;
+  leaf.resume();
+  // Still there (an ended routine waits for nothing), waiting for the next frame with nothing
+  // held from an earlier wait; its task neither stopped nor nested, and filed for the next
+  // frame already.
+  if (leaf.promise().wait.PlainNextFrame()) [[likely]] {
+    Slot& slot = slots_[slotIndex];  // the routine may have started others and moved the slots
+    if (slot.QueueAndFlags() == Slot::kPlainNextFrame) [[likely]]
+      return true;
+    if (slot.flags == 0) {
+      slot.queue = Queue::NextFrame;
+      return true;
+    }
   }
-  AfterResume(*tasks_[ticket.slot]);
+  Routine::AfterStep(leaf);  // as Routine::Resume would
+  current_ = nullptr;  // what it ends or files is no longer running, nor what takes its slot
+  AfterResume(*tasks_[slotIndex]);
   return false;
 }
 
 void Scheduler::AfterResume(RoutineTask& task) {
-  if (slots_[task.slot].stopRequested || task.routine.Done())
+  if (slots_[task.slot].StopRequested() || task.routine.Done())
     End(task);
   else
     Schedule(task);
@@ -146,24 +151,38 @@ void Scheduler::RunPhase(Phase phase) {
       TakeFixed();
       break;
   }
-  if (!readySorted_) std::sort(ready_.begin(), ready_.end(), EarlierStart);
-  // By index and by value: what runs here may start routines and grow the slots. Routines
-  // that wait for the next frame get their new tickets written back over the used ones, which
-  // keeps them in start order.
-  // Nothing a routine does adds to ready_, so its buffer stays put through the loop; a reset
-  // of the world from a routine empties it, which ends the loop.
-  Ticket* const tickets = ready_.data();
-  size_t again = 0;
-  for (size_t i = 0; i < ready_.size(); ++i) {
-    const Ticket ticket = tickets[i];
-    const Slot& slot = slots_[ticket.slot];
-    if (slot.token != ticket.token) continue;  // stopped earlier in this phase
-    if (slot.queue == Queue::Polled) [[unlikely]]
-      Poll(ticket);
-    else if (Ticket next; Resume(ticket, next))
-      tickets[again++] = next;
+  if (ready_.empty()) {  // the usual phase of routines that sleep, or of none
+    inPhase_ = false;
+    return;
   }
-  ready_.resize(again);
+  if (!readySorted_) std::sort(ready_.begin(), ready_.end(), EarlierStart);
+  // What runs here may start routines and grow the slots, so they are found by index. Routines
+  // that wait for the next frame again keep their tickets, moved up over the used ones where
+  // others left, which keeps them in start order; one kept in place is not written at all.
+  // Nothing a routine does adds to ready_, so its buffer stays put through the loop. Only what
+  // runs outside a routine's own body (a poll's predicate, the destructors of an ending
+  // routine's locals) can reset the world, which empties it: the end is read again after those.
+  Ticket* const tickets = ready_.data();
+  Ticket* end = tickets + ready_.size();
+  Ticket* again = tickets;
+  for (Ticket* at = tickets; at < end; ++at) {
+    const Slot& slot = slots_[at->slot];
+    if (slot.token != at->token) continue;  // stopped earlier in this phase
+    current_ = at;
+    if (slot.queue == Queue::Polled) [[unlikely]] {
+      Poll(*at);  // on a copy: it may file the ticket again
+      end = ready_.data() + ready_.size();
+    } else if (Resume(*at)) [[likely]] {
+      if (again != at) [[unlikely]]
+        *again = *at;
+      ++again;
+    } else {
+      end = ready_.data() + ready_.size();
+    }
+  }
+  current_ = nullptr;
+  if (ready_.empty()) again = tickets;  // the world was reset: nothing is kept
+  ready_.resize(static_cast<size_t>(again - tickets));
   nextFrame_.Absorb(ready_, now_.frame);
   ready_.clear();
   inPhase_ = false;
@@ -185,7 +204,7 @@ void Scheduler::Reset() {
         task->host = nullptr;
       }
     for (auto& task : live) {
-      slots_[task->slot].running = false;
+      slots_[task->slot].SetRunning(false);
       End(*task);
     }
   }
@@ -206,8 +225,8 @@ void Scheduler::Reset() {
 
 // Checked at the task's turn, so a routine resumed earlier in the phase can end the wait.
 void Scheduler::Poll(Ticket ticket) {
-  const Wait& wait = slots_[ticket.slot].leaf.promise().wait;
-  slots_[ticket.slot].running = true;  // the predicate may stop its own routine
+  const Wait& wait = ticket.leaf.promise().wait;
+  slots_[ticket.slot].flags |= kRunning;  // the predicate may stop its own routine
   bool over = true;
   bool failed = false;
   try {
@@ -220,13 +239,16 @@ void Scheduler::Poll(Ticket ticket) {
     failed = true;
   }
   Slot& slot = slots_[ticket.slot];
-  slot.running = false;
-  if (failed || slot.stopRequested)
+  slot.SetRunning(false);
+  current_ = nullptr;
+  if (failed || slot.StopRequested()) {
     End(*tasks_[ticket.slot]);
-  else if (!over)
+  } else if (!over) {
     polled_.Push(ticket, now_.frame);
-  else if (Ticket next; Resume(ticket, next))
-    nextFrame_.Push(next, now_.frame);
+  } else {
+    current_ = &ticket;
+    if (Resume(ticket)) nextFrame_.Push(ticket, now_.frame);
+  }
 }
 
 // Files the task under the wait of the innermost routine of its chain; the wake-up is worked
@@ -240,9 +262,8 @@ void Scheduler::Schedule(RoutineTask& task) {
     wait = &leaf.promise().wait;
   }
   Slot& slot = slots_[task.slot];
-  slot.leaf = leaf;
-  slot.nested = leaf != root;
-  const Ticket ticket{task.sequence, task.slot, ++slot.token};
+  slot.flags = static_cast<uint8_t>(leaf != root ? slot.flags | kNested : slot.flags & ~kNested);
+  const Ticket ticket{leaf, task.sequence, task.slot, ++slot.token};
   switch (wait->kind) {
     case WaitKind::Seconds:
     case WaitKind::Realtime: {
@@ -291,9 +312,8 @@ void Scheduler::End(RoutineTask& task) {
   Slot& slot = slots_[task.slot];
   ++slot.token;
   const Queue queue = slot.queue;
-  slot.leaf = {};
   slot.queue = Queue::None;
-  slot.running = slot.stopRequested = false;
+  slot.flags = 0;
   std::shared_ptr<RoutineTask> keep = std::move(tasks_[task.slot]);
   freeSlots_.push_back(task.slot);
   switch (queue) {

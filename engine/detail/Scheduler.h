@@ -3,6 +3,7 @@
 // ends in, so a routine costs nothing in the frames it sleeps through. Only engine sources
 // include this.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -17,9 +18,12 @@ namespace engine::detail {
 enum class Phase : uint8_t { Update, EndOfFrame, Fixed };
 
 // A place in a queue. It stands only while `token` matches the task's slot, which moves on
-// whenever the task waits again or ends.
+// whenever the task waits again or ends. It carries the routine to resume, so that the frame
+// loop goes from the ticket to the coroutine frame without a stop in between; that handle is
+// only used once the token has been checked.
 struct Ticket {
-  uint64_t sequence;  // start order of the task
+  Routine::Handle leaf;  // the innermost routine of the chain: the one that waits
+  uint64_t sequence;     // start order of the task
   uint32_t slot;
   uint32_t token;
 };
@@ -83,15 +87,28 @@ class Scheduler {
   };
   // Where the task's ticket is.
   enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining };
+  // The flags of a slot, in one byte so that the frame loop tests them at once.
+  enum : uint8_t {
+    kRunning = 1,        // resumed, and not back yet; not set for the one the frame loop resumes
+    kStopRequested = 2,  // stopped while running: it ends when it next waits
+    kNested = 4,         // the leaf is not the task's own routine
+  };
   // What the frame loop needs of a live task, kept together and apart from the task; small,
-  // so that resuming many routines walks little memory. The task itself is in tasks_.
+  // so that resuming many routines walks little memory, and only read by the loop for a
+  // routine that waits for the next frame again. The task itself is in tasks_.
   struct Slot {
-    Routine::Handle leaf{};  // the innermost routine of the chain: the one that waits
     uint32_t token = 0;
     Queue queue = Queue::None;
-    bool nested = false;  // the leaf is not the task's own routine
-    bool running = false;
-    bool stopRequested = false;
+    uint8_t flags = 0;
+    bool StopRequested() const { return flags & kStopRequested; }
+    // Filed for the next frame, and no flag set: `queue` and `flags` as one number.
+    static constexpr uint16_t kPlainNextFrame = static_cast<uint16_t>(Queue::NextFrame);
+    uint16_t QueueAndFlags() const {
+      uint16_t both;
+      std::memcpy(&both, &queue, sizeof both);
+      return both;
+    }
+    void SetRunning(bool on) { flags = on ? flags | kRunning : flags & ~kRunning; }
   };
   struct Now {
     int64_t frame = 0;
@@ -103,7 +120,8 @@ class Scheduler {
 
   void ReadClock();
   bool Valid(const Ticket& ticket) const { return slots_[ticket.slot].token == ticket.token; }
-  bool Resume(Ticket ticket, Ticket& next);
+  bool Running(uint32_t slot) const { return (current_ && current_->slot == slot) || (slots_[slot].flags & kRunning); }
+  bool Resume(const Ticket& ticket);
   void AfterResume(RoutineTask& task);
   void Poll(Ticket ticket);
   void Schedule(RoutineTask& task);
@@ -139,6 +157,9 @@ class Scheduler {
   bool readySorted_ = true;
   Now now_;
   bool inPhase_ = false;
+  // The ticket of the routine the frame loop is resuming or polling: running, without a write
+  // to its slot.
+  const Ticket* current_ = nullptr;
 };
 
 }  // namespace engine::detail

@@ -30,6 +30,7 @@
 #include "net/gameserver/api/Announces.h"
 #include "net/gameserver/api/Battles.h"
 #include "net/gameserver/api/Versions.h"
+#include "platform/http/UrlOrigin.h"
 #include "net/models/EntityItemAcquireResult.h"
 #include "net/models/ResponseStorageExtract.h"
 #include "net/models/EntityAppVersion.h"
@@ -71,38 +72,10 @@ UtilityState& S() {
   return state;
 }
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
+using platform::http::SplitUrl;
+using platform::http::UrlOrigin;
 
-struct UrlParts {
-  std::string scheme;  // lower case
-  std::string host;    // lower case, without port
-};
-
-// Scheme and host of an absolute address; none for anything else, and for an address with
-// user information (which can hide the real host).
-std::optional<UrlParts> SplitUrl(std::string_view url) {
-  const auto schemeEnd = url.find("://");
-  if (schemeEnd == std::string_view::npos || schemeEnd == 0) return std::nullopt;
-  UrlParts parts{Lower(url.substr(0, schemeEnd)), {}};
-  std::string_view rest = url.substr(schemeEnd + 3);
-  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-  if (authority.empty() || authority.find('@') != std::string_view::npos) return std::nullopt;
-  std::string_view host = authority;
-  if (host.front() == '[') {
-    const auto close = host.find(']');
-    if (close == std::string_view::npos) return std::nullopt;
-    host = host.substr(0, close + 1);
-  } else {
-    host = host.substr(0, host.find(':'));
-  }
-  if (host.empty()) return std::nullopt;
-  parts.host = Lower(host);
-  return parts;
-}
+std::string Lower(std::string_view text) { return platform::http::AsciiLower(text); }
 
 bool IsDevelopmentBuild() {
   const app::ApplicationEnvironment* environment = app::ApplicationEnvironment::Instance();
@@ -126,7 +99,7 @@ std::vector<std::string> AllowedHosts() {
 // A server-supplied address the client may use: https (http too in development builds) on an
 // allowed host.
 bool IsAcceptableAddress(std::string_view url, const std::vector<std::string>& allowedHosts, std::string_view what) {
-  std::optional<UrlParts> parts = SplitUrl(url);
+  std::optional<UrlOrigin> parts = SplitUrl(url);
   const bool schemeOk =
       parts && (parts->scheme == "https" || (parts->scheme == "http" && IsDevelopmentBuild()));
   if (schemeOk && std::find(allowedHosts.begin(), allowedHosts.end(), parts->host) != allowedHosts.end()) return true;
@@ -259,7 +232,7 @@ bool ApiUtility::ApplyTargetVersion(const Models::EntityAppVersion& target) {
 }
 
 bool ApiUtility::IsOpenableUpdateUrl(std::string_view url) {
-  std::optional<UrlParts> parts = SplitUrl(url);
+  std::optional<UrlOrigin> parts = SplitUrl(url);
   return parts && (parts->scheme == "https" || parts->scheme == "market");
 }
 

@@ -7,49 +7,29 @@
 #include "app/ApplicationEnvironment.h"
 #include "net/apicore/Api.h"
 #include "net/apicore/ApiRequestParameterBuilder.h"
+#include "platform/http/UrlOrigin.h"
 
 namespace OutGame {
 namespace {
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
+std::string Lower(std::string_view text) { return platform::http::AsciiLower(text); }
 
 bool IsUnreserved(unsigned char c) {
   return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
 }
 
-struct Origin {
-  std::string scheme;
-  std::string host;
-};
+using Origin = platform::http::UrlOrigin;
 
 // Scheme and host of an absolute address; none when it carries user information, control
-// characters or spaces, or no host.
+// characters or spaces, a query or fragment before its path, or no host.
 std::optional<Origin> OriginOf(std::string_view url) {
   for (unsigned char c : url)
     if (c <= 0x20 || c >= 0x7f || c == '\\') return std::nullopt;
   const auto schemeEnd = url.find("://");
-  if (schemeEnd == std::string_view::npos || schemeEnd == 0) return std::nullopt;
-  Origin origin{Lower(url.substr(0, schemeEnd)), {}};
-  std::string_view rest = url.substr(schemeEnd + 3);
-  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-  if (authority.empty() || authority.find('@') != std::string_view::npos) return std::nullopt;
   // The base address is followed by a path; a query or fragment in it would swallow the path.
-  if (rest.find_first_of("?#") != std::string_view::npos) return std::nullopt;
-  std::string_view host = authority;
-  if (host.front() == '[') {
-    const auto close = host.find(']');
-    if (close == std::string_view::npos) return std::nullopt;
-    host = host.substr(0, close + 1);
-  } else {
-    host = host.substr(0, host.find(':'));
-  }
-  if (host.empty()) return std::nullopt;
-  origin.host = Lower(host);
-  return origin;
+  if (schemeEnd != std::string_view::npos && url.find_first_of("?#", schemeEnd + 3) != std::string_view::npos)
+    return std::nullopt;
+  return platform::http::SplitUrl(url);
 }
 
 }  // namespace

@@ -269,6 +269,31 @@ TEST_F(StateMachineTest, AddStateStoresACopyAndReplacesOnlyWhenAsked) {
   EXPECT_TRUE(Log().empty()) << "adding enters and leaves nothing";
 }
 
+// The frame's update goes to the copy that serves the current state now: one put in its place
+// while it is current, or one added for a current state that had none.
+TEST_F(StateMachineTest, UpdatesReachTheCopyThatServesTheCurrentStateNow) {
+  auto* replaced = Machine({Phase::Init});
+  Step();
+  auto* old = dynamic_cast<LoggingState*>(replaced->GetBehaviour(Phase::Init));
+  ASSERT_TRUE(replaced->AddState(Phase::Init, Asset("Other"), true));
+  auto* now = dynamic_cast<LoggingState*>(replaced->GetBehaviour(Phase::Init));
+  const int before = old->updates;
+  Step(2);
+  EXPECT_EQ(old->updates, before);
+  EXPECT_EQ(now->updates, 2);
+
+  auto* bare = Machine({Phase::Main}, Phase::Init);
+  Step();
+  ASSERT_EQ(bare->CurrentState(), Phase::Init);
+  ASSERT_TRUE(bare->AddState(Phase::Init, Asset("Late"), false));
+  Step(3);
+  EXPECT_EQ(dynamic_cast<LoggingState*>(bare->GetBehaviour(Phase::Init))->updates, 3);
+  ASSERT_TRUE(bare->SetState(Phase::Main));
+  Step();
+  EXPECT_EQ(dynamic_cast<LoggingState*>(bare->GetBehaviour(Phase::Init))->updates, 3);
+  EXPECT_EQ(dynamic_cast<LoggingState*>(bare->GetBehaviour(Phase::Main))->updates, 1);
+}
+
 TEST_F(StateMachineTest, DelayedSwitchesCountBattleTimeAndOutliveStateChanges) {
   Battle::BattleTime::Initialize();
   Battle::BattleTime::SetBattleSpeed(2);

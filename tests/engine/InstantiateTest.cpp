@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
+#include "engine/World.h"
 #include "engine/detail/Lifecycle.h"
 #include "tests/support/EngineTest.h"
 
@@ -332,6 +333,37 @@ TEST_F(ResourcesTest, TemplatesFailingInAReferenceOrTooDeepLeaveNoTemplateBehind
   }
   SceneObject* deep = engine::Templates::FromJson(nested(200), "test");
   ASSERT_NE(deep, nullptr) << "a deep hierarchy within the limit still builds";
+}
+
+// A reset world reads its assets as a fresh one: new objects with the files' content as it is
+// now, a file rewritten in between (same size, at once) included, and an unchanged one the same.
+TEST_F(ResourcesTest, AfterAWorldResetAssetsAreReadAgainFromTheFilesAsTheyAreNow) {
+  std::filesystem::create_directories(dir / "Data");
+  Write("Data/kept.asset", R"({"fields": {"size": 5, "title": "kept"}})");
+  Write("Data/changed.asset", R"({"fields": {"size": 1, "title": "old"}})");
+  Write("Prefabs/Changed.prefab", R"({"name": "Old", "components": []})");
+  ASSERT_EQ(engine::Resources::Load<IconSet>("Data/kept")->size, 5);
+  ASSERT_EQ(engine::Resources::Load<IconSet>("Data/changed")->title, "old");
+  ASSERT_EQ(engine::Resources::Load<SceneObject>("Prefabs/Changed")->Name(), "Old");
+  engine::Ref<IconSet> before = engine::Resources::Load<IconSet>("Data/kept");
+
+  Write("Data/changed.asset", R"({"fields": {"size": 2, "title": "new"}})");
+  Write("Prefabs/Changed.prefab", R"({"name": "New", "components": []})");
+  engine::World::Reset();
+  EXPECT_FALSE(before) << "the old world's asset went with it";
+  auto kept = engine::Resources::Load<IconSet>("Data/kept");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->size, 5);
+  EXPECT_EQ(kept->title, "kept");
+  auto changed = engine::Resources::Load<IconSet>("Data/changed");
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->size, 2);
+  EXPECT_EQ(changed->title, "new");
+  EXPECT_EQ(engine::Resources::Load<SceneObject>("Prefabs/Changed")->Name(), "New");
+
+  Write("Data/changed.asset", "not json");
+  engine::World::Reset();
+  EXPECT_FALSE(engine::Resources::Load<IconSet>("Data/changed"));
 }
 
 TEST_F(ResourcesTest, UnloadUnusedAssetsKeepsReferencedOnes) {

@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -147,6 +148,23 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
   Step();
   EXPECT_EQ(good->updates, 1);
   EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, "boom in update"));
+}
+
+// A fresh world starts the application's state over, but keeps the folders the process chose.
+TEST_F(LifecycleTest, AWorldResetKeepsTheDataFoldersAndStartsTheRestOver) {
+  const std::string data = engine::Application::PersistentDataPath();
+  const std::string assets = engine::Application::DataPath();
+  engine::Application::SetPersistentDataPath("/tmp/chosen-data");
+  engine::Application::SetDataPath("/tmp/chosen-assets");
+  engine::Application::SetTargetFrameRate(30);
+  engine::Application::Quit();
+  engine::World::Reset();
+  EXPECT_EQ(engine::Application::PersistentDataPath(), "/tmp/chosen-data");
+  EXPECT_EQ(engine::Application::DataPath(), "/tmp/chosen-assets");
+  EXPECT_EQ(engine::Application::TargetFrameRate(), -1);
+  EXPECT_FALSE(engine::Application::IsQuitting());
+  engine::Application::SetPersistentDataPath(data);
+  engine::Application::SetDataPath(assets);
 }
 
 TEST_F(LifecycleTest, PauseAndQuitReachEveryLiveWokenBehaviour) {

@@ -12,6 +12,7 @@
 #include "outgame/lobby/CommonWebView.h"
 #include "outgame/lobby/CommonWebViewPanel.h"
 #include "platform/devices/WebView.h"
+#include "tests/support/OneServedBundle.h"
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/FakeBundleDownloader.h"
 #include "outgame/lobby/LobbyRouter.h"
@@ -247,37 +248,14 @@ TEST_F(OtherMenuDialogTest, TheDocumentEntriesOpenTheirPagesInTheWebViewPanel) {
 
 class CreditTest : public OtherMenuDialogTest {
  protected:
-  static constexpr const char* kBase = "https://assets.test/7/Android/";
-  static constexpr const char* kBundle = "etc/copyright.bundle";
-
   void SetUp() override {
     OtherMenuDialogTest::SetUp();
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-    test_support::WriteText(folder.Path() / "content" / "copyright.html", "<p>credits</p>");
-    bundleFile = test_support::PackBundle(folder.Path() / "content", folder.Path() / "copyright.bundle").string();
-    downloads = std::make_shared<test_support::FakeBundleDownloader>();
-    AssetBundles::AssetBundleManager::SetDownloader(downloads);
-    manifest = std::make_unique<engine::AssetBundleManifest>(
-        std::vector<engine::AssetBundleManifest::Entry>{{kBundle, {}, std::string(64, 'a'), {}}});
-    AssetBundles::AssetBundleManager::SetAssetBundleManifestObject(manifest.get());
-    AssetBundles::AssetBundleManager::SetBaseDownloadingURL(kBase);
-    engine::SceneObject::Create("AssetBundleManager")->AddComponent<AssetBundles::AssetBundleManager>();
+    bundle = std::make_unique<test_support::OneServedBundle>("etc/copyright.bundle", "copyright.html", "<p>credits</p>");
   }
-  bool Answer() {
-    auto* download = downloads->Latest(std::string(kBase) + kBundle);
-    if (!download || download->done) return false;
-    test_support::FakeBundleDownloader::Succeed(download, bundleFile);
-    return true;
-  }
-  static bool BundleLoaded() {
-    std::string error;
-    return AssetBundles::AssetBundleManager::GetLoadedAssetBundle(kBundle, error, false) != nullptr;
-  }
+  bool Answer() { return bundle->Answer(); }
+  bool BundleLoaded() const { return bundle->Loaded(); }
 
-  test_support::TempFolder folder;
-  std::string bundleFile;
-  std::shared_ptr<test_support::FakeBundleDownloader> downloads;
-  std::unique_ptr<engine::AssetBundleManifest> manifest;
+  std::unique_ptr<test_support::OneServedBundle> bundle;
 };
 
 TEST_F(CreditTest, TheCreditsOpenAsInlineHtmlOnceTheirTextArrivesAndGiveTheBundleBack) {

@@ -15,6 +15,7 @@
 #include "outgame/lobby/LobbyRouter.h"
 #include "outgame/lobby/ScrollTextPanel.h"
 #include "platform/devices/WebView.h"
+#include "tests/support/OneServedBundle.h"
 #include "tests/outgame/LobbyShellFixture.h"
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/FakeBundleDownloader.h"
@@ -143,37 +144,15 @@ TEST_F(SceneSubTest, TheScenesOwnBackClosesAnOpenPanelOnlyAndADisabledSceneClose
 
 class TermsOfServiceTest : public SceneSubTest {
  protected:
-  static constexpr const char* kBase = "https://assets.test/7/Android/";
-  static constexpr const char* kBundle = "etc/termsofservice.bundle";
-
   void SetUp() override {
     SceneSubTest::SetUp();
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-    test_support::WriteText(folder.Path() / "content" / "TermsOfService.txt", "Article 1. Play fair.");
-    bundleFile = test_support::PackBundle(folder.Path() / "content", folder.Path() / "termsofservice.bundle").string();
-    downloads = std::make_shared<test_support::FakeBundleDownloader>();
-    AssetBundles::AssetBundleManager::SetDownloader(downloads);
-    manifest = std::make_unique<engine::AssetBundleManifest>(
-        std::vector<engine::AssetBundleManifest::Entry>{{kBundle, {}, std::string(64, 'a'), {}}});
-    AssetBundles::AssetBundleManager::SetAssetBundleManifestObject(manifest.get());
-    AssetBundles::AssetBundleManager::SetBaseDownloadingURL(kBase);
-    engine::SceneObject::Create("AssetBundleManager")->AddComponent<AssetBundles::AssetBundleManager>();
+    bundle = std::make_unique<test_support::OneServedBundle>("etc/termsofservice.bundle", "TermsOfService.txt",
+                                                             "Article 1. Play fair.");
   }
-  bool Answer() {
-    auto* download = downloads->Latest(std::string(kBase) + kBundle);
-    if (!download || download->done) return false;
-    test_support::FakeBundleDownloader::Succeed(download, bundleFile);
-    return true;
-  }
-  static bool BundleLoaded() {
-    std::string error;
-    return AssetBundles::AssetBundleManager::GetLoadedAssetBundle(kBundle, error, false) != nullptr;
-  }
+  bool Answer() { return bundle->Answer(); }
+  bool BundleLoaded() const { return bundle->Loaded(); }
 
-  test_support::TempFolder folder;
-  std::string bundleFile;
-  std::shared_ptr<test_support::FakeBundleDownloader> downloads;
-  std::unique_ptr<engine::AssetBundleManifest> manifest;
+  std::unique_ptr<test_support::OneServedBundle> bundle;
 };
 
 TEST_F(TermsOfServiceTest, TheTitleShowsAtOnceAndTheTextWhenItArrivesScrolledToTheStart) {

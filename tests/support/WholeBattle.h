@@ -109,7 +109,11 @@ class WholeBattle {
     return nlohmann::json::parse(in);
   }
 
-  WholeBattle(const nlohmann::json& description, Options options) : description_(description), options_(options) {}
+  WholeBattle(const nlohmann::json& description, Options options)
+      : WholeBattle(std::make_shared<const nlohmann::json>(description), std::move(options)) {}
+  // Shares the description: one battle after another from the same one need not copy it.
+  WholeBattle(std::shared_ptr<const nlohmann::json> description, Options options)
+      : sharedDescription_(std::move(description)), description_(*sharedDescription_), options_(std::move(options)) {}
 
   // Readies a fresh world and the battle scene; the battle starts at the next frame.
   void Build() {
@@ -491,7 +495,8 @@ class WholeBattle {
     return names[static_cast<int>(s)];
   }
 
-  nlohmann::json description_;
+  std::shared_ptr<const nlohmann::json> sharedDescription_;
+  const nlohmann::json& description_;
   Options options_;
   BattleStateMachine* machine_ = nullptr;
   RoundStateMachine* round_ = nullptr;

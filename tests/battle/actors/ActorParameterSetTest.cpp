@@ -174,6 +174,23 @@ TEST_F(ActorParameterSetTest, ResetAllDropsOperatorsButLeavesTheIndexes) {
   EXPECT_TRUE(set.effectTargets().Contains(&effectA));
 }
 
+// Each kind is one parameter for the set's life, whoever asks and however: an operator placed
+// through one answer shows in every later one, a const set's included.
+TEST_F(ActorParameterSetTest, APassiveSkillUpParameterIsTheSameOneEveryTimeItIsAskedFor) {
+  ActorData data;
+  ActorParameterSet set(data);
+  const ActorParameterSet& reader = set;
+  FloatActorParameter* first = reader.passiveSkillUpParameters[T::Defense];
+  ASSERT_NE(first, nullptr);
+  first->Add(&effectA, 0.25f, false);
+  EXPECT_EQ(set.passiveSkillUpParameters[T::Defense], first);
+  EXPECT_FLOAT_EQ(reader.passiveSkillUpParameters[T::Defense]->value(), 1.25f);
+  T kind = T::Any;
+  EXPECT_TRUE(reader.passiveSkillUpParameters.TryGetEffectTarget(&effectA, kind));
+  EXPECT_EQ(kind, T::Defense);
+  EXPECT_FLOAT_EQ(reader.passiveSkillUpParameters[T::Attack]->value(), 1.0f);
+}
+
 TEST_F(ActorParameterSetTest, PassiveSkillUpSetHasEveryKindAndRemembersTheFirstKindTouched) {
   PassiveSkillUpParameters passive;
   EXPECT_EQ(passive.Count(), 64);

@@ -32,6 +32,7 @@
 #include "outgame/lobby/OtherMenuDialog.h"
 #include "platform/DeviceClock.h"
 #include "platform/ManualDeviceClock.h"
+#include "tests/support/OneServedBundle.h"
 #include "tests/outgame/LobbyShellFixture.h"
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/FakeBundleDownloader.h"
@@ -350,37 +351,20 @@ void SetBackgrounds(const std::vector<std::tuple<int, const char*, const char*>>
 // The hub with its background bundle served by scripted downloads.
 class SceneBaseCampPictureTest : public SceneBaseCampTest {
  protected:
-  static constexpr const char* kBase = "https://assets.test/7/Android/";
-  static constexpr const char* kBundle = "basecamp/backtexture.bundle";
   void SetUp() override {
     SceneBaseCampTest::SetUp();
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-    test_support::WriteText(folder.Path() / "content" / "bg_tex_9.texture.json", R"({"width": 4, "height": 2})");
-    bundleFile = test_support::PackBundle(folder.Path() / "content", folder.Path() / "backtexture.bundle").string();
-    downloads = std::make_shared<test_support::FakeBundleDownloader>();
-    AssetBundles::AssetBundleManager::SetDownloader(downloads);
-    manifest = std::make_unique<engine::AssetBundleManifest>(
-        std::vector<engine::AssetBundleManifest::Entry>{{kBundle, {}, std::string(64, 'a'), {}}});
-    AssetBundles::AssetBundleManager::SetAssetBundleManifestObject(manifest.get());
-    AssetBundles::AssetBundleManager::SetBaseDownloadingURL(kBase);
-    engine::DontDestroyOnLoad(
-        engine::SceneObject::Create("AssetBundleManager")->AddComponent<AssetBundles::AssetBundleManager>()->GetSceneObject());
+    bundle = std::make_unique<test_support::OneServedBundle>("basecamp/backtexture.bundle", "bg_tex_9.texture.json",
+                                                             R"({"width": 4, "height": 2})", true);
   }
   void Deliver() {
     for (int i = 0; i < 10; ++i) {
-      if (auto* d = downloads->Latest(std::string(kBase) + kBundle); d && !d->done)
-        test_support::FakeBundleDownloader::Succeed(d, bundleFile);
+      bundle->Answer();
       Step();
     }
   }
-  static bool BundleLoaded() {
-    std::string error;
-    return AssetBundles::AssetBundleManager::GetLoadedAssetBundle(kBundle, error, false) != nullptr;
-  }
-  test_support::TempFolder folder;
-  std::string bundleFile;
-  std::shared_ptr<test_support::FakeBundleDownloader> downloads;
-  std::unique_ptr<engine::AssetBundleManifest> manifest;
+  bool BundleLoaded() const { return bundle->Loaded(); }
+
+  std::unique_ptr<test_support::OneServedBundle> bundle;
 };
 
 TEST_F(SceneBaseCampPictureTest, ThePictureOfThePeriodBecomesTheBackgroundAndTheBundleGoesBack) {
@@ -391,11 +375,11 @@ TEST_F(SceneBaseCampPictureTest, ThePictureOfThePeriodBecomesTheBackgroundAndThe
   // 9 is in the bundle, 5 is not, and 0 means no row is in period.
   for (const Case& c : {Case{9, true, true}, Case{5, true, false}, Case{0, false, false}}) {
     SCOPED_TRACE(c.id);
-    downloads->started.clear();
+    bundle->downloads().started.clear();
     SetBackgrounds({{c.id == 0 ? 1 : c.id, "2026-04-01 12:00:00", c.id == 0 ? "2026-04-01 11:00:00" : "2026-04-02 00:00:00"}});
     SceneBaseCamp* hub = LoadHub();
     Deliver();
-    EXPECT_EQ(!downloads->started.empty(), c.downloads);
+    EXPECT_EQ(!bundle->downloads().started.empty(), c.downloads);
     engine::Material* material = hub->backgroundRenderer()->GetMaterial();
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->MainTexture() != nullptr, c.shown);

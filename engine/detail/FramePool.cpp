@@ -1,0 +1,102 @@
+#include "engine/detail/FramePool.h"
+
+#include <cstdint>
+#include <new>
+#include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAME_FRAME_POOL_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define GAME_FRAME_POOL_ASAN 1
+#endif
+#ifdef GAME_FRAME_POOL_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace engine::detail {
+namespace {
+
+// Classes of 16 bytes each up to kLargest; larger frames come from operator new.
+constexpr std::size_t kStep = 16;
+constexpr std::size_t kLargest = 512;
+constexpr std::size_t kClasses = kLargest / kStep;
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+struct FreeFrameNode {
+  FreeFrameNode* next;
+};
+
+struct Pool {
+  FreeFrameNode* free[kClasses] = {};
+  char* next = nullptr;  // the unused rest of the newest block
+  char* end = nullptr;
+  std::vector<void*> blocks;  // kept, so that leak checkers see the frames as reachable
+};
+
+// Never destroyed: routines may outlive static destruction.
+Pool& ThePool() {
+  static Pool* pool = new Pool;
+  return *pool;
+}
+
+std::size_t ClassOf(std::size_t size) { return (size + kStep - 1) / kStep - 1; }
+
+void Poison(void* p, std::size_t n) {
+#ifdef GAME_FRAME_POOL_ASAN
+  ASAN_POISON_MEMORY_REGION(p, n);
+#else
+  (void)p, (void)n;
+#endif
+}
+void Unpoison(void* p, std::size_t n) {
+#ifdef GAME_FRAME_POOL_ASAN
+  ASAN_UNPOISON_MEMORY_REGION(p, n);
+#else
+  (void)p, (void)n;
+#endif
+}
+
+}  // namespace
+
+void* AllocateFrame(std::size_t size) {
+  if (size == 0 || size > kLargest) return ::operator new(size);
+  Pool& pool = ThePool();
+  const std::size_t c = ClassOf(size);
+  const std::size_t bytes = (c + 1) * kStep;
+  if (FreeFrameNode* node = pool.free[c]) {
+    Unpoison(node, bytes);
+    pool.free[c] = node->next;
+    return node;
+  }
+  if (static_cast<std::size_t>(pool.end - pool.next) < bytes) {
+    // What is left of the old block, less than the largest class, stays unused.
+    pool.blocks.reserve(pool.blocks.size() + 1);
+    char* block = static_cast<char*>(::operator new(kBlockBytes, std::align_val_t{64}));
+    pool.blocks.push_back(block);
+    Poison(block, kBlockBytes);
+    pool.next = block;
+    pool.end = block + kBlockBytes;
+  }
+  void* frame = pool.next;
+  pool.next += bytes;
+  Unpoison(frame, bytes);
+  return frame;
+}
+
+void FreeFrame(void* frame, std::size_t size) noexcept {
+  if (size == 0 || size > kLargest) {
+    ::operator delete(frame);
+    return;
+  }
+  Pool& pool = ThePool();
+  const std::size_t c = ClassOf(size);
+  auto* node = static_cast<FreeFrameNode*>(frame);
+  node->next = pool.free[c];
+  pool.free[c] = node;
+  Poison(frame, (c + 1) * kStep);
+}
+
+}  // namespace engine::detail
