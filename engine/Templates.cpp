@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/detail/Lifecycle.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -195,10 +196,20 @@ SceneObject* Templates::FromJsonUnchecked(const nlohmann::json& node, std::strin
   }
   if (!root) return nullptr;
   ReferenceResolver resolve = [&](const nlohmann::json& ref) { return ResolveReference(*root, ref, source); };
+  // A rect's place is its anchored position, held in its local position rather than in a field;
+  // it is set once every rect's anchors, pivot and size are read.
+  std::vector<std::pair<RectTransform*, Vector2>> places;
   try {
     for (const PendingFields& p : pending) {
       const TypeInfo& type = p.component->Type();
       for (const auto& [key, value] : p.fields->items()) {
+        if (auto* rect = dynamic_cast<RectTransform*>(p.component); rect && key == "anchoredPosition") {
+          if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number())
+            places.emplace_back(rect, Vector2(value[0].get<float>(), value[1].get<float>()));
+          else
+            Debug::LogWarning(std::string(source) + ": field 'anchoredPosition' of " + type.fullName + " could not be read");
+          continue;
+        }
         const FieldDesc* field = type.FindField(key);
         if (!field) {
           Debug::LogWarning(std::string(source) + ": " + type.fullName + " has no field '" + key + "'");
@@ -208,6 +219,7 @@ SceneObject* Templates::FromJsonUnchecked(const nlohmann::json& node, std::strin
           Debug::LogWarning(std::string(source) + ": field '" + key + "' of " + type.fullName + " could not be read");
       }
     }
+    for (const auto& [rect, at] : places) rect->SetAnchoredPosition(at);
   } catch (...) {
     DestroyImmediate(root);  // a reference that fails to read fails the template, and it goes
     throw;

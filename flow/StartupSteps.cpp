@@ -30,6 +30,7 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
+#include "engine/ui/EventSystem.h"
 #include "net/gameserver/ApiUtility.h"
 #include "net/gameserver/UserLogin.h"
 #include "net/lists/APIResponseCache.h"
@@ -84,6 +85,8 @@ void StartupSteps::InitializeGameComponent(engine::SceneObject* startup) {
   if (!startup) return;
   if (downloader_) AssetBundleManager::SetDownloader(downloader_);
 
+  // The input module turns touches into clicks only through an event system beside it.
+  if (!startup->GetComponent<engine::EventSystem>()) startup->AddComponent<engine::EventSystem>();
   auto* input = startup->GetComponent<BaseSystem::CustomEvents::ExtendedInputModule>();
   if (!input) input = startup->AddComponent<BaseSystem::CustomEvents::ExtendedInputModule>();
   input->dragThreshold = static_cast<float>(StartupInitializer::DragThreshold(engine::Screen::Dpi()));

@@ -1,6 +1,7 @@
 // The headless client: boots the application as the device would, against the given servers
-// or the fixture servers it starts in its own process, prints each start-up step and steps its
-// frames once the client is ready.
+// or the fixture servers it starts in its own process, and prints each start-up step. Then it
+// plays the player's part up to the hub (or to the title, or only to ready): each scene reached
+// and each press is printed, and the presses are touches at the buttons on the screen.
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -12,15 +13,19 @@
 #include <string_view>
 
 #include "app/ApplicationEnvironment.h"
+#include "apps/client/PlayerScript.h"
 #include "flow/StartupInitializer.h"
 #include "flow/StartupSteps.h"
 #include "app/text/GameTextManager.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FrameDriver.h"
+#include "engine/Scene.h"
 #include "engine/RuntimeInitialize.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/input/Input.h"
+#include "flow/ReturnToTitleScript.h"
 #include "tests/support/BootFixtureServers.h"
 #include "ui/CommonDialogue.h"
 
@@ -31,7 +36,11 @@ namespace {
 constexpr int kFixtureGamePort = 18480;
 constexpr int kFixtureAssetPort = 18481;
 
+// How far the run goes: ready (start-up only), the title shown, or the hub taking touches.
+enum class Until { Ready, Title, Hub };
+
 struct Options {
+  Until until = Until::Hub;
   int width = 1920;
   int height = 1080;
   long frames = 30;
@@ -45,14 +54,18 @@ struct Options {
 void PrintUsage(std::FILE* out) {
   std::fputs(
       "usage: client [--server URL] [--assets URL] [--screen WIDTHxHEIGHT] [--frames N] [--timeout SECONDS]\n"
-      "              [--data FOLDER] [--verbose]\n"
+      "              [--data FOLDER] [--until ready|title|hub] [--verbose]\n"
       "  --server   the game server (default: a fixture server started in this process on loopback)\n"
       "  --assets   where bundles come from, the platform folder appended (default: the address\n"
       "             the version check names)\n"
       "  --screen   native screen size of the device (default 1920x1080)\n"
-      "  --frames   frames to run at the target frame rate once ready (default 30)\n"
-      "  --timeout  seconds to wait for ready before giving up (default 60)\n"
+      "  --frames   with --until ready: frames to run at the target frame rate once ready (default 30)\n"
+      "  --timeout  seconds to wait for ready, and then for each scene of the road, before giving up\n"
+      "             (default 60)\n"
       "  --data     folder for the files kept between runs (records, bundle cache)\n"
+      "  --until    where the run ends: ready (start-up done, then --frames frames), title (the\n"
+      "             title shown) or hub (default: through the title, the account transfer when\n"
+      "             there is no account, and the download scene, until the hub takes touches)\n"
       "  --verbose  echo the engine's log to standard error\n",
       out);
 }
@@ -114,6 +127,13 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       auto v = value();
       if (!v || v->empty()) return std::nullopt;
       options.dataPath = std::string(*v);
+    } else if (arg == "--until") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      if (*v == "ready") options.until = Until::Ready;
+      else if (*v == "title") options.until = Until::Title;
+      else if (*v == "hub") options.until = Until::Hub;
+      else return std::nullopt;
     } else if (arg == "--verbose") {
       options.verbose = true;
     } else {
@@ -140,6 +160,7 @@ int main(int argc, char** argv) {
   engine::Debug::SetEcho(options->verbose);
   if (options->dataPath) engine::Application::SetPersistentDataPath(*options->dataPath);
   engine::Screen::SetNativeSize(options->width, options->height);
+  engine::Input::SetTouchSupported(true);  // a phone: the screen takes touches
   engine::Application::SetIsPlaying(true);
 
   // Without a server to talk to, the fixture servers of the project answer in this process.
@@ -178,6 +199,8 @@ int main(int argc, char** argv) {
 
   engine::RuntimeInitialize::Run(engine::RuntimeInitializeLoadType::BeforeSceneLoad);
   app::StartupInitializer::Startup();
+  // The device's first scene is the title, which waits for start-up itself.
+  if (options->until != Until::Ready) engine::SceneManager::LoadScene(app::ReturnToTitleScript::TITLE_SCENE_NAME);
   engine::RuntimeInitialize::Run(engine::RuntimeInitializeLoadType::AfterSceneLoad);
   app::StartupInitializer* startup = app::StartupInitializer::Instance();
 
@@ -203,7 +226,33 @@ int main(int argc, char** argv) {
     for (Utility::CommonDialogue* dialog : engine::FindObjectsOfType<Utility::CommonDialogue>())
       std::printf("dialog on screen: %s %s\n", dialog->textTitle() ? dialog->textTitle()->GetText().c_str() : "",
                   dialog->textMessage() ? dialog->textMessage()->GetText().c_str() : "");
-  if (ready) engine::FrameDriver::RunRealtime(options->frames);
+  bool reached = ready;
+  if (ready && options->until != Until::Ready) {
+    // Each scene of the road has the timeout again, counted from the last one reached.
+    client::PlayerScript player(options->until == Until::Title ? client::PlayerScript::Goal::Title
+                                                               : client::PlayerScript::Goal::Hub,
+                                stdout);
+    const auto limit = std::chrono::duration<double>(options->timeout);
+    auto since = std::chrono::steady_clock::now();
+    std::string scene;
+    engine::FrameDriver::RunRealtime(INT64_MAX, [&] {
+      if (!player.Frame()) return false;
+      if (engine::Scene* active = engine::SceneManager::GetActiveScene(); active && active->Name() != scene) {
+        scene = active->Name();
+        since = std::chrono::steady_clock::now();
+      }
+      return std::chrono::steady_clock::now() - since < limit;
+    });
+    reached = player.Reached();
+    if (!reached) {
+      std::printf("gave up waiting for %s\n", player.Waiting().c_str());
+      for (Utility::CommonDialogue* dialog : engine::FindObjectsOfType<Utility::CommonDialogue>())
+        std::printf("dialog on screen: %s %s\n", dialog->textTitle() ? dialog->textTitle()->GetText().c_str() : "",
+                    dialog->textMessage() ? dialog->textMessage()->GetText().c_str() : "");
+    }
+  } else if (ready) {
+    engine::FrameDriver::RunRealtime(options->frames);
+  }
   std::printf("ran %lld frames, ready %s\n", static_cast<long long>(engine::Time::FrameCount()),
               app::GameApp::isReady() ? "yes" : "no");
   // The title's prompt from the built-in Japanese texts (loaded here when start-up has not).
@@ -213,5 +262,5 @@ int main(int argc, char** argv) {
   std::printf("text m_title_touch_to_start: %s\n", texts->GetText("m_title_touch_to_start").c_str());
   engine::Application::Quit();
   engine::World::Reset();  // tear the world down while every static it uses still exists
-  return ready ? 0 : 1;
+  return reached ? 0 : 1;
 }

@@ -29,9 +29,12 @@ void SetLocalXY(RectTransform& rt, const Vector2& xy) {
 }  // namespace
 
 RectTransform* RectTransform::Create(std::string name, Transform* parent) {
-  SceneObject* object = SceneObject::Create(std::move(name));
+  // Made under a template, the rect is part of that template, as a template's children are.
+  const bool inTemplate = parent && parent->GetSceneObject()->IsTemplate();
+  SceneObject* object = inTemplate ? SceneObject::CreateTemplate(std::move(name), parent->GetSceneObject())
+                                   : SceneObject::Create(std::move(name));
   auto* rt = object->AddComponent<RectTransform>();
-  if (parent) rt->SetParent(parent, false);
+  if (parent && rt->Parent() != parent) rt->SetParent(parent, false);
   return rt;
 }
 

@@ -28,7 +28,8 @@ class RectTransform : public Transform {
 
   RectTransform() = default;
 
-  // A new UI object under `parent` (null: at the root of the active scene).
+  // A new UI object under `parent` (null: at the root of the active scene); under a template
+  // object it is a template object too, part of that template.
   static RectTransform* Create(std::string name, Transform* parent = nullptr);
 
   // --- placement ----------------------------------------------------------------------------

@@ -25,6 +25,9 @@
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/detail/SceneObjectImpl.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -86,6 +89,9 @@ void BuildTemplate(engine::SceneObject& root) {
   auto* video = movie->AddComponent<engine::VideoPlayer>();
   movie->AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
   engine::RectTransform* canvas = engine::RectTransform::Create("Canvas", root.GetTransform());
+  // A screen canvas of its own, so that the start button takes touches.
+  canvas->GetSceneObject()->AddComponent<engine::Canvas>();
+  canvas->GetSceneObject()->AddComponent<engine::GraphicRaycaster>();
   auto text = [&](const char* name) {
     return engine::RectTransform::Create(name, canvas)->GetSceneObject()->AddComponent<engine::Text>();
   };
@@ -94,7 +100,14 @@ void BuildTemplate(engine::SceneObject& root) {
   engine::Text* percent = text("PercentText");
   engine::Text* attention = text("AttentionText");
   engine::Text* num = text("NumText");
-  auto* start = engine::RectTransform::Create("StartButton", canvas)->GetSceneObject()->AddComponent<engine::Button>();
+  engine::RectTransform* startRect = engine::RectTransform::Create("StartButton", canvas);
+  startRect->SetAnchorMin(engine::Vector2(0.5f, 0.5f));
+  startRect->SetAnchorMax(engine::Vector2(0.5f, 0.5f));
+  startRect->SetSizeDelta(engine::Vector2(400, 100));
+  startRect->SetAnchoredPosition(engine::Vector2(0, -200));
+  auto* startImage = startRect->GetSceneObject()->AddComponent<engine::Image>();
+  auto* start = startRect->GetSceneObject()->AddComponent<engine::Button>();
+  start->SetTargetGraphic(startImage);
   downloader->SetReferences(video, progress, state, percent, attention, num, start);
 }
 

@@ -26,7 +26,7 @@ class SceneTitle : public foundation::ComponentSingleton<SceneTitle> {
   static constexpr const char* SCENE_NAME = "SceneTitle";
   static constexpr const char* TEMPLATE_PATH = "Title/SceneTitle";
   static constexpr const char* BASE_CAMP_SCENE = "SceneBaseCamp";
-  static constexpr const char* ASSET_DOWNLOAD_SCENE = "SceneAssetDownload";
+  static constexpr const char* ASSET_DOWNLOAD_SCENE = "SceneAssetDownloader";
   static constexpr const char* RETURN_TO_TITLE_SCENE = "ReturnToTitle";
   static constexpr const char* TITLE_BGM = "vuq_bgm_out_01";
   static constexpr const char* START_SE = "SE_SYS_START1";

@@ -19,6 +19,10 @@ entries = [
     ("m_boot_ready", "準備ができました"),
     ("m_boot_download_progress", "ダウンロード中 {0}/{1}"),
     ("m_lobby_welcome", "ようこそ"),
+    ("e_migration_load", "データ引き継ぎ"),
+    ("e_migration_load_connect_error", "引き継ぎページを開けませんでした"),
+    ("e_migration_success", "データの引き継ぎが完了しました"),
+    ("e_tos_reminder", "利用規約への同意が必要です"),
 ]
 for folder, name, strings in (("labels", "labels", [l for l, _ in entries]),
                               ("text_ja", "text_ja", [t for _, t in entries])):
@@ -38,6 +42,9 @@ pack gametext/text_ja.bundle "$content/gametext/text_ja"
 for set in characters buddies soulbrands items; do
   pack "sprite/icons/$set.bundle" "$content/sprite/icons/$set"
 done
+# Left to the download scene: start-up does not fetch these.
+pack interruptdescription/tips.bundle "$content/interruptdescription/tips"
+pack basecamp/backtexture.bundle "$content/basecamp/backtexture"
 for rows in "$content"/MasterData/*.json; do
   group="$(basename "$rows" .json)"
   name="masterdata/$(echo "$group" | tr '[:upper:]' '[:lower:]').bundle"

@@ -332,8 +332,8 @@ TEST_F(TitleSceneTest, ASignedInPlayerLeavesForTheSceneTheBundlesAndTheTutorialC
     bool bundleMissing;
     const char* next;
   };
-  for (const Case& c : {Case{true, false, "SceneBaseCamp"}, Case{true, true, "SceneAssetDownload"},
-                        Case{false, false, "SceneAssetDownload"}}) {
+  for (const Case& c : {Case{true, false, "SceneBaseCamp"}, Case{true, true, "SceneAssetDownloader"},
+                        Case{false, false, "SceneAssetDownloader"}}) {
     SCOPED_TRACE(c.next + std::string(c.bundleMissing ? " missing" : ""));
     std::vector<engine::AssetBundleManifest::Entry> entries;
     if (c.bundleMissing) entries.push_back({"title/missing.bundle", {}, std::string(64, 'b'), {}});
@@ -412,7 +412,7 @@ TEST_F(TitleSceneTest, ANewGameWithAQualityStartsTheGameWithoutOneNothingHappens
     Frames(60);
   }
   ASSERT_EQ(changer->changes.size(), 1u);
-  EXPECT_EQ(changer->changes[0].scene, "SceneAssetDownload");
+  EXPECT_EQ(changer->changes[0].scene, "SceneAssetDownloader");
   EXPECT_EQ(http->posts.size(), 0u) << "a new game does not fetch the transfer page";
 }
 

@@ -40,7 +40,10 @@ BootFixtureServers::BootFixtureServers(std::filesystem::path fixture, int gamePo
     throw std::runtime_error("boot fixture: server/account.json names no user_id and secret");
   userId_ = account["user_id"].get<std::string>();
   secret_ = account["secret"].get<std::string>();
+  if (account.value("transfer_code", nlohmann::json()).is_string()) transferCode_ = account["transfer_code"].get<std::string>();
   ServeReplies(fixture / "server");
+  const auto transferLoad = fixture / "server" / "game_server" / "api" / "transfers" / "load.json";
+  if (std::filesystem::is_regular_file(transferLoad)) ServeTransferLoad(transferLoad);
 
   const auto bundles = fixture / "assets" / "Android";
   const std::string prefix = std::string("/") + kAssetVersion + "/Android/";
@@ -55,11 +58,19 @@ BootFixtureServers::BootFixtureServers(std::filesystem::path fixture, int gamePo
 }
 
 void BootFixtureServers::ServeReplies(const std::filesystem::path& folder) {
-  // Every reply file answers its path, as JSON under ".json" and as MessagePack under ".mpac".
+  // Every reply file answers its path, as JSON under ".json" and as MessagePack under ".mpac";
+  // a page (".html") answers its path without the extension, as the pages are asked for.
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    if (!entry.is_regular_file()) continue;
     const auto relative = std::filesystem::relative(entry.path(), folder);
     if (relative.begin() == relative.end() || !relative.has_parent_path()) continue;  // account.json
+    if (entry.path().extension() == ".html") {
+      std::string path = "/" + relative.generic_string();
+      path.resize(path.size() - 5);
+      game_.Always(path, ScriptedReply::Raw(Substitute(Slurp(entry.path())), "text/html; charset=utf-8"));
+      continue;
+    }
+    if (entry.path().extension() != ".json") continue;
     const auto body = nlohmann::ordered_json::parse(Substitute(Slurp(entry.path())), nullptr, false);
     if (body.is_discarded()) throw std::runtime_error("boot fixture: " + entry.path().string() + " is no JSON");
     std::string path = "/" + relative.generic_string();
@@ -69,11 +80,30 @@ void BootFixtureServers::ServeReplies(const std::filesystem::path& folder) {
   }
 }
 
+void BootFixtureServers::ServeTransferLoad(const std::filesystem::path& reply) {
+  // A code other than the fixture's is refused as the server refuses an unknown one.
+  const auto body = nlohmann::ordered_json::parse(Substitute(Slurp(reply)), nullptr, false);
+  const nlohmann::ordered_json refused = {{"error_code", 4001}, {"message", {{"error_message", "unknown transfer code"}}}};
+  const std::string code = transferCode_;
+  for (const bool msgpack : {false, true}) {
+    auto answer = [msgpack](const nlohmann::ordered_json& json) {
+      return msgpack ? ScriptedReply::MsgPack(json) : ScriptedReply::Json(json);
+    };
+    game_.Respond(msgpack ? "/game_server/api/transfers/load.mpac" : "/game_server/api/transfers/load.json",
+                  [answer, body, refused, code](const RecordedRequest& request) {
+                    const bool known = !code.empty() && (request.body.find(code) != std::string::npos ||
+                                                         request.query.find(code) != std::string::npos);
+                    return answer(known ? body : refused);
+                  });
+  }
+}
+
 std::string BootFixtureServers::Substitute(std::string text) const {
   ReplaceAll(text, "{game_server}", GameServerUrl());
   ReplaceAll(text, "{asset_server}", AssetServerUrl());
   ReplaceAll(text, "{user_id}", userId_);
   ReplaceAll(text, "{secret}", secret_);
+  ReplaceAll(text, "{transfer_code}", transferCode_);
   return text;
 }
 

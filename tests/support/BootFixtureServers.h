@@ -1,8 +1,9 @@
 #pragma once
 // The game server and asset server of the boot fixture (resources/BootFixture), on loopback in
 // this process: the scripted servers of the tests, answering the version check, account
-// creation, login and boot with the fixture's replies and serving its packed bundles. The
-// client's own run uses them when it is given no servers, and so do the start-up tests.
+// creation, login, boot and the account transfer with the fixture's replies, serving its HTML
+// pages and its packed bundles. The client's own run uses them when it is given no servers,
+// and so do the start-up tests.
 //
 //   test_support::BootFixtureServers servers;
 //   environment.GameServer->ApiUrl = servers.GameServerUrl();
@@ -36,6 +37,9 @@ class BootFixtureServers {
   // The account the fixture's creation and login replies speak for.
   const std::string& AccountUserId() const { return userId_; }
   const std::string& AccountSecret() const { return secret_; }
+  // The code the transfer page hands back for that account; transfers/load answers with the
+  // account only for this code.
+  const std::string& TransferCode() const { return transferCode_; }
 
   // The bundles served (the manifest not counted), their path prefix and their total size.
   std::size_t BundleCount() const { return bundleCount_; }
@@ -47,12 +51,14 @@ class BootFixtureServers {
 
  private:
   void ServeReplies(const std::filesystem::path& folder);
+  void ServeTransferLoad(const std::filesystem::path& reply);
   std::string Substitute(std::string text) const;
 
   ScriptedServer game_;
   ScriptedAssetServer assets_;
   std::string userId_;
   std::string secret_;
+  std::string transferCode_;
   std::size_t bundleCount_ = 0;
   std::uint64_t bundleBytes_ = 0;
 };

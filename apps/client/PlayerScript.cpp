@@ -1,0 +1,180 @@
+#include "apps/client/PlayerScript.h"
+
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Button.h"
+#include "flow/SceneChanger.h"
+#include "net/player/User.h"
+#include "outgame/basecamp/SceneBaseCamp.h"
+#include "outgame/download/AssetDownloader.h"
+#include "outgame/lobby/CommonWebView.h"
+#include "outgame/lobby/CommonWebViewPanel.h"
+#include "outgame/title/FirstStartDialogs.h"
+#include "outgame/title/SceneTitle.h"
+#include "platform/devices/WebView.h"
+#include "ui/CommonDialogue.h"
+#include "ui/OutOfWindow.h"
+
+namespace client {
+namespace {
+
+// Frames left for a press to take effect (a window to open or close) before the next one.
+constexpr int kSettleFrames = 20;
+
+engine::Button* ButtonNamed(engine::Component* on, const char* path) {
+  engine::Transform* found = on ? on->GetSceneObject()->GetTransform()->Find(path) : nullptr;
+  return found ? found->GetSceneObject()->GetComponent<engine::Button>() : nullptr;
+}
+
+bool AnyWindowOpen() {
+  return BaseSystem::UI::OutOfWindow::IsExist() && BaseSystem::UI::OutOfWindow::Instance()->IsWindowExist();
+}
+
+OutGame::SceneTitle* Title() { return OutGame::SceneTitle::IsExist() ? OutGame::SceneTitle::Instance() : nullptr; }
+
+// The page's own auth link, as a tap on it would send it.
+std::string AuthLink(const std::string& html) {
+  const std::string marker = "href=\"webview://auth?";
+  const size_t at = html.find(marker);
+  if (at == std::string::npos) return {};
+  const size_t from = at + 6;
+  const size_t to = html.find('"', from);
+  if (to == std::string::npos) return {};
+  std::string link = html.substr(from, to - from);
+  for (size_t amp = link.find("&amp;"); amp != std::string::npos; amp = link.find("&amp;", amp + 1))
+    link.replace(amp, 5, "&");
+  return link;
+}
+
+}  // namespace
+
+bool PlayerScript::Frame() {
+  touch_.Frame();
+  NoteScene();
+  NoteSignIn();
+  if (reached_) return false;
+
+  if (goal_ == Goal::Title)
+    if (OutGame::SceneTitle* title = Title(); title && title->isTitleReady()) {
+      std::fprintf(out_, "title shown, start %s\n", title->startButton() && title->startButton()->Interactable() ? "live" : "not live");
+      reached_ = true;
+      return false;
+    }
+  if (OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance(); hub && hub->isStarted()) {
+    std::fprintf(out_, "hub takes touches\n");
+    reached_ = true;
+    return false;
+  }
+
+  if (touch_.Busy()) return true;
+  if (settle_ > 0) {
+    --settle_;
+    return true;
+  }
+  if (AnswerTransferPage() || AnswerDialog() || AnswerFirstStart() || PressDownloadStart() || PressStart()) settle_ = kSettleFrames;
+  return true;
+}
+
+void PlayerScript::NoteScene() {
+  engine::Scene* active = engine::SceneManager::GetActiveScene();
+  const std::string name = active ? active->Name() : std::string();
+  if (name == scene_) return;
+  scene_ = name;
+  // The scene changer's empty stop between two scenes is no scene of the game.
+  if (!name.empty() && name != app::SceneChanger::BLANK_SCENE_NAME) std::fprintf(out_, "scene %s\n", name.c_str());
+  std::fflush(out_);
+}
+
+void PlayerScript::NoteSignIn() {
+  const bool in = Ostrel::Network::User::isLoggedIn();
+  if (in && !signedIn_) std::fprintf(out_, "signed in as %s\n", Ostrel::Network::User::publicId().c_str());
+  signedIn_ = in;
+}
+
+bool PlayerScript::PressAt(const engine::Selectable* target, const std::string& what) {
+  if (!ScriptedTouch::Pressable(target)) return false;
+  engine::Vector2 at;
+  if (!touch_.Press(target, &at)) return false;
+  std::fprintf(out_, "press %s at %.0f,%.0f\n", what.c_str(), static_cast<double>(at.x), static_cast<double>(at.y));
+  std::fflush(out_);
+  return true;
+}
+
+bool PlayerScript::AnswerDialog() {
+  for (Utility::CommonDialogue* dialog : engine::FindObjectsOfType<Utility::CommonDialogue>()) {
+    if (!dialog->isOpened()) continue;
+    // The first button: OK, or the first answer of a choice.
+    engine::RectTransform* root = dialog->buttonRoot();
+    auto buttons = root ? root->GetSceneObject()->GetComponentsInChildren<engine::Button>() : std::vector<engine::Button*>{};
+    if (buttons.empty()) continue;
+    std::string message = dialog->textMessage() ? dialog->textMessage()->GetText() : std::string();
+    if (message.empty() && dialog->textTitle()) message = dialog->textTitle()->GetText();
+    Wait("the box \"" + message + "\" to close");
+    return PressAt(buttons.front(), "OK on the box \"" + message + "\"");
+  }
+  return false;
+}
+
+bool PlayerScript::AnswerFirstStart() {
+  if (auto* terms = engine::FindObjectOfType<OutGame::ToSDialogue>(); terms && terms->isOpened()) {
+    Wait("the terms to close");
+    return PressAt(ButtonNamed(terms, "AgreeButton"), "agree on the terms");
+  }
+  // Without an account the way on is to take one over from another device.
+  if (auto* start = engine::FindObjectOfType<OutGame::StartDialogue>(); start && start->isOpened()) {
+    Wait("the transfer page");
+    return PressAt(ButtonNamed(start, "ContinueButton"), "continue an account on the start dialog");
+  }
+  return false;
+}
+
+bool PlayerScript::AnswerTransferPage() {
+  OutGame::SceneTitle* title = Title();
+  OutGame::CommonWebViewPanel* panel = title ? title->migrationWebView() : nullptr;
+  OutGame::CommonWebView* holder = panel ? panel->WebView() : nullptr;
+  platform::devices::WebView* view = holder ? holder->detailView() : nullptr;
+  if (!view || panel->isClose()) return false;
+  if (view->IsLoading()) {
+    // The device's web view has laid the page out.
+    view->FinishLoad(true);
+    pageLoaded_ = true;
+    std::fprintf(out_, "page transfer page shown inline, %zu bytes\n", view->Html().size());
+    Wait("the transfer page to open");
+    return true;
+  }
+  if (authSent_ || !panel->isOpened()) return false;
+  const std::string link = AuthLink(view->Html());
+  if (link.empty()) {
+    Wait("an auth link on the transfer page");
+    return false;
+  }
+  // The page's link goes to the command scheme, which the web view reports as a message.
+  view->Navigate(link);
+  authSent_ = true;
+  std::fprintf(out_, "page sends auth with its transfer code\n");
+  Wait("the transferred account");
+  return true;
+}
+
+bool PlayerScript::PressStart() {
+  OutGame::SceneTitle* title = Title();
+  if (!title || !title->isTitleReady() || !app::SceneChanger::isReady() || AnyWindowOpen()) return false;
+  const bool account = Ostrel::Network::User::hasAccount();
+  Wait(account ? "the title to leave" : "the first-start dialogs");
+  return PressAt(title->startButton(), "start on the title");
+}
+
+bool PlayerScript::PressDownloadStart() {
+  auto* downloader = engine::FindObjectOfType<OutGame::AssetDownloader>();
+  if (!downloader) return false;
+  if (!downloader->isFinished()) {
+    Wait("the downloads");
+    return false;
+  }
+  Wait("the hub");
+  return PressAt(downloader->startButton(), "start on the download scene");
+}
+
+}  // namespace client

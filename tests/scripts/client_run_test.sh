@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The client's own run on its built-in servers, on a fresh data folder and then again on the
+# same one: the first takes the account-transfer road through the download scene to the hub,
+# the second signs in and goes from the title straight to the hub; neither prints the
+# account's secret or transfer code. Also --until title and a bad --until.
+#   tests/scripts/client_run_test.sh <client binary>
+set -euo pipefail
+client="$(realpath "${1:?usage: client_run_test.sh <client binary>}")"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+data="$(mktemp -d)"
+out="$(mktemp -d)"
+trap 'rm -rf "$data" "$out"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# The lines of the road, in order, as a run prints them (steps and downloads left out).
+road() { grep -E '^(scene|press|page|signed in|hub|title shown)' "$1" | sed -E 's/ at [0-9]+,[0-9]+$//; s/, [0-9]+ bytes$//'; }
+expect_road() {  # expect_road NAME OUTPUT EXPECTED...
+  local name="$1" file="$2"; shift 2
+  local want got
+  want="$(printf '%s\n' "$@")"
+  got="$(road "$file")"
+  [[ "$got" == "$want" ]] || fail "$name: the road was
+$got
+instead of
+$want"
+}
+run() {  # run NAME ARGS...: the output in $out/NAME, the exit code checked to be 0
+  local name="$1"; shift
+  local rc=0
+  "$client" --screen 2340x1080 --frames 3 --timeout 30 "$@" >"$out/$name" 2>"$out/$name.err" || rc=$?
+  [[ $rc -eq 0 ]] || fail "$name exits $rc: $(tail -5 "$out/$name")"
+}
+
+run fresh --data "$data"
+expect_road fresh "$out/fresh" \
+  "scene SceneTitle" \
+  "press start on the title" \
+  "press agree on the terms" \
+  "press continue an account on the start dialog" \
+  "page transfer page shown inline" \
+  "page sends auth with its transfer code" \
+  "press OK on the box \"データの引き継ぎが完了しました\"" \
+  "scene ReturnToTitle" \
+  "scene SceneTitle" \
+  "signed in as P900000001" \
+  "press start on the title" \
+  "scene SceneAssetDownloader" \
+  "press start on the download scene" \
+  "scene SceneBaseCamp" \
+  "hub takes touches"
+
+run again --data "$data"
+expect_road again "$out/again" \
+  "scene SceneTitle" \
+  "signed in as P900000001" \
+  "press start on the title" \
+  "scene SceneBaseCamp" \
+  "hub takes touches"
+
+title_data="$(mktemp -d)"
+run title --data "$title_data" --until title
+rm -rf "$title_data"
+expect_road title "$out/title" "scene SceneTitle" "title shown, start live"
+
+# What the account is kept by never shows.
+for key in secret transfer_code; do
+  value="$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' \
+    "$here/resources/BootFixture/server/account.json" "$key")"
+  for file in "$out"/*; do
+    if grep -qF -- "$value" "$file"; then fail "$(basename "$file") shows the account's $key"; fi
+  done
+done
+
+rc=0
+"$client" --until lobby >/dev/null 2>"$out/bad.err" || rc=$?
+[[ $rc -eq 2 ]] || fail "a bad --until exits $rc, not 2"
+grep -q '^usage: client' "$out/bad.err" || fail "a bad --until prints no usage"
+
+if [[ $failures -gt 0 ]]; then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "client run: fresh, again, --until title and a bad --until behave"
