@@ -26,6 +26,8 @@
 #include "outgame/title/FirstStartDialogs.h"
 #include "outgame/title/SceneTitle.h"
 #include "outgame/title/TitleMenuDialog.h"
+#include "outgame/title/TitleMoviePlayer.h"
+#include "engine/video/VideoPlayer.h"
 #include "outgame/title/TransferPageAddress.h"
 #include "platform/DeviceClock.h"
 #include "platform/ManualDeviceClock.h"
@@ -114,6 +116,13 @@ class FakeMovie : public engine::Behaviour, public OutGame::ITitleMoviePlayer {
   void DirectAtMainCamera() override {}
   void ReleaseTargetTexture() override {}
 };
+
+// The template's movie player replaced by a fake the test drives.
+FakeMovie* UseFakeMovie(OutGame::TitleMenuDialog* menu) {
+  engine::SceneObject* object = menu->GetTransform()->Find("VideoPlayer")->GetSceneObject();
+  if (auto* real = object->GetComponent<OutGame::TitleMoviePlayer>()) engine::DestroyImmediate(real);
+  return object->AddComponent<FakeMovie>();
+}
 
 class TitleSceneTest : public OutGame::testing::LobbyShellTest {
  protected:
@@ -656,7 +665,7 @@ TEST_F(TitleSceneTest, TheMovieIgnoresTheBackKeyWhileFadingInAndStopsOnIt) {
   auto* menu = OutGame::TitleMenuDialog::Create(nullptr, nullptr);
   ASSERT_NE(menu, nullptr);
   Frames(30);
-  auto* movie = menu->GetTransform()->Find("VideoPlayer")->GetSceneObject()->AddComponent<FakeMovie>();
+  auto* movie = UseFakeMovie(menu);
   menu->OnTapMenu(static_cast<int>(OutGame::TitleMenuDialog::TitleMenuCategry::Movie));
   Frames(2);
   ASSERT_TRUE(menu->isPreFading());
@@ -675,10 +684,31 @@ TEST_F(TitleSceneTest, TheMovieIgnoresTheBackKeyWhileFadingInAndStopsOnIt) {
   EXPECT_TRUE(menu->isOpen()) << "the menu stays";
 }
 
+TEST_F(TitleSceneTest, TheTemplatesMoviePlaysItsClipOnTheCamerasNearPlaneAndEndsAfterItsLength) {
+  auto* menu = OutGame::TitleMenuDialog::Create(nullptr, nullptr);
+  ASSERT_NE(menu, nullptr);
+  Frames(30);
+  auto* video = menu->GetTransform()->Find("VideoPlayer")->GetSceneObject()->GetComponent<engine::VideoPlayer>();
+  ASSERT_NE(video, nullptr);
+  auto clip = std::make_unique<engine::VideoClip>("intro", 1.0);
+  video->SetClip(clip.get());
+  menu->OnTapMenu(static_cast<int>(OutGame::TitleMenuDialog::TitleMenuCategry::Movie));
+  for (int i = 0; i < 60 && !video->IsPlaying(); ++i) Frames(1);
+  ASSERT_TRUE(video->IsPlaying());
+  EXPECT_TRUE(menu->isVideoPlaying());
+  EXPECT_EQ(video->RenderMode(), engine::VideoRenderMode::CameraNearPlane);
+  EXPECT_EQ(video->TargetTexture(), nullptr);
+  Frames(90);
+  EXPECT_FALSE(menu->isVideoPlaying()) << "the clip played out";
+  for (int i = 0; i < 60 && menu->isMovieRunning(); ++i) Frames(1);
+  EXPECT_FALSE(menu->isMovieRunning());
+  EXPECT_TRUE(menu->isOpen());
+}
+
 TEST_F(TitleSceneTest, AMovieWithoutAClipEndsAtOnce) {
   auto* menu = OutGame::TitleMenuDialog::Create(nullptr, nullptr);
   Frames(30);
-  menu->GetTransform()->Find("VideoPlayer")->GetSceneObject()->AddComponent<FakeMovie>()->clip = false;
+  UseFakeMovie(menu)->clip = false;
   menu->OnTapMenu(static_cast<int>(OutGame::TitleMenuDialog::TitleMenuCategry::Movie));
   Frames(80);
   EXPECT_FALSE(menu->isMovieRunning());
