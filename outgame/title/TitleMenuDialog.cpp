@@ -29,7 +29,7 @@ constexpr float kMusicFadeSeconds = 0.1f;
 template <class Panel>
 Panel* MakePanel(const char* name, engine::Transform* parent, const char* bodyLabel) {
   auto* panel = OutGameManager::InstantiateTemplate<Panel>(name, parent);
-  if (panel) panel->SetText(ID2Text::ToText(bodyLabel));
+  if (panel && panel->text()) panel->text()->SetText(ID2Text::ToText(bodyLabel));
   return panel;
 }
 
@@ -157,10 +157,6 @@ void TitleMenuDialog::StartMovie() {
   if (_VIDEO_RENDERER_TEXTURE) _VIDEO_RENDERER_TEXTURE->GetSceneObject()->SetActive(true);
 }
 
-void TitleTextPanel::SetText(const std::string& body) {
-  if (_text) _text->SetText(body);
-}
-
 void ClearCachePanel::OnClickDecide() {
   Close();
   AssetBundles::AssetBundleManager::AllUnload();
@@ -173,7 +169,7 @@ void ClearCachePanel::OnClickDecide() {
 void ClearCachePanel::OnClickCancel() { Close(); }
 
 engine::Routine SupportPanel::OnStart() {
-  co_await TitleTextPanel::OnStart();
+  co_await ScrollTextPanel::OnStart();
   // Apart from the window's own start, so the panel opens while the call runs.
   StartRoutine(LoadUserId(engine::Ref<SupportPanel>(this)));
 }
@@ -199,7 +195,6 @@ void SupportPanel::OnClickDecide() {
 ENGINE_REGISTER_TYPE(TitleMenuDialog);
 ENGINE_REGISTER_EVENT_METHOD(TitleMenuDialog, OnTapMenu);
 ENGINE_REGISTER_EVENT_METHOD(TitleMenuDialog, OnClickMovieScreen);
-ENGINE_REGISTER_TYPE(TitleTextPanel);
 ENGINE_REGISTER_TYPE(ClearCachePanel);
 ENGINE_REGISTER_EVENT_METHOD(ClearCachePanel, OnClickDecide);
 ENGINE_REGISTER_EVENT_METHOD(ClearCachePanel, OnClickCancel);

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "outgame/lobby/ScrollTextPanel.h"
 #include "outgame/title/ITitleMoviePlayer.h"
 #include "ui/ZoomInPanel.h"
 
@@ -67,32 +68,17 @@ class TitleMenuDialog : public BaseSystem::UI::ZoomInPanel {
   bool _movieRunning = false;
 };
 
-// A text panel with a body text, as the title menu's panels are.
-class TitleTextPanel : public BaseSystem::UI::ZoomInPanel {
- public:
-  engine::Text* text() const { return _text.Get(); }
-  void SetText(const std::string& body);
-
-  static void DescribeFields(auto& f) {
-    ZoomInPanel::DescribeFields(f);
-    f.Field("text", &TitleTextPanel::_text);
-  }
-
- private:
-  engine::Ref<engine::Text> _text;
-};
-
 // Unloads and deletes every downloaded bundle, then sends the player back to the title.
-class ClearCachePanel : public TitleTextPanel {
+class ClearCachePanel : public ScrollTextPanel {
  public:
   void OnClickDecide();
   void OnClickCancel();
 
-  static void DescribeFields(auto& f) { TitleTextPanel::DescribeFields(f); }
+  static void DescribeFields(auto& f) { ScrollTextPanel::DescribeFields(f); }
 };
 
 // The player's public id (copyable) and the support page.
-class SupportPanel : public TitleTextPanel {
+class SupportPanel : public ScrollTextPanel {
  public:
   // The deployment setting that names the support page.
   static constexpr const char* SETTINGS_SECTION = "Support";
@@ -104,7 +90,7 @@ class SupportPanel : public TitleTextPanel {
   engine::Text* idText() const { return _idText.Get(); }
 
   static void DescribeFields(auto& f) {
-    TitleTextPanel::DescribeFields(f);
+    ScrollTextPanel::DescribeFields(f);
     f.Field("idText", &SupportPanel::_idText);
   }
 
