@@ -147,6 +147,8 @@ TEST_F(BootEndToEndTest, ColdBootWithoutAnAccountSkipsTheMasterDataAndBecomesRea
   EXPECT_EQ(steps_->Downloads().done, 6);
   EXPECT_GT(steps_->Downloads().bytes, 0u);
   EXPECT_TRUE(app::GameTextManager::Instance()->IsTextExist("m_boot_ready")) << "the bundle labels were appended";
+  for (const char* label : {"e_migration_overwrite", "e_migration_setting", "e_migration_setting_connect_error"})
+    EXPECT_TRUE(app::GameTextManager::Instance()->IsTextExist(label)) << label;
   EXPECT_EQ(QoUI::QoUICommonResources::Instance()->iconCharacters.Length(), 3);
   EXPECT_EQ(OutGame::LoadingObjectPool::Instance()->showStatus(), OutGame::LoadingObjectPool::ShowStatus::NOT_SHOW);
   EXPECT_EQ(startup->GetSceneObject()->GetComponent<BaseSystem::CustomEvents::ExtendedInputModule>()->dragThreshold, 9.0f);
@@ -347,6 +349,33 @@ TEST_F(BootEndToEndTest, AccountBootSignsInDownloadsTheMasterDataAndAWarmBootDow
   EXPECT_EQ(steps_->Downloads().started, 0);
   EXPECT_EQ(GameRequests("users/login"), 1u);
   EXPECT_TRUE(Master::MasterDataLoader::IsLoaded());
+}
+
+TEST_F(BootEndToEndTest, TheHubsShopAndBadgeListCallsAnswerFromTheFixture) {
+  Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  StoreFixtureAccount();
+  Start();
+  Boot();
+  ASSERT_TRUE(PumpUntilRunEnds());
+  servers_.Game().ClearRequests();
+
+  app::SceneChanger::Next(OutGame::SceneBaseCamp::SCENE_NAME, 1.0f, false);
+  ASSERT_TRUE(Pump([] {
+    OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance();
+    return hub && hub->isStarted() && app::SceneChanger::isReady();
+  }));
+  // A refresh leaves the queue only when its call succeeded.
+  using Ostrel::Network::Lists::ApiKind;
+  ASSERT_TRUE(Pump([] {
+    return !Ostrel::Network::Lists::APIResponseCache::Instance()->isRequestQueued(
+        {ApiKind::CoinShopList, ApiKind::ExchangeShopList, ApiKind::BadgeList});
+  }));
+  EXPECT_TRUE(Dialogs().empty()) << "no error box";
+  EXPECT_EQ(GameRequests("/coin_shops/list"), 1u);
+  EXPECT_GE(GameRequests("/api/shops/list"), 1u) << "the coin shops ask for the paid-currency shop too";
+  EXPECT_EQ(GameRequests("/exchange_shops/list"), 1u);
+  EXPECT_EQ(GameRequests("/users/badge_list"), 1u);
 }
 
 // The request's "message" fields, sent as JSON or MessagePack.
