@@ -22,6 +22,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "flow/ReturnToTitleScript.h"
@@ -179,12 +180,27 @@ TEST_F(NewPlayerEndToEndTest, TheTitlesNewGameDownloadsTheTutorialSetBehindTheMo
   EXPECT_LE(mostInFlight, 3);
   ASSERT_LT(PartRequests(), static_cast<std::size_t>(kTutorialParts) - 3) << "enough left to show the raised limit";
 
-  // A tap ends the movie: the limit goes to ten and the rest start together.
+  // A tap ends the movie: the limit goes to ten and the rest start together, under the loading
+  // overlay, with the progress display polled.
   scene->OnClickMovieScreen();
   EXPECT_FALSE(scene->isVideoPlaying());
+  EXPECT_TRUE(OutGame::LoadingObjectPool::Instance()->IsShow());
   mostInFlight = 0;
-  ASSERT_TRUE(Pump([&] { return scene->isFinished(); },
-                   [&] { mostInFlight = std::max(mostInFlight, AssetBundleManager::DownloadingBundlesCount()); }));
+  bool progressShown = false;
+  std::vector<std::string> counters;
+  ASSERT_TRUE(Pump([&] { return scene->isFinished(); }, [&] {
+    mostInFlight = std::max(mostInFlight, AssetBundleManager::DownloadingBundlesCount());
+    if (!scene || !ProgressShown(scene.Get())) return;
+    progressShown = true;
+    if (counters.empty() || counters.back() != scene->numText()->GetText()) counters.push_back(scene->numText()->GetText());
+  }));
+  EXPECT_TRUE(progressShown);
+  ASSERT_FALSE(counters.empty());
+  EXPECT_NE(counters.front(), "12 / 12") << "the counter moves while the rest download";
+  EXPECT_EQ(scene->numText()->GetText(), "12 / 12");
+  EXPECT_EQ(scene->percentText()->GetText(), "100.00%");
+  EXPECT_FALSE(ProgressShown(scene.Get()));
+  EXPECT_FALSE(OutGame::LoadingObjectPool::Instance()->IsShow());
   EXPECT_EQ(AssetBundleManager::MaxConcurrency(), AssetDownloader::NORMAL_CONCURRENCY);
   EXPECT_GT(mostInFlight, 3);
   EXPECT_EQ(PartRequests(), static_cast<std::size_t>(kTutorialParts)) << "each part once";
