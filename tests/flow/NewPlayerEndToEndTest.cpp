@@ -133,7 +133,7 @@ class NewPlayerEndToEndTest : public engine::testing::EngineTest {
 TEST_F(NewPlayerEndToEndTest, TheTitlesNewGameDownloadsTheTutorialSetBehindTheMovieThreeAtATimeThenTenAndStartsTheTutorial) {
   // Slow enough that the limit shows in what is in flight.
   for (int i = 0; i < kTutorialParts; ++i)
-    servers_.Assets().Delay(servers_.BundlePath(PartName(i)), std::chrono::milliseconds(600));
+    servers_.Assets().Delay(servers_.BundlePath(PartName(i)), std::chrono::milliseconds(1000));
   OutGame::SceneTitle::SetIsAlertScreenDisplayed(true);
   app::StartupInitializer::Startup();
   engine::SceneManager::LoadScene(app::ReturnToTitleScript::TITLE_SCENE_NAME);
