@@ -9,6 +9,7 @@
 #include "app/ISceneChangeState.h"
 #include "app/ITitleStartup.h"
 #include "app/ServiceSlot.h"
+#include "app/notifications/LocalNotification.h"
 #include "app/push/PushServiceManager.h"
 #include "app/push/PushServiceUtility.h"
 #include "app/sound/SoundUtility.h"
@@ -160,6 +161,8 @@ void SceneTitle::Update() {
 
 engine::Routine SceneTitle::Run(engine::Ref<SceneTitle> self) {
   for (const auto& object : self->_TUTORIAL_HIDE_OBJECT) SetShown(object.Get(), false);
+  // The reminders' keeper comes into being here and lives for the process.
+  Utility::LocalNotification::Instance()->Initialize();
 
   while (!app::GameApp::isReady()) co_await engine::WaitForNextFrame{};
   if (!self) co_return;

@@ -22,6 +22,9 @@ entries = [
     ("e_migration_load", "データ引き継ぎ"),
     ("e_migration_load_connect_error", "引き継ぎページを開けませんでした"),
     ("e_migration_success", "データの引き継ぎが完了しました"),
+    ("e_migration_overwrite", "この端末のデータは引き継いだデータで上書きされます。よろしいですか？"),
+    ("e_migration_setting", "データ引き継ぎ設定"),
+    ("e_migration_setting_connect_error", "引き継ぎ設定ページを開けませんでした"),
     ("e_tos_reminder", "利用規約への同意が必要です"),
 ]
 for folder, name, strings in (("labels", "labels", [l for l, _ in entries]),

@@ -47,6 +47,11 @@
 #include "tests/support/EngineTest.h"
 #include "net/services/NetServices.h"
 #include "outgame/title/SceneTitle.h"
+#include "outgame/lobby/CommonWebView.h"
+#include "outgame/lobby/CommonWebViewPanel.h"
+#include "outgame/lobby/TransferCommand.h"
+#include "net/apicore/Api.h"
+#include "platform/devices/WebView.h"
 #include "ui/CommonDialogue.h"
 #include "ui/FadeManager.h"
 #include "ui/QoUICommonResources.h"
@@ -147,6 +152,8 @@ TEST_F(BootEndToEndTest, ColdBootWithoutAnAccountSkipsTheMasterDataAndBecomesRea
   EXPECT_EQ(steps_->Downloads().done, 6);
   EXPECT_GT(steps_->Downloads().bytes, 0u);
   EXPECT_TRUE(app::GameTextManager::Instance()->IsTextExist("m_boot_ready")) << "the bundle labels were appended";
+  for (const char* label : {"e_migration_overwrite", "e_migration_setting", "e_migration_setting_connect_error"})
+    EXPECT_TRUE(app::GameTextManager::Instance()->IsTextExist(label)) << label;
   EXPECT_EQ(QoUI::QoUICommonResources::Instance()->iconCharacters.Length(), 3);
   EXPECT_EQ(OutGame::LoadingObjectPool::Instance()->showStatus(), OutGame::LoadingObjectPool::ShowStatus::NOT_SHOW);
   EXPECT_EQ(startup->GetSceneObject()->GetComponent<BaseSystem::CustomEvents::ExtendedInputModule>()->dragThreshold, 9.0f);
@@ -347,6 +354,69 @@ TEST_F(BootEndToEndTest, AccountBootSignsInDownloadsTheMasterDataAndAWarmBootDow
   EXPECT_EQ(steps_->Downloads().started, 0);
   EXPECT_EQ(GameRequests("users/login"), 1u);
   EXPECT_TRUE(Master::MasterDataLoader::IsLoaded());
+}
+
+TEST_F(BootEndToEndTest, TheHubsShopAndBadgeListCallsAnswerFromTheFixture) {
+  Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  StoreFixtureAccount();
+  Start();
+  Boot();
+  ASSERT_TRUE(PumpUntilRunEnds());
+  servers_.Game().ClearRequests();
+
+  app::SceneChanger::Next(OutGame::SceneBaseCamp::SCENE_NAME, 1.0f, false);
+  ASSERT_TRUE(Pump([] {
+    OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance();
+    return hub && hub->isStarted() && app::SceneChanger::isReady();
+  }));
+  // A refresh leaves the queue only when its call succeeded.
+  using Ostrel::Network::Lists::ApiKind;
+  ASSERT_TRUE(Pump([] {
+    return !Ostrel::Network::Lists::APIResponseCache::Instance()->isRequestQueued(
+        {ApiKind::CoinShopList, ApiKind::ExchangeShopList, ApiKind::BadgeList});
+  }));
+  EXPECT_TRUE(Dialogs().empty()) << "no error box";
+  EXPECT_EQ(GameRequests("/coin_shops/list"), 1u);
+  EXPECT_GE(GameRequests("/api/shops/list"), 1u) << "the coin shops ask for the paid-currency shop too";
+  EXPECT_EQ(GameRequests("/exchange_shops/list"), 1u);
+  EXPECT_EQ(GameRequests("/users/badge_list"), 1u);
+}
+
+TEST_F(BootEndToEndTest, TheTitlesTransferSettingsButtonPostsForTheSettingsPageAndShowsItInline) {
+  Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  StoreFixtureAccount();
+  Start();
+  OutGame::SceneTitle::SetIsAlertScreenDisplayed(true);
+  Boot();
+  engine::SceneManager::LoadScene(app::ReturnToTitleScript::TITLE_SCENE_NAME);
+  ASSERT_TRUE(Pump([] { return OutGame::SceneTitle::IsExist() && OutGame::SceneTitle::Instance()->isTitleReady(); }));
+  OutGame::SceneTitle* title = OutGame::SceneTitle::Instance();
+  servers_.Game().ClearRequests();
+
+  title->OnClickMigrationButton();
+  OutGame::CommonWebViewPanel* panel = nullptr;
+  ASSERT_TRUE(Pump([&] { return (panel = engine::FindObjectOfType<OutGame::CommonWebViewPanel>()) != nullptr; }));
+  ASSERT_EQ(GameRequests("/html/transfers/"), 1u);
+  ASSERT_FALSE(ApiCore::Api<>::CommonHeaders().Entries().empty());
+  for (const auto& request : servers_.Game().Requests()) {
+    if (request.path.find("/html/transfers/") == std::string::npos) continue;
+    EXPECT_EQ(request.path, "/game_server/html/transfers/save");
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_TRUE(request.body.empty());
+    for (const auto& [name, value] : ApiCore::Api<>::CommonHeaders().Entries())
+      EXPECT_EQ(request.Header(name), value) << name;
+  }
+  const std::string page = test_support::ReadAll(test_support::BootFixtureServers::DefaultFixture() / "server" /
+                                                 "game_server" / "html" / "transfers" / "save.html");
+  ASSERT_NE(panel->WebView(), nullptr);
+  ASSERT_NE(panel->WebView()->detailView(), nullptr);
+  EXPECT_EQ(panel->WebView()->detailView()->Html(), page) << "shown inline as served";
+  EXPECT_EQ(panel->title()->GetText(), app::GameTextManager::Instance()->GetText("e_migration_setting"));
+  EXPECT_EQ(title->migrationWebView(), nullptr) << "only the transfer page is the title's";
+  EXPECT_FALSE(OutGame::TransferCommand::onExecute()) << "the settings page takes no transfer code";
+  EXPECT_FALSE(OutGame::LoadingObjectPool::Instance()->IsShow());
 }
 
 // The request's "message" fields, sent as JSON or MessagePack.

@@ -9,6 +9,9 @@
 #include "app/ApplicationEnvironment.h"
 #include "app/GameApp.h"
 #include "app/ITitleStartup.h"
+#include "app/notifications/LocalNotification.h"
+#include "app/notifications/NotificationManager.h"
+#include "app/text/ID2Text.h"
 #include "data/assetbundles/AssetBundleManager.h"
 #include "data/records/RecordBanker.h"
 #include "engine/Application.h"
@@ -20,6 +23,7 @@
 #include "net/models/EntityUser.h"
 #include "net/models/EntityUserPrivate.h"
 #include "net/player/User.h"
+#include "outgame/lobby/CommonWebView.h"
 #include "outgame/lobby/CommonWebViewPanel.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/TransferCommand.h"
@@ -31,6 +35,7 @@
 #include "outgame/title/TransferPageAddress.h"
 #include "platform/DeviceClock.h"
 #include "platform/ManualDeviceClock.h"
+#include "platform/devices/WebView.h"
 #include "tests/outgame/LobbyShellFixture.h"
 #include "ui/CommonDialogue.h"
 #include "ui/OutOfWindow.h"
@@ -273,6 +278,21 @@ TEST_F(TitleSceneTest, ASecondVisitShowsNoAlertScreen) {
   EXPECT_FALSE(again->alertScreenGroup()->GetSceneObject()->ActiveSelf());
   Frames(5);
   EXPECT_TRUE(again->isTitleReady()) << "no alert screen on a second visit";
+}
+
+TEST_F(TitleSceneTest, TheTitleBringsTheRemindersKeeperIntoBeingBeforeStartUpIsReadyAndItOutlivesTheTitle) {
+  startup->ready = false;
+  EXPECT_FALSE(Utility::LocalNotification::IsExist());
+  SceneTitle* title = MakeTitle();
+  Frames(1);
+  EXPECT_TRUE(Utility::LocalNotification::IsExist());
+  EXPECT_FALSE(title->isTitleReady());
+  Frames(1);
+  EXPECT_NE(VyNotification::NotificationManager::instance(), nullptr) << "its start made the device's manager";
+  startup->ready = true;
+  engine::Destroy(title->GetSceneObject());
+  Frames(1);
+  EXPECT_TRUE(Utility::LocalNotification::IsExist());
 }
 
 TEST_F(TitleSceneTest, TheTutorialDecidesTheAssetLoadAndTheUserId) {
@@ -562,6 +582,38 @@ TEST_F(TitleSceneTest, TheTransferPageIsPostedWithTheCommonHeadersAndShownInline
   late.Execute(nullptr);
   Frames(2);
   EXPECT_EQ(http->CountOf("transfers/load.json"), 0);
+}
+
+TEST_F(TitleSceneTest, TheSettingsPageIsPostedWithTheCommonHeadersAndShownInlineWithNoAuthHandler) {
+  ApiCore::Api<>::CommonForm() = ApiCore::FormTable::object();
+  ApiCore::Api<>::CommonForm()["proto_ver"] = "p 1";
+  ApiCore::Api<>::CommonHeaders().Set("X-Test", "yes");
+  Account(true, true);
+  SignIn(true);
+  SceneTitle* title = ReadyTitle();
+
+  title->OnClickMigrationButton();
+  ASSERT_EQ(http->posts.size(), 1u);
+  EXPECT_EQ(http->posts[0].url.rfind("https://game.test/game_server/html/transfers/save?proto_ver=p%201", 0), 0u)
+      << http->posts[0].url;
+  EXPECT_EQ(http->posts[0].headers.Get("X-Test"), "yes");
+  EXPECT_TRUE(UserLoadingShown());
+  const std::string html = "<html>settings</html>";
+  http->posts[0].request->data.assign(html.begin(), html.end());
+  http->posts[0].request->error = "";
+  http->posts[0].request->done = true;
+  Frames(2);
+
+  EXPECT_FALSE(UserLoadingShown());
+  OutGame::CommonWebViewPanel* panel = Find<OutGame::CommonWebViewPanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->title()->GetText(), QoTextExtentions::ID2Text::ToText("e_migration_setting"));
+  ASSERT_NE(panel->WebView(), nullptr);
+  ASSERT_NE(panel->WebView()->detailView(), nullptr);
+  EXPECT_EQ(panel->WebView()->detailView()->Html(), html) << "the page is shown inline, not fetched again";
+  EXPECT_EQ(title->migrationWebView(), nullptr) << "only the transfer page is the title's";
+  EXPECT_FALSE(OutGame::TransferCommand::onExecute()) << "the settings page hands no code back";
+  EXPECT_EQ(http->posts.size(), 1u);
 }
 
 TEST_F(TitleSceneTest, TheAuthHandlerGoesWithTheTitle) {
