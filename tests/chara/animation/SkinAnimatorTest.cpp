@@ -8,6 +8,7 @@
 #include "chara/animation/LegacySkinAnimator.h"
 #include "chara/animation/NullSkinAnimator.h"
 #include "chara/animation/StateMachineSkinAnimator.h"
+#include "chara/animation/SubAnimControllerBase.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
@@ -218,6 +219,63 @@ TEST(NullSkinAnimatorTest, NothingPlaysAndEveryLayerHasTheNullSource) {
   EXPECT_EQ(source->WrapMode(), WrapMode::Default);
   EXPECT_FALSE(skin.Play(0, "Idle", WrapMode::Loop, 0));
   EXPECT_TRUE(skin.GetAnimationNames().empty());
+}
+
+
+// Plays kit animations it holds by name: play replaces the queue, play-queued appends.
+class QueuePlayer : public SubAnimControllerBase {
+ public:
+  std::vector<AnimationBase*> known;
+  using SubAnimControllerBase::AdvanceAnimationQueue;
+
+ protected:
+  bool InternalPlay(std::string_view name, WrapMode mode, std::string_view sync) override {
+    Stop();
+    return InternalPlayQueued(name, mode, sync);
+  }
+  bool InternalPlayQueued(std::string_view name, WrapMode mode, std::string_view sync) override {
+    for (AnimationBase* animation : known)
+      if (animation->Name() == name) {
+        mAnimationQueue.push_back({animation, mode, std::string(sync)});
+        return true;
+      }
+    return false;
+  }
+};
+
+class SubAnimControllerTest : public engine::testing::EngineTest {};
+
+TEST_F(SubAnimControllerTest, TheQueueKeepsItsHeadUntilItsTimeIsOverUnlessItLoops) {
+  AnimationBase wave, bow;
+  wave.SetName("wave");
+  wave.SetFrameCountAndRate(30, 30);
+  bow.SetName("bow");
+  bow.SetFrameCountAndRate(60, 30);
+  auto* player = engine::SceneObject::Create("camera")->AddComponent<QueuePlayer>();
+  player->known = {&wave, &bow};
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_FLOAT_EQ(player->NormalizedTime(), 0);
+  player->SetNormalizedTime(0.5F);  // an empty queue: the time stays 0
+  EXPECT_FLOAT_EQ(player->AnimationTime(), 0);
+
+  ASSERT_TRUE(player->Play("wave", WrapMode::Once));
+  ASSERT_TRUE(player->PlayQueued("bow", WrapMode::ClampForever));
+  EXPECT_FALSE(player->PlayQueued("nod"));
+  player->SetNormalizedTime(0.5F);
+  EXPECT_FLOAT_EQ(player->AnimationTime(), 0.5F);
+  player->AdvanceAnimationQueue();  // not over yet
+  EXPECT_FLOAT_EQ(player->NormalizedTime(), 0.5F);
+  player->SetAnimationTime(1.0F);
+  player->AdvanceAnimationQueue();
+  EXPECT_FLOAT_EQ(player->AnimationTime(), 0);
+  EXPECT_EQ(bow.wrapMode, WrapMode::ClampForever);  // the next entry takes its queued mode
+  player->SetCurrentAnimationWrapMode(WrapMode::Loop);
+  player->SetAnimationTime(5.0F);
+  player->AdvanceAnimationQueue();  // a looping head stays
+  EXPECT_TRUE(player->IsPlaying());
+  EXPECT_EQ(bow.wrapMode, WrapMode::Loop);
+  player->Stop();
+  EXPECT_FALSE(player->IsPlaying());
 }
 
 }  // namespace
