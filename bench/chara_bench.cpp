@@ -1,7 +1,9 @@
 // The character kit's per-frame costs: one spring step of three characters with full hair and
 // cloth rigs, per bone, with the allocations a step makes (there should be none); and one
 // character's look and rig work (the look-at controller at its ten-sub-step ceiling, the eye
-// look writing two eye materials, a constraint list of ten rules).
+// look writing two eye materials, a constraint list of ten rules); one frame of the blend-shape
+// players of 1 and 20 characters (3 layers, 10 meshes of 80 targets each, every target
+// animated); an interpolated channel lookup over 256 keys against the bare scan it rests on.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -12,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "chara/animation/AnimationChannel.h"
+#include "chara/animation/MultiBlendShapeAnimator.h"
 #include "chara/dynamics/ConstraintController.h"
 #include "chara/dynamics/EyeLookNew.h"
 #include "chara/dynamics/IKHeadLook.h"
@@ -28,6 +32,7 @@
 #include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/Material.h"
+#include "engine/rendering/Mesh.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 
 namespace {
@@ -200,5 +205,114 @@ void BM_LookAndConstraints(benchmark::State& state) {
   engine::World::Reset();
 }
 BENCHMARK(BM_LookAndConstraints);
+
+}  // namespace
+
+namespace {
+
+// Characters of 10 meshes x 80 targets, each player running three layers: layer 0 and 2 at full
+// weight, layer 1 cross-fading, every target of every mesh animated by a four-pair curve.
+void BM_BlendShapeFrame(benchmark::State& state) {
+  constexpr int kMeshes = 10;
+  constexpr int kTargets = 80;
+  const int characters = static_cast<int>(state.range(0));
+  engine::World::Reset();
+  std::vector<std::unique_ptr<engine::Mesh>> meshes;
+  std::vector<std::unique_ptr<Corvel::MorphAnimation>> clips;
+  for (int m = 0; m < kMeshes; ++m) {
+    auto mesh = std::make_unique<engine::Mesh>("mesh" + std::to_string(m));
+    for (int t = 0; t < kTargets; ++t) mesh->AddBlendShape("m" + std::to_string(m) + "_t" + std::to_string(t));
+    meshes.push_back(std::move(mesh));
+  }
+  for (int c = 0; c < 3; ++c) {
+    auto clip = std::make_unique<Corvel::MorphAnimation>();
+    clip->SetName("clip" + std::to_string(c));
+    clip->SetFrameCountAndRate(60, 30);
+    for (int m = 0; m < kMeshes; ++m) {
+      Corvel::MorphAnimation::MorphObjectWeightAnimation object{"mesh" + std::to_string(m), {}};
+      for (int t = 0; t < kTargets; ++t)
+        object.morphTargetAnimations.emplace_back(
+            "m" + std::to_string(m) + "_t" + std::to_string(t),
+            std::vector<Corvel::AnimationFrameSet::FrameValuePair>{{0, 0}, {0.5F, 1}, {1.5F, 0.25F}, {2, 0}});
+      clip->morphObjectAnimations.push_back(std::move(object));
+    }
+    clips.push_back(std::move(clip));
+  }
+  for (int i = 0; i < characters; ++i) {
+    SceneObject* root = SceneObject::Create("chara" + std::to_string(i));
+    for (int m = 0; m < kMeshes; ++m) {
+      SceneObject* object = SceneObject::Create("mesh" + std::to_string(m));
+      object->GetTransform()->SetParent(root->GetTransform());
+      object->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMesh(meshes[static_cast<size_t>(m)].get());
+    }
+    auto* animator = root->AddComponent<Corvel::MultiBlendShapeAnimator>();
+    animator->BlendShapes().CollectFrom(root);
+    animator->Initialize();
+    animator->PlayAnimation(0, clips[0].get(), 0, true, nullptr);
+    animator->PlayAnimation(1, clips[1].get(), 0, true, nullptr);
+    animator->PlayAnimation(1, clips[2].get(), 1000, true, nullptr);  // both tracks blending
+    animator->PlayAnimation(2, clips[2].get(), 0, true, nullptr);
+  }
+  for (int i = 0; i < 3; ++i) engine::FrameDriver::Step(1.0F / 60);
+  const long before = springBenchAllocations.load();
+  for (auto _ : state) engine::FrameDriver::Step(1.0F / 60);
+  const long allocations = springBenchAllocations.load() - before;
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["ns_per_character"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * characters, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  engine::World::Reset();
+}
+BENCHMARK(BM_BlendShapeFrame)->Arg(1)->Arg(20);
+
+struct ChannelKeys {
+  std::vector<int> frames;
+  std::vector<float> values;
+  std::vector<float> times;
+  int frameCount = 0;
+};
+
+ChannelKeys MakeKeys(int keys) {
+  ChannelKeys k;
+  for (int i = 0; i < keys; ++i) {
+    k.frames.push_back(i * 2);
+    k.values.push_back(static_cast<float>(i % 7));
+  }
+  k.frameCount = keys * 2;
+  // Times spread over the whole animation, so the scans end everywhere.
+  for (int i = 0; i < 64; ++i) k.times.push_back(static_cast<float>((i * 37) % k.frameCount) / 30.0F + 0.01F);
+  return k;
+}
+
+// The lookup's own floor: the scan for the last key at or before a frame, on the same data.
+void BM_BareScan(benchmark::State& state) {
+  const ChannelKeys k = MakeKeys(static_cast<int>(state.range(0)));
+  size_t next = 0;
+  for (auto _ : state) {
+    const int frame = static_cast<int>(k.times[next] * 30.0F);
+    next = (next + 1) % k.times.size();
+    size_t index = 0;
+    for (size_t i = 0; i < k.frames.size(); ++i) {
+      if (k.frames[i] > frame) break;
+      index = i;
+    }
+    benchmark::DoNotOptimize(k.values[index]);
+  }
+}
+BENCHMARK(BM_BareScan)->Arg(256);
+
+void BM_ChannelLookup(benchmark::State& state) {
+  const ChannelKeys k = MakeKeys(static_cast<int>(state.range(0)));
+  Corvel::AnimationChannelFloat channel;
+  channel.keyFrames = k.frames;
+  channel.keyValues = k.values;
+  size_t next = 0;
+  for (auto _ : state) {
+    const float time = k.times[next];
+    next = (next + 1) % k.times.size();
+    benchmark::DoNotOptimize(channel.GetInterpedValueAtTime(time, k.frameCount, 30.0F, 0.0F));
+  }
+}
+BENCHMARK(BM_ChannelLookup)->Arg(256);
 
 }  // namespace

@@ -92,10 +92,14 @@ std::string_view ActorAnimation::StateName(MotionState state) {
 
 bool ActorAnimation::isEnd() const {
   if (isEnd_) return true;
+  // The animator enters a played state at its next evaluation: until then, and while the
+  // current state is still another one, the old state's end is not this motion's.
+  if (playedImmediatelyAfter_) return false;
   for (const auto& animator : animators_) {
     if (!animator) continue;
     if (animator->IsInTransition(0)) return false;
     const engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+    if (!info.IsName(StateName(currentState_))) return false;
     return !info.loop && info.normalizedTime >= 1.0f;
   }
   return false;

@@ -61,6 +61,7 @@ void Animator::EnterDefaults() {
   for (size_t i = 0; i < layers_.size() && i < controller->Layers().size(); ++i) {
     const AnimatorControllerLayer& layer = controller->Layers()[i];
     LayerState& state = layers_[i];
+    state.pending.reset();
     state.current = {};
     state.next = {};
     state.fadeSeconds = state.fadeElapsed = 0;
@@ -162,24 +163,33 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
   int state = -1;
   if (!Resolve(stateNameHash, layer, state)) return;
-  LayerState& target = layers_[static_cast<size_t>(layer)];
-  const bool same = target.current.state == state && target.fadeSeconds == 0;
-  if (normalizedTime == kKeepTime && same) return;
-  target.current.state = state;
-  target.current.normalizedTime = normalizedTime == kKeepTime ? 0.0F : normalizedTime;
-  target.next = {};
-  target.fadeSeconds = target.fadeElapsed = 0;
+  layers_[static_cast<size_t>(layer)].pending = Request{state, normalizedTime};
 }
 
 void Animator::StartFade(std::string_view stateName, float seconds, bool normalized, int layer, float offset) {
   int state = -1;
   if (!Resolve(StringToHash(stateName), layer, state)) return;
+  layers_[static_cast<size_t>(layer)].pending = Request{state, offset, true, seconds, normalized};
+}
+
+void Animator::Apply(int layer, const Request& request) {
   LayerState& target = layers_[static_cast<size_t>(layer)];
-  if (normalized) {
+  const int state = request.state;
+  if (!request.fade) {
+    const bool same = target.current.state == state && target.fadeSeconds == 0;
+    if (request.normalizedTime == kKeepTime && same) return;
+    target.current.state = state;
+    target.current.normalizedTime = request.normalizedTime == kKeepTime ? 0.0F : request.normalizedTime;
+    target.next = {};
+    target.fadeSeconds = target.fadeElapsed = 0;
+    return;
+  }
+  float seconds = request.seconds;
+  if (request.normalized) {
     const AnimatorStateDesc* current = StateOf(layer, target.current.state);
     seconds *= current ? LengthOf(*current) : 0.0F;
   }
-  const float start = offset == kKeepTime ? 0.0F : offset;
+  const float start = request.normalizedTime == kKeepTime ? 0.0F : request.normalizedTime;
   if (target.current.state < 0 || seconds <= 0) {
     target.current = {state, start};
     target.next = {};
@@ -262,6 +272,11 @@ void Animator::Advance(float deltaSeconds) {
   const float step = deltaSeconds * speed_;
   for (int l = 0; l < LayerCount(); ++l) {
     LayerState& layer = layers_[static_cast<size_t>(l)];
+    if (layer.pending) {
+      const Request request = *layer.pending;
+      layer.pending.reset();
+      Apply(l, request);
+    }
     auto advance = [&](Playing& playing) {
       if (const AnimatorStateDesc* state = StateOf(l, playing.state))
         playing.normalizedTime += step * state->speed / LengthOf(*state);
@@ -280,13 +295,15 @@ void Animator::Advance(float deltaSeconds) {
 
 void Animator::OnEnable() {
   if (layers_.empty() && controller_) Rebind();
+  detail::AnimationPhase::Get().Enter(*this);
 }
 
 void Animator::OnDisable() {
+  detail::AnimationPhase::Get().Leave(*this);
   if (!keepStateOnDisable_) EnterDefaults();
 }
 
-void Animator::Update() {
+void Animator::AdvanceAnimation() {
   Advance(updateMode_ == UpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 

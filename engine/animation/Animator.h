@@ -1,5 +1,6 @@
 #pragma once
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,15 +8,21 @@
 #include "engine/Behaviour.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/detail/AnimationPhase.h"
 
 namespace engine {
 
 // The state-machine animation component, as values: its controller's layers each play one state
-// whose normalised time advances with the frame (by the scaled or unscaled frame time, times the
-// animator's and the state's speed, over the state's length), its parameters, and cross-fades
-// between states. Nothing is sampled or posed. Entering a state takes effect at once. Asking for
-// a state or parameter the controller lacks is logged as a warning and changes nothing.
-class Animator : public Behaviour {
+// whose normalised time advances in the frame's animation phase, after Update and before
+// LateUpdate (by the scaled or unscaled frame time, times the animator's and the state's speed,
+// over the state's length), its parameters, and cross-fades between states. Nothing is sampled
+// or posed. Play and CrossFade take effect at the layer's next evaluation: the state info reads
+// the old state until then, and the last request of a layer wins; the evaluation enters the
+// state and then advances it by its frame time. During a transition the current state stays the
+// source until the transition ends: a cross-fade asked for meanwhile replaces the state faded to
+// and starts its fade again from the same source, a play ends the transition. Asking for a
+// state or parameter the controller lacks is logged as a warning and changes nothing.
+class Animator : public Behaviour, private detail::IAnimated {
  public:
   enum class UpdateMode { Normal, AnimatePhysics, UnscaledTime };
 
@@ -96,14 +103,23 @@ class Animator : public Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override;
 
  private:
+  void AdvanceAnimation() override;
+
   struct Playing {
     int state = -1;  // index into the layer's states; -1 when nothing plays
     float normalizedTime = 0;
   };
+  struct Request {
+    int state = -1;
+    float normalizedTime = kKeepTime;
+    bool fade = false;
+    float seconds = 0;
+    bool normalized = false;
+  };
   struct LayerState {
+    std::optional<Request> pending;
     Playing current;
     Playing next;
     float fadeSeconds = 0;
@@ -126,6 +142,7 @@ class Animator : public Behaviour {
   AnimatorStateInfo InfoOf(int layer, const Playing& playing) const;
   static float LengthOf(const AnimatorStateDesc& state);
   void StartFade(std::string_view stateName, float seconds, bool normalized, int layer, float offset);
+  void Apply(int layer, const Request& request);
 
   float speed_ = 1;
   UpdateMode updateMode_ = UpdateMode::Normal;

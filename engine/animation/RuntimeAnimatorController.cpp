@@ -15,4 +15,12 @@ void RuntimeAnimatorController::AddState(AnimatorStateDesc state, int layer) {
   layers_[static_cast<size_t>(layer < 0 ? 0 : layer)].states.push_back(std::move(state));
 }
 
+std::vector<AnimationClip*> RuntimeAnimatorController::AnimationClips() const {
+  std::vector<AnimationClip*> clips;
+  clips.reserve(clips_.size());
+  for (const Ref<AnimationClip>& clip : clips_)
+    if (AnimationClip* live = clip.Get()) clips.push_back(live);
+  return clips;
+}
+
 }  // namespace engine

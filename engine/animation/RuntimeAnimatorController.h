@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/animation/AnimationClip.h"
 
 namespace engine {
 
@@ -44,6 +45,11 @@ class RuntimeAnimatorController : public Object {
   // Adds a state to the layer (the base layer is made when there is none yet).
   void AddState(AnimatorStateDesc state, int layer = 0);
   void AddParameter(AnimatorControllerParameter parameter) { parameters_.push_back(std::move(parameter)); }
+  // The clips the controller plays, in its order; a state plays the clip named like it. Not
+  // owned.
+  void AddClip(AnimationClip* clip) { clips_.emplace_back(clip); }
+  // The live ones, in order.
+  std::vector<AnimationClip*> AnimationClips() const;
 
   const std::vector<AnimatorControllerLayer>& Layers() const { return layers_; }
   std::vector<AnimatorControllerLayer>& MutableLayers() { return layers_; }
@@ -52,6 +58,7 @@ class RuntimeAnimatorController : public Object {
  private:
   std::vector<AnimatorControllerLayer> layers_;
   std::vector<AnimatorControllerParameter> parameters_;
+  std::vector<Ref<AnimationClip>> clips_;
 };
 
 }  // namespace engine

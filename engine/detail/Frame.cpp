@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/detail/AnimationPhase.h"
 #include "engine/detail/Assets.h"
 #include "engine/detail/Clock.h"
 #include "engine/detail/Guarded.h"
@@ -60,6 +61,7 @@ void Frame::Step(float frameTime, double realElapsed) {
   updates.Run(UpdateLists::kUpdate);
   scheduler.RunPhase(Phase::Update);
   SceneSystem::Get().RunAsyncLoads(c.frameCount);
+  AnimationPhase::Get().Run();
   updates.Run(UpdateLists::kLateUpdate);
   c.inEndOfFrame = true;
   scheduler.RunPhase(Phase::EndOfFrame);
@@ -77,6 +79,7 @@ void Frame::ResetWorld() {
   UpdateLists::Get().Reset();
   SceneSystem::Get().Reset();
   lifecycle.Reset();
+  AnimationPhase::Get().Reset();
   Input().Clear();
   TheClock() = Clock{};
   ResetInstanceIds();

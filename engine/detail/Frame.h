@@ -1,7 +1,8 @@
 #pragma once
 // One frame of the engine, in its fixed order:
 //   input; starts; fixed steps (FixedUpdate, then fixed-step routines, per step); starts of what
-//   the fixed steps enabled; Update; routines; scene-load progress and activation; LateUpdate;
+//   the fixed steps enabled; Update; routines; scene-load progress and activation; the animation phase
+//   (AnimationPhase.h); LateUpdate;
 //   end-of-frame routines; deferred destruction; the graveyard freed; asset unloads decided.
 // Only engine sources include this.
 #include "engine/Event.h"

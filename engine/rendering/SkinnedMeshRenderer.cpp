@@ -1,5 +1,7 @@
 #include "engine/rendering/SkinnedMeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -22,8 +24,17 @@ void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
 namespace engine {
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
-  auto it = blendShapeWeights_.find(index);
-  return it == blendShapeWeights_.end() ? 0.0F : it->second;
+  return index >= 0 && static_cast<size_t>(index) < blendShapeWeights_.size() ? blendShapeWeights_[static_cast<size_t>(index)]
+                                                                              : 0.0F;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+  if (index < 0) return;
+  if (const Mesh* mesh = sharedMesh_.Get(); mesh && index >= mesh->BlendShapeCount()) return;
+  const auto slot = static_cast<size_t>(index);
+  if (slot >= blendShapeWeights_.size()) blendShapeWeights_.resize(slot + 1, 0.0F);
+  // NaN goes to 0 rather than through the clamp.
+  blendShapeWeights_[slot] = weight >= 0.0F ? std::min(weight, 100.0F) : 0.0F;
 }
 
 }  // namespace engine

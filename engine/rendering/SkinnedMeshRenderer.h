@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <vector>
 
 #include "engine/RefList.h"
@@ -25,9 +24,10 @@ class SkinnedMeshRenderer : public Renderer {
   Mesh* SharedMesh() const { return sharedMesh_.Get(); }
   void SetSharedMesh(Mesh* mesh) { sharedMesh_ = mesh; }
 
-  // A weight never set reads as 0.
+  // A weight never set reads as 0. Weights are kept in 0..100 (the full shape at 100); an index
+  // below 0, or beyond the blend shapes of the mesh when it has one, is ignored.
   float GetBlendShapeWeight(int index) const;
-  void SetBlendShapeWeight(int index, float weight) { blendShapeWeights_[index] = weight; }
+  void SetBlendShapeWeight(int index, float weight);
   // Keeps skinning while outside every view.
   bool UpdateWhenOffscreen() const { return updateWhenOffscreen_; }
   void SetUpdateWhenOffscreen(bool on) { updateWhenOffscreen_ = on; }
@@ -44,7 +44,7 @@ class SkinnedMeshRenderer : public Renderer {
   RefList<Transform> bones_;
   Ref<Transform> rootBone_;
   Ref<Mesh> sharedMesh_;
-  std::map<int, float> blendShapeWeights_;
+  std::vector<float> blendShapeWeights_;
   bool updateWhenOffscreen_ = false;
 };
 

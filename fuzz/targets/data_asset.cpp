@@ -1,5 +1,9 @@
 // Data asset files (".asset" JSON: a type and its fields), loaded through the resources as a
 // type with a field of every kind the field descriptions read, or as the type the file names.
+// A morph animation's weight curves keep two pairs at least and answer at any time.
+#include <cmath>
+
+#include "chara/animation/MorphAnimation.h"
 #include "engine/RefList.h"
 #include "engine/Templates.h"
 #include "engine/TextAsset.h"
@@ -85,6 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_REQUIRE(engine::Resources::LoadAs("Fuzz/Data", engine::Resources::Kind::Data,
                                            &engine::TypeRegistry::Of<AllFields>()) == loaded);
+  } else if (auto* morph = dynamic_cast<Corvel::MorphAnimation*>(loaded)) {
+    for (const auto& object : morph->morphObjectAnimations)
+      for (const auto& target : object.morphTargetAnimations) {
+        FUZZ_REQUIRE(target.frameValues.size() >= 2);
+        for (const auto& pair : target.frameValues) FUZZ_REQUIRE(!std::isinf(pair.inverseFrameInterval));
+        for (float t : {-1.0F, 0.0F, 0.5F, 1e30F}) (void)target.GetValueAt(t);
+      }
   }
   fuzz::StepFrames(1);
   return 0;

@@ -53,5 +53,30 @@ TEST_F(SkinnedMeshRendererTest, TheSharedMeshIsKeptByCopiesAndReadsNullOnceDestr
   EXPECT_EQ(renderer->SharedMesh(), nullptr);
 }
 
+
+TEST_F(SkinnedMeshRendererTest, BlendShapesAreNamedByTheMeshAndWeightsStayWithin0To100) {
+  Mesh mesh("face");
+  mesh.AddBlendShape("smile");
+  mesh.AddBlendShape("blink");
+  EXPECT_EQ(mesh.BlendShapeCount(), 2);
+  EXPECT_EQ(mesh.GetBlendShapeName(1), "blink");
+  EXPECT_EQ(mesh.GetBlendShapeName(2), "");
+  EXPECT_EQ(mesh.GetBlendShapeIndex("smile"), 0);
+  EXPECT_EQ(mesh.GetBlendShapeIndex("frown"), -1);
+
+  auto* renderer = SceneObject::Create("face")->AddComponent<SkinnedMeshRenderer>();
+  renderer->SetSharedMesh(&mesh);
+  renderer->SetBlendShapeWeight(0, 37);
+  renderer->SetBlendShapeWeight(1, 140);
+  EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(0), 37);
+  EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(1), 100);
+  renderer->SetBlendShapeWeight(1, -5);
+  EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(1), 0);
+  renderer->SetBlendShapeWeight(2, 50);  // beyond the mesh's shapes
+  renderer->SetBlendShapeWeight(-1, 50);
+  EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(2), 0);
+  EXPECT_FLOAT_EQ(renderer->GetBlendShapeWeight(-1), 0);
+}
+
 }  // namespace
 }  // namespace engine

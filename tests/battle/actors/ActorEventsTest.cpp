@@ -230,6 +230,8 @@ TEST_F(ActorAnimatorTest, AMotionPlaysOnTheModelsAnimatorAndEndsOnce) {
   int finished = 0;
   anime->Play(MotionState::Damage, false, false, BalancerMode::Normal, 0.0f, 0.0f);
   actor->events()->onAnimationFinish().Add([&] { ++finished; });
+  EXPECT_FALSE(anime->isEnd());  // the animator enters it at its next evaluation
+  Step(1);
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Damage"));
   EXPECT_FALSE(anime->isEnd());
   Step(70);
@@ -239,7 +241,10 @@ TEST_F(ActorAnimatorTest, AMotionPlaysOnTheModelsAnimatorAndEndsOnce) {
   EXPECT_EQ(finished, 1);
 
   anime->Play(MotionState::Idle);  // default transition: a fade
+  EXPECT_FALSE(anime->isEnd());  // the ended Damage is still current until the next evaluation
+  Step(1);
   EXPECT_TRUE(animator->IsInTransition(0));
+  EXPECT_EQ(finished, 1);
   Step(300);
   EXPECT_FALSE(anime->isEnd());  // a looping motion never ends
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "tests/support/EngineTest.h"
@@ -46,36 +49,48 @@ TEST_F(AnimatorTest, LayersStartInTheirDefaultStateAndAdvanceWithTheFrame) {
   EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0F);  // disabling resets
 }
 
-TEST_F(AnimatorTest, PlayEntersByNameAndKeepsARunningStateUnlessGivenATime) {
+TEST_F(AnimatorTest, PlayEntersByNameAtTheNextEvaluationAndKeepsARunningStateUnlessGivenATime) {
   animator_->Play("Attack");
+  EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("Idle"));  // until the next evaluation
+  Step(1, 0.25F);  // entered at 0, then advanced
   AnimatorStateInfo info = animator_->GetCurrentAnimatorStateInfo(0);
   EXPECT_TRUE(info.IsName("Attack"));
   EXPECT_TRUE(info.IsTag("Action"));
   EXPECT_FLOAT_EQ(info.length, 0.5F);
-  Step(1, 0.25F);
+  EXPECT_FLOAT_EQ(info.normalizedTime, 0.5F);
   animator_->Play("Attack");
-  EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5F);
+  Step(1, 0.25F);
+  EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0F);
   animator_->Play("Attack", 0, 0);
-  EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0F);
+  EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0F);
   Step(4, 0.25F);
   EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 2.0F);  // runs past its end
 
   animator_->Play("Blink", -1, 0.5F);  // found on the face layer
+  Step(1, 0.0F);
   EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(1).normalizedTime, 0.5F);
   EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("Attack"));
 
   animator_->Play("Missing");
   animator_->Play("Blink", 0);  // not on the base layer
+  Step(1, 0.0F);
   EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("Attack"));
+
+  // The last request of a frame wins.
+  animator_->Play("Idle", 0, 0.25F);
+  animator_->Play("Attack", 0, 0.5F);
+  Step(1, 0.0F);
+  EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("Attack"));
+  EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5F);
 }
 
 TEST_F(AnimatorTest, CrossFadeHandsOverWhenTheFadeEnds) {
   animator_->CrossFade("Attack", 0.25F);  // a quarter of Idle's 2 s
+  EXPECT_FALSE(animator_->IsInTransition(0));  // until the next evaluation
+  Step(1, 0.25F);
   EXPECT_TRUE(animator_->IsInTransition(0));
   EXPECT_TRUE(animator_->GetNextAnimatorStateInfo(0).IsName("Attack"));
   EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
-  Step(1, 0.25F);
-  EXPECT_TRUE(animator_->IsInTransition(0));
   EXPECT_FLOAT_EQ(animator_->GetNextAnimatorStateInfo(0).normalizedTime, 0.5F);
   Step(1, 0.25F);
   EXPECT_FALSE(animator_->IsInTransition(0));
@@ -86,6 +101,69 @@ TEST_F(AnimatorTest, CrossFadeHandsOverWhenTheFadeEnds) {
   Step(1, 0.1F);
   EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
   EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.55F);
+}
+
+TEST_F(AnimatorTest, DuringATransitionTheCurrentStateStaysTheSourceUntilItEnds) {
+  animator_->CrossFadeInFixedTime("Attack", 0.5F);
+  Step(1, 0.25F);
+  ASSERT_TRUE(animator_->IsInTransition(0));
+  // A second fade replaces the state faded to and restarts the fade from Idle.
+  animator_->CrossFadeInFixedTime("Attack", 0.5F, 0, 0.0F);
+  Step(1, 0.25F);
+  EXPECT_TRUE(animator_->IsInTransition(0));
+  EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25F);
+  EXPECT_FLOAT_EQ(animator_->GetNextAnimatorStateInfo(0).normalizedTime, 0.5F);
+  Step(1, 0.25F);
+  EXPECT_FALSE(animator_->IsInTransition(0));
+  EXPECT_TRUE(animator_->GetCurrentAnimatorStateInfo(0).IsName("Attack"));
+  EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0F);
+
+  // A play ends a transition at once.
+  animator_->CrossFadeInFixedTime("Idle", 1.0F);
+  Step(1, 0.25F);
+  ASSERT_TRUE(animator_->IsInTransition(0));
+  animator_->Play("Attack", 0, 0);
+  Step(1, 0.25F);
+  EXPECT_FALSE(animator_->IsInTransition(0));
+  EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5F);
+}
+
+namespace {
+// Records what the animator's state is at each of the frame's calls.
+class PhaseProbe : public Behaviour {
+ public:
+  Animator* animator = nullptr;
+  float atUpdate = -1;
+  float atLateUpdate = -1;
+
+ protected:
+  void Update() override { atUpdate = animator->GetCurrentAnimatorStateInfo(0).normalizedTime; }
+  void LateUpdate() override { atLateUpdate = animator->GetCurrentAnimatorStateInfo(0).normalizedTime; }
+};
+}  // namespace
+
+TEST_F(AnimatorTest, StatesAdvanceAfterUpdateAndBeforeLateUpdate) {
+  auto* probe = SceneObject::Create("probe")->AddComponent<PhaseProbe>();
+  probe->animator = animator_;
+  Step(1, 0.25F);
+  EXPECT_FLOAT_EQ(probe->atUpdate, 0.0F);
+  EXPECT_FLOAT_EQ(probe->atLateUpdate, 0.125F);
+}
+
+TEST_F(AnimatorTest, TheControllerListsItsLiveClipsInOrder) {
+  AnimationClip idle;
+  idle.SetName("Idle");
+  auto attack = std::make_unique<AnimationClip>();
+  attack->SetName("Attack");
+  controller_.AddClip(&idle);
+  controller_.AddClip(attack.get());
+  std::vector<AnimationClip*> clips = controller_.AnimationClips();
+  ASSERT_EQ(clips.size(), 2u);
+  EXPECT_EQ(clips[0], &idle);
+  EXPECT_EQ(clips[1], attack.get());
+  attack.reset();
+  EXPECT_EQ(controller_.AnimationClips(), std::vector<AnimationClip*>{&idle});
 }
 
 TEST_F(AnimatorTest, ParametersKeepTheirTypesAndDefaults) {

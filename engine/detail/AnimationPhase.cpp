@@ -1,0 +1,45 @@
+#include "engine/detail/AnimationPhase.h"
+
+#include <algorithm>
+
+#include "engine/detail/Guarded.h"
+
+namespace engine::detail {
+
+AnimationPhase& AnimationPhase::Get() {
+  static AnimationPhase phase;
+  return phase;
+}
+
+void AnimationPhase::Enter(IAnimated& animated) {
+  if (std::find(members_.begin(), members_.end(), &animated) != members_.end()) return;
+  members_.push_back(&animated);
+}
+
+void AnimationPhase::Leave(IAnimated& animated) {
+  auto it = std::find(members_.begin(), members_.end(), &animated);
+  if (it == members_.end()) return;
+  *it = nullptr;
+  ++holes_;
+}
+
+void AnimationPhase::Run() {
+  const size_t count = members_.size();
+  for (size_t i = 0; i < count; ++i) {
+    IAnimated* animated = members_[i];
+    if (animated) Guarded([animated] { animated->AdvanceAnimation(); });
+  }
+  if (holes_ > 0) {
+    std::erase(members_, nullptr);
+    holes_ = 0;
+  }
+}
+
+size_t AnimationPhase::Count() const { return members_.size() - holes_; }
+
+void AnimationPhase::Reset() {
+  members_.clear();
+  holes_ = 0;
+}
+
+}  // namespace engine::detail
