@@ -11,17 +11,12 @@
 
 namespace sequencer {
 
-FTweenManager*& FTween::manager() {
-  static FTweenManager* installed = nullptr;
-  static engine::ResetHookRegistration reset([] { installed = nullptr; });
-  return installed;
-}
-
-bool& FTween::allowPlayOnEnable() {
-  static bool allowed = true;
-  static engine::ResetHookRegistration reset([] { allowed = true; });
-  return allowed;
-}
+namespace {
+const engine::ResetHookRegistration resetStatics([] {
+  FTween::manager() = nullptr;
+  FTween::allowPlayOnEnable() = true;
+});
+}  // namespace
 
 // --- engine calls -------------------------------------------------------------------------------
 
@@ -78,7 +73,9 @@ bool FTween::isPlayingAll() const {
 }
 
 bool FTween::Run(float elapsedTime) {
-  if (!Enabled() || !goActive()) return playing;
+  // Disabled or on an object inactive in the hierarchy (the engine keeps that flag in the
+  // behaviour itself).
+  if (!IsActiveAndEnabled()) return playing;
   if (!playing) return false;
   if (pause) return true;
   if (CalcTime(elapsedTime)) {

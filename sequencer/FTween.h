@@ -16,6 +16,12 @@ class FTweenManager;
 // a speed, a direction, looping, and the tweens that follow it (a chain waits for the
 // durations and delays of every enabled predecessor). Configure the public fields, then Play.
 class FTween : public foundation::CachedBehaviour {
+  // The chain and the callbacks come first and the per-frame fields last, next to the kind's
+  // own: a frame reads one run of memory per tween.
+  engine::Ref<FTween> prevTween;
+  engine::RefList<FTween> nextTweens;
+  engine::Ref<FTween> lastTween;
+
  public:
   enum class PLAYSTYLE : int32_t { FORWARD = 0, REVERSE = 1, PINGPONG = 2 };
   // Handlers take the tween and run in the order they were added; assign an empty event to
@@ -24,9 +30,14 @@ class FTween : public foundation::CachedBehaviour {
 
   // The central driver, when one is installed (nothing in the client installs one); the
   // installer owns it. A world reset empties the slot.
-  static FTweenManager*& manager();
+  static FTweenManager*& manager() { return installedManager; }
   // Global switch of play-on-enable; true unless a tool turns it off. A world reset sets it.
-  static bool& allowPlayOnEnable();
+  static bool& allowPlayOnEnable() { return playOnEnableAllowed; }
+
+  // Called once per Play, when the tween actually starts (after its wait).
+  Callback onStarted;
+  // Called when a pass of a tween that does not loop ends.
+  Callback onFinished;
 
   // --- settings ---------------------------------------------------------------------------------
   FTWEENTYPE tweenType = FTWEENTYPE::LINEAR;
@@ -42,11 +53,6 @@ class FTween : public foundation::CachedBehaviour {
   bool relative = false;
   bool loop = false;
   PLAYSTYLE style = PLAYSTYLE::FORWARD;
-
-  // Called once per Play, when the tween actually starts (after its wait).
-  Callback onStarted;
-  // Called when a pass of a tween that does not loop ends.
-  Callback onFinished;
 
   // --- state --------------------------------------------------------------------------------------
   // The predecessors' durations and delays; brought up to date by every chain edit and Play.
@@ -123,6 +129,10 @@ class FTween : public foundation::CachedBehaviour {
  private:
   friend class FTweenContainer;
 
+  // Read by every tween every frame: plain statics, emptied by a world reset (FTween.cpp).
+  static inline FTweenManager* installedManager = nullptr;
+  static inline bool playOnEnableAllowed = true;
+
   // Advances procTime and sets timeLine; false while still waiting.
   bool CalcTime(float elapsedTime);
   // The wait of the enabled predecessors, up to the first missing or disabled one.
@@ -134,10 +144,6 @@ class FTween : public foundation::CachedBehaviour {
   // Whether `tween` is this tween or one of its predecessors.
   bool IsSelfOrPredecessor(const FTween* tween) const;
   void StartNow();
-
-  engine::Ref<FTween> prevTween;
-  engine::RefList<FTween> nextTweens;
-  engine::Ref<FTween> lastTween;
 };
 
 }  // namespace sequencer

@@ -4,13 +4,19 @@
 
 namespace sequencer {
 
-engine::Vector3 FTweenBezierPosition::Current() { return worldPosition ? position() : localPosition(); }
+// Straight through the object's own transform, which lives as long as the component: no
+// cached reference to test every frame.
+engine::Vector3 FTweenBezierPosition::Current() {
+  engine::Transform* transform = GetTransform();
+  return worldPosition ? transform->Position() : transform->LocalPosition();
+}
 
 void FTweenBezierPosition::Write(const engine::Vector3& p) {
+  engine::Transform* transform = GetTransform();
   if (worldPosition)
-    SetPosition(p);
+    transform->SetPosition(p);
   else
-    SetLocalPosition(p);
+    transform->SetLocalPosition(p);
 }
 
 void FTweenBezierPosition::OnEnable() {

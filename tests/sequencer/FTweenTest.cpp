@@ -237,6 +237,15 @@ TEST_F(FTweenTest, ALoopCarriesTheRemainderIntoTheNextPassAndNeverFinishes) {
   EXPECT_TRUE(tween->isPlaying());
 }
 
+TEST_F(FTweenTest, AFinishHandlerMayDestroyItsOwnTween) {
+  ProbeTween* tween = Make(0.5F);
+  tween->onFinished += [](FTween* self) { engine::DestroyImmediate(self->GetSceneObject()); };
+  engine::Ref<ProbeTween> held(tween);
+  tween->Play();
+  EXPECT_FALSE(tween->Run(1));
+  EXPECT_FALSE(held);
+}
+
 TEST_F(FTweenTest, HandlersAddedAfterPlayRunInTheOrderTheyWereAdded) {
   ProbeTween* tween = Make(0.5F);
   std::vector<std::string> order;
