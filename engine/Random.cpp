@@ -1,6 +1,7 @@
 #include "engine/Random.h"
 
 #include "engine/World.h"
+#include "engine/math/Mathf.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,13 @@ int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
 float Random::Range(float minInclusive, float maxInclusive) {
   float t = Value();
   return minInclusive + (maxInclusive - minInclusive) * t;
+}
+
+Vector2 Random::InsideUnitCircle() {
+  // The square root of a uniform draw spreads the points evenly over the area, not the radius.
+  const float radius = Mathf::Sqrt(Value());
+  const float angle = Value() * 2.0F * Mathf::PI;
+  return Vector2(radius * Mathf::Cos(angle), radius * Mathf::Sin(angle));
 }
 
 }  // namespace engine

@@ -1,46 +1,47 @@
 #pragma once
-#include <functional>
-
-#include "engine/Behaviour.h"
-#include "engine/math/Color.h"
-#include "engine/ui/Graphic.h"
+#include "engine/math/MathJson.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "sequencer/FTween.h"
 
 namespace sequencer {
 
-// Moves the colour of the UI graphic on its object from `from` to `to` over `duration`
-// seconds, linearly. Runs per frame only while it plays.
-class FTweenUIColor : public engine::Behaviour {
+// Tweens the colour of a UI image and of a UI text, each when it is set.
+class FTweenUIColor : public FTween {
  public:
+  engine::Ref<engine::Image> image;
+  engine::Ref<engine::Text> text;
   engine::Color from = engine::Color::white;
   engine::Color to = engine::Color::white;
-  float duration = 1.0F;
-  bool ignoreTimeScale = false;
-  // Called with the tween when it ends; none for no callback.
-  std::function<void(FTweenUIColor*)> onFinished;
+  bool initOnEnable = false;
+  // Tween only the alpha, over the image's red, green and blue (the text's without an image).
+  bool onlyAlpha = false;
+  engine::Color nowColor = engine::Color::white;
+  float nowAlpha = 0;
 
-  // Restarts from `from`; a tween without duration ends at once.
-  void Play();
-  // Leaves the colour where it is; no finish callback.
-  void Stop();
-  bool isPlaying() const { return _playing; }
+  const engine::Color& color() const { return nowColor; }
+  // Also the colour of the image and of the text.
+  void SetColor(const engine::Color& value);
 
   static void DescribeFields(auto& f) {
+    FTween::DescribeFields(f);
+    f.Field("image", &FTweenUIColor::image);
+    f.Field("text", &FTweenUIColor::text);
     f.Field("from", &FTweenUIColor::from);
     f.Field("to", &FTweenUIColor::to);
-    f.Field("duration", &FTweenUIColor::duration);
-    f.Field("ignoreTimeScale", &FTweenUIColor::ignoreTimeScale);
+    f.Field("initOnEnable", &FTweenUIColor::initOnEnable);
+    f.Field("onlyAlpha", &FTweenUIColor::onlyAlpha);
+    f.Field("nowColor", &FTweenUIColor::nowColor);
+    f.Field("nowAlpha", &FTweenUIColor::nowAlpha);
   }
 
  protected:
-  void Awake() override;
-  void Update() override;
+  void OnEnable() override;
+  void OnPlay() override;
+  void OnUpdate() override;
 
  private:
-  void Apply(float factor);
-  void Finish();
-
-  float _elapsed = 0;
-  bool _playing = false;
+  void WriteAlpha();
 };
 
 }  // namespace sequencer

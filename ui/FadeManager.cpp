@@ -28,6 +28,7 @@ void FadeManager::Initialize() {
   _beta = beta->GetComponent<engine::Image>();
   _tween = beta->GetComponent<sequencer::FTweenUIColor>();
   if (!_tween) _tween = beta->AddComponent<sequencer::FTweenUIColor>();
+  if (_tween && !_tween->image) _tween->image = _beta;
   if (_beta) _beta->SetEnabled(false);
   _requestEnable = true;
 }
@@ -73,16 +74,24 @@ void FadeManager::FadeIn(float time, bool ignoreTimeScale) {
 void FadeManager::StartTween(const engine::Color& from, const engine::Color& to, float time, bool ignoreTimeScale,
                              bool disableAtEnd) {
   if (!_tween) return;
+  if (time <= 0) {
+    // A tween of no length would show its start for a frame: the fade ends here instead.
+    _tween->Stop();
+    if (_beta) {
+      _beta->SetColor(to);
+      if (disableAtEnd) _beta->SetEnabled(false);
+    }
+    return;
+  }
   _tween->from = from;
   _tween->to = to;
   _tween->duration = time;
   _tween->ignoreTimeScale = ignoreTimeScale;
+  _tween->onFinished.Clear();
   if (disableAtEnd) {
-    _tween->onFinished = [beta = _beta](sequencer::FTweenUIColor*) {
+    _tween->onFinished += [beta = _beta](sequencer::FTween*) {
       if (beta) beta->SetEnabled(false);
     };
-  } else {
-    _tween->onFinished = nullptr;
   }
   _tween->Play();
 }

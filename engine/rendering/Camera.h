@@ -20,12 +20,19 @@ class Camera : public Behaviour {
   void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
   const Color& BackgroundColor() const { return backgroundColor_; }
   void SetBackgroundColor(const Color& color) { backgroundColor_ = color; }
+  bool Orthographic() const { return orthographic_; }
+  void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
+  // Half the view's height in world units, when orthographic.
+  float OrthographicSize() const { return orthographicSize_; }
+  void SetOrthographicSize(float size) { orthographicSize_ = size; }
 
   static void DescribeFields(auto& f) {
     f.Field("clearFlags", &Camera::clearFlags_);
     f.Field("depth", &Camera::depth_);
     f.Field("fieldOfView", &Camera::fieldOfView_);
     f.Field("backgroundColor", &Camera::backgroundColor_);
+    f.Field("orthographic", &Camera::orthographic_);
+    f.Field("orthographicSize", &Camera::orthographicSize_);
   }
 
  private:
@@ -33,6 +40,8 @@ class Camera : public Behaviour {
   float depth_ = 0.0f;
   float fieldOfView_ = 60.0f;
   Color backgroundColor_{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+  bool orthographic_ = false;
+  float orthographicSize_ = 5.0f;
 };
 
 }  // namespace engine

@@ -113,6 +113,25 @@ TEST_F(FrameTest, SharedRandomSourceIsSeedableAndInRange) {
   EXPECT_EQ(engine::Random::Range(5, 5), 5);
 }
 
+TEST_F(FrameTest, PointsInsideTheUnitCircleFillTheDiscFromTheSeed) {
+  engine::Random::InitState(99);
+  const engine::Vector2 first = engine::Random::InsideUnitCircle();
+  engine::Random::InitState(99);
+  EXPECT_EQ(engine::Random::InsideUnitCircle(), first);
+  int inner = 0;
+  int quadrants[4] = {};
+  constexpr int kDraws = 4000;
+  for (int i = 0; i < kDraws; ++i) {
+    const engine::Vector2 p = engine::Random::InsideUnitCircle();
+    ASSERT_LE(p.x * p.x + p.y * p.y, 1.0F + 1e-6F);
+    if (p.x * p.x + p.y * p.y < 0.25F) ++inner;
+    ++quadrants[(p.x < 0 ? 1 : 0) + (p.y < 0 ? 2 : 0)];
+  }
+  // Even over the area: the disc of radius 0.5 holds a quarter of the points, not a half.
+  EXPECT_NEAR(static_cast<double>(inner) / kDraws, 0.25, 0.03);
+  for (int q : quadrants) EXPECT_NEAR(static_cast<double>(q) / kDraws, 0.25, 0.03);
+}
+
 struct Registry {
   static int& Count() {
     static int count = 0;

@@ -23,6 +23,14 @@ namespace {
 using app::GameManager;
 using BaseSystem::UI::FadeManager;
 using GameDefine::GAMESCENE;
+using sequencer::FDEBUG;
+
+// Reports as its own class, so the pop-up's class and method lines are known.
+struct Reporter {
+  static void Fail(const char* message) { FDEBUG_ERROR(Reporter, message); }
+  static void Check(bool ok, const char* message) { FDEBUG_ASSERT(Reporter, ok, message); }
+};
+constexpr const char* kReporterLines = "(anonymous namespace)::Reporter\n";
 
 class GameManagerTest : public engine::testing::EngineTest {
  protected:
@@ -52,7 +60,7 @@ TEST_F(GameManagerTest, ItMakesTheCommonCanvasAndInstallsItself) {
   EXPECT_EQ(manager->commonCanvasObject()->GetTransform()->Parent(), manager->GetSceneObject()->GetTransform());
   ASSERT_NE(app::ServiceSlot<app::ICommonCanvas>::Get(), nullptr);
   EXPECT_EQ(app::ServiceSlot<app::ICommonCanvas>::Get()->commonCanvasObject(), manager->commonCanvasObject());
-  EXPECT_TRUE(static_cast<bool>(sequencer::FDEBUG::popupErrorCallback()));
+  EXPECT_TRUE(static_cast<bool>(FDEBUG::popupErrorCallback()));
   // The fade image sits on the common canvas.
   EXPECT_EQ(FadeManager::Instance()->beta()->GetSceneObject()->GetTransform()->Parent(), manager->commonCanvasObject()->GetTransform());
 }
@@ -99,7 +107,7 @@ TEST_F(GameManagerTest, AnErrorEndsTheFadeAndHoldsFadesOffUntilAnswered) {
   fade->FadeOut(engine::Color::black);
   Step(5);
   ASSERT_TRUE(fade->IsActive());
-  sequencer::FDEBUG::LogError("boom");
+  Reporter::Fail("boom");
   EXPECT_FALSE(fade->IsOverlay());
   EXPECT_FALSE(fade->requestEnable());
   Step(60);
@@ -109,7 +117,7 @@ TEST_F(GameManagerTest, AnErrorEndsTheFadeAndHoldsFadesOffUntilAnswered) {
 
   auto dialogs = Dialogs();
   ASSERT_EQ(dialogs.size(), 1U);
-  EXPECT_EQ(dialogs[0]->textTitle()->GetText(), "[ERROR]boom");
+  EXPECT_EQ(dialogs[0]->textTitle()->GetText(), std::string("[ERROR]") + kReporterLines + "Fail\nboom");
   auto* button = dialogs[0]->buttonRoot()->GetSceneObject()->GetComponentInChildren<engine::Button>();
   ASSERT_NE(button, nullptr);
   button->onClick().Invoke();
@@ -118,20 +126,20 @@ TEST_F(GameManagerTest, AnErrorEndsTheFadeAndHoldsFadesOffUntilAnswered) {
   EXPECT_TRUE(fade->IsOverlay());
 }
 
-TEST_F(GameManagerTest, AFailedAssertionShowsItsOwnPrefix) {
+TEST_F(GameManagerTest, AFailedAssertionShowsItsOwnPrefixBeforeItRaises) {
   StartManagers();
-  sequencer::FDEBUG::Assert(true, "fine");
+  Reporter::Check(true, "fine");
   EXPECT_TRUE(Dialogs().empty());
-  sequencer::FDEBUG::Assert(false, "x > 0");
+  EXPECT_THROW(Reporter::Check(false, "x > 0"), FDEBUG::AssertionFailed);
   ASSERT_EQ(Dialogs().size(), 1U);
-  EXPECT_EQ(Dialogs()[0]->textTitle()->GetText(), "[ASSERT]x > 0");
+  EXPECT_EQ(Dialogs()[0]->textTitle()->GetText(), std::string("[ASSERT]") + kReporterLines + "Check\nx > 0");
 }
 
 TEST_F(GameManagerTest, WithoutADialogToAnswerFadesStayOn) {
   engine::SceneObject* holder = engine::SceneObject::Create("GameManager");
   holder->AddComponent<GameManager>();
   holder->AddComponent<FadeManager>()->Initialize();
-  sequencer::FDEBUG::LogError("no lobby yet");
+  Reporter::Fail("no lobby yet");
   EXPECT_TRUE(FadeManager::Instance()->requestEnable());
 }
 
@@ -170,10 +178,10 @@ class ReleaseGameManagerTest : public GameManagerTest {
 
 TEST_F(ReleaseGameManagerTest, TheErrorDetailStaysInTheLog) {
   StartManagers();
-  sequencer::FDEBUG::LogError("token=abc123");
+  Reporter::Fail("reply 500 from user 81723");
   ASSERT_EQ(Dialogs().size(), 1U);
   const std::string shown = Dialogs()[0]->textTitle()->GetText();
-  EXPECT_EQ(shown.find("abc123"), std::string::npos);
+  EXPECT_EQ(shown.find("81723"), std::string::npos);
   EXPECT_EQ(shown, std::string("[ERROR]") + GameManager::GENERIC_ERROR_LABEL);
 }
 

@@ -89,6 +89,18 @@ TEST_F(FadeManagerTest, AnImmediateFadeInClearsAndHidesAtOnceEvenMidFade) {
   EXPECT_FLOAT_EQ(Alpha(), 0.0F);
 }
 
+TEST_F(FadeManagerTest, AFadeInOfAGivenColourAndNoLengthHidesWithinTheCall) {
+  fade->FadeOut(engine::Color::black);
+  StepSeconds(0.1F);
+  fade->FadeIn(engine::Color(0, 1, 0, 1), 0);
+  EXPECT_FALSE(fade->IsOverlay());
+  EXPECT_FALSE(fade->IsActive());
+  EXPECT_EQ(fade->beta()->GetColor(), engine::Color(0, 1, 0, 0));
+  Step();
+  EXPECT_FALSE(fade->IsOverlay());
+  EXPECT_FLOAT_EQ(Alpha(), 0.0F);
+}
+
 TEST_F(FadeManagerTest, FadeInsReturnToClearAndHideTheImage) {
   struct Case {
     const char* name;

@@ -20,7 +20,8 @@ TEST_F(CameraLightTest, TemplatesCarryCameraAndLightValuesIntoCopies) {
       "name": "Cameras",
       "children": [
         {"name": "Main", "components": [{"type": "engine.Camera",
-          "fields": {"clearFlags": 3, "depth": -1, "fieldOfView": 35}}]},
+          "fields": {"clearFlags": 3, "depth": -1, "fieldOfView": 35,
+                     "orthographic": true, "orthographicSize": 2.5}}]},
         {"name": "Sun", "components": [{"type": "engine.Light",
           "fields": {"shadowStrength": 0.25, "color": [1, 0, 0]}}]},
         {"name": "Mesh", "components": [{"type": "engine.SkinnedMeshRenderer",
@@ -34,6 +35,8 @@ TEST_F(CameraLightTest, TemplatesCarryCameraAndLightValuesIntoCopies) {
   EXPECT_EQ(camera->ClearFlags(), CameraClearFlags::Depth);
   EXPECT_EQ(camera->Depth(), -1.0f);
   EXPECT_EQ(camera->FieldOfView(), 35.0f);
+  EXPECT_TRUE(camera->Orthographic());
+  EXPECT_EQ(camera->OrthographicSize(), 2.5f);
   auto* light = copy->GetComponentInChildren<Light>();
   ASSERT_NE(light, nullptr);
   EXPECT_EQ(light->ShadowStrength(), 0.25f);
@@ -46,6 +49,8 @@ TEST_F(CameraLightTest, FreshCameraAndLightDefaults) {
   auto* camera = SceneObject::Create("c")->AddComponent<Camera>();
   EXPECT_EQ(camera->ClearFlags(), CameraClearFlags::Skybox);
   EXPECT_EQ(camera->FieldOfView(), 60.0f);
+  EXPECT_FALSE(camera->Orthographic());
+  EXPECT_EQ(camera->OrthographicSize(), 5.0f);
   auto* light = SceneObject::Create("l")->AddComponent<Light>();
   EXPECT_EQ(light->Type(), LightType::Directional);
   EXPECT_EQ(light->ShadowStrength(), 1.0f);

@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -99,6 +100,32 @@ TEST_F(RendererTest, CopiesKeepMaterialsSortingAndRootBone) {
   EXPECT_EQ(copied->RootBone(), copy->GetTransform()->GetChild(0));
   EXPECT_EQ(renderer->GetBlendShapeWeight(2), 40.0F);
   EXPECT_EQ(renderer->GetBlendShapeWeight(0), 0.0F);
+}
+
+TEST_F(RendererTest, SpriteRenderersKeepTheirColourSpriteAndOrderFromTemplates) {
+  Sprite star("star", 32, 32);
+  SceneObject* fresh = SceneObject::Create("fresh");
+  auto* plain = fresh->AddComponent<SpriteRenderer>();
+  EXPECT_EQ(plain->GetColor(), Color::white);
+  EXPECT_EQ(plain->GetSprite(), nullptr);
+  plain->SetSprite(&star);
+  plain->SetColor(Color(1, 0, 0, 0.5F));
+  plain->SetSortingOrder(4);
+
+  SceneObject* root = Templates::FromJson(nlohmann::json::parse(R"({
+      "name": "Mark", "components": [{"type": "engine.SpriteRenderer",
+        "fields": {"color": [0, 1, 0, 0.25], "sortingOrder": 3}}]})"),
+                                          "test");
+  ASSERT_NE(root, nullptr);
+  auto* read = Instantiate(root)->GetComponent<SpriteRenderer>();
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetColor(), Color(0, 1, 0, 0.25F));
+  EXPECT_EQ(read->SortingOrder(), 3);
+
+  auto* copied = Instantiate(fresh)->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(copied->GetSprite(), &star);
+  EXPECT_EQ(copied->GetColor(), Color(1, 0, 0, 0.5F));
+  EXPECT_EQ(copied->SortingOrder(), 4);
 }
 
 }  // namespace
