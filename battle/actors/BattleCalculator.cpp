@@ -145,8 +145,59 @@ Quotient Divide(WideUint numerator, const WideUint& denominator) {
   return q;
 }
 
+using Uint128 = unsigned __int128;
+
+constexpr std::array<Uint128, 39> PowersOfTen() {
+  std::array<Uint128, 39> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10u;
+  return powers;
+}
+constexpr std::array<Uint128, 39> kPowersOfTen = PowersOfTen();
+
+int BitWidth(Uint128 v) {
+  const auto high = static_cast<uint64_t>(v >> 64);
+  return high ? 64 + std::bit_width(high) : std::bit_width(static_cast<uint64_t>(v));
+}
+
+// The same quotient in 128 bits where the operands fit, which is where rates and damage lie:
+// a denominator of only twos or only tens.
+bool DivideNarrow(uint64_t numerator, int twos, int tens, Quotient& q) {
+  if (tens < 0 && twos < 0) return false;
+  if (tens > 38 || tens < -38 || twos > 126 || twos < -126) return false;
+  Uint128 n = numerator;
+  if (tens > 0) {
+    const Uint128 power = kPowersOfTen[static_cast<std::size_t>(tens)];
+    if (std::bit_width(numerator) + BitWidth(power) > 127) return false;
+    n *= power;
+  }
+  if (twos > 0) {
+    if (BitWidth(n) + twos > 127) return false;
+    n <<= twos;
+  }
+  if (twos < 0) {
+    const int shift = -twos;
+    const Uint128 floor = n >> shift;
+    if (floor >> 62) return false;
+    const Uint128 rest = n & ((Uint128{1} << shift) - 1u);
+    const Uint128 half = Uint128{1} << (shift - 1);
+    q.floor = static_cast<uint64_t>(floor);
+    q.roundsUp = rest > half || (rest == half && (q.floor & 1u));
+    return true;
+  }
+  const Uint128 d = kPowersOfTen[static_cast<std::size_t>(tens < 0 ? -tens : 0)];
+  const Uint128 floor = n / d;
+  if (floor >> 62) return false;
+  const Uint128 rest = n - floor * d;
+  q.floor = static_cast<uint64_t>(floor);
+  q.roundsUp = rest > d - rest || (rest == d - rest && (q.floor & 1u));
+  return true;
+}
+
 // numerator x 2^twos x 10^tens over 2^-twos x 10^-tens for the negative ones.
 Quotient DivideScaled(uint64_t numerator, int twos, int tens) {
+  Quotient q;
+  if (DivideNarrow(numerator, twos, tens, q)) return q;
   WideUint n(numerator);
   WideUint d(1);
   if (tens >= 0) n.MultiplyByPowerOfTen(tens);
@@ -196,24 +247,22 @@ float DecimalToFloat(uint64_t m, int e) {
   // largest float infinite.
   if (e > 38) return std::numeric_limits<float>::infinity();
   if (e < -65) return 0.0f;
-  // The binary exponent b with 2^b <= value < 2^(b+1).
-  WideUint n(m);
-  WideUint d(1);
-  if (e >= 0) n.MultiplyByPowerOfTen(e);
-  else d.MultiplyByPowerOfTen(-e);
-  int b = n.BitLength() - d.BitLength();
-  {
-    WideUint lhs = n;
-    WideUint rhs = d;
-    if (b >= 0) rhs.ShiftLeft(b);
-    else lhs.ShiftLeft(-b);
-    if (Compare(lhs, rhs) < 0) --b;
+  // The binary exponent b with 2^b <= value < 2^(b+1): estimated, then set by the quotient a
+  // normal float's 24 bits must fill.
+  int b = static_cast<int>(std::floor(std::log2(static_cast<double>(m)) + e * 3.321928094887362));
+  for (;;) {
+    // The unit of the float's last place, never below the smallest denormal's.
+    const int unit = std::max(b - 23, -149);
+    const Quotient q = DivideScaled(m, -unit, e);
+    if (q.floor >= (uint64_t{1} << 24)) {
+      ++b;
+    } else if (q.floor < (uint64_t{1} << 23) && unit > -149) {
+      --b;
+    } else {
+      const uint64_t significand = q.floor + (q.roundsUp ? 1u : 0u);
+      return std::ldexp(static_cast<float>(significand), unit);
+    }
   }
-  // The unit of the float's last place, never below the smallest denormal's.
-  const int unit = std::max(b - 23, -149);
-  const Quotient q = DivideScaled(m, -unit, e);
-  const uint64_t significand = q.floor + (q.roundsUp ? 1u : 0u);
-  return std::ldexp(static_cast<float>(significand), unit);
 }
 
 }  // namespace
