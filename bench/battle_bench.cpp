@@ -264,6 +264,22 @@ void BM_CreateAttackInfo(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateAttackInfo);
 
+// The rate damage's decimal product over rates as skills hold them, with the allocations it
+// makes (none: no text is formatted).
+void BM_DecimalProduct(benchmark::State& state) {
+  std::vector<float> rates;
+  for (int i = 1; i <= 64; ++i) rates.push_back(0.0137f * static_cast<float>(i));
+  std::size_t i = 0;
+  const long before = battleBenchAllocations.load();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Battle::BattleCalculator::DecimalProduct(rates[i % 64], rates[(i * 7 + 3) % 64]));
+    ++i;
+  }
+  const long allocations = battleBenchAllocations.load() - before;
+  state.counters["allocations_per_call"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DecimalProduct);
+
 // Stand-ins for the effect and trigger families, so the builder makes every invoker kind.
 struct BuildBenchEffect : Battle::Skill::ActorSkillEffect {
   BuildBenchEffect() : ActorSkillEffect(false) {}

@@ -1,10 +1,10 @@
 #include "battle/actors/BattleCalculator.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
@@ -48,7 +48,167 @@ void RaiseOnBoth(Actor& attacker, Actor& target, ActorEvents::AttackEvent& (Acto
   if (ActorEvents* e = target.events()) (e->*event)().Invoke(info);
 }
 
-// A float taken to seven significant digits as mantissa x 10^exponent.
+// An unsigned integer wide enough for the exact values the decimal product meets: a float's
+// mantissa times up to 10^51, or a product of two seven-digit mantissas times a power of two
+// down to 2^-149. The product's rounding is done on it, so a hit formats no text.
+class WideUint {
+ public:
+  explicit WideUint(uint64_t value = 0) {
+    limbs_[0] = static_cast<uint32_t>(value);
+    limbs_[1] = static_cast<uint32_t>(value >> 32);
+  }
+
+  void MultiplyBy(uint32_t factor) {
+    uint64_t carry = 0;
+    for (uint32_t& limb : limbs_) {
+      const uint64_t t = static_cast<uint64_t>(limb) * factor + carry;
+      limb = static_cast<uint32_t>(t);
+      carry = t >> 32;
+    }
+  }
+
+  void MultiplyByPowerOfTen(int n) {
+    for (; n >= 9; n -= 9) MultiplyBy(1000000000u);
+    for (; n > 0; --n) MultiplyBy(10u);
+  }
+
+  void ShiftLeft(int n) {
+    const int words = n / 32;
+    const int bits = n % 32;
+    for (int i = kLimbs - 1; i >= 0; --i) {
+      const int from = i - words;
+      uint32_t v = from >= 0 ? limbs_[static_cast<std::size_t>(from)] << bits : 0u;
+      if (bits && from >= 1) v |= limbs_[static_cast<std::size_t>(from - 1)] >> (32 - bits);
+      limbs_[static_cast<std::size_t>(i)] = v;
+    }
+  }
+
+  void ShiftRightOne() {
+    for (std::size_t i = 0; i < kLimbs; ++i)
+      limbs_[i] = (limbs_[i] >> 1) | (i + 1 < kLimbs ? limbs_[i + 1] << 31 : 0u);
+  }
+
+  void Subtract(const WideUint& other) {
+    uint64_t borrow = 0;
+    for (std::size_t i = 0; i < kLimbs; ++i) {
+      const uint64_t t = static_cast<uint64_t>(limbs_[i]) - other.limbs_[i] - borrow;
+      limbs_[i] = static_cast<uint32_t>(t);
+      borrow = (t >> 63) & 1u;
+    }
+  }
+
+  int BitLength() const {
+    for (int i = kLimbs - 1; i >= 0; --i)
+      if (const uint32_t limb = limbs_[static_cast<std::size_t>(i)]) return i * 32 + std::bit_width(limb);
+    return 0;
+  }
+
+  friend int Compare(const WideUint& a, const WideUint& b) {
+    for (int i = kLimbs - 1; i >= 0; --i) {
+      const uint32_t x = a.limbs_[static_cast<std::size_t>(i)];
+      const uint32_t y = b.limbs_[static_cast<std::size_t>(i)];
+      if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
+  }
+
+ private:
+  static constexpr int kLimbs = 8;
+  std::array<uint32_t, kLimbs> limbs_{};
+};
+
+// numerator / denominator rounded half to even, as printf and strtof round; the quotient fits
+// in 62 bits.
+struct Quotient {
+  uint64_t floor = 0;
+  bool roundsUp = false;
+};
+
+Quotient Divide(WideUint numerator, const WideUint& denominator) {
+  Quotient q;
+  const int shift = numerator.BitLength() - denominator.BitLength();
+  if (shift >= 0) {
+    WideUint step = denominator;
+    step.ShiftLeft(shift);
+    for (int i = shift; i >= 0; --i) {
+      q.floor <<= 1;
+      if (Compare(numerator, step) >= 0) {
+        numerator.Subtract(step);
+        q.floor |= 1u;
+      }
+      step.ShiftRightOne();
+    }
+  }
+  numerator.ShiftLeft(1);
+  const int half = Compare(numerator, denominator);
+  q.roundsUp = half > 0 || (half == 0 && (q.floor & 1u));
+  return q;
+}
+
+using Uint128 = unsigned __int128;
+
+constexpr std::array<Uint128, 39> PowersOfTen() {
+  std::array<Uint128, 39> powers{};
+  powers[0] = 1;
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10u;
+  return powers;
+}
+constexpr std::array<Uint128, 39> kPowersOfTen = PowersOfTen();
+
+int BitWidth(Uint128 v) {
+  const auto high = static_cast<uint64_t>(v >> 64);
+  return high ? 64 + std::bit_width(high) : std::bit_width(static_cast<uint64_t>(v));
+}
+
+// The same quotient in 128 bits where the operands fit, which is where rates and damage lie:
+// a denominator of only twos or only tens.
+bool DivideNarrow(uint64_t numerator, int twos, int tens, Quotient& q) {
+  if (tens < 0 && twos < 0) return false;
+  if (tens > 38 || tens < -38 || twos > 126 || twos < -126) return false;
+  Uint128 n = numerator;
+  if (tens > 0) {
+    const Uint128 power = kPowersOfTen[static_cast<std::size_t>(tens)];
+    if (std::bit_width(numerator) + BitWidth(power) > 127) return false;
+    n *= power;
+  }
+  if (twos > 0) {
+    if (BitWidth(n) + twos > 127) return false;
+    n <<= twos;
+  }
+  if (twos < 0) {
+    const int shift = -twos;
+    const Uint128 floor = n >> shift;
+    if (floor >> 62) return false;
+    const Uint128 rest = n & ((Uint128{1} << shift) - 1u);
+    const Uint128 half = Uint128{1} << (shift - 1);
+    q.floor = static_cast<uint64_t>(floor);
+    q.roundsUp = rest > half || (rest == half && (q.floor & 1u));
+    return true;
+  }
+  const Uint128 d = kPowersOfTen[static_cast<std::size_t>(tens < 0 ? -tens : 0)];
+  const Uint128 floor = n / d;
+  if (floor >> 62) return false;
+  const Uint128 rest = n - floor * d;
+  q.floor = static_cast<uint64_t>(floor);
+  q.roundsUp = rest > d - rest || (rest == d - rest && (q.floor & 1u));
+  return true;
+}
+
+// numerator x 2^twos x 10^tens over 2^-twos x 10^-tens for the negative ones.
+Quotient DivideScaled(uint64_t numerator, int twos, int tens) {
+  Quotient q;
+  if (DivideNarrow(numerator, twos, tens, q)) return q;
+  WideUint n(numerator);
+  WideUint d(1);
+  if (tens >= 0) n.MultiplyByPowerOfTen(tens);
+  else d.MultiplyByPowerOfTen(-tens);
+  if (twos >= 0) n.ShiftLeft(twos);
+  else d.ShiftLeft(-twos);
+  return Divide(n, d);
+}
+
+// A float taken to seven significant digits as mantissa x 10^exponent, rounded as "%.6e" rounds
+// the float's exact value.
 struct Decimal7 {
   int64_t mantissa = 0;
   int exponent = 0;
@@ -57,20 +217,52 @@ struct Decimal7 {
 Decimal7 ToDecimal7(float value) {
   Decimal7 d;
   if (!std::isfinite(value) || value == 0.0f) return d;
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
-  // "-d.dddddde+XX"
-  const char* p = buffer;
-  const bool negative = *p == '-';
-  if (negative) ++p;
-  int64_t m = 0;
-  for (; *p && *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') m = m * 10 + (*p - '0');
+  const uint32_t bits = std::bit_cast<uint32_t>(value) & 0x7FFFFFFFu;
+  const uint32_t biased = bits >> 23;
+  const uint64_t significand = biased ? (bits & 0x7FFFFFu) | 0x800000u : bits;
+  const int twos = biased ? static_cast<int>(biased) - 150 : -149;
+  // The decimal exponent k with 10^k <= |value| < 10^(k+1); the estimate is off by one at most.
+  int k = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(value)))));
+  Quotient q;
+  for (;;) {
+    q = DivideScaled(significand, twos, 6 - k);
+    if (q.floor >= 10000000u) ++k;
+    else if (q.floor < 1000000u) --k;
+    else break;
   }
-  const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
-  d.mantissa = negative ? -m : m;
-  d.exponent = exponent - 6;
+  int64_t m = static_cast<int64_t>(q.floor + (q.roundsUp ? 1u : 0u));
+  if (m == 10000000) {
+    m = 1000000;
+    ++k;
+  }
+  d.mantissa = value < 0.0f ? -m : m;
+  d.exponent = k - 6;
   return d;
+}
+
+// m x 10^e for 0 < m < 2^62 as the nearest float, as strtof reads it: denormals below the
+// normal range, infinity above it.
+float DecimalToFloat(uint64_t m, int e) {
+  // m has at most 19 digits: 10^(e+19) below half the smallest denormal is zero, 10^e above the
+  // largest float infinite.
+  if (e > 38) return std::numeric_limits<float>::infinity();
+  if (e < -65) return 0.0f;
+  // The binary exponent b with 2^b <= value < 2^(b+1): estimated, then set by the quotient a
+  // normal float's 24 bits must fill.
+  int b = static_cast<int>(std::floor(std::log2(static_cast<double>(m)) + e * 3.321928094887362));
+  for (;;) {
+    // The unit of the float's last place, never below the smallest denormal's.
+    const int unit = std::max(b - 23, -149);
+    const Quotient q = DivideScaled(m, -unit, e);
+    if (q.floor >= (uint64_t{1} << 24)) {
+      ++b;
+    } else if (q.floor < (uint64_t{1} << 23) && unit > -149) {
+      --b;
+    } else {
+      const uint64_t significand = q.floor + (q.roundsUp ? 1u : 0u);
+      return std::ldexp(static_cast<float>(significand), unit);
+    }
+  }
 }
 
 }  // namespace
@@ -81,10 +273,8 @@ float BattleCalculator::DecimalProduct(float a, float b) {
   if (x.mantissa == 0 || y.mantissa == 0) return (std::isfinite(a) && std::isfinite(b)) ? 0.0f : a * b;
   // Both mantissas are below 10^7, so the product is exact in 64 bits.
   const int64_t m = x.mantissa * y.mantissa;
-  const int e = x.exponent + y.exponent;
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%llde%d", static_cast<long long>(m), e);
-  return std::strtof(buffer, nullptr);
+  const float magnitude = DecimalToFloat(static_cast<uint64_t>(m < 0 ? -m : m), x.exponent + y.exponent);
+  return m < 0 ? -magnitude : magnitude;
 }
 
 AttackInfo BattleCalculator::Attack(Actor& actor, Actor& target, float weight) {

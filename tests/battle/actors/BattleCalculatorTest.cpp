@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -93,6 +99,99 @@ TEST_F(BattleCalculatorTest, TheRateProductIsDecimal) {
   EXPECT_EQ(BattleCalculator::DecimalProduct(0.002f, 1.1f), 0.0022f);
   EXPECT_EQ(BattleCalculator::DecimalProduct(-0.5f, 0.5f), -0.25f);
   EXPECT_EQ(BattleCalculator::DecimalProduct(0.0f, 3.0f), 0.0f);
+}
+
+// The product read the plain way: each operand printed to seven significant digits, the
+// digits multiplied, the result read back by strtof.
+float PrintedDecimalProduct(float a, float b) {
+  const auto digits = [](float value, long long& mantissa, int& exponent) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
+    const char* e = std::strchr(buffer, 'e');
+    std::string m(static_cast<const char*>(buffer), e);
+    m.erase(std::remove(m.begin(), m.end(), '.'), m.end());
+    mantissa = std::stoll(m);
+    exponent = std::atoi(e + 1) - 6;
+  };
+  if (!std::isfinite(a) || !std::isfinite(b)) return a * b;
+  if (a == 0.0f || b == 0.0f) return 0.0f;
+  long long x = 0, y = 0;
+  int ex = 0, ey = 0;
+  digits(a, x, ex);
+  digits(b, y, ey);
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%llde%d", x * y, ex + ey);
+  return std::strtof(buffer, nullptr);
+}
+
+TEST_F(BattleCalculatorTest, TheRateProductRoundsAsPrintedDigitsWould) {
+  const auto same = [](float a, float b) {
+    const float expected = PrintedDecimalProduct(a, b);
+    const float actual = BattleCalculator::DecimalProduct(a, b);
+    if (std::isnan(expected)) return std::isnan(actual);
+    return std::bit_cast<uint32_t>(expected) == std::bit_cast<uint32_t>(actual);
+  };
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const float largest = std::numeric_limits<float>::max();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    float a, b;
+  };
+  // Ties of the seventh digit going to even, products overflowing and underflowing, denormals,
+  // signs and non-finite operands.
+  for (const Case& c : {Case{2469134.5f, 1.0f}, Case{2469135.5f, 1.0f}, Case{9999999.5f, 1.0f},
+                        Case{0.1f, 0.1f}, Case{0.3f, 3.0f}, Case{1e-45f, 1.0f}, Case{tiny, tiny},
+                        Case{1e-20f, 1e-25f}, Case{1e-30f, 1e-10f}, Case{1e-38f, 0.5f}, Case{largest, 1.0f},
+                        Case{largest, 1.5f}, Case{1e20f, 1e19f}, Case{-0.7f, 0.3f}, Case{-1e-40f, -3.0f},
+                        Case{0.0f, -2.0f}, Case{inf, 2.0f}, Case{inf, 0.0f}, Case{-inf, 0.5f},
+                        Case{std::numeric_limits<float>::quiet_NaN(), 1.0f}, Case{16777216.0f, 16777215.0f}}) {
+    EXPECT_TRUE(same(c.a, c.b)) << c.a << " x " << c.b << ": " << BattleCalculator::DecimalProduct(c.a, c.b)
+                                << " against " << PrintedDecimalProduct(c.a, c.b);
+  }
+  std::mt19937 bits(54);
+  std::uniform_real_distribution<float> rates(0.0f, 4.0f);
+  // Any bit pattern, and rates as skills hold them.
+  int differing = 0;
+  for (int i = 0; i < 20000 && differing < 10; ++i) {
+    const Case any{std::bit_cast<float>(static_cast<uint32_t>(bits())), std::bit_cast<float>(static_cast<uint32_t>(bits()))};
+    const Case rate{rates(bits), rates(bits)};
+    for (const Case& c : {any, rate}) {
+      if (same(c.a, c.b)) continue;
+      ++differing;
+      ADD_FAILURE() << std::hexfloat << c.a << " x " << c.b << " differs";
+    }
+  }
+}
+
+TEST_F(BattleCalculatorTest, EveryDamageKindAndTheHitItLandsAllocateNothing) {
+  if (!engine::testing::AllocationProbe::Available()) GTEST_SKIP() << "needs the sanitizer allocator";
+  app::ServiceSlot<IActorCombatPresentation>::Clear();
+  Actor* hero = Make(Fighter(ActorType::Player, 3000, 100));
+  Actor* enemy = MakeHittable(Fighter(ActorType::Boss, 100, 800, 2000000000));
+  ToIdle();
+  const std::vector<DecayData> decay{{0.0f, 1.0f}, {2000.0f, 0.5f}};
+  struct Case {
+    DamageValueType type;
+    float value, weight;
+  };
+  for (const Case& c : {Case{DamageValueType::Power, 1.5f, 1.0f}, Case{DamageValueType::Fixed, 300.0f, 1.0f},
+                        Case{DamageValueType::Rate, 0.003f, 0.9f}, Case{DamageValueType::MaxRate, 0.0001f, 0.7f}}) {
+    const auto hit = [&] {
+      const AttackInfo info = BattleCalculator::CreateAttackInfo(*hero, *enemy, ElementType::Fire, c.type, c.value,
+                                                                 c.weight, 0.0f, decay, false, false, false,
+                                                                 DamageType::Skill, false);
+      HitInfo landed;
+      EXPECT_TRUE(enemy->Hit(info, landed));
+      return info;
+    };
+    hit();
+    const int32_t hpBefore = enemy->status()->hp();
+    engine::testing::AllocationProbe probe;
+    const AttackInfo info = hit();
+    EXPECT_EQ(probe.Allocated(), 0u) << static_cast<int>(c.type);
+    EXPECT_GT(info.damage, 0) << static_cast<int>(c.type);
+    EXPECT_EQ(enemy->status()->hp(), hpBefore - info.damage) << static_cast<int>(c.type);
+  }
 }
 
 TEST_F(BattleCalculatorTest, PowerDamageDividesAttackByDefenceThenAppliesWeightCriticalAndSpread) {
