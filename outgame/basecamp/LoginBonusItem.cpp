@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "app/sound/SoundUtility.h"
+#include "app/ISystemSoundPlayer.h"
+#include "app/ServiceSlot.h"
+#include "app/sound/PlayerID.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "ui/ItemContentData.h"
 #include "ui/TEMPLATE_TYPE.h"
@@ -57,7 +59,8 @@ void LoginBonusItem::PlayFrameAnim() {
 }
 
 void LoginBonusItem::PlayAnimationSound(const std::string& fileName) {
-  Sound::SoundUtility::PlaySystemSE(fileName, Sound::PlayerID::SE_FIRST, true);
+  if (auto* sound = app::ServiceSlot<app::ISystemSoundPlayer>::Get())
+    sound->PlaySystemSE(fileName, static_cast<int>(Sound::PlayerID::SE_FIRST), true);
 }
 
 ENGINE_REGISTER_TYPE(LoginBonusItem);

@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "app/sound/SoundUtility.h"
+#include "app/ISystemSoundPlayer.h"
+#include "app/ServiceSlot.h"
+#include "app/sound/PlayerID.h"
 #include "engine/input/Input.h"
 #include "engine/SceneObject.h"
 
@@ -35,7 +37,8 @@ void LoginBonusTapWait::Update() {
   if (!_tapWait) return;
   if (engine::Input::TouchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) {
     Tapped();
-    Sound::SoundUtility::PlaySystemSE(TAP_SE, Sound::PlayerID::SE2, true);
+    if (auto* sound = app::ServiceSlot<app::ISystemSoundPlayer>::Get())
+    sound->PlaySystemSE(TAP_SE, static_cast<int>(Sound::PlayerID::SE2), true);
   }
 }
 

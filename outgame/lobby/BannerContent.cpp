@@ -7,7 +7,9 @@
 
 #include "app/ISceneChangeState.h"
 #include "app/ServiceSlot.h"
-#include "app/sound/SoundUtility.h"
+#include "app/ISystemSoundPlayer.h"
+#include "app/ServiceSlot.h"
+#include "app/sound/PlayerID.h"
 #include "engine/SceneObject.h"
 #include "engine/SystemInfo.h"
 #include "engine/Time.h"
@@ -89,7 +91,8 @@ engine::Routine BannerContent::LoadImage(engine::Ref<BannerContent> self, std::s
 
 void BannerContent::OnTabSelf() {
   if (IsCarouselMoving()) return;
-  Sound::SoundUtility::PlaySystemSE(TAP_SE, Sound::PlayerID::SE2, true);
+  if (auto* sound = app::ServiceSlot<app::ISystemSoundPlayer>::Get())
+    sound->PlaySystemSE(TAP_SE, static_cast<int>(Sound::PlayerID::SE2), true);
   const bool info = _contentData.type == BannerContentData::DataType::Info;
   RunInBackground(ReportTouch(_contentData.id, info ? WHERE_INFO : WHERE_BASE));
   switch (_contentData.transitionType) {
