@@ -9,7 +9,10 @@
 
 namespace OutGame {
 
-void BaseCampBanners::Awake() { app::ServiceSlot<IBaseCampBanners>::Set(this, this); }
+// A step installed already (a live hub, a test) stays.
+void BaseCampBanners::Awake() {
+  if (!app::ServiceSlot<IBaseCampBanners>::Get()) app::ServiceSlot<IBaseCampBanners>::Set(this, this);
+}
 
 void BaseCampBanners::OnDestroy() {
   if (app::ServiceSlot<IBaseCampBanners>::Get() == this) app::ServiceSlot<IBaseCampBanners>::Clear();

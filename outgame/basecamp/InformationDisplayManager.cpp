@@ -21,7 +21,10 @@ bool& Boot() {
 bool InformationDisplayManager::isBoot() { return Boot(); }
 void InformationDisplayManager::SetIsBoot(bool value) { Boot() = value; }
 
-void InformationDisplayManager::Awake() { app::ServiceSlot<IInformationDisplay>::Set(this, this); }
+// A step installed already (a live hub, a test) stays.
+void InformationDisplayManager::Awake() {
+  if (!app::ServiceSlot<IInformationDisplay>::Get()) app::ServiceSlot<IInformationDisplay>::Set(this, this);
+}
 
 void InformationDisplayManager::OnDestroy() {
   if (app::ServiceSlot<IInformationDisplay>::Get() == this) app::ServiceSlot<IInformationDisplay>::Clear();

@@ -11,7 +11,10 @@
 
 namespace OutGame {
 
-void LoginBonusDisplayManager::Awake() { app::ServiceSlot<ILoginBonusDisplay>::Set(this, this); }
+// A step installed already (a live hub, a test) stays.
+void LoginBonusDisplayManager::Awake() {
+  if (!app::ServiceSlot<ILoginBonusDisplay>::Get()) app::ServiceSlot<ILoginBonusDisplay>::Set(this, this);
+}
 
 void LoginBonusDisplayManager::OnDestroy() {
   if (app::ServiceSlot<ILoginBonusDisplay>::Get() == this) app::ServiceSlot<ILoginBonusDisplay>::Clear();

@@ -16,6 +16,11 @@ class NewsItem : public BaseSystem::UI::ScrollViewItem, public INewsItem {
   engine::Text* title() const { return _title.Get(); }
   engine::Text* beginAt() const { return _beginAt.Get(); }
   engine::SceneObject* newObject() const { return _newObject.Get(); }
+  void SetReferences(engine::Text* title, engine::Text* beginAt, engine::SceneObject* newObject) {
+    _title = title;
+    _beginAt = beginAt;
+    _newObject = newObject;
+  }
 
   static void DescribeFields(auto& f) {
     f.Field("title", &NewsItem::_title);
