@@ -12,10 +12,16 @@
 #include "engine/input/Input.h"
 #include "net/models/EntityLoginBonus.h"
 #include "net/player/User.h"
+#include "engine/Templates.h"
+#include "outgame/basecamp/BaseCampBanners.h"
+#include "outgame/basecamp/InformationDisplayManager.h"
 #include "outgame/basecamp/LoginBonusDisplayManager.h"
+#include "outgame/basecamp/SceneBaseCamp.h"
+#include "outgame/lobby/BannerContent.h"
 #include "outgame/basecamp/NormalLoginBonusDialog.h"
 #include "tests/outgame/LobbyShellFixture.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/OneServedBundle.h"
 #include "ui/TEMPLATE_TYPE.h"
 
 namespace OutGame {
@@ -237,6 +243,68 @@ TEST_F(LoginBonusTest, NoStoredLoginBonusEndsAfterTheFirstSecondWithoutADialog) 
   EXPECT_FALSE(show.IsRunning());
   EXPECT_TRUE(app::InputController::IsEnable());
   EXPECT_TRUE(engine::FindObjectsOfType<NormalLoginBonusDialog>().empty());
+}
+
+// The hub as the client builds it: its banner carousel and the three steps it runs.
+TEST_F(LoginBonusTest, TheHubTemplateCarriesTheBannerCarouselAndInstallsItsSteps) {
+  SceneBaseCamp::RegisterScene();
+  engine::SceneObject* hub = engine::Instantiate(engine::Templates::Get(SceneBaseCamp::TEMPLATE_NAME));
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(app::ServiceSlot<ILoginBonusDisplay>::Get(), hub->GetComponent<LoginBonusDisplayManager>());
+  EXPECT_EQ(app::ServiceSlot<IInformationDisplay>::Get(), hub->GetComponent<InformationDisplayManager>());
+  auto* banners = hub->GetComponent<BaseCampBanners>();
+  EXPECT_EQ(app::ServiceSlot<IBaseCampBanners>::Get(), banners);
+  ASSERT_NE(banners->bannerManager(), nullptr);
+  Carousel* carousel = banners->bannerManager()->carousel();
+  ASSERT_NE(carousel, nullptr);
+  EXPECT_EQ(carousel->GetSceneObject(), banners->bannerManager()->GetSceneObject());
+  EXPECT_TRUE(carousel->GetSceneObject()->GetTransform()->IsChildOf(hub->GetTransform()));
+  auto* picture = carousel->targetRectTransform->GetSceneObject()->GetComponent<BannerContent>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_NE(picture->image(), nullptr);
+  // Gone with its hub.
+  engine::Destroy(hub);
+  Step();
+  EXPECT_EQ(app::ServiceSlot<ILoginBonusDisplay>::Get(), nullptr);
+}
+
+// Each image row's load takes a reference of the background bundle and gives it back once,
+// whether its image is shown, skipped for its slot, or not in the bundle at all.
+TEST_F(LoginBonusTest, EveryBackgroundLoadGivesItsBundleReferenceBackWhateverItsTypeOrOutcome) {
+  test_support::OneServedBundle bundle("basecamp/loginbonus.bundle", "bg.sprite.json",
+                                       R"({"width": 1416, "height": 960, "pivot": [0.5, 0.5]})");
+  auto group = std::make_shared<Master::LoginBonus>(*Master::MasterData::LoginBonus());
+  const struct {
+    const char* file;
+    int type;
+    std::vector<int32_t> color;
+  } rows[] = {{"bg", 0, {255, 0}}, {"bg", 2, {}}, {"bg", 7, {0, 0, 0}}, {"missing", 1, {}}, {"bg", -1, {}}};
+  for (const auto& row : rows) {
+    auto image = std::make_shared<Master::mst_login_bonus_images>();
+    image->id = 7;
+    image->file_name = row.file;
+    image->type = row.type;
+    image->color = row.color;
+    group->mst_login_bonus_images.push_back(image);
+  }
+  Master::MasterData::SetLoginBonus(group);
+  Master::MasterData::Reset();
+
+  NormalLoginBonusDialog* dialog = Make(Campaign(7, 1));
+  Step();
+  EXPECT_FALSE(dialog->isOpen());
+  bool answered = false;
+  for (int i = 0; i < 20 && !(answered = bundle.Answer()); ++i) Step();
+  ASSERT_TRUE(answered);
+  for (int i = 0; i < 30 && !dialog->isOpen(); ++i) Step();
+  EXPECT_TRUE(dialog->isOpen());
+  EXPECT_FALSE(bundle.Loaded());
+  engine::Image* full = dialog->imageList()[0].Get();
+  ASSERT_NE(full->GetSprite(), nullptr);
+  EXPECT_EQ(full->GetColor(), (engine::Color{1, 0, 1, 1}));
+  EXPECT_TRUE(dialog->imageList()[2]->GetSceneObject()->ActiveSelf());
+  EXPECT_NE(dialog->imageList()[2]->GetSprite(), nullptr);
+  EXPECT_EQ(dialog->imageList()[1]->GetSprite(), nullptr);
 }
 
 }  // namespace
