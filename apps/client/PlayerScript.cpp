@@ -11,6 +11,7 @@
 #include "outgame/basecamp/NormalLoginBonusDialog.h"
 #include "outgame/basecamp/SceneBaseCamp.h"
 #include "outgame/download/AssetDownloader.h"
+#include "outgame/lobby/BannerContent.h"
 #include "outgame/lobby/CommonWebView.h"
 #include "outgame/lobby/CommonWebViewPanel.h"
 #include "outgame/lobby/MainInfoDialog.h"
@@ -178,8 +179,16 @@ bool PlayerScript::AnswerHubPopups() {
     }
     if (bonusNoted_.Get() != bonus) {
       bonusNoted_ = bonus;
-      if (auto* banners = engine::FindObjectOfType<OutGame::BaseCampBanners>(); banners && banners->bannerManager())
-        std::fprintf(out_, "hub shows %zu banners\n", banners->bannerManager()->bannerContentDataList().size());
+      if (auto* banners = engine::FindObjectOfType<OutGame::BaseCampBanners>(); banners && banners->bannerManager()) {
+        // The picture on show, as the image cache downloaded it.
+        std::string picture = "no picture";
+        if (OutGame::Carousel* carousel = banners->bannerManager()->carousel(); carousel && carousel->targetRectTransform)
+          if (auto* item = carousel->targetRectTransform->GetSceneObject()->GetComponent<OutGame::BannerContent>())
+            if (engine::Texture* texture = item->image() ? item->image()->GetTexture() : nullptr)
+              picture = "picture " + std::to_string(texture->Width()) + "x" + std::to_string(texture->Height());
+        std::fprintf(out_, "hub shows %zu banners, %s\n", banners->bannerManager()->bannerContentDataList().size(),
+                     picture.c_str());
+      }
       const auto& data = bonus->LoginBonusData();
       std::fprintf(out_, "hub shows login bonus %d, day %d of %zu\n", data ? data->login_bonus_id : 0, data ? data->count : 0,
                    bonus->items().size());

@@ -130,6 +130,24 @@ TEST_F(InformationDialogTest, WithoutBannersTheNewsTakesTheBannersRoomAndTheMenu
   EXPECT_FALSE(InformationDisplayManager::isBoot());
 }
 
+// The server's error is the framework's to show; the dialog then closes, and the automatic
+// showing counts as done.
+TEST_F(InformationDialogTest, AFailedListClosesTheDialogAndCountsTheShowingAsDone) {
+  server.Always(kListPath, test_support::ScriptedReply::MsgPack({{"error_code", 10900300}}));
+  engine::RoutineHandle show = routines->StartRoutine(manager->Show(OutGameManager::dialogParent()));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (show.IsRunning() && std::chrono::steady_clock::now() < until) {
+    if (!dialogue->shown.empty() && dialogue->shown.back().callback) dialogue->Press(0);
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_FALSE(show.IsRunning());
+  EXPECT_GE(server.RequestCount(), 1u);
+  EXPECT_TRUE(InformationDisplayManager::isBoot());
+  for (int i = 0; i < 60; ++i) Step();
+  for (auto* dialog : engine::FindObjectsOfType<MainInfoDialog>()) EXPECT_FALSE(dialog->GetSceneObject()->ActiveInHierarchy());
+}
+
 TEST_F(InformationDialogTest, NewsRowsShowTitleDateAndNewMarkerAndAnEmptyDateWithoutABeginning) {
   engine::SceneObject* row = engine::SceneObject::Create("Row");
   auto* title = engine::SceneObject::Create("Title")->AddComponent<engine::Text>();

@@ -49,7 +49,7 @@ expect_road fresh "$out/fresh" \
   "scene SceneAssetDownloader" \
   "press start on the download scene" \
   "scene SceneBaseCamp" \
-  "hub shows 2 banners" \
+  "hub shows 2 banners, picture 400x160" \
   "hub shows login bonus 1, day 3 of 7" \
   "press tap on the login bonus" \
   "hub shows information, 2 news, 1 banners" \
@@ -62,7 +62,7 @@ expect_road again "$out/again" \
   "signed in as P900000001" \
   "press start on the title" \
   "scene SceneBaseCamp" \
-  "hub shows 2 banners" \
+  "hub shows 2 banners, picture 400x160" \
   "hub shows login bonus 1, day 3 of 7" \
   "press tap on the login bonus" \
   "hub shows information, 2 news, 1 banners" \
