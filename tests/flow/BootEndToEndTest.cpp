@@ -37,7 +37,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "net/player/User.h"
+#include "outgame/basecamp/NormalLoginBonusDialog.h"
 #include "outgame/basecamp/SceneBaseCamp.h"
+#include "outgame/lobby/MainInfoDialog.h"
 #include "outgame/download/AssetDownloader.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/OutGameManager.h"
@@ -513,7 +515,12 @@ TEST_F(BootEndToEndTest, TheDownloadSceneRetriesAFailingBundleAfterEachMessageTh
   EXPECT_TRUE(AssetBundles::AssetBundleManager::GetUncachedAssetBundleNames().empty());
 
   downloader->OnPressStartButton();
+  // The hub's pop-ups (the fixture login's bonus, the information) are closed as a player would.
   ASSERT_TRUE(Pump([] {
+    for (auto* bonus : engine::FindObjectsOfType<OutGame::NormalLoginBonusDialog>())
+      if (bonus->tapWait() && bonus->tapWait()->tapWait()) bonus->tapWait()->OnClickButton();
+    for (auto* info : engine::FindObjectsOfType<OutGame::MainInfoDialog>())
+      if (info->isOpened() && info->reply()) info->Close();
     OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance();
     return hub && hub->isStarted() && app::SceneChanger::isReady();
   }));
