@@ -22,6 +22,8 @@ class ISceneChangeState {
   virtual void ChangeScene(const std::string& sceneName, float time, bool immediately) = 0;
   // The newly loaded scene reports itself set up.
   virtual void ReportReady() = 0;
+  // A jump to the screen or panel a display id and sub id name (banner and notice targets).
+  virtual void ChangeSceneByDisplayId(int /*sceneID*/, int /*sceneSubID*/, float /*time*/, bool /*immediately*/) {}
   // The scene that was current before the last change; empty before any.
   virtual const std::string& lastSceneName() const {
     static const std::string none;

@@ -63,6 +63,9 @@ class SceneChanger : public foundation::ComponentSingleton<SceneChanger>, public
     ToNextScene(sceneName, time, true, immediately);
   }
   void ReportReady() override { _isReady = true; }
+  void ChangeSceneByDisplayId(int sceneID, int sceneSubID, float time, bool immediately) override {
+    Next(sceneID, sceneSubID, time, immediately);
+  }
 
   static void DescribeFields(auto& f) {
     f.Field("useMainCameraCapture", &SceneChanger::_useMainCameraCapture);

@@ -13,6 +13,8 @@ import struct
 # label, Japanese text
 ENTRIES = [
     ("c_ok", "OK"),
+    ("c_campaign", "キャンペーン"),
+    ("c_finish_time", "開催期間 {0}"),
     ("c_cancel", "キャンセル"),
     ("c_yes", "はい"),
     ("c_no", "いいえ"),

@@ -7,10 +7,14 @@
 #include "engine/ui/Button.h"
 #include "flow/SceneChanger.h"
 #include "net/player/User.h"
+#include "outgame/basecamp/BaseCampBanners.h"
+#include "outgame/basecamp/NormalLoginBonusDialog.h"
 #include "outgame/basecamp/SceneBaseCamp.h"
 #include "outgame/download/AssetDownloader.h"
+#include "outgame/lobby/BannerContent.h"
 #include "outgame/lobby/CommonWebView.h"
 #include "outgame/lobby/CommonWebViewPanel.h"
+#include "outgame/lobby/MainInfoDialog.h"
 #include "outgame/title/FirstStartDialogs.h"
 #include "outgame/title/SceneTitle.h"
 #include "platform/devices/WebView.h"
@@ -73,7 +77,7 @@ bool PlayerScript::Frame() {
     --settle_;
     return true;
   }
-  if (AnswerTransferPage() || AnswerDialog() || AnswerFirstStart() || PressDownloadStart() || PressStart()) settle_ = kSettleFrames;
+  if (AnswerHubPopups() || AnswerTransferPage() || AnswerDialog() || AnswerFirstStart() || PressDownloadStart() || PressStart()) settle_ = kSettleFrames;
   return true;
 }
 
@@ -164,6 +168,49 @@ bool PlayerScript::PressStart() {
   const bool account = Ostrel::Network::User::hasAccount();
   Wait(account ? "the title to leave" : "the first-start dialogs");
   return PressAt(title->startButton(), "start on the title");
+}
+
+bool PlayerScript::AnswerHubPopups() {
+  for (auto* bonus : engine::FindObjectsOfType<OutGame::NormalLoginBonusDialog>()) {
+    OutGame::LoginBonusTapWait* prompt = bonus->tapWait();
+    if (!prompt || !prompt->tapWait()) {
+      Wait("the login bonus's tap prompt");
+      continue;
+    }
+    if (bonusNoted_.Get() != bonus) {
+      bonusNoted_ = bonus;
+      if (auto* banners = engine::FindObjectOfType<OutGame::BaseCampBanners>(); banners && banners->bannerManager()) {
+        // The picture on show, as the image cache downloaded it.
+        std::string picture = "no picture";
+        if (OutGame::Carousel* carousel = banners->bannerManager()->carousel(); carousel && carousel->targetRectTransform)
+          if (auto* item = carousel->targetRectTransform->GetSceneObject()->GetComponent<OutGame::BannerContent>())
+            if (engine::Texture* texture = item->image() ? item->image()->GetTexture() : nullptr)
+              picture = "picture " + std::to_string(texture->Width()) + "x" + std::to_string(texture->Height());
+        std::fprintf(out_, "hub shows %zu banners, %s\n", banners->bannerManager()->bannerContentDataList().size(),
+                     picture.c_str());
+      }
+      const auto& data = bonus->LoginBonusData();
+      std::fprintf(out_, "hub shows login bonus %d, day %d of %zu\n", data ? data->login_bonus_id : 0, data ? data->count : 0,
+                   bonus->items().size());
+    }
+    Wait("the login bonus to close");
+    return PressAt(prompt->button(), "tap on the login bonus");
+  }
+  for (auto* info : engine::FindObjectsOfType<OutGame::MainInfoDialog>()) {
+    if (!info->isOpened() || !info->reply()) {
+      Wait("the information dialog to open");
+      continue;
+    }
+    if (infoNoted_.Get() != info) {
+      infoNoted_ = info;
+      const auto& reply = info->reply();
+      std::fprintf(out_, "hub shows information, %zu news, %zu banners\n", reply->announces ? reply->announces->size() : 0,
+                   reply->announce_banners ? reply->announce_banners->size() : 0);
+    }
+    Wait("the information dialog to close");
+    return PressAt(info->closeButton(), "close on the information dialog");
+  }
+  return false;
 }
 
 bool PlayerScript::PressDownloadStart() {

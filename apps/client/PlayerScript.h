@@ -8,6 +8,7 @@
 #include <string>
 
 #include "apps/client/ScriptedTouch.h"
+#include "engine/Object.h"
 
 namespace client {
 
@@ -31,6 +32,8 @@ class PlayerScript {
   bool AnswerTransferPage();
   bool PressStart();
   bool PressDownloadStart();
+  // The hub's pop-ups: the login bonus's tap prompt and the information dialog's close button.
+  bool AnswerHubPopups();
   // Presses and prints; false when the target cannot be pressed now.
   bool PressAt(const engine::Selectable* target, const std::string& what);
   void Wait(const std::string& what) { waiting_ = what; }
@@ -45,6 +48,8 @@ class PlayerScript {
   bool pageLoaded_ = false;
   bool authSent_ = false;
   bool reached_ = false;
+  engine::Ref<engine::Object> bonusNoted_;
+  engine::Ref<engine::Object> infoNoted_;
 };
 
 }  // namespace client

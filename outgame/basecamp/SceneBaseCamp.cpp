@@ -33,6 +33,7 @@
 #include "engine/ui/RectTransform.h"
 #include "net/lists/APIResponseCache.h"
 #include "outgame/basecamp/BaseCampParts.h"
+#include "outgame/basecamp/BaseCampPopups.h"
 #include "outgame/lobby/BadgeIcon.h"
 #include "outgame/lobby/BadgeIconManager.h"
 #include "outgame/lobby/CommonFooter.h"
@@ -115,6 +116,7 @@ void BuildTemplate(engine::SceneObject& root) {
   engine::SceneObject* bg = engine::SceneObject::CreateTemplate("Background", &root);
   auto* renderer = bg->AddComponent<engine::MeshRenderer>();
   scene->SetReferences(canvas, group, renderer);
+  AddBaseCampPopups(root, canvas);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/ServiceSlot.h"
 #include "engine/World.h"
+#include "outgame/lobby/MainInfoDialog.h"
 #include "outgame/lobby/OtherMenuDialog.h"
 
 namespace OutGame {
@@ -22,6 +23,7 @@ std::shared_ptr<LobbyRouter> Made() {
     if (transitionMenu) callback = [transitionMenu](const std::string&) { transitionMenu(); };
     return static_cast<BaseSystem::UI::QoWindow*>(OtherMenuDialog::Create(parent, std::move(callback)));
   });
+  router->openMainInfoDialog.Set([](engine::Transform* parent) { MainInfoDialog::Create(parent); });
   return router;
 }
 

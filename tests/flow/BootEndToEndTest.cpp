@@ -37,7 +37,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "net/player/User.h"
+#include "outgame/basecamp/NormalLoginBonusDialog.h"
 #include "outgame/basecamp/SceneBaseCamp.h"
+#include "outgame/lobby/MainInfoDialog.h"
 #include "outgame/download/AssetDownloader.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/OutGameManager.h"
@@ -59,6 +61,17 @@
 #include "ui/input/ExtendedInputModule.h"
 
 namespace {
+
+// The hub's pop-ups (the fixture login's bonus, the information) closed as a player would; true
+// once the hub has started and the scene change is over.
+bool HubStartedClosingItsPopups() {
+  for (auto* bonus : engine::FindObjectsOfType<OutGame::NormalLoginBonusDialog>())
+    if (bonus->tapWait() && bonus->tapWait()->tapWait()) bonus->tapWait()->OnClickButton();
+  for (auto* info : engine::FindObjectsOfType<OutGame::MainInfoDialog>())
+    if (info->isOpened() && info->reply()) info->Close();
+  OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance();
+  return hub && hub->isStarted() && app::SceneChanger::isReady();
+}
 
 using app::GameApp;
 using app::StartupInitializer;
@@ -366,10 +379,7 @@ TEST_F(BootEndToEndTest, TheHubsShopAndBadgeListCallsAnswerFromTheFixture) {
   servers_.Game().ClearRequests();
 
   app::SceneChanger::Next(OutGame::SceneBaseCamp::SCENE_NAME, 1.0f, false);
-  ASSERT_TRUE(Pump([] {
-    OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance();
-    return hub && hub->isStarted() && app::SceneChanger::isReady();
-  }));
+  ASSERT_TRUE(Pump(HubStartedClosingItsPopups));
   // A refresh leaves the queue only when its call succeeded.
   using Ostrel::Network::Lists::ApiKind;
   ASSERT_TRUE(Pump([] {
@@ -583,10 +593,7 @@ TEST_F(BootEndToEndTest, TheDownloadSceneRetriesAFailingBundleAfterEachMessageTh
   EXPECT_TRUE(AssetBundles::AssetBundleManager::GetUncachedAssetBundleNames().empty());
 
   downloader->OnPressStartButton();
-  ASSERT_TRUE(Pump([] {
-    OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance();
-    return hub && hub->isStarted() && app::SceneChanger::isReady();
-  }));
+  ASSERT_TRUE(Pump(HubStartedClosingItsPopups));
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), OutGame::SceneBaseCamp::SCENE_NAME);
 }
 

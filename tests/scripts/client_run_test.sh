@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The client's own run on its built-in servers, on a fresh data folder and then again on the
 # same one: the first takes the account-transfer road through the download scene to the hub,
-# the second signs in and goes from the title straight to the hub; neither prints the
+# the second signs in and goes from the title straight to the hub; both close the login bonus and
+# the information dialog (shown by itself once per process) before the hub takes touches; neither prints the
 # account's secret or transfer code. Also --until title and a bad --until.
 #   tests/scripts/client_run_test.sh <client binary>
 set -euo pipefail
@@ -48,6 +49,11 @@ expect_road fresh "$out/fresh" \
   "scene SceneAssetDownloader" \
   "press start on the download scene" \
   "scene SceneBaseCamp" \
+  "hub shows 2 banners, picture 400x160" \
+  "hub shows login bonus 1, day 3 of 7" \
+  "press tap on the login bonus" \
+  "hub shows information, 2 news, 1 banners" \
+  "press close on the information dialog" \
   "hub takes touches"
 
 run again --data "$data"
@@ -56,6 +62,11 @@ expect_road again "$out/again" \
   "signed in as P900000001" \
   "press start on the title" \
   "scene SceneBaseCamp" \
+  "hub shows 2 banners, picture 400x160" \
+  "hub shows login bonus 1, day 3 of 7" \
+  "press tap on the login bonus" \
+  "hub shows information, 2 news, 1 banners" \
+  "press close on the information dialog" \
   "hub takes touches"
 
 title_data="$(mktemp -d)"

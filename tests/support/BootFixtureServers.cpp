@@ -55,6 +55,8 @@ BootFixtureServers::BootFixtureServers(std::filesystem::path fixture, int gamePo
     bundleBytes_ += entry.file_size();
   }
   assets_.ServeFolder(prefix, bundles);
+  // The banner pictures the banner and announcement replies name.
+  if (std::filesystem::is_directory(fixture / "images")) assets_.ServeFolder("/images/", fixture / "images");
 }
 
 void BootFixtureServers::ServeReplies(const std::filesystem::path& folder) {
