@@ -62,6 +62,8 @@ class LobbyDialogTest : public gameservertest::GameServerTest {
     holder->AddComponent<OutGameTemplateList>()->SetTemplateList(std::move(list));
     OutGameManager::CreateOnStartup(engine::SceneObject::Create("GameApp")->GetTransform(), holder);
     OutGameManager::OverlayCanvasDialogParentCreate();
+    // The recording lobby answers the return to the title.
+    Ostrel::Network::Services::NetServices::SetLobbyManager(lobby);
     Step();
   }
 
