@@ -85,25 +85,6 @@ class CommonInputFieldButtonTest : public OutGame::testing::LobbyDialogTest {
     Settle();
   }
 
-  // Answers every box as it comes (No where there is a choice) until none comes for a second;
-  // the texts seen, in order.
-  std::vector<std::string> AnswerAll() {
-    std::vector<std::string> seen;
-    for (int quiet = 0; quiet < 60;) {
-      Step(1, 1.0F / 60);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      std::vector<Utility::CommonDialogue*> open = Boxes();
-      if (open.empty() || !open.back()->isOpened()) {
-        ++quiet;
-        continue;
-      }
-      quiet = 0;
-      seen.push_back(BoxTexts().back());
-      open.back()->OnPress(0);
-    }
-    return seen;
-  }
-
   CommonInputFieldButton* button = nullptr;
   engine::InputField* field = nullptr;
 };
