@@ -383,6 +383,31 @@ TEST_F(BootEndToEndTest, TheHubsShopAndBadgeListCallsAnswerFromTheFixture) {
   EXPECT_EQ(GameRequests("/users/badge_list"), 1u);
 }
 
+TEST_F(BootEndToEndTest, TheListsTheSignInQueuesAnswerFromTheFixture) {
+  Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  StoreFixtureAccount();
+  Start();
+  Boot();
+  ASSERT_TRUE(PumpUntilRunEnds());
+
+  app::SceneChanger::Next(OutGame::SceneBaseCamp::SCENE_NAME, 1.0f, false);
+  ASSERT_TRUE(Pump([] {
+    OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance();
+    return hub && hub->isStarted() && app::SceneChanger::isReady();
+  }));
+  // A refresh leaves the queue only when its call succeeded.
+  using Ostrel::Network::Lists::ApiKind;
+  ASSERT_TRUE(Pump([] {
+    return !Ostrel::Network::Lists::APIResponseCache::Instance()->isRequestQueued(
+        {ApiKind::StoryMissionList, ApiKind::OrderList, ApiKind::FriendList});
+  }));
+  EXPECT_TRUE(Dialogs().empty()) << "no error box";
+  EXPECT_GE(GameRequests("/stories/list"), 1u);
+  EXPECT_GE(GameRequests("/orders/list"), 1u);
+  EXPECT_GE(GameRequests("/friends/list"), 1u);
+}
+
 TEST_F(BootEndToEndTest, TheTitlesTransferSettingsButtonPostsForTheSettingsPageAndShowsItInline) {
   Boot();
   ASSERT_TRUE(PumpUntilReady());
