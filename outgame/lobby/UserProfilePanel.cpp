@@ -47,6 +47,24 @@ UserProfilePanel* UserProfilePanel::Create(engine::Transform* parent, std::funct
   return panel;
 }
 
+void UserProfilePanel::Awake() {
+  ZoomInPanel::Awake();
+  engine::Ref<UserProfilePanel> self(this);
+  for (BaseSystem::UI::ToggleSwitch* sw : {_MaleSwich.Get(), _FemaleSwich.Get()})
+    if (sw)
+      sw->onChangeEvent().AddListener([self](int, bool) {
+        if (self) self->GenderSwitch();
+      });
+  if (_CloseButton)
+    _CloseButton->onAnimationDone().AddListener([self](engine::Object*) {
+      if (self) self->OnClickCloseButton();
+    });
+  if (_DividerChangeButton)
+    _DividerChangeButton->onAnimationDone().AddListener([self](engine::Object*) {
+      if (self) self->OnClick();
+    });
+}
+
 void UserProfilePanel::OnOpen() {
   ZoomInPanel::OnOpen();
   if (_UIMask) _UIMask->SetEnabled(false);

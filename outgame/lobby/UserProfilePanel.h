@@ -71,6 +71,8 @@ class UserProfilePanel : public BaseSystem::UI::ZoomInPanel {
   engine::Ref<BaseSystem::UI::SinkButton> _CloseButton;
 
  protected:
+  // Binds the switches and buttons, which the template leaves unbound.
+  void Awake() override;
   void OnOpen() override;
 
  private:

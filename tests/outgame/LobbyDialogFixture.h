@@ -56,7 +56,6 @@ class LobbyDialogTest : public gameservertest::GameServerTest {
   void MakeLobby() {
     engine::Ref<engine::SceneObject> builtIn = engine::Resources::Load<engine::SceneObject>(OutGameManager::TEMPLATE_LIST_PATH);
     engine::RefList<engine::SceneObject> list = builtIn->GetComponent<OutGameTemplateList>()->templateList();
-    list.emplace_back(QoIconTemplate());
     for (auto& t : extra) list.push_back(t);
     engine::SceneObject* holder = engine::SceneObject::CreateTemplate("OutGameTemplateList");
     holder->AddComponent<OutGameTemplateList>()->SetTemplateList(std::move(list));
@@ -65,16 +64,6 @@ class LobbyDialogTest : public gameservertest::GameServerTest {
     // The recording lobby answers the return to the title.
     Ostrel::Network::Services::NetServices::SetLobbyManager(lobby);
     Step();
-  }
-
-  // An icon with its button, as the icon template carries it.
-  static engine::SceneObject* QoIconTemplate() {
-    engine::SceneObject* icon = engine::SceneObject::CreateTemplate("QoIcon");
-    icon->AddComponent<engine::RectTransform>();
-    icon->AddComponent<engine::Image>();
-    icon->AddComponent<engine::Button>();
-    icon->AddComponent<QoUI::QoIcon>();
-    return icon;
   }
 
   static engine::Text* AddText(const std::string& name, engine::Transform* parent) {

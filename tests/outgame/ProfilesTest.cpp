@@ -66,8 +66,7 @@ class ProfilesTest : public OutGame::testing::LobbyDialogTest {
  protected:
   void SetUp() override {
     LobbyDialogTest::SetUp();
-    extra.emplace_back(ProfileTemplate());
-    MakeLobby();
+    MakeLobby();  // the built-in profile template
     User::SetId(std::string("u1"));
     auto user = std::make_shared<Models::EntityUser>();
     user->id = "u1";
@@ -93,42 +92,12 @@ class ProfilesTest : public OutGame::testing::LobbyDialogTest {
       server.Always(path, ScriptedReply::MsgPack({{"error_code", 0}, {"message", nlohmann::json::object()}}));
   }
 
-  static engine::SceneObject* ProfileTemplate() {
-    engine::SceneObject* root = engine::SceneObject::CreateTemplate("UserProfile");
-    root->AddComponent<engine::RectTransform>();
-    root->AddComponent<engine::CanvasGroup>();
-    auto* panel = root->AddComponent<UserProfilePanel>();
-    panel->SetDestroyAtDisabled(true);
-    engine::Transform* t = root->GetTransform();
-    panel->_PlayerImage = engine::RectTransform::Create("Player", t)->GetSceneObject()->AddComponent<engine::Image>();
-    panel->_InputFieldName = engine::RectTransform::Create("Name", t)->GetSceneObject()->AddComponent<engine::InputField>();
-    panel->_InputFieldComment = engine::RectTransform::Create("Comment", t)->GetSceneObject()->AddComponent<engine::InputField>();
-    panel->_UserID = AddText("UserID", t);
-    panel->_Rank = AddText("Rank", t);
-    panel->_Followers = AddText("Followers", t);
-    panel->_IconRoot = engine::RectTransform::Create("IconRoot", t);
-    engine::RectTransform* genders = engine::RectTransform::Create("Genders", t);
-    for (const char* name : {"Male", "Female"}) {
-      auto* sw = engine::RectTransform::Create(name, genders)->GetSceneObject()->AddComponent<BaseSystem::UI::ToggleSwitch>();
-      sw->SetIsGrouping(true);
-      (std::string(name) == "Male" ? panel->_MaleSwich : panel->_FemaleSwich) = sw;
-    }
-    panel->_UIMask = engine::RectTransform::Create("Mask", t)->GetSceneObject()->AddComponent<BaseSystem::UI::UICollider>();
-    panel->_CloseButton = engine::RectTransform::Create("Close", t)->GetSceneObject()->AddComponent<BaseSystem::UI::SinkButton>();
-    return root;
-  }
-
-  // Made through the other menu's route and opened; the switches call back as the template binds them.
+  // Made through the other menu's route and opened.
   UserProfilePanel* Open() {
     auto* window = OutGame::LobbyRouter::Instance().createUserProfile(OutGame::OutGameManager::dialogParent(),
                                                                       [this](bool isError) { closedWith.push_back(isError); });
     auto* panel = dynamic_cast<UserProfilePanel*>(window);
     if (!panel) return nullptr;
-    engine::Ref<UserProfilePanel> self(panel);
-    for (auto* sw : {panel->_MaleSwich.Get(), panel->_FemaleSwich.Get()})
-      sw->onChangeEvent().AddListener([self](int, bool) {
-        if (self) self->GenderSwitch();
-      });
     panel->Open();
     Settle();
     return panel;
@@ -178,7 +147,7 @@ TEST_F(ProfilesTest, TheOwnProfileShowsThePlayerAndUnchangedClosesWithoutAQuesti
   picker->onDecision("b1");
   EXPECT_FALSE(panel->IsChanged());
 
-  panel->OnTapOutOfWindow()();
+  panel->_CloseButton->onAnimationDone().Invoke(panel->_CloseButton.Get());
   Settle();
   EXPECT_TRUE(BoxTexts().empty());
   EXPECT_EQ(closedWith, std::vector<bool>{false});

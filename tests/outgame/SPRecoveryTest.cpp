@@ -54,8 +54,7 @@ class SPRecoveryTest : public OutGame::testing::LobbyDialogTest {
  protected:
   void SetUp() override {
     LobbyDialogTest::SetUp();
-    extra.emplace_back(DialogTemplate(3));
-    MakeLobby();
+    MakeLobby();  // the built-in dialog template
     Stamina(10);
     Coins(500);
     RecoveryItems(2);
@@ -64,27 +63,6 @@ class SPRecoveryTest : public OutGame::testing::LobbyDialogTest {
     Utility::LocalNotification::Instance()->SetNotification(Utility::LocalNotification::NotificationType::RECOVERY, "t", "m", 600);
     Ostrel::Network::Lists::APIResponseCache::Create();
     server.Always(kCoinShopList, ScriptedReply::MsgPack({{"error_code", 0}, {"message", {{"coin_shops", nlohmann::json::array()}}}}));
-  }
-
-  // The dialog with `rows` choice rows, each a button with its name text and icon root.
-  static engine::SceneObject* DialogTemplate(int rows) {
-    engine::SceneObject* root = engine::SceneObject::CreateTemplate("SPRecoveryItemDialog");
-    root->AddComponent<engine::RectTransform>();
-    root->AddComponent<engine::CanvasGroup>();
-    auto* dialog = root->AddComponent<SPRecoveryItemDialog>();
-    dialog->SetDestroyAtDisabled(true);
-    dialog->_title = AddText("Title", root->GetTransform());
-    for (int i = 0; i < rows; ++i) {
-      engine::RectTransform* row = engine::RectTransform::Create("Row" + std::to_string(i), root->GetTransform());
-      row->GetSceneObject()->SetActive(false);
-      row->GetSceneObject()->AddComponent<engine::Image>();
-      row->GetSceneObject()->AddComponent<engine::Button>();
-      auto* item = row->GetSceneObject()->AddComponent<SPRecoveryDialogItem>();
-      item->_itemName = AddText("Name", row);
-      item->_iconRoot = engine::RectTransform::Create("IconRoot", row);
-      dialog->_items.emplace_back(item);
-    }
-    return root;
   }
 
   static void Stamina(int amount) {
@@ -120,7 +98,8 @@ class SPRecoveryTest : public OutGame::testing::LobbyDialogTest {
   void Choose(int row, bool yes) {
     SPRecoveryItemDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    dialog->items()[static_cast<size_t>(row)]->OnTapSelf();
+    // A tap on the row's own button.
+    dialog->items()[static_cast<size_t>(row)]->GetSceneObject()->GetComponent<engine::Button>()->onClick().Invoke();
     Settle();
     ItemToCostDialogue* confirm = Confirmation();
     ASSERT_NE(confirm, nullptr);
@@ -150,7 +129,7 @@ TEST_F(SPRecoveryTest, BothModesBuildTheirRowsAndTheItemRowGreysWithoutItems) {
   EXPECT_EQ(buy->items()[0]->itemName()->GetText(), "m_bp_buy_gem");
   EXPECT_EQ(buy->items()[1]->Type(), ItemType::Item);
   EXPECT_TRUE(buy->items()[1]->GetSceneObject()->GetComponent<engine::Button>()->Interactable());
-  EXPECT_FALSE(buy->items()[2]->GetSceneObject()->ActiveSelf()) << "a third row keeps its template state";
+  ASSERT_EQ(buy->items().size(), 2u);
   ASSERT_NE(buy->items()[0]->icon(), nullptr);
   EXPECT_FALSE(buy->items()[0]->icon()->GetSceneObject()->GetComponent<engine::Button>()->Enabled())
       << "a tap on the icon reaches the row";
