@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t limit = (static_cast<std::size_t>(data[0]) << 8) | data[1];
   const std::string_view typed = fuzz::AsText(data + 2, size - 2);
 
-  for (std::string_view input : {typed, std::string_view(*app::Emoji::Remove(typed))}) {
+  const std::string filtered = app::Emoji::Remove(typed).value_or(std::string());
+  for (std::string_view input : {typed, std::string_view(filtered)}) {
     const std::string_view cut = text::CutToUtf16Length(input, limit);
     FUZZ_REQUIRE(input.substr(0, cut.size()) == cut);
     FUZZ_REQUIRE(text::Utf16Length(cut) <= limit);

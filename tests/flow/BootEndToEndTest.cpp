@@ -417,6 +417,11 @@ TEST_F(BootEndToEndTest, TheTitlesTransferSettingsButtonPostsForTheSettingsPageA
   Boot();
   engine::SceneManager::LoadScene(app::ReturnToTitleScript::TITLE_SCENE_NAME);
   ASSERT_TRUE(Pump([] { return OutGame::SceneTitle::IsExist() && OutGame::SceneTitle::Instance()->isTitleReady(); }));
+  // The lists the sign-in queued run first (each call shows the network overlay while it runs).
+  ASSERT_TRUE(Pump([] {
+    auto* lists = Ostrel::Network::Lists::APIResponseCache::Instance();
+    return !lists->NowRefreshing() && !OutGame::LoadingObjectPool::Instance()->IsShow();
+  }));
   OutGame::SceneTitle* title = OutGame::SceneTitle::Instance();
   servers_.Game().ClearRequests();
 
