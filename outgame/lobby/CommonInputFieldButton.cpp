@@ -5,6 +5,7 @@
 #include "app/text/Emoji.h"
 #include "app/text/ID2Text.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "net/gameserver/api/Decks.h"
 #include "net/gameserver/api/Users.h"
 #include "net/services/NetServices.h"
@@ -32,6 +33,23 @@ bool NgWord(const Call& call) {
 
 bool CommonInputFieldButton::IsNullOrEmptyOrSpaceCheck(const std::optional<std::string>& text) {
   return !text || platform::text::Trim(*text).empty();
+}
+
+void CommonInputFieldButton::Awake() {
+  engine::InputField* field = GetSceneObject()->GetComponentInChildren<engine::InputField>(true);
+  if (!field) return;
+  engine::Ref<CommonInputFieldButton> self(this);
+  engine::Ref<engine::InputField> target(field);
+  field->onEndEdit().AddListener([self, target](const std::string&) {
+    if (self && target) self->OnEndEdit(target.Get());
+  });
+  field->onValueChanged().AddListener([self, target](const std::string&) {
+    if (self && target) self->OnEmojiRemove(target.Get());
+  });
+  if (auto* button = GetSceneObject()->GetComponent<engine::Button>())
+    button->onClick().AddListener([self, target] {
+      if (self && target) self->OnClickTextEdit(target.Get());
+    });
 }
 
 engine::InputField* CommonInputFieldButton::FindField() const {

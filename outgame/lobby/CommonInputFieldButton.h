@@ -37,6 +37,11 @@ class CommonInputFieldButton : public engine::Behaviour {
     f.Field("characterLimit", &CommonInputFieldButton::_characterLimit);
   }
 
+ protected:
+  // Binds the field among the children and the button on this object to the actions: a
+  // template's calls cannot hand a field over.
+  void Awake() override;
+
  private:
   // The remembered field, else the first among the children (not remembered).
   engine::InputField* FindField() const;

@@ -27,18 +27,9 @@ ScriptedReply Checked(bool ngWord) {
   return ScriptedReply::MsgPack({{"error_code", 0}, {"message", {{"name", "x"}, {"comment", "x"}, {"ng_word_flg", ngWord}}}});
 }
 
-class Whitelist : public app::IMasterTextSource {
- public:
-  std::optional<std::string> MissionBattleMap(std::int32_t) const override { return std::nullopt; }
-  std::optional<std::int32_t> WeaponGroupId(std::int32_t) const override { return std::nullopt; }
-  std::span<const app::UnicodeRange> UnicodeWhitelist() const override { return ranges; }
-  bool IsUnicodeBlacklisted(std::uint32_t) const override { return false; }
-  std::vector<app::UnicodeRange> ranges = {{0x20, 0x7E}};
-};
-
 // Printable ASCII and the four-byte characters.
-std::shared_ptr<Whitelist> AsciiAndAstral() {
-  auto list = std::make_shared<Whitelist>();
+std::shared_ptr<OutGame::testing::AsciiTyping> AsciiAndAstral() {
+  auto list = std::make_shared<OutGame::testing::AsciiTyping>();
   list->ranges.push_back({0xF0908080, 0xF48FBFBF});
   return list;
 }
@@ -51,22 +42,19 @@ class CommonInputFieldButtonTest : public OutGame::testing::LobbyDialogTest {
     MakeLobby();
     app::TextServices::SetMaster(AsciiAndAstral());
     app::TouchBlocker::Create();
+    // As the template holds it: the button on the edit object, the field under it.
     engine::RectTransform* root = engine::RectTransform::Create("NameEdit", OutGame::OutGameManager::overlayCanvas());
-    button = root->GetSceneObject()->AddComponent<CommonInputFieldButton>();
+    root->GetSceneObject()->SetActive(false);
+    root->GetSceneObject()->AddComponent<engine::Image>();
+    editButton = root->GetSceneObject()->AddComponent<engine::Button>();
     field = engine::RectTransform::Create("Field", root)->GetSceneObject()->AddComponent<engine::InputField>();
     field->SetCharacterLimit(10);
-    engine::Ref<CommonInputFieldButton> b(button);
-    engine::Ref<engine::InputField> f(field);
-    field->onEndEdit().AddListener([b, f](const std::string&) {
-      if (b) b->OnEndEdit(f.Get());
-    });
-    field->onValueChanged().AddListener([b, f](const std::string&) {
-      if (b) b->OnEmojiRemove(f.Get());
-    });
+    button = root->GetSceneObject()->AddComponent<CommonInputFieldButton>();
+    root->GetSceneObject()->SetActive(true);
   }
 
   void Enter(const std::string& text) {
-    button->OnClickTextEdit(field);
+    editButton->onClick().Invoke();
     TouchKeyboard::Type(text);
     TouchKeyboard::Submit();
     Settle(2);
@@ -86,6 +74,7 @@ class CommonInputFieldButtonTest : public OutGame::testing::LobbyDialogTest {
   }
 
   CommonInputFieldButton* button = nullptr;
+  engine::Button* editButton = nullptr;
   engine::InputField* field = nullptr;
 };
 
@@ -143,7 +132,7 @@ TEST_F(CommonInputFieldButtonTest, TheTextIsCutToTheLimitInUtf16UnitsOnCodePoint
 }
 
 TEST_F(CommonInputFieldButtonTest, TypedTextIsFilteredToTheAllowedCharacters) {
-  app::TextServices::SetMaster(std::make_shared<Whitelist>());
+  app::TextServices::SetMaster(std::make_shared<OutGame::testing::AsciiTyping>());
   button->SetType(Type::_NO_END_CHECK);
   Enter("Ann\xC3\xA9" + kGrinning + "a");
   EXPECT_EQ(field->GetText(), "Anna");

@@ -12,6 +12,7 @@
 #include "app/ICommonCanvas.h"
 #include "app/ISystemSoundPlayer.h"
 #include "app/ServiceSlot.h"
+#include "app/text/TextServices.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -39,6 +40,16 @@ struct DialogSounds : app::ISystemSoundPlayer {
 struct DialogCanvas : app::ICommonCanvas {
   engine::Ref<engine::SceneObject> object;
   engine::SceneObject* commonCanvasObject() override { return object.Get(); }
+};
+
+// The master data's allowed characters for typed text: printable ASCII.
+class AsciiTyping : public app::IMasterTextSource {
+ public:
+  std::optional<std::string> MissionBattleMap(std::int32_t) const override { return std::nullopt; }
+  std::optional<std::int32_t> WeaponGroupId(std::int32_t) const override { return std::nullopt; }
+  std::span<const app::UnicodeRange> UnicodeWhitelist() const override { return ranges; }
+  bool IsUnicodeBlacklisted(std::uint32_t) const override { return false; }
+  std::vector<app::UnicodeRange> ranges = {{0x20, 0x7E}};
 };
 
 class LobbyDialogTest : public gameservertest::GameServerTest {

@@ -67,6 +67,7 @@ class ProfilesTest : public OutGame::testing::LobbyDialogTest {
   void SetUp() override {
     LobbyDialogTest::SetUp();
     MakeLobby();  // the built-in profile template
+    app::TextServices::SetMaster(std::make_shared<OutGame::testing::AsciiTyping>());
     User::SetId(std::string("u1"));
     auto user = std::make_shared<Models::EntityUser>();
     user->id = "u1";
