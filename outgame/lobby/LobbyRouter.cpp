@@ -3,7 +3,11 @@
 #include "app/ServiceSlot.h"
 #include "engine/World.h"
 #include "outgame/lobby/MainInfoDialog.h"
+#include "outgame/lobby/AutoCompositionResultDialog.h"
 #include "outgame/lobby/OtherMenuDialog.h"
+#include "outgame/lobby/OutGameManager.h"
+#include "outgame/lobby/SPRecoveryItemDialog.h"
+#include "outgame/lobby/UserProfilePanel.h"
 
 namespace OutGame {
 
@@ -24,6 +28,19 @@ std::shared_ptr<LobbyRouter> Made() {
     return static_cast<BaseSystem::UI::QoWindow*>(OtherMenuDialog::Create(parent, std::move(callback)));
   });
   router->openMainInfoDialog.Set([](engine::Transform* parent) { MainInfoDialog::Create(parent); });
+  router->openSPRecoveryDialogue.Set([] {
+    if (auto* dialog = SPRecoveryItemDialog::Create(OutGameManager::overlayCanvas(), SPRecoveryItemDialog::Mode::BuyAndUse))
+      dialog->Open();
+  });
+  router->createUserProfile.Set([](engine::Transform* parent, std::function<void(bool)> closed) {
+    return static_cast<BaseSystem::UI::QoWindow*>(UserProfilePanel::Create(parent, std::move(closed)));
+  });
+  router->openAutoCompositionResultDialog.Set(
+      [](engine::Transform* parent, std::vector<std::shared_ptr<Ostrel::Network::Models::EntityUserCharacter>> characters,
+         std::vector<std::shared_ptr<Ostrel::Network::Models::EntityUserBuddy>> buddies,
+         std::vector<Outgame::ItemContentData> items) {
+        AutoCompositionResultDialog::Create(parent, characters, buddies, items, nullptr);
+      });
   return router;
 }
 

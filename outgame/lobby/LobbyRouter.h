@@ -22,6 +22,8 @@ class EntityUserBuddy;
 
 namespace OutGame {
 
+class ICommonCoreAssetListDialog;
+
 // One call that a lobby screen offers the others. The screen that owns the call sets it,
 // usually for its own life (an owner object: the call counts as unset once the owner is
 // destroyed); setting it again replaces the handler, and clearing it only clears one's own.
@@ -94,6 +96,9 @@ class LobbyRouter : public app::IDisplayRouteTargets {
   // The player's profile panel made from its template under the parent, not yet opened; the
   // callback runs when it has closed, with whether it reported an error.
   LobbyRoute<BaseSystem::UI::QoWindow*(engine::Transform*, std::function<void(bool)>)> createUserProfile;
+  // The deck screens' asset picker for the profile panel's support buddy, under the parent; null
+  // while no deck screen provides one.
+  LobbyRoute<std::shared_ptr<ICommonCoreAssetListDialog>(engine::Transform*)> createBuddyPicker;
   // Asks the base camp to go to a menu scene; false when there is no base camp.
   LobbyRoute<bool(const std::string&)> baseCampMainMenu;
   // The automatic-composition result dialog under the parent, opened, with the characters and

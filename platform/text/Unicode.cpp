@@ -47,6 +47,20 @@ std::size_t Utf16Length(std::string_view text) {
   return units;
 }
 
+std::string_view CutToUtf16Length(std::string_view text, std::size_t limit) {
+  std::size_t units = 0;
+  utf8proc_int32_t codepoint;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = Next(text, at, codepoint);
+    const std::size_t width = length != 0 && codepoint > 0xFFFF ? 2 : 1;
+    if (length == 0) length = 1;
+    if (units + width > limit) return text.substr(0, at);
+    units += width;
+    at += length;
+  }
+  return text;
+}
+
 std::optional<std::string> NormalizeNfc(std::string_view text) {
   if (text.empty()) return std::string();
   utf8proc_uint8_t* mapped = nullptr;

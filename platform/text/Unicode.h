@@ -15,6 +15,10 @@ bool IsValidUtf8(std::string_view text);
 // for each byte that is not part of a valid sequence.
 std::size_t Utf16Length(std::string_view text);
 
+// The longest head of the text that is at most `limit` UTF-16 units long (counted as
+// Utf16Length counts) and ends on a code-point boundary, so a pair is never split.
+std::string_view CutToUtf16Length(std::string_view text, std::size_t limit);
+
 // Normalization form C; nothing for a text that is not valid UTF-8.
 std::optional<std::string> NormalizeNfc(std::string_view text);
 

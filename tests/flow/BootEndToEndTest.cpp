@@ -387,10 +387,33 @@ TEST_F(BootEndToEndTest, TheHubsShopAndBadgeListCallsAnswerFromTheFixture) {
         {ApiKind::CoinShopList, ApiKind::ExchangeShopList, ApiKind::BadgeList});
   }));
   EXPECT_TRUE(Dialogs().empty()) << "no error box";
-  EXPECT_EQ(GameRequests("/coin_shops/list"), 1u);
+  // The sign-in's own queue may still be asking for the coin shops when the hub refreshes them.
+  EXPECT_GE(GameRequests("/coin_shops/list"), 1u);
   EXPECT_GE(GameRequests("/api/shops/list"), 1u) << "the coin shops ask for the paid-currency shop too";
   EXPECT_EQ(GameRequests("/exchange_shops/list"), 1u);
   EXPECT_EQ(GameRequests("/users/badge_list"), 1u);
+}
+
+TEST_F(BootEndToEndTest, TheListsTheSignInQueuesAnswerFromTheFixture) {
+  Boot();
+  ASSERT_TRUE(PumpUntilReady());
+  StoreFixtureAccount();
+  Start();
+  Boot();
+  ASSERT_TRUE(PumpUntilRunEnds());
+
+  app::SceneChanger::Next(OutGame::SceneBaseCamp::SCENE_NAME, 1.0f, false);
+  ASSERT_TRUE(Pump(HubStartedClosingItsPopups));
+  // A refresh leaves the queue only when its call succeeded.
+  using Ostrel::Network::Lists::ApiKind;
+  ASSERT_TRUE(Pump([] {
+    return !Ostrel::Network::Lists::APIResponseCache::Instance()->isRequestQueued(
+        {ApiKind::StoryMissionList, ApiKind::OrderList, ApiKind::FriendList});
+  }));
+  EXPECT_TRUE(Dialogs().empty()) << "no error box";
+  EXPECT_GE(GameRequests("/stories/list"), 1u);
+  EXPECT_GE(GameRequests("/orders/list"), 1u);
+  EXPECT_GE(GameRequests("/friends/list"), 1u);
 }
 
 TEST_F(BootEndToEndTest, TheTitlesTransferSettingsButtonPostsForTheSettingsPageAndShowsItInline) {
@@ -402,6 +425,11 @@ TEST_F(BootEndToEndTest, TheTitlesTransferSettingsButtonPostsForTheSettingsPageA
   Boot();
   engine::SceneManager::LoadScene(app::ReturnToTitleScript::TITLE_SCENE_NAME);
   ASSERT_TRUE(Pump([] { return OutGame::SceneTitle::IsExist() && OutGame::SceneTitle::Instance()->isTitleReady(); }));
+  // The lists the sign-in queued run first (each call shows the network overlay while it runs).
+  ASSERT_TRUE(Pump([] {
+    auto* lists = Ostrel::Network::Lists::APIResponseCache::Instance();
+    return !lists->NowRefreshing() && !OutGame::LoadingObjectPool::Instance()->IsShow();
+  }));
   OutGame::SceneTitle* title = OutGame::SceneTitle::Instance();
   servers_.Game().ClearRequests();
 

@@ -12,6 +12,7 @@
 #include "platform/devices/LocalAttributionService.h"
 #include "platform/devices/LocalNotificationDevice.h"
 #include "platform/devices/LocalPushService.h"
+#include "platform/devices/TouchKeyboard.h"
 #include "platform/devices/WebView.h"
 #include "platform/devices/WebViewMessage.h"
 #include "tests/support/EngineTest.h"
@@ -137,6 +138,36 @@ TEST_F(DeviceServicesTest, KeysAreReportedAndTheBackKeyHidesTheViewOnlyWhileItHa
   view->PressKey(24);
   EXPECT_TRUE(view->IsShown()) << "the application decides";
   EXPECT_EQ(keys, (std::vector<int>{4, 4, 24}));
+}
+
+TEST_F(DeviceServicesTest, TheTouchKeyboardRecordsItsOpeningsAndReportsTypingAndItsEnd) {
+  using platform::devices::TouchKeyboard;
+  std::vector<std::string> log;
+  auto handlers = [&log](const std::string& tag) {
+    return TouchKeyboard::Handlers{[&log, tag](const std::string& t) { log.push_back(tag + " typed " + t); },
+                                   [&log, tag](bool submitted) { log.push_back(tag + (submitted ? " submit" : " cancel")); }};
+  };
+  TouchKeyboard::Type("ignored");  // nothing open
+  TouchKeyboard::Submit();
+  EXPECT_TRUE(log.empty());
+
+  TouchKeyboard::Open("Ann", TouchKeyboard::Layout::Default, handlers("first"));
+  EXPECT_TRUE(TouchKeyboard::IsVisible());
+  EXPECT_EQ(TouchKeyboard::Text(), "Ann");
+  TouchKeyboard::Type("Anna");
+  TouchKeyboard::Submit();
+  TouchKeyboard::Submit();  // once
+  EXPECT_FALSE(TouchKeyboard::IsVisible());
+
+  TouchKeyboard::Open("", TouchKeyboard::Layout::NumberPad, handlers("second"));
+  TouchKeyboard::Cancel();
+  EXPECT_EQ(log, (std::vector<std::string>{"first typed Anna", "first submit", "second cancel"}));
+  ASSERT_EQ(TouchKeyboard::Openings().size(), 2u);
+  EXPECT_EQ(TouchKeyboard::Openings()[0].text, "Ann");
+  EXPECT_EQ(TouchKeyboard::Openings()[1].layout, TouchKeyboard::Layout::NumberPad);
+
+  engine::World::Reset();
+  EXPECT_TRUE(TouchKeyboard::Openings().empty());
 }
 
 }  // namespace

@@ -44,5 +44,29 @@ TEST(UnicodeTest, TextElementsKeepMarksWithTheirBase) {
   EXPECT_EQ(TextElements(kCombiningAcute + kA).size(), 2u);
 }
 
+TEST(UnicodeTest, CutsToAUtf16LimitOnCodePointBoundaries) {
+  struct Case {
+    std::string text;
+    std::size_t limit;
+    std::string kept;
+  };
+  const std::string twelve = "abcdefghijkl";
+  const std::vector<Case> cases = {
+      {twelve, 10, "abcdefghij"},
+      {twelve, 12, twelve},
+      {twelve, 0, ""},
+      {"abcdefghi" + kGrinning + "x", 10, "abcdefghi"},  // the pair would end past the limit
+      {"abcdefgh" + kGrinning + "x", 10, "abcdefgh" + kGrinning},
+      {kHiragana + kHiragana, 1, kHiragana},
+      {"a\xFF" "bc", 2, "a\xFF"},  // a stray byte is one unit and is kept whole
+      {"", 5, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string_view cut = CutToUtf16Length(c.text, c.limit);
+    EXPECT_EQ(cut, c.kept) << c.text << " / " << c.limit;
+    EXPECT_LE(Utf16Length(cut), c.limit);
+  }
+}
+
 }  // namespace
 }  // namespace platform::text
