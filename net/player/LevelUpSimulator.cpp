@@ -1,7 +1,5 @@
 #include "net/player/LevelUpSimulator.h"
 
-#include <algorithm>
-
 namespace Ostrel::Network {
 namespace {
 
@@ -30,11 +28,11 @@ int32_t LevelUpSimulator::SimulateLevelToConsumeAllFc(int32_t fc, int32_t expPer
   int64_t e = exp;
   int64_t consumed = 0;
   int64_t produced = 0;
-  const int64_t p = std::max(expPerFc, 1);
+  const int64_t p = expPerFc;
   int64_t points = fc;
   consumedFc = 0;
   producedExp = 0;
-  if (points < 1) return l;
+  if (points < 1 || p < 1) return l;
   while (l < levelLimit) {
     const int64_t d = int64_t{expAtLevel ? expAtLevel(l) : 0} - e;
     const int64_t c = (p + d - 1) / p;  // the points that cover d; C++ truncates toward zero

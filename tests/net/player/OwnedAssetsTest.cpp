@@ -5,6 +5,7 @@
 #include "net/models/EntityUserBuddy.h"
 #include "net/models/EntityUserCharacter.h"
 #include "net/models/EntityUserWeapon.h"
+#include "net/player/LevelUpSimulator.h"
 #include "tests/net/player/OwnedAssetsFixture.h"
 
 namespace {
@@ -151,6 +152,26 @@ TEST_F(OwnedAssetsTest, PointsBuyOnlyWholeLevels) {
   b.level_limit = 3;
   EXPECT_EQ(sim.SimulateLevelToConsumeAllFc(1000, consumed, produced), 3);
   EXPECT_EQ(consumed, 3);
+}
+
+TEST_F(OwnedAssetsTest, PointsWorthNoExperienceBuyNothing) {
+  EntityUserBuddy b;
+  b.level = 2;
+  b.level_limit = 10;
+  b.exp = 7;
+  for (const int32_t perFc : {0, -1, -2147483647 - 1}) {
+    growth->buddyEnhancementExpPerFc = perFc;
+    int32_t consumed = -1, produced = -1;
+    EXPECT_EQ(b.SimulateLevelToConsumeAllFc(2147483647, consumed, produced), 2) << perFc;
+    EXPECT_EQ(consumed, 0) << perFc;
+    EXPECT_EQ(produced, 0) << perFc;
+  }
+  // The shared simulator itself, whatever table it reads.
+  Ostrel::Network::LevelUpSimulator sim{1, 99, 0, [](int32_t) { return 1; }};
+  int32_t consumed = -1, produced = -1;
+  EXPECT_EQ(sim.SimulateLevelToConsumeAllFc(50, 0, consumed, produced), 1);
+  EXPECT_EQ(consumed, 0);
+  EXPECT_EQ(produced, 0);
 }
 
 TEST_F(OwnedAssetsTest, WeaponSimulationsUseTheWeaponTable) {
