@@ -32,10 +32,12 @@ struct Selections : app::ICurrentSelections {
   const std::optional<std::vector<int>>& DeckNumbersForCAList() const override { return numbers; }
 };
 
-class CoreAssetsTest : public engine::testing::EngineTest {
+// Over any engine fixture (the lobby shell's too).
+template <class Base>
+class CoreAssetsTestOn : public Base {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    Base::SetUp();
     growth = std::make_unique<Ostrel::Param::MistressParameter>();
     for (int i = 0; i < 100; ++i) {
       growth->characterNextLevelExp[i] = 10 * (i + 1);
@@ -84,7 +86,7 @@ class CoreAssetsTest : public engine::testing::EngineTest {
     User::SetMedalItems(std::make_shared<User::ItemMap>());
   }
   void TearDown() override {
-    EngineTest::TearDown();
+    Base::TearDown();
     growth.reset();
   }
 
@@ -196,5 +198,7 @@ class CoreAssetsTest : public engine::testing::EngineTest {
   std::shared_ptr<Master::Skill> skill;
   std::shared_ptr<Selections> selections;
 };
+
+using CoreAssetsTest = CoreAssetsTestOn<engine::testing::EngineTest>;
 
 }  // namespace coreassets_test
