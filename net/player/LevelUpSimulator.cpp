@@ -1,5 +1,7 @@
 #include "net/player/LevelUpSimulator.h"
 
+#include <algorithm>
+
 namespace Ostrel::Network {
 namespace {
 
@@ -35,10 +37,12 @@ int32_t LevelUpSimulator::SimulateLevelToConsumeAllFc(int32_t fc, int32_t expPer
   if (points < 1 || p < 1) return l;
   while (l < levelLimit) {
     const int64_t d = int64_t{expAtLevel ? expAtLevel(l) : 0} - e;
-    const int64_t c = (p + d - 1) / p;  // the points that cover d; C++ truncates toward zero
+    // A level the carried experience already covers costs nothing and needs nothing; its
+    // surplus carries on (a negative rest would otherwise refund points).
+    const int64_t c = d > 0 ? (p + d - 1) / p : 0;  // the points that cover d
     if (points < c) break;
     consumed += c;
-    produced += d;
+    produced += std::max<int64_t>(d, 0);
     points -= c;
     e = p * c - d;  // the surplus carried into the next level
     ++l;

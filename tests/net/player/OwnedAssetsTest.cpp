@@ -174,6 +174,20 @@ TEST_F(OwnedAssetsTest, PointsWorthNoExperienceBuyNothing) {
   EXPECT_EQ(produced, 0);
 }
 
+TEST_F(OwnedAssetsTest, ALevelTheCarriedExperienceCoversCostsNothingAndRefundsNothing) {
+  // 5 a level at 40 a point: the first point covers the first level and carries 35.
+  Ostrel::Network::LevelUpSimulator cheap{1, 4, 0, [](int32_t) { return 5; }};
+  int32_t consumed = -1, produced = -1;
+  EXPECT_EQ(cheap.SimulateLevelToConsumeAllFc(2, 40, consumed, produced), 4);
+  EXPECT_EQ(consumed, 1);
+  EXPECT_EQ(produced, 5) << "the covered levels do not lower it";
+  // A record holding more than its level needs gets no points back.
+  Ostrel::Network::LevelUpSimulator over{1, 3, 500, [](int32_t) { return 100; }};
+  EXPECT_EQ(over.SimulateLevelToConsumeAllFc(10, 40, consumed, produced), 3);
+  EXPECT_EQ(consumed, 0);
+  EXPECT_EQ(produced, 0);
+}
+
 TEST_F(OwnedAssetsTest, WeaponSimulationsUseTheWeaponTable) {
   EntityUserWeapon w = Weapon("w1", 100, 10);
   w.level = 2;
