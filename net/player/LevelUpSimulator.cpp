@@ -1,12 +1,16 @@
 #include "net/player/LevelUpSimulator.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Ostrel::Network {
 namespace {
 
-// The 32-bit results wrap where the tables' own arithmetic would.
-int32_t Wrap(int64_t value) { return static_cast<int32_t>(value); }
+// Sums over many levels of outside values may pass 32 bits; they stop at its ends.
+int32_t Clamp32(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace
 
@@ -21,7 +25,7 @@ void LevelUpSimulator::SimulateAddExp(int32_t addExp, int32_t& newLevel, int32_t
     remaining -= need;
     newExp = 0;
   }
-  newExp = Wrap(newExp + remaining);
+  newExp = Clamp32(newExp + remaining);
 }
 
 int32_t LevelUpSimulator::SimulateLevelToConsumeAllFc(int32_t fc, int32_t expPerFc, int32_t& consumedFc,
@@ -48,8 +52,8 @@ int32_t LevelUpSimulator::SimulateLevelToConsumeAllFc(int32_t fc, int32_t expPer
     ++l;
     if (points < 1) break;
   }
-  consumedFc = Wrap(consumed);
-  producedExp = Wrap(produced);
+  consumedFc = Clamp32(consumed);
+  producedExp = Clamp32(produced);
   return l;
 }
 

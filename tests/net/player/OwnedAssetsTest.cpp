@@ -186,6 +186,15 @@ TEST_F(OwnedAssetsTest, ALevelTheCarriedExperienceCoversCostsNothingAndRefundsNo
   EXPECT_EQ(over.SimulateLevelToConsumeAllFc(10, 40, consumed, produced), 3);
   EXPECT_EQ(consumed, 0);
   EXPECT_EQ(produced, 0);
+  // Levels of the largest need, bought at the largest rate: the sum stops at 32 bits.
+  Ostrel::Network::LevelUpSimulator huge{1, 5, 0, [](int32_t) { return 2147483647; }};
+  EXPECT_EQ(huge.SimulateLevelToConsumeAllFc(10, 2147483647, consumed, produced), 5);
+  EXPECT_EQ(consumed, 4);
+  EXPECT_EQ(produced, 2147483647);
+  int32_t level = 0, exp = 0;
+  huge.SimulateAddExp(2147483647, level, exp);
+  EXPECT_EQ(level, 2);
+  EXPECT_EQ(exp, 0);
 }
 
 TEST_F(OwnedAssetsTest, WeaponSimulationsUseTheWeaponTable) {
