@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <vector>
 
 namespace app {
 
@@ -9,6 +11,9 @@ class ICurrentSelections {
   virtual ~ICurrentSelections() = default;
   // The deck the deck editor works on.
   virtual int CurrentEditDeckNumber() const = 0;
+  // The decks whose members the core-asset lists mark as equipped: all of the player's decks on
+  // the core-asset screen, the deck being edited in the deck editor; none before either fills it.
+  virtual const std::optional<std::vector<int>>& DeckNumbersForCAList() const = 0;
 };
 
 }  // namespace app

@@ -53,7 +53,7 @@ class GameManager : public foundation::ComponentSingleton<GameManager>, public I
   void SetHelper(std::shared_ptr<Ostrel::Network::Models::EntityUserDetail> v) { _helper = std::move(v); }
   int LastFocusDeckNumber() const { return _lastForcusDeckNumber; }
   void SetLastFocusDeckNumber(int v) { _lastForcusDeckNumber = v; }
-  const std::optional<std::vector<int>>& DeckNumbersForCAList() const { return _deckNumbersForCAList; }
+  const std::optional<std::vector<int>>& DeckNumbersForCAList() const override { return _deckNumbersForCAList; }
   void SetDeckNumbersForCAList(std::optional<std::vector<int>> v) { _deckNumbersForCAList = std::move(v); }
   int CurrentEditDeckNumber() const override { return _currentEditDeckNumber; }
   void SetCurrentEditDeckNumber(int v) { _currentEditDeckNumber = v; }

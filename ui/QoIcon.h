@@ -72,17 +72,17 @@ class QoIcon : public engine::Behaviour, public BaseSystem::CustomEvents::IPoint
   // its type; an absent entry changes nothing.
   template <class Content>
     requires requires(const Content& c) {
-      c.type;
-      c.character;
-      c.buddy;
-      c.soulbrand;
+      c.type();
+      c.character();
+      c.buddy();
+      c.soulbrand();
     }
   void SetParams(const Content* content) {
     if (!content) return;
-    switch (static_cast<GameDefine::CoreAssetType>(content->type)) {
-      case GameDefine::CoreAssetType::Character: SetParams(Record<EntityUserCharacter>(content->character)); break;
-      case GameDefine::CoreAssetType::Buddy: SetParams(Record<EntityUserBuddy>(content->buddy)); break;
-      case GameDefine::CoreAssetType::Soulbrand: SetParams(Record<EntityUserWeapon>(content->soulbrand)); break;
+    switch (static_cast<GameDefine::CoreAssetType>(content->type())) {
+      case GameDefine::CoreAssetType::Character: SetParams(Record<EntityUserCharacter>(content->character())); break;
+      case GameDefine::CoreAssetType::Buddy: SetParams(Record<EntityUserBuddy>(content->buddy())); break;
+      case GameDefine::CoreAssetType::Soulbrand: SetParams(Record<EntityUserWeapon>(content->soulbrand())); break;
       default: break;
     }
   }

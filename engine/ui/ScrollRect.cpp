@@ -183,6 +183,20 @@ Vector2 ScrollRect::NormalizedPosition() const {
   return result;
 }
 
+void ScrollRect::SetNormalizedPosition(float value, int axis) {
+  RectTransform* content = content_.Get();
+  if (!content || axis < 0 || axis > 1) return;
+  UpdateBounds();
+  const float hidden = (contentBounds_.max[axis] - contentBounds_.min[axis]) - (viewBounds_.max[axis] - viewBounds_.min[axis]);
+  if (hidden <= 0) return;
+  const float wantedMin = viewBounds_.min[axis] - std::clamp(value, 0.0F, 1.0F) * hidden;
+  Vector3 position = content->LocalPosition();
+  position[axis] += wantedMin - contentBounds_.min[axis];
+  content->SetLocalPosition(position);
+  UpdateBounds();
+  UpdateScrollbars();
+}
+
 void ScrollRect::UpdateScrollbars() {
   const Vector2 normalized = NormalizedPosition();
   auto sizeOn = [&](int axis) {

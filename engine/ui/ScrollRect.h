@@ -56,6 +56,10 @@ class ScrollRect : public UIBehaviour,
   bool IsDragging() const { return dragging_; }
   // 0..1 on each axis: (0, 0) with the content's lower-left part in view, (0, 1) at its top.
   Vector2 NormalizedPosition() const;
+  // Moves the content so that the axis (0 x, 1 y) reads the value, clamped to 0..1; nothing
+  // when the content fits the view on that axis.
+  void SetNormalizedPosition(float value, int axis);
+  void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
   void OnBeginDrag(PointerEventData& eventData) override;

@@ -1,12 +1,16 @@
 #include "net/player/LevelUpSimulator.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Ostrel::Network {
 namespace {
 
-// The 32-bit results wrap where the tables' own arithmetic would.
-int32_t Wrap(int64_t value) { return static_cast<int32_t>(value); }
+// Sums over many levels of outside values may pass 32 bits; they stop at its ends.
+int32_t Clamp32(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace
 
@@ -21,7 +25,7 @@ void LevelUpSimulator::SimulateAddExp(int32_t addExp, int32_t& newLevel, int32_t
     remaining -= need;
     newExp = 0;
   }
-  newExp = Wrap(newExp + remaining);
+  newExp = Clamp32(newExp + remaining);
 }
 
 int32_t LevelUpSimulator::SimulateLevelToConsumeAllFc(int32_t fc, int32_t expPerFc, int32_t& consumedFc,
@@ -30,24 +34,26 @@ int32_t LevelUpSimulator::SimulateLevelToConsumeAllFc(int32_t fc, int32_t expPer
   int64_t e = exp;
   int64_t consumed = 0;
   int64_t produced = 0;
-  const int64_t p = std::max(expPerFc, 1);
+  const int64_t p = expPerFc;
   int64_t points = fc;
   consumedFc = 0;
   producedExp = 0;
-  if (points < 1) return l;
+  if (points < 1 || p < 1) return l;
   while (l < levelLimit) {
     const int64_t d = int64_t{expAtLevel ? expAtLevel(l) : 0} - e;
-    const int64_t c = (p + d - 1) / p;  // the points that cover d; C++ truncates toward zero
+    // A level the carried experience already covers costs nothing and needs nothing; its
+    // surplus carries on (a negative rest would otherwise refund points).
+    const int64_t c = d > 0 ? (p + d - 1) / p : 0;  // the points that cover d
     if (points < c) break;
     consumed += c;
-    produced += d;
+    produced += std::max<int64_t>(d, 0);
     points -= c;
     e = p * c - d;  // the surplus carried into the next level
     ++l;
     if (points < 1) break;
   }
-  consumedFc = Wrap(consumed);
-  producedExp = Wrap(produced);
+  consumedFc = Clamp32(consumed);
+  producedExp = Clamp32(produced);
   return l;
 }
 

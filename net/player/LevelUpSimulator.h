@@ -15,7 +15,7 @@ struct LevelUpSimulator {
   ExpAtLevel expAtLevel;
 
   void SimulateAddExp(int32_t addExp, int32_t& newLevel, int32_t& newExp) const;
-  // expPerFc below 1 counts as 1.
+  // With expPerFc below 1 points buy nothing: the record's level, nothing spent or produced.
   int32_t SimulateLevelToConsumeAllFc(int32_t fc, int32_t expPerFc, int32_t& consumedFc, int32_t& producedExp) const;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/World.h"
 #include "net/services/NetServices.h"
+#include "outgame/coreassets/CommonDetailDialog.h"
 #include "outgame/lobby/CommonStatusBar.h"
 #include "outgame/lobby/GlobalBackButton.h"
 #include "outgame/lobby/LoadingObjectPool.h"
@@ -43,6 +44,8 @@ void LobbyServices::Install() {
   CommonStatusBar::Install();
   // The story scenes, as the tutorial flow reaches them.
   SceneScenario::Install();
+  // The common detail pop-up, as a long press on any common icon opens it.
+  CommonDetailDialog::Install();
 }
 
 void LobbyServices::SetReturnToTitle(std::function<void()> action) { ReturnToTitleAction() = std::move(action); }

@@ -464,20 +464,25 @@ TEST_F(QoIconTest, DrawModesAnnotationAndInteractable) {
 }
 
 TEST_F(QoIconTest, ACoreAssetEntryFillsAsTheOwnedRecordOfItsType) {
+  // Read through getters, as the core-asset entry offers them.
   struct Entry {
-    GameDefine::CoreAssetType type = GameDefine::CoreAssetType::Character;
-    std::shared_ptr<EntityUserCharacter> character;
-    std::shared_ptr<EntityUserBuddy> buddy;
-    std::shared_ptr<EntityUserWeapon> soulbrand;
+    GameDefine::CoreAssetType type_ = GameDefine::CoreAssetType::Character;
+    std::shared_ptr<EntityUserCharacter> character_;
+    std::shared_ptr<EntityUserBuddy> buddy_;
+    std::shared_ptr<EntityUserWeapon> soulbrand_;
+    GameDefine::CoreAssetType type() const { return type_; }
+    const std::shared_ptr<EntityUserCharacter>& character() const { return character_; }
+    const std::shared_ptr<EntityUserBuddy>& buddy() const { return buddy_; }
+    const std::shared_ptr<EntityUserWeapon>& soulbrand() const { return soulbrand_; }
   } entry;
-  entry.type = GameDefine::CoreAssetType::Buddy;
-  entry.buddy = std::make_shared<EntityUserBuddy>();
-  entry.buddy->id = "b7";
-  entry.buddy->mst_buddy_id = 41;
+  entry.type_ = GameDefine::CoreAssetType::Buddy;
+  entry.buddy_ = std::make_shared<EntityUserBuddy>();
+  entry.buddy_->id = "b7";
+  entry.buddy_->mst_buddy_id = 41;
   icon->SetParams(&entry);
   EXPECT_EQ(icon->masterItemType(), MasterItemType::Buddies);
   EXPECT_EQ(icon->entityID(), std::optional<std::string>("b7"));
-  entry.type = GameDefine::CoreAssetType::Soulbrand;  // with no weapon record: the remove picture
+  entry.type_ = GameDefine::CoreAssetType::Soulbrand;  // with no weapon record: the remove picture
   icon->SetParams(&entry);
   EXPECT_EQ(NameOf(icon->_BASE->GetSprite()), "remove");
   icon->SetParams(static_cast<const Entry*>(nullptr));

@@ -119,5 +119,19 @@ TEST_F(ScrollRectTest, ContentMovedByCodeRaisesTheChangeAndDrivesTheBar) {
   EXPECT_EQ(changes.size(), 1u);  // nothing moved
 }
 
+TEST_F(ScrollRectTest, ANormalizedPositionMovesTheContentWithinItsRange) {
+  scroll->SetVerticalNormalizedPosition(0);
+  EXPECT_FLOAT_EQ(Y(), 800) << "the bottom in view";
+  EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0);
+  scroll->SetVerticalNormalizedPosition(0.5F);
+  EXPECT_FLOAT_EQ(Y(), 500);
+  scroll->SetVerticalNormalizedPosition(7);
+  EXPECT_FLOAT_EQ(Y(), 200) << "clamped to the top";
+  EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 1);
+  content->SetSizeDelta(Vector2(400, 300));
+  scroll->SetVerticalNormalizedPosition(0);
+  EXPECT_FLOAT_EQ(Y(), 200) << "a content that fits does not move";
+}
+
 }  // namespace
 }  // namespace engine::testing

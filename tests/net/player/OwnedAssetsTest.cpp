@@ -5,6 +5,7 @@
 #include "net/models/EntityUserBuddy.h"
 #include "net/models/EntityUserCharacter.h"
 #include "net/models/EntityUserWeapon.h"
+#include "net/player/LevelUpSimulator.h"
 #include "tests/net/player/OwnedAssetsFixture.h"
 
 namespace {
@@ -151,6 +152,49 @@ TEST_F(OwnedAssetsTest, PointsBuyOnlyWholeLevels) {
   b.level_limit = 3;
   EXPECT_EQ(sim.SimulateLevelToConsumeAllFc(1000, consumed, produced), 3);
   EXPECT_EQ(consumed, 3);
+}
+
+TEST_F(OwnedAssetsTest, PointsWorthNoExperienceBuyNothing) {
+  EntityUserBuddy b;
+  b.level = 2;
+  b.level_limit = 10;
+  b.exp = 7;
+  for (const int32_t perFc : {0, -1, -2147483647 - 1}) {
+    growth->buddyEnhancementExpPerFc = perFc;
+    int32_t consumed = -1, produced = -1;
+    EXPECT_EQ(b.SimulateLevelToConsumeAllFc(2147483647, consumed, produced), 2) << perFc;
+    EXPECT_EQ(consumed, 0) << perFc;
+    EXPECT_EQ(produced, 0) << perFc;
+  }
+  // The shared simulator itself, whatever table it reads.
+  Ostrel::Network::LevelUpSimulator sim{1, 99, 0, [](int32_t) { return 1; }};
+  int32_t consumed = -1, produced = -1;
+  EXPECT_EQ(sim.SimulateLevelToConsumeAllFc(50, 0, consumed, produced), 1);
+  EXPECT_EQ(consumed, 0);
+  EXPECT_EQ(produced, 0);
+}
+
+TEST_F(OwnedAssetsTest, ALevelTheCarriedExperienceCoversCostsNothingAndRefundsNothing) {
+  // 5 a level at 40 a point: the first point covers the first level and carries 35.
+  Ostrel::Network::LevelUpSimulator cheap{1, 4, 0, [](int32_t) { return 5; }};
+  int32_t consumed = -1, produced = -1;
+  EXPECT_EQ(cheap.SimulateLevelToConsumeAllFc(2, 40, consumed, produced), 4);
+  EXPECT_EQ(consumed, 1);
+  EXPECT_EQ(produced, 5) << "the covered levels do not lower it";
+  // A record holding more than its level needs gets no points back.
+  Ostrel::Network::LevelUpSimulator over{1, 3, 500, [](int32_t) { return 100; }};
+  EXPECT_EQ(over.SimulateLevelToConsumeAllFc(10, 40, consumed, produced), 3);
+  EXPECT_EQ(consumed, 0);
+  EXPECT_EQ(produced, 0);
+  // Levels of the largest need, bought at the largest rate: the sum stops at 32 bits.
+  Ostrel::Network::LevelUpSimulator huge{1, 5, 0, [](int32_t) { return 2147483647; }};
+  EXPECT_EQ(huge.SimulateLevelToConsumeAllFc(10, 2147483647, consumed, produced), 5);
+  EXPECT_EQ(consumed, 4);
+  EXPECT_EQ(produced, 2147483647);
+  int32_t level = 0, exp = 0;
+  huge.SimulateAddExp(2147483647, level, exp);
+  EXPECT_EQ(level, 2);
+  EXPECT_EQ(exp, 0);
 }
 
 TEST_F(OwnedAssetsTest, WeaponSimulationsUseTheWeaponTable) {

@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+
+#include "outgame/coreassets/CoreAssetContent.h"
+
+namespace OutGame::CoreAssets {
+
+// What the information panels read of the encyclopedia scene while it is open. The
+// encyclopedia installs it through app::ServiceSlot; none means the encyclopedia is not open.
+class IDataBaseScene {
+ public:
+  virtual ~IDataBaseScene() = default;
+  // Whether the player has collected the asset of the entry (by master id).
+  virtual bool IsCollectedCoreAssetContent(const CoreAssetContent& content) const = 0;
+  // The entry its detail view shows in picture-book mode; null for none.
+  virtual std::shared_ptr<const CoreAssetContent> currentContent() const = 0;
+};
+
+// The entry the core-asset scene's detail view shows. The core-asset scene installs it through
+// app::ServiceSlot; none means that scene is not running.
+class ICoreAssetsScene {
+ public:
+  virtual ~ICoreAssetsScene() = default;
+  virtual std::shared_ptr<const CoreAssetContent> currentContent() const = 0;
+};
+
+}  // namespace OutGame::CoreAssets

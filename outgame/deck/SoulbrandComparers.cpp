@@ -1,0 +1,27 @@
+#include "outgame/deck/SoulbrandComparers.h"
+
+#include "data/master/MasterData.h"
+
+namespace OutGame {
+
+int64_t SoulbrandComparers::Rarity(const Record& r) {
+  const auto& rows = Master::MasterData::Weapons();
+  const auto row = rows ? rows->Get(r.mst_weapon_id) : nullptr;
+  return row ? row->rarity() : 0;
+}
+
+std::unique_ptr<SoulbrandComparers::IComparer> SoulbrandComparers::SelectSoulbrandComparer(SortDefine::SortCategory category) {
+  using C = SortDefine::SortCategory;
+  switch (category) {
+    case C::Obtained: return std::make_unique<ObtainedComparer>();
+    case C::Rarity: return std::make_unique<RarityComparer>();
+    case C::Level: return std::make_unique<LevelComparer>();
+    case C::SoulbrandGrowLevel: return std::make_unique<GrowLevelComparer>();
+    case C::Vitality: return std::make_unique<VitalityComparer>();
+    case C::Attack: return std::make_unique<AttackComparer>();
+    case C::Defence: return std::make_unique<DefenceComparer>();
+    default: return std::make_unique<EnptyComparer>();
+  }
+}
+
+}  // namespace OutGame
