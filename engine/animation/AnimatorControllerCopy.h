@@ -11,6 +11,7 @@ inline std::unique_ptr<RuntimeAnimatorController> CopyController(const RuntimeAn
   auto copy = std::make_unique<RuntimeAnimatorController>(original.Name() + " (Copy)");
   copy->MutableLayers() = original.Layers();
   for (const AnimatorControllerParameter& parameter : original.Parameters()) copy->AddParameter(parameter);
+  copy->CopyExtrasFrom(original);
   return copy;
 }
 
