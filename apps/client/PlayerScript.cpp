@@ -7,6 +7,9 @@
 #include "engine/ui/Button.h"
 #include "flow/SceneChanger.h"
 #include "net/player/User.h"
+#include "app/ServiceSlot.h"
+#include "outgame/basecamp/CharacterTalkEventController.h"
+#include "outgame/basecamp/CharacterTalkPanel.h"
 #include "outgame/basecamp/SceneBaseCamp.h"
 #include "outgame/download/AssetDownloader.h"
 #include "outgame/lobby/CommonWebView.h"
@@ -63,7 +66,18 @@ bool PlayerScript::Frame() {
       return false;
     }
   if (OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance(); hub && hub->isStarted()) {
-    std::fprintf(out_, "hub takes touches\n");
+    if (!hubStarted_) std::fprintf(out_, "hub takes touches\n");
+    hubStarted_ = true;
+    // The hub's opening talk follows within a few frames.
+    auto* talk = dynamic_cast<OutGame::CharacterTalkEventController*>(app::ServiceSlot<OutGame::IBaseCampTalk>::Get());
+    const auto* character = talk ? talk->character().get() : nullptr;
+    const std::string said = talk && talk->_TalkCtrl ? talk->_TalkCtrl->text() : std::string();
+    if (said.empty() && ++talkWait_ < kSettleFrames * 3) return true;
+    if (character)
+      std::fprintf(out_, "hub character %d (%s) says: %s\n", talk->charaID(), character->name().c_str(),
+                   said.empty() ? "nothing" : said.c_str());
+    else
+      std::fprintf(out_, "hub shows no character\n");
     reached_ = true;
     return false;
   }

@@ -45,6 +45,8 @@ class PlayerScript {
   bool pageLoaded_ = false;
   bool authSent_ = false;
   bool reached_ = false;
+  bool hubStarted_ = false;
+  int talkWait_ = 0;
 };
 
 }  // namespace client

@@ -21,12 +21,14 @@ class AnimationClip : public Object {
   float length = 0.0f;  // seconds
   float frameRate = 60.0f;
   bool legacy = false;
+  bool isLooping = false;
   std::vector<AnimationEvent> events;
 
   static void DescribeFields(auto& f) {
     f.Field("length", &AnimationClip::length);
     f.Field("frameRate", &AnimationClip::frameRate);
     f.Field("legacy", &AnimationClip::legacy);
+    f.Field("isLooping", &AnimationClip::isLooping);
   }
 };
 

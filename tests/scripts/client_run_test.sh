@@ -48,7 +48,8 @@ expect_road fresh "$out/fresh" \
   "scene SceneAssetDownloader" \
   "press start on the download scene" \
   "scene SceneBaseCamp" \
-  "hub takes touches"
+  "hub takes touches" \
+  "hub character 3 (ch0003_model) says: おかえりなさい"
 
 run again --data "$data"
 expect_road again "$out/again" \
@@ -56,7 +57,8 @@ expect_road again "$out/again" \
   "signed in as P900000001" \
   "press start on the title" \
   "scene SceneBaseCamp" \
-  "hub takes touches"
+  "hub takes touches" \
+  "hub character 3 (ch0003_model) says: おかえりなさい"
 
 title_data="$(mktemp -d)"
 run title --data "$title_data" --until title
