@@ -75,7 +75,7 @@ class LobbyShellTest : public engine::testing::EngineTest {
  protected:
   // Panels of other screens, as zoom windows with the dim backdrop.
   static constexpr const char* kStandIns[] = {"OptionPanel", "PurchaseHistoryPanel", "UserProfile", "ShopMainPanel",
-                                              "FavoriteSelectorKpScroll", "MovieDialogue"};
+                                              "MovieDialogue"};
 
   void SetUp() override {
     EngineTest::SetUp();

@@ -14,6 +14,8 @@
 #include "app/sound/AudioManager.h"
 #include "data/master/MasterData.h"
 #include "data/master/MasterGroups.h"
+#include "data/records/FavoriteRecord.h"
+#include "data/records/RecordBanker.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
 #include "engine/input/Input.h"
@@ -393,6 +395,28 @@ TEST_F(CharacterTalkTest, NothingToSayGoesBackToIdle) {
     EXPECT_EQ(talkCtl->triggerID(), Trigger::NONE);
     EXPECT_EQ(panel->text(), "");
   }
+}
+
+TEST_F(CharacterTalkTest, TheHubDrawsItsCharacterFromTheSavedFavourites) {
+  auto* banker = engine::SceneObject::Create("Records")->AddComponent<data::record::RecordBanker>();
+  auto mine = std::make_shared<Ostrel::Network::User::CharacterMap>(*Ostrel::Network::User::characters());
+  auto five = std::make_shared<EntityUserCharacter>();
+  five->mst_character_id = 5;
+  five->level = 40;
+  mine->TryAdd(5, five);
+  Ostrel::Network::User::SetCharacters(mine);
+  banker->favoriteRecord()->UpdateFavoriteData({5});
+  talkCtl->Initialize();
+  EXPECT_EQ(talkCtl->charaID(), 5);
+  EXPECT_TRUE(talkCtl->talkData().empty());  // character 5 has no rows here
+  banker->favoriteRecord()->UpdateFavoriteData({3, 5});
+  std::map<int, int> drawn;
+  for (int i = 0; i < 40; ++i) {
+    talkCtl->Initialize();
+    ++drawn[talkCtl->charaID()];
+  }
+  EXPECT_GT(drawn[3], 0);
+  EXPECT_GT(drawn[5], 0);
 }
 
 }  // namespace
