@@ -143,8 +143,9 @@ void CharacterTalkEventController::Initialize(std::function<void()> callback) {
   if (_BlockPanel) _BlockPanel->GetSceneObject()->SetActive(false);
   if (!_CHARA_CREATE) return;
   engine::Ref<CharacterTalkEventController> self(this);
-  _CHARA_CREATE->StartRoutine(_CHARA_CREATE->SingleCharacterCreate(
-      _charaID, [self, callback = std::move(callback)](std::shared_ptr<BaseCampCharacter> built) {
+  _building = true;
+  _CHARA_CREATE->StartRoutine(Build(self, _CHARA_CREATE, _charaID,
+      [self, callback = std::move(callback)](std::shared_ptr<BaseCampCharacter> built) {
         if (!self) return;
         if (built) self->_character = built;
         if (const auto& chara = self->_character) {
@@ -164,6 +165,13 @@ void CharacterTalkEventController::Initialize(std::function<void()> callback) {
       }));
 }
 
+engine::Routine CharacterTalkEventController::Build(engine::Ref<CharacterTalkEventController> self,
+                                                    engine::Ref<OutGameCharacterCreate> create, int32_t charaID,
+                                                    OutGameCharacterCreate::Callback callback) {
+  if (create) co_await create->SingleCharacterCreate(charaID, std::move(callback));
+  if (self) self->_building = false;
+}
+
 void CharacterTalkEventController::CameraTargetSearch(engine::Transform* obj, bool includeInactive) {
   if (!obj) return;
   for (int i = 0; i < obj->ChildCount(); ++i) {
@@ -180,8 +188,10 @@ void CharacterTalkEventController::CameraTargetSearch(engine::Transform* obj, bo
 engine::Routine CharacterTalkEventController::FirstTriggerChange(bool isInit) {
   engine::Ref<CharacterTalkEventController> self(this);
   _isOpenBase = true;
-  while (self && !self->_character) co_await engine::WaitForNextFrame{};
-  if (!self) co_return;
+  // A build that ends without a character (no owned characters, no row, a missing bundle)
+  // leaves the hub without a talk rather than waiting for ever.
+  while (self && !self->_character && self->_building) co_await engine::WaitForNextFrame{};
+  if (!self || !self->_character) co_return;
   if (isInit) {
     co_await engine::WaitForSeconds{INIT_PAUSE};
     if (!self) co_return;

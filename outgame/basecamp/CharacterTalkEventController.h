@@ -107,6 +107,8 @@ class CharacterTalkEventController : public engine::Behaviour, public IBaseCampT
   void OnDestroy() override;
 
  private:
+  static engine::Routine Build(engine::Ref<CharacterTalkEventController> self, engine::Ref<OutGameCharacterCreate> create,
+                               int32_t charaID, std::function<void(std::shared_ptr<BaseCampCharacter>)> callback);
   static engine::Routine IdleTimer(engine::Ref<CharacterTalkEventController> self);
   static engine::Routine TriggerWatch(engine::Ref<CharacterTalkEventController> self);
   static engine::Routine CloseTimer(engine::Ref<CharacterTalkEventController> self, float seconds);
@@ -128,6 +130,7 @@ class CharacterTalkEventController : public engine::Behaviour, public IBaseCampT
   bool _isOpenBase = false;
   bool _isActionMotionEnd = false;
   bool _observing = false;
+  bool _building = false;
   std::unique_ptr<engine::AnimatorOverrideController> _ownedController;
 };
 

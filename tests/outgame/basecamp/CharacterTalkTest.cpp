@@ -397,6 +397,23 @@ TEST_F(CharacterTalkTest, NothingToSayGoesBackToIdle) {
   }
 }
 
+TEST_F(CharacterTalkTest, WithoutACharacterTheOpeningEndsAndNoTalkStarts) {
+  Master::MasterData::SetPerson(std::make_shared<Master::Person>());  // no row: nothing is built
+  Master::MasterData::Reset();
+  talkCtl->Initialize();
+  bool ended = false;
+  auto opening = [](CharacterTalkEventController* c, bool* done) -> engine::Routine {
+    co_await c->FirstTriggerChange(true);
+    *done = true;
+  };
+  talkCtl->StartRoutine(opening(talkCtl, &ended));
+  Step(5, 0.1F);
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(talkCtl->character());
+  EXPECT_EQ(talkCtl->triggerID(), Trigger::NONE);
+  EXPECT_FALSE(talkCtl->Enabled());
+}
+
 TEST_F(CharacterTalkTest, TheHubDrawsItsCharacterFromTheSavedFavourites) {
   auto* banker = engine::SceneObject::Create("Records")->AddComponent<data::record::RecordBanker>();
   auto mine = std::make_shared<Ostrel::Network::User::CharacterMap>(*Ostrel::Network::User::characters());
