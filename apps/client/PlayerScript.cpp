@@ -1,5 +1,6 @@
 #include "apps/client/PlayerScript.h"
 
+#include "app/ServiceSlot.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -8,6 +9,8 @@
 #include "flow/SceneChanger.h"
 #include "net/player/User.h"
 #include "outgame/basecamp/BaseCampBanners.h"
+#include "outgame/basecamp/CharacterTalkEventController.h"
+#include "outgame/basecamp/CharacterTalkPanel.h"
 #include "outgame/basecamp/NormalLoginBonusDialog.h"
 #include "outgame/basecamp/SceneBaseCamp.h"
 #include "outgame/download/AssetDownloader.h"
@@ -67,7 +70,18 @@ bool PlayerScript::Frame() {
       return false;
     }
   if (OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance(); hub && hub->isStarted()) {
-    std::fprintf(out_, "hub takes touches\n");
+    if (!hubStarted_) std::fprintf(out_, "hub takes touches\n");
+    hubStarted_ = true;
+    // The hub's opening talk follows within a few frames.
+    auto* talk = dynamic_cast<OutGame::CharacterTalkEventController*>(app::ServiceSlot<OutGame::IBaseCampTalk>::Get());
+    const auto* character = talk ? talk->character().get() : nullptr;
+    const std::string said = talk && talk->_TalkCtrl ? talk->_TalkCtrl->text() : std::string();
+    if (said.empty() && ++talkWait_ < kSettleFrames * 3) return true;
+    if (character)
+      std::fprintf(out_, "hub character %d (%s) says: %s\n", talk->charaID(), character->name().c_str(),
+                   said.empty() ? "nothing" : said.c_str());
+    else
+      std::fprintf(out_, "hub shows no character\n");
     reached_ = true;
     return false;
   }

@@ -50,6 +50,8 @@ class PlayerScript {
   bool reached_ = false;
   engine::Ref<engine::Object> bonusNoted_;
   engine::Ref<engine::Object> infoNoted_;
+  bool hubStarted_ = false;
+  int talkWait_ = 0;
 };
 
 }  // namespace client

@@ -1,9 +1,11 @@
 #include "engine/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/Debug.h"
+#include "engine/animation/AnimatorOverrideController.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 
@@ -53,6 +55,7 @@ void Animator::Rebind() {
     parameters_.push_back(std::move(parameter));
   }
   EnterDefaults();
+  MakeBehaviours();
 }
 
 void Animator::EnterDefaults() {
@@ -182,23 +185,26 @@ void Animator::Apply(int layer, const Request& request) {
     target.current.normalizedTime = request.normalizedTime == kKeepTime ? 0.0F : request.normalizedTime;
     target.next = {};
     target.fadeSeconds = target.fadeElapsed = 0;
+    Entered(layer, state);
     return;
   }
   float seconds = request.seconds;
   if (request.normalized) {
     const AnimatorStateDesc* current = StateOf(layer, target.current.state);
-    seconds *= current ? LengthOf(*current) : 0.0F;
+    seconds *= current ? LengthAt(layer, *current) : 0.0F;
   }
   const float start = request.normalizedTime == kKeepTime ? 0.0F : request.normalizedTime;
   if (target.current.state < 0 || seconds <= 0) {
     target.current = {state, start};
     target.next = {};
     target.fadeSeconds = target.fadeElapsed = 0;
+    Entered(layer, state);
     return;
   }
   target.next = {state, start};
   target.fadeSeconds = seconds;
   target.fadeElapsed = 0;
+  Entered(layer, state);
 }
 
 void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer,
@@ -248,7 +254,7 @@ AnimatorStateInfo Animator::InfoOf(int layer, const Playing& playing) const {
   info.fullPathHash = StringToHash(GetLayerName(layer) + "." + state->name);
   info.tagHash = StringToHash(state->tag);
   info.normalizedTime = playing.normalizedTime;
-  info.length = LengthOf(*state);
+  info.length = LengthAt(layer, *state);
   info.speed = state->speed;
   info.loop = state->loop;
   return info;
@@ -278,17 +284,153 @@ void Animator::Advance(float deltaSeconds) {
       Apply(l, request);
     }
     auto advance = [&](Playing& playing) {
-      if (const AnimatorStateDesc* state = StateOf(l, playing.state))
-        playing.normalizedTime += step * state->speed / LengthOf(*state);
+      if (const AnimatorStateDesc* state = StateOf(l, playing.state)) {
+        const float before = playing.normalizedTime;
+        playing.normalizedTime += step * state->speed / LengthAt(l, *state);
+        FireEvents(l, playing, before, playing.normalizedTime);
+      }
     };
     advance(layer.current);
-    if (layer.fadeSeconds <= 0) continue;
+    if (layer.fadeSeconds <= 0) {
+      TakeTransition(l);
+      continue;
+    }
     advance(layer.next);
     layer.fadeElapsed += step;
     if (layer.fadeElapsed >= layer.fadeSeconds) {
       layer.current = layer.next;
       layer.next = {};
       layer.fadeSeconds = layer.fadeElapsed = 0;
+    }
+  }
+}
+
+float Animator::LengthAt(int layer, const AnimatorStateDesc& state) const {
+  if (const AnimationClip* clip = ClipOf(layer, state); clip && clip->length > 0) return clip->length;
+  return LengthOf(state);
+}
+
+AnimationClip* Animator::ClipOf(int layer, const AnimatorStateDesc& state) const {
+  const auto* override = dynamic_cast<const AnimatorOverrideController*>(controller_.Get());
+  if (!override) return nullptr;
+  const std::string slot = override->StateMotion(layer, state.name);
+  return slot.empty() ? nullptr : override->GetClip(slot);
+}
+
+AnimationClip* Animator::GetCurrentClip(int layer) const {
+  if (layer < 0 || layer >= LayerCount()) return nullptr;
+  const AnimatorStateDesc* state = StateOf(layer, layers_[static_cast<size_t>(layer)].current.state);
+  return state ? ClipOf(layer, *state) : nullptr;
+}
+
+void Animator::MakeBehaviours() {
+  behaviours_.clear();
+  const RuntimeAnimatorController* controller = controller_.Get();
+  if (!controller) return;
+  for (const AnimatorBehaviourDesc& desc : controller->Behaviours()) {
+    if (!desc.make) continue;
+    std::unique_ptr<StateMachineBehaviour> made = desc.make();
+    if (!made) continue;
+    made->layer_ = desc.layer;
+    made->stateName_ = desc.state;
+    behaviours_.push_back({std::move(made)});
+  }
+}
+
+std::vector<StateMachineBehaviour*> Animator::GetBehaviours(std::string_view stateName) const {
+  std::vector<StateMachineBehaviour*> found;
+  for (const BehaviourInstance& b : behaviours_)
+    if (b.instance->stateName() == stateName) found.push_back(b.instance.get());
+  return found;
+}
+
+void Animator::Entered(int layer, int state) {
+  const AnimatorStateDesc* desc = StateOf(layer, state);
+  if (!desc || behaviours_.empty()) return;
+  LayerState& target = layers_[static_cast<size_t>(layer)];
+  const Playing& playing = target.fadeSeconds > 0 && target.next.state == state ? target.next : target.current;
+  const AnimatorStateInfo info = InfoOf(layer, playing);
+  // A behaviour may enter another state; the list is walked by index and the instances stay put.
+  std::vector<StateMachineBehaviour*> entering;
+  for (const BehaviourInstance& b : behaviours_)
+    if (b.instance->layer() == layer && b.instance->stateName() == desc->name) entering.push_back(b.instance.get());
+  for (StateMachineBehaviour* behaviour : entering) behaviour->OnStateEnter(*this, info, layer);
+}
+
+void Animator::AddEventReceiver(std::string functionName, std::function<void(const AnimationEvent&)> receiver) {
+  eventReceivers_.emplace_back(std::move(functionName), std::move(receiver));
+}
+
+void Animator::FireEvents(int layer, const Playing& playing, float from, float to) {
+  const AnimatorStateDesc* state = StateOf(layer, playing.state);
+  const AnimationClip* clip = state ? ClipOf(layer, *state) : nullptr;
+  if (!clip || clip->events.empty() || eventReceivers_.empty() || to <= from) return;
+  const float length = LengthAt(layer, *state);
+  // Each pass of a looping clip passes its events again; a clip that does not loop passes them once.
+  const float last = state->loop ? std::floor(to) : 0.0F;
+  const std::vector<AnimationEvent> events = clip->events;
+  for (float pass = std::max(0.0F, std::floor(from)); pass <= last; pass += 1) {
+    for (const AnimationEvent& e : events) {
+      const float at = pass + e.time / length;
+      if (at <= from || at > to) continue;
+      for (const auto& [name, receiver] : eventReceivers_)
+        if (name == e.functionName && receiver) receiver(e);
+    }
+  }
+}
+
+bool Animator::ConditionsHold(const AnimatorTransitionDesc& transition) const {
+  for (const AnimatorCondition& c : transition.conditions) {
+    const Parameter* p = FindParameter(StringToHash(c.parameter));
+    if (!p) return false;
+    switch (c.mode) {
+      case AnimatorConditionMode::If:
+        if (p->value == 0) return false;
+        break;
+      case AnimatorConditionMode::IfNot:
+        if (p->value != 0) return false;
+        break;
+      case AnimatorConditionMode::Greater:
+        if (!(p->value > c.threshold)) return false;
+        break;
+      case AnimatorConditionMode::Less:
+        if (!(p->value < c.threshold)) return false;
+        break;
+      case AnimatorConditionMode::Equals:
+        if (p->value != c.threshold) return false;
+        break;
+      case AnimatorConditionMode::NotEqual:
+        if (p->value == c.threshold) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+void Animator::TakeTransition(int layer) {
+  const RuntimeAnimatorController* controller = controller_.Get();
+  if (!controller) return;
+  const LayerState& state = layers_[static_cast<size_t>(layer)];
+  const AnimatorStateDesc* current = StateOf(layer, state.current.state);
+  const std::vector<AnimatorTransitionDesc>& transitions = controller->Transitions(layer);
+  // Transitions from any state are tried first, then those of the state playing.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const AnimatorTransitionDesc& t : transitions) {
+      const bool any = t.from.empty();
+      if (pass == 0 ? !any : any) continue;
+      if (any && current && current->name == t.to) continue;
+      if (!any && (!current || current->name != t.from)) continue;
+      if (t.conditions.empty() && !t.hasExitTime) continue;
+      if (t.hasExitTime && state.current.normalizedTime < t.exitTime) continue;
+      if (!ConditionsHold(t)) continue;
+      for (const AnimatorCondition& c : t.conditions)
+        for (Parameter& p : parameters_)
+          if (p.name == c.parameter && p.type == AnimatorControllerParameterType::Trigger) p.value = 0;
+      const AnimatorTransitionDesc taken = t;  // entering may change the controller's lists
+      // A transition the machine takes itself starts in this evaluation, not the next.
+      int to = -1;
+      if (Resolve(StringToHash(taken.to), layer, to)) Apply(layer, Request{to, kKeepTime, true, taken.duration, false});
+      return;
     }
   }
 }

@@ -1,11 +1,14 @@
 #pragma once
+#include <functional>
 #include <limits>
 #include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/detail/AnimationPhase.h"
@@ -55,7 +58,7 @@ class Animator : public Behaviour, private detail::IAnimated {
   void SetBool(int id, bool value);
   bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
   bool GetBool(int id) const;
-  // A trigger stays set until reset: no transitions are modelled to consume it.
+  // A trigger stays set until a transition that tests it is taken, or until reset.
   void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
   void SetTrigger(int id);
   void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
@@ -91,8 +94,24 @@ class Animator : public Behaviour, private detail::IAnimated {
   AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
   bool IsInTransition(int layer) const;
 
-  // Advances every layer by seconds of animator time (before the animator's speed).
+  // Advances every layer by seconds of animator time (before the animator's speed), calls the
+  // clip events passed, then takes the first transition whose conditions hold.
   void Advance(float deltaSeconds);
+
+  // --- behaviours, clips and clip events -------------------------------------------------------
+  // This animator's own behaviour instances, in the controller's order.
+  std::vector<StateMachineBehaviour*> GetBehaviours(std::string_view stateName) const;
+  template <class T>
+  std::vector<T*> GetBehaviours() const {
+    std::vector<T*> found;
+    for (const auto& b : behaviours_)
+      if (auto* typed = dynamic_cast<T*>(b.instance.get())) found.push_back(typed);
+    return found;
+  }
+  // The clip the layer's current state plays (its override slot's clip), or null.
+  AnimationClip* GetCurrentClip(int layer) const;
+  // Clip events of this function name call the receiver (several may share a name).
+  void AddEventReceiver(std::string functionName, std::function<void(const AnimationEvent&)> receiver);
 
   static void DescribeFields(auto& f) {
     f.Field("speed", &Animator::speed_);
@@ -143,6 +162,13 @@ class Animator : public Behaviour, private detail::IAnimated {
   static float LengthOf(const AnimatorStateDesc& state);
   void StartFade(std::string_view stateName, float seconds, bool normalized, int layer, float offset);
   void Apply(int layer, const Request& request);
+  float LengthAt(int layer, const AnimatorStateDesc& state) const;
+  AnimationClip* ClipOf(int layer, const AnimatorStateDesc& state) const;
+  void MakeBehaviours();
+  void Entered(int layer, int state);
+  void FireEvents(int layer, const Playing& playing, float from, float to);
+  void TakeTransition(int layer);
+  bool ConditionsHold(const AnimatorTransitionDesc& transition) const;
 
   float speed_ = 1;
   UpdateMode updateMode_ = UpdateMode::Normal;
@@ -150,6 +176,11 @@ class Animator : public Behaviour, private detail::IAnimated {
   Ref<RuntimeAnimatorController> controller_;
   std::vector<LayerState> layers_;
   std::vector<Parameter> parameters_;
+  struct BehaviourInstance {
+    std::unique_ptr<StateMachineBehaviour> instance;
+  };
+  std::vector<BehaviourInstance> behaviours_;
+  std::vector<std::pair<std::string, std::function<void(const AnimationEvent&)>>> eventReceivers_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ inline std::unique_ptr<RuntimeAnimatorController> CopyController(const RuntimeAn
   copy->MutableLayers() = original.Layers();
   for (const AnimatorControllerParameter& parameter : original.Parameters()) copy->AddParameter(parameter);
   for (AnimationClip* clip : original.AnimationClips()) copy->AddClip(clip);
+  copy->CopyExtrasFrom(original);
   return copy;
 }
 

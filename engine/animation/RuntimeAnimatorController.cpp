@@ -23,4 +23,37 @@ std::vector<AnimationClip*> RuntimeAnimatorController::AnimationClips() const {
   return clips;
 }
 
+void RuntimeAnimatorController::AddTransition(AnimatorTransitionDesc transition, int layer) {
+  const size_t index = static_cast<size_t>(layer < 0 ? 0 : layer);
+  if (transitions_.size() <= index) transitions_.resize(index + 1);
+  transitions_[index].push_back(std::move(transition));
+}
+
+const std::vector<AnimatorTransitionDesc>& RuntimeAnimatorController::Transitions(int layer) const {
+  static const std::vector<AnimatorTransitionDesc> none;
+  if (layer < 0 || static_cast<size_t>(layer) >= transitions_.size()) return none;
+  return transitions_[static_cast<size_t>(layer)];
+}
+
+void RuntimeAnimatorController::SetStateMotion(int layer, std::string state, std::string clipName) {
+  for (Motion& m : motions_)
+    if (m.layer == layer && m.state == state) {
+      m.clip = std::move(clipName);
+      return;
+    }
+  motions_.push_back({layer, std::move(state), std::move(clipName)});
+}
+
+std::string RuntimeAnimatorController::StateMotion(int layer, std::string_view state) const {
+  for (const Motion& m : motions_)
+    if (m.layer == layer && m.state == state) return m.clip;
+  return {};
+}
+
+void RuntimeAnimatorController::CopyExtrasFrom(const RuntimeAnimatorController& other) {
+  transitions_ = other.transitions_;
+  behaviours_ = other.behaviours_;
+  motions_ = other.motions_;
+}
+
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,52 @@ struct AnimatorControllerLayer {
   float defaultWeight = 1;
 };
 
+enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
+
+// One test of a transition: If/IfNot for bools and triggers, the others against the threshold.
+struct AnimatorCondition {
+  AnimatorConditionMode mode = AnimatorConditionMode::If;
+  std::string parameter;
+  float threshold = 0;
+};
+
+// A transition of a layer; taken when every condition holds (and, with an exit time, once the
+// state has played that share of its length). Triggers it tests are consumed when it is taken.
+struct AnimatorTransitionDesc {
+  std::string from;  // empty: from any state (never into the state playing)
+  std::string to;
+  std::vector<AnimatorCondition> conditions;
+  float duration = 0;  // seconds of cross-fade
+  bool hasExitTime = false;
+  float exitTime = 1;
+};
+
+class Animator;
+struct AnimatorStateInfo;
+
+// Script attached to a state; every animator makes its own instances from the controller's
+// factories, so two characters never share one.
+class StateMachineBehaviour {
+ public:
+  virtual ~StateMachineBehaviour() = default;
+  virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& info, int layer) {
+    (void)animator, (void)info, (void)layer;
+  }
+  int layer() const { return layer_; }
+  const std::string& stateName() const { return stateName_; }
+
+ private:
+  friend class Animator;
+  int layer_ = 0;
+  std::string stateName_;
+};
+
+struct AnimatorBehaviourDesc {
+  int layer = 0;
+  std::string state;
+  std::function<std::unique_ptr<StateMachineBehaviour>()> make;
+};
+
 // The states, layers and parameters an animator runs. Made by code and owned by it.
 class RuntimeAnimatorController : public Object {
  public:
@@ -55,10 +103,31 @@ class RuntimeAnimatorController : public Object {
   std::vector<AnimatorControllerLayer>& MutableLayers() { return layers_; }
   const std::vector<AnimatorControllerParameter>& Parameters() const { return parameters_; }
 
+  // --- transitions, behaviours and the clip each state plays -------------------------------
+  void AddTransition(AnimatorTransitionDesc transition, int layer = 0);
+  // Empty for a layer without transitions.
+  const std::vector<AnimatorTransitionDesc>& Transitions(int layer) const;
+  void AddBehaviour(AnimatorBehaviourDesc behaviour) { behaviours_.push_back(std::move(behaviour)); }
+  const std::vector<AnimatorBehaviourDesc>& Behaviours() const { return behaviours_; }
+  // The clip name a state plays; an override controller puts a clip of its own in that slot.
+  void SetStateMotion(int layer, std::string state, std::string clipName);
+  // Empty when the state plays no named clip.
+  std::string StateMotion(int layer, std::string_view state) const;
+  // Takes the transitions, behaviours and motions of another controller.
+  void CopyExtrasFrom(const RuntimeAnimatorController& other);
+
  private:
+  struct Motion {
+    int layer = 0;
+    std::string state;
+    std::string clip;
+  };
   std::vector<AnimatorControllerLayer> layers_;
   std::vector<AnimatorControllerParameter> parameters_;
   std::vector<Ref<AnimationClip>> clips_;
+  std::vector<std::vector<AnimatorTransitionDesc>> transitions_;
+  std::vector<AnimatorBehaviourDesc> behaviours_;
+  std::vector<Motion> motions_;
 };
 
 }  // namespace engine

@@ -51,18 +51,16 @@ std::unique_ptr<Object> ReadFields(const std::string& bytes, const std::string& 
   return asset;
 }
 
-std::unique_ptr<Object> ReadData(const std::string& bytes, const std::string& name) {
+std::unique_ptr<Object> ReadData(const std::string& bytes, const std::string& name, const ReferenceResolver& resolve) {
   nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, false);
   if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string()) return nullptr;
   const TypeInfo* type = TypeRegistry::Find(doc["type"].get<std::string>());
   if (!type || !type->createAsset) return nullptr;
   std::unique_ptr<Object> asset = type->createAsset();
   asset->SetName(name);
-  // References from a bundle's data asset to other objects are not resolved by the stand-in.
-  ReferenceResolver none = [](const nlohmann::json&) -> Object* { return nullptr; };
   if (auto fields = doc.find("fields"); fields != doc.end() && fields->is_object())
     for (const auto& [key, value] : fields->items())
-      if (const FieldDesc* field = type->FindField(key)) field->read(*asset, value, none);
+      if (const FieldDesc* field = type->FindField(key)) field->read(*asset, value, resolve);
   return asset;
 }
 
@@ -163,7 +161,18 @@ Object* AssetBundle::Materialise(size_t index) {
       if (AudioDecoder::LooksLikeAudio(*bytes)) made = AudioClip::FromEncoded(e.name, std::move(*bytes));
       else made = ReadFields<AudioClip>(*bytes, e.name);
       break;
-    case BundleAssetType::Data: made = ReadData(*bytes, e.name); break;
+    case BundleAssetType::Data: {
+      // A data asset names other assets of its own bundle by {"bundleAsset": "<name>"}; other
+      // references are not resolved by the stand-in.
+      ReferenceResolver inBundle = [this, index](const nlohmann::json& ref) -> Object* {
+        if (!ref.is_object() || !ref.contains("bundleAsset") || !ref["bundleAsset"].is_string()) return nullptr;
+        const std::string wanted = ref["bundleAsset"].get<std::string>();
+        if (wanted == toc_.entries[index].name) return nullptr;  // never itself
+        return LoadAsset(wanted, AssetTypeQuery::Any());
+      };
+      made = ReadData(*bytes, e.name, inBundle);
+      break;
+    }
     case BundleAssetType::Manifest:
       if (auto entries = AssetBundleManifest::Parse(*bytes)) made = std::make_unique<AssetBundleManifest>(std::move(*entries));
       break;

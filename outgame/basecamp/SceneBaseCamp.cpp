@@ -31,9 +31,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "net/lists/APIResponseCache.h"
 #include "outgame/basecamp/BaseCampParts.h"
 #include "outgame/basecamp/BaseCampPopups.h"
+#include "outgame/basecamp/CharacterTalkEventController.h"
+#include "outgame/basecamp/CharacterTalkPanel.h"
+#include "outgame/basecamp/OutGameCharacterCreate.h"
 #include "outgame/lobby/BadgeIcon.h"
 #include "outgame/lobby/BadgeIconManager.h"
 #include "outgame/lobby/CommonFooter.h"
@@ -46,6 +50,7 @@
 #include "ui/OutOfWindow.h"
 #include "ui/QoWindow.h"
 #include "ui/TEMPLATE_TYPE.h"
+#include "ui/UICollider.h"
 
 namespace OutGame {
 namespace {
@@ -103,6 +108,26 @@ void RefreshAllBadges() {
   if (BadgeIconManager::IsExist()) BadgeIconManager::Instance()->RefreshAll();
 }
 
+// The talking character: its builder and controller, the talk panel and the touch catcher that
+// holds the hub's buttons while a talk locks the screen.
+void BuildTalk(engine::SceneObject& root, engine::RectTransform* canvas) {
+  engine::SceneObject* talkObject = engine::SceneObject::CreateTemplate("CharacterTalk", &root);
+  auto* create = talkObject->AddComponent<OutGameCharacterCreate>();
+  auto* talk = talkObject->AddComponent<CharacterTalkEventController>();
+  talk->SetEnabled(false);
+  engine::RectTransform* panelRect = engine::RectTransform::Create("TalkPanel", canvas);
+  panelRect->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+  auto* panel = panelRect->GetSceneObject()->AddComponent<CharacterTalkPanel>();
+  engine::RectTransform* textRect = engine::RectTransform::Create("Text", panelRect);
+  panel->_Text = textRect->GetSceneObject()->AddComponent<engine::Text>();
+  engine::RectTransform* block = engine::RectTransform::Create("BlockPanel", canvas);
+  auto* catcher = block->GetSceneObject()->AddComponent<BaseSystem::UI::UICollider>();
+  block->GetSceneObject()->SetActive(false);
+  talk->_TalkCtrl = panel;
+  talk->_BlockPanel = catcher;
+  talk->_CHARA_CREATE = create;
+}
+
 void BuildTemplate(engine::SceneObject& root) {
   auto* scene = root.AddComponent<SceneBaseCamp>();
   engine::RectTransform* canvas = engine::RectTransform::Create("Canvas", root.GetTransform());
@@ -117,6 +142,7 @@ void BuildTemplate(engine::SceneObject& root) {
   auto* renderer = bg->AddComponent<engine::MeshRenderer>();
   scene->SetReferences(canvas, group, renderer);
   AddBaseCampPopups(root, canvas);
+  BuildTalk(root, canvas);
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ done
 # Left to the download scene: start-up does not fetch these.
 pack interruptdescription/tips.bundle "$content/interruptdescription/tips"
 pack basecamp/backtexture.bundle "$content/basecamp/backtexture"
+# The hub's talking character: its model recipe with the model, and its animation table.
+pack character/recipe/ch0003.bundle "$content/character/recipe/ch0003"
+pack character/model/ch0003.bundle "$content/character/model/ch0003"
 for rows in "$content"/MasterData/*.json; do
   group="$(basename "$rows" .json)"
   name="masterdata/$(echo "$group" | tr '[:upper:]' '[:lower:]').bundle"

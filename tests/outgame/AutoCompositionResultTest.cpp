@@ -51,7 +51,10 @@ std::string Describe(const AutoCompositionResultContent& row) {
   return text;
 }
 
-TEST(AutoCompositionRowsTest, ItemsOfOneFormerAssetMergeAndEachAssetTakesItsFirstMedal) {
+// The rows read names through the text manager, a scene object the engine fixture clears.
+class AutoCompositionRowsTest : public engine::testing::EngineTest {};
+
+TEST_F(AutoCompositionRowsTest, ItemsOfOneFormerAssetMergeAndEachAssetTakesItsFirstMedal) {
   std::vector<ItemContentData> items = {
       Medal(900, 3, MasterItemType::Characters, 7),  // two surplus copies of character 7
       Medal(900, 2, MasterItemType::Characters, 7),

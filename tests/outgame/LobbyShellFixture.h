@@ -74,8 +74,7 @@ struct Player : app::ISignedInPlayer {
 class LobbyShellTest : public engine::testing::EngineTest {
  protected:
   // Panels of other screens, as zoom windows with the dim backdrop.
-  static constexpr const char* kStandIns[] = {"OptionPanel", "PurchaseHistoryPanel", "ShopMainPanel",
-                                              "FavoriteSelectorKpScroll"};
+  static constexpr const char* kStandIns[] = {"OptionPanel", "PurchaseHistoryPanel", "ShopMainPanel"};
 
   void SetUp() override {
     EngineTest::SetUp();

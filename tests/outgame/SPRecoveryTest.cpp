@@ -223,8 +223,10 @@ TEST_F(SPRecoveryTest, AFailedCallIsNotReportedAsFullStamina) {
   EXPECT_TRUE(RecoveryPending());
 }
 
+class EfficacyPeriodsPanelTest : public engine::testing::EngineTest {};
+
 // The ticker over a 400-wide panel with a 300-wide text: where the text stands each frame.
-TEST(EfficacyPeriodsPanelTest, TheTickerSlowsToASteadySpeedAndRestartsPastThePanel) {
+TEST_F(EfficacyPeriodsPanelTest, TheTickerSlowsToASteadySpeedAndRestartsPastThePanel) {
   engine::World::Reset();
   struct Run {
     const char* name;
@@ -260,7 +262,7 @@ TEST(EfficacyPeriodsPanelTest, TheTickerSlowsToASteadySpeedAndRestartsPastThePan
   engine::testing::ExpectGoldenFile(trace, std::string(GAME_SOURCE_DIR) + "/tests/outgame/data/efficacy_ticker.golden.txt");
 }
 
-TEST(EfficacyPeriodsPanelTest, NoBoostTextHidesTheTicker) {
+TEST_F(EfficacyPeriodsPanelTest, NoBoostTextHidesTheTicker) {
   engine::World::Reset();
   engine::RectTransform* panelRect = engine::RectTransform::Create("Panel");
   auto* panel = panelRect->GetSceneObject()->AddComponent<OutGame::EfficacyPeriodsPanel>();

@@ -54,7 +54,8 @@ expect_road fresh "$out/fresh" \
   "press tap on the login bonus" \
   "hub shows information, 2 news, 1 banners" \
   "press close on the information dialog" \
-  "hub takes touches"
+  "hub takes touches" \
+  "hub character 3 (ch0003_model) says: おかえりなさい"
 
 run again --data "$data"
 expect_road again "$out/again" \
@@ -67,7 +68,8 @@ expect_road again "$out/again" \
   "press tap on the login bonus" \
   "hub shows information, 2 news, 1 banners" \
   "press close on the information dialog" \
-  "hub takes touches"
+  "hub takes touches" \
+  "hub character 3 (ch0003_model) says: おかえりなさい"
 
 title_data="$(mktemp -d)"
 run title --data "$title_data" --until title

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorControllerCopy.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+struct EnterLog : StateMachineBehaviour {
+  std::vector<std::string>* log = nullptr;
+  void OnStateEnter(Animator&, const AnimatorStateInfo& info, int layer) override {
+    log->push_back(stateName() + "@" + std::to_string(layer) + (info.IsName(stateName()) ? "" : "?"));
+  }
+};
+
+// An idle state that an integer and a trigger send into one of two actions, which go back to
+// idle once played through.
+class AnimatorStateMachineTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    base_.AddState({.name = "Idle", .length = 1, .loop = true});
+    base_.AddState({.name = "Wave", .length = 1});
+    base_.AddState({.name = "Bow", .length = 1});
+    base_.AddParameter({.name = "ActionNumber", .type = AnimatorControllerParameterType::Int});
+    base_.AddParameter({.name = "CallAction", .type = AnimatorControllerParameterType::Trigger});
+    for (auto [name, number] : {std::pair{"Wave", 2}, std::pair{"Bow", 3}}) {
+      base_.AddTransition({.to = name,
+                           .conditions = {{AnimatorConditionMode::If, "CallAction"},
+                                          {AnimatorConditionMode::Equals, "ActionNumber", static_cast<float>(number)}}});
+      base_.AddTransition({.from = name, .to = "Idle", .duration = 0.25F, .hasExitTime = true, .exitTime = 1});
+      base_.SetStateMotion(0, name, std::string("Dummy_") + name);
+    }
+    base_.AddBehaviour({0, "Idle", [this] {
+                          auto b = std::make_unique<EnterLog>();
+                          b->log = &entered_;
+                          return b;
+                        }});
+    animator_ = SceneObject::Create("chara")->AddComponent<Animator>();
+  }
+
+  std::string Current() const {
+    for (const char* name : {"Idle", "Wave", "Bow"})
+      if (animator_->GetCurrentAnimatorStateInfo(0).IsName(name)) return name;
+    return "";
+  }
+
+  RuntimeAnimatorController base_{"Base"};
+  Animator* animator_ = nullptr;
+  std::vector<std::string> entered_;
+};
+
+TEST_F(AnimatorStateMachineTest, IntegerAndTriggerPickTheActionAndTheTriggerStaysUntilConsumed) {
+  animator_->SetRuntimeAnimatorController(&base_);
+  animator_->SetTrigger("CallAction");
+  Step(3, 0.1F);
+  // No transition for number 0: the trigger waits.
+  EXPECT_EQ(Current(), "Idle");
+  EXPECT_TRUE(animator_->IsTriggerSet("CallAction"));
+  animator_->SetInteger("ActionNumber", 3);
+  Step(1, 0.1F);
+  EXPECT_EQ(Current(), "Bow");
+  EXPECT_FALSE(animator_->IsTriggerSet("CallAction"));
+  // Played through: back to idle over the fade, entering idle once.
+  Step(10, 0.1F);
+  EXPECT_TRUE(animator_->IsInTransition(0));
+  Step(3, 0.1F);
+  EXPECT_EQ(Current(), "Idle");
+  EXPECT_EQ(entered_, (std::vector<std::string>{"Idle@0"}));
+  animator_->Play("Idle", 0, 0);
+  Step(1, 0.0F);  // a play takes effect at the next evaluation
+  EXPECT_EQ(entered_.size(), 2U);
+}
+
+TEST_F(AnimatorStateMachineTest, OverrideCopiesHoldTheirOwnClipsAndLengths) {
+  AnimatorOverrideController shared(base_);
+  AnimationClip longWave;
+  longWave.length = 3;
+  shared.SetClip("Dummy_Wave", &longWave);
+  std::unique_ptr<AnimatorOverrideController> mine = shared.Copy();
+  AnimationClip shortWave;
+  shortWave.length = 0.5F;
+  mine->SetClip("Dummy_Wave", &shortWave);
+  EXPECT_EQ(shared.GetClip("Dummy_Wave"), &longWave);
+  EXPECT_EQ(mine->GetClip("Dummy_Wave"), &shortWave);
+  EXPECT_EQ(mine->GetClip("Dummy_Bow"), nullptr);
+
+  animator_->SetRuntimeAnimatorController(mine.get());
+  animator_->Play("Wave", 0, 0);
+  Step(1, 0.0F);  // a play takes effect at the next evaluation
+  EXPECT_EQ(animator_->GetCurrentClip(0), &shortWave);
+  EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).length, 0.5F);
+  Step(6, 0.1F);  // half a second plays the short clip through
+  EXPECT_TRUE(animator_->IsInTransition(0));
+  // Behaviours are per animator: a second one made from the same copy logs on its own.
+  EXPECT_EQ(animator_->GetBehaviours<EnterLog>().size(), 1U);
+  EXPECT_EQ(animator_->GetBehaviours("Idle").size(), 1U);
+  EXPECT_TRUE(animator_->GetBehaviours("Wave").empty());
+  // The plain copy keeps transitions and motions.
+  std::unique_ptr<RuntimeAnimatorController> plain = CopyController(base_);
+  EXPECT_EQ(plain->Transitions(0).size(), 4U);
+  EXPECT_EQ(plain->StateMotion(0, "Bow"), "Dummy_Bow");
+}
+
+TEST_F(AnimatorStateMachineTest, ClipEventsCallTheNamedReceiverOncePerPass) {
+  AnimatorOverrideController over(base_);
+  AnimationClip wave;
+  wave.length = 1;
+  wave.events = {{.time = 0.5F, .functionName = "OnVoice", .stringParameter = "hello"},
+                 {.time = 0.2F, .functionName = "Other"}};
+  over.SetClip("Dummy_Wave", &wave);
+  AnimationClip idle;
+  idle.length = 1;
+  idle.events = {{.time = 0.5F, .functionName = "OnVoice", .stringParameter = "loop"}};
+  over.SetStateMotion(0, "Idle", "Dummy_Idle");
+  over.SetClip("Dummy_Idle", &idle);
+  animator_->SetRuntimeAnimatorController(&over);
+  std::vector<std::string> calls;
+  animator_->AddEventReceiver("OnVoice", [&](const AnimationEvent& e) { calls.push_back(e.stringParameter); });
+  Step(25, 0.1F);  // idle loops: 0.5, 1.5 passed
+  EXPECT_EQ(calls, (std::vector<std::string>{"loop", "loop"}));
+  calls.clear();
+  animator_->Play("Wave", 0, 0);
+  Step(4, 0.1F);
+  EXPECT_TRUE(calls.empty());
+  Step(2, 0.1F);
+  EXPECT_EQ(calls, (std::vector<std::string>{"hello"}));
+}
+
+}  // namespace
+}  // namespace engine
