@@ -6,6 +6,8 @@
 
 namespace app {
 
+// (Kept in namespace app where it started; lives here so that every layer above the
+// foundation can own an interface that a higher one installs.)
 // The one installed implementation of a service interface that a later subsystem provides
 // (the lobby manager, the help dialogs, the sound front end...). Empty until installed; a world
 // reset empties it. A component can install itself: it counts as absent once destroyed.
