@@ -3,7 +3,6 @@
 // field name, with their run-time search state kept beside the stored fields.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -218,22 +217,17 @@ class KeyframeTimelineOf : public IKeyframeTimeline<T> {
   Keyframe<T> GetKeyFrame(float time) override {
     if (time < lastTime_) Reset();
     lastTime_ = time;
-    if (!sorted_) {
-      sorted_ = Keyframes();
-      std::stable_sort(sorted_->begin(), sorted_->end(),
-                       [](const IKeyframe<T>* a, const IKeyframe<T>* b) { return a->Time() < b->Time(); });
-    }
-    const auto& sorted = *sorted_;
-    while (index_ + 1 < static_cast<int>(sorted.size()) && sorted[static_cast<size_t>(index_ + 1)]->Time() <= time)
+    if (!sortedValid_) BuildSorted();
+    while (index_ + 1 < static_cast<int>(sorted_.size()) && sorted_[static_cast<size_t>(index_ + 1)]->Time() <= time)
       ++index_;
     if (index_ < 0) return Keyframe<T>(0, defaultValue);
-    return Keyframe<T>(time, sorted[static_cast<size_t>(index_)]->Evaluate(time));
+    return Keyframe<T>(time, sorted_[static_cast<size_t>(index_)]->Evaluate(time));
   }
 
   void Reset() {
     lastTime_ = 0;
     index_ = -1;
-    sorted_.reset();
+    sortedValid_ = false;
   }
 
   static void VisitFields(auto& self, auto&& field) {
@@ -244,9 +238,22 @@ class KeyframeTimelineOf : public IKeyframeTimeline<T> {
   }
 
  private:
+  // Rebuilt after every reset (a looping cut scene rewinds once a lap), into the storage of the
+  // last one; stored keys are usually in time order already, which needs no sort.
+  void BuildSorted() {
+    sorted_.clear();
+    for (const auto& k : keyframes) sorted_.push_back(&k);
+    if constexpr (WithTransitions)
+      for (const auto& k : transitions) sorted_.push_back(&k);
+    auto byTime = [](const IKeyframe<T>* a, const IKeyframe<T>* b) { return a->Time() < b->Time(); };
+    if (!std::is_sorted(sorted_.begin(), sorted_.end(), byTime)) std::stable_sort(sorted_.begin(), sorted_.end(), byTime);
+    sortedValid_ = true;
+  }
+
   float lastTime_ = 0;
   int index_ = -1;
-  std::optional<std::vector<const IKeyframe<T>*>> sorted_;
+  bool sortedValid_ = false;
+  std::vector<const IKeyframe<T>*> sorted_;
 };
 
 using IntKeyframe = Keyframe<int32_t>;

@@ -73,9 +73,10 @@ TEST_F(RecordFieldTest, NestedRecordsAndListsReadByNameKeepingDefaultsAndResolve
   EXPECT_EQ(reel.shots[1].label, "shot");
   EXPECT_FALSE(reel.shots[1].palette);
 
-  EXPECT_FALSE(type.FindField("main")->read(reel, nlohmann::json::parse(R"({"focus": "far"})"), resolve));
-  EXPECT_FALSE(type.FindField("main")->read(reel, nlohmann::json::parse("[1]"), resolve));
-  EXPECT_FALSE(type.FindField("shots")->read(reel, nlohmann::json::parse(R"([{"palette": "cold"}])"), resolve))
+  Reel bad;
+  EXPECT_FALSE(type.FindField("main")->read(bad, nlohmann::json::parse(R"({"focus": "far"})"), resolve));
+  EXPECT_FALSE(type.FindField("main")->read(bad, nlohmann::json::parse("[1]"), resolve));
+  EXPECT_FALSE(type.FindField("shots")->read(bad, nlohmann::json::parse(R"([{"palette": "cold"}])"), resolve))
       << "a reference to nothing";
 
   // Written back in the same form.
