@@ -14,7 +14,9 @@
 // In JSON a list is an array of objects keyed by field name; a field may be another record, a
 // reference, a self-serialized field (a reference list, another record list) or a plain value.
 // Fields left out keep their defaults; a value that does not fit leaves the field as it was.
+// Records and lists write back the same form (WriteRecord, WriteField).
 // Instantiate gives the copy its own records, re-pointed into the copied hierarchy.
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -71,6 +73,35 @@ bool ReadRecord(T& record, const nlohmann::json& value, const ReferenceResolver&
   return allRead;
 }
 
+// Turns a referenced engine object back into the JSON that names it (null for none).
+using ReferenceWriter = std::function<nlohmann::json(const Object* target)>;
+
+template <class T>
+nlohmann::json WriteRecord(const T& record, const ReferenceWriter& write);
+
+template <class M>
+nlohmann::json WriteMember(const M& member, const ReferenceWriter& write) {
+  if constexpr (detail::IsRef<M>::value) {
+    const Object* target = member.Get();
+    return target && write ? write(target) : nlohmann::json();
+  } else if constexpr (Record<M>) {
+    return WriteRecord(member, write);
+  } else if constexpr (requires { member.WriteField(write); }) {
+    return member.WriteField(write);
+  } else {
+    return nlohmann::json(member);
+  }
+}
+
+// The record's fields by name, in their order: the form ReadRecord reads.
+template <class T>
+nlohmann::json WriteRecord(const T& record, const ReferenceWriter& write) {
+  nlohmann::json out = nlohmann::json::object();
+  T::VisitFields(const_cast<T&>(record),
+                 [&](const char* name, const auto& member) { out[name] = WriteMember(member, write); });
+  return out;
+}
+
 template <class T>
 void RemapRecord(T& record, const ReferenceRemap& remap) {
   T::VisitFields(record, [&](const char*, auto& member) {
@@ -88,6 +119,23 @@ void RemapRecord(T& record, const ReferenceRemap& remap) {
 
 }  // namespace record_detail
 
+using record_detail::ReferenceWriter;
+
+// A record kept by value as a field of a component or data asset: a nested settings block.
+// Derive from it (`struct Camera : engine::RecordField<Camera>`) to be listed with Field();
+// members left out of the JSON keep the record's defaults.
+template <class Derived>
+struct RecordField {
+  bool ReadField(const nlohmann::json& value, const ReferenceResolver& resolve) {
+    return record_detail::ReadRecord(static_cast<Derived&>(*this), value, resolve);
+  }
+  void CopyField(const Derived& src) { static_cast<Derived&>(*this) = src; }
+  void RemapField(const ReferenceRemap& remap) { record_detail::RemapRecord(static_cast<Derived&>(*this), remap); }
+  nlohmann::json WriteField(const ReferenceWriter& write) const {
+    return record_detail::WriteRecord(static_cast<const Derived&>(*this), write);
+  }
+};
+
 // Records kept by value.
 template <class T>
 class RecordList : public std::vector<T> {
@@ -103,6 +151,11 @@ class RecordList : public std::vector<T> {
     return allRead;
   }
   void CopyField(const RecordList& src) { *this = src; }
+  nlohmann::json WriteField(const ReferenceWriter& write) const {
+    nlohmann::json out = nlohmann::json::array();
+    for (const T& record : *this) out.push_back(record_detail::WriteRecord(record, write));
+    return out;
+  }
   void RemapField(const ReferenceRemap& remap) {
     for (T& record : *this) record_detail::RemapRecord(record, remap);
   }

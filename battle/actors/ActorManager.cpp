@@ -6,6 +6,7 @@
 #include "battle/actors/IActorBattleContext.h"
 #include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"
+#include "foundation/utility/ServiceSlot.h"
 
 namespace Battle {
 
@@ -27,6 +28,14 @@ bool ActorFilter::operator()(Actor* actor) const {
 void ActorManager::Awake() {
   PlayerType = ActorType::Player;
   Create(false, GetSceneObject());
+  app::ServiceSlot<sequencer::IPartyCharacters>::Set(this, this);
+}
+
+std::vector<engine::SceneObject*> ActorManager::LivingCharacterObjects() const {
+  std::vector<engine::SceneObject*> living;
+  for (Actor* actor : Characters())
+    if (ActorStatus* status = actor->status(); status && status->hp() > 0) living.push_back(actor->GetSceneObject());
+  return living;
 }
 
 void ActorManager::AddActor(Actor* actor) {

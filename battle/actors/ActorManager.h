@@ -9,6 +9,7 @@
 #include "data/battle/ActorType.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "sequencer/IPartyCharacters.h"
 
 namespace Battle {
 
@@ -29,7 +30,7 @@ using ActorView = std::ranges::filter_view<
     std::ranges::transform_view<std::ranges::ref_view<const std::vector<engine::Ref<Actor>>>, ResolveActor>,
     ActorFilter>;
 
-class ActorManager : public foundation::SingletonBehaviour<ActorManager> {
+class ActorManager : public foundation::SingletonBehaviour<ActorManager>, public sequencer::IPartyCharacters {
  public:
   ActorView View(ActorFilter filter) const {
     return ActorView(std::ranges::transform_view(std::ranges::ref_view(actors_), ResolveActor{}), filter);
@@ -60,6 +61,8 @@ class ActorManager : public foundation::SingletonBehaviour<ActorManager> {
   Actor* MainAttacker() const;
   Actor* NoneActionImpossibilityPlayer() const;
   int TargetedCount(const Actor& target) const;
+  // The cut-scene keys' party tags pick among these.
+  std::vector<engine::SceneObject*> LivingCharacterObjects() const override;
 
   // --- selection ----------------------------------------------------------------------------
   Actor* SelectedCharacter() const { return selected_.Get(); }

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+
+#include "engine/Object.h"
+#include "engine/World.h"
+
+namespace app {
+
+// (Kept in namespace app where it started; lives here so that every layer above the
+// foundation can own an interface that a higher one installs.)
+// The one installed implementation of a service interface that a later subsystem provides
+// (the lobby manager, the help dialogs, the sound front end...). Empty until installed; a world
+// reset empties it. A component can install itself: it counts as absent once destroyed.
+template <class I>
+class ServiceSlot {
+ public:
+  static I* Get() {
+    State& s = S();
+    if (s.owned) return s.owned.get();
+    if (s.raw && s.owner) return s.raw;
+    return nullptr;
+  }
+  static void Set(std::shared_ptr<I> service) {
+    State& s = S();
+    s = State{};
+    s.owned = std::move(service);
+  }
+  // A component (or other engine object) that implements the interface itself.
+  static void Set(I* service, engine::Object* owner) {
+    State& s = S();
+    s = State{};
+    s.raw = service;
+    s.owner = owner;
+  }
+  static void Clear() { S() = State{}; }
+
+ private:
+  struct State {
+    std::shared_ptr<I> owned;
+    I* raw = nullptr;
+    engine::Ref<engine::Object> owner;
+  };
+  static State& S() {
+    static State state;
+    static engine::ResetHookRegistration reset([] { state = State{}; });
+    return state;
+  }
+};
+
+}  // namespace app
