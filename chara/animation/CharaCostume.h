@@ -2,6 +2,8 @@
 // Fits a separate face model onto a costume body: at creation the face template's parts move
 // under the body's head bone, keeping their local placement, and the head-sphere shader centre
 // is recomputed for the whole character.
+#include <vector>
+
 #include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -27,6 +29,13 @@ class CharaCostume : public engine::Behaviour {
 
  protected:
   void Awake() override { FitFace(); }
+};
+
+// The viewers' catalogue of character templates.
+class CharaTemplateList : public engine::Object {
+ public:
+  static constexpr const char* kTypeName = "Corvel.CharaTemplateList";
+  std::vector<engine::Ref<engine::SceneObject>> charaTemplates;
 };
 
 // Kit and game marker components that templates may carry; no fields, no behaviour.

@@ -8,6 +8,8 @@
 #include "chara/animation/CharaPartsScaler.h"
 #include "chara/animation/IOffsetShadowRenderers.h"
 #include "chara/animation/LegacySkinAnimator.h"
+#include "chara/dynamics/SpringBone.h"
+#include "chara/dynamics/SpringManager.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "tests/chara/animation/CharaAnimatorFixture.h"
 #include "tests/support/EngineTest.h"
@@ -149,6 +151,42 @@ TEST_F(CharaAnimatorTest, PlayersFollowTheSkinClockAndReportTheirFlagsAndRates) 
   EXPECT_FALSE(bare.animator->EnableCameraAnimation());
   bare.animator->SetEnableCameraAnimation(true);  // nothing to set
   EXPECT_FALSE(bare.animator->EnableCameraAnimation());
+}
+
+TEST_F(CharaAnimatorTest, AMirrorCopiesTheTimeOrPlaysTheSourcesAnimation) {
+  CharaAnimatorFixture mirror(false);
+  mirror.animator->AddAnimationSet(mirror.set.get());
+  auto* match = mirror.root->AddComponent<MatchAnimationToCharacter>();
+  match->sourceAnimator = chara->animator;
+  chara->animator->PlayAnimation(0, "Attack", WrapMode::Once, false, false);
+  Step(1, kCharaFrame);  // the mirror starts, finds its animator and plays Attack
+  EXPECT_EQ(mirror.animator->ActiveAnimationSource()->Name(), "Attack");
+  Step(5, kCharaFrame);
+  // Copied before the frame advanced both by the same step.
+  EXPECT_FLOAT_EQ(mirror.animator->ActiveAnimationSource()->Time(), Time());
+}
+
+TEST_F(CharaAnimatorTest, APlayMarksTheSpringBonesItsClipAnimates) {
+  engine::SceneObject* root = engine::SceneObject::Create("rigged");
+  root->AddComponent<engine::Animation>();
+  std::vector<engine::Ref<SpringBone>> bones;
+  for (const char* name : {"hair_01", "hair_02"}) {
+    engine::SceneObject* bone = engine::SceneObject::Create(name);
+    bone->GetTransform()->SetParent(root->GetTransform());
+    bones.emplace_back(bone->AddComponent<SpringBone>());
+  }
+  auto* springs = root->AddComponent<SpringManager>();
+  springs->springBones = bones;
+  auto* animator = root->AddComponent<CharaAnimator>();
+  CharaAnimatedDynamicsBonesList list;
+  list.boneNames = {"hair_02"};
+  chara->set->animations[1]->animatedDynamicsBones = &list;
+  animator->AddAnimationSet(chara->set.get());
+  animator->PlayAnimation(0, "Attack", WrapMode::Once, false, false);
+  EXPECT_EQ(springs->boneIsAnimatedStates, (std::vector<bool>{false, true}));
+  animator->PlayAnimation(0, "Idle", WrapMode::Loop, false, false);  // no list: left as it was
+  EXPECT_EQ(springs->boneIsAnimatedStates, (std::vector<bool>{false, true}));
+  Step(2, kCharaFrame);  // the late step runs the springs
 }
 
 TEST(CharaAnimatorNames, UnwantedPartsByName) {
