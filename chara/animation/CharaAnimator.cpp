@@ -168,7 +168,8 @@ void CharaAnimator::SetAnimationTime(float inTime) {
   if (!source) return;
   source->SetTime(inTime);
   if (source->Enabled()) return;
-  if (const auto replayed = InternalPlayAnimation(0, source->Name(), source->WrapMode(), false)) replayed->SetSpeed(0);
+  InternalPlayAnimation(0, source->Name(), source->WrapMode(), false);
+  source->SetSpeed(0);  // holds the requested frame
 }
 
 void CharaAnimator::SetNormalizedAnimationTime(float inNormalizedTime) {
@@ -176,7 +177,8 @@ void CharaAnimator::SetNormalizedAnimationTime(float inNormalizedTime) {
   if (!source) return;
   source->SetNormalizedTime(inNormalizedTime);
   if (source->Enabled()) return;
-  if (const auto replayed = InternalPlayAnimation(0, source->Name(), source->WrapMode(), false)) replayed->SetSpeed(0);
+  InternalPlayAnimation(0, source->Name(), source->WrapMode(), false);
+  source->SetSpeed(0);  // holds the requested frame
 }
 
 bool CharaAnimator::IsAnimationPlaying(std::string_view inAnimationName) const {

@@ -85,6 +85,9 @@ TEST_F(CharaAnimatorTest, AFinishedAnimationShowsAndHoldsTheRequestedTime) {
   EXPECT_TRUE(a->ActiveAnimationSource()->Enabled());
   Step(3, kCharaFrame);
   EXPECT_FLOAT_EQ(Time(), 0.5F);
+  a->SetNormalizedAnimationTime(0.5F);  // of its 1.2 s
+  Step(1, kCharaFrame);
+  EXPECT_FLOAT_EQ(Time(), 0.6F);
 }
 
 TEST_F(CharaAnimatorTest, AOneShotReturnsToThePreviousAnimationNearItsEnd) {
