@@ -114,6 +114,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   lifecycle.RefreshActive(*self);
 }
 
+void Transform::SetParentAndResetPlacement(Transform* parent) {
+  SetParent(parent, false);
+  if (Parent() != parent) return;  // refused: the placement stays too
+  localPosition_ = Vector3::zero;
+  localRotation_ = Quaternion::identity;
+  localScale_ = Vector3::one;
+}
+
 Transform* Transform::Root() const {
   SceneObject* o = GetSceneObject();
   while (o->Parent()) o = o->Parent();

@@ -56,6 +56,9 @@ class Transform : public Component {
   // Appends this transform last among the new parent's children; keeps the world pose unless
   // told not to. Null moves it to the root of its scene. Refuses to create a cycle.
   void SetParent(Transform* parent, bool worldPositionStays = true);
+  // Moves under the parent and sits at its origin: local position zero, rotation identity, scale
+  // one (an attachment that must follow the parent exactly, whatever it carried before).
+  void SetParentAndResetPlacement(Transform* parent);
   Transform* Root() const;
   int ChildCount() const;
   Transform* GetChild(int index) const;

@@ -78,6 +78,23 @@ void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
   Track();
 }
 
+AudioSource* AudioSource::PlayClipAtPoint(AudioClip* clip, const Vector3& position, float volume) {
+  if (!Readable(clip) || clip->Length() <= 0) return nullptr;
+  SceneObject* object = SceneObject::Create("One shot audio");
+  object->GetTransform()->SetPosition(position);
+  auto* source = object->AddComponent<AudioSource>();
+  source->SetClip(clip);
+  source->SetVolume(volume);
+  source->SetLoop(false);
+  source->destroyWhenDone_ = true;
+  source->Play();
+  if (!source->playing_) {
+    Destroy(object);
+    return nullptr;
+  }
+  return source;
+}
+
 bool AudioSource::IsPlaying() const { return (playing_ && !paused_) || !oneShots_.empty(); }
 
 void AudioSource::SetTime(float seconds) {
@@ -148,6 +165,7 @@ void AudioSource::StepAll(float deltaTime) {
     AudioSource* source = list[i].Get();
     if (!source) continue;
     source->Advance(static_cast<double>(deltaTime) * std::max(0.0f, source->pitch_));
+    if (source->destroyWhenDone_ && !source->playing_ && source->oneShots_.empty()) Destroy(source->GetSceneObject());
   }
   std::erase_if(list, [](const Ref<AudioSource>& s) { return !s || (!s->playing_ && s->oneShots_.empty()); });
 }

@@ -9,6 +9,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Behaviour.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -28,6 +29,9 @@ class AudioSource : public Behaviour {
   void UnPause();
   // Fires the clip over whatever plays; it does not loop and leaves Clip() alone.
   void PlayOneShot(AudioClip* clip, float volumeScale = 1);
+  // Plays the clip once at a world position with a volume, on a new object "One shot audio" that
+  // destroys itself once the clip has ended; that source, or null when nothing could play.
+  static AudioSource* PlayClipAtPoint(AudioClip* clip, const Vector3& position, float volume = 1);
   // The clip, or a one-shot, is playing (not paused).
   bool IsPlaying() const;
   int PlayingOneShotCount() const { return static_cast<int>(oneShots_.size()); }
@@ -114,6 +118,7 @@ class AudioSource : public Behaviour {
   bool paused_ = false;
   double time_ = 0;
   std::vector<OneShot> oneShots_;
+  bool destroyWhenDone_ = false;
 };
 
 }  // namespace engine

@@ -99,6 +99,27 @@ TEST_F(HierarchyTest, RefusesToParentAnObjectUnderItsOwnDescendant) {
   EXPECT_EQ(root->Parent(), nullptr);
 }
 
+TEST_F(HierarchyTest, ReparentingWithAResetSitsAtTheParentsOriginUnlessRefused) {
+  a->GetTransform()->SetLocalPosition(Vector3(10, 0, 0));
+  a->GetTransform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+  SceneObject* loose = SceneObject::Create("loose");
+  loose->GetTransform()->SetLocalPosition(Vector3(1, 2, 3));
+  loose->GetTransform()->SetLocalRotation(Quaternion::Euler(30, 0, 0));
+  loose->GetTransform()->SetLocalScale(Vector3(2, 2, 2));
+  loose->GetTransform()->SetParentAndResetPlacement(a->GetTransform());
+  EXPECT_EQ(loose->Parent(), a);
+  EXPECT_TRUE(loose->GetTransform()->LocalPosition() == Vector3::zero);
+  EXPECT_TRUE(loose->GetTransform()->LocalRotation() == Quaternion::identity);
+  EXPECT_TRUE(loose->GetTransform()->LocalScale() == Vector3::one);
+  EXPECT_TRUE(loose->GetTransform()->Position() == Vector3(10, 0, 0));
+
+  // A refused move (under its own child) leaves the placement alone.
+  root->GetTransform()->SetLocalPosition(Vector3(5, 0, 0));
+  root->GetTransform()->SetParentAndResetPlacement(a1->GetTransform());
+  EXPECT_EQ(root->Parent(), nullptr);
+  EXPECT_TRUE(root->GetTransform()->LocalPosition() == Vector3(5, 0, 0));
+}
+
 TEST_F(HierarchyTest, SiblingIndex) {
   SceneObject* c = Child("c", root);
   c->GetTransform()->SetAsFirstSibling();

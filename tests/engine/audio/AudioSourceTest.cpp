@@ -155,4 +155,28 @@ TEST_F(AudioSourceTest, ADestroyedSourceLeavesThePlayingSet) {
   EXPECT_EQ(AudioSource::PlayingSourceCount(), 0u);
 }
 
+TEST_F(AudioSourceTest, AClipPlayedAtAPointPlaysOnceThereAndItsSourceRemovesItself) {
+  AudioClip* clip = Clip("half", 0.5f);
+  AudioSource* temporary = AudioSource::PlayClipAtPoint(clip, engine::Vector3(1, 2, 3), 0.4f);
+  ASSERT_NE(temporary, nullptr);
+  engine::Ref<engine::SceneObject> object = temporary->GetSceneObject();
+  EXPECT_EQ(object->Name(), "One shot audio");
+  EXPECT_TRUE(object->GetTransform()->Position() == engine::Vector3(1, 2, 3));
+  EXPECT_EQ(temporary->Clip(), clip);
+  EXPECT_FLOAT_EQ(temporary->Volume(), 0.4f);
+  EXPECT_FALSE(temporary->Loop());
+  EXPECT_TRUE(temporary->IsPlaying());
+  Step(1, kQuarter);
+  EXPECT_TRUE(object);
+  Step(1, kQuarter);  // its length has passed: gone at the end of that frame
+  EXPECT_FALSE(object);
+  EXPECT_EQ(AudioSource::PlayingSourceCount(), 0u);
+}
+
+TEST_F(AudioSourceTest, NoClipOrAnEmptyOnePlaysNothingAtAPoint) {
+  EXPECT_EQ(AudioSource::PlayClipAtPoint(nullptr, engine::Vector3::zero), nullptr);
+  EXPECT_EQ(AudioSource::PlayClipAtPoint(Clip("empty", 0.0f), engine::Vector3::zero), nullptr);
+  EXPECT_EQ(engine::SceneObject::Find("One shot audio"), nullptr);
+}
+
 }  // namespace
