@@ -1,7 +1,6 @@
 #include "engine/rendering/Shader.h"
 
 #include <algorithm>
-#include <iomanip>
 #include <map>
 #include <sstream>
 #include <memory>
@@ -105,7 +104,7 @@ template <class Map, class Fn>
 void DescribeEach(std::ostringstream& out, const char* kind, const Map& values, Fn&& describe) {
   std::map<std::string, std::string> sorted;
   for (const auto& [id, value] : values) {
-    std::ostringstream text;
+    std::ostringstream text;  // six significant digits: stable across math libraries
     describe(text, value);
     sorted[Shader::PropertyName(id)] = text.str();
   }
@@ -116,17 +115,17 @@ void DescribeEach(std::ostringstream& out, const char* kind, const Map& values, 
 std::string Shader::DescribeGlobals() {
   const Globals& g = State();
   std::ostringstream out;
-  out << std::setprecision(9);
-  DescribeEach(out, "float", g.floats, [](std::ostream& o, float v) { o << v; });
+  // Adding 0 shows -0 as 0.
+  DescribeEach(out, "float", g.floats, [](std::ostream& o, float v) { o << v + 0.0F; });
   DescribeEach(out, "color", g.colors, [](std::ostream& o, const Color& v) {
-    o << v.r << ' ' << v.g << ' ' << v.b << ' ' << v.a;
+    o << v.r + 0.0F << ' ' << v.g + 0.0F << ' ' << v.b + 0.0F << ' ' << v.a + 0.0F;
   });
   DescribeEach(out, "vector", g.vectors, [](std::ostream& o, const Vector4& v) {
-    o << v.x << ' ' << v.y << ' ' << v.z << ' ' << v.w;
+    o << v.x + 0.0F << ' ' << v.y + 0.0F << ' ' << v.z + 0.0F << ' ' << v.w + 0.0F;
   });
   DescribeEach(out, "matrix", g.matrices, [](std::ostream& o, const Matrix4x4& m) {
     for (int r = 0; r < 4; ++r)
-      for (int c = 0; c < 4; ++c) o << (r || c ? " " : "") << m(r, c);
+      for (int c = 0; c < 4; ++c) o << (r || c ? " " : "") << m(r, c) + 0.0F;
   });
   DescribeEach(out, "texture", g.textures, [](std::ostream& o, const Ref<Texture>& t) {
     o << (t ? t->Name() : std::string("null"));
