@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "engine/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/rendering/Graphics.h"
@@ -12,6 +13,20 @@
 namespace engine {
 
 ENGINE_REGISTER_TYPE(Camera);
+
+namespace {
+std::vector<Camera*>& EnabledList() {
+  static std::vector<Camera*> cameras;
+  static ResetHookRegistration reset([] { cameras.clear(); });
+  return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() { EnabledList().push_back(this); }
+
+void Camera::OnDisable() { std::erase(EnabledList(), this); }
+
+const std::vector<Camera*>& Camera::EnabledCameras() { return EnabledList(); }
 
 Camera* Camera::Main() {
   Scene* active = SceneManager::GetActiveScene();
@@ -21,12 +36,7 @@ Camera* Camera::Main() {
   return nullptr;
 }
 
-std::vector<Camera*> Camera::AllCameras() {
-  std::vector<Camera*> cameras;
-  for (Camera* camera : FindObjectsOfType<Camera>())
-    if (camera->IsActiveAndEnabled()) cameras.push_back(camera);
-  return cameras;
-}
+std::vector<Camera*> Camera::AllCameras() { return EnabledList(); }
 
 float Camera::Aspect() const {
   const RenderTexture* target = TargetTexture();

@@ -44,8 +44,10 @@ class Camera : public Behaviour {
   // The first enabled camera tagged "MainCamera" on an active object of the active scene; looked
   // up on every call, so a destroyed one is replaced by the next. Null when there is none.
   static Camera* Main();
-  // Enabled cameras on active objects, scenes in load order.
+  // Enabled cameras on active objects, in the order they were enabled.
   static std::vector<Camera*> AllCameras();
+  // The same without a copy: the render step reads it every frame.
+  static const std::vector<Camera*>& EnabledCameras();
 
   CameraClearFlags ClearFlags() const { return clearFlags_; }
   void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
@@ -114,6 +116,10 @@ class Camera : public Behaviour {
     f.Field("farClipPlane", &Camera::farClipPlane_);
     f.Field("cullingMask", &Camera::cullingMask_);
   }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;

@@ -14,6 +14,10 @@ namespace {
 
 struct RenderState {
   std::vector<RenderRecord> log;
+  // Scratch lists kept between frames, so that a frame's render step allocates nothing once warm.
+  std::vector<Ref<Camera>> cameras;
+  std::vector<Ref<Behaviour>> hooks;
+  std::vector<ImageEffect*> effects;
   // The images between a camera's image hooks; reused frame to frame.
   std::vector<std::unique_ptr<RenderTexture>> intermediates;
 };
@@ -38,7 +42,8 @@ RenderTexture* Intermediate(size_t index) {
 template <class Hook, class Fn>
 void EachHook(SceneObject& object, Fn&& fn) {
   // Copied first: a hook may add or remove components.
-  std::vector<Ref<Behaviour>> hooks;
+  std::vector<Ref<Behaviour>>& hooks = State().hooks;
+  hooks.clear();
   for (Component* component : object.Components())
     if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && dynamic_cast<Hook*>(behaviour))
       hooks.emplace_back(behaviour);
@@ -54,7 +59,8 @@ void RenderCamera(Camera& camera) {
   Graphics::RecordRender(camera);
   EachHook<CameraHooks>(object, [](CameraHooks& hook) { hook.OnPostRender(); });
   if (!alive) return;
-  std::vector<ImageEffect*> effects;
+  std::vector<ImageEffect*>& effects = State().effects;
+  effects.clear();
   EachHook<ImageEffect>(object, [&](ImageEffect& effect) { effects.push_back(&effect); });
   if (effects.empty()) return;
   RenderTexture* source = Intermediate(0);
@@ -87,12 +93,21 @@ void Graphics::RecordRender(const Camera& camera) {
 }
 
 void Graphics::RenderFrame() {
-  std::vector<Ref<Camera>> cameras;
-  for (Camera* camera : Camera::AllCameras()) cameras.emplace_back(camera);
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->Depth() < b->Depth(); });
-  for (const Ref<Camera>& camera : cameras)
+  const std::vector<Camera*>& enabled = Camera::EnabledCameras();
+  if (enabled.empty()) return;
+  std::vector<Ref<Camera>>& cameras = State().cameras;
+  cameras.clear();
+  // Insertion by depth, stable among equals; few cameras, and no buffer to allocate.
+  for (Camera* camera : enabled) {
+    cameras.emplace_back(camera);
+    for (size_t i = cameras.size() - 1; i > 0 && cameras[i - 1]->Depth() > cameras[i]->Depth(); --i)
+      std::swap(cameras[i - 1], cameras[i]);
+  }
+  // Each camera held by a Ref: an earlier camera's hooks may destroy a later one.
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    Ref<Camera> camera = cameras[i];
     if (camera && camera->IsActiveAndEnabled()) RenderCamera(*camera);
+  }
 }
 
 const std::vector<RenderRecord>& Graphics::Log() { return State().log; }
