@@ -15,6 +15,7 @@
 #include "engine/rendering/Projector.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Shader.h"
+#include "tests/support/AllocationProbe.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -75,6 +76,24 @@ TEST_F(RenderStepTest, CamerasRenderInDepthOrderWithTheirHooksAndImageChain) {
 
   FrameDriver::Step(0.1F);
   EXPECT_EQ(Graphics::Log().size(), 4u) << "the log holds one frame";
+}
+
+TEST_F(RenderStepTest, AWarmFrameOfCamerasAndHooksAllocatesNothing) {
+  if (!testing::AllocationProbe::Available()) GTEST_SKIP() << "needs the sanitizer allocator";
+  std::vector<std::string> trace;
+  trace.reserve(64);
+  for (int i = 0; i < 3; ++i) {
+    Camera* camera = MakeCamera("camera" + std::to_string(i), static_cast<float>(3 - i));
+    auto* hooks = camera->GetSceneObject()->AddComponent<TraceHooks>();
+    hooks->trace = &trace;
+    hooks->sources.reserve(16);
+    hooks->destinations.reserve(16);
+  }
+  FrameDriver::Step(0.1F);
+  trace.clear();
+  testing::AllocationProbe probe;
+  FrameDriver::Step(0.1F);
+  EXPECT_EQ(probe.Allocated(), 0u);
 }
 
 TEST_F(RenderStepTest, MainCameraIsTheTaggedEnabledOneOfTheActiveSceneFoundAfresh) {
