@@ -14,6 +14,8 @@ std::array<std::string, LayerMask::kLayerCount> BuiltinNames() {
   names[2] = "Ignore Raycast";
   names[4] = "Water";
   names[5] = "UI";
+  // Objects moved out of every normal camera's sight (a shadow camera's casters while it draws).
+  names[31] = "Hide";
   return names;
 }
 

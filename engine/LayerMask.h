@@ -7,7 +7,7 @@
 namespace engine {
 
 // The 32 object layers by name. The engine names 0 "Default", 1 "TransparentFX",
-// 2 "Ignore Raycast", 4 "Water" and 5 "UI"; the project names the others (its layer settings).
+// 2 "Ignore Raycast", 4 "Water", 5 "UI" and 31 "Hide"; the project names the others (its layer settings).
 class LayerMask {
  public:
   static constexpr int kLayerCount = 32;

@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "app/IDisplayRouteTargets.h"
+#include "app/EngineMainCamera.h"
 #include "app/IMainCamera.h"
 #include "flow/ScreenCapture.h"
 #include "app/ServiceSlot.h"
@@ -31,6 +32,7 @@ void SceneChanger::OnInitialize() {
   _renderTexture = std::make_unique<engine::Texture>("SceneChangerCapture", RENDER_TEXTURE_W, RENDER_TEXTURE_H);
   SetEnabled(false);
   ServiceSlot<ISceneChangeState>::Set(this, this);
+  EngineMainCamera::Install();
 }
 
 void SceneChanger::OnFinalize() {

@@ -1,4 +1,5 @@
 #include "engine/detail/Frame.h"
+#include "engine/rendering/Graphics.h"
 
 #include <algorithm>
 
@@ -54,6 +55,7 @@ void Frame::Step(float frameTime, double realElapsed) {
   Scheduler& scheduler = Scheduler::Get();
   // Sound advances with the frame's real length, whatever the time scale.
   AudioSource::StepAll(c.unscaledDeltaTime);
+  Graphics::ClearLog();
   GuardedInvoke(Input());
   lifecycle.RunStarts();
   RunFixedSteps(c);
@@ -63,6 +65,7 @@ void Frame::Step(float frameTime, double realElapsed) {
   SceneSystem::Get().RunAsyncLoads(c.frameCount);
   AnimationPhase::Get().Run();
   updates.Run(UpdateLists::kLateUpdate);
+  Graphics::RenderFrame();
   c.inEndOfFrame = true;
   scheduler.RunPhase(Phase::EndOfFrame);
   c.inEndOfFrame = false;

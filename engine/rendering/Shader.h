@@ -5,6 +5,7 @@
 
 #include "engine/Object.h"
 #include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector4.h"
 
 namespace engine {
@@ -56,9 +57,22 @@ class Shader : public Object {
   static Texture* GetGlobalTexture(int id);
   static Texture* GetGlobalTexture(std::string_view name) { return GetGlobalTexture(PropertyToID(name)); }
 
+  static void SetGlobalMatrix(int id, const Matrix4x4& value);
+  static void SetGlobalMatrix(std::string_view name, const Matrix4x4& value) { SetGlobalMatrix(PropertyToID(name), value); }
+  static Matrix4x4 GetGlobalMatrix(int id);
+  static Matrix4x4 GetGlobalMatrix(std::string_view name) { return GetGlobalMatrix(PropertyToID(name)); }
+
+  // The name an id was made from; empty for an id never made.
+  static std::string PropertyName(int id);
+  // Every global value and enabled keyword, one a line, sorted by kind and name: what the
+  // shaders would read. Textures are shown by name.
+  static std::string DescribeGlobals();
+
   static void EnableKeyword(std::string_view keyword);
   static void DisableKeyword(std::string_view keyword);
   static bool IsKeywordEnabled(std::string_view keyword);
+  // How many times the keyword was enabled or disabled (changing or not) since the world began.
+  static int KeywordWriteCount(std::string_view keyword);
 
  private:
   std::vector<std::string> properties_;

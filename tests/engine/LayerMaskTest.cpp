@@ -23,17 +23,20 @@ TEST_F(LayerMaskTest, EngineLayersAreNamed) {
 }
 
 TEST_F(LayerMaskTest, ProjectLayersCanBeNamedUntilTheWorldResets) {
-  EXPECT_TRUE(LayerMask::SetLayerName(8, "Hide"));
-  EXPECT_TRUE(LayerMask::SetLayerName(31, "Top"));
-  EXPECT_EQ(LayerMask::NameToLayer("Hide"), 8);
-  EXPECT_EQ(LayerMask::GetMask({"Default", "Hide", "Top", "Missing"}), static_cast<int32_t>(0x80000101u));
+  EXPECT_TRUE(LayerMask::SetLayerName(8, "Chara"));
+  EXPECT_TRUE(LayerMask::SetLayerName(30, "Top"));
+  EXPECT_EQ(LayerMask::NameToLayer("Chara"), 8);
+  EXPECT_EQ(LayerMask::GetMask({"Default", "Chara", "Top", "Missing"}), static_cast<int32_t>(0x40000101u));
+  EXPECT_FALSE(LayerMask::SetLayerName(31, "Top")) << "31 is the engine's hiding layer";
+  EXPECT_EQ(LayerMask::NameToLayer("Hide"), 31);
 
   EXPECT_FALSE(LayerMask::SetLayerName(0, "Other")) << "the engine's own layers keep their names";
   EXPECT_FALSE(LayerMask::SetLayerName(32, "Beyond"));
   EXPECT_EQ(LayerMask::LayerToName(0), "Default");
 
   engine::World::Reset();
-  EXPECT_EQ(LayerMask::NameToLayer("Hide"), -1);
+  EXPECT_EQ(LayerMask::NameToLayer("Chara"), -1);
+  EXPECT_EQ(LayerMask::NameToLayer("Hide"), 31);
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
 }
 
