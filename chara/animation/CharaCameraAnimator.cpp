@@ -71,4 +71,11 @@ void CharaCameraAnimator::Update() {
   targetCamera->SetFieldOfView(currentAnimation->GetFieldOfViewAtTime(t));
 }
 
+void CharaCameraAnimator::PlaySynchedAnimation(engine::Object* cameraAnimation, std::shared_ptr<IAnimationSyncSource> source) {
+  if (auto* animation = dynamic_cast<CharaCameraAnimation*>(cameraAnimation))
+    PlaySynchedAnimation(animation, std::move(source));
+  else
+    StopAnimation();
+}
+
 }  // namespace Corvel

@@ -6,13 +6,14 @@
 
 #include "chara/animation/AnimationTrack.h"
 #include "chara/animation/CharaCameraAnimation.h"
+#include "chara/animation/ICameraAnimationPlayer.h"
 #include "engine/Behaviour.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Camera.h"
 
 namespace Corvel {
 
-class CharaCameraAnimator : public engine::Behaviour {
+class CharaCameraAnimator : public engine::Behaviour, public ICameraAnimationPlayer {
  public:
   bool enableAnimation = false;
   float positionScale = 1;
@@ -33,6 +34,12 @@ class CharaCameraAnimator : public engine::Behaviour {
   void StopAnimation() { currentAnimation = nullptr; }
   bool IsCurrentAnimationValid() const { return currentAnimation && currentAnimation->IsValid(); }
   float GetCurrentAnimationFrameRate() const { return currentAnimation ? currentAnimation->frameRate : 30.0F; }
+
+  // As the character animator sees it: anything but a camera animation stops the player.
+  bool EnableAnimation() const override { return enableAnimation; }
+  void SetEnableAnimation(bool enable) override { enableAnimation = enable; }
+  float CurrentFrameRate() const override { return GetCurrentAnimationFrameRate(); }
+  void PlaySynchedAnimation(engine::Object* cameraAnimation, std::shared_ptr<IAnimationSyncSource> source) override;
   // Finds the camera (the main one, else the first) and, in child mode, the rig objects; a
   // missing rig object ends child mode for good. Whether there is a camera.
   bool AcquireCamera();

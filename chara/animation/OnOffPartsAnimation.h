@@ -9,10 +9,11 @@
 
 #include "chara/animation/AnimationBase.h"
 #include "chara/animation/AnimationChannel.h"
+#include "chara/animation/IOnOffPartsPlayer.h"
 
 namespace Corvel {
 
-class OnOffPartsAnimation : public AnimationBase {
+class OnOffPartsAnimation : public AnimationBase, public IOnOffPartsAnimation {
  public:
   static constexpr const char* kTypeName = "Corvel.OnOffPartsAnimation";
 
@@ -30,7 +31,7 @@ class OnOffPartsAnimation : public AnimationBase {
   int GetValueAtFrame(int channel, int frame) const;
 
   // A later channel of the same name wins.
-  void RecacheInternalData();
+  void RecacheInternalData() override;
 
   // The base name of "prefix@name_P".
   static std::string GetFixedName(std::string_view name) { return AnimationBase::GetFixedName(name, "_P"); }

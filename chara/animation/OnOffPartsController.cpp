@@ -56,4 +56,12 @@ void OnOffPartsController::Update() {
   }
 }
 
+void OnOffPartsController::PlaySynchedAnimation(engine::Object* onOffPartsAnimation,
+                                                std::shared_ptr<IAnimationSyncSource> source) {
+  if (auto* animation = dynamic_cast<OnOffPartsAnimation*>(onOffPartsAnimation))
+    PlaySynchedAnimation(animation, std::move(source));
+  else
+    StopAnimation();
+}
+
 }  // namespace Corvel

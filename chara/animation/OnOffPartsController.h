@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chara/animation/AnimationTrack.h"
+#include "chara/animation/IOnOffPartsPlayer.h"
 #include "chara/animation/OnOffPartsAnimation.h"
 #include "engine/Behaviour.h"
 #include "engine/rendering/Renderer.h"
@@ -13,7 +14,7 @@ namespace Corvel {
 
 class ActiveRenderers;
 
-class OnOffPartsController : public engine::Behaviour {
+class OnOffPartsController : public engine::Behaviour, public IOnOffPartsPlayer {
  public:
   bool enableAnimation = true;
   AnimationTrack animationTrack;
@@ -30,6 +31,12 @@ class OnOffPartsController : public engine::Behaviour {
   // Renderers keep their last state.
   void StopAnimation() { currentAnimation = nullptr; }
   float GetCurrentAnimationFrameRate() const { return currentAnimation ? currentAnimation->frameRate : 30.0F; }
+
+  // As the character animator sees it: anything but a part-visibility animation stops the player.
+  bool EnableAnimation() const override { return enableAnimation; }
+  void SetEnableAnimation(bool enable) override { enableAnimation = enable; }
+  float CurrentFrameRate() const override { return GetCurrentAnimationFrameRate(); }
+  void PlaySynchedAnimation(engine::Object* onOffPartsAnimation, std::shared_ptr<IAnimationSyncSource> source) override;
   // The recorded renderers named by the current animation's channels; others are ignored.
   void RegisterChannelNames();
 

@@ -1,5 +1,6 @@
 #include "chara/lighting/HeadNormalController.h"
 
+#include "app/ServiceSlot.h"
 #include "chara/dynamics/SceneObjectUtil.h"
 #include "engine/Application.h"
 #include "engine/Transform.h"
@@ -57,6 +58,22 @@ engine::Vector4 HeadNormalController::ApplyTo(const engine::SceneObject* rootObj
 void HeadNormalController::Apply() {
   sphereCenterInfos = AcquireSphereCenterUpdateInfos(GetSceneObject(), headBoneName, sphereCenterProperty, offset);
   for (const SphereCenterUpdateInfo& info : sphereCenterInfos) info.Apply(sphereCenterProperty);
+}
+
+namespace {
+
+struct Applier : IHeadNormalApplier {
+  void ApplyTo(engine::SceneObject* character, float offset, std::string_view propertyName,
+               std::string_view headName) override {
+    HeadNormalController::ApplyTo(character, offset, propertyName, headName);
+  }
+};
+
+}  // namespace
+
+void HeadNormalController::Awake() {
+  static Applier applier;
+  if (!app::ServiceSlot<IHeadNormalApplier>::Get()) app::ServiceSlot<IHeadNormalApplier>::Set(&applier, this);
 }
 
 void HeadNormalController::Start() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chara/animation/IHeadNormalApplier.h"
 #include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
 #include "engine/math/Vector3.h"
@@ -47,6 +48,8 @@ class HeadNormalController : public engine::Behaviour {
                                                  float offset);
 
  protected:
+  // The costume set-up reaches the centres through the service slot while a controller exists.
+  void Awake() override;
   void Start() override;
   // The centres stay as computed at start or at the last Apply.
   void Update() override;

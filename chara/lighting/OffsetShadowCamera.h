@@ -4,6 +4,7 @@
 // the offset, depth bias and strength the character shaders read.
 #include <vector>
 
+#include "chara/animation/IOffsetShadowRenderers.h"
 #include "chara/lighting/ScreenSizeRenderTargets.h"
 #include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
@@ -14,7 +15,7 @@
 
 namespace Corvel {
 
-class OffsetShadowCamera : public engine::Behaviour, public engine::CameraHooks {
+class OffsetShadowCamera : public engine::Behaviour, public engine::CameraHooks, public IOffsetShadowRenderers {
  public:
   static constexpr const char* kDropShadowKeyword = "GLOBAL_ENABLE_DROP_SHADOW";
 
@@ -40,9 +41,9 @@ class OffsetShadowCamera : public engine::Behaviour, public engine::CameraHooks 
 
   // Renderers whose first marked material ("_CastOffsetShadow" non-zero) makes their object a
   // caster; each object is kept once, at its first place.
-  void RegisterRenderers(const std::vector<engine::Renderer*>& newRenderers);
+  void RegisterRenderers(const std::vector<engine::Renderer*>& newRenderers) override;
   // Drops the casters whose first renderer is among these.
-  void UnregisterRenderers(const std::vector<engine::Renderer*>& renderersToRemove);
+  void UnregisterRenderers(const std::vector<engine::Renderer*>& renderersToRemove) override;
   void RetrieveSceneObjectLayers();
   // Touches the keyword only when the state changes.
   void ApplyShadows(bool enable);
