@@ -6,12 +6,14 @@
 #include <sstream>
 #include <string>
 
+#include "battle/actors/Actor.h"
 #include "data/master/MasterData.h"
 #include "data/master/MasterGroups.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
 #include "engine/rendering/Camera.h"
 #include "net/player/User.h"
+#include "outgame/basecamp/CharacterActorTouchHelper.h"
 #include "outgame/basecamp/OutGameCharacterCreate.h"
 #include "tests/outgame/basecamp/LobbyCharacterFixture.h"
 #include "tests/support/EngineTest.h"
@@ -146,6 +148,39 @@ TEST_F(LobbyCharacterTest, TouchHitsTheJointUnderThePointUntilSwitchedOff) {
   EXPECT_FALSE(character->Touch({640, 360}, camera));
   character->EnableTouch();
   EXPECT_TRUE(character->Touch({640, 360}, camera));
+}
+
+// A battle actor's model sits under its "ModelParent"/"ModelSet" holders; the first model there
+// with touch colliders answers, as the lobby character does.
+TEST_F(LobbyCharacterTest, ABattleActorsModelTakesTheSameTouchesUnderItsHolders) {
+  f.MakeTable(2);
+  auto character = BaseCampCharacter::Create(&f.recipe, &f.setting, f.table.get());
+  ASSERT_TRUE(character);
+  character->transform()->SetLocalScale({1, 1, 1});
+  auto* actor = engine::SceneObject::Create("actor")->AddComponent<Battle::Actor>();
+  EXPECT_EQ(CharacterActorTouchHelper::FindRequieredComponentOnActor(nullptr), nullptr);
+  EXPECT_EQ(CharacterActorTouchHelper::FindRequieredComponentOnActor(actor), nullptr) << "no holders";
+  engine::SceneObject* holder = engine::SceneObject::Create(CharacterActorTouchHelper::ChildName);
+  holder->GetTransform()->SetParent(actor->GetTransform());
+  engine::SceneObject* set = engine::SceneObject::Create(CharacterActorTouchHelper::ChildChildName);
+  set->GetTransform()->SetParent(holder->GetTransform());
+  EXPECT_EQ(CharacterActorTouchHelper::FindRequieredComponentOnActor(actor), nullptr) << "no model";
+  engine::SceneObject::Create("weapon")->GetTransform()->SetParent(set->GetTransform());
+  character->transform()->SetParent(set->GetTransform(), false);
+  ASSERT_NE(CharacterActorTouchHelper::FindRequieredComponentOnActor(actor), nullptr);
+
+  engine::SceneObject* eye = engine::SceneObject::Create("Camera");
+  eye->GetTransform()->SetPosition({0, 1, -5});
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->SetFieldOfView(60);
+  engine::Transform* hit = CharacterActorTouchHelper::Touch(actor, {640, 360}, camera);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->GetSceneObject()->Name(), "joint_Body");
+  CharacterActorTouchHelper::DisableTouch(actor);
+  EXPECT_FALSE(CharacterActorTouchHelper::Touch(actor, {640, 360}, camera));
+  CharacterActorTouchHelper::EnableTouch(actor);
+  EXPECT_TRUE(CharacterActorTouchHelper::Touch(actor, {640, 360}, camera));
+  EXPECT_FALSE(CharacterActorTouchHelper::Touch(actor, {640, 360}, nullptr));
 }
 
 TEST_F(LobbyCharacterTest, ShowsHidesAndDisposesOnce) {
