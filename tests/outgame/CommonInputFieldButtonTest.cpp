@@ -143,7 +143,7 @@ TEST_F(CommonInputFieldButtonTest, ARefusedNameThenAnAcceptedOneLeavesNoTouchBlo
   server.Script(kCheckName, Checked(false));
   button->SetType(Type::USER_NAME);
   Enter("badword");
-  ASSERT_TRUE(Until([&] { return !BoxTexts().empty(); }));
+  ASSERT_TRUE(Until([&] { return !Boxes().empty() && Boxes().back()->isOpened(); }));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m_profile_input_error"});
   EXPECT_EQ(app::TouchBlocker::Counter(), 1);
   CloseBox();

@@ -149,7 +149,7 @@ TEST_F(SPRecoveryTest, BothModesBuildTheirRowsAndTheItemRowGreysWithoutItems) {
 TEST_F(SPRecoveryTest, AnItemRecoveryRunsOnTheLobbyAndRefreshesWhatShowsStamina) {
   server.Script(kItemRecover, ScriptedReply::MsgPack({{"error_code", 0}, {"message", {{"battle_cost", Cost(60)}}}}));
   Choose(1, true);
-  ASSERT_TRUE(Until([&] { return !BoxTexts().empty(); }));
+  ASSERT_TRUE(Until([&] { return !Boxes().empty() && Boxes().back()->isOpened(); }));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m_sp_recovery_message"});
   ASSERT_EQ(Calls(kItemRecover), 1u);
   for (const auto& r : server.Requests())
@@ -164,12 +164,16 @@ TEST_F(SPRecoveryTest, ACoinRecoveryOpensAtExactlyThePriceAndFewerCoinsOfferTheS
   Coins(50);
   server.Script(kCoinRecover, ScriptedReply::MsgPack({{"error_code", 0}, {"message", {{"battle_cost", Cost(100)}, {"coin", {{"pay_coin", 0}}}}}}));
   Choose(0, true);
-  ASSERT_TRUE(Until([&] { return !BoxTexts().empty(); }));
+  ASSERT_TRUE(Until([&] { return !Boxes().empty() && Boxes().back()->isOpened(); }));
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m_sp_recovery_message"});
   EXPECT_EQ(User::stamina(), 100);
   EXPECT_EQ(User::coin(), 0);
   EXPECT_FALSE(RecoveryPending());
   Boxes().front()->OnPress(0);
+  // The coin shops are reloaded over the network after the recovery: wait for that in real time.
+  ASSERT_TRUE(Until([&] { return Boxes().empty() && Calls(kCoinShopList) == 1; }))
+      << (BoxTexts().empty() ? std::string("no box") : BoxTexts().front()) << ", " << Calls(kCoinShopList)
+      << " coin-shop calls";
   Settle();
 
   Stamina(10);
@@ -188,7 +192,7 @@ TEST_F(SPRecoveryTest, FullStaminaEndsWithoutACallAndNoChangesNothing) {
     SCOPED_TRACE(row);
     Stamina(100);
     Choose(row, true);
-    ASSERT_TRUE(Until([&] { return !BoxTexts().empty(); }));
+    ASSERT_TRUE(Until([&] { return !Boxes().empty() && Boxes().back()->isOpened(); }));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m_sp_max_message"});
     Boxes().front()->OnPress(0);
     Settle();
