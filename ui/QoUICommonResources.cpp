@@ -294,16 +294,8 @@ engine::Routine QoUICommonResources::LoadIconSets(engine::Ref<QoUICommonResource
 
 // --- icon choosers ------------------------------------------------------------------------------
 
-namespace {
-
-engine::Sprite* At(const foundation::SafeArray<QoUICommonResources::Sprite>& sheet, int index) {
-  return sheet.Length() == 0 ? nullptr : sheet[index].Get();
-}
-
-}  // namespace
-
-engine::Sprite* QoUICommonResources::WarbinderAssetTypeIcon() const { return At(assetTypeIcons, 0); }
-engine::Sprite* QoUICommonResources::DividerAssetTypeIcon() const { return At(assetTypeIcons, 1); }
+engine::Sprite* QoUICommonResources::WarbinderAssetTypeIcon() const { return SpriteAt(assetTypeIcons, 0); }
+engine::Sprite* QoUICommonResources::DividerAssetTypeIcon() const { return SpriteAt(assetTypeIcons, 1); }
 
 engine::Sprite* QoUICommonResources::GetSoulbrandAssetTypeIcon(GameDefine::SoulbrandType type) const {
   using S = GameDefine::SoulbrandType;
@@ -326,32 +318,32 @@ engine::Sprite* QoUICommonResources::GetSoulbrandAssetTypeIcon(GameDefine::Soulb
     case S::Cannon: icon = A::Cannon; break;
     default: break;
   }
-  return icon ? At(assetTypeIcons, static_cast<int>(*icon)) : nullptr;
+  return icon ? SpriteAt(assetTypeIcons, static_cast<int>(*icon)) : nullptr;
 }
 
 engine::Sprite* QoUICommonResources::GetWeaponPassiveSkillIcon(Battle::ResonanceEffectCondition condition) const {
   using C = Battle::ResonanceEffectCondition;
   const int value = static_cast<int>(condition);
   switch (condition) {
-    case C::SlashType: return At(attackTypeIcons, 1);
-    case C::PenetrationType: return At(attackTypeIcons, 2);
-    case C::CrushType: return At(attackTypeIcons, 3);
-    case C::FireElement: return At(elementIcons, 1);
-    case C::IceElement: return At(elementIcons, 2);
-    case C::ThunderElement: return At(elementIcons, 3);
-    case C::GodElement: return At(elementIcons, 4);
-    case C::NoneElement: return At(elementIcons, 0);
+    case C::SlashType: return SpriteAt(attackTypeIcons, 1);
+    case C::PenetrationType: return SpriteAt(attackTypeIcons, 2);
+    case C::CrushType: return SpriteAt(attackTypeIcons, 3);
+    case C::FireElement: return SpriteAt(elementIcons, 1);
+    case C::IceElement: return SpriteAt(elementIcons, 2);
+    case C::ThunderElement: return SpriteAt(elementIcons, 3);
+    case C::GodElement: return SpriteAt(elementIcons, 4);
+    case C::NoneElement: return SpriteAt(elementIcons, 0);
     case C::GenderUnknown: return nullptr;
     default: break;
   }
   if (value >= static_cast<int>(C::Player) && value <= static_cast<int>(C::Female))
-    return At(WeaponPassiveSkillIcons, value - static_cast<int>(C::Player));
+    return SpriteAt(WeaponPassiveSkillIcons, value - static_cast<int>(C::Player));
   if (value >= static_cast<int>(C::WeaponShort) && value <= static_cast<int>(C::WeaponDrill))
     return GetSoulbrandAssetTypeIcon(static_cast<GameDefine::SoulbrandType>(101 + value - static_cast<int>(C::WeaponShort)));
   if (value >= static_cast<int>(C::WeaponSniper) && value <= static_cast<int>(C::WeaponCannon))
     return GetSoulbrandAssetTypeIcon(static_cast<GameDefine::SoulbrandType>(201 + value - static_cast<int>(C::WeaponSniper)));
   // None and any unknown condition show the crush mark.
-  return At(attackTypeIcons, 3);
+  return SpriteAt(attackTypeIcons, 3);
 }
 
 engine::Sprite* QoUICommonResources::GetWeaponPassiveSkillEffectTargetIcon(Battle::ResonanceEffectTargetParameter target,

@@ -30,6 +30,14 @@ class QoUICommonResources : public foundation::ComponentSingleton<QoUICommonReso
   using Sheet = foundation::SafeArray<Sprite>;
   using Sheet1 = BaseSystem::UI::SafeArrayBegin1<Sprite>;
 
+  // The resources once they exist; null before.
+  static QoUICommonResources* IfExists() { return IsExist() ? instance() : nullptr; }
+  // A sheet's sprite; none while the sheet is empty (not loaded yet) rather than failing.
+  template <class AnySheet>
+  static engine::Sprite* SpriteAt(const AnySheet& sheet, int index) {
+    return sheet.Length() == 0 ? nullptr : sheet[index].Get();
+  }
+
   // Index into assetTypeIcons.
   enum class AssetTypeIcon : int32_t {
     Warbinder = 0, Divider = 1, Short = 2, Long = 3, Buster = 4, Hummer = 5, Scythe = 6, Spear = 7,

@@ -14,9 +14,8 @@ using Utility::NameUtility;
 using Slot = Master::mst_weapons::WeaponPassiveSkillSlot;
 
 engine::Sprite* SkillTypeIcon(int32_t index) {
-  if (!QoUI::QoUICommonResources::isExist()) return nullptr;
-  const auto& sheet = QoUI::QoUICommonResources::instance()->skillTypeIcons;
-  return sheet.Length() == 0 ? nullptr : sheet[index].Get();
+  const QoUI::QoUICommonResources* resources = QoUI::QoUICommonResources::IfExists();
+  return resources ? QoUI::QoUICommonResources::SpriteAt(resources->skillTypeIcons, index) : nullptr;
 }
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {

@@ -28,13 +28,6 @@ void Show(engine::Component* c, bool shown) {
 void Show(engine::SceneObject* o, bool shown) {
   if (o) o->SetActive(shown);
 }
-template <class Sheet>
-engine::Sprite* SheetSprite(const Sheet& sheet, int32_t index) {
-  return sheet.Length() == 0 ? nullptr : sheet[index].Get();
-}
-QoUI::QoUICommonResources* Resources() {
-  return QoUI::QoUICommonResources::isExist() ? QoUI::QoUICommonResources::instance() : nullptr;
-}
 
 }  // namespace
 
@@ -70,15 +63,15 @@ void BasicInfoPanel::SetParams(std::shared_ptr<const CoreAssetContent> content) 
       SetText(serifText, NameUtility::GetCharacterSerif(c.masterID()));
       if (c.masterCharacter())
         SetText(affiliationText, QoTextExtentions::ID2Text::ToText(TEAM) + NameUtility::GetDivisionName(c.masterCharacter()->division_id));
-      QoUI::QoUICommonResources* resources = Resources();
+      QoUI::QoUICommonResources* resources = QoUI::QoUICommonResources::IfExists();
       if (player) {
         Show(rarityImage.Get(), false);
         const int32_t icon = Ostrel::Network::User::gender() == GameDefine::GenderType::Male ? 1 : 2;
-        if (genderImage && resources) genderImage->SetSprite(SheetSprite(resources->genderIcons, icon));
+        if (genderImage && resources) genderImage->SetSprite(QoUI::QoUICommonResources::SpriteAt(resources->genderIcons, icon));
       } else {
         SetRarity(c);
         if (genderImage && resources && c.character())
-          genderImage->SetSprite(SheetSprite(resources->genderIcons, c.character()->gender));
+          genderImage->SetSprite(QoUI::QoUICommonResources::SpriteAt(resources->genderIcons, c.character()->gender));
       }
       SetLevels(c);
       if (!player && c.masterCharacter())
@@ -105,9 +98,8 @@ void BasicInfoPanel::SetParams(std::shared_ptr<const CoreAssetContent> content) 
 }
 
 void BasicInfoPanel::SetRarity(const CoreAssetContent& c) {
-  if (QoUI::QoUICommonResources* resources = Resources(); rarityImage && resources)
-    rarityImage->SetSprite(resources->rarityTags.Length() == 0 ? nullptr
-                                                                : resources->rarityTags[static_cast<int32_t>(c.rarity())].Get());
+  if (QoUI::QoUICommonResources* resources = QoUI::QoUICommonResources::IfExists(); rarityImage && resources)
+    rarityImage->SetSprite(QoUI::QoUICommonResources::SpriteAt(resources->rarityTags, static_cast<int32_t>(c.rarity())));
 }
 
 void BasicInfoPanel::SetLevels(const CoreAssetContent& c) {

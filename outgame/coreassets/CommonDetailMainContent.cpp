@@ -11,11 +11,6 @@
 namespace OutGame {
 namespace {
 
-// An empty sheet (not loaded yet) shows nothing rather than failing.
-template <class Sheet>
-engine::Sprite* SheetSprite(const Sheet& sheet, int32_t index) {
-  return sheet.Length() == 0 ? nullptr : sheet[index].Get();
-}
 
 using GameDefine::MasterItemType;
 using platform::text::FormatOrUnchanged;
@@ -82,7 +77,7 @@ void CommonDetailMainContent::SetParams(const ui::CommonDetailContentData& data)
                                std::to_string(data.exLevel));
       Show(awakeText.Get(), !player);
       if (genderImage && QoUI::QoUICommonResources::isExist())
-        genderImage->SetSprite(SheetSprite(QoUI::QoUICommonResources::instance()->genderIcons, data.gender));
+        genderImage->SetSprite(QoUI::QoUICommonResources::SpriteAt(QoUI::QoUICommonResources::instance()->genderIcons, data.gender));
       ShowRow(genderImage.Get(), true);
       const std::string division = ID2Text::ToText(FormatOrUnchanged(AFFILIATION, data.affiliation));
       SetText(affiliationText, FormatOrUnchanged("<size=18>{0}</size>{1}", ID2Text::ToText(TEAM), division));

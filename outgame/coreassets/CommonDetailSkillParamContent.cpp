@@ -9,11 +9,6 @@
 namespace OutGame {
 namespace {
 
-// An empty sheet (not loaded yet) shows nothing rather than failing.
-template <class Sheet>
-engine::Sprite* SheetSprite(const Sheet& sheet, int32_t index) {
-  return sheet.Length() == 0 ? nullptr : sheet[index].Get();
-}
 
 void Show(engine::Component* component, bool visible) {
   if (component) component->GetSceneObject()->SetActive(visible);
@@ -21,7 +16,7 @@ void Show(engine::Component* component, bool visible) {
 
 engine::Sprite* SkillTypeIcon(int32_t index) {
   if (!QoUI::QoUICommonResources::isExist()) return nullptr;
-  return SheetSprite(QoUI::QoUICommonResources::instance()->skillTypeIcons, index);
+  return QoUI::QoUICommonResources::SpriteAt(QoUI::QoUICommonResources::instance()->skillTypeIcons, index);
 }
 
 }  // namespace

@@ -8,11 +8,6 @@
 namespace OutGame {
 namespace {
 
-// An empty sheet (not loaded yet) shows nothing rather than failing.
-template <class Sheet>
-engine::Sprite* SheetSprite(const Sheet& sheet, int32_t index) {
-  return sheet.Length() == 0 ? nullptr : sheet[index].Get();
-}
 
 using GameDefine::MasterItemType;
 using platform::text::FormatOrUnchanged;
@@ -28,9 +23,6 @@ void Show(engine::Component* component, bool visible) {
 }
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (text) text->SetText(value);
-}
-QoUI::QoUICommonResources* Resources() {
-  return QoUI::QoUICommonResources::isExist() ? QoUI::QoUICommonResources::instance() : nullptr;
 }
 
 }  // namespace
@@ -48,7 +40,7 @@ void CommonDetailStatusContent::SetParams(const ui::CommonDetailContentData& dat
   SetText(hpText, std::to_string(data.hp));
   SetText(powerText, std::to_string(data.attack));
   SetText(defenceText, std::to_string(data.defence));
-  QoUI::QoUICommonResources* resources = Resources();
+  QoUI::QoUICommonResources* resources = QoUI::QoUICommonResources::IfExists();
   switch (data.type) {
     case MasterItemType::Weapons: {
       if (data.npc) {
@@ -62,11 +54,11 @@ void CommonDetailStatusContent::SetParams(const ui::CommonDetailContentData& dat
       if (weaponTypeIcon && resources) weaponTypeIcon->SetSprite(resources->GetSoulbrandAssetTypeIcon(data.weponFormType));
       SetText(weaponTypeText, ID2Text::ToText(FormatOrUnchanged(WEAPON_TYPE, form)));
       ShowRow(attackTypeText.Get(), true);
-      if (attackTypeIcon && resources) attackTypeIcon->SetSprite(SheetSprite(resources->attackTypeIcons, data.physicsElementType));
+      if (attackTypeIcon && resources) attackTypeIcon->SetSprite(QoUI::QoUICommonResources::SpriteAt(resources->attackTypeIcons, data.physicsElementType));
       SetText(attackTypeText, ID2Text::ToText(FormatOrUnchanged(ATTACK_TYPE, data.physicsElementType)));
       ShowRow(elementText.Get(), true);
       const auto element = static_cast<int32_t>(data.elementType);
-      if (elementIcon && resources) elementIcon->SetSprite(SheetSprite(resources->elementIcons, element));
+      if (elementIcon && resources) elementIcon->SetSprite(QoUI::QoUICommonResources::SpriteAt(resources->elementIcons, element));
       SetText(elementText, ID2Text::ToText(FormatOrUnchanged(ELEMENT, element)));
       break;
     }
@@ -77,7 +69,7 @@ void CommonDetailStatusContent::SetParams(const ui::CommonDetailContentData& dat
       if (noAttack) {
         SetText(attackTypeText, ID2Text::ToText(ATTACK_TYPE_NOTHING));
       } else {
-        if (attackTypeIcon && resources) attackTypeIcon->SetSprite(SheetSprite(resources->attackTypeIcons, data.physicsElementType));
+        if (attackTypeIcon && resources) attackTypeIcon->SetSprite(QoUI::QoUICommonResources::SpriteAt(resources->attackTypeIcons, data.physicsElementType));
         SetText(attackTypeText, ID2Text::ToText(FormatOrUnchanged(ATTACK_TYPE, data.physicsElementType)));
       }
       ShowRow(elementText.Get(), true);
@@ -87,7 +79,7 @@ void CommonDetailStatusContent::SetParams(const ui::CommonDetailContentData& dat
       if (noElement) {
         SetText(elementText, ID2Text::ToText(ELEMENT_NOTHING));
       } else {
-        if (elementIcon && resources) elementIcon->SetSprite(SheetSprite(resources->elementIcons, element));
+        if (elementIcon && resources) elementIcon->SetSprite(QoUI::QoUICommonResources::SpriteAt(resources->elementIcons, element));
         SetText(elementText, ID2Text::ToText(FormatOrUnchanged(ELEMENT, element)));
       }
       break;

@@ -24,13 +24,6 @@ void Show(engine::SceneObject* o, bool shown) {
 void ShowIcon(const engine::Ref<engine::Image>& icon, bool shown) {
   if (icon) icon->GetSceneObject()->SetActive(shown);
 }
-template <class Sheet>
-engine::Sprite* SheetSprite(const Sheet& sheet, int32_t index) {
-  return sheet.Length() == 0 ? nullptr : sheet[index].Get();
-}
-QoUI::QoUICommonResources* Resources() {
-  return QoUI::QoUICommonResources::isExist() ? QoUI::QoUICommonResources::instance() : nullptr;
-}
 
 }  // namespace
 
@@ -38,7 +31,7 @@ void StatusPanel::SetParams(std::shared_ptr<const CoreAssetContent> content) {
   content_ = std::move(content);
   if (!content_) return;
   const CoreAssetContent& c = *content_;
-  QoUI::QoUICommonResources* resources = Resources();
+  QoUI::QoUICommonResources* resources = QoUI::QoUICommonResources::IfExists();
   switch (c.type()) {
     case GameDefine::CoreAssetType::Character: {
       const auto& row = c.masterCharacter();
@@ -75,8 +68,8 @@ void StatusPanel::SetParams(std::shared_ptr<const CoreAssetContent> content) {
       if (typed) {
         SetText(categoryText, ID2Text::ToText(FormatOrUnchanged("n_gac{0}", row->physics_element_type)));
         SetText(elementText, ID2Text::ToText(FormatOrUnchanged("n_element{0}", row->element_type)));
-        if (categoryIcon && resources) categoryIcon->SetSprite(SheetSprite(resources->attackTypeIcons, row->physics_element_type));
-        if (elementIcon && resources) elementIcon->SetSprite(SheetSprite(resources->elementIcons, row->element_type));
+        if (categoryIcon && resources) categoryIcon->SetSprite(QoUI::QoUICommonResources::SpriteAt(resources->attackTypeIcons, row->physics_element_type));
+        if (elementIcon && resources) elementIcon->SetSprite(QoUI::QoUICommonResources::SpriteAt(resources->elementIcons, row->element_type));
       } else {
         SetText(categoryText, ID2Text::ToText("m_gac_type_nothing"));
         SetText(elementText, ID2Text::ToText("m_element_nothing"));
@@ -102,9 +95,9 @@ void StatusPanel::SetParams(std::shared_ptr<const CoreAssetContent> content) {
       if (formIcon && resources)
         formIcon->SetSprite(resources->GetSoulbrandAssetTypeIcon(static_cast<GameDefine::SoulbrandType>(row->form_type())));
       SetText(categoryText, ID2Text::ToText(FormatOrUnchanged("n_gac{0}", row->physics_element_type())));
-      if (categoryIcon && resources) categoryIcon->SetSprite(SheetSprite(resources->attackTypeIcons, row->physics_element_type()));
+      if (categoryIcon && resources) categoryIcon->SetSprite(QoUI::QoUICommonResources::SpriteAt(resources->attackTypeIcons, row->physics_element_type()));
       SetText(elementText, ID2Text::ToText(FormatOrUnchanged("n_element{0}", row->element_type())));
-      if (elementIcon && resources) elementIcon->SetSprite(SheetSprite(resources->elementIcons, row->element_type()));
+      if (elementIcon && resources) elementIcon->SetSprite(QoUI::QoUICommonResources::SpriteAt(resources->elementIcons, row->element_type()));
       Show(criticalHolder.Get(), false);
       Show(resistHolder.Get(), false);
       break;
