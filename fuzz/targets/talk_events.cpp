@@ -14,8 +14,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 8) return 0;
-  std::int64_t ticks = 0;
-  std::memcpy(&ticks, data, 8);
+  std::uint64_t raw = 0;
+  std::memcpy(&raw, data, 8);
+  // Any non-negative tick count (negating the lowest 64-bit value would overflow).
+  const auto ticks = static_cast<std::int64_t>(raw & 0x7fffffffffffffffULL);
   const std::string_view rest = fuzz::AsText(data + 8, size - 8);
   const size_t first = rest.find('\n');
   const size_t second = first == std::string_view::npos ? first : rest.find('\n', first + 1);
@@ -26,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::int32_t> weights(tail.size() / 4);
   if (!weights.empty()) std::memcpy(weights.data(), tail.data(), weights.size() * 4);
 
-  const platform::DateTime now(ticks < 0 ? -ticks : ticks, platform::DateTimeKind::Utc);
+  const platform::DateTime now(ticks, platform::DateTimeKind::Utc);
   app::TimeManager::Initialize(app::TimeManager::Mode::Relative, now);
   const platform::DateTime current = app::TimeManager::Now();
   const bool shown = OutGame::CharacterTalkConfiguration::DateCheck(begin, end);
