@@ -17,7 +17,12 @@ constexpr size_t MAX_PICKS = 12;
 // entries keep a fixed order, so the same records always give the same picks.
 template <class List, class Comparer>
 List Rank(List list, const Comparer& comparer) {
-  std::stable_sort(list.begin(), list.end(), [&comparer](const auto& x, const auto& y) { return comparer.Compare(*x, *y) < 0; });
+  using Entry = typename List::value_type;
+  std::vector<std::pair<decltype(comparer.Keys(*list.front())), Entry>> keyed;
+  keyed.reserve(list.size());
+  for (auto& entry : list) keyed.emplace_back(comparer.Keys(*entry), std::move(entry));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) list[i] = std::move(keyed[i].second);
   std::reverse(list.begin(), list.end());
   return list;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 
 #include "net/models/EntityUserWeapon.h"
@@ -45,6 +46,9 @@ class SoulbrandComparers {
     virtual ~AutoComparer() = default;
     int32_t Compare(const Record& x, const Record& y) const;
     bool operator()(const Record& x, const Record& y) const { return Compare(x, y) < 0; }
+    // The steps' values and the master id, read once per entry for a ranking: ordering them
+    // lexicographically orders as Compare does.
+    virtual std::array<int64_t, 4> Keys(const Record& r) const { return {0, 0, 0, r.mst_weapon_id}; }
     virtual int32_t firstComparer(const Record&, const Record&) const { return 0; }
     virtual int32_t secondComparer(const Record&, const Record&) const { return 0; }
     virtual int32_t thirdComparer(const Record&, const Record&) const { return 0; }
@@ -55,6 +59,7 @@ class SoulbrandComparers {
     int32_t firstComparer(const Record& x, const Record& y) const override { return CompareSign(A(x), A(y)); }
     int32_t secondComparer(const Record& x, const Record& y) const override { return CompareSign(B(x), B(y)); }
     int32_t thirdComparer(const Record& x, const Record& y) const override { return CompareSign(C(x), C(y)); }
+    std::array<int64_t, 4> Keys(const Record& r) const override { return {A(r), B(r), C(r), r.mst_weapon_id}; }
   };
   using AutoAttackComparer = BandComparer<&AttackBand, &VitalityBand, &DefenceBand>;
   using AutoDefenceComparer = BandComparer<&DefenceBand, &AttackBand, &VitalityBand>;
