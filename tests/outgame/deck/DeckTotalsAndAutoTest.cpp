@@ -11,6 +11,7 @@
 #include "outgame/deck/BuddyComparers.h"
 #include "outgame/deck/DeckParameterPanel.h"
 #include "outgame/deck/SortCacheData.h"
+#include "outgame/deck/SortSettingDialog.h"
 #include "outgame/deck/SoulbrandComparers.h"
 #include "tests/outgame/deck/DeckFixture.h"
 #include "ui/DeckParameterCalculator.h"
@@ -210,6 +211,12 @@ TEST_F(DeckLogicTest, BuildingKeepsTheListWithNothingOffAndOrdersMissingTimesFir
   EXPECT_EQ(built[2]->mst_weapon_id, 500);
   const auto twice = AssetListBuilder::Build(Cache::SoulbrandCoreAsset, built);
   EXPECT_EQ(twice, built);
+}
+
+TEST_F(DeckLogicTest, NoSortDialogWithoutTheLobbysTemplates) {
+  bool called = false;
+  EXPECT_EQ(SortSettingDialog::Create(Cache::BuddyCoreAsset, [&called] { called = true; }), nullptr);
+  EXPECT_FALSE(called);
 }
 
 TEST_F(DeckLogicTest, FilterGroupQueries) {
