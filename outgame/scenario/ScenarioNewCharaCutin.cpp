@@ -42,6 +42,7 @@ std::string ScenarioNewCharaCutin::MessageText(const std::string& field) {
 }
 
 void ScenarioNewCharaCutin::Awake() {
+
   if (!anim()) SetOwnAnimator();
   engine::Animator* animator = anim();
   if (!animator) return;
