@@ -8,7 +8,10 @@ namespace OutGame {
 
 engine::Routine LoadScenarioAsset(std::string bundle, std::string assetName, engine::AssetTypeQuery type,
                                   std::function<void(engine::Object*)> done) {
-  auto op = AssetBundles::AssetBundleManager::LoadAssetAsync(bundle, assetName, type, true);
+  // Without the manager nothing would ever step the load: it cannot start, which counts as none.
+  std::shared_ptr<AssetBundles::AssetBundleLoadAssetOperation> op;
+  if (AssetBundles::AssetBundleManager::instance())
+    op = AssetBundles::AssetBundleManager::LoadAssetAsync(bundle, assetName, type, true);
   engine::Object* asset = nullptr;
   if (op) {
     while (!op->IsDone()) co_await engine::WaitForNextFrame{};

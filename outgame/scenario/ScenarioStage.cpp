@@ -10,7 +10,6 @@
 #include "outgame/scenario/ScenarioAudio.h"
 #include "outgame/scenario/ScenarioBoard.h"
 #include "outgame/scenario/ScenarioDefine.h"
-#include "outgame/scenario/ScenarioPlayer.h"
 #include "outgame/scenario/ScenarioScript.h"
 #include "outgame/scenario/ScenarioSpecialObjectManager.h"
 #include "ui/SinkButton.h"
@@ -90,11 +89,6 @@ void ScenarioStage::RegisterScene() {
     sceneHost->SetRootCanvas(canvas);
     sceneHost->SetCanvasScaler(scaler);
   });
-}
-
-void ScenarioStage::Install() {
-  ScenarioPlayer::Install();
-  RegisterScene();
 }
 
 }  // namespace OutGame

@@ -17,8 +17,6 @@ struct ScenarioStage {
   static ScenarioScriptManager* Build(engine::Transform* root);
   // Registers the scenario scene with its host and stage, unless registered.
   static void RegisterScene();
-  // The player into the host's slot and the scene, for the running client.
-  static void Install();
 };
 
 }  // namespace OutGame
