@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/EscapeButtonObserver.h"
+#include "app/ISceneChangeState.h"
+#include "app/ServiceSlot.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "outgame/scenario/ScenarioBoard.h"
@@ -145,6 +147,49 @@ TEST_F(ScenarioScriptManagerTest, TheEndPresentationFadesToBlackThenCallsBack) {
   Step(40);
   EXPECT_TRUE(faded);
   EXPECT_EQ(manager->scenarioScript()->board()->image()->GetColor(), engine::Color(0, 0, 0, 1));
+}
+
+}  // namespace
+
+namespace {
+
+struct TitleChanger : app::ISceneChangeState {
+  std::vector<std::string> scenes;
+  engine::Texture* renderTexture() const override { return nullptr; }
+  bool isSceneReady() const override { return true; }
+  void ChangeScene(const std::string& scene, float, bool) override { scenes.push_back(scene); }
+  void ReportReady() override {}
+};
+
+TEST_F(ScenarioScriptManagerTest, WithoutAnEndActionTheScriptEndsOnTheTitle) {
+  auto changer = std::make_shared<TitleChanger>();
+  app::ServiceSlot<app::ISceneChangeState>::Set(changer);
+  bundle = std::make_unique<test_support::OneServedBundle>(SCRIPT_BUNDLE, "story.txt", "point,a");
+  manager->StartRoutine(manager->BeginScript("story", nullptr, false));
+  for (int i = 0; i < 30 && !bundle->Answer(); ++i) Step();
+  RunToEnd();
+  EXPECT_EQ(changer->scenes, (std::vector<std::string>{"SceneTitle"}));
+  app::ServiceSlot<app::ISceneChangeState>::Set(nullptr);
+}
+
+TEST_F(ScenarioScriptManagerTest, ASkipDuringTheEndPresentationChangesNothing) {
+  Begin("point,a", true);
+  RunToEnd();
+  ASSERT_EQ(ends, 1);
+  manager->FadeOutBlack(nullptr);
+  manager->OnClickSkipButton();
+  manager->EndScript();
+  Step(80);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(ScenarioScriptManagerTest, TheNextCommandIsTheLineAfterTheCurrentOne) {
+  Begin("wait,100000\r\npoint,b");
+  Step();
+  EXPECT_EQ(manager->GetNextCommand(), "point,b");
+  manager->EndCommand();
+  Step(2);
+  EXPECT_EQ(manager->GetNextCommand(), std::nullopt);
 }
 
 }  // namespace
