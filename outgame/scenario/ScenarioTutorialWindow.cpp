@@ -50,6 +50,17 @@ void ScenarioTutorialWindow::SetWindowObjects(std::vector<engine::SceneObject*> 
 }
 
 void ScenarioTutorialWindow::Open(const std::optional<std::vector<std::string>>&) {
+  if (_WINDOW_OBJECTS.empty()) {
+    engine::Transform* own = GetSceneObject()->GetTransform();
+    for (int i = 0; i < own->ChildCount(); ++i) {
+      engine::SceneObject* child = own->GetChild(i)->GetSceneObject();
+      for (engine::Component* component : child->GetComponents<engine::Component>())
+        if (dynamic_cast<ITutorialWindow*>(component)) {
+          _WINDOW_OBJECTS.emplace_back(child);
+          break;
+        }
+    }
+  }
   _inputParams = TutorialInputParams{};
   if (ScenarioScriptManager* manager = Manager()) manager->SetLogButtonActive(false);
   MoveState(_inputParams);

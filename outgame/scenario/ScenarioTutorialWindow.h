@@ -45,7 +45,8 @@ class ScenarioTutorialWindow : public engine::Behaviour, public IScenarioSpecial
   const TutorialInputParams& inputParams() const { return _inputParams; }
   bool finishing() const { return static_cast<bool>(_finishing); }
 
-  // The dialog objects are set by code: the field descriptions take no lists of objects.
+  // The field descriptions take no lists of objects: a template gives the dialogs as its
+  // children instead, in state order.
   static void DescribeFields(auto&) {}
 
  private:
@@ -72,6 +73,8 @@ class ScenarioTutorialDialog : public engine::Behaviour, public ScenarioTutorial
   bool initialized() const { return _initialized; }
   const Params& param() const { return _param; }
 
+  static void DescribeFields(auto& f) { f.Field("_PANEL", &ScenarioTutorialDialog::_PANEL); }
+
  protected:
   virtual void Fill() {}
   virtual void Store() {}
@@ -93,7 +96,10 @@ class ChoiceGender : public ScenarioTutorialDialog {
   Gender selecting() const { return _selecting; }
   void SetGenderParent(engine::SceneObject* parent) { _GENDER_PARENT = parent; }
 
-  static void DescribeFields(auto& f) { f.Field("_GENDER_PARENT", &ChoiceGender::_GENDER_PARENT); }
+  static void DescribeFields(auto& f) {
+    ScenarioTutorialDialog::DescribeFields(f);
+    f.Field("_GENDER_PARENT", &ChoiceGender::_GENDER_PARENT);
+  }
 
  protected:
   void Fill() override;
@@ -121,6 +127,7 @@ class InputName : public ScenarioTutorialDialog {
   }
 
   static void DescribeFields(auto& f) {
+    ScenarioTutorialDialog::DescribeFields(f);
     f.Field("_INPUT", &InputName::_INPUT);
     f.Field("_GENDER_IMAGE", &InputName::_GENDER_IMAGE);
     f.Field("_MALE_DEFAULT_NAME", &InputName::_MALE_DEFAULT_NAME);
@@ -148,6 +155,7 @@ class Confirmation : public ScenarioTutorialDialog {
   void SetGenderSprites(std::vector<engine::Sprite*> sprites);
 
   static void DescribeFields(auto& f) {
+    ScenarioTutorialDialog::DescribeFields(f);
     f.Field("_GENDER_IMAGE", &Confirmation::_GENDER_IMAGE);
     f.Field("_NAME_TEXT", &Confirmation::_NAME_TEXT);
   }

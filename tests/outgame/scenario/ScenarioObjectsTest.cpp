@@ -13,6 +13,8 @@
 #include "outgame/scenario/ScenarioConfigManager.h"
 #include "outgame/scenario/ScenarioNewCharaCutin.h"
 #include "outgame/scenario/ScenarioObjectBase.h"
+#include "outgame/scenario/ScenarioScriptText.h"
+#include "outgame/scenario/ScenarioTutorialWindow.h"
 #include "tests/outgame/scenario/ScenarioStageFixture.h"
 
 namespace {
@@ -155,6 +157,45 @@ TEST(ScenarioConfigTest, TextTablesAndFacePictures) {
   EXPECT_EQ(OutGame::ScenarioConfigManager::GetCharaPath("nobody", 0), "");
   Master::MasterData::SetScenario(nullptr);
   Master::MasterData::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial window as a data-file template of the special-object bundle, opened by the
+// command line's object name.
+TEST_F(ScenarioCutinTest, TheTutorialWindowComesFromTheSpecialObjectBundleAndOpensOnTheGenderChoice) {
+  test_support::OneServedBundle specials("scenario/specialobjects.bundle", "tutorial_window.prefab", R"({
+    "name": "tutorial_window",
+    "components": [{"type": "OutGame.ScenarioTutorialWindow"}],
+    "children": [
+      {"name": "Gender", "components": [{"type": "OutGame.ChoiceGender"}]},
+      {"name": "Name", "components": [
+        {"type": "engine.InputField"},
+        {"type": "OutGame.InputName", "fields": {
+          "_INPUT": {"object": "Name", "component": "engine.InputField"},
+          "_MALE_DEFAULT_NAME": "male_name", "_FEMALE_DEFAULT_NAME": "female_name"}}]},
+      {"name": "Confirm", "components": [{"type": "OutGame.Confirmation"}]}
+    ]
+  })");
+  auto* objects = manager->scenarioScript()->GetSceneObject()->GetComponentInChildren<OutGame::ScenarioSpecialObjectManager>();
+  ASSERT_TRUE(objects);
+  ASSERT_TRUE(objects->Open(OutGame::ScenarioScriptText::Split("open_object,tutorial_window")));
+  for (int i = 0; i < 30 && !specials.Answer(); ++i) Step();
+  Step(3);
+  auto* window = objects->objectRoot()->GetComponentInChildren<OutGame::ScenarioTutorialWindow>();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->inputParams().state, OutGame::ScenarioTutorialWindow::State::ChoiceGender);
+  auto* gender = window->GetSceneObject()->GetComponentInChildren<OutGame::ChoiceGender>();
+  ASSERT_TRUE(gender);
+  EXPECT_EQ(gender->selecting(), OutGame::ChoiceGender::Gender::Male);
+  gender->OnClickButton(1);
+  auto* name = window->GetSceneObject()->GetComponentInChildren<OutGame::InputName>();
+  ASSERT_TRUE(name && name->input());
+  EXPECT_EQ(window->inputParams().state, OutGame::ScenarioTutorialWindow::State::InputName);
+  EXPECT_EQ(name->input()->GetText(), "male_name");  // no text mapper here: the key stands
+  EXPECT_FALSE(manager->commandEnd());
 }
 
 }  // namespace
