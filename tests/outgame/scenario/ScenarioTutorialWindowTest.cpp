@@ -16,6 +16,8 @@
 #include "tests/app/sound/SoundTestSupport.h"
 #include "tests/net/GameServerFixture.h"
 #include "tests/support/OneServedBundle.h"
+#include "tests/ui/window/WindowFixture.h"
+#include "ui/ZoomInPanel.h"
 
 namespace {
 
@@ -227,6 +229,34 @@ TEST(ScenarioTutorialNameTest, TheEntryKeepsTenCodePointsAndNoControlCharacters)
             "\xE3\x81\x8B\xE3\x81\x8D\xE3\x81\x8F\xE3\x81\x91\xE3\x81\x93");
   EXPECT_EQ(InputName::CleanName("a\nb\tc\x01\x7F\xC2\x85" "d"), "abcd");
   EXPECT_EQ(InputName::CleanName("a\xFF" "b"), "ab");
+}
+
+}  // namespace
+
+
+namespace {
+
+class ScenarioTutorialDialogTest : public ui_testing::WindowTest {};
+
+TEST_F(ScenarioTutorialDialogTest, ButtonsCountOnlyOnceTheDialogHasOpened) {
+  engine::Canvas* canvas = MakeCanvas("Canvas");
+  auto* panel = MakeWindow<BaseSystem::UI::ZoomInPanel>("Panel", canvas->GetTransform());
+  Step(2);
+  auto* dialog = panel->GetSceneObject()->AddComponent<ChoiceGender>();
+  dialog->SetPanel(panel);
+  std::vector<Params> moves;
+  dialog->Open(Params{}, [&moves](Params p) { moves.push_back(p); });
+  dialog->OnClickButton(1);  // during the opening animation: ignored
+  Step(60);
+  ASSERT_TRUE(panel->isOpened());
+  EXPECT_TRUE(moves.empty());
+  dialog->OnClickGenderButton(1, true);
+  dialog->OnClickButton(1);
+  dialog->OnClickButton(2);  // during the close: ignored
+  Step(60);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].state, ScenarioTutorialWindow::State::InputName);
+  EXPECT_EQ(moves[0].gender, 1);
 }
 
 }  // namespace
