@@ -199,3 +199,22 @@ TEST_F(ScenarioCutinTest, TheTutorialWindowComesFromTheSpecialObjectBundleAndOpe
 }
 
 }  // namespace
+
+namespace {
+
+// An object of the bundle that is no special object could never end its command.
+TEST_F(ScenarioCutinTest, ABundleObjectThatIsNoSpecialObjectIsRemovedAndEndsItsCommand) {
+  test_support::OneServedBundle specials("scenario/specialobjects.bundle", "plain.prefab",
+                                         R"({"name": "plain", "components": [{"type": "engine.RectTransform"}]})");
+  auto* objects = manager->scenarioScript()->GetSceneObject()->GetComponentInChildren<OutGame::ScenarioSpecialObjectManager>();
+  ASSERT_TRUE(objects->Open(OutGame::ScenarioScriptText::Split("open_object,plain")));
+  bool answered = false;
+  for (int i = 0; i < 30 && !(answered = specials.Answer()); ++i) Step();
+  ASSERT_TRUE(answered);
+  EXPECT_FALSE(manager->commandEnd());
+  Step(3);
+  EXPECT_TRUE(manager->commandEnd());
+  EXPECT_EQ(objects->objectRoot()->ChildCount(), 0);
+}
+
+}  // namespace
