@@ -40,6 +40,7 @@
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/LobbyServices.h"
 #include "outgame/lobby/OutGameManager.h"
+#include "outgame/scenario/ScenarioStage.h"
 #include "outgame/title/SceneTitle.h"
 #include "ui/TEMPLATE_TYPE.h"
 #include "platform/bundles/BundleCache.h"
@@ -125,6 +126,7 @@ void StartupSteps::InitializeGameComponent(engine::SceneObject* startup) {
   ReturnToTitleScript::RegisterScenes();
   OutGame::SceneBaseCamp::RegisterScene();
   OutGame::AssetDownloader::RegisterScene();
+  OutGame::ScenarioStage::RegisterScene();
   if (!ServiceSlot<IAssetDownloadSteps>::Get()) AssetDownloadSteps::Install();
   OutGame::LobbyServices::SetReturnToTitle(&OutGame::SceneTitle::ReturnToTitle);
   if (!ServiceSlot<IAdvertisingIdentifier>::Get()) ServiceSlot<IAdvertisingIdentifier>::Set(std::make_shared<LocalAdvertisingIdentifier>());

@@ -12,6 +12,7 @@
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/lobby/SceneScenario.h"
+#include "outgame/scenario/ScenarioPlayer.h"
 #include "ui/CommonDialogueService.h"
 
 namespace OutGame {
@@ -42,7 +43,8 @@ void LobbyServices::Install() {
   Utility::CommonDialogueService::Install();
   // The header and footer, as start-up, the tutorial and the stamina records reach them.
   CommonStatusBar::Install();
-  // The story scenes, as the tutorial flow reaches them.
+  // The story scenes, as the tutorial flow reaches them, played by the scenario player.
+  ScenarioPlayer::Install();
   SceneScenario::Install();
   // The common detail pop-up, as a long press on any common icon opens it.
   CommonDetailDialog::Install();

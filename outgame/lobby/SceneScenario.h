@@ -11,12 +11,9 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "outgame/scenario/ScenarioDefine.h"
 
 namespace OutGame {
-
-struct ScenarioDefine {
-  using CallScene = app::ISceneScenario::CallScene;
-};
 
 // The host of the story scenes: picks the scenario file of a calling situation from the
 // scenario master table, hides the lobby's bars and music, and runs the script in the scene

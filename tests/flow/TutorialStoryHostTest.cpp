@@ -19,7 +19,9 @@
 #include "outgame/lobby/IScenarioScriptManager.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/lobby/SceneScenario.h"
-#include "outgame/lobby/ScenarioScriptStandIn.h"
+#include "outgame/scenario/ScenarioPlayer.h"
+#include "outgame/scenario/ScenarioScriptManager.h"
+#include "outgame/scenario/ScenarioStage.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -54,6 +56,7 @@ class TutorialStoryHostTest : public engine::testing::EngineTest {
     engine::SceneManager::RegisterScene(OutGame::SceneScenario::SCENE_NAME, [](engine::Scene&) {
       engine::SceneObject* root = engine::SceneObject::Create("ScenarioRoot");
       root->AddComponent<engine::RectTransform>();
+      OutGame::ScenarioStage::Build(root->GetTransform());
       root->AddComponent<OutGame::SceneScenario>();
     });
     startup = engine::SceneObject::Create("GameApp");
@@ -73,15 +76,17 @@ class TutorialStoryHostTest : public engine::testing::EngineTest {
 };
 
 TEST_F(TutorialStoryHostTest, TheFirstStoryPlaysInTheScenarioSceneAndTheTutorialGoesOnAfterIt) {
-  auto* script = dynamic_cast<OutGame::ScenarioScriptStandIn*>(app::ServiceSlot<OutGame::IScenarioScriptManager>::Get());
-  ASSERT_NE(script, nullptr) << "the lobby brings a script player until the real one installs itself";
+  auto* player = dynamic_cast<OutGame::ScenarioPlayer*>(app::ServiceSlot<OutGame::IScenarioScriptManager>::Get());
+  ASSERT_NE(player, nullptr) << "the lobby brings the scenario player";
   manager->PlayScenario1();
   EXPECT_EQ(changes->scenes, std::vector<std::string>{"SceneScenario"});
   EXPECT_EQ(manager->State(), app::TutorialManager::TutorialState::Scenario1);
   engine::SceneManager::LoadScene(OutGame::SceneScenario::SCENE_NAME);
-  for (int i = 0; i < 10 && manager->State() == app::TutorialManager::TutorialState::Scenario1; ++i) Step();
-  ASSERT_EQ(script->begun.size(), 1u);
-  EXPECT_EQ(script->begun[0].fileName, "tutorial_first");
+  // The script is not among the bundles here: it ends at once, then the stage fades to black
+  // over a second before the tutorial goes on.
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_EQ(OutGame::ScenarioScriptManager::Instance()->state(), OutGame::ScenarioScriptManager::ScenarioState::Init);
+  for (int i = 0; i < 120 && manager->State() == app::TutorialManager::TutorialState::Scenario1; ++i) Step();
   EXPECT_EQ(manager->State(), app::TutorialManager::TutorialState::InGame1);
 }
 
