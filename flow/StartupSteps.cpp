@@ -45,6 +45,7 @@
 #include "ui/TEMPLATE_TYPE.h"
 #include "platform/bundles/BundleCache.h"
 #include "ui/CommonDialogueService.h"
+#include "ui/EmergencyMessageService.h"
 #include "ui/FadeManager.h"
 #include "ui/QoUICommonResources.h"
 #include "ui/UIGlobalData.h"
@@ -122,6 +123,7 @@ void StartupSteps::InitializeGameComponent(engine::SceneObject* startup) {
 
   OutGame::OutGameManager::CreateOnStartup(startup->GetTransform(), templates ? templates->outGameTemplateList.Get() : nullptr);
   if (!Ostrel::Network::Services::NetServices::CommonDialogue()) Utility::CommonDialogueService::Install();
+  if (!Ostrel::Network::Services::NetServices::EmergencyMessage()) QoUI::EmergencyMessageService::Install();
   OutGame::SceneTitle::RegisterScene();
   ReturnToTitleScript::RegisterScenes();
   OutGame::SceneBaseCamp::RegisterScene();

@@ -548,8 +548,9 @@ void ActorStatus::removeSpecialProtection() {
   const std::vector<EffectId> buffs = p->GetEffects(ParameterEffectType::Buff);
   if (buffs.empty()) return;
   for (EffectId id : buffs) {
-    // Parameter effects say so themselves; a damage-taken effect flagged its operators.
-    Skill::ISkillEffect* effect = AsEffect(id);
+    // Parameter effects say so themselves; a damage-taken effect flagged its operators. An id is
+    // a skill effect only when the container holds that very effect.
+    Skill::ISkillEffect* effect = container_ ? container_->FindRegistered(id) : nullptr;
     const auto* parameterEffect = dynamic_cast<const Skill::Effects::Parameter*>(effect);
     bool special = parameterEffect && parameterEffect->useAgainstSpecial();
     if (const auto* ops = p->volatileOperators().Find(id))

@@ -14,6 +14,8 @@
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/IBattleFlowServices.h"
 #include "battle/flow/BattleActorContext.h"
+#include "battle/flow/ClientFadeManager.h"
+#include "battle/skill/StatusAilmentSkillBuilder.h"
 #include "battle/flow/InvokeEnemyBattle.h"
 #include "battle/flow/IBattleResourceLoader.h"
 #include "battle/flow/OptionUtility.h"
@@ -69,6 +71,9 @@ void BattleManager::Awake() {
   InvokeEnemyBattle::Install(this);
   // Actors reach this battle's round, leader, gauges and link supports.
   BattleActorContext::Install(this);
+  // The option changes fade on the client's fader.
+  ClientFadeManager::Install();
+  Skill::StatusAilmentSkillBuilderFactory::Install();
   // Actors built for this battle get their command holder and side's planner, unless the scene
   // installed a builder of its own.
   if (!IActorBuilder::Get()) TurnActorBuilder::Install();
@@ -109,6 +114,8 @@ void BattleManager::Start() {
 void BattleManager::OnDestroy() {
   InvokeEnemyBattle::Clear(this);
   BattleActorContext::Clear(this);
+  ClientFadeManager::Clear();
+  Skill::StatusAilmentSkillBuilderFactory::Clear();
   if (deadListening_)
     if (BattleEvents::ActorEvent* dead = BattleEvents::onActorDead()) dead->Remove(deadToken_);
   deadListening_ = false;

@@ -1,5 +1,6 @@
 #pragma once
-// The screen fader the battle's resolution change runs on; installed by the interface toolkit.
+// The screen fader the battle's resolution change runs on; the battle manager installs the
+// client's (ClientFadeManager).
 #include "engine/Behaviour.h"
 
 namespace Battle {

@@ -68,9 +68,16 @@ class StateMachine : public foundation::CachedBehaviour {
     _currentState = state;
     current_ = next;
     ++changes_;
-    // A SetState from inside this enter runs to completion, its event included, before ours.
+    // A SetState from inside this enter (or from a listener) runs its enter at once, but its
+    // event waits behind ours: listeners see the changes in the order they happened.
+    pendingEvents_.emplace_back(left, state);
+    if (raising_) {
+      next->OnStateEnter();
+      return true;
+    }
+    raising_ = true;
     next->OnStateEnter();
-    onChangeState_.Invoke(left, state);
+    RaisePendingEvents();
     return true;
   }
 
@@ -173,6 +180,16 @@ class StateMachine : public foundation::CachedBehaviour {
     return none;
   }
 
+  // Raises the waiting change events oldest first, those queued meanwhile included.
+  void RaisePendingEvents() {
+    for (size_t i = 0; i < pendingEvents_.size(); ++i) {
+      const auto [left, entered] = pendingEvents_[i];
+      onChangeState_.Invoke(left, entered);
+    }
+    pendingEvents_.clear();
+    raising_ = false;
+  }
+
   std::unique_ptr<StateBehaviourT> MakeCopy(const StateBehaviourT* asset) {
     if (!asset) return nullptr;
     std::unique_ptr<StateBehaviourT> copy = engine::CloneAsset(*asset);
@@ -189,6 +206,9 @@ class StateMachine : public foundation::CachedBehaviour {
   // The copy serving the current state, so that a frame's update looks nothing up.
   StateBehaviourT* current_ = nullptr;
   uint64_t changes_ = 0;
+  // The change events not yet raised, and whether an outer SetState is raising them.
+  std::vector<std::pair<T, T>> pendingEvents_;
+  bool raising_ = false;
 };
 
 }  // namespace Battle

@@ -8,6 +8,7 @@
 #include "battle/actors/ActorExtension.h"
 #include "data/battle/ActorData.h"
 #include "battle/flow/BuddyData.h"
+#include "battle/resources/BattleRoundResources.h"
 #include "battle/presentation/IEffectManager.h"
 #include "battle/presentation/PerformanceSettings.h"
 #include "battle/presentation/PersonVoiceSettings.h"
@@ -182,6 +183,8 @@ void BattleResources::Awake() {
   app::ServiceSlot<IBattleResourceLoader>::Set(loader_.get(), this);
   enemySkillRecipes_ = std::make_unique<CachedEnemySkillRecipes>();
   app::ServiceSlot<IEnemySkillRecipes>::Set(enemySkillRecipes_.get(), this);
+  roundResources_ = std::make_unique<BattleRoundResources>();
+  app::ServiceSlot<IRoundResources>::Set(roundResources_.get(), this);
 }
 
 void BattleResources::Start() {

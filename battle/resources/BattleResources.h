@@ -50,6 +50,7 @@ class ActionHeader;
 class ActorAssets;
 class BattleAssets;
 class BattleResourceLoader;
+class IRoundResources;
 class CachedEnemySkillRecipes;
 class MapAssets;
 class MotionEventArgs;
@@ -348,6 +349,7 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   std::vector<std::string> loadedBudles_;
   std::unique_ptr<BattleResourceLoader> loader_;
   std::unique_ptr<CachedEnemySkillRecipes> enemySkillRecipes_;
+  std::unique_ptr<IRoundResources> roundResources_;
 };
 
 }  // namespace Battle

@@ -69,6 +69,15 @@ class ActorSkillEffectContainer {
     return statusAilmentSkills_.Find(type);
   }
   bool IsRegistered(ISkillEffect* effect) const { return effectSchedules_.Contains(effect); }
+  // The registered effect whose identity is `id`, found by comparing identities only; null when
+  // the id is anything else (ids of other owners are opaque and never cast back).
+  ISkillEffect* FindRegistered(const void* id) const {
+    ISkillEffect* found = nullptr;
+    effectSchedules_.ForEach([&](ISkillEffect* effect, const auto&) {
+      if (!found && static_cast<const void*>(effect) == id) found = effect;
+    });
+    return found;
+  }
 
  private:
   SkillEffectSchedule* FirstSchedule(ISkillEffect* effect) const;

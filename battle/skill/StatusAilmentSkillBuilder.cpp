@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ServiceSlot.h"
 #include "battle/actors/StatusAilment.h"
 #include "battle/skill/Skill.h"
 #include "battle/skill/SkillRecipe.h"
@@ -24,6 +25,16 @@ std::shared_ptr<ISkill> StatusAilmentSkillBuilder::BuildStatusAilmentSkill(Statu
     }
   }
   return builder_.Build(entries);
+}
+
+using FactorySlot = app::ServiceSlot<IStatusAilmentSkillBuilderFactory>;
+
+void StatusAilmentSkillBuilderFactory::Install() {
+  if (!FactorySlot::Get()) FactorySlot::Set(std::make_shared<StatusAilmentSkillBuilderFactory>());
+}
+
+void StatusAilmentSkillBuilderFactory::Clear() {
+  if (dynamic_cast<StatusAilmentSkillBuilderFactory*>(FactorySlot::Get())) FactorySlot::Clear();
 }
 
 }  // namespace Battle::Skill

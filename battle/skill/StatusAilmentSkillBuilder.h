@@ -21,4 +21,17 @@ class StatusAilmentSkillBuilder : public IStatusAilmentSkillBuilder {
   ActorSkillBuilder builder_;
 };
 
+// Makes the built-in builder for each actor. The battle manager installs one for the battle's
+// life; a factory the scene put in first stays.
+class StatusAilmentSkillBuilderFactory : public IStatusAilmentSkillBuilderFactory {
+ public:
+  static void Install();
+  // Removes the installed factory when it is one of these.
+  static void Clear();
+
+  std::unique_ptr<IStatusAilmentSkillBuilder> CreateBuilder(Actor* owner) override {
+    return std::make_unique<StatusAilmentSkillBuilder>(owner);
+  }
+};
+
 }  // namespace Battle::Skill

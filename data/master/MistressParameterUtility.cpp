@@ -23,12 +23,16 @@ int32_t At(const std::vector<int32_t>& list, int64_t index) {
 
 // Entries [first, first + count) of the list, those outside it counting as 0. Summed wide, then
 // wrapped to 32 bits as the tables' own arithmetic does.
-int32_t Sum(const std::vector<int32_t>& list, int64_t first, int64_t count) {
+int64_t WideSum(const std::vector<int32_t>& list, int64_t first, int64_t count) {
   int64_t total = 0;
   const int64_t end = first + count;
   for (int64_t i = first < 0 ? 0 : first; i < end && i < static_cast<int64_t>(list.size()); ++i)
     total += list[static_cast<size_t>(i)];
-  return static_cast<int32_t>(total);
+  return total;
+}
+
+int32_t Sum(const std::vector<int32_t>& list, int64_t first, int64_t count) {
+  return static_cast<int32_t>(WideSum(list, first, count));
 }
 
 template <class Table>
@@ -87,6 +91,12 @@ int32_t MistressParameterUtility::CalcRequiredExpToLevel(int32_t fromLevel, int3
                                                          const std::vector<int32_t>& table) {
   if (fromLevel >= toLevel) return 0;
   return Sum(table, int64_t{fromLevel} - 1, int64_t{toLevel} - fromLevel);
+}
+
+int64_t MistressParameterUtility::CalcRequiredExpToLevelWide(int32_t fromLevel, int32_t toLevel,
+                                                             const std::vector<int32_t>& table) {
+  if (fromLevel >= toLevel) return 0;
+  return WideSum(table, int64_t{fromLevel} - 1, int64_t{toLevel} - fromLevel);
 }
 
 int32_t MistressParameterUtility::GetExpPerFc(GameDefine::CoreAssetType type) {

@@ -31,6 +31,8 @@ class MistressParameterUtility {
   // The next-level entries of the levels passed from fromLevel to toLevel; entries past the end
   // of the table count as missing.
   static int32_t CalcRequiredExpToLevel(int32_t fromLevel, int32_t toLevel, const std::vector<int32_t>& table);
+  // The same sum in 64 bits, never cut: for totals that are clamped afterwards.
+  static int64_t CalcRequiredExpToLevelWide(int32_t fromLevel, int32_t toLevel, const std::vector<int32_t>& table);
   static int32_t GetExpPerFc(GameDefine::CoreAssetType type);
   static std::optional<GrowthMaterials> GetMaterialsRequiredForAwakening(int32_t rarity, int32_t awakeningLevel);
   static std::optional<GrowthMaterials> GetMaterialsRequiredForModification(int32_t rarity, int32_t modificationLevel);

@@ -1,5 +1,6 @@
 #include "net/models/EntityUserBuddy.h"
 
+#include "data/master/LevelGrowth.h"
 #include "data/master/MasterData.h"
 #include "net/player/User.h"
 #include "data/master/MistressParameterUtility.h"
@@ -29,8 +30,8 @@ int32_t EntityUserBuddy::SimulateLevelToConsumeAllFc(int32_t fc, int32_t& consum
 
 int32_t EntityUserBuddy::CalcRequiredExpToLevel(int32_t newLevel) const {
   const auto* p = MistressParameterUtility::param();
-  const int32_t needed = p ? MistressParameterUtility::CalcRequiredExpToLevel(level, newLevel, p->buddyNextLevelExp) : 0;
-  return static_cast<int32_t>(int64_t{needed} - exp);
+  const int64_t needed = p ? MistressParameterUtility::CalcRequiredExpToLevelWide(level, newLevel, p->buddyNextLevelExp) : 0;
+  return Master::ClampToInt32(needed - exp);
 }
 
 void EntityUserBuddy::CalcNewLevelStatus(int32_t newLevel, int32_t& hp, int32_t& ap, int32_t& dp) const {
@@ -38,10 +39,9 @@ void EntityUserBuddy::CalcNewLevelStatus(int32_t newLevel, int32_t& hp, int32_t&
   const auto& buddies = Master::MasterData::Buddies();
   const auto row = buddies ? buddies->Get(mst_buddy_id) : nullptr;
   if (!row) return;
-  const int64_t steps = int64_t{newLevel} - 1;
-  hp = static_cast<int32_t>(row->base_vitality + steps * row->increment_vitality);
-  ap = static_cast<int32_t>(row->base_attack + steps * row->increment_attack);
-  dp = static_cast<int32_t>(row->base_defense + steps * row->increment_defense);
+  hp = Master::StatAtLevel(row->base_vitality, row->increment_vitality, newLevel);
+  ap = Master::StatAtLevel(row->base_attack, row->increment_attack, newLevel);
+  dp = Master::StatAtLevel(row->base_defense, row->increment_defense, newLevel);
 }
 
 }  // namespace Ostrel::Network::Models

@@ -1,5 +1,6 @@
 #include "net/models/EntityUserWeapon.h"
 
+#include "data/master/LevelGrowth.h"
 #include "data/master/MasterData.h"
 #include "data/master/MistressParameterUtility.h"
 #include "net/models/EntityUserDeck.h"
@@ -68,26 +69,25 @@ int32_t EntityUserWeapon::SimulateLevelToConsumeAllFc(int32_t fc, int32_t& consu
 
 int32_t EntityUserWeapon::CalcRequiredExpToLevel(int32_t newLevel) const {
   const auto* p = MistressParameterUtility::param();
-  const int32_t needed =
-      p ? MistressParameterUtility::CalcRequiredExpToLevel(level, newLevel, p->soulbrandNextLevelExp) : 0;
-  return static_cast<int32_t>(int64_t{needed} - exp);
+  const int64_t needed =
+      p ? MistressParameterUtility::CalcRequiredExpToLevelWide(level, newLevel, p->soulbrandNextLevelExp) : 0;
+  return Master::ClampToInt32(needed - exp);
 }
 
 void EntityUserWeapon::CalcNewLevelStatus(int32_t newLevel, int32_t& hp, int32_t& ap, int32_t& dp) const {
   hp = ap = dp = 0;
   const auto row = Row(mst_weapon_id);
   if (!row) return;
-  const int64_t steps = int64_t{newLevel} - 1;
-  hp = static_cast<int32_t>(row->base_vitality() + steps * row->increment_vitality());
-  ap = static_cast<int32_t>(row->base_attack() + steps * row->increment_attack());
-  dp = static_cast<int32_t>(row->base_defense() + steps * row->increment_defense());
+  hp = Master::StatAtLevel(row->base_vitality(), row->increment_vitality(), newLevel);
+  ap = Master::StatAtLevel(row->base_attack(), row->increment_attack(), newLevel);
+  dp = Master::StatAtLevel(row->base_defense(), row->increment_defense(), newLevel);
 }
 
 int32_t EntityUserWeapon::CalcTotalExp() const {
   const auto* p = MistressParameterUtility::param();
   int64_t total = exp;
-  if (p && level >= 2) total += MistressParameterUtility::CalcRequiredExpToLevel(1, level, p->soulbrandNextLevelExp);
-  return static_cast<int32_t>(total);
+  if (p && level >= 2) total += MistressParameterUtility::CalcRequiredExpToLevelWide(1, level, p->soulbrandNextLevelExp);
+  return Master::ClampToInt32(total);
 }
 
 bool EntityUserWeapon::IsEligibleForModifier(const EntityUserWeapon& target, bool isUsableOnly) const {

@@ -10,6 +10,8 @@
 #include "app/TimeManager.h"
 #include "app/text/ID2Text.h"
 #include "app/text/NameUtility.h"
+#include "app/text/TextServices.h"
+#include "data/master/MasterTextSource.h"
 #include "data/records/RecordBanker.h"
 #include "engine/World.h"
 #include "net/gameserver/EntityUtility.h"
@@ -99,6 +101,16 @@ class SignedInPlayer final : public app::ISignedInPlayer, public app::ISignedInU
   }
 };
 
+// What names read of the signed-in player.
+class PlayerTextSource final : public app::IPlayerTextSource {
+ public:
+  std::optional<std::string> Name() const override {
+    if (!User::isLoggedIn()) return std::nullopt;
+    return User::name();
+  }
+  bool IsTutorialDone() const override { return User::isTutorialDone(); }
+};
+
 template <class T>
 std::shared_ptr<T> Take(User::IUserItemSource<T>& source) {
   typename User::IUserItemSource<T>::Item item;
@@ -179,6 +191,13 @@ void User::Install() {
   app::ServiceSlot<app::ISignedInPlayer>::Set(player);
   app::ServiceSlot<app::ISignedInUser>::Set(player);
   app::ServiceSlot<QoUI::IPlayerAssets>::Set(std::make_shared<UserPlayerAssets>());
+  app::TextServices::SetPlayer(std::make_shared<PlayerTextSource>());
+  // Names and weapons read the master rows; the look-ups are read afresh at each call, so the
+  // sources stay right across master-data reloads.
+  Master::MasterTextSource::Install();
+  Services::NetServices::SetWeaponGroup([](std::int32_t mstWeaponId) -> std::optional<std::int32_t> {
+    return Master::MasterTextSource().WeaponGroupId(mstWeaponId);
+  });
 }
 
 // --- stored records ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ServiceSlot.h"
+#include "battle/flow/ClientFadeManager.h"
 #include "battle/flow/IFadeManager.h"
 #include "battle/flow/IPostProcessingSetup.h"
 #include "battle/flow/OptionUtility.h"
@@ -11,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineTest.h"
+#include "ui/FadeManager.h"
 
 namespace {
 
@@ -95,6 +97,29 @@ TEST_F(OptionUtilityTest, WithoutAFaderTheResolutionSwitchesAtOnce) {
   app::ServiceSlot<Battle::IFadeManager>::Clear();
   OptionUtility::Resolution(false);
   EXPECT_EQ(engine::Screen::Width(), 640);
+}
+
+// In the running client the switch fades the client's full-screen fader.
+TEST_F(OptionUtilityTest, TheClientsFaderCoversTheSwitch) {
+  app::ServiceSlot<Battle::IFadeManager>::Clear();
+  Battle::ClientFadeManager::Install();
+  Battle::IFadeManager* fades = app::ServiceSlot<Battle::IFadeManager>::Get();
+  ASSERT_NE(fades, nullptr);
+  EXPECT_EQ(fades->RoutineHost(), nullptr) << "no fader before the start-up made one";
+  auto* screen = engine::SceneObject::Create("GameManager")->AddComponent<BaseSystem::UI::FadeManager>();
+  screen->Initialize();
+  EXPECT_EQ(fades->RoutineHost(), screen);
+  OptionUtility::Resolution(false);
+  Step();
+  EXPECT_TRUE(fades->IsFading());
+  EXPECT_TRUE(screen->IsOverlay());
+  Step(18);
+  EXPECT_EQ(engine::Screen::Width(), 640);
+  Step(30);
+  EXPECT_FALSE(fades->IsFading());
+  EXPECT_FALSE(screen->IsOverlay()) << "faded back in";
+  Battle::ClientFadeManager::Clear();
+  EXPECT_EQ(app::ServiceSlot<Battle::IFadeManager>::Get(), nullptr);
 }
 
 TEST_F(OptionUtilityTest, ScreenEffectsUseTheMapsProfileOnlyWhileOn) {

@@ -3,10 +3,14 @@
 // continue, all from the seeded description's skill records and recipes.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/flow/BattleActorContext.h"
+#include "battle/flow/ClientFadeManager.h"
+#include "battle/skill/StatusAilmentSkillBuilder.h"
 #include "battle/skill/LinkSupportSkills.h"
 #include "tests/battle/WholeBattleFixture.h"
 
@@ -85,8 +89,70 @@ TEST_F(SkillsBattleTest, TheBattleInstallsItsActorContextAndLinkSupportSkillsFor
   engine::DestroyImmediate(links->GetSceneObject());
   EXPECT_EQ(ILinkSupportSkills::Get(), nullptr);
   EXPECT_NE(IActorBattleContext::Get(), nullptr);
+  EXPECT_EQ(dynamic_cast<BattleActorContext*>(IActorCombatContext::Get()), context);
+  EXPECT_EQ(dynamic_cast<BattleActorContext*>(ISpecialStateRules::Get()), context);
+  EXPECT_NE(dynamic_cast<ClientFadeManager*>(app::ServiceSlot<IFadeManager>::Get()), nullptr);
+  EXPECT_NE(dynamic_cast<Skill::StatusAilmentSkillBuilderFactory*>(
+                app::ServiceSlot<Skill::IStatusAilmentSkillBuilderFactory>::Get()),
+            nullptr);
   engine::DestroyImmediate(battle.manager()->GetSceneObject());
   EXPECT_EQ(IActorBattleContext::Get(), nullptr);
+  EXPECT_EQ(IActorCombatContext::Get(), nullptr);
+  EXPECT_EQ(ISpecialStateRules::Get(), nullptr);
+  EXPECT_EQ(app::ServiceSlot<IFadeManager>::Get(), nullptr);
+  EXPECT_EQ(app::ServiceSlot<Skill::IStatusAilmentSkillBuilderFactory>::Get(), nullptr);
+}
+
+// The damage maths and the special states read the current round's enemy entry at the enemy's
+// member index, and the skill of the action the turn is playing.
+TEST_F(SkillsBattleTest, TheBattleRulesReadTheRoundsEnemyEntryAndTheTurnsCurrentAction) {
+  WholeBattle::Options options;
+  bool seenSpit = false;
+  std::optional<SkillDivision> sporeExecutes, othersExecute;
+  options.onRecord = [&](const std::string& line) {
+    if (seenSpit || line != "Spore uses spit") return;
+    seenSpit = true;
+    ISpecialStateRules* rules = ISpecialStateRules::Get();
+    for (Actor* actor : ActorManager::Instance()->Actors()) {
+      const std::optional<SkillDivision> division = rules->ExecutingSkillDivision(actor);
+      if (actor->Name() == "Spore") sporeExecutes = division;
+      else if (division) othersExecute = division;
+    }
+  };
+  WholeBattle battle(WholeBattle::LoadDescription(kDescription), options);
+  battle.Build();
+  for (int frame = 0; frame < 20000 && !seenSpit; ++frame) engine::FrameDriver::Step(1.0f / 30.0f);
+  ASSERT_TRUE(seenSpit);
+  EXPECT_EQ(sporeExecutes, SkillDivision::EnemyAbility);
+  EXPECT_EQ(othersExecute, std::nullopt) << "nobody else's skill is executing";
+
+  auto* context = dynamic_cast<BattleActorContext*>(IActorCombatContext::Get());
+  ASSERT_NE(context, nullptr);
+  RoundInfo* round = battle.manager()->RoundInfo();
+  std::vector<Actor*> enemies(ActorManager::Instance()->Enemies().begin(), ActorManager::Instance()->Enemies().end());
+  ASSERT_FALSE(enemies.empty());
+  Actor* enemy = enemies.front();
+  ASSERT_LT(static_cast<size_t>(enemy->MemberIndex), round->enemies.size());
+  EXPECT_EQ(context->SpecialWeakness(*enemy), -1) << "an entry without a monster row";
+  EXPECT_EQ(context->MonsterRow(enemy), std::nullopt);
+  auto row = std::make_shared<Master::mst_monsters>();
+  row->special_weakness = 2;
+  row->max_increased_actions_with_activations = 3;
+  row->make_all_activate = true;
+  round->enemies[static_cast<size_t>(enemy->MemberIndex)].data.monsterMasterData = row;
+  EXPECT_EQ(context->SpecialWeakness(*enemy), 2);
+  const auto activation = context->MonsterRow(enemy);
+  ASSERT_TRUE(activation);
+  EXPECT_EQ(activation->max_increased_actions_with_activations, 3);
+  EXPECT_TRUE(activation->make_all_activate);
+  const int32_t index = enemy->MemberIndex;
+  enemy->MemberIndex = static_cast<int32_t>(round->enemies.size());
+  EXPECT_EQ(context->SpecialWeakness(*enemy), -1) << "an index past the round's entries";
+  enemy->MemberIndex = index;
+  Actor* character = *ActorManager::Instance()->Characters().begin();
+  EXPECT_EQ(context->SpecialWeakness(*character), -1) << "characters have none";
+  EXPECT_EQ(context->IsBurst(*character),
+            dynamic_cast<Burst::BurstGauge*>(character->BurstGauge())->IsBurst());
 }
 
 }  // namespace

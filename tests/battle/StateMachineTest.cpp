@@ -160,7 +160,7 @@ TEST_F(StateMachineTest, SetStateRefusesTheCurrentStateAndStatesWithoutBehaviour
   EXPECT_EQ(machine->CurrentState(), Phase::Start);
 }
 
-TEST_F(StateMachineTest, ANestedSwitchCompletesWithItsEventBeforeTheOuterOne) {
+TEST_F(StateMachineTest, ANestedSwitchRaisesItsEventAfterTheOuterOne) {
   auto* machine = Machine({Phase::Init, Phase::Start, Phase::Main}, Phase::Init,
                           {Asset("Init"), Asset("Start", static_cast<int32_t>(Phase::Main)), Asset("Main")});
   Step();
@@ -168,7 +168,29 @@ TEST_F(StateMachineTest, ANestedSwitchCompletesWithItsEventBeforeTheOuterOne) {
   Log().clear();
   EXPECT_TRUE(machine->SetState(Phase::Start));
   EXPECT_EQ(Log(), (std::vector<std::string>{"exit Init", "enter Start", "exit Start", "enter Main",
-                                             "event Start>Main", "event Init>Start"}));
+                                             "event Init>Start", "event Start>Main"}));
+  EXPECT_EQ(machine->CurrentState(), Phase::Main);
+}
+
+TEST_F(StateMachineTest, AListenerThatSwitchesAgainIsHeardAfterEveryEarlierChange) {
+  // Start's enter goes on to Main; a listener of Start>Main goes back to Start, whose enter
+  // goes on to Main again: four changes, heard in the order they happened.
+  auto* machine = Machine({Phase::Init, Phase::Start, Phase::Main}, Phase::Init,
+                          {Asset("Init"), Asset("Start", static_cast<int32_t>(Phase::Main)), Asset("Main")});
+  Step();
+  std::vector<std::string> heard;
+  bool once = false;
+  machine->OnChangeState().Add([&](Phase from, Phase to) {
+    heard.push_back(std::string(NameOf(from)) + ">" + NameOf(to));
+    if (to == Phase::Main && !once) {
+      once = true;
+      machine->SetState(Phase::Start);
+    }
+  });
+  machine->OnChangeState().Add([&](Phase, Phase to) { heard.push_back(std::string("second sees ") + NameOf(to)); });
+  EXPECT_TRUE(machine->SetState(Phase::Start));
+  EXPECT_EQ(heard, (std::vector<std::string>{"Init>Start", "second sees Start", "Start>Main", "second sees Main",
+                                             "Main>Start", "second sees Start", "Start>Main", "second sees Main"}));
   EXPECT_EQ(machine->CurrentState(), Phase::Main);
 }
 

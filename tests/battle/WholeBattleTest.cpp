@@ -90,6 +90,25 @@ TEST_F(WholeBattleTest, WithInstantPresentationsTheBattleStillEndsTheSameWay) {
   EXPECT_GT(frames, 0);
 }
 
+// A state whose entry changes state again is heard before the change it makes: the battle's
+// start, and a loss whose continue finishes at once, come in the order they happened.
+TEST_F(WholeBattleTest, TheBattlesStateChangesAreHeardInTheOrderTheyHappen) {
+  for (const float seconds : {1.0f, 0.0f}) {
+    SCOPED_TRACE(seconds);
+    WholeBattle::Options options;
+    options.presentationSeconds = seconds;
+    std::vector<std::string> changes;
+    options.onRecord = [&changes](const std::string& line) {
+      if (line.rfind("battle ", 0) == 0) changes.push_back(line);
+    };
+    options.record = false;
+    Play(options);
+    EXPECT_EQ(changes, (std::vector<std::string>{"battle Init -> Start", "battle Start -> Main", "battle Main -> End",
+                                                 "battle End -> Main", "battle Main -> End", "battle End -> Main",
+                                                 "battle Main -> End", "battle End -> Quit"}));
+  }
+}
+
 // A paid continue revives each fallen character straight from Dead, whatever the presentations
 // last; with instant ones the continue used to finish before the revival was seen.
 TEST_F(WholeBattleTest, EveryContinueRevivesTheFallenStraightFromDead) {

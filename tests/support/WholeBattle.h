@@ -101,6 +101,8 @@ class WholeBattle {
     // Runs on the fresh world once the services and the description are in, before the scene:
     // where a test installs more of the battle scene or adjusts the description.
     std::function<void(std::shared_ptr<BattleInfo>)> prepare;
+    // False plays in the world as it stands (a booted client) instead of a fresh one.
+    bool resetWorld = true;
   };
 
   // The committed description: seed, maps, characters and rounds.
@@ -117,7 +119,7 @@ class WholeBattle {
 
   // Readies a fresh world and the battle scene; the battle starts at the next frame.
   void Build() {
-    engine::World::Reset();
+    if (options_.resetWorld) engine::World::Reset();
     engine::Random::InitState(options_.seed.value_or(description_.value("seed", 1)));
     InstallServices();
     InstallMonsters();
@@ -230,6 +232,8 @@ class WholeBattle {
       monster->increment_vitality = m.value("incrementVitality", 0);
       monster->attack = m.value("attack", 100);
       monster->defense = m.value("defense", 100);
+      // The weapon form it takes damage in; none unless the description gives one.
+      monster->special_weakness = m.value("specialWeakness", -1);
       mission->mst_monsters.push_back(monster);
     }
     Master::MasterData::SetMission(mission);
@@ -283,10 +287,6 @@ class WholeBattle {
         book_->recipes[name] = std::move(read);
       }
       app::ServiceSlot<IEnemySkillRecipes>::Set(std::shared_ptr<IEnemySkillRecipes>(book_));
-    } else {
-      auto context = std::make_shared<RoundAwareContext>();
-      context->chooser = [](Actor* actor, Actor* current) { return TargetUtility::ChoiceTarget(actor, current); };
-      app::ServiceSlot<IActorBattleContext>::Set(context);
     }
     auto& look = FakeActorPresentation::Install();
     look.appearSeconds = options_.presentationSeconds;
@@ -314,6 +314,8 @@ class WholeBattle {
     auto& round = FakeRoundPresentation::Install(camera, host);
     for (auto& [name, length] : round.lengths) length *= options_.presentationSeconds;
     app::ServiceSlot<IBattlePositionFactory>::Set(std::make_shared<FakePositionFactory>());
+    // The headless battle has no asset bundles: the round's and the summons' actor assets come
+    // from this stand-in of the resource cache.
     FakeRoundResources::Install().frames = options_.presentationSeconds > 0 ? 1 : 0;
     TurnActionFactory::Install();
     auto model = std::make_shared<BattleActorModel>(record, names_);

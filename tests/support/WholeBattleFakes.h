@@ -154,19 +154,6 @@ inline engine::Routine CallAfterBattleTime(float seconds, std::function<void()> 
   if (f) f();
 }
 
-// The actor's view of the battle, read from the running battle manager.
-class RoundAwareContext : public FakeActorBattleContext {
- public:
-  RoundState roundState() const override {
-    BattleManager* m = BattleManager::Instance();
-    return m ? m->CurrentRoundState() : RoundState::Init;
-  }
-  int32_t dividerLeaderId() const override {
-    BattleManager* m = BattleManager::Instance();
-    return m ? m->DividerLeaderId() : 0;
-  }
-};
-
 // Plays each action for its battle time; an attack or skill lands one hit on the actor's
 // target at its start, as the script's hit event would.
 class CombatActions : public IActorActions {

@@ -11,6 +11,8 @@
 #include "tests/engine/ui/UiFixture.h"
 #include "ui/CarouselDotPageCounter.h"
 #include "ui/EmergencyMessage.h"
+#include "ui/EmergencyMessageService.h"
+#include "net/services/NetServices.h"
 #include "ui/ExpBar.h"
 #include "ui/NumericalText.h"
 #include "ui/OutlineBurst.h"
@@ -229,6 +231,22 @@ TEST_F(EmergencyStripTest, AnAbsentOrEmptyListRemovesTheStrip) {
   QoUI::EmergencyMessage::Create(std::nullopt);
   Step();
   EXPECT_FALSE(QoUI::EmergencyMessage::IsExist());
+}
+
+// The network layer's emergency-message banner is this strip, once the start-up installed it.
+TEST_F(EmergencyStripTest, TheServersBannerShowsAndRemovesTheStrip) {
+  using Ostrel::Network::Services::NetServices;
+  QoUI::EmergencyMessageService::Install();
+  auto* banner = NetServices::EmergencyMessage();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_FALSE(banner->IsExist());
+  banner->Create({"maintenance at noon"});
+  ASSERT_TRUE(banner->IsExist());
+  Step(1, 0.25F);
+  EXPECT_EQ(text->GetText(), "maintenance at noon");
+  banner->Destroy();
+  Step();
+  EXPECT_FALSE(banner->IsExist());
 }
 
 TEST_F(SmallWidgetsTest, TabSelectionSetsLooksSwitchesAndHighlights) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -159,6 +160,29 @@ TEST_F(DamageRedirectionTest, AProtectionAppliedTwiceLosesOneOperatorPerSpecialA
   EXPECT_FLOAT_EQ(status->damageTakenCorrectionSpecial(), 1.0f);
   status->removeSpecialProtection();
   EXPECT_FLOAT_EQ(status->damageTakenCorrection(), 1.0f);
+}
+
+TEST_F(DamageRedirectionTest, ADamageTakenBuffOfAnotherOwnerIsRemovedByItsOperatorsAlone) {
+  // Ids are opaque: this one is no skill effect, and its bytes would not pass for one.
+  struct Foreign {
+    std::int64_t junk[4] = {-1, -1, -1, -1};
+  } foreign;
+  ActorStatus* status = hero->status();
+  FloatActorParameter* taken = status->parameters()->corrections.damageTaken;
+  ASSERT_NE(taken, nullptr);
+  // As a damage-taken effect adds 20 points.
+  const float base = taken->floatBaseValue();
+  ASSERT_TRUE(taken->AddOperator(&foreign, ActorParameterOperator::Correct(base == 0.0f ? 20.0f : 20.0f / base, true)));
+  taken->AddSchedule(&foreign, nullptr);
+  ParameterEffect guard;
+  Apply(hero, &guard);
+  status->AddDamageTakenEffects(&guard, 10, false);
+  ASSERT_FLOAT_EQ(status->damageTakenCorrectionSpecial(), 0.8f);
+  ASSERT_FLOAT_EQ(status->damageTakenCorrection(), 0.7f);
+
+  status->removeSpecialProtection();
+  EXPECT_FLOAT_EQ(status->damageTakenCorrectionSpecial(), 1.0f) << "the foreign special operator went";
+  EXPECT_FLOAT_EQ(status->damageTakenCorrection(), 0.9f) << "the effect's own stays";
 }
 
 TEST_F(DamageRedirectionTest, ForwardReflectionSendsDirectHitsBackOnce) {

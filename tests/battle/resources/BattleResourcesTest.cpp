@@ -6,6 +6,7 @@
 
 #include "data/battle/ActorData.h"
 #include "battle/flow/BuddyData.h"
+#include "battle/flow/IRoundResources.h"
 #include "battle/resources/ActorAssets.h"
 #include "battle/resources/MapAssets.h"
 #include "battle/resources/SkillAssets.h"
@@ -106,6 +107,33 @@ TEST_F(BattleResourcesTest, StageReferencesBalanceToZeroAfterTheBattle) {
   Step(2);
   EXPECT_FALSE(Loaded("effect.bundle"));
   EXPECT_FALSE(Loaded("shared/shader.bundle"));
+}
+
+// A round's loading reaches the store through its slot while the store exists: the round-start
+// references and the cached actor assets are the store's own.
+TEST_F(BattleResourcesTest, TheRoundsLoadingReachesTheStoreWhileItExists) {
+  Battle::IRoundResources* round = Battle::IRoundResources::Get();
+  ASSERT_NE(round, nullptr);
+  round->ReferenceCountUpCommonAssetBundles_RoundStateInit();
+  Step();
+  SucceedAll();
+  Step(3);
+  EXPECT_EQ(Count("effect.bundle"), 1);
+  auto down = Run(round->ReferenceCountDownCommonAssetBundles_RoundStateInit());
+  Step(2);
+  EXPECT_FALSE(down.IsRunning());
+  EXPECT_FALSE(Loaded("effect.bundle"));
+
+  Battle::ActorData enemy;
+  enemy.type = Battle::ActorType::Zako;
+  enemy.memberId = 4;
+  EXPECT_EQ(round->GetActorAssets(enemy), nullptr);
+  auto* assets = new Battle::ActorAssets();
+  ASSERT_TRUE(BattleResources::Instance()->AddActorAssets(enemy, std::unique_ptr<Battle::ActorAssets>(assets)));
+  EXPECT_EQ(round->GetActorAssets(enemy).get(), assets);
+
+  engine::DestroyImmediate(BattleResources::Instance()->GetSceneObject());
+  EXPECT_EQ(Battle::IRoundResources::Get(), nullptr);
 }
 
 TEST_F(BattleResourcesTest, CountDownWaitsForABundleStillDownloading) {

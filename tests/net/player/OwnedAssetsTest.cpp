@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "net/models/EntityUserBuddy.h"
@@ -242,6 +243,65 @@ TEST_F(OwnedAssetsTest, NewLevelStatusFollowsTheMasterRow) {
   EXPECT_EQ(hp, 0);
   EXPECT_EQ(ap, 0);
   EXPECT_EQ(dp, 0);
+}
+
+// Table and server values are outside bytes: the level sums and stats are held to the 32-bit
+// range instead of wrapping.
+TEST_F(OwnedAssetsTest, LevelArithmeticAtTheLimitsOfItsValues) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  for (int i = 0; i < 100; ++i) {
+    growth->buddyNextLevelExp[i] = kMax;
+    growth->soulbrandNextLevelExp[i] = kMax;
+  }
+  EntityUserWeapon w = Weapon("w1", 100, 10);
+  w.level = 1;
+  w.exp = 0;
+  EXPECT_EQ(w.CalcRequiredExpToLevel(3), kMax) << "two full entries";
+  w.exp = kMax;
+  EXPECT_EQ(w.CalcRequiredExpToLevel(3), kMax);
+  w.level = 50;
+  EXPECT_EQ(w.CalcTotalExp(), kMax);
+  w.exp = kMin;
+  w.level = 2;
+  EXPECT_EQ(w.CalcTotalExp(), -1) << "one entry and the lowest carried value";
+  w.level = 1;
+  EXPECT_EQ(w.CalcRequiredExpToLevel(1), kMax) << "nothing needed less the lowest carried value";
+
+  EntityUserBuddy b;
+  b.mst_buddy_id = 5;
+  b.level = 1;
+  b.exp = 0;
+  EXPECT_EQ(b.CalcRequiredExpToLevel(100), kMax);
+
+  struct Case {
+    int32_t base, increment, level, value;
+  };
+  const Case cases[] = {
+      {1000, 30, 11, 1300},
+      {kMax, 1, 2, kMax},
+      {kMin, -1, 2, kMin},
+      {0, kMax, kMax, kMax},
+      {0, kMax, kMin, kMin},
+      {0, kMin, kMin, kMax},
+  };
+  auto row = Master::MasterData::Buddies()->Get(5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.base << " + " << c.increment << " x (" << c.level << " - 1)");
+    row->base_vitality = row->base_attack = row->base_defense = c.base;
+    row->increment_vitality = row->increment_attack = row->increment_defense = c.increment;
+    int32_t hp = 0, ap = 0, dp = 0;
+    b.CalcNewLevelStatus(c.level, hp, ap, dp);
+    EXPECT_EQ(hp, c.value);
+    EXPECT_EQ(ap, c.value);
+    EXPECT_EQ(dp, c.value);
+  }
+  weapon->mst_weapon_groups[0]->base_vitality = kMax;
+  weapon->mst_weapon_groups[0]->increment_vitality = kMax;
+  Apply();
+  int32_t hp = 0, ap = 0, dp = 0;
+  Weapon("w1", 100, 10).CalcNewLevelStatus(kMax, hp, ap, dp);
+  EXPECT_EQ(hp, kMax);
 }
 
 TEST_F(OwnedAssetsTest, WeaponRowLookUpsAndTheirDefaults) {
