@@ -118,6 +118,9 @@ TEST(AudioClipTest, GetDataWrapsAtTheEndAndRefusesOffsetsOutside) {
   std::vector<float> out(6);
   ASSERT_TRUE(clip->GetData(out, 3));
   EXPECT_EQ(out, (std::vector<float>{7, 8, 1, 2, 3, 4}));
+  std::vector<float> twice(19);  // longer than the clip: it wraps more than once
+  ASSERT_TRUE(clip->GetData(twice, 1));
+  EXPECT_EQ(twice, (std::vector<float>{3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5}));
   EXPECT_FALSE(clip->GetData(out, 4));
   EXPECT_FALSE(clip->GetData(out, -1));
   EXPECT_FALSE(clip->SetData(values, 4));
