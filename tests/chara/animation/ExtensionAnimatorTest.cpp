@@ -12,6 +12,7 @@
 #include "chara/dynamics/PointConstraint.h"
 #include "chara/dynamics/SpringManager.h"
 #include "chara/dynamics/TransformLimitController.h"
+#include "data/records/RecordBanker.h"
 #include "engine/AudioClip.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -132,7 +133,21 @@ TEST_F(ExtensionAnimatorTest, CreationFindsThePartsSetsTheVoiceVolumeAndHoldsLip
   EXPECT_EQ(ExtensionAnimator::FindTransformFirst(root->GetTransform(), "joint_Head"), head->GetTransform());
   EXPECT_EQ(ExtensionAnimator::FindTransformFirst(root->GetTransform(), "joint_Tail"), nullptr);
   EXPECT_EQ(ExtensionAnimator::FindTransformFirst(nullptr, "joint_Head"), nullptr);
+  // Depth first: a name deep in an earlier branch wins over the same name in a later one.
+  engine::SceneObject* deep = engine::SceneObject::Create("X");
+  deep->GetTransform()->SetParent(chara->renderers[0]->GetTransform());
+  engine::SceneObject::Create("X")->GetTransform()->SetParent(root->GetTransform());
+  EXPECT_EQ(ExtensionAnimator::FindTransformFirst(root->GetTransform(), "X"), deep->GetTransform());
   EXPECT_EQ(ExtensionAnimator::FindTransformFirst(root->GetTransform(), nullptr), nullptr);
+
+  // With the player's options loaded, their voice volume.
+  data::record::RecordBanker::Instance()->optionRecord()->Data().SetVoiceVolume(0.8F);
+  engine::SceneObject* other = engine::SceneObject::Create("other");
+  engine::SceneObject* otherHead = engine::SceneObject::Create("joint_Head");
+  otherHead->GetTransform()->SetParent(other->GetTransform());
+  auto* otherVoice = otherHead->AddComponent<engine::AudioSource>();
+  other->AddComponent<ExtensionAnimator>();
+  EXPECT_FLOAT_EQ(otherVoice->Volume(), 0.8F);
 }
 
 TEST_F(ExtensionAnimatorTest, SetUpInstallsAPrivateCopyCallsTheHandlerOnceAndEnablesLipSync) {
