@@ -74,6 +74,13 @@ bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
   return true;
 }
 
+std::optional<std::span<const float>> AudioClip::PeekData(int offsetSamples, size_t count) const {
+  if (state_ != AudioDataLoadState::Loaded || offsetSamples < 0 || offsetSamples >= samples_) return std::nullopt;
+  const size_t at = static_cast<size_t>(offsetSamples) * static_cast<size_t>(channels_);
+  if (at >= data_.size()) return std::span<const float>();
+  return std::span<const float>(data_.data() + at, std::min(count, data_.size() - at));
+}
+
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
   if (offsetSamples < 0 || offsetSamples >= samples_ || !EnsureSamples()) return false;
   size_t total = data_.size();

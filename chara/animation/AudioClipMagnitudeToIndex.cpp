@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"
@@ -13,14 +14,18 @@ namespace Corvel {
 ENGINE_REGISTER_TYPE(AudioClipMagnitudeToIndex);
 
 int AudioClipMagnitudeToIndex::GetTargetIndexFromAudioClip(const engine::AudioClip* clip, int sampleOffset,
-                                                           bool isLooping, int sampleCountToAverage) {
+                                                           bool isLooping, int sampleCountToAverage) const {
   if (!clip || clip->Channels() < 1 || sampleCountToAverage <= 0 || clip->Samples() <= 0) return 0;
   const int sampleCount = clip->Samples();
   const int start = isLooping ? std::clamp(sampleOffset, 0, sampleCount) : sampleOffset % sampleCount;
   const int n = SampleCountAtRange(clip, start, sampleCountToAverage);
-  window_.resize(static_cast<size_t>(n));
-  if (n > 0 && !clip->GetData(window_, std::max(0, start))) std::fill(window_.begin(), window_.end(), 0.0F);
-  return MagnitudeToIndex(ComputeRootMeanSquareMagnitude(window_), thresholds);
+  if (n <= 0) return MagnitudeToIndex(0, thresholds);
+  // The window never passes the clip's end, so it is read where it lies, with no copy; values a
+  // silent clip does not hold are zeros and cannot raise the peak, and unloaded samples read
+  // as silence.
+  const std::optional<std::span<const float>> held = clip->PeekData(std::max(0, start), static_cast<size_t>(n));
+  const float peak = held ? ComputeMaxMagnitude(*held) : 0.0F;
+  return MagnitudeToIndex(peak * kPeakToMagnitude, thresholds);
 }
 
 int AudioClipMagnitudeToIndex::TimeToSamples(const engine::AudioClip* clip, float seconds) {
@@ -64,8 +69,16 @@ float AudioClipMagnitudeToIndex::ComputeAverageMagnitude(std::span<const float> 
 }
 
 float AudioClipMagnitudeToIndex::ComputeMaxMagnitude(std::span<const float> samples) {
+  // Eight running peaks, so the loop is not one long chain of dependent maxima; the maximum
+  // of the eight is the same value a single running peak gives (NaN values are skipped alike).
+  constexpr size_t kLanes = 8;
+  float lanes[kLanes] = {};
+  const size_t whole = samples.size() / kLanes * kLanes;
+  for (size_t i = 0; i < whole; i += kLanes)
+    for (size_t l = 0; l < kLanes; ++l) lanes[l] = std::max(lanes[l], std::fabs(samples[i + l]));
   float peak = 0;
-  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  for (float lane : lanes) peak = std::max(peak, lane);
+  for (size_t i = whole; i < samples.size(); ++i) peak = std::max(peak, std::fabs(samples[i]));
   return peak;
 }
 

@@ -18,10 +18,9 @@ class AudioClipMagnitudeToIndex : public engine::Behaviour {
 
   // The index of the window of `sampleCountToAverage` values from frame `sampleOffset` on (a
   // looping clip clamps the offset into the clip, another one wraps it); 0 without a clip, its
-  // channels or its samples. Reads into a buffer the analyser keeps, so no call allocates once
-  // the buffer has grown to the window.
+  // channels or its samples. The window is read in place: no call allocates.
   int GetTargetIndexFromAudioClip(const engine::AudioClip* clip, int sampleOffset, bool isLooping,
-                                  int sampleCountToAverage);
+                                  int sampleCountToAverage) const;
 
   // The seconds in sample frames, halves to even; 0 for a clip of 0.0001 s or less.
   static int TimeToSamples(const engine::AudioClip* clip, float seconds);
@@ -37,9 +36,6 @@ class AudioClipMagnitudeToIndex : public engine::Behaviour {
   static float ComputeMaxMagnitude(std::span<const float> samples);
 
   static void DescribeFields(auto& f) { f.Field("thresholds", &AudioClipMagnitudeToIndex::thresholds); }
-
- private:
-  std::vector<float> window_;
 };
 
 }  // namespace Corvel
