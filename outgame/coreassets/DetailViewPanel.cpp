@@ -2,7 +2,8 @@
 
 #include "app/IHelpDialogManager.h"
 #include "app/ServiceSlot.h"
-#include "app/sound/SoundUtility.h"
+#include "app/ISystemSoundPlayer.h"
+#include "app/sound/PlayerID.h"
 #include "app/text/ID2Text.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -329,7 +330,8 @@ void DetailViewPanel::SelectNextItem(int add) {
   std::shared_ptr<CoreAssetContent> next = selector->GetNextContent(*_currentContent, add);
   if (!next || (_prevContent && *next == *_prevContent)) return;
   _prevContent = next;
-  Sound::SoundUtility::PlaySystemSE(SE_STEP, Sound::PlayerID::SE3, true);
+  if (app::ISystemSoundPlayer* sound = app::ServiceSlot<app::ISystemSoundPlayer>::Get())
+    sound->PlaySystemSE(SE_STEP, static_cast<int>(Sound::PlayerID::SE3), true);
   if (_MAIN_VISUAL) _MAIN_VISUAL->DestroyModel(true);
   SetCurrentContent(next);
 }

@@ -16,6 +16,7 @@
 #include "outgame/coreassets/ItemSelectorPanel.h"
 #include "outgame/coreassets/SceneCoreAssets.h"
 #include "outgame/coreassets/StoredWeaponList.h"
+#include "outgame/lobby/OutGameManager.h"
 #include "app/text/ID2Text.h"
 #include "ui/QoIcon.h"
 #include "ui/QoWindow.h"
@@ -37,6 +38,7 @@ Ptr EntryOf(const ScrollContent& data) {
 }
 
 engine::Behaviour* LobbyHost(engine::Behaviour* fallback) {
+  if (OutGameManager::IsExist()) return OutGameManager::Instance();
   app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
   engine::Behaviour* host = lobby ? lobby->RoutineHost() : nullptr;
   return host ? host : fallback;

@@ -37,6 +37,7 @@ namespace OutGame::CoreAssets {
 namespace {
 
 engine::Behaviour* LobbyHost(engine::Behaviour* fallback) {
+  if (OutGameManager::IsExist()) return OutGameManager::Instance();
   app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
   engine::Behaviour* host = lobby ? lobby->RoutineHost() : nullptr;
   return host ? host : fallback;

@@ -84,6 +84,26 @@ int32_t StoredWeaponPaging::RowsShown(int64_t offset, int64_t fetched, int32_t t
   return static_cast<int32_t>(std::max<int64_t>(rows, 0));
 }
 
+StoredWeaponPaging::Range StoredWeaponPaging::TakeReply(State& state, int64_t totalCount, int64_t rows) {
+  state.total = Total(totalCount);
+  state.pages = Pages(state.total);
+  const int64_t added = std::max<int64_t>(rows, 0);
+  Range range{state.fetched, std::min<int64_t>(added, MAX_VIEW_ITEMS)};
+  state.fetched += added;
+  return range;
+}
+
+StoredWeaponPaging::Range StoredWeaponPaging::Fetched(const State& state) {
+  const int64_t offset = Offset(state.page);
+  return {offset, RowsShown(offset, state.fetched, state.total)};
+}
+
+bool StoredWeaponPaging::Step(State& state, int64_t increasing) {
+  if (state.total <= 0) return false;
+  state.page = ClampPage(static_cast<int64_t>(state.page) + increasing, state.pages);
+  return true;
+}
+
 // --- the list ----------------------------------------------------------------------------------
 
 void StoredWeaponList::SetReferences(engine::Selectable* prev, engine::Selectable* next, engine::Text* pages,
@@ -104,11 +124,11 @@ engine::Routine StoredWeaponList::MakeStoredWeaponListRoutine() { return BuildPa
 engine::Routine StoredWeaponList::BuildPage(engine::Ref<StoredWeaponList> self) {
   using Ostrel::Network::Api::Weapons::StorageList;
   if (!self) co_return;
-  const int64_t offset = StoredWeaponPaging::Offset(self->_page);
-  if (offset >= static_cast<int64_t>(self->_weapons.size())) {
+  self->_state.fetched = static_cast<int64_t>(self->_weapons.size());
+  if (StoredWeaponPaging::NeedsFetch(self->_state)) {
     StorageList::SetCaching(true);
     StorageList::Request request;
-    request.offset = static_cast<int32_t>(offset);
+    request.offset = static_cast<int32_t>(std::min<int64_t>(StoredWeaponPaging::Offset(self->_state.page), INT32_MAX));
     StorageList call(std::move(request));
     co_await call;
     const bool success = call.IsSuccess();
@@ -117,47 +137,41 @@ engine::Routine StoredWeaponList::BuildPage(engine::Ref<StoredWeaponList> self) 
     const auto response = StorageList::GetLastResponseData();
     if (!response || !response->IsSuccess() || !response->message) co_return;
     const auto& message = *response->message;
-    self->_total = StoredWeaponPaging::Total(message.total_count);
-    self->_pages = StoredWeaponPaging::Pages(self->_total);
-    const size_t from = self->_weapons.size();
-    size_t added = 0;
+    int64_t added = 0;
     if (message.storage_weapons)
       for (const auto& row : *message.storage_weapons)
         if (row) {
           self->_weapons.push_back(row);
           ++added;
         }
-    self->ShowPage(from, std::min<size_t>(added, MAX_VIEW_ITEMS));
+    self->ShowPage(StoredWeaponPaging::TakeReply(self->_state, message.total_count, added));
   } else {
-    self->ShowPage(static_cast<size_t>(offset),
-                   static_cast<size_t>(StoredWeaponPaging::RowsShown(offset, static_cast<int64_t>(self->_weapons.size()),
-                                                                     self->_total)));
+    self->ShowPage(StoredWeaponPaging::Fetched(self->_state));
   }
 }
 
-void StoredWeaponList::ShowPage(size_t from, size_t count) {
-  _currentWeapons.assign(_weapons.begin() + static_cast<std::ptrdiff_t>(from),
-                         _weapons.begin() + static_cast<std::ptrdiff_t>(from + count));
+void StoredWeaponList::ShowPage(StoredWeaponPaging::Range range) {
+  const auto from = static_cast<std::ptrdiff_t>(range.from);
+  _currentWeapons.assign(_weapons.begin() + from, _weapons.begin() + from + static_cast<std::ptrdiff_t>(range.count));
   std::vector<BaseSystem::UI::ScrollContent> rows;
   for (const Row& row : _currentWeapons) rows.push_back(BaseSystem::UI::MakeScrollContent(row));
   SetContentsData(std::move(rows));
   RefreshScroll();
   if (_PAGES)
-    _PAGES->SetText(Format(ID2Text::ToText("m_ca_header_storage_pages"), {_pages == 0 ? 0 : _page + 1, _pages}));
+    _PAGES->SetText(Format(ID2Text::ToText("m_ca_header_storage_pages"),
+                           {_state.pages == 0 ? 0 : _state.page + 1, _state.pages}));
   UpdateArrowButtonState();
   if (IconSelector* selector = GetSceneObject()->GetComponentInParent<IconSelector>(true))
     selector->ShowIconList(TabKind::Storage);
 }
 
 void StoredWeaponList::OnClickArrow(int increasing) {
-  if (_total <= 0) return;
-  _page = StoredWeaponPaging::ClampPage(static_cast<int64_t>(_page) + increasing, _pages);
-  MakeStoredWeaponList();
+  if (StoredWeaponPaging::Step(_state, increasing)) MakeStoredWeaponList();
 }
 
 void StoredWeaponList::UpdateArrowButtonState() {
-  if (engine::SceneObject* prev = arrowPrev()) prev->SetActive(_page > 0);
-  if (engine::SceneObject* next = arrowNext()) next->SetActive(_page < _pages - 1);
+  if (engine::SceneObject* prev = arrowPrev()) prev->SetActive(_state.page > 0);
+  if (engine::SceneObject* next = arrowNext()) next->SetActive(_state.page < _state.pages - 1);
 }
 
 void StoredWeaponList::SetPagesActive(bool active) {

@@ -42,6 +42,27 @@ struct StoredWeaponPaging {
   // Where page `page` starts, and how many of `fetched` rows it shows of `total`.
   static int64_t Offset(int32_t page) { return static_cast<int64_t>(page) * MAX_VIEW_ITEMS; }
   static int32_t RowsShown(int64_t offset, int64_t fetched, int32_t total);
+
+  // The list's page state: what was fetched so far and the page shown.
+  struct State {
+    int32_t total = 0;
+    int32_t pages = 0;
+    int32_t page = 0;
+    int64_t fetched = 0;
+  };
+  // The rows of the fetched list a page shows.
+  struct Range {
+    int64_t from = 0;
+    int64_t count = 0;
+  };
+  // The page's rows are not fetched yet: the server is asked from Offset(page).
+  static bool NeedsFetch(const State& state) { return Offset(state.page) >= state.fetched; }
+  // A reply of `rows` rows appended at the end: the new total and pages, and the page's rows.
+  static Range TakeReply(State& state, int64_t totalCount, int64_t rows);
+  // The page's rows among those fetched.
+  static Range Fetched(const State& state);
+  // An arrow: false (and nothing changes) without stored weapons.
+  static bool Step(State& state, int64_t increasing);
 };
 
 class StoredWeaponList : public BaseSystem::UI::ScrollView, public BaseSystem::UI::IScrollViewObserver {
@@ -68,9 +89,9 @@ class StoredWeaponList : public BaseSystem::UI::ScrollView, public BaseSystem::U
 
   const std::vector<Row>& weapons() const { return _weapons; }
   const std::vector<Row>& currentWeapons() const { return _currentWeapons; }
-  int32_t total() const { return _total; }
-  int32_t pages() const { return _pages; }
-  int32_t page() const { return _page; }
+  int32_t total() const { return _state.total; }
+  int32_t pages() const { return _state.pages; }
+  int32_t page() const { return _state.page; }
   engine::Text* pagesText() const { return _PAGES.Get(); }
   engine::SceneObject* pickupAll() const { return _PICKUP_ALL.Get(); }
   engine::SceneObject* arrowPrev() const;
@@ -93,16 +114,15 @@ class StoredWeaponList : public BaseSystem::UI::ScrollView, public BaseSystem::U
 
  private:
   static engine::Routine BuildPage(engine::Ref<StoredWeaponList> self);
-  void ShowPage(size_t from, size_t count);
+  void ShowPage(StoredWeaponPaging::Range range);
 
   engine::Ref<engine::Selectable> _ARROW_PREV, _ARROW_NEXT;
   engine::Ref<engine::Text> _PAGES;
   engine::Ref<engine::SceneObject> _PICKUP_ALL;
   std::vector<Row> _weapons;
   std::vector<Row> _currentWeapons;
-  int32_t _total = 0;
-  int32_t _pages = 0;
-  int32_t _page = 0;
+  // `_total`, `_pages` and `_page`, with the count of `_weapons`.
+  StoredWeaponPaging::State _state;
 };
 
 // One row of the storage list.
