@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "fuzz/FuzzSupport.h"
-#include "outgame/coreassets/StoredWeaponList.h"
+#include "outgame/coreassets/StoredWeaponPaging.h"
 
 namespace {
 
