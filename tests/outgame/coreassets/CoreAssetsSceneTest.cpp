@@ -41,6 +41,7 @@
 #include "ui/QoWindow.h"
 #include "ui/ScrollView.h"
 #include "ui/SinkButton.h"
+#include "ui/ToggleSwitch.h"
 #include "ui/ZoomInPanel.h"
 
 namespace coreassets_test {
@@ -550,6 +551,33 @@ TEST_F(CoreAssetsSceneTest, LockThenUnlockSendsNothing) {
   Settle(30);
   EXPECT_TRUE(RequestsTo(kLock).empty());
   EXPECT_FALSE(User::weapons()->Get("a")->locked_flg);
+}
+
+TEST_F(CoreAssetsSceneTest, LockSwitchShowsThePendingStateAndNoneInTheEncyclopedia) {
+  OwnWeapon("a", 500, 1, 10);
+  OwnCharacter(10, 1, 10);
+  AnswerOk(kLock);
+  Open(TabKind::Soulbrand);
+  MainVisualPanel* visual = Detail()->mainVisualPanel();
+  scene->ToDetailViewMode(Entry("a"));
+  EXPECT_TRUE(visual->lockToggle()->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(visual->lockToggle()->isOn());
+  visual->OnChangeLockToggle(0, true);
+  scene->OnPressBack();
+  Settle(30);
+  // A fresh entry of the same weapon shows the pending lock.
+  scene->ToDetailViewMode(Entry("a"));
+  EXPECT_TRUE(visual->lockToggle()->isOn());
+  EXPECT_EQ(visual->lockings(), (std::vector<std::string>{"a"}));
+  visual->SetParams(Entry("a"), true, nullptr);
+  EXPECT_FALSE(visual->lockToggle()->GetSceneObject()->ActiveSelf());
+  // A character shows no lock switch either.
+  scene->OnPressBack();
+  Settle(30);
+  Tab(TabKind::Character);
+  ASSERT_FALSE(Icons()->contents().empty());
+  scene->ToDetailViewMode(Icons()->contents()[0]);
+  EXPECT_FALSE(visual->lockToggle()->GetSceneObject()->ActiveSelf());
 }
 
 TEST_F(CoreAssetsSceneTest, DetailButtonsByTypeAndLimits) {
