@@ -19,6 +19,7 @@
 #include "data/records/RecordBanker.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "net/models/EntityUserBadge.h"
@@ -34,7 +35,10 @@
 #include "outgame/lobby/GlobalMenuButton.h"
 #include "outgame/lobby/LobbyRouter.h"
 #include "tests/app/TextTestSupport.h"
+#include "outgame/basecamp/BaseCampCharacter.h"
+#include "outgame/basecamp/OutGameCharacterCreate.h"
 #include "tests/outgame/LobbyDialogFixture.h"
+#include "tests/outgame/basecamp/LobbyCharacterFixture.h"
 #include "tests/outgame/LobbyShellFixture.h"
 #include "tests/outgame/coreassets/CoreAssetsFixture.h"
 #include "tests/support/GoldenFile.h"
@@ -652,6 +656,57 @@ TEST_F(CoreAssetsSceneTest, SteppingWrapsAndAListOfOneDoesNothing) {
   Detail()->OnPressNext(1);
   EXPECT_EQ(Detail()->currentContent(), list[0]);
   EXPECT_EQ(sounds->played.size(), before);
+}
+
+TEST_F(CoreAssetsSceneTest, AModelArrivingAfterTheViewMovedOnIsDiscarded) {
+  for (auto& row : person->mst_characters) row->actor_recipe = "ch" + std::to_string(row->id);
+  Apply();
+  OwnCharacter(10, 1, 10);
+  OwnCharacter(11, 1, 10);
+  Open(TabKind::Character);
+  OutGame::testing::LobbyCharacterFixture f;
+  f.MakeTable(3);
+  f.Init();
+  MainVisualPanel* visual = Detail()->mainVisualPanel();
+  visual->characterCreate()->ANIM_SET = f.setting;
+  // Loads wait until the test hands them out, in the order asked.
+  std::vector<std::function<void()>> pending;
+  visual->characterCreate()->SetAssetLoader([&](const std::string&, const std::string& asset, auto done) {
+    pending.push_back([&f, asset, done] {
+      done(asset == OutGame::OutGameCharacterCreate::ANIMATION_TABLE_NAME ? static_cast<engine::Object*>(f.table.get())
+                                                                          : static_cast<engine::Object*>(&f.recipe));
+    });
+  });
+  auto deliver = [&] {
+    for (int i = 0; i < 20; ++i) {
+      std::vector<std::function<void()>> now;
+      now.swap(pending);
+      for (auto& d : now) d();
+      Step(2);
+    }
+  };
+  const auto list = Icons()->contents();
+  ASSERT_EQ(list.size(), 2U);
+  scene->ToDetailViewMode(list[0]);
+  Step(2);
+  ASSERT_FALSE(pending.empty());
+  auto first = std::move(pending);
+  pending.clear();
+  // Quick stepping: B is asked for before A arrives.
+  Detail()->OnPressNext(1);
+  Step(2);
+  auto second = std::move(pending);
+  pending.clear();
+  for (auto& d : first) d();
+  Step(4);
+  deliver();
+  EXPECT_EQ(visual->modelCharacter(), nullptr);
+  for (auto& d : second) d();
+  Step(4);
+  deliver();
+  ASSERT_NE(visual->modelCharacter(), nullptr);
+  EXPECT_EQ(Detail()->currentContent(), list[1]);
+  EXPECT_TRUE(visual->RenderTexture()->Enabled());
 }
 
 TEST_F(CoreAssetsSceneTest, BackInDetailClosesTheGrowthPanelFirst) {
