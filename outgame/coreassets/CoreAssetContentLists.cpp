@@ -8,13 +8,10 @@
 #include "net/player/EntityUserFactory.h"
 #include "net/player/User.h"
 #include "outgame/coreassets/CoreAssetContent.h"
+#include "outgame/deck/AssetListBuilder.h"
 #include "outgame/deck/BuddyComparers.h"
-#include "outgame/deck/BuddyFilters.h"
 #include "outgame/deck/CharacterComparers.h"
-#include "outgame/deck/CharacterFilters.h"
-#include "outgame/deck/SortCacheData.h"
 #include "outgame/deck/SoulbrandComparers.h"
-#include "outgame/deck/SoulbrandFilters.h"
 
 namespace OutGame::CoreAssets {
 namespace {
@@ -34,12 +31,6 @@ auto Values(const std::shared_ptr<Map>& map) {
   for (const auto& [key, value] : *map)
     if (value) list.push_back(value);
   return list;
-}
-
-template <class Record, class Comparer>
-void SortWith(std::vector<std::shared_ptr<Record>>& records, const Comparer& comparer) {
-  std::sort(records.begin(), records.end(),
-            [&comparer](const auto& x, const auto& y) { return comparer.Compare(*x, *y) < 0; });
 }
 
 // Keeps the order of the others.
@@ -92,12 +83,7 @@ std::vector<CoreAssetContent::Ptr> MapAll(const std::vector<std::shared_ptr<Reco
 
 std::vector<std::shared_ptr<CoreAssetContent::EntityUserCharacter>> CoreAssetContent::SortAndFiliter(
     ForUse use, SortCasheType sortCasheType, std::vector<std::shared_ptr<EntityUserCharacter>> records) {
-  const auto sort = SortCacheDataManager::FindCacheData(sortCasheType);
-  const auto filter = FilterCacheDataManager::FindCacheData(sortCasheType);
-  for (const auto category : filter->DisableFilterList())
-    records = CharacterFilters::SelelctFilter(category)->Filiter(std::move(records));
-  SortWith(records, *CharacterComparers::SelectCharacterComparer(sort->SelectedSortCategory()));
-  if (!sort->IsAscended()) std::reverse(records.begin(), records.end());
+  records = AssetListBuilder::Build(sortCasheType, std::move(records));
   PlayerCharacterFirst(records);
   if (use == ForUse::Deck) records.insert(records.begin(), nullptr);
   return records;
@@ -105,12 +91,7 @@ std::vector<std::shared_ptr<CoreAssetContent::EntityUserCharacter>> CoreAssetCon
 
 std::vector<std::shared_ptr<CoreAssetContent::EntityUserBuddy>> CoreAssetContent::SortAndFiliter(
     ForUse use, SortCasheType sortCasheType, std::vector<std::shared_ptr<EntityUserBuddy>> records) {
-  const auto sort = SortCacheDataManager::FindCacheData(sortCasheType);
-  const auto filter = FilterCacheDataManager::FindCacheData(sortCasheType);
-  for (const auto category : filter->DisableFilterList())
-    records = BuddyFilters::SelelctFilter(category)->Filiter(std::move(records));
-  SortWith(records, *BuddyComparers::SelectBuddyComparer(sort->SelectedSortCategory()));
-  if (!sort->IsAscended()) std::reverse(records.begin(), records.end());
+  records = AssetListBuilder::Build(sortCasheType, std::move(records));
   if (use == ForUse::Deck) records.insert(records.begin(), nullptr);
   return records;
 }
@@ -118,12 +99,7 @@ std::vector<std::shared_ptr<CoreAssetContent::EntityUserBuddy>> CoreAssetContent
 std::vector<std::shared_ptr<CoreAssetContent::EntityUserWeapon>> CoreAssetContent::SortAndFiliter(
     ForUse use, SortCasheType sortCasheType, std::vector<std::shared_ptr<EntityUserWeapon>> records,
     const std::vector<std::string>* exemptIds) {
-  const auto sort = SortCacheDataManager::FindCacheData(sortCasheType);
-  const auto filter = FilterCacheDataManager::FindCacheData(sortCasheType);
-  for (const auto category : filter->DisableFilterList())
-    records = SoulbrandFilters::SelelctFilter(category)->Filiter(std::move(records), exemptIds);
-  SortWith(records, *SoulbrandComparers::SelectSoulbrandComparer(sort->SelectedSortCategory()));
-  if (!sort->IsAscended()) std::reverse(records.begin(), records.end());
+  records = AssetListBuilder::Build(sortCasheType, std::move(records), exemptIds);
   if (use == ForUse::Deck) records.insert(records.begin(), nullptr);
   return records;
 }
@@ -217,8 +193,7 @@ std::optional<CoreAssetContent::Sequence> CoreAssetContent::MakeContentsDataList
                 Models::CreateEntityUserCharacter(*row, FullLevel(row->rarity), FULL_GROWTH)));
           }
         }
-        SortWith(records, CharacterComparers::RarityComparer());
-        std::reverse(records.begin(), records.end());
+        AssetListBuilder::Sort(records, CharacterComparers::RarityComparer(), false);
         PlayerCharacterFirst(records);
         return MapAll(records, conditions, nullptr);
       });
@@ -233,8 +208,7 @@ std::optional<CoreAssetContent::Sequence> CoreAssetContent::MakeContentsDataList
                 Models::CreateEntityUserWeapon(*row, FullLevel(row->rarity()), FULL_GROWTH, true)));
           }
         }
-        SortWith(records, SoulbrandComparers::RarityComparer());
-        std::reverse(records.begin(), records.end());
+        AssetListBuilder::Sort(records, SoulbrandComparers::RarityComparer(), false);
         return MapAll(records, conditions, nullptr);
       });
     case CoreAssetType::Buddy:
@@ -247,8 +221,7 @@ std::optional<CoreAssetContent::Sequence> CoreAssetContent::MakeContentsDataList
                 Models::CreateEntityUserBuddy(*row, FullLevel(row->rarity), row->skill_level_limit)));
           }
         }
-        SortWith(records, BuddyComparers::RarityComparer());
-        std::reverse(records.begin(), records.end());
+        AssetListBuilder::Sort(records, BuddyComparers::RarityComparer(), false);
         return MapAll(records, conditions, nullptr);
       });
     default: return std::nullopt;

@@ -10,6 +10,14 @@ int64_t BuddyComparers::Rarity(const Record& r) {
   return row ? row->rarity : 0;
 }
 
+int32_t BuddyComparers::AutoComparer::Compare(const Record& x, const Record& y) const {
+  if (const int32_t r = firstComparer(x, y)) return r;
+  if (const int32_t r = secondComparer(x, y)) return r;
+  if (const int32_t r = thirdComparer(x, y)) return r;
+  if (const int32_t r = fourthComparer(x, y)) return r;
+  return CompareSign(x.mst_buddy_id, y.mst_buddy_id);
+}
+
 std::unique_ptr<BuddyComparers::IComparer> BuddyComparers::SelectBuddyComparer(SortDefine::SortCategory category) {
   using C = SortDefine::SortCategory;
   switch (category) {

@@ -84,6 +84,34 @@ bool FilterCacheData::ContainsConfirmDisableFilterList(const std::vector<FilterD
   return std::none_of(categories.begin(), categories.end(), [this](auto c) { return IsOff(c); });
 }
 
+bool FilterCacheData::IsAllOffForFilterGroup(FilterDefine::FilterGroup group) const {
+  switch (group) {
+    case FilterDefine::FilterGroup::Rarity: return IsRarityAllOff();
+    case FilterDefine::FilterGroup::Element: return IsElementAllOff();
+    case FilterDefine::FilterGroup::None:
+      switch (CoreAssetType()) {
+        case GameDefine::CoreAssetType::Soulbrand: return IsSoulbrandAllOff();
+        case GameDefine::CoreAssetType::Buddy: return IsBuddyAllOff();
+        default: return false;
+      }
+    default: return false;
+  }
+}
+
+bool FilterCacheData::IsAllOnForFilterGroup(FilterDefine::FilterGroup group) const {
+  switch (group) {
+    case FilterDefine::FilterGroup::Rarity: return IsRarityAllOn();
+    case FilterDefine::FilterGroup::Element: return IsElementAllOn();
+    case FilterDefine::FilterGroup::None:
+      switch (CoreAssetType()) {
+        case GameDefine::CoreAssetType::Soulbrand: return IsSoulbrandAllOn();
+        case GameDefine::CoreAssetType::Buddy: return IsBuddyAllOn();
+        default: return false;
+      }
+    default: return false;
+  }
+}
+
 std::shared_ptr<SortCacheData> SortCacheDataManager::FindCacheData(SortDefine::SortCasheType type) {
   auto entry = Find<SortCacheData>(type);
   if (!entry) {

@@ -51,6 +51,18 @@ class FilterCacheData {
   bool AllIncludesConfirmDisableFilterList(const std::vector<FilterDefine::FilterCategory>& categories) const;
   bool ContainsConfirmDisableFilterList(const std::vector<FilterDefine::FilterCategory>& categories) const;
 
+  bool IsRarityAllOff() const { return AllIncludesConfirmDisableFilterList(FilterDefine::RarityFilterCategories()); }
+  bool IsElementAllOff() const { return AllIncludesConfirmDisableFilterList(FilterDefine::ElementFilterCategories()); }
+  bool IsRarityAllOn() const { return ContainsConfirmDisableFilterList(FilterDefine::RarityFilterCategories()); }
+  bool IsElementAllOn() const { return ContainsConfirmDisableFilterList(FilterDefine::ElementFilterCategories()); }
+  bool IsBuddyAllOff() const { return IsRarityAllOff(); }
+  bool IsBuddyAllOn() const { return IsRarityAllOn(); }
+  bool IsSoulbrandAllOff() const { return IsRarityAllOff() && IsElementAllOff(); }
+  bool IsSoulbrandAllOn() const { return IsRarityAllOn() && IsElementAllOn(); }
+  // Rarity, Element, or None by the list's asset type (false for characters); false otherwise.
+  bool IsAllOffForFilterGroup(FilterDefine::FilterGroup group) const;
+  bool IsAllOnForFilterGroup(FilterDefine::FilterGroup group) const;
+
  private:
   bool IsOff(FilterDefine::FilterCategory category) const;
 

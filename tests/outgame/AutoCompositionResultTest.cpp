@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,16 +81,21 @@ class AutoCompositionResultTest : public OutGame::testing::LobbyDialogTest {
  protected:
   void SetUp() override {
     LobbyDialogTest::SetUp();
-    engine::SceneObject* root = engine::SceneObject::CreateTemplate("AutoCompositionResultDialog");
-    root->AddComponent<engine::RectTransform>();
-    root->AddComponent<engine::CanvasGroup>();
-    auto* dialog = root->AddComponent<AutoCompositionResultDialog>();
-    dialog->SetDestroyAtDisabled(true);
-    engine::RectTransform* scroll = engine::RectTransform::Create("Scroll", root->GetTransform());
-    dialog->_scrollRect = scroll->GetSceneObject()->AddComponent<engine::ScrollRect>();
-    dialog->_scrollView = scroll->GetSceneObject()->AddComponent<OutGame::AutoCompositionResultList>();
-    extra.emplace_back(root);
-    MakeLobby();
+    MakeLobby();  // the built-in dialog template
+  }
+
+  // The rows the pooled list shows now, top to bottom.
+  static std::vector<AutoCompositionResultItem*> ShownRows(AutoCompositionResultDialog* dialog) {
+    const auto& bound = *dialog->scrollView()->contentsData();
+    auto indexOf = [&bound](const AutoCompositionResultItem* row) {
+      return std::find(bound.begin(), bound.end(), row->data) - bound.begin();
+    };
+    std::vector<AutoCompositionResultItem*> rows;
+    for (const auto& group : dialog->scrollView()->scroll()->GetItemObjectList())
+      for (engine::SceneObject* row : group)
+        if (row && row->ActiveInHierarchy()) rows.push_back(row->GetComponent<AutoCompositionResultItem>());
+    std::sort(rows.begin(), rows.end(), [&](auto* a, auto* b) { return indexOf(a) < indexOf(b); });
+    return rows;
   }
 
   // A row as its template holds it: icon root, level line, converted-item area.
@@ -130,6 +136,41 @@ TEST_F(AutoCompositionResultTest, TheListScrollsOnlyOnceOpenAndTheCloseCallbackR
   auto open = OutGame::OutGameManager::dialogParent()->GetSceneObject()->GetComponentsInChildren<AutoCompositionResultDialog>();
   ASSERT_EQ(open.size(), 1u);
   EXPECT_EQ(open.front()->scrollView()->numContents(), 1);
+}
+
+TEST_F(AutoCompositionResultTest, TheRouteOpensTheTemplateAndItsPooledListShowsEveryRowInOrder) {
+  OutGame::LobbyRouter::Instance().openAutoCompositionResultDialog(
+      OutGame::OutGameManager::dialogParent(), {Character(7, 3)}, {Buddy(5, 2)},
+      {Medal(900, 2, MasterItemType::Characters, 7), Medal(900, 1, MasterItemType::Characters, 7),
+       ItemContentData(30, MasterItemType::Materials, 6)});
+  Settle();
+  auto open = OutGame::OutGameManager::dialogParent()->GetSceneObject()->GetComponentsInChildren<AutoCompositionResultDialog>();
+  ASSERT_EQ(open.size(), 1u);
+  AutoCompositionResultDialog* dialog = open.front();
+  EXPECT_TRUE(dialog->isOpened());
+  ASSERT_TRUE(dialog->scrollView()->isInitialized()) << "the list's scroll is the template's pool";
+
+  const std::vector<AutoCompositionResultItem*> rows = ShownRows(dialog);
+  ASSERT_EQ(rows.size(), 3u);
+  for (auto* row : rows) ASSERT_NE(row, nullptr);
+  EXPECT_EQ(rows[0]->growLevel->GetText(), "c_awakening_level3");
+  EXPECT_TRUE(rows[0]->convertItemRoot->ActiveSelf());
+  EXPECT_EQ(rows[0]->convertItemAmount->GetText(), "\xC3\x97" "3") << "both surplus copies in one row";
+  EXPECT_NE(rows[0]->icon(), nullptr);
+  EXPECT_EQ(rows[1]->growLevel->GetText(), "c_buddy_ability_level2");
+  EXPECT_FALSE(rows[1]->convertItemRoot->ActiveSelf());
+  EXPECT_EQ(rows[2]->convertItemAmount->GetText(), "\xC3\x97" "6");
+
+  // A row's own button selects it in the list.
+  rows[1]->GetSceneObject()->GetComponent<engine::Button>()->onClick().Invoke();
+  EXPECT_EQ(dialog->scrollView()->GetSelectedContent<AutoCompositionResultContent>(),
+            BaseSystem::UI::ScrollContentAs<AutoCompositionResultContent>(rows[1]->data));
+
+  // A tap beside the window closes it; the template's window goes with it.
+  engine::Ref<AutoCompositionResultDialog> alive(dialog);
+  dialog->OnTapOutOfWindow()();
+  Settle();
+  EXPECT_FALSE(alive);
 }
 
 TEST_F(AutoCompositionResultTest, RowsShowTheLevelAndTheConvertedItem) {
