@@ -11,6 +11,7 @@
 #include "engine/Templates.h"
 #include "net/models/EntityUserBadge.h"
 #include "net/player/User.h"
+#include "outgame/coreassets/CoreAssetSortDialog.h"
 #include "outgame/coreassets/DetailViewPanel.h"
 #include "outgame/coreassets/IconSelector.h"
 #include "outgame/coreassets/ItemSelectorPanel.h"
@@ -19,6 +20,7 @@
 #include "outgame/lobby/BadgeIconManager.h"
 #include "outgame/lobby/CommonFooter.h"
 #include "outgame/lobby/CommonHeader.h"
+#include "outgame/deck/SortSettingDialog.h"
 #include "outgame/lobby/LobbyRouter.h"
 #include "ui/FadeInPanel.h"
 
@@ -188,6 +190,9 @@ void SceneCoreAssets::MinusStorageBadge(int num) {
 
 void SceneCoreAssets::RegisterScene() {
   RegisterRoutes();
+  CoreAssetSortDialog::SetFactory([](SortDefine::SortCasheType casheType, std::function<void()> decided) {
+    return static_cast<BaseSystem::UI::QoWindow*>(SortSettingDialog::Create(casheType, std::move(decided)));
+  });
   engine::Templates::Register(TEMPLATE_NAME, [](engine::SceneObject& root) { BuildTemplate(root); });
   engine::SceneManager::RegisterScene(SCENE_NAME, [](engine::Scene&) {
     if (engine::SceneObject* original = engine::Templates::Get(TEMPLATE_NAME)) {

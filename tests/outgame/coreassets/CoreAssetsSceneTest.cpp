@@ -32,6 +32,7 @@
 #include "outgame/coreassets/SaleConsole.h"
 #include "outgame/coreassets/SceneCoreAssets.h"
 #include "outgame/coreassets/StoredWeaponList.h"
+#include "outgame/deck/SortSettingDialog.h"
 #include "outgame/lobby/GlobalMenuButton.h"
 #include "outgame/lobby/LobbyRouter.h"
 #include "tests/app/TextTestSupport.h"
@@ -327,6 +328,15 @@ TEST_F(CoreAssetsSceneTest, SortDialogThroughItsFactoryRestoresTheTabsEitherWay)
   decide();
   EXPECT_TRUE(scene->coreAssetTypeSelector()->IsEnable());
   EXPECT_EQ(Icons()->contents().size(), 2U);
+}
+
+TEST_F(CoreAssetsSceneTest, SortButtonOpensTheLobbysSortDialog) {
+  OwnWeapon("a", 500, 1, 10);
+  Open(TabKind::Soulbrand);
+  Icons()->OnTapSort();
+  Settle(30);
+  EXPECT_EQ(engine::FindObjectsOfType<OutGame::SortSettingDialog>().size(), 1U);
+  EXPECT_FALSE(scene->coreAssetTypeSelector()->IsEnable());
 }
 
 // --- sale ------------------------------------------------------------------------------------------
