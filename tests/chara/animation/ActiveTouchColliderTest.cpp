@@ -82,6 +82,21 @@ TEST_F(ActiveTouchColliderTest, LowestPriorityWinsThenTheJointNearestTheCamera) 
   EXPECT_EQ(Touched(), "");
 }
 
+TEST_F(ActiveTouchColliderTest, WithoutADataAssetTheAuthoredCollidersAnswerNearestJointFirst) {
+  for (const char* joint : {"joint_Chest", "joint_Body"})
+    ActiveTouchCollider::FindChildRecursive(root->GetTransform(), joint)
+        ->GetSceneObject()
+        ->AddComponent<engine::SphereCollider>()
+        ->SetRadius(0.2F);
+  root->SetActive(true);
+  EXPECT_TRUE(touch->ColliderAttachedJoints().empty());
+  EXPECT_EQ(Touched(), "joint_Chest");
+  EXPECT_EQ(LiveColliders(), 2U);
+  touch->SetEnabled(false);
+  Step();
+  EXPECT_EQ(LiveColliders(), 2U);  // not this component's to remove
+}
+
 TEST_F(ActiveTouchColliderTest, CollidersLiveOnlyWhileEnabled) {
   data.SetDefaultParams();
   touch->SetDataAsset(&data);
