@@ -38,6 +38,10 @@
 #include "battle/skill/triggers/OnRound.h"
 #include "battle/skill/triggers/OnTurnCount.h"
 #include "battle/flow/BattleEvents.h"
+#include "battle/flow/BattleTime.h"
+#include "battle/presentation/ActionDirector.h"
+#include "battle/presentation/IActionEventReceiver.h"
+#include "battle/resources/ActionHeader.h"
 #include "battle/turn/ITurnManager.h"
 #include "battle/turn/TurnManager.h"
 #include "battle/skill/SkillRecipe.h"
@@ -598,3 +602,55 @@ void BM_IdleBattleFrames(benchmark::State& state) {
   engine::World::Reset();
 }
 BENCHMARK(BM_IdleBattleFrames);
+
+namespace {
+
+// One frame of an actor's playing action script of N events, one of them due: the director's
+// cost must not grow with the events that are not due.
+class CountingReceiver : public engine::Behaviour,
+                         public Battle::IActionEventReceiver,
+                         public Battle::IActionEventReceiverOf<Battle::EffectEventArgs> {
+ public:
+  int64_t received = 0;
+  void OnStartScript(Battle::ActionScript*) override {
+    GetSceneObject()->GetComponent<Battle::ActionDirector>()->PlayInfo().play = true;
+  }
+  void OnFinishScript(Battle::ActionScript*) override {}
+  void OnCancelScript(Battle::ActionScript*) override {}
+  void OnReceiveEvent(Battle::ActionScript*, Battle::EffectEventArgs&, const Battle::IActionEvent&, float) override {
+    ++received;
+  }
+};
+
+void BM_DirectorFrame(benchmark::State& state) {
+  engine::World::Reset();
+  constexpr float kFrame = 1.0f / 32;  // exact in binary, so each frame reaches the next key
+  const auto count = static_cast<int>(state.range(0));
+  Battle::ActionHeader header;
+  header.SetDuration(static_cast<float>(count + 1) * kFrame);
+  for (int i = 0; i < count; ++i) {
+    Battle::EffectEvent& e = header.effects.emplace_back();
+    e._key = static_cast<float>(i) * kFrame;
+  }
+  auto* object = engine::SceneObject::Create("actor");
+  auto* receiver = object->AddComponent<CountingReceiver>();
+  auto* director = object->AddComponent<Battle::ActionDirector>();
+  Battle::BattleTime::Initialize();
+  engine::FrameDriver::Step(kFrame);
+  int frame = count;
+  for (auto _ : state) {
+    if (frame == count) {
+      state.PauseTiming();
+      director->Action(&header, 0);
+      frame = 0;
+      state.ResumeTiming();
+    }
+    engine::FrameDriver::Step(kFrame);
+    ++frame;
+  }
+  state.SetItemsProcessed(receiver->received);
+  engine::World::Reset();
+}
+
+}  // namespace
+BENCHMARK(BM_DirectorFrame)->Arg(10)->Arg(1000);

@@ -192,6 +192,7 @@ Object* LoadData(const nlohmann::json& doc, std::string_view path, const TypeInf
     if (auto fields = doc.find("fields"); fields != doc.end() && fields->is_object())
       for (const auto& [name, value] : fields->items())
         if (const FieldDesc* field = actual->FindField(name)) field->read(*asset, value, resolve);
+    if (actual->afterRead) actual->afterRead(*asset);
     Object* raw = asset.get();
     Store().assets[key] = std::move(asset);
     return raw;

@@ -80,6 +80,7 @@ std::unique_ptr<Object> CloneAsset(const Object& original) {
   }
   std::unique_ptr<Object> copy = type->createAsset();
   for (const auto& field : type->fields) field.copy(*copy, original);
+  if (type->afterRead) type->afterRead(*copy);
   copy->SetName(original.Name() + "(Clone)");
   return copy;
 }

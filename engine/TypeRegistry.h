@@ -62,7 +62,13 @@ struct TypeInfo {
   std::vector<FieldDesc> fields;
   std::function<Component*(SceneObject&)> addComponent;  // components
   std::function<std::unique_ptr<Object>()> createAsset;  // data assets
+  // Data assets: `void OnAfterRead()`, run once every field is read or copied (a load, a bundle
+  // read, CloneAsset), for state derived from the stored fields.
+  std::function<void(Object&)> afterRead;
   uint8_t hooks = 0;  // behaviours: the per-frame hooks the type overrides (detail::HookBit)
+  // Behaviours: lower runs LateUpdate earlier, creation order within one priority. A type sets
+  // it with `static constexpr int8_t kLateUpdatePriority`.
+  int8_t lateUpdatePriority = 0;
 
   const FieldDesc* FindField(std::string_view name) const;
 };

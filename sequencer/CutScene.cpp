@@ -6,6 +6,8 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/detail/SceneObjectImpl.h"
+#include "foundation/utility/ServiceSlot.h"
+#include "sequencer/IPartyCutScenes.h"
 
 namespace sequencer {
 
@@ -36,6 +38,16 @@ bool CutScene::GetEvents(float at, CutSceneEvents& events) {
     if (timeline->Enabled()) timeline->GetEvents(at, events);
   for (TrackPresetNode& node : presets) node.GetEvents(at, events);
   return !events.empty();
+}
+
+CutScene* CutScene::findSpecialReplacement() {
+  if (lookAtCamera.mode != LOOK_AT_CAMERA_MODE::FIT_ALIVE_CHARACTERS) return this;
+  IPartyCutScenes* party = app::ServiceSlot<IPartyCutScenes>::Get();
+  if (!party) return this;
+  const int living = party->LivingCharacterCount();
+  if (living <= 0) return this;
+  party->FitCharacters();
+  return party->PersonCutScene(living);
 }
 
 void CutScene::Reset() {

@@ -68,6 +68,10 @@ class CutScene : public engine::Object {
   // Leaves the track timelines and presets not entered; keyframe timelines reset themselves
   // when time goes backwards.
   void Reset();
+  // The cut scene to play in place of this one: for a look-at timeline that fits the living
+  // characters, the battle's cut scene for their count (none when it has none for that count)
+  // once they stand at their party positions; otherwise this one.
+  CutScene* findSpecialReplacement();
 
   // The stored fields, one list for reading, cloning and writing.
   static void Fields(auto&& field) {

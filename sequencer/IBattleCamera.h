@@ -7,6 +7,8 @@
 
 namespace sequencer {
 
+class Director;
+
 class IBattleCamera {
  public:
   virtual ~IBattleCamera() = default;
@@ -14,6 +16,9 @@ class IBattleCamera {
   // The follow controller's look-at target while it drives the camera, else the cut-scene
   // director's; none when neither has one.
   virtual engine::Transform* LookAtTarget() = 0;
+  // The camera's cut-scene director, whose cut scene the field-of-view aspect rule reads; none
+  // leaves the camera sequencer to the director on its own object.
+  virtual Director* CutSceneDirector() { return nullptr; }
 };
 
 }  // namespace sequencer

@@ -48,6 +48,7 @@ std::unique_ptr<Object> ReadFields(const std::string& bytes, const std::string& 
   ReferenceResolver none = [](const nlohmann::json&) -> Object* { return nullptr; };
   for (const auto& [key, value] : doc.items())
     if (const FieldDesc* field = type.FindField(key)) field->read(*asset, value, none);
+  if (type.afterRead) type.afterRead(*asset);
   return asset;
 }
 
@@ -61,6 +62,7 @@ std::unique_ptr<Object> ReadData(const std::string& bytes, const std::string& na
   if (auto fields = doc.find("fields"); fields != doc.end() && fields->is_object())
     for (const auto& [key, value] : fields->items())
       if (const FieldDesc* field = type->FindField(key)) field->read(*asset, value, resolve);
+  if (type->afterRead) type->afterRead(*asset);
   return asset;
 }
 

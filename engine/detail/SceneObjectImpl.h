@@ -8,6 +8,7 @@ template <class T>
 const TypeInfo& TypeRegistry::Build() {
   auto info = std::make_unique<TypeInfo>(TypeInfo{std::string(), std::type_index(typeid(T)), {}, {}, {}});
   info->hooks = detail::HookMask<T>();
+  if constexpr (requires { T::kLateUpdatePriority; }) info->lateUpdatePriority = T::kLateUpdatePriority;
   if constexpr (HasTypeName<T>) {
     info->fullName = T::kTypeName;
   } else {
@@ -18,6 +19,8 @@ const TypeInfo& TypeRegistry::Build() {
       info->addComponent = [](SceneObject& object) -> Component* { return object.AddComponent<T>(); };
     } else if constexpr (std::is_base_of_v<Object, T>) {
       info->createAsset = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+      if constexpr (requires(T& t) { t.OnAfterRead(); })
+        info->afterRead = [](Object& asset) { static_cast<T&>(asset).OnAfterRead(); };
     }
   }
   if constexpr (HasDescribeFields<T>) {

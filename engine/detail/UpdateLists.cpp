@@ -95,20 +95,21 @@ void UpdateLists::Absorb(Hook hook) {
   list.enteringHoles = 0;
   std::erase(entering, nullptr);
   if (entering.empty()) return;
-  if (!std::is_sorted(entering.begin(), entering.end(), EarlierCreated))
-    std::sort(entering.begin(), entering.end(), EarlierCreated);
-  // Created after every member, even one that left since: the holes may stay where they are.
-  const bool appendOnly = entering.front()->order_ > list.lastOrder;
+  const auto runsEarlier = [hook](const Behaviour* a, const Behaviour* b) { return RunKey(a, hook) < RunKey(b, hook); };
+  if (!std::is_sorted(entering.begin(), entering.end(), runsEarlier))
+    std::sort(entering.begin(), entering.end(), runsEarlier);
+  // Runs after every member, even one that left since: the holes may stay where they are.
+  const bool appendOnly = RunKey(entering.front(), hook) > list.lastOrder;
   if (!appendOnly && list.holes) Compact(hook);
   auto& members = list.members;
   const size_t firstNew = members.size();
-  list.lastOrder = std::max(list.lastOrder, entering.back()->order_);
+  list.lastOrder = std::max(list.lastOrder, RunKey(entering.back(), hook));
   members.insert(members.end(), entering.begin(), entering.end());
   size_t from = firstNew;
   if (!appendOnly) {
     // A behaviour enabled again goes back to its place by creation.
     std::inplace_merge(members.begin(), members.begin() + static_cast<ptrdiff_t>(firstNew), members.end(),
-                       EarlierCreated);
+                       runsEarlier);
     from = 0;
   }
   for (size_t i = from; i < members.size(); ++i) members[i]->updateSlot_[hook] = static_cast<int32_t>(i);
@@ -130,7 +131,7 @@ void UpdateLists::Compact(Hook hook) {
   }
   members.resize(kept);
   list.holes = 0;
-  list.lastOrder = members.empty() ? 0 : members.back()->order_;
+  list.lastOrder = members.empty() ? 0 : RunKey(members.back(), hook);
 }
 
 void UpdateLists::CompactEntering(Hook hook) {
@@ -150,6 +151,11 @@ void UpdateLists::CompactEntering(Hook hook) {
   list.enteringHoles = 0;
 }
 
-bool UpdateLists::EarlierCreated(const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; }
+uint64_t UpdateLists::RunKey(const Behaviour* b, Hook hook) {
+  // Creation numbers stay far below 2^56; the priority takes the top byte.
+  constexpr int kPriorityShift = 56;
+  const uint64_t priority = hook == kLateUpdate ? static_cast<uint64_t>(b->Type().lateUpdatePriority + 128) : 128;
+  return (priority << kPriorityShift) | (b->order_ & ((uint64_t{1} << kPriorityShift) - 1));
+}
 
 }  // namespace engine::detail

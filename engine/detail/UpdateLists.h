@@ -2,7 +2,8 @@
 // The per-frame update lists. A list holds exactly the behaviours that are started, active and
 // enabled and whose type overrides its hook; the life-cycle dispatcher enters and removes them
 // on start, enable, disable, activation and destruction, so any other behaviour costs nothing
-// per frame. Calls run in creation order. A behaviour that enters while its list runs waits
+// per frame. Calls run in creation order; LateUpdate runs by the type's late-update priority
+// first (TypeInfo::lateUpdatePriority), then creation order. A behaviour that enters while its list runs waits
 // for the next run; one that leaves is skipped at once.
 //
 // A behaviour's slot per list: -1 outside it, i >= 0 at members[i], -(i + 2) at entering[i].
@@ -39,10 +40,11 @@ class UpdateLists {
     std::vector<Behaviour*> absorbing;  // Absorb's buffer, kept for its capacity
     size_t holes = 0;
     size_t enteringHoles = 0;
-    uint64_t lastOrder = 0;  // creation order of the latest member to enter; it may have left
+    uint64_t lastOrder = 0;  // run key of the latest member to enter; it may have left
 
   };
-  static bool EarlierCreated(const Behaviour* a, const Behaviour* b);
+  // Creation order, behind the type's priority in the late-update list.
+  static uint64_t RunKey(const Behaviour* b, Hook hook);
   void Absorb(Hook hook);
   void Compact(Hook hook);
   void CompactEntering(Hook hook);

@@ -1,12 +1,10 @@
 #include "engine/ui/ExecuteEvents.h"
 
+#include "engine/HandlerDispatch.h"
+
 namespace engine {
 
-bool ExecuteEvents::ShouldSendToComponent(const Component& component) {
-  if (!component.IsAlive()) return false;
-  if (auto* b = dynamic_cast<const Behaviour*>(&component)) return b->IsActiveAndEnabled();
-  return true;
-}
+bool ExecuteEvents::ShouldSendToComponent(const Component& component) { return ReceivesEvents(component); }
 
 namespace {
 template <class T, class D, void (T::*Method)(D&)>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/HandlerDispatch.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/AxisEventData.h"
 #include "engine/ui/EventInterfaces.h"
@@ -25,19 +26,7 @@ class ExecuteEvents {
   // Sends to every handler of T on the target; true when there was at least one.
   template <class T>
   static bool Execute(SceneObject* target, BaseEventData& data, const EventFunction<T>& function) {
-    if (!IsAlive(target)) return false;
-    std::vector<T*> handlers;
-    for (const auto& c : target->Components())
-      if (ShouldSendToComponent(*c))
-        if (T* h = dynamic_cast<T*>(c)) handlers.push_back(h);
-    for (T* h : handlers) {
-      try {
-        function(*h, data);
-      } catch (const std::exception& e) {
-        Debug::LogException(e.what());
-      }
-    }
-    return !handlers.empty();
+    return ExecuteOnHandlers<T>(target, [&](T& handler) { function(handler, data); }) > 0;
   }
 
   // Sends to the first object at or above `root` that handles T; returns that object or null.

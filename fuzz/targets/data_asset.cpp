@@ -1,8 +1,10 @@
 // Data asset files (".asset" JSON: a type and its fields), loaded through the resources as a
 // type with a field of every kind the field descriptions read, or as the type the file names.
-// A morph animation's weight curves keep two pairs at least and answer at any time.
+// A morph animation's weight curves keep two pairs at least and answer at any time; an action
+// script's queries give finite shares and its preload lists follow its events.
 #include <cmath>
 
+#include "battle/resources/ActionHeader.h"
 #include "chara/animation/MorphAnimation.h"
 #include "engine/RefList.h"
 #include "engine/Templates.h"
@@ -96,6 +98,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& pair : target.frameValues) FUZZ_REQUIRE(!std::isinf(pair.inverseFrameInterval));
         for (float t : {-1.0F, 0.0F, 0.5F, 1e30F}) (void)target.GetValueAt(t);
       }
+  } else if (auto* header = dynamic_cast<Battle::ActionHeader*>(loaded)) {
+    for (const Battle::IActionEvent* e : header->events()) (void)e->args().ToString();
+    for (const Battle::SkillEvent& e : header->skills) {
+      FUZZ_REQUIRE(std::isfinite(header->CalcSkillEventWeight(e.args())));
+      (void)header->IsLastSkillEvent(&e.args());
+    }
+    for (const Battle::BulletData& b : header->bulletData)
+      for (const Battle::TriggerBulletExecute& t : b.bulletExecutes)
+        FUZZ_REQUIRE(std::isfinite(header->CalcSkillEventWeight(t)));
+    (void)header->GetLastBulletEvent();
+    FUZZ_REQUIRE(header->motionArgs.size() == header->motions.size());
+    FUZZ_REQUIRE(header->effectTemplates.size() == header->effects.size());
   }
   fuzz::StepFrames(1);
   return 0;

@@ -47,6 +47,25 @@ class LateOnly : public engine::Behaviour {
   void LateUpdate() override { calls.push_back("late"); }
 };
 
+// Late steps before and after the default priority, each also updating.
+class EarlyLate : public engine::Behaviour {
+ public:
+  static constexpr int8_t kLateUpdatePriority = -1;
+  std::string tag;
+
+ protected:
+  void Update() override { calls.push_back("update " + tag); }
+  void LateUpdate() override { calls.push_back("late " + tag); }
+};
+
+class LastLate : public engine::Behaviour {
+ public:
+  static constexpr int8_t kLateUpdatePriority = 5;
+
+ protected:
+  void LateUpdate() override { calls.push_back("last"); }
+};
+
 class PrivateOverride : public engine::Behaviour {
   void FixedUpdate() override {}
 };
@@ -267,6 +286,25 @@ TEST_F(UpdateListTest, CreationOrderHoldsWhileObjectsComeAndGoAmongMany) {
   expected.insert(expected.end(), {"sleeper", "last", "new"});
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(Updating(), 33u);
+}
+
+TEST_F(UpdateListTest, LateUpdateRunsByTypePriorityThenCreationOrder) {
+  SceneObject::Create("last")->AddComponent<LastLate>();
+  SceneObject::Create("plain")->AddComponent<LateOnly>();
+  auto* early = SceneObject::Create("early")->AddComponent<EarlyLate>();
+  early->tag = "a";
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"update a", "late a", "late", "last"}));
+  // Back in after a disable, and a second early one created later: still by priority, then
+  // creation, and Update keeps plain creation order.
+  early->SetEnabled(false);
+  auto* later = SceneObject::Create("early2")->AddComponent<EarlyLate>();
+  later->tag = "b";
+  Step();
+  early->SetEnabled(true);
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"update a", "update b", "late a", "late b", "late", "last"}));
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "battle/presentation/ActionEvents.h"
+
+namespace Battle {
+
+namespace {
+const char* SoundTypeName(SoundArgs::SoundType type) {
+  switch (type) {
+    case SoundArgs::SoundType::SystemSE: return "SystemSE";
+    case SoundArgs::SoundType::BattleSE: return "BattleSE";
+    case SoundArgs::SoundType::VorrakSE: return "VorrakSE";
+    case SoundArgs::SoundType::Voice: return "Voice";
+  }
+  return nullptr;
+}
+}  // namespace
+
+std::string CameraEventArgs::ToString() const {
+  return "CameraEventArgs (name = " + (animation ? animation->Name() : std::string()) + ")";
+}
+std::string EffectEventArgs::ToString() const { return "EffectEventArgs (name = " + name + ")"; }
+std::string FacialEventArgs::ToString() const { return "Battle.FacialEventArgs"; }
+std::string SkillEventArgs::ToString() const { return "SkillEventArgs (effect = " + std::to_string(skillEffect) + ")"; }
+std::string BulletEventArgs::ToString() const { return "BulletEventArgs (bullet = " + std::to_string(bullet) + ")"; }
+std::string ScreenEventArgs::ToString() const { return "Battle.ScreenEventArgs"; }
+std::string CommandEventArgs::ToString() const { return "Battle.CommandEventArgs"; }
+std::string MaterialEventArgs::ToString() const { return "MaterialEventArgs (type = " + materialName + ")"; }
+
+std::string SoundArgs::ToString() const {
+  // An enumeration formats as its member's name, or as its number outside the members.
+  const char* name = SoundTypeName(type);
+  return std::string("SoundEventArgs (type = ") + (name ? name : std::to_string(static_cast<int32_t>(type))) + ")";
+}
+// An array formats as its type's name.
+std::string SoundEventArgs::ToString() const { return "SoundEventArgs (sounds = Battle.SoundArgs[])"; }
+
+}  // namespace Battle
