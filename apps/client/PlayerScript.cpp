@@ -1,6 +1,12 @@
 #include "apps/client/PlayerScript.h"
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
+
+#include "app/IAssetDownloadSteps.h"
+#include "data/assetbundles/AssetBundleManager.h"
+#include "engine/input/Input.h"
 
 #include "app/ServiceSlot.h"
 #include "engine/Object.h"
@@ -371,11 +377,33 @@ bool PlayerScript::AnswerHubPopups() {
 bool PlayerScript::PressDownloadStart() {
   auto* downloader = engine::FindObjectOfType<OutGame::AssetDownloader>();
   if (!downloader) return false;
+  if (downloader->isVideoPlaying() && AnyWindowOpen()) {
+    // The notice before the intro movie goes with the device's back key.
+    Wait("the movie notice to close");
+    engine::Input::TapKey(engine::KeyCode::Escape);
+    std::fprintf(out_, "press back on the movie notice\n");
+    std::fflush(out_);
+    return true;
+  }
   if (!downloader->isFinished()) {
     Wait("the downloads");
     return false;
   }
-  Wait("the hub");
+  if (downloadNoted_.Get() != downloader) {
+    downloadNoted_ = downloader;
+    if (!Ostrel::Network::User::isTutorialDone())
+      if (auto* steps = app::ServiceSlot<app::IAssetDownloadSteps>::Get()) {
+        // Of the set, what the asset server lists: the battle's part is not served yet.
+        std::vector<std::string> set = steps->TutorialDownloadSet();
+        const std::vector<std::string> listed = AssetBundles::AssetBundleManager::GetAllAssetBundleNames();
+        std::erase_if(set, [&](const std::string& name) { return std::find(listed.begin(), listed.end(), name) == listed.end(); });
+        const auto cached = std::count_if(set.begin(), set.end(), [](const std::string& name) {
+          return AssetBundles::AssetBundleManager::IsCachedAssetBundle(name);
+        });
+        std::fprintf(out_, "download scene has the tutorial set, %zu of %zu bundles\n", static_cast<size_t>(cached), set.size());
+      }
+  }
+  Wait(Ostrel::Network::User::isTutorialDone() ? "the hub" : "the first story");
   return PressAt(downloader->startButton(), "start on the download scene");
 }
 

@@ -60,6 +60,7 @@ class PlayerScript {
   engine::Ref<engine::Object> storyNoted_;
   int storyLine_ = -1;
   engine::Ref<engine::Object> nameTyped_;
+  engine::Ref<engine::Object> downloadNoted_;
   ScriptedTouch touch_;
   std::string scene_;
   std::string waiting_ = "the title";

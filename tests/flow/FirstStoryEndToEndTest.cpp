@@ -35,6 +35,7 @@
 #include "tests/support/BootFixtureServers.h"
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/EngineTest.h"
+#include "ui/OutOfWindow.h"
 
 namespace {
 
@@ -117,10 +118,19 @@ TEST_F(FirstStoryEndToEndTest, GenderNameAndConfirmationWithBackKeysCreateTheAcc
   ASSERT_TRUE(Pump([] { return Opened<OutGame::StartGraphicDialog>() != nullptr; }));
   Opened<OutGame::StartGraphicDialog>()->OnClickButton(static_cast<std::int32_t>(OutGame::StartGraphicDialog::Graphic::HIGH));
   OutGame::AssetDownloader* downloader = nullptr;
+  // The story's bundles are the tutorial's set: the movie notice comes first, and goes with the
+  // back key once it has opened (there is no movie to play after it).
   ASSERT_TRUE(Pump([&] {
     downloader = engine::FindObjectOfType<OutGame::AssetDownloader>();
-    return downloader && downloader->isFinished();
+    return downloader && downloader->isVideoPlaying();
   }));
+  int frames = 0;
+  ASSERT_TRUE(Pump([&] {
+    if (++frames % 60 == 0 && downloader->isVideoPlaying() && BaseSystem::UI::OutOfWindow::Instance()->IsWindowExist())
+      engine::Input::TapKey(engine::KeyCode::Escape);
+    return downloader->isFinished();
+  }));
+  EXPECT_FALSE(downloader->isVideoPlaying());
   downloader->OnPressStartButton();
 
   // The story's script opens the window from the special-object bundle.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The client's own run on its built-in servers. On a fresh data folder it takes the new player's
-# road: a new game, the download scene, the first story with its tutorial window answered by
+# road: a new game, the download scene fetching the tutorial's set behind the movie notice (closed
+# with the back key), the first story with its tutorial window answered by
 # touches (gender, a typed name, the confirmation), the account created and signed in, the
 # story going on with the typed name and the gender's words, up to the tutorial's next step.
 # Again on the same folder it signs in at start-up and goes through the download scene to the
@@ -18,7 +19,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # The lines of the road, in order, as a run prints them (steps and downloads left out).
-road() { grep -E '^(scene|press|page|signed in|hub|title shown|story|type|tutorial)' "$1" | sed -E 's/ at [0-9]+,[0-9]+$//; s/, [0-9]+ bytes$//'; }
+road() { grep -E '^(scene|press|page|signed in|hub|title shown|story|type|tutorial|download scene)' "$1" | sed -E 's/ at [0-9]+,[0-9]+$//; s/, [0-9]+ bytes$//'; }
 expect_road() {  # expect_road NAME OUTPUT EXPECTED...
   local name="$1" file="$2"; shift 2
   local want got
@@ -44,6 +45,8 @@ expect_road fresh "$out/fresh" \
   "press new game on the start dialog" \
   "press high quality on the graphics choice" \
   "scene SceneAssetDownloader" \
+  "press back on the movie notice" \
+  "download scene has the tutorial set, 4 of 4 bundles" \
   "press start on the download scene" \
   "scene SceneScenario" \
   "story says: 目を覚ますと、見知らぬ部屋にいた。" \
