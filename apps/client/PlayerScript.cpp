@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/IAssetDownloadSteps.h"
+#include "app/sound/AudioManager.h"
 #include "data/assetbundles/AssetBundleManager.h"
 #include "engine/input/Input.h"
 
@@ -238,9 +239,26 @@ void PlayerScript::NoteStory() {
   const std::string& line = (*lines)[static_cast<size_t>(index)];
   const auto fields = OutGame::ScenarioScriptText::Split(line);
   if (fields.size() == 4 && fields[0] == "text") {
+    // The message as read, its tags taken out; the voices it plays, and whether they are loaded.
+    std::string said;
+    std::string voices;
+    const std::string_view message = fields[3];
+    for (size_t i = 0; i < message.size();) {
+      if (message[i] != '<') {
+        said += message[i++];
+        continue;
+      }
+      const size_t close = message.find('>', i);
+      const std::string_view tag = message.substr(i + 1, (close == std::string_view::npos ? message.size() : close) - i - 1);
+      if (tag.substr(0, 6) == "voice=") {
+        const std::string clip(tag.substr(6));
+        auto* clips = BaseSystem::Audio::AudioManager::IsExist() ? BaseSystem::Audio::AudioManager::Instance()->audioClipManager() : nullptr;
+        voices += " (voice " + clip + (clips && clips->GetLoadedClip(clip) ? ", loaded)" : ", not loaded)");
+      }
+      i = close == std::string_view::npos ? message.size() : close + 1;
+    }
     std::string speaker(fields[2]);
-    std::fprintf(out_, "story says: %s%s%.*s\n", speaker.c_str(), speaker.empty() ? "" : ": ",
-                 static_cast<int>(fields[3].size()), fields[3].data());
+    std::fprintf(out_, "story says: %s%s%s%s\n", speaker.c_str(), speaker.empty() ? "" : ": ", said.c_str(), voices.c_str());
   } else if (fields.size() >= 2 && fields[0] == "open_object") {
     std::fprintf(out_, "story opens %.*s\n", static_cast<int>(fields[1].size()), fields[1].data());
   }

@@ -50,10 +50,11 @@ done
 # Left to the download scene: start-up does not fetch these.
 pack interruptdescription/tips.bundle "$content/interruptdescription/tips"
 pack basecamp/backtexture.bundle "$content/basecamp/backtexture"
-# The first story and the tutorial window it opens, and the tutorial's list that names them for
+# The first story, the tutorial window it opens and the voices it speaks with, and the tutorial's list that names them for
 # the download scene's first visit.
 pack scenario/scenariotext.bundle "$content/scenario/scenariotext"
 pack scenario/specialobjects.bundle "$content/scenario/specialobjects"
+pack sound/voice.bundle "$content/sound/voice"
 pack tutorial.bundle "$content/tutorial"
 # The hub's talking character: its model recipe with the model, and its animation table.
 pack character/recipe/ch0003.bundle "$content/character/recipe/ch0003"

@@ -2,7 +2,7 @@
 // from the script bundle opens the tutorial window from the special-object bundle, whose
 // template's buttons and the back key walk gender, name and confirmation; the account is created
 // with gender + 1, the player signs in, and the rest of the story speaks the typed name and the
-// gender's words before the tutorial moves on.
+// gender's words, with the gender's voice preloaded, before the tutorial moves on.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +12,7 @@
 
 #include "app/ApplicationEnvironment.h"
 #include "app/GameDefine.h"
+#include "app/sound/AudioManager.h"
 #include "data/records/RecordBanker.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
@@ -191,7 +192,11 @@ TEST_F(FirstStoryEndToEndTest, GenderNameAndConfirmationWithBackKeysCreateTheAcc
   ASSERT_TRUE(manager->commandList());
   const std::vector<std::string> story = *manager->commandList();
   ASSERT_EQ(story.size(), 4u);
-  EXPECT_EQ(story[2], "text,guide,案内人,カイさん、ようこそ。");
+  EXPECT_EQ(story[2], "text,guide,案内人,カイさん、ようこそ。<voice=V_TUTORIAL_GUIDE_FEMALE>");
+  // The gender's voice was preloaded for the line, the other one never.
+  auto* clips = BaseSystem::Audio::AudioManager::Instance()->audioClipManager();
+  EXPECT_NE(clips->GetLoadedClip("V_TUTORIAL_GUIDE_FEMALE"), nullptr);
+  EXPECT_EQ(clips->GetLoadedClip("V_TUTORIAL_GUIDE_MALE"), nullptr);
   EXPECT_EQ(story[3], "text,hero,カイ,よろしくお願いします。");
 
   // The story runs out and the tutorial goes on to its first battle.

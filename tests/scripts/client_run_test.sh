@@ -3,7 +3,7 @@
 # road: a new game, the download scene fetching the tutorial's set behind the movie notice (closed
 # with the back key), the first story with its tutorial window answered by
 # touches (gender, a typed name, the confirmation), the account created and signed in, the
-# story going on with the typed name and the gender's words, up to the tutorial's next step.
+# story going on with the typed name and the gender's words and voice, up to the tutorial's next step.
 # Again on the same folder it signs in at start-up and goes through the download scene to the
 # hub. Asked for a transfer (--transfer CODE) on a fresh folder it takes the account-transfer
 # road to the hub. Both hub visits close the login bonus and the information dialog (shown by
@@ -46,7 +46,7 @@ expect_road fresh "$out/fresh" \
   "press high quality on the graphics choice" \
   "scene SceneAssetDownloader" \
   "press back on the movie notice" \
-  "download scene has the tutorial set, 4 of 4 bundles" \
+  "download scene has the tutorial set, 5 of 5 bundles" \
   "press start on the download scene" \
   "scene SceneScenario" \
   "story says: 目を覚ますと、見知らぬ部屋にいた。" \
@@ -57,7 +57,7 @@ expect_road fresh "$out/fresh" \
   "press decide on the name entry" \
   "press yes on the confirmation of \"カイ\"" \
   "signed in as P900000001" \
-  "story says: 案内人: カイくん、ようこそ。" \
+  "story says: 案内人: カイくん、ようこそ。 (voice V_TUTORIAL_GUIDE_MALE, loaded)" \
   "story says: カイ: よろしくお願いします。" \
   "tutorial moves on to InGame1"
 
