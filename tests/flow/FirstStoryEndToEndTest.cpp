@@ -19,6 +19,8 @@
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "flow/ReturnToTitleScript.h"
@@ -140,6 +142,14 @@ TEST_F(FirstStoryEndToEndTest, GenderNameAndConfirmationWithBackKeysCreateTheAcc
     return window_ && app::SceneChanger::isReady() && Current<ChoiceGender>();
   }));
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), OutGame::SceneScenario::SCENE_NAME);
+  // The window's buttons are reachable by touches: the scene's canvas casts rays, and the fade
+  // board over the stage lets them through.
+  auto* sceneHost = engine::FindObjectOfType<OutGame::SceneScenario>();
+  ASSERT_NE(sceneHost, nullptr);
+  EXPECT_NE(sceneHost->GetSceneObject()->GetComponent<engine::GraphicRaycaster>(), nullptr);
+  engine::Transform* board = sceneHost->GetSceneObject()->GetTransform()->Find("ScenarioStage/FadeBoard");
+  ASSERT_NE(board, nullptr);
+  EXPECT_FALSE(board->GetSceneObject()->GetComponent<engine::Image>()->RaycastTarget());
   EXPECT_EQ(app::TutorialManager::Instance()->State(), app::TutorialManager::TutorialState::Scenario1);
   EXPECT_TRUE(RequestsTo("users/create").empty());
   Back();  // nothing on the gender choice
@@ -147,7 +157,8 @@ TEST_F(FirstStoryEndToEndTest, GenderNameAndConfirmationWithBackKeysCreateTheAcc
 
   Click("Gender/OkButton");
   ASSERT_NE(Current<InputName>(), nullptr);
-  EXPECT_FALSE(Current<ChoiceGender>()) << "the gender choice has left the screen";
+  EXPECT_FALSE(window_->GetSceneObject()->GetTransform()->Find("Gender")->GetSceneObject()->ActiveSelf())
+      << "the gender choice has left the screen";
   engine::InputField* field = Current<InputName>()->input();
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->GetText(), "ユウ") << "the male default name from the text bundle";
