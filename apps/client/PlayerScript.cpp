@@ -1,12 +1,23 @@
 #include "apps/client/PlayerScript.h"
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "app/IAssetDownloadSteps.h"
+#include "app/sound/AudioManager.h"
+#include "data/assetbundles/AssetBundleManager.h"
+#include "engine/input/Input.h"
+
 #include "app/ServiceSlot.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "flow/SceneChanger.h"
+#include "flow/TutorialManager.h"
 #include "net/player/User.h"
 #include "outgame/basecamp/BaseCampBanners.h"
 #include "outgame/basecamp/CharacterTalkEventController.h"
@@ -18,6 +29,9 @@
 #include "outgame/lobby/CommonWebView.h"
 #include "outgame/lobby/CommonWebViewPanel.h"
 #include "outgame/lobby/MainInfoDialog.h"
+#include "outgame/scenario/ScenarioScriptManager.h"
+#include "outgame/scenario/ScenarioScriptText.h"
+#include "outgame/scenario/ScenarioTutorialWindow.h"
 #include "outgame/title/FirstStartDialogs.h"
 #include "outgame/title/SceneTitle.h"
 #include "platform/devices/WebView.h"
@@ -55,13 +69,60 @@ std::string AuthLink(const std::string& html) {
   return link;
 }
 
+// The auth link with the transfer code a player enters in place of the page's own.
+std::string WithTransferCode(std::string link, const std::string& code) {
+  const std::string key = "transfer_code=";
+  const size_t at = link.find(key);
+  if (at == std::string::npos) return {};
+  const size_t from = at + key.size();
+  const size_t to = link.find('&', from);
+  std::string encoded;
+  for (unsigned char c : code) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      encoded += static_cast<char>(c);
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      encoded += '%';
+      encoded += kHex[c >> 4];
+      encoded += kHex[c & 0xF];
+    }
+  }
+  link.replace(from, (to == std::string::npos ? link.size() : to) - from, encoded);
+  return link;
+}
+
+const char* TutorialStepName(app::TutorialManager::TutorialState state) {
+  using State = app::TutorialManager::TutorialState;
+  switch (state) {
+    case State::None: return "None";
+    case State::Scenario1: return "Scenario1";
+    case State::InGame1: return "InGame1";
+    case State::Scenario2: return "Scenario2";
+    case State::OutGame: return "OutGame";
+    case State::InGame2: return "InGame2";
+    case State::Scenario3: return "Scenario3";
+    case State::End: return "End";
+  }
+  return "?";
+}
+
+// The dialog of the tutorial window that takes touches now.
+template <class T>
+T* OpenDialog(OutGame::ScenarioTutorialWindow* window) {
+  for (T* dialog : window->GetSceneObject()->GetComponentsInChildren<T>())
+    if (dialog->GetSceneObject()->ActiveInHierarchy() && dialog->initialized()) return dialog;
+  return nullptr;
+}
+
 }  // namespace
 
 bool PlayerScript::Frame() {
   touch_.Frame();
   NoteScene();
   NoteSignIn();
+  NoteStory();
   if (reached_) return false;
+  if (TutorialMovedOn()) return false;
 
   if (goal_ == Goal::Title)
     if (OutGame::SceneTitle* title = Title(); title && title->isTitleReady()) {
@@ -91,7 +152,9 @@ bool PlayerScript::Frame() {
     --settle_;
     return true;
   }
-  if (AnswerHubPopups() || AnswerTransferPage() || AnswerDialog() || AnswerFirstStart() || PressDownloadStart() || PressStart()) settle_ = kSettleFrames;
+  if (AnswerHubPopups() || AnswerTransferPage() || AnswerDialog() || AnswerFirstStart() || AnswerGraphicChoice() ||
+      AnswerTutorialWindow() || PressDownloadStart() || PressStart())
+    settle_ = kSettleFrames;
   return true;
 }
 
@@ -140,12 +203,114 @@ bool PlayerScript::AnswerFirstStart() {
     Wait("the terms to close");
     return PressAt(ButtonNamed(terms, "AgreeButton"), "agree on the terms");
   }
-  // Without an account the way on is to take one over from another device.
+  // Without an account the way on is a new game, or taking one over from another device.
   if (auto* start = engine::FindObjectOfType<OutGame::StartDialogue>(); start && start->isOpened()) {
-    Wait("the transfer page");
-    return PressAt(ButtonNamed(start, "ContinueButton"), "continue an account on the start dialog");
+    if (transferCode_) {
+      Wait("the transfer page");
+      return PressAt(ButtonNamed(start, "ContinueButton"), "continue an account on the start dialog");
+    }
+    Wait("the graphics choice");
+    return PressAt(ButtonNamed(start, "NewGameButton"), "new game on the start dialog");
   }
   return false;
+}
+
+bool PlayerScript::AnswerGraphicChoice() {
+  auto* graphic = engine::FindObjectOfType<OutGame::StartGraphicDialog>();
+  if (!graphic || !graphic->isOpened()) return false;
+  Wait("the download scene");
+  return PressAt(ButtonNamed(graphic, "HighButton"), "high quality on the graphics choice");
+}
+
+void PlayerScript::NoteStory() {
+  if (!OutGame::ScenarioScriptManager::IsExist()) return;
+  OutGame::ScenarioScriptManager* manager = OutGame::ScenarioScriptManager::Instance();
+  if (storyNoted_.Get() != manager) {
+    storyNoted_ = manager;
+    storyLine_ = -1;
+  }
+  using State = OutGame::ScenarioScriptManager::ScenarioState;
+  const auto& lines = manager->commandList();
+  if (manager->state() == State::Init || !lines) return;
+  const int index = manager->commandIndex();
+  if (index == storyLine_ || index < 0 || static_cast<size_t>(index) >= lines->size()) return;
+  storyLine_ = index;
+  // What the player reads: the speaker and the message of a text line.
+  const std::string& line = (*lines)[static_cast<size_t>(index)];
+  const auto fields = OutGame::ScenarioScriptText::Split(line);
+  if (fields.size() == 4 && fields[0] == "text") {
+    // The message as read, its tags taken out; the voices it plays, and whether they are loaded.
+    std::string said;
+    std::string voices;
+    const std::string_view message = fields[3];
+    for (size_t i = 0; i < message.size();) {
+      if (message[i] != '<') {
+        said += message[i++];
+        continue;
+      }
+      const size_t close = message.find('>', i);
+      const std::string_view tag = message.substr(i + 1, (close == std::string_view::npos ? message.size() : close) - i - 1);
+      if (tag.substr(0, 6) == "voice=") {
+        const std::string clip(tag.substr(6));
+        auto* clips = BaseSystem::Audio::AudioManager::IsExist() ? BaseSystem::Audio::AudioManager::Instance()->audioClipManager() : nullptr;
+        voices += " (voice " + clip + (clips && clips->GetLoadedClip(clip) ? ", loaded)" : ", not loaded)");
+      }
+      i = close == std::string_view::npos ? message.size() : close + 1;
+    }
+    std::string speaker(fields[2]);
+    std::fprintf(out_, "story says: %s%s%s%s\n", speaker.c_str(), speaker.empty() ? "" : ": ", said.c_str(), voices.c_str());
+  } else if (fields.size() >= 2 && fields[0] == "open_object") {
+    std::fprintf(out_, "story opens %.*s\n", static_cast<int>(fields[1].size()), fields[1].data());
+  }
+  std::fflush(out_);
+}
+
+bool PlayerScript::AnswerTutorialWindow() {
+  auto* window = engine::FindObjectOfType<OutGame::ScenarioTutorialWindow>();
+  // The scene change into the story ends before its touches count.
+  if (!window || window->finishing() || !app::SceneChanger::isReady()) return false;
+  if (auto* gender = OpenDialog<OutGame::ChoiceGender>(window)) {
+    Wait("the name entry");
+    const bool female = gender->selecting() == OutGame::ChoiceGender::Gender::Female;
+    return PressAt(ButtonNamed(gender, "OkButton"), std::string("decide on the gender choice (") + (female ? "female" : "male") + ")");
+  }
+  if (auto* name = OpenDialog<OutGame::InputName>(window)) {
+    engine::InputField* field = name->input();
+    if (!field) return false;
+    if (nameTyped_.Get() != name) {
+      if (!field->IsFocused()) {
+        Wait("the name field to take the keyboard");
+        return PressAt(field, "the name field, which shows \"" + field->GetText() + "\"");
+      }
+      // The device's keyboard replaces the default name, then is closed.
+      field->SetText(NEW_PLAYER_NAME);
+      field->DeactivateInputField();
+      nameTyped_ = name;
+      std::fprintf(out_, "type the name %s\n", NEW_PLAYER_NAME);
+      return true;
+    }
+    Wait("the confirmation");
+    return PressAt(ButtonNamed(name, "OkButton"), "decide on the name entry");
+  }
+  if (auto* confirmation = OpenDialog<OutGame::Confirmation>(window)) {
+    Wait("the account to be created");
+    engine::Transform* shown = confirmation->GetSceneObject()->GetTransform()->Find("NameText");
+    auto* text = shown ? shown->GetSceneObject()->GetComponent<engine::Text>() : nullptr;
+    return PressAt(ButtonNamed(confirmation, "OkButton"),
+                   "yes on the confirmation of \"" + (text ? text->GetText() : std::string()) + "\"");
+  }
+  return false;
+}
+
+bool PlayerScript::TutorialMovedOn() {
+  if (goal_ != Goal::Hub || !app::TutorialManager::IsExist()) return false;
+  using State = app::TutorialManager::TutorialState;
+  const State state = app::TutorialManager::Instance()->State();
+  if (state == State::None || state == State::Scenario1) return false;
+  // The first battle is where the client's road ends for now.
+  std::fprintf(out_, "tutorial moves on to %s\n", TutorialStepName(state));
+  reached_ = true;
+  return true;
 }
 
 bool PlayerScript::AnswerTransferPage() {
@@ -163,7 +328,7 @@ bool PlayerScript::AnswerTransferPage() {
     return true;
   }
   if (authSent_ || !panel->isOpened()) return false;
-  const std::string link = AuthLink(view->Html());
+  const std::string link = transferCode_ ? WithTransferCode(AuthLink(view->Html()), *transferCode_) : std::string();
   if (link.empty()) {
     Wait("an auth link on the transfer page");
     return false;
@@ -230,11 +395,33 @@ bool PlayerScript::AnswerHubPopups() {
 bool PlayerScript::PressDownloadStart() {
   auto* downloader = engine::FindObjectOfType<OutGame::AssetDownloader>();
   if (!downloader) return false;
+  if (downloader->isVideoPlaying() && AnyWindowOpen()) {
+    // The notice before the intro movie goes with the device's back key.
+    Wait("the movie notice to close");
+    engine::Input::TapKey(engine::KeyCode::Escape);
+    std::fprintf(out_, "press back on the movie notice\n");
+    std::fflush(out_);
+    return true;
+  }
   if (!downloader->isFinished()) {
     Wait("the downloads");
     return false;
   }
-  Wait("the hub");
+  if (downloadNoted_.Get() != downloader) {
+    downloadNoted_ = downloader;
+    if (!Ostrel::Network::User::isTutorialDone())
+      if (auto* steps = app::ServiceSlot<app::IAssetDownloadSteps>::Get()) {
+        // Of the set, what the asset server lists: the battle's part is not served yet.
+        std::vector<std::string> set = steps->TutorialDownloadSet();
+        const std::vector<std::string> listed = AssetBundles::AssetBundleManager::GetAllAssetBundleNames();
+        std::erase_if(set, [&](const std::string& name) { return std::find(listed.begin(), listed.end(), name) == listed.end(); });
+        const auto cached = std::count_if(set.begin(), set.end(), [](const std::string& name) {
+          return AssetBundles::AssetBundleManager::IsCachedAssetBundle(name);
+        });
+        std::fprintf(out_, "download scene has the tutorial set, %zu of %zu bundles\n", static_cast<size_t>(cached), set.size());
+      }
+  }
+  Wait(Ostrel::Network::User::isTutorialDone() ? "the hub" : "the first story");
   return PressAt(downloader->startButton(), "start on the download scene");
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 // The player's part of the client's run after start-up: it looks at what is on the screen each
 // frame and does what a player bent on reaching the hub would do there, with touches at the
-// buttons (ScriptedTouch). On a device without an account that is the account transfer: the
-// terms, the start dialog's "continue", the transfer page's own "auth" link, the success box,
-// and then the title's start again. It prints each scene reached and each press.
+// buttons (ScriptedTouch). On a device without an account that is a new game: the terms, the
+// start dialog's "new game", the graphics choice, the download scene, then the first story with
+// its tutorial window (gender, a typed name, the confirmation) that creates the account, as far
+// as the tutorial's next step. Asked to take an account over instead, it goes the transfer
+// road: the start dialog's "continue", the transfer page's "auth" with the code given, the
+// success box, and then the title's start again. It prints each scene reached, each press and
+// each line the story shows.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "apps/client/ScriptedTouch.h"
@@ -16,7 +21,12 @@ class PlayerScript {
  public:
   enum class Goal { Title, Hub };
 
-  PlayerScript(Goal goal, std::FILE* out) : goal_(goal), out_(out) {}
+  // `transferCode`: the code a player would enter on the transfer page; none for a new game.
+  PlayerScript(Goal goal, std::FILE* out, std::optional<std::string> transferCode = std::nullopt)
+      : goal_(goal), out_(out), transferCode_(std::move(transferCode)) {}
+
+  // The name the run types into the tutorial window.
+  static constexpr const char* NEW_PLAYER_NAME = "カイ";
 
   // Call once between frames; false once the goal is reached.
   bool Frame();
@@ -30,6 +40,12 @@ class PlayerScript {
   bool AnswerDialog();
   bool AnswerFirstStart();
   bool AnswerTransferPage();
+  bool AnswerGraphicChoice();
+  // The first story: its lines as they run, and the tutorial window's dialogs.
+  void NoteStory();
+  bool AnswerTutorialWindow();
+  // True once the tutorial has gone past its first story.
+  bool TutorialMovedOn();
   bool PressStart();
   bool PressDownloadStart();
   // The hub's pop-ups: the login bonus's tap prompt and the information dialog's close button.
@@ -40,6 +56,11 @@ class PlayerScript {
 
   Goal goal_;
   std::FILE* out_;
+  std::optional<std::string> transferCode_;
+  engine::Ref<engine::Object> storyNoted_;
+  int storyLine_ = -1;
+  engine::Ref<engine::Object> nameTyped_;
+  engine::Ref<engine::Object> downloadNoted_;
   ScriptedTouch touch_;
   std::string scene_;
   std::string waiting_ = "the title";

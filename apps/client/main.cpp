@@ -48,13 +48,15 @@ struct Options {
   std::optional<std::string> server;
   std::optional<std::string> assets;
   std::optional<std::string> dataPath;
+  // Take this account over on a device without one instead of starting a new game.
+  std::optional<std::string> transferCode;
   bool verbose = false;
 };
 
 void PrintUsage(std::FILE* out) {
   std::fputs(
       "usage: client [--server URL] [--assets URL] [--screen WIDTHxHEIGHT] [--frames N] [--timeout SECONDS]\n"
-      "              [--data FOLDER] [--until ready|title|hub] [--verbose]\n"
+      "              [--data FOLDER] [--until ready|title|hub] [--transfer CODE] [--verbose]\n"
       "  --server   the game server (default: a fixture server started in this process on loopback)\n"
       "  --assets   where bundles come from, the platform folder appended (default: the address\n"
       "             the version check names)\n"
@@ -64,8 +66,11 @@ void PrintUsage(std::FILE* out) {
       "             (default 60)\n"
       "  --data     folder for the files kept between runs (records, bundle cache)\n"
       "  --until    where the run ends: ready (start-up done, then --frames frames), title (the\n"
-      "             title shown) or hub (default: through the title, the account transfer when\n"
-      "             there is no account, and the download scene, until the hub takes touches)\n"
+      "             title shown) or hub (default: through the title, a new game when there is no\n"
+      "             account, and the download scene, until the hub takes touches or the tutorial\n"
+      "             has gone past its first story)\n"
+      "  --transfer take over the account of this transfer code when there is none, instead of a\n"
+      "             new game\n"
       "  --verbose  echo the engine's log to standard error\n",
       out);
 }
@@ -134,6 +139,10 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       else if (*v == "title") options.until = Until::Title;
       else if (*v == "hub") options.until = Until::Hub;
       else return std::nullopt;
+    } else if (arg == "--transfer") {
+      auto v = value();
+      if (!v || v->empty()) return std::nullopt;
+      options.transferCode = std::string(*v);
     } else if (arg == "--verbose") {
       options.verbose = true;
     } else {
@@ -231,7 +240,7 @@ int main(int argc, char** argv) {
     // Each scene of the road has the timeout again, counted from the last one reached.
     client::PlayerScript player(options->until == Until::Title ? client::PlayerScript::Goal::Title
                                                                : client::PlayerScript::Goal::Hub,
-                                stdout);
+                                stdout, options->transferCode);
     const auto limit = std::chrono::duration<double>(options->timeout);
     auto since = std::chrono::steady_clock::now();
     std::string scene;

@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "outgame/lobby/SceneScenario.h"
@@ -41,6 +42,8 @@ ScenarioScriptManager* ScenarioStage::Build(engine::Transform* root) {
 
   auto* image = board->GetSceneObject()->AddComponent<engine::Image>();
   image->SetColor(engine::Color(0, 0, 0, 0));
+  // A picture over the stage: it must not take the touches meant for what lies below it.
+  image->SetRaycastTarget(false);
   auto* fade = board->GetSceneObject()->AddComponent<ScenarioBoard>();
   fade->SetImage(image);
 
@@ -84,6 +87,8 @@ void ScenarioStage::RegisterScene() {
     root->AddComponent<engine::RectTransform>();
     auto* canvas = root->AddComponent<engine::Canvas>();
     auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    // The stage's buttons and the special objects' dialogs take touches.
+    root->AddComponent<engine::GraphicRaycaster>();
     Build(root->GetTransform());
     auto* sceneHost = root->AddComponent<SceneScenario>();
     sceneHost->SetRootCanvas(canvas);

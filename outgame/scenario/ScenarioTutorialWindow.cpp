@@ -5,6 +5,7 @@
 #include "app/AdvertisingID.h"
 #include "app/EscapeButtonObserver.h"
 #include "data/records/RecordBanker.h"
+#include "engine/ui/EventMethods.h"
 #include "net/gameserver/TutorialSeed.h"
 #include "net/gameserver/UserLogin.h"
 #include "net/gameserver/api/Users.h"
@@ -75,6 +76,9 @@ void ScenarioTutorialWindow::MoveState(TutorialInputParams param) {
   const auto index = static_cast<size_t>(_inputParams.state);
   if (index >= _WINDOW_OBJECTS.size() || !_WINDOW_OBJECTS[index]) return;
   engine::SceneObject* window = _WINDOW_OBJECTS[index].Get();
+  // The dialog that closed leaves the screen; its buttons must not take the next touches.
+  for (const auto& other : _WINDOW_OBJECTS)
+    if (other && other.Get() != window) other->SetActive(false);
   window->SetActive(true);
   for (engine::Component* component : window->GetComponents<engine::Component>()) {
     if (auto* dialog = dynamic_cast<ITutorialWindow*>(component)) {
@@ -227,6 +231,11 @@ std::string InputName::CleanName(std::string_view text) {
   return out;
 }
 
+void InputName::Awake() {
+  // A template names its field; the entry's rules apply to it as to one set by code.
+  if (_INPUT) SetInput(_INPUT.Get());
+}
+
 void InputName::SetInput(engine::InputField* input) {
   _INPUT = input;
   if (!input) return;
@@ -263,5 +272,6 @@ ENGINE_REGISTER_TYPE(ScenarioTutorialWindow);
 ENGINE_REGISTER_TYPE(ChoiceGender);
 ENGINE_REGISTER_TYPE(InputName);
 ENGINE_REGISTER_TYPE(Confirmation);
+ENGINE_REGISTER_EVENT_METHOD(ScenarioTutorialDialog, OnClickButton);
 
 }  // namespace OutGame

@@ -135,6 +135,7 @@ class InputName : public ScenarioTutorialDialog {
   }
 
  protected:
+  void Awake() override;
   void Fill() override;
   void Store() override;
   std::optional<int32_t> BackState() const override { return 0; }

@@ -26,6 +26,8 @@ entries = [
     ("e_migration_setting", "データ引き継ぎ設定"),
     ("e_migration_setting_connect_error", "引き継ぎ設定ページを開けませんでした"),
     ("e_tos_reminder", "利用規約への同意が必要です"),
+    ("m_scenario_default_name_male", "ユウ"),
+    ("m_scenario_default_name_female", "アオイ"),
 ]
 for folder, name, strings in (("labels", "labels", [l for l, _ in entries]),
                               ("text_ja", "text_ja", [t for _, t in entries])):
@@ -48,6 +50,12 @@ done
 # Left to the download scene: start-up does not fetch these.
 pack interruptdescription/tips.bundle "$content/interruptdescription/tips"
 pack basecamp/backtexture.bundle "$content/basecamp/backtexture"
+# The first story, the tutorial window it opens and the voices it speaks with, and the tutorial's list that names them for
+# the download scene's first visit.
+pack scenario/scenariotext.bundle "$content/scenario/scenariotext"
+pack scenario/specialobjects.bundle "$content/scenario/specialobjects"
+pack sound/voice.bundle "$content/sound/voice"
+pack tutorial.bundle "$content/tutorial"
 # The hub's talking character: its model recipe with the model, and its animation table.
 pack character/recipe/ch0003.bundle "$content/character/recipe/ch0003"
 pack character/model/ch0003.bundle "$content/character/model/ch0003"

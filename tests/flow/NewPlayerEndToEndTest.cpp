@@ -51,7 +51,7 @@ constexpr int kTutorialParts = 12;
 
 std::string PartName(int i) { return "tutorial/part_" + std::to_string(i) + ".bundle"; }
 
-// The boot fixture and, beside its bundles, a tutorial bundle whose enabled list names twelve
+// The boot fixture with, in place of its tutorial bundle, one whose enabled list names twelve
 // small bundles only the tutorial needs.
 fs::path FixtureWithTutorial(const fs::path& into) {
   const fs::path source = test_support::BootFixtureServers::DefaultFixture();
@@ -76,7 +76,9 @@ fs::path FixtureWithTutorial(const fs::path& into) {
   }
   const nlohmann::json list = {{"type", "app.TutorialAssetBundleList"}, {"fields", {{"assets", names}, {"enable", true}}}};
   test_support::WriteText(into / "content" / "tutorial" / "TutorialAssetBundleList.asset", list.dump(2));
+  // In place of the boot fixture's own list.
   test_support::PackBundle(into / "content" / "tutorial", bundles / "tutorial.bundle");
+  std::erase_if(all, [](const tools::BundlePacker::BundleFile& file) { return file.name == "tutorial.bundle"; });
   all.push_back({"tutorial.bundle", bundles / "tutorial.bundle", {}});
 
   std::string error;

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# The client's own run on its built-in servers, on a fresh data folder and then again on the
-# same one: the first takes the account-transfer road through the download scene to the hub,
-# the second signs in and goes from the title straight to the hub; both close the login bonus and
-# the information dialog (shown by itself once per process) before the hub takes touches; neither prints the
-# account's secret or transfer code. Also --until title and a bad --until.
-#   tests/scripts/client_run_test.sh <client binary>
+# The client's own run on its built-in servers. On a fresh data folder it takes the new player's
+# road: a new game, the download scene fetching the tutorial's set behind the movie notice (closed
+# with the back key), the first story with its tutorial window answered by
+# touches (gender, a typed name, the confirmation), the account created and signed in, the
+# story going on with the typed name and the gender's words and voice, up to the tutorial's next step.
+# Again on the same folder it signs in at start-up and goes through the download scene to the
+# hub. Asked for a transfer (--transfer CODE) on a fresh folder it takes the account-transfer
+# road to the hub. Both hub visits close the login bonus and the information dialog (shown by
+# itself once per process) before the hub takes touches; no run prints the account's secret or
+# transfer code. Also --until title and a bad --until.
 set -euo pipefail
 client="$(realpath "${1:?usage: client_run_test.sh <client binary>}")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -15,7 +19,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # The lines of the road, in order, as a run prints them (steps and downloads left out).
-road() { grep -E '^(scene|press|page|signed in|hub|title shown)' "$1" | sed -E 's/ at [0-9]+,[0-9]+$//; s/, [0-9]+ bytes$//'; }
+road() { grep -E '^(scene|press|page|signed in|hub|title shown|story|type|tutorial|download scene)' "$1" | sed -E 's/ at [0-9]+,[0-9]+$//; s/, [0-9]+ bytes$//'; }
 expect_road() {  # expect_road NAME OUTPUT EXPECTED...
   local name="$1" file="$2"; shift 2
   local want got
@@ -38,6 +42,53 @@ expect_road fresh "$out/fresh" \
   "scene SceneTitle" \
   "press start on the title" \
   "press agree on the terms" \
+  "press new game on the start dialog" \
+  "press high quality on the graphics choice" \
+  "scene SceneAssetDownloader" \
+  "press back on the movie notice" \
+  "download scene has the tutorial set, 5 of 5 bundles" \
+  "press start on the download scene" \
+  "scene SceneScenario" \
+  "story says: 目を覚ますと、見知らぬ部屋にいた。" \
+  "story opens tutorial_window" \
+  "press decide on the gender choice (male)" \
+  "press the name field, which shows \"ユウ\"" \
+  "type the name カイ" \
+  "press decide on the name entry" \
+  "press yes on the confirmation of \"カイ\"" \
+  "signed in as P900000001" \
+  "story says: 案内人: カイくん、ようこそ。 (voice V_TUTORIAL_GUIDE_MALE, loaded)" \
+  "story says: カイ: よろしくお願いします。" \
+  "tutorial moves on to InGame1"
+
+hub_road=(
+  "scene SceneBaseCamp"
+  "hub shows 2 banners, picture 400x160"
+  "hub shows login bonus 1, day 3 of 7"
+  "press tap on the login bonus"
+  "hub shows information, 2 news, 1 banners"
+  "press close on the information dialog"
+  "hub takes touches"
+  "hub character 3 (ch0003_model) says: おかえりなさい"
+)
+
+run again --data "$data"
+expect_road again "$out/again" \
+  "scene SceneTitle" \
+  "signed in as P900000001" \
+  "press start on the title" \
+  "scene SceneAssetDownloader" \
+  "press start on the download scene" \
+  "${hub_road[@]}"
+
+code="$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["transfer_code"])' \
+  "$here/resources/BootFixture/server/account.json")"
+transfer_data="$(mktemp -d)"
+run transfer --data "$transfer_data" --transfer "$code"
+expect_road transfer "$out/transfer" \
+  "scene SceneTitle" \
+  "press start on the title" \
+  "press agree on the terms" \
   "press continue an account on the start dialog" \
   "page transfer page shown inline" \
   "page sends auth with its transfer code" \
@@ -48,28 +99,15 @@ expect_road fresh "$out/fresh" \
   "press start on the title" \
   "scene SceneAssetDownloader" \
   "press start on the download scene" \
-  "scene SceneBaseCamp" \
-  "hub shows 2 banners, picture 400x160" \
-  "hub shows login bonus 1, day 3 of 7" \
-  "press tap on the login bonus" \
-  "hub shows information, 2 news, 1 banners" \
-  "press close on the information dialog" \
-  "hub takes touches" \
-  "hub character 3 (ch0003_model) says: おかえりなさい"
+  "${hub_road[@]}"
 
-run again --data "$data"
-expect_road again "$out/again" \
+run transfer_again --data "$transfer_data"
+rm -rf "$transfer_data"
+expect_road transfer_again "$out/transfer_again" \
   "scene SceneTitle" \
   "signed in as P900000001" \
   "press start on the title" \
-  "scene SceneBaseCamp" \
-  "hub shows 2 banners, picture 400x160" \
-  "hub shows login bonus 1, day 3 of 7" \
-  "press tap on the login bonus" \
-  "hub shows information, 2 news, 1 banners" \
-  "press close on the information dialog" \
-  "hub takes touches" \
-  "hub character 3 (ch0003_model) says: おかえりなさい"
+  "${hub_road[@]}"
 
 title_data="$(mktemp -d)"
 run title --data "$title_data" --until title
@@ -89,9 +127,12 @@ rc=0
 "$client" --until lobby >/dev/null 2>"$out/bad.err" || rc=$?
 [[ $rc -eq 2 ]] || fail "a bad --until exits $rc, not 2"
 grep -q '^usage: client' "$out/bad.err" || fail "a bad --until prints no usage"
+rc=0
+"$client" --transfer >/dev/null 2>"$out/bad_transfer.err" || rc=$?
+[[ $rc -eq 2 ]] || fail "--transfer without a code exits $rc, not 2"
 
 if [[ $failures -gt 0 ]]; then
   echo "$failures failure(s)" >&2
   exit 1
 fi
-echo "client run: fresh, again, --until title and a bad --until behave"
+echo "client run: a new player, again, a transfer and again, --until title and a bad --until behave"

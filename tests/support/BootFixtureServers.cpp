@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -41,6 +43,7 @@ BootFixtureServers::BootFixtureServers(std::filesystem::path fixture, int gamePo
   userId_ = account["user_id"].get<std::string>();
   secret_ = account["secret"].get<std::string>();
   if (account.value("transfer_code", nlohmann::json()).is_string()) transferCode_ = account["transfer_code"].get<std::string>();
+  ServeAccountCreation(fixture / "server" / "game_server" / "api" / "users");
   ServeReplies(fixture / "server");
   const auto transferLoad = fixture / "server" / "game_server" / "api" / "transfers" / "load.json";
   if (std::filesystem::is_regular_file(transferLoad)) ServeTransferLoad(transferLoad);
@@ -79,6 +82,54 @@ void BootFixtureServers::ServeReplies(const std::filesystem::path& folder) {
     game_.Always(path, ScriptedReply::Json(body));
     path.replace(path.size() - 5, 5, ".mpac");
     game_.Always(path, ScriptedReply::MsgPack(body));
+  }
+}
+
+void BootFixtureServers::ServeAccountCreation(const std::filesystem::path& users) {
+  // The account the creation call made in this process: its login then speaks of a new player
+  // with the name and gender sent, whose tutorial is still ahead.
+  struct Created {
+    std::mutex lock;
+    std::optional<std::pair<std::string, int>> player;
+  };
+  const auto created = std::make_shared<Created>();
+  const auto create = nlohmann::ordered_json::parse(Substitute(Slurp(users / "create.json")), nullptr, false);
+  const auto login = nlohmann::ordered_json::parse(Substitute(Slurp(users / "login.json")), nullptr, false);
+  if (create.is_discarded() || login.is_discarded()) throw std::runtime_error("boot fixture: users/create or users/login is no JSON");
+  const std::string userId = userId_;
+  for (const bool msgpack : {false, true}) {
+    auto answer = [msgpack](const nlohmann::ordered_json& json) {
+      return msgpack ? ScriptedReply::MsgPack(json) : ScriptedReply::Json(json);
+    };
+    const std::string ending = msgpack ? ".mpac" : ".json";
+    game_.Respond("/game_server/api/users/create" + ending, [answer, create, created](const RecordedRequest& request) {
+      const auto body = nlohmann::ordered_json::parse(request.body, nullptr, false);
+      const auto message = body.is_object() ? body.value("message", nlohmann::ordered_json()) : nlohmann::ordered_json();
+      const auto name = message.is_object() ? message.value("name", nlohmann::ordered_json()) : nlohmann::ordered_json();
+      const auto gender = message.is_object() ? message.value("gender", nlohmann::ordered_json()) : nlohmann::ordered_json();
+      if (!name.is_string() || !gender.is_number_integer())
+        return answer({{"error_code", 4000}, {"message", {{"error_message", "name and gender are required"}}}});
+      std::lock_guard<std::mutex> hold(created->lock);
+      created->player.emplace(name.get<std::string>(), gender.get<int>());
+      return answer(create);
+    });
+    game_.Respond("/game_server/api/users/login" + ending, [answer, login, created, userId](const RecordedRequest&) {
+      std::optional<std::pair<std::string, int>> player;
+      {
+        std::lock_guard<std::mutex> hold(created->lock);
+        player = created->player;
+      }
+      if (!player) return answer(login);
+      nlohmann::ordered_json fresh = login;
+      auto& message = fresh["message"];
+      message["user"]["name"] = player->first;
+      message["user_private"]["tutorial_done_flg"] = false;
+      // The player's own character (master id 1) carries the gender.
+      nlohmann::ordered_json characters = nlohmann::ordered_json::array();
+      characters.push_back({{"user_id", userId}, {"mst_character_id", 1}, {"gender", player->second}, {"level", 1}});
+      message["characters"] = characters;
+      return answer(fresh);
+    });
   }
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 // The game server and asset server of the boot fixture (resources/BootFixture), on loopback in
 // this process: the scripted servers of the tests, answering the version check, account
-// creation, login, boot and the account transfer with the fixture's replies, serving its HTML
-// pages and its packed bundles. The client's own run uses them when it is given no servers,
-// and so do the start-up tests.
+// creation (the login after it speaks for the new player, with the name and gender sent and the
+// tutorial ahead), login, boot and the account transfer with the fixture's replies, serving its
+// HTML pages and its packed bundles. The client's own run uses them when it is given no
+// servers, and so do the start-up tests.
 //
 //   test_support::BootFixtureServers servers;
 //   environment.GameServer->ApiUrl = servers.GameServerUrl();
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "tests/support/ScriptedAssetServer.h"
@@ -51,6 +53,7 @@ class BootFixtureServers {
 
  private:
   void ServeReplies(const std::filesystem::path& folder);
+  void ServeAccountCreation(const std::filesystem::path& users);
   void ServeTransferLoad(const std::filesystem::path& reply);
   std::string Substitute(std::string text) const;
 
