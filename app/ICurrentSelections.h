@@ -14,6 +14,8 @@ class ICurrentSelections {
   // The decks whose members the core-asset lists mark as equipped: all of the player's decks on
   // the core-asset screen, the deck being edited in the deck editor; none before either fills it.
   virtual const std::optional<std::vector<int>>& DeckNumbersForCAList() const = 0;
+  // Set by the screen whose lists follow (the core-asset screen: all the player's decks).
+  virtual void SetDeckNumbersForCAList(std::optional<std::vector<int>> /*numbers*/) {}
 };
 
 }  // namespace app

@@ -24,6 +24,8 @@ class ISceneChangeState {
   virtual void ReportReady() = 0;
   // A jump to the screen or panel a display id and sub id name (banner and notice targets).
   virtual void ChangeSceneByDisplayId(int /*sceneID*/, int /*sceneSubID*/, float /*time*/, bool /*immediately*/) {}
+  // Unloads the assets no longer in use, on the lobby manager (so it outlives the screen asking).
+  virtual void StartReleaseResources() {}
   // The scene that was current before the last change; empty before any.
   virtual const std::string& lastSceneName() const {
     static const std::string none;

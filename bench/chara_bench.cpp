@@ -6,15 +6,18 @@
 // animated); an interpolated channel lookup over 256 keys against the bare scan it rests on.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "chara/animation/AnimationChannel.h"
+#include "chara/animation/AudioClipMagnitudeToIndex.h"
 #include "chara/animation/MultiBlendShapeAnimator.h"
 #include "chara/dynamics/ConstraintController.h"
 #include "chara/dynamics/EyeLookNew.h"
@@ -30,6 +33,7 @@
 #include "engine/FrameDriver.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/AudioClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Mesh.h"
@@ -314,5 +318,57 @@ void BM_ChannelLookup(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChannelLookup)->Arg(256);
+
+// One lip-sync analysis: the 0.06 s window (2,646 values) of a 44.1 kHz stereo voice at a
+// moving position, read from the clip and peak-scanned, against the bare peak loop over the
+// same values where they lie.
+struct VoiceSamples {
+  std::unique_ptr<engine::AudioClip> clip;
+  std::vector<float> values;
+  std::vector<int> offsets;
+};
+
+VoiceSamples MakeVoice() {
+  VoiceSamples v;
+  const int frames = 44100 * 2;
+  v.clip = engine::AudioClip::Create("voice", frames, 2, 44100);
+  v.values.resize(static_cast<size_t>(frames) * 2);
+  for (size_t i = 0; i < v.values.size(); ++i) v.values[i] = 0.8F * std::sin(static_cast<float>(i) * 0.013F);
+  v.clip->SetData(v.values, 0);
+  for (int i = 0; i < 64; ++i) v.offsets.push_back((i * 2789) % (frames - 2646));
+  return v;
+}
+
+void BM_PeakScan(benchmark::State& state) {
+  const VoiceSamples v = MakeVoice();
+  const int window = Corvel::AudioClipMagnitudeToIndex::TimeToSamples(v.clip.get(), 0.06F);
+  size_t next = 0;
+  for (auto _ : state) {
+    const float* at = v.values.data() + static_cast<size_t>(v.offsets[next]) * 2;
+    next = (next + 1) % v.offsets.size();
+    benchmark::DoNotOptimize(
+        Corvel::AudioClipMagnitudeToIndex::ComputeMaxMagnitude(std::span<const float>(at, static_cast<size_t>(window))));
+  }
+}
+BENCHMARK(BM_PeakScan);
+
+void BM_LipSyncAnalysis(benchmark::State& state) {
+  engine::World::Reset();
+  const VoiceSamples v = MakeVoice();
+  auto* analyser = engine::SceneObject::Create("voice")->AddComponent<Corvel::AudioClipMagnitudeToIndex>();
+  const int window = Corvel::AudioClipMagnitudeToIndex::TimeToSamples(v.clip.get(), 0.06F);
+  benchmark::DoNotOptimize(analyser->GetTargetIndexFromAudioClip(v.clip.get(), 0, false, window));  // the buffer grows once
+  size_t next = 0;
+  const long before = springBenchAllocations.load();
+  for (auto _ : state) {
+    const int offset = v.offsets[next];
+    next = (next + 1) % v.offsets.size();
+    benchmark::DoNotOptimize(analyser->GetTargetIndexFromAudioClip(v.clip.get(), offset, false, window));
+  }
+  const long allocations = springBenchAllocations.load() - before;
+  state.counters["allocations_per_analysis"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  engine::World::Reset();
+}
+BENCHMARK(BM_LipSyncAnalysis);
 
 }  // namespace

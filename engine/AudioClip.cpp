@@ -61,11 +61,24 @@ bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
   size_t total = ValueCount();
   if (total == 0) return false;
   size_t at = static_cast<size_t>(offsetSamples) * static_cast<size_t>(channels_);
-  for (float& value : data) {
-    value = at < data_.size() ? data_[at] : 0.0f;
-    at = (at + 1) % total;
+  // Copied in runs up to the clip's end, then from its start again; silence past what is held.
+  size_t done = 0;
+  while (done < data.size()) {
+    const size_t run = std::min(data.size() - done, total - at);
+    const size_t held = at < data_.size() ? std::min(run, data_.size() - at) : 0;
+    if (held > 0) std::copy_n(data_.data() + at, held, data.data() + done);
+    std::fill_n(data.data() + done + held, run - held, 0.0f);
+    done += run;
+    at = (at + run) % total;
   }
   return true;
+}
+
+std::optional<std::span<const float>> AudioClip::PeekData(int offsetSamples, size_t count) const {
+  if (state_ != AudioDataLoadState::Loaded || offsetSamples < 0 || offsetSamples >= samples_) return std::nullopt;
+  const size_t at = static_cast<size_t>(offsetSamples) * static_cast<size_t>(channels_);
+  if (at >= data_.size()) return std::span<const float>();
+  return std::span<const float>(data_.data() + at, std::min(count, data_.size() - at));
 }
 
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {

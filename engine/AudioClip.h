@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ class AudioClip : public Object {
   // Fills `data` with samples from frame `offsetSamples` on, wrapping at the clip's end; false
   // while the samples are not loaded or when the offset is outside the clip.
   bool GetData(std::span<float> data, int offsetSamples) const;
+  // The held values from frame `offsetSamples` on, in place: at most `count` of them, fewer
+  // when the clip ends first, none for a clip of silence. Absent while the samples are not
+  // loaded or when the offset is outside the clip. Valid until the samples change.
+  std::optional<std::span<const float>> PeekData(int offsetSamples, size_t count) const;
   // Writes samples from frame `offsetSamples` on, wrapping at the clip's end; false while the
   // samples are not loaded or when the offset is outside the clip.
   bool SetData(std::span<const float> data, int offsetSamples);

@@ -54,7 +54,7 @@ class GameManager : public foundation::ComponentSingleton<GameManager>, public I
   int LastFocusDeckNumber() const { return _lastForcusDeckNumber; }
   void SetLastFocusDeckNumber(int v) { _lastForcusDeckNumber = v; }
   const std::optional<std::vector<int>>& DeckNumbersForCAList() const override { return _deckNumbersForCAList; }
-  void SetDeckNumbersForCAList(std::optional<std::vector<int>> v) { _deckNumbersForCAList = std::move(v); }
+  void SetDeckNumbersForCAList(std::optional<std::vector<int>> v) override { _deckNumbersForCAList = std::move(v); }
   int CurrentEditDeckNumber() const override { return _currentEditDeckNumber; }
   void SetCurrentEditDeckNumber(int v) { _currentEditDeckNumber = v; }
   const std::optional<int>& bannerDetailId() const { return _bannerDetailId; }

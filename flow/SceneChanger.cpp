@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "app/IDisplayRouteTargets.h"
+#include "app/ILobbyServices.h"
 #include "app/EngineMainCamera.h"
 #include "app/IMainCamera.h"
 #include "flow/ScreenCapture.h"
@@ -61,6 +62,12 @@ engine::Routine SceneChanger::ReleaseResources() {
   co_await engine::Resources::UnloadUnusedAssets();
   co_await engine::WaitForNextFrame{};
   // Memory is the engine's to collect; nothing more to wait for here.
+}
+
+void SceneChanger::StartReleaseResources() {
+  app::ILobbyServices* lobby = ServiceSlot<app::ILobbyServices>::Get();
+  engine::Behaviour* host = lobby ? lobby->RoutineHost() : nullptr;
+  (host ? host : static_cast<engine::Behaviour*>(this))->StartRoutine(ReleaseResources());
 }
 
 void SceneChanger::ToNextScene(const std::string& sceneName, float time, bool capture, bool immediately) {

@@ -39,6 +39,7 @@ class SceneChanger : public foundation::ComponentSingleton<SceneChanger>, public
   static bool isReady();
   // A frame, unused assets unloaded, a frame, garbage collected.
   static engine::Routine ReleaseResources();
+  void StartReleaseResources() override;
 
   void ToNextScene(const std::string& sceneName, float time, bool capture, bool immediately);
 
@@ -81,7 +82,6 @@ class SceneChanger : public foundation::ComponentSingleton<SceneChanger>, public
   static engine::Routine CaptureAndLoad(engine::Ref<SceneChanger> self);
   static void EnterBlankScene();
   void EndChange();
-  void StartReleaseResources();
 
   std::unique_ptr<engine::Texture> _renderTexture;
   std::unique_ptr<engine::Texture> _lastSceneTexture;

@@ -36,6 +36,7 @@
 #include "net/lists/APIResponseCache.h"
 #include "net/services/NetServices.h"
 #include "outgame/basecamp/SceneBaseCamp.h"
+#include "outgame/coreassets/SceneCoreAssets.h"
 #include "outgame/download/AssetDownloader.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/LobbyServices.h"
@@ -127,6 +128,7 @@ void StartupSteps::InitializeGameComponent(engine::SceneObject* startup) {
   OutGame::SceneTitle::RegisterScene();
   ReturnToTitleScript::RegisterScenes();
   OutGame::SceneBaseCamp::RegisterScene();
+  OutGame::CoreAssets::SceneCoreAssets::RegisterScene();
   OutGame::AssetDownloader::RegisterScene();
   OutGame::ScenarioStage::RegisterScene();
   if (!ServiceSlot<IAssetDownloadSteps>::Get()) AssetDownloadSteps::Install();

@@ -1,12 +1,30 @@
 #include "chara/animation/AnimationSetTable.h"
 
-#include <cstdio>
+#include <algorithm>
 
 #include "engine/SceneObject.h"
+#include "engine/TypeRegistry.h"
 
-namespace Corvel {
+namespace CharacterModel {
 
+ENGINE_REGISTER_TYPE(FacialTable);
 ENGINE_REGISTER_TYPE(AnimationSetTable);
+ENGINE_REGISTER_TYPE(CorvelProxy::FacialLipSyncTable_Proxy);
+
+namespace {
+
+// New entries are default ones when `create` is set, else empty ones; for a list of values the
+// two are the same.
+template <class List>
+bool Resize(List& list, int capacity, bool create) {
+  (void)create;
+  const auto target = static_cast<size_t>(std::max(0, capacity));
+  if (list.size() == target) return false;
+  list.resize(target);
+  return true;
+}
+
+}  // namespace
 
 std::string AnimationSetIdName(int32_t id) {
   static const char* const names[] = {"_01_Wait",     "_02_Greeting", "_03_Joy",       "_04_Anger1",    "_05_Anger2",
@@ -17,18 +35,8 @@ std::string AnimationSetIdName(int32_t id) {
   return names[id - 1];
 }
 
-AnimationSetTable::AnimationSet AnimationSetTable::AnimationSetList(int32_t id) const {
-  AnimationSet set;
-  if (id < 0) return set;
-  const auto index = static_cast<size_t>(id);
-  if (index < animClips.size()) set.animClip = animClips[index].Get();
-  if (index < facialClips.size()) set.facialClip = facialClips[index].Get();
-  return set;
-}
+bool FacialTable::SetCapacityOfFacials(int capacity) { return Resize(_facialList, capacity, false); }
 
-engine::AnimationClip* AnimationSetTable::FacialClip(int32_t facialId) const {
-  if (facialId < 0 || static_cast<size_t>(facialId) >= facialTable.size()) return nullptr;
-  return facialTable[static_cast<size_t>(facialId)].Get();
-}
+bool AnimationSetTable::SetCapacityOfCombinations(int capacity) { return Resize(_animationSetList, capacity, true); }
 
-}  // namespace Corvel
+}  // namespace CharacterModel

@@ -170,17 +170,29 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
 }
 
 void Animator::StartFade(std::string_view stateName, float seconds, bool normalized, int layer, float offset) {
+  StartFade(StringToHash(stateName), seconds, normalized, layer, offset);
+}
+
+void Animator::StartFade(int stateNameHash, float seconds, bool normalized, int layer, float offset) {
   int state = -1;
-  if (!Resolve(StringToHash(stateName), layer, state)) return;
+  if (!Resolve(stateNameHash, layer, state)) return;
   layers_[static_cast<size_t>(layer)].pending = Request{state, offset, true, seconds, normalized};
 }
 
 void Animator::Apply(int layer, const Request& request) {
   LayerState& target = layers_[static_cast<size_t>(layer)];
   const int state = request.state;
+  // The states that stop playing are told before the new one is entered.
+  auto leaveAll = [&] {
+    const Playing current = target.current;
+    const Playing next = target.fadeSeconds > 0 ? target.next : Playing{};
+    Exited(layer, current);
+    Exited(layer, next);
+  };
   if (!request.fade) {
     const bool same = target.current.state == state && target.fadeSeconds == 0;
     if (request.normalizedTime == kKeepTime && same) return;
+    leaveAll();
     target.current.state = state;
     target.current.normalizedTime = request.normalizedTime == kKeepTime ? 0.0F : request.normalizedTime;
     target.next = {};
@@ -195,12 +207,14 @@ void Animator::Apply(int layer, const Request& request) {
   }
   const float start = request.normalizedTime == kKeepTime ? 0.0F : request.normalizedTime;
   if (target.current.state < 0 || seconds <= 0) {
+    leaveAll();
     target.current = {state, start};
     target.next = {};
     target.fadeSeconds = target.fadeElapsed = 0;
     Entered(layer, state);
     return;
   }
+  if (target.fadeSeconds > 0) Exited(layer, target.next);
   target.next = {state, start};
   target.fadeSeconds = seconds;
   target.fadeElapsed = 0;
@@ -215,6 +229,14 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float transitionSeconds, int layer,
                                     float normalizedTimeOffset) {
   StartFade(stateName, transitionSeconds, false, layer, normalizedTimeOffset);
+}
+
+void Animator::CrossFade(int stateNameHash, float normalizedTransitionDuration, int layer, float normalizedTimeOffset) {
+  StartFade(stateNameHash, normalizedTransitionDuration, true, layer, normalizedTimeOffset);
+}
+
+void Animator::CrossFadeInFixedTime(int stateNameHash, float transitionSeconds, int layer, float normalizedTimeOffset) {
+  StartFade(stateNameHash, transitionSeconds, false, layer, normalizedTimeOffset);
 }
 
 std::string Animator::GetLayerName(int layer) const {
@@ -298,6 +320,7 @@ void Animator::Advance(float deltaSeconds) {
     advance(layer.next);
     layer.fadeElapsed += step;
     if (layer.fadeElapsed >= layer.fadeSeconds) {
+      Exited(l, Playing(layer.current));
       layer.current = layer.next;
       layer.next = {};
       layer.fadeSeconds = layer.fadeElapsed = 0;
@@ -322,6 +345,19 @@ AnimationClip* Animator::GetCurrentClip(int layer) const {
   const AnimatorStateDesc* state = StateOf(layer, layers_[static_cast<size_t>(layer)].current.state);
   return state ? ClipOf(layer, *state) : nullptr;
 }
+
+std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
+  std::vector<AnimatorClipInfo> entries;
+  if (AnimationClip* clip = GetCurrentClip(layer)) {
+    const LayerState& state = layers_[static_cast<size_t>(layer)];
+    // While fading out, the state being left weighs what the fade has not yet taken.
+    const float weight = state.fadeSeconds > 0 ? std::clamp(1 - state.fadeElapsed / state.fadeSeconds, 0.0F, 1.0F) : 1.0F;
+    entries.push_back({clip, weight});
+  }
+  return entries;
+}
+
+int Animator::GetCurrentAnimatorClipInfoCount(int layer) const { return GetCurrentClip(layer) ? 1 : 0; }
 
 void Animator::MakeBehaviours() {
   behaviours_.clear();
@@ -355,6 +391,16 @@ void Animator::Entered(int layer, int state) {
   for (const BehaviourInstance& b : behaviours_)
     if (b.instance->layer() == layer && b.instance->stateName() == desc->name) entering.push_back(b.instance.get());
   for (StateMachineBehaviour* behaviour : entering) behaviour->OnStateEnter(*this, info, layer);
+}
+
+void Animator::Exited(int layer, const Playing& left) {
+  const AnimatorStateDesc* desc = StateOf(layer, left.state);
+  if (!desc || behaviours_.empty()) return;
+  const AnimatorStateInfo info = InfoOf(layer, left);
+  std::vector<StateMachineBehaviour*> leaving;
+  for (const BehaviourInstance& b : behaviours_)
+    if (b.instance->layer() == layer && b.instance->stateName() == desc->name) leaving.push_back(b.instance.get());
+  for (StateMachineBehaviour* behaviour : leaving) behaviour->OnStateExit(*this, info, layer);
 }
 
 void Animator::AddEventReceiver(std::string functionName, std::function<void(const AnimationEvent&)> receiver) {

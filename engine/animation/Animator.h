@@ -15,6 +15,12 @@
 
 namespace engine {
 
+// One clip a layer's state plays, with its share of the layer's pose.
+struct AnimatorClipInfo {
+  AnimationClip* clip = nullptr;
+  float weight = 0;
+};
+
 // The state-machine animation component, as values: its controller's layers each play one state
 // whose normalised time advances in the frame's animation phase, after Update and before
 // LateUpdate (by the scaled or unscaled frame time, times the animator's and the state's speed,
@@ -80,6 +86,10 @@ class Animator : public Behaviour, private detail::IAnimated {
                  float normalizedTimeOffset = kKeepTime);
   void CrossFadeInFixedTime(std::string_view stateName, float transitionSeconds, int layer = -1,
                             float normalizedTimeOffset = kKeepTime);
+  void CrossFade(int stateNameHash, float normalizedTransitionDuration, int layer = -1,
+                 float normalizedTimeOffset = kKeepTime);
+  void CrossFadeInFixedTime(int stateNameHash, float transitionSeconds, int layer = -1,
+                            float normalizedTimeOffset = kKeepTime);
 
   int LayerCount() const { return static_cast<int>(layers_.size()); }
   std::string GetLayerName(int layer) const;
@@ -110,6 +120,10 @@ class Animator : public Behaviour, private detail::IAnimated {
   }
   // The clip the layer's current state plays (its override slot's clip), or null.
   AnimationClip* GetCurrentClip(int layer) const;
+  // The clips the layer's current state plays: its slot's clip, weighted down while faded out
+  // of; empty when it plays none.
+  std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
+  int GetCurrentAnimatorClipInfoCount(int layer) const;
   // Clip events of this function name call the receiver (several may share a name).
   void AddEventReceiver(std::string functionName, std::function<void(const AnimationEvent&)> receiver);
 
@@ -161,11 +175,13 @@ class Animator : public Behaviour, private detail::IAnimated {
   AnimatorStateInfo InfoOf(int layer, const Playing& playing) const;
   static float LengthOf(const AnimatorStateDesc& state);
   void StartFade(std::string_view stateName, float seconds, bool normalized, int layer, float offset);
+  void StartFade(int stateNameHash, float seconds, bool normalized, int layer, float offset);
   void Apply(int layer, const Request& request);
   float LengthAt(int layer, const AnimatorStateDesc& state) const;
   AnimationClip* ClipOf(int layer, const AnimatorStateDesc& state) const;
   void MakeBehaviours();
   void Entered(int layer, int state);
+  void Exited(int layer, const Playing& left);
   void FireEvents(int layer, const Playing& playing, float from, float to);
   void TakeTransition(int layer);
   bool ConditionsHold(const AnimatorTransitionDesc& transition) const;

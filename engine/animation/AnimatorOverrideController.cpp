@@ -7,7 +7,19 @@ AnimatorOverrideController::AnimatorOverrideController(const RuntimeAnimatorCont
   MutableLayers() = base.Layers();
   for (const AnimatorControllerParameter& parameter : base.Parameters()) AddParameter(parameter);
   CopyExtrasFrom(base);
-  if (const auto* other = dynamic_cast<const AnimatorOverrideController*>(&base)) slots_ = other->slots_;
+  if (const auto* other = dynamic_cast<const AnimatorOverrideController*>(&base)) {
+    slots_ = other->slots_;
+    baseClips_ = other->baseClips_;
+  } else {
+    for (AnimationClip* clip : base.AnimationClips()) baseClips_.emplace_back(clip);
+  }
+}
+
+std::vector<AnimationClip*> AnimatorOverrideController::BaseClips() const {
+  std::vector<AnimationClip*> live;
+  for (const Ref<AnimationClip>& clip : baseClips_)
+    if (clip) live.push_back(clip.Get());
+  return live;
 }
 
 AnimationClip* AnimatorOverrideController::GetClip(std::string_view slot) const {

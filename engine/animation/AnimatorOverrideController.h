@@ -21,6 +21,10 @@ class AnimatorOverrideController : public RuntimeAnimatorController {
   // Null when the slot is empty or unknown.
   AnimationClip* GetClip(std::string_view slot) const;
   void SetClip(std::string_view slot, AnimationClip* clip);
+  // Fills the slot of that base clip, by the base clip's name.
+  void SetClip(const AnimationClip& baseClip, AnimationClip* clip) { SetClip(baseClip.Name(), clip); }
+  // The clips of the base controller, in its order: the slots it offers.
+  std::vector<AnimationClip*> BaseClips() const;
   // The slots in the order they were first filled, with the clip each holds.
   const std::vector<std::pair<std::string, Ref<AnimationClip>>>& Slots() const { return slots_; }
 
@@ -29,6 +33,7 @@ class AnimatorOverrideController : public RuntimeAnimatorController {
 
  private:
   std::vector<std::pair<std::string, Ref<AnimationClip>>> slots_;
+  std::vector<Ref<AnimationClip>> baseClips_;
 };
 
 }  // namespace engine

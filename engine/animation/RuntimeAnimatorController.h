@@ -67,6 +67,10 @@ class StateMachineBehaviour {
   virtual void OnStateEnter(Animator& animator, const AnimatorStateInfo& info, int layer) {
     (void)animator, (void)info, (void)layer;
   }
+  // Called when the state stops playing on its layer: replaced, or faded out of.
+  virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& info, int layer) {
+    (void)animator, (void)info, (void)layer;
+  }
   int layer() const { return layer_; }
   const std::string& stateName() const { return stateName_; }
 

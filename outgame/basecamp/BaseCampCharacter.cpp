@@ -15,10 +15,10 @@ constexpr const char* kCallAction = "CallAction";
 constexpr const char* kLoopSlot = "Dummy_Action";
 constexpr const char* kLoopState = "IsolateState";
 
-void TriggerPlay(engine::Animator* animator, engine::AnimatorOverrideController*, const Corvel::AnimationSetTable*,
-                 int32_t id) {
+void TriggerPlay(engine::Animator* animator, engine::AnimatorOverrideController*, CharacterModel::AnimationSetTable*,
+                 CharacterModel::AnimationSetId id) {
   if (!animator) return;
-  animator->SetInteger(kActionNumber, id);
+  animator->SetInteger(kActionNumber, static_cast<int32_t>(id));
   animator->SetTrigger(kCallAction);
 }
 
@@ -26,10 +26,10 @@ void TriggerPlay(engine::Animator* animator, engine::AnimatorOverrideController*
 
 std::shared_ptr<BaseCampCharacter> BaseCampCharacter::Create(const Battle::ActorModelRecipe* modelRecipe,
                                                              const AnimatorSetting* animatorSetting,
-                                                             Corvel::AnimationSetTable* animationSetTable) {
+                                                             CharacterModel::AnimationSetTable* animationSetTable) {
   const engine::SceneObject* modelTemplate = modelRecipe ? modelRecipe->modelTemplate.Get() : nullptr;
   if (!modelTemplate || !animatorSetting) return nullptr;
-  if (!modelTemplate->GetComponent<Corvel::ActiveRenderers>() || !modelTemplate->GetComponent<Corvel::ExtensionAnimator>() ||
+  if (!modelTemplate->GetComponent<Corvel::ActiveRenderers>() || !modelTemplate->GetComponent<CharacterModel::ExtensionAnimator>() ||
       !modelTemplate->GetComponent<Corvel::ActiveTouchCollider>())
     return nullptr;
   std::shared_ptr<BaseCampCharacter> character(new BaseCampCharacter());
@@ -43,41 +43,41 @@ std::shared_ptr<BaseCampCharacter> BaseCampCharacter::Create(const Battle::Actor
 }
 
 void BaseCampCharacter::Construct(const engine::SceneObject* modelTemplate, const AnimatorSetting& setting,
-                                  Corvel::AnimationSetTable* table, bool useDummy) {
+                                  CharacterModel::AnimationSetTable* table, bool useDummy) {
   _modelInstance = engine::Instantiate(modelTemplate);
   if (!_modelInstance) return;
   if (auto* combiner = _modelInstance->GetComponentInChildren<Chara::Lighting::SkinnedMeshCombiner>(true)) combiner->Execute();
   _touchCollider = _modelInstance->GetComponent<Corvel::ActiveTouchCollider>();
-  _extensionAnimator = _modelInstance->GetComponent<Corvel::ExtensionAnimator>();
+  _extensionAnimator = _modelInstance->GetComponent<CharacterModel::ExtensionAnimator>();
 
-  Corvel::ExtensionAnimator::SetupHandler setup;
-  Corvel::ExtensionAnimator::PlayRequest play;
+  CharacterModel::ExtensionAnimator::AnimatorSetupHander setup;
+  CharacterModel::ExtensionAnimator::AnimatorPlayRequestHandler play;
   if (setting.transitionAlgorithm == TransitionAlgorithm::SimpleLoop) {
-    engine::Ref<Corvel::ExtensionAnimator> facade = _extensionAnimator;
+    engine::Ref<CharacterModel::ExtensionAnimator> facade = _extensionAnimator;
     play = [facade](engine::Animator* animator, engine::AnimatorOverrideController* copy,
-                    const Corvel::AnimationSetTable* t, int32_t id) {
+                    CharacterModel::AnimationSetTable* t, CharacterModel::AnimationSetId id) {
       if (!animator || !copy || !t) return;
-      const Corvel::AnimationSetTable::AnimationSet set = t->AnimationSetList(id);
-      copy->SetClip(kLoopSlot, set.animClip);
+      const auto index = static_cast<size_t>(id);
+      if (index >= t->AnimationSetList().size()) return;
+      const CharacterModel::AnimationSetTable::AnimationSet& set = t->AnimationSetList()[index];
+      copy->SetClip(kLoopSlot, set.animClip.Get());
       animator->Play(kLoopState, 0, 0);
-      if (facade) facade->PlayFacial(set.facialClip, true);
+      if (facade) facade->PlayFacial(set.facialClip.Get(), true);
     };
   } else {
-    engine::Ref<Corvel::ExtensionAnimator> facade = _extensionAnimator;
+    engine::Ref<CharacterModel::ExtensionAnimator> facade = _extensionAnimator;
     // The sets bound are those of the table given here; without one nothing is bound.
-    engine::Ref<Corvel::AnimationSetTable> bound = table;
-    setup = [facade, bound](engine::Animator*, engine::AnimatorOverrideController* copy, const Corvel::AnimationSetTable*) {
-      const Corvel::AnimationSetTable* t = bound.Get();
+    engine::Ref<CharacterModel::AnimationSetTable> bound = table;
+    setup = [facade, bound](engine::Animator*, engine::AnimatorOverrideController* copy, CharacterModel::AnimationSetTable*) {
+      const CharacterModel::AnimationSetTable* t = bound.Get();
       if (!t || !copy) return;
-      if (t->Count() > 1) {
-        const auto set = t->AnimationSetList(1);
-        SetupAnimatorAction(facade.Get(), copy, "Idle", "Dummy_Idle", set.animClip, set.facialClip);
-      }
-      for (int32_t id = 1; id <= Corvel::kAnimationSetIdCount; ++id) {
-        if (id >= t->Count()) break;
-        const std::string name = Corvel::AnimationSetIdName(id);
-        const auto set = t->AnimationSetList(id);
-        SetupAnimatorAction(facade.Get(), copy, name, "Dummy" + name, set.animClip, set.facialClip);
+      const auto& sets = t->AnimationSetList();
+      if (sets.size() > 1) SetupAnimatorAction(facade.Get(), copy, "Idle", "Dummy_Idle", sets[1].animClip.Get(), sets[1].facialClip.Get());
+      for (int32_t id = 1; id <= CharacterModel::kAnimationSetIdCount; ++id) {
+        if (static_cast<size_t>(id) >= sets.size()) break;
+        const std::string name = CharacterModel::AnimationSetIdName(id);
+        const auto& set = sets[static_cast<size_t>(id)];
+        SetupAnimatorAction(facade.Get(), copy, name, "Dummy" + name, set.animClip.Get(), set.facialClip.Get());
       }
     };
     play = &TriggerPlay;
@@ -89,18 +89,18 @@ void BaseCampCharacter::Construct(const engine::SceneObject* modelTemplate, cons
   _name = modelTemplate->Name();
 }
 
-void BaseCampCharacter::SetupAnimatorAction(Corvel::ExtensionAnimator* extensionAnimator,
+void BaseCampCharacter::SetupAnimatorAction(CharacterModel::ExtensionAnimator* extensionAnimator,
                                             engine::AnimatorOverrideController* anicon, const std::string& stateName,
                                             const std::string& dummyClipName, engine::AnimationClip* animClip,
-                                            engine::AnimationClip* facialClip) {
+                                            Corvel::MorphAnimation* facialClip) {
   if (animClip && anicon) anicon->SetClip(dummyClipName, animClip);
   if (!facialClip || !extensionAnimator) return;
-  auto* behaviour = extensionAnimator->GetAnimatorStateBehaviour<Corvel::ExtensionAnimatorStateBehaviour>(stateName);
+  auto* behaviour = extensionAnimator->GetAnimatorStateBehaviour<CharacterModel::ExtensionAnimatorStateBehaviour>(stateName);
   if (!behaviour) return;
   const bool looping = animClip && animClip->isLooping;
-  engine::Ref<Corvel::ExtensionAnimator> facade(extensionAnimator);
-  engine::Ref<engine::AnimationClip> clip(facialClip);
-  behaviour->stateEnterEvent.Add([facade, clip, looping](const engine::AnimatorStateInfo&) {
+  engine::Ref<CharacterModel::ExtensionAnimator> facade(extensionAnimator);
+  engine::Ref<Corvel::MorphAnimation> clip(facialClip);
+  behaviour->stateEnterEvent()->AddListener([facade, clip, looping](engine::AnimatorStateInfo) {
     if (facade && clip) facade->PlayFacial(clip.Get(), looping);
   });
 }
@@ -111,8 +111,8 @@ void BaseCampCharacter::Destroy(std::shared_ptr<BaseCampCharacter>& character) {
   character.reset();
 }
 
-Corvel::AnimationSetTable* BaseCampCharacter::LoadDummyAnimationSetTable() {
-  return engine::Resources::Load<Corvel::AnimationSetTable>(DUMMY_TABLE_RESOURCE).Get();
+CharacterModel::AnimationSetTable* BaseCampCharacter::LoadDummyAnimationSetTable() {
+  return engine::Resources::Load<CharacterModel::AnimationSetTable>(DUMMY_TABLE_RESOURCE).Get();
 }
 
 engine::Transform* BaseCampCharacter::Touch(const engine::Vector2& screenPoint, const engine::Camera* camera) const {

@@ -42,13 +42,13 @@ class BaseCampCharacter {
   // missing.
   static std::shared_ptr<BaseCampCharacter> Create(const Battle::ActorModelRecipe* modelRecipe,
                                                    const AnimatorSetting* animatorSetting,
-                                                   Corvel::AnimationSetTable* animationSetTable);
+                                                   CharacterModel::AnimationSetTable* animationSetTable);
   // Disposes the character held there, when there is one, and empties the holder.
   static void Destroy(std::shared_ptr<BaseCampCharacter>& character);
-  static Corvel::AnimationSetTable* LoadDummyAnimationSetTable();
-  static void SetupAnimatorAction(Corvel::ExtensionAnimator* extensionAnimator, engine::AnimatorOverrideController* anicon,
+  static CharacterModel::AnimationSetTable* LoadDummyAnimationSetTable();
+  static void SetupAnimatorAction(CharacterModel::ExtensionAnimator* extensionAnimator, engine::AnimatorOverrideController* anicon,
                                   const std::string& stateName, const std::string& dummyClipName,
-                                  engine::AnimationClip* animClip, engine::AnimationClip* facialClip);
+                                  engine::AnimationClip* animClip, Corvel::MorphAnimation* facialClip);
 
   // The joint hit at the screen point, or null.
   engine::Transform* Touch(const engine::Vector2& screenPoint, const engine::Camera* camera) const;
@@ -58,7 +58,7 @@ class BaseCampCharacter {
 
   bool isAvailavle() const { return static_cast<bool>(_modelInstance); }
   const std::string& name() const { return _name; }
-  Corvel::ExtensionAnimator* extensionAnimator() const { return _extensionAnimator.Get(); }
+  CharacterModel::ExtensionAnimator* extensionAnimator() const { return _extensionAnimator.Get(); }
   TransitionAlgorithm animatorTransitionAlgorithm() const { return _algorithm; }
   bool useDummyAnimationTable() const { return _useDummyAnimationTable; }
   engine::Transform* transform() const { return _transform.Get(); }
@@ -69,13 +69,13 @@ class BaseCampCharacter {
  private:
   BaseCampCharacter() = default;
   void Construct(const engine::SceneObject* modelTemplate, const AnimatorSetting& setting,
-                 Corvel::AnimationSetTable* table, bool useDummy);
+                 CharacterModel::AnimationSetTable* table, bool useDummy);
   void Dispose(bool disposing);
 
   engine::Ref<engine::SceneObject> _modelInstance;
   engine::Ref<Corvel::ActiveTouchCollider> _touchCollider;
   std::string _name;
-  engine::Ref<Corvel::ExtensionAnimator> _extensionAnimator;
+  engine::Ref<CharacterModel::ExtensionAnimator> _extensionAnimator;
   TransitionAlgorithm _algorithm = TransitionAlgorithm::OutgameBehaviour;
   bool _useDummyAnimationTable = false;
   engine::Ref<engine::Transform> _transform;

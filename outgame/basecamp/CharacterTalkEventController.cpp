@@ -149,8 +149,8 @@ void CharacterTalkEventController::Initialize(std::function<void()> callback) {
         if (!self) return;
         if (built) self->_character = built;
         if (const auto& chara = self->_character) {
-          if (Corvel::ExtensionAnimator* facade = chara->extensionAnimator()) {
-            facade->PlayAnimationSet(static_cast<int32_t>(Corvel::AnimationSetId::_01_Wait));
+          if (CharacterModel::ExtensionAnimator* facade = chara->extensionAnimator()) {
+            facade->PlayAnimationSet(CharacterModel::AnimationSetId::_01_Wait);
             facade->EnableEyeLookAt(1.0F);
             if (engine::Camera* camera = MainCamera())
               facade->SetEyeLookAtTarget(camera->GetSceneObject()->GetTransform()->Position());
@@ -202,9 +202,9 @@ engine::Routine CharacterTalkEventController::FirstTriggerChange(bool isInit) {
     self->_triggerID = Trigger::WINDOW_OPEN;
   }
   if (!self->_character) co_return;
-  if (Corvel::ExtensionAnimator* facade = self->_character->extensionAnimator())
-    if (auto* idle = facade->GetAnimatorStateBehaviour<Corvel::ExtensionAnimatorStateBehaviour>(EVENT_NAME))
-      idle->stateEnterEvent.Add([self](const engine::AnimatorStateInfo&) {
+  if (CharacterModel::ExtensionAnimator* facade = self->_character->extensionAnimator())
+    if (auto* idle = facade->GetAnimatorStateBehaviour<CharacterModel::ExtensionAnimatorStateBehaviour>(EVENT_NAME))
+      idle->stateEnterEvent()->AddListener([self](engine::AnimatorStateInfo) {
         if (self) self->_isActionMotionEnd = true;
       });
   self->_character->EnableTouch();
@@ -239,7 +239,7 @@ void CharacterTalkEventController::LockButtons(bool isActive) {
 
 void CharacterTalkEventController::TalkVoiceStop() {
   if (_character)
-    if (Corvel::ExtensionAnimator* facade = _character->extensionAnimator()) facade->StopVoice();
+    if (CharacterModel::ExtensionAnimator* facade = _character->extensionAnimator()) facade->StopVoice();
 }
 
 void CharacterTalkEventController::TalkPickup(TRIGGER_ID trigger) {
@@ -263,14 +263,14 @@ void CharacterTalkEventController::TalkPickup(TRIGGER_ID trigger) {
   LockButtons(chosen.screen_lock);
   if (_TalkCtrl) _TalkCtrl->SetComments({row.text});
   TalkVoicePlay(row.voice);
-  Corvel::ExtensionAnimator* facade = _character ? _character->extensionAnimator() : nullptr;
-  if (row.motion_id == static_cast<int32_t>(Corvel::AnimationSetId::_01_Wait)) {
+  CharacterModel::ExtensionAnimator* facade = _character ? _character->extensionAnimator() : nullptr;
+  if (row.motion_id == static_cast<int32_t>(CharacterModel::AnimationSetId::_01_Wait)) {
     _isActionMotionEnd = true;
   } else {
-    if (facade) facade->PlayAnimationSet(row.motion_id);
+    if (facade) facade->PlayAnimationSet(static_cast<CharacterModel::AnimationSetId>(row.motion_id));
     _isActionMotionEnd = false;
   }
-  if (row.facial != 0 && facade) facade->PlayFacial(row.facial, true);
+  if (row.facial != 0 && facade) facade->PlayFacial(static_cast<CharacterModel::FacialId>(row.facial), true);
 }
 
 void CharacterTalkEventController::TalkVoicePlay(const std::string& clipName) {
@@ -294,7 +294,7 @@ void CharacterTalkEventController::TalkVoicePlay(const std::string& clipName) {
 }
 
 void CharacterTalkEventController::PlayVoice(engine::AudioClip* clip) {
-  Corvel::ExtensionAnimator* facade = _character ? _character->extensionAnimator() : nullptr;
+  CharacterModel::ExtensionAnimator* facade = _character ? _character->extensionAnimator() : nullptr;
   if (!facade || !clip) return;
   if (AudioManager::IsExist())
     if (auto* player = AudioManager::Instance()->GetPlayer(kVoicePlayerIndex))
@@ -359,12 +359,12 @@ engine::Routine CharacterTalkEventController::TriggerWatch(engine::Ref<Character
 
 void CharacterTalkEventController::HandleTrigger(TRIGGER_ID value) {
   _isActionMotionEnd = value == Trigger::AUTO_TALK;
-  Corvel::ExtensionAnimator* facade = _character ? _character->extensionAnimator() : nullptr;
+  CharacterModel::ExtensionAnimator* facade = _character ? _character->extensionAnimator() : nullptr;
   switch (value) {
     case Trigger::WINDOW_OPEN:
       CloseTalkPanel();
       if (facade) {
-        facade->PlayAnimationSet(static_cast<int32_t>(Corvel::AnimationSetId::_01_Wait));
+        facade->PlayAnimationSet(CharacterModel::AnimationSetId::_01_Wait);
         facade->PauseAnimation();
       }
       break;

@@ -50,7 +50,7 @@ engine::Routine OutGameCharacterCreate::CharacterCreate(int32_t character_id, bo
   struct Loaded {
     bool done = false;
     engine::Ref<Battle::ActorModelRecipe> recipe;
-    engine::Ref<Corvel::AnimationSetTable> table;
+    engine::Ref<CharacterModel::AnimationSetTable> table;
   };
   auto loaded = std::make_shared<Loaded>();
   load(Format(RECIP_PASS, recipeName), recipeName, [loaded](engine::Object* o) {
@@ -61,7 +61,7 @@ engine::Routine OutGameCharacterCreate::CharacterCreate(int32_t character_id, bo
   if (!self) co_return;
   loaded->done = false;
   load(Format(ANIMATION_TABLE_PASS, recipeName), ANIMATION_TABLE_NAME, [loaded](engine::Object* o) {
-    loaded->table = dynamic_cast<Corvel::AnimationSetTable*>(o);
+    loaded->table = dynamic_cast<CharacterModel::AnimationSetTable*>(o);
     loaded->done = true;
   });
   while (self && !loaded->done) co_await engine::WaitForNextFrame{};

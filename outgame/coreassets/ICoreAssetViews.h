@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "outgame/coreassets/CoreAssetContent.h"
 
@@ -14,6 +16,10 @@ class IDataBaseScene {
   virtual bool IsCollectedCoreAssetContent(const CoreAssetContent& content) const = 0;
   // The entry its detail view shows in picture-book mode; null for none.
   virtual std::shared_ptr<const CoreAssetContent> currentContent() const = 0;
+  // Picture-book mode, else the terms dictionary.
+  virtual bool isPictureBook() const { return true; }
+  // The image id of the person row of the terms entry shown; none for none.
+  virtual std::optional<int32_t> currentTermsImageId() const { return std::nullopt; }
 };
 
 // The entry the core-asset scene's detail view shows. The core-asset scene installs it through

@@ -142,7 +142,7 @@ TEST(MorphAnimationSetTest, NamesFindTheLaterOfTwoAndIndicesOutOfRangeFindNothin
   EXPECT_EQ(set.GetAnimationNames(), (std::vector<std::string>{"smile", "blink", "smile"}));
 }
 
-TEST(MorphAnimationLoaderTest, JsonDocumentsAndLegacyTextsGoToTheirReadersWhichAreNotBuiltYet) {
+TEST(MorphAnimationLoaderTest, JsonDocumentsAndLegacyTextsGoToTheirReaders) {
   EXPECT_TRUE(MorphAnimationLoader::IsJsonDocument(R"({"id": "ZV_AnimData", "version": 3})"));
   EXPECT_FALSE(MorphAnimationLoader::IsJsonDocument("QRV_AnimData\nname \"smile\""));
   EXPECT_FALSE(MorphAnimationLoader::IsJsonDocument(std::string(100000, '[')));

@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerCopy.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/PlayableGraph.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -17,6 +18,14 @@ struct EnterLog : StateMachineBehaviour {
   std::vector<std::string>* log = nullptr;
   void OnStateEnter(Animator&, const AnimatorStateInfo& info, int layer) override {
     log->push_back(stateName() + "@" + std::to_string(layer) + (info.IsName(stateName()) ? "" : "?"));
+  }
+};
+
+struct ExitLog : StateMachineBehaviour {
+  std::vector<std::string>* log = nullptr;
+  void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { log->push_back("+" + stateName()); }
+  void OnStateExit(Animator&, const AnimatorStateInfo& info, int) override {
+    log->push_back("-" + stateName() + (info.IsName(stateName()) ? "" : "?"));
   }
 };
 
@@ -132,6 +141,84 @@ TEST_F(AnimatorStateMachineTest, ClipEventsCallTheNamedReceiverOncePerPass) {
   EXPECT_TRUE(calls.empty());
   Step(2, 0.1F);
   EXPECT_EQ(calls, (std::vector<std::string>{"hello"}));
+}
+
+TEST_F(AnimatorStateMachineTest, ExitHooksRunWhenAStateIsReplacedOrFadedOutOf) {
+  std::vector<std::string> log;
+  for (const char* state : {"Idle", "Wave", "Bow"})
+    base_.AddBehaviour({0, state, [&log] {
+                          auto b = std::make_unique<ExitLog>();
+                          b->log = &log;
+                          return b;
+                        }});
+  animator_->SetRuntimeAnimatorController(&base_);
+  animator_->Play("Wave", 0, 0);
+  Step(1, 0.0F);
+  EXPECT_EQ(log, (std::vector<std::string>{"-Idle", "+Wave"}));
+  log.clear();
+  // A fade leaves its source only when it ends; a fade replaced midway leaves its target.
+  animator_->CrossFadeInFixedTime(Animator::StringToHash("Bow"), 0.5F, 0, 0);
+  Step(1, 0.1F);
+  EXPECT_EQ(log, (std::vector<std::string>{"+Bow"}));
+  animator_->CrossFadeInFixedTime("Idle", 0.5F, 0, 0);
+  Step(1, 0.1F);
+  EXPECT_EQ(log, (std::vector<std::string>{"+Bow", "-Bow", "+Idle"}));
+  Step(6, 0.1F);
+  EXPECT_EQ(log.back(), "-Wave");
+  EXPECT_EQ(Current(), "Idle");
+}
+
+TEST_F(AnimatorStateMachineTest, OverrideOffersTheBaseClipsAsSlotsAndReportsCurrentClipEntries) {
+  AnimationClip dummyWave, dummyBow, wave;
+  dummyWave.SetName("Dummy_Wave");
+  dummyBow.SetName("Dummy_Bow");
+  wave.length = 2;
+  base_.AddClip(&dummyWave);
+  base_.AddClip(&dummyBow);
+  AnimatorOverrideController over(base_);
+  std::unique_ptr<AnimatorOverrideController> copy = over.Copy();
+  EXPECT_EQ(copy->BaseClips(), (std::vector<AnimationClip*>{&dummyWave, &dummyBow}));
+  copy->SetClip(dummyWave, &wave);
+  animator_->SetRuntimeAnimatorController(copy.get());
+  EXPECT_TRUE(animator_->GetCurrentAnimatorClipInfo(0).empty()) << "idle has no slot clip";
+  EXPECT_EQ(animator_->GetCurrentAnimatorClipInfoCount(0), 0);
+  animator_->Play("Wave", 0, 0);
+  Step(1, 0.0F);
+  ASSERT_EQ(animator_->GetCurrentAnimatorClipInfoCount(0), 1);
+  EXPECT_EQ(animator_->GetCurrentAnimatorClipInfo(0)[0].clip, &wave);
+  EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorClipInfo(0)[0].weight, 1);
+  EXPECT_TRUE(animator_->GetCurrentAnimatorClipInfo(7).empty());
+  // A normalised cross-fade of no length switches at once, at the offset asked for.
+  animator_->CrossFade(Animator::StringToHash("Bow"), 0.0F, 0, 0.25F);
+  Step(1, 0.0F);
+  EXPECT_EQ(Current(), "Bow");
+  EXPECT_FALSE(animator_->IsInTransition(0));
+  EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25F);
+}
+
+class PlayableGraphTest : public testing::EngineTest {};
+
+TEST_F(PlayableGraphTest, RecordsOutputsSourcesAndPlayState) {
+  Animator* animator = SceneObject::Create("rig")->AddComponent<Animator>();
+  AnimationClip first, second;
+  PlayableGraph graph("angle");
+  AnimationPlayableOutput output = AnimationPlayableOutput::Create(graph, "AnimationClip", animator);
+  EXPECT_EQ(output.Name(), "AnimationClip");
+  EXPECT_EQ(output.GetTarget(), animator);
+  EXPECT_EQ(output.SourceClip(), nullptr);
+  output.SetSourcePlayable(AnimationClipPlayable::Create(graph, &first));
+  graph.Play();
+  output.SetSourcePlayable(AnimationClipPlayable::Create(graph, &second));
+  EXPECT_TRUE(graph.IsPlaying());
+  EXPECT_EQ(output.SourceClip(), &second);
+  EXPECT_EQ(graph.PlayableCount(), 2);
+  PlayableGraph other;
+  output.SetSourcePlayable(AnimationClipPlayable::Create(other, &first));
+  EXPECT_EQ(output.SourceClip(), &second) << "another graph's playable cannot feed it";
+  graph.Stop();
+  EXPECT_FALSE(graph.IsPlaying());
+  EXPECT_TRUE(AnimationPlayableOutput().IsNull());
+  EXPECT_EQ(AnimationPlayableOutput().SourceClip(), nullptr);
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ TEST(AudioClipTest, GetDataWrapsAtTheEndAndRefusesOffsetsOutside) {
   std::vector<float> out(6);
   ASSERT_TRUE(clip->GetData(out, 3));
   EXPECT_EQ(out, (std::vector<float>{7, 8, 1, 2, 3, 4}));
+  std::vector<float> twice(19);  // longer than the clip: it wraps more than once
+  ASSERT_TRUE(clip->GetData(twice, 1));
+  EXPECT_EQ(twice, (std::vector<float>{3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5}));
   EXPECT_FALSE(clip->GetData(out, 4));
   EXPECT_FALSE(clip->GetData(out, -1));
   EXPECT_FALSE(clip->SetData(values, 4));
@@ -131,6 +134,20 @@ TEST(AudioClipTest, ShapeOnlyClipIsSilent) {
   std::vector<float> out(5, 9.0f);
   ASSERT_TRUE(clip.GetData(out, 2));
   EXPECT_EQ(out, std::vector<float>(5, 0.0f));
+  ASSERT_TRUE(clip.PeekData(2, 5));
+  EXPECT_TRUE(clip.PeekData(2, 5)->empty()) << "silence holds no values";
+}
+
+TEST(AudioClipTest, PeekDataViewsTheHeldValuesUpToTheEnd) {
+  auto clip = AudioClip::Create("made", 4, 2, 100);
+  const std::vector<float> values = {1, 2, 3, 4, 5, 6, 7, 8};
+  ASSERT_TRUE(clip->SetData(values, 0));
+  auto view = clip->PeekData(1, 4);
+  ASSERT_TRUE(view);
+  EXPECT_EQ(std::vector<float>(view->begin(), view->end()), (std::vector<float>{3, 4, 5, 6}));
+  EXPECT_EQ(clip->PeekData(3, 10)->size(), 2U) << "no wrap: the view stops at the end";
+  EXPECT_FALSE(clip->PeekData(4, 1));
+  EXPECT_FALSE(clip->PeekData(-1, 1));
 }
 
 class AudioResourcesTest : public engine::testing::EngineTest {

@@ -87,6 +87,22 @@ TEST_F(GraphicTest, FilledImagesDrawTheirShare) {
   EXPECT_EQ(image->PreferredWidth(), 64);
 }
 
+TEST_F(GraphicTest, NativeSizeFollowsTheOverrideSpriteUntilItIsCleared) {
+  auto* canvas = MakeCanvas("Canvas");
+  engine::Sprite icon("icon", 64, 32);
+  engine::Sprite card("card", 300, 420);
+  Image* image = MakeImage("Image", canvas->GetTransform(), Vector2(512, 512));
+  image->SetSprite(&icon);
+  image->SetOverrideSprite(&card);
+  EXPECT_EQ(image->ActiveSprite(), &card);
+  image->SetNativeSize();
+  EXPECT_EQ(image->GetRectTransform()->SizeDelta(), Vector2(300, 420));
+  image->SetOverrideSprite(nullptr);
+  EXPECT_EQ(image->ActiveSprite(), &icon);
+  image->SetNativeSize();
+  EXPECT_EQ(image->GetRectTransform()->SizeDelta(), Vector2(64, 32));
+}
+
 TEST_F(GraphicTest, RendererTintFadesOnItsClock) {
   auto* canvas = MakeCanvas("Canvas");
   Image* image = MakeImage("Image", canvas->GetTransform(), Vector2(100, 50));

@@ -276,7 +276,7 @@ class CharacterTalkTest : public TalkClockTest {
     talkCtl->Initialize();
     talkCtl->StartRoutine(talkCtl->FirstTriggerChange(true));
   }
-  Corvel::ExtensionAnimator* Facade() const {
+  CharacterModel::ExtensionAnimator* Facade() const {
     return talkCtl->character() ? talkCtl->character()->extensionAnimator() : nullptr;
   }
   void Tap(const engine::Vector2& at) {
@@ -295,11 +295,11 @@ class CharacterTalkTest : public TalkClockTest {
       if (at) at(t);
       Step(1, 0.1F);
       t += 0.1F;
-      Corvel::ExtensionAnimator* facade = Facade();
+      CharacterModel::ExtensionAnimator* facade = Facade();
       std::ostringstream now;
       now << "trigger " << static_cast<int>(talkCtl->triggerID()) << " | \"" << panel->text() << "\" | set "
-          << (facade ? facade->currentAnimationSetId() : -1) << " | face "
-          << (facade && facade->currentFacial() ? facade->currentFacial()->Name() : "none") << " | "
+          << (facade ? static_cast<int>(facade->lastRequestedAnimationSetId()) : -1) << " | face "
+          << (facade ? facade->lastRequestedFacialClipName().value_or("none") : "none") << " | "
           << (facade && facade->isPaused() ? "paused" : "moving") << " | taps " << talkCtl->nowTapCount();
       if (now.str() != last) {
         char time[16];
@@ -331,9 +331,11 @@ TEST_F(CharacterTalkTest, InitializeFiltersTheRowsOfTheChosenCharacter) {
   EXPECT_EQ(rows, (std::vector<int>{3001, 3002, 3003, 3004, 3005, 3006}));
   Step(3);
   ASSERT_TRUE(talkCtl->character());
-  EXPECT_EQ(Facade()->currentAnimationSetId(), 1);
-  EXPECT_FLOAT_EQ(Facade()->eyeLookAtWeight(), 1.0F);
-  EXPECT_EQ(Facade()->eyeLookAtTarget(), camera->camera->GetTransform()->Position());
+  EXPECT_EQ(Facade()->lastRequestedAnimationSetId(), CharacterModel::AnimationSetId::_01_Wait);
+  auto* look = Facade()->GetSceneObject()->GetComponent<Corvel::LookAtController>();
+  ASSERT_TRUE(look);
+  EXPECT_FLOAT_EQ(look->targettingWeight, 1.0F);
+  EXPECT_EQ(look->lookTargetPosition, camera->camera->GetTransform()->Position());
   ASSERT_TRUE(talkCtl->cameraTarget());
   EXPECT_EQ(talkCtl->cameraTarget()->GetSceneObject()->Name(), "joint_Body");
 

@@ -10,6 +10,9 @@
 #include "chara/animation/ActiveTouchCollider.h"
 #include "chara/animation/AnimationSetTable.h"
 #include "chara/animation/ExtensionAnimator.h"
+#include "chara/animation/MorphAnimation.h"
+#include "chara/animation/MultiBlendShapeAnimator.h"
+#include "chara/dynamics/LookAtController.h"
 #include "chara/lighting/SkinnedMeshCombiner.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -28,18 +31,21 @@ struct LobbyCharacterFixture {
   static engine::SceneObject* ModelTemplate(const std::string& name = "ch_test") {
     engine::SceneObject* root = engine::SceneObject::CreateTemplate(name);
     root->AddComponent<Corvel::ActiveRenderers>();
-    root->AddComponent<Corvel::ExtensionAnimator>();
+    root->AddComponent<CharacterModel::ExtensionAnimator>();
     root->AddComponent<Corvel::ActiveTouchCollider>();
     root->AddComponent<engine::Animator>();
+    root->AddComponent<Corvel::MultiBlendShapeAnimator>();
+    root->AddComponent<Corvel::LookAtController>();
     engine::SceneObject* mesh = engine::SceneObject::CreateTemplate("Mesh", root);
     mesh->AddComponent<Chara::Lighting::SkinnedMeshCombiner>();
     mesh->AddComponent<engine::MeshRenderer>();
-    engine::SceneObject::CreateTemplate("Voice", root)->AddComponent<engine::AudioSource>();
     engine::SceneObject* hips = engine::SceneObject::CreateTemplate("joint_Hips", root);
     for (auto [joint, y] : {std::pair{"joint_Body", 1.0F}, std::pair{"joint_Chest", 1.25F}, std::pair{"joint_Head", 1.6F}}) {
       engine::SceneObject* node = engine::SceneObject::CreateTemplate(joint, hips);
       node->GetTransform()->SetLocalPosition({0, y, 0});
       node->AddComponent<engine::SphereCollider>()->SetRadius(0.1F);
+      // The facade's voice sits on the head.
+      if (std::string(joint) == "joint_Head") node->AddComponent<engine::AudioSource>();
     }
     return root;
   }
@@ -47,19 +53,25 @@ struct LobbyCharacterFixture {
   // Sets 0 .. count-1; set 0 is the placeholder.
   void MakeTable(int count) {
     clips.clear();
-    table = std::make_unique<Corvel::AnimationSetTable>();
+    faces.clear();
+    table = std::make_unique<CharacterModel::AnimationSetTable>();
+    facials = std::make_unique<CharacterModel::FacialTable>();
+    table->SetFacialTable(facials.get());
     for (int id = 0; id < count; ++id) {
       auto body = std::make_unique<engine::AnimationClip>();
       body->SetName("body" + std::to_string(id));
       body->length = 1;
       body->isLooping = id == 1;
-      auto face = std::make_unique<engine::AnimationClip>();
+      auto face = std::make_unique<Corvel::MorphAnimation>();
       face->SetName("face" + std::to_string(id));
-      table->animClips.emplace_back(id == 0 ? nullptr : body.get());
-      table->facialClips.emplace_back(id == 0 ? nullptr : face.get());
-      table->facialTable.emplace_back(face.get());
+      auto& set = table->AnimationSetList().emplace_back();
+      if (id != 0) {
+        set.animClip = body.get();
+        set.facialClip = face.get();
+      }
+      facials->FacialList().emplace_back(face.get());
       clips.push_back(std::move(body));
-      clips.push_back(std::move(face));
+      faces.push_back(std::move(face));
     }
   }
 
@@ -74,8 +86,10 @@ struct LobbyCharacterFixture {
   Battle::ActorModelRecipe recipe;
   std::unique_ptr<engine::AnimatorOverrideController> controller;
   BaseCampCharacter::AnimatorSetting setting;
-  std::unique_ptr<Corvel::AnimationSetTable> table;
+  std::unique_ptr<CharacterModel::AnimationSetTable> table;
+  std::unique_ptr<CharacterModel::FacialTable> facials;
   std::vector<std::unique_ptr<engine::AnimationClip>> clips;
+  std::vector<std::unique_ptr<Corvel::MorphAnimation>> faces;
 };
 
 }  // namespace OutGame::testing

@@ -22,6 +22,13 @@
 namespace OutGame::testing {
 namespace {
 
+// Whether the facial clip playing on the model's morph layer 0 loops.
+bool FacialLooping(CharacterModel::ExtensionAnimator* facade) {
+  auto* morph = facade->GetSceneObject()->GetComponent<Corvel::MultiBlendShapeAnimator>();
+  Corvel::MorphAnimationLayer* layer = morph ? morph->GetLayer(0) : nullptr;
+  return layer && layer->GetAnimationTrack(layer->mainTrackIndex)->isLooping;
+}
+
 using Algorithm = BaseCampCharacter::TransitionAlgorithm;
 
 class LobbyCharacterTest : public engine::testing::EngineTest {
@@ -63,7 +70,7 @@ TEST_F(LobbyCharacterTest, BehaviourSetUpBindsSetsBelowTheTableSize) {
     engine::Animator* animator = character->extensionAnimator()->animator();
     animator->Play("Idle", 0, 0);
     Step(1, 0.0F);  // a play takes effect at the next evaluation
-    golden << " | Idle face " << (character->extensionAnimator()->currentFacial() ? character->extensionAnimator()->currentFacial()->Name() : "none");
+    golden << " | Idle face " << character->extensionAnimator()->lastRequestedFacialClipName().value_or("none");
     golden << "\n";
     character->Dispose();
   }
@@ -75,12 +82,12 @@ TEST_F(LobbyCharacterTest, WithoutATableTheBehaviourSetUpBindsNothing) {
   ASSERT_TRUE(character);
   EXPECT_TRUE(character->useDummyAnimationTable());
   EXPECT_TRUE(character->extensionAnimator()->overrideController()->Slots().empty());
-  character->extensionAnimator()->PlayAnimationSet(3);  // no table: nothing plays, no trigger
+  character->extensionAnimator()->PlayAnimationSet(CharacterModel::AnimationSetId::_03_Joy);  // no table: nothing plays, no trigger
   EXPECT_FALSE(character->extensionAnimator()->animator()->IsTriggerSet("CallAction"));
   f.setting.transitionAlgorithm = Algorithm::SimpleLoop;
   auto loop = BaseCampCharacter::Create(&f.recipe, &f.setting, nullptr);
   ASSERT_TRUE(loop);
-  loop->extensionAnimator()->PlayAnimationSet(1);
+  loop->extensionAnimator()->PlayAnimationSet(CharacterModel::AnimationSetId::_01_Wait);
   EXPECT_TRUE(loop->extensionAnimator()->animator()->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 
@@ -91,26 +98,26 @@ TEST_F(LobbyCharacterTest, BothAlgorithmsPlayASet) {
   EXPECT_EQ(character->name(), "ch_test");
   EXPECT_FLOAT_EQ(character->transform()->LocalScale().x, 2);
   EXPECT_TRUE(character->transform()->GetSceneObject()->GetComponentInChildren<Chara::Lighting::SkinnedMeshCombiner>()->merged);
-  Corvel::ExtensionAnimator* facade = character->extensionAnimator();
-  facade->PlayAnimationSet(3);
+  CharacterModel::ExtensionAnimator* facade = character->extensionAnimator();
+  facade->PlayAnimationSet(CharacterModel::AnimationSetId::_03_Joy);
   Step(2, 0.05F);
   EXPECT_TRUE(facade->animator()->GetCurrentAnimatorStateInfo(0).IsName("_03_Joy") ||
               facade->animator()->GetNextAnimatorStateInfo(0).IsName("_03_Joy"));
-  EXPECT_EQ(facade->currentFacial(), f.table->facialClips[3].Get());
-  EXPECT_FALSE(facade->facialLooping());  // set 3's body clip does not loop
-  facade->PlayAnimationSet(5);             // beyond the table: nothing changes
-  EXPECT_EQ(facade->currentAnimationSetId(), 5);
+  EXPECT_EQ(facade->lastRequestedFacialClipName(), "face3");
+  EXPECT_FALSE(FacialLooping(facade));  // set 3's body clip does not loop
+  facade->PlayAnimationSet(CharacterModel::AnimationSetId::_05_Anger2);  // beyond the table: nothing changes
+  EXPECT_EQ(facade->lastRequestedAnimationSetId(), CharacterModel::AnimationSetId::_05_Anger2);
   EXPECT_EQ(facade->animator()->GetInteger("ActionNumber"), 3);
 
   f.setting.transitionAlgorithm = Algorithm::SimpleLoop;
   auto loop = BaseCampCharacter::Create(&f.recipe, &f.setting, f.table.get());
   ASSERT_TRUE(loop);
-  loop->extensionAnimator()->PlayAnimationSet(2);
+  loop->extensionAnimator()->PlayAnimationSet(CharacterModel::AnimationSetId::_02_Greeting);
   Step(1, 0.0F);
   EXPECT_TRUE(loop->extensionAnimator()->animator()->GetCurrentAnimatorStateInfo(0).IsName("IsolateState"));
-  EXPECT_EQ(loop->extensionAnimator()->overrideController()->GetClip("Dummy_Action"), f.table->animClips[2].Get());
-  EXPECT_EQ(loop->extensionAnimator()->currentFacial(), f.table->facialClips[2].Get());
-  EXPECT_TRUE(loop->extensionAnimator()->facialLooping());
+  EXPECT_EQ(loop->extensionAnimator()->overrideController()->GetClip("Dummy_Action"), f.table->AnimationSetList()[2].animClip.Get());
+  EXPECT_EQ(loop->extensionAnimator()->lastRequestedFacialClipName(), "face2");
+  EXPECT_TRUE(FacialLooping(loop->extensionAnimator()));
   // The shared controller is never changed by a character.
   EXPECT_TRUE(f.controller->Slots().empty());
 }

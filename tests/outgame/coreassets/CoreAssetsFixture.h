@@ -30,6 +30,7 @@ struct Selections : app::ICurrentSelections {
   std::optional<std::vector<int>> numbers;
   int CurrentEditDeckNumber() const override { return 0; }
   const std::optional<std::vector<int>>& DeckNumbersForCAList() const override { return numbers; }
+  void SetDeckNumbersForCAList(std::optional<std::vector<int>> value) override { numbers = std::move(value); }
 };
 
 // Over any engine fixture (the lobby shell's too).

@@ -1,0 +1,213 @@
+// The core-asset scene as its built-in template lays it out: the two mode windows on one
+// canvas, the tabs, the item selector with its lists and the sale console, the detail view
+// with the main visual and its model camera, and the front layer.
+#include "engine/SceneObject.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventMethods.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "outgame/basecamp/OutGameCharacterCreate.h"
+#include "outgame/coreassets/AbilityPanel.h"
+#include "outgame/coreassets/BasicInfoPanel.h"
+#include "outgame/coreassets/CoreAssetCharacterCameraControll.h"
+#include "outgame/coreassets/DetailViewPanel.h"
+#include "outgame/coreassets/IconSelector.h"
+#include "outgame/coreassets/ItemSelectorPanel.h"
+#include "outgame/coreassets/MainVisualPanel.h"
+#include "outgame/coreassets/SaleConsole.h"
+#include "outgame/coreassets/SceneCoreAssets.h"
+#include "outgame/coreassets/StatusPanel.h"
+#include "outgame/coreassets/StoredWeaponList.h"
+#include "ui/FadeInPanel.h"
+#include "ui/ScrollItemDelayInAnimation.h"
+#include "ui/ScrollView.h"
+#include "ui/SinkButton.h"
+#include "ui/ToggleSwitch.h"
+
+namespace OutGame::CoreAssets {
+
+namespace {
+
+using BaseSystem::UI::WindowState;
+
+engine::SceneObject* Node(const char* name, engine::Transform* parent) {
+  return engine::RectTransform::Create(name, parent)->GetSceneObject();
+}
+
+template <class Window>
+Window* AddWindow(const char* name, engine::Transform* parent, WindowState initial) {
+  engine::SceneObject* object = Node(name, parent);
+  object->AddComponent<engine::CanvasGroup>();
+  auto* window = object->AddComponent<Window>();
+  window->SetInitialState(initial);
+  return window;
+}
+
+engine::Text* AddText(const char* name, engine::Transform* parent) { return Node(name, parent)->AddComponent<engine::Text>(); }
+
+engine::Button* AddButton(const char* name, engine::Transform* parent, engine::Object* target, const char* method,
+                          nlohmann::json argument = nullptr) {
+  engine::SceneObject* object = Node(name, parent);
+  object->AddComponent<engine::Image>();
+  auto* button = object->AddComponent<engine::Button>();
+  button->onClick().AddPersistentListener(target, method, std::move(argument));
+  return button;
+}
+
+BaseSystem::UI::SinkButton* AddSinkButton(const char* name, engine::Transform* parent) {
+  engine::SceneObject* object = Node(name, parent);
+  object->AddComponent<engine::Image>();
+  auto* button = object->AddComponent<BaseSystem::UI::SinkButton>();
+  AddText("Label", object->GetTransform());
+  return button;
+}
+
+void AddListFade(engine::SceneObject* list) { list->AddComponent<BaseSystem::UI::ScrollItemDelayInAnimation>(); }
+
+IconSelector* BuildIconSelector(engine::Transform* parent) {
+  auto* selector = AddWindow<IconSelector>("IconSelector", parent, WindowState::Opened);
+  engine::Transform* at = selector->GetTransform();
+  engine::SceneObject* grid = Node("IconList", at);
+  grid->AddComponent<BaseSystem::UI::ScrollView>();
+  AddListFade(grid);
+
+  engine::SceneObject* storage = Node("StoredWeaponList", at);
+  storage->AddComponent<engine::CanvasGroup>();
+  auto* list = storage->AddComponent<StoredWeaponList>();
+  AddListFade(storage);
+  storage->SetActive(false);
+  engine::Transform* st = storage->GetTransform();
+  auto* prev = AddButton("ArrowPrev", st, list, "OnClickArrow", -1);
+  auto* next = AddButton("ArrowNext", st, list, "OnClickArrow", 1);
+  engine::SceneObject* pagesRoot = Node("Pages", at);
+  engine::Text* pages = AddText("Text", pagesRoot->GetTransform());
+  auto* pickupAll = AddButton("PickupAll", st, list, "OnClickPickupAll");
+  list->SetReferences(prev, next, pages, pickupAll->GetSceneObject());
+  selector->SetReferences(grid, list);
+  return selector;
+}
+
+SaleConsole* BuildSaleConsole(engine::Transform* parent) {
+  auto* console = AddWindow<SaleConsole>("SaleConsole", parent, WindowState::Closed);
+  engine::Transform* at = console->GetTransform();
+  engine::Text* counts = AddText("Counts", at);
+  engine::Text* sales = AddText("Sales", at);
+  auto* decide = AddButton("Decide", at, console, "OnClickDecide");
+  auto* reset = AddButton("Reset", at, console, "OnClickReset");
+  console->SetReferences(counts, sales, console->GetSceneObject()->GetComponent<engine::CanvasGroup>(), decide, reset);
+  return console;
+}
+
+MainVisualPanel* BuildMainVisual(engine::Transform* parent) {
+  auto* visual = AddWindow<MainVisualPanel>("MainVisual", parent, WindowState::Opened);
+  engine::Transform* at = visual->GetTransform();
+  MainVisualPanel::References r;
+  r.modelRoot = engine::SceneObject::CreateTemplate("ModelRoot", visual->GetSceneObject())->GetTransform();
+  r.cardIllust = Node("CardIllust", at)->AddComponent<engine::Image>();
+  r.renderTexture = Node("RenderTexture", at)->AddComponent<engine::RawImage>();
+  engine::SceneObject* lock = Node("LockToggle", at);
+  lock->AddComponent<engine::Image>();
+  r.lockToggle = lock->AddComponent<BaseSystem::UI::ToggleSwitch>();
+  r.lockToggle->onChangeEvent().AddPersistentListener(visual, "OnChangeLockToggle");
+  r.passiveSkill = AddSinkButton("PassiveSkill", at);
+  r.passiveSkill->onAnimationDone().AddPersistentListener(visual, "OnClickPassiveSkillButton");
+  engine::SceneObject* cameraObject = engine::SceneObject::CreateTemplate("ModelCamera", visual->GetSceneObject());
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetEnabled(false);
+  r.cameraControll = visual->GetSceneObject()->AddComponent<CoreAssetCharacterCameraControll>();
+  r.cameraControll->modelCamera = camera;
+  r.characterCreate = visual->GetSceneObject()->AddComponent<OutGameCharacterCreate>();
+  visual->SetReferences(r);
+  return visual;
+}
+
+DetailViewPanel* BuildDetailView(engine::Transform* parent) {
+  auto* detail = AddWindow<DetailViewPanel>("DetailViewPanel", parent, WindowState::Closed);
+  engine::Transform* at = detail->GetTransform();
+  DetailViewPanel::References r;
+  r.mainVisual = BuildMainVisual(at);
+  r.basicInfo = AddWindow<BasicInfoPanel>("BasicInfoPanel", at, WindowState::Opened);
+  r.status = AddWindow<StatusPanel>("StatusPanel", at, WindowState::Opened);
+  r.ability = AddWindow<AbilityPanel>("AbilityPanel", at, WindowState::Opened);
+  r.buttonsRoot = AddWindow<BaseSystem::UI::FadeInPanel>("Buttons", at, WindowState::Opened);
+  const char* names[3] = {"Evolution", "Amplification", "Enhancement"};
+  for (int i = 0; i < 3; ++i) r.buttons[static_cast<size_t>(i)] = AddSinkButton(names[i], r.buttonsRoot->GetTransform());
+  r.arrowButtons = Node("Arrows", at);
+  AddButton("Prev", r.arrowButtons->GetTransform(), detail, "OnPressNext", -1);
+  AddButton("Next", r.arrowButtons->GetTransform(), detail, "OnPressNext", 1);
+  const char* profile[5] = {"Name", "Birthday", "Height", "CV", "Flavor"};
+  for (int i = 0; i < 5; ++i) r.profileTexts[static_cast<size_t>(i)] = AddText(profile[i], at);
+  detail->SetReferences(r);
+  return detail;
+}
+
+}  // namespace
+
+void SceneCoreAssets::BuildTemplate(engine::SceneObject& root) {
+  auto* scene = root.AddComponent<SceneCoreAssets>();
+  engine::RectTransform* canvas = engine::RectTransform::Create("Canvas", root.GetTransform());
+  canvas->GetSceneObject()->AddComponent<engine::Canvas>();
+  engine::Transform* at = canvas;
+
+  References r;
+  r.itemSelectorCanvas = AddWindow<BaseSystem::UI::FadeInPanel>("ItemSelectorCanvas", at, WindowState::Opened);
+  r.itemSelectorCanvas->GetSceneObject()->SetActive(false);
+  engine::Transform* items = r.itemSelectorCanvas->GetTransform();
+
+  auto* tabPanel = AddWindow<BaseSystem::UI::SlidePanel>("TypeSelector", items, WindowState::Opened);
+  engine::SceneObject* tabs = Node("Tabs", tabPanel->GetTransform());
+  r.typeSelector = tabs->AddComponent<CoreAssetTypeSelector>();
+  const char* tabNames[4] = {"Character", "Buddy", "Soulbrand", "Storage"};
+  for (int i = 0; i < 4; ++i) {
+    engine::SceneObject* tab = Node(tabNames[i], tabs->GetTransform());
+    tab->AddComponent<engine::Image>();
+    auto* toggle = tab->AddComponent<BaseSystem::UI::ToggleSwitch>();
+    toggle->SetID(i);
+    toggle->SetIsGrouping(true);
+    toggle->onChangeEvent().AddPersistentListener(r.typeSelector, "OnChangeToggle");
+  }
+
+  auto* panel = AddWindow<ItemSelectorPanel>("ItemSelectorPanel", items, WindowState::Opened);
+  engine::Transform* pt = panel->GetTransform();
+  ItemSelectorPanel::References p;
+  p.typeSelector = tabPanel;
+  p.typeSelectorGroup = tabPanel->GetSceneObject()->GetComponent<engine::CanvasGroup>();
+  p.header = AddText("Header", pt);
+  p.iconSelector = BuildIconSelector(pt);
+  p.saleButton = AddButton("SaleButton", pt, panel, "OnClickSaleButton");
+  p.saleButtonText = AddText("Label", p.saleButton->GetTransform());
+  p.saleConsole = BuildSaleConsole(pt);
+  p.soulbrandCounter = AddText("Text", Node("SoulbrandCounter", pt)->GetTransform());
+  p.sortButton = AddButton("SortButton", pt, p.iconSelector, "OnTapSort");
+  panel->SetReferences(p);
+  r.itemSelectorPanel = panel;
+
+  r.detailViewCanvas = AddWindow<BaseSystem::UI::FadeInPanel>("DetailViewCanvas", at, WindowState::Closed);
+  r.detailViewPanel = BuildDetailView(r.detailViewCanvas->GetTransform());
+  r.frontCanvas = Node("FrontCanvas", root.GetTransform());
+  r.frontCanvas->AddComponent<engine::Canvas>();
+  scene->SetReferences(r);
+}
+
+// The methods the template's buttons and switches name.
+ENGINE_REGISTER_EVENT_METHOD(CoreAssetTypeSelector, OnChangeToggle);
+ENGINE_REGISTER_EVENT_METHOD(ItemSelectorPanel, OnClickSaleButton);
+ENGINE_REGISTER_EVENT_METHOD(IconSelector, OnTapSort);
+ENGINE_REGISTER_EVENT_METHOD(StoredWeaponList, OnClickArrow);
+ENGINE_REGISTER_EVENT_METHOD(StoredWeaponList, OnClickPickupAll);
+ENGINE_REGISTER_EVENT_METHOD(StoredWeaponListContent, OnClickPickup);
+ENGINE_REGISTER_EVENT_METHOD(SaleConsole, OnClickDecide);
+ENGINE_REGISTER_EVENT_METHOD(SaleConsole, OnClickReset);
+ENGINE_REGISTER_EVENT_METHOD(SaleDialogue, OnClickDecide);
+ENGINE_REGISTER_EVENT_METHOD(SaleDialogue, OnClickCancel);
+ENGINE_REGISTER_EVENT_METHOD(DetailViewPanel, OnPressNext);
+ENGINE_REGISTER_EVENT_METHOD(MainVisualPanel, OnChangeLockToggle);
+ENGINE_REGISTER_EVENT_METHOD(MainVisualPanel, OnClickPassiveSkillButton);
+
+}  // namespace OutGame::CoreAssets
