@@ -25,6 +25,9 @@ class SkillsBattleTest : public WholeBattleFixture {
   static std::string Play(WholeBattle::Options options, int* frames = nullptr) {
     return WholeBattleFixture::Play(kDescription, options, frames);
   }
+  static std::string PlayOnStandIn(WholeBattle::Options options, int* frames = nullptr) {
+    return WholeBattleFixture::PlayOnStandIn(kDescription, options, frames);
+  }
 };
 
 TEST_F(SkillsBattleTest, TheSeededBattleFollowsItsRecordedCourse) { ExpectGoldenCourse(Play({}), kGolden); }
@@ -32,11 +35,16 @@ TEST_F(SkillsBattleTest, TheSeededBattleFollowsItsRecordedCourse) { ExpectGolden
 TEST_F(SkillsBattleTest, TheSameSeedGivesTheSameCourseAndPresentationsChangeOnlyTheTiming) {
   int slowFrames = 0;
   int quickFrames = 0;
-  const std::string slow = Play({}, &slowFrames);
-  EXPECT_EQ(Play({}), slow);
+  // The summon's enter races its summoner's action by the frames its loads take: the timings
+  // are compared over loads of fixed length.
+  const std::string slow = PlayOnStandIn({}, &slowFrames);
+  EXPECT_EQ(PlayOnStandIn({}), slow);
   WholeBattle::Options quick;
   quick.presentationSeconds = 0.25f;
-  EXPECT_EQ(Play(quick, &quickFrames), slow);
+  EXPECT_EQ(PlayOnStandIn(quick, &quickFrames), slow);
+  // Over the resource store the seeded course is the same again.
+  EXPECT_EQ(Play({}), slow);
+  EXPECT_EQ(Play({}), slow);
   EXPECT_LT(quickFrames, slowFrames);
 }
 
@@ -69,7 +77,10 @@ TEST_F(SkillsBattleTest, TheBattleUsesEveryKindOfTurnAction) {
 // The battle manager gives the actors the running battle as their context, and the link
 // supports build their skills through the skill system, each for the life of its owner.
 TEST_F(SkillsBattleTest, TheBattleInstallsItsActorContextAndLinkSupportSkillsForTheirOwnersLives) {
-  WholeBattle battle(WholeBattle::LoadDescription(kDescription), {});
+  FixtureBundleStore store;
+  WholeBattle::Options options;
+  StoreOf(options, store);
+  WholeBattle battle(WholeBattle::LoadDescription(kDescription), options);
   battle.Build();
   auto* context = dynamic_cast<BattleActorContext*>(IActorBattleContext::Get());
   ASSERT_NE(context, nullptr);
@@ -119,6 +130,8 @@ TEST_F(SkillsBattleTest, TheBattleRulesReadTheRoundsEnemyEntryAndTheTurnsCurrent
       else if (division) othersExecute = division;
     }
   };
+  FixtureBundleStore store;
+  StoreOf(options, store);
   WholeBattle battle(WholeBattle::LoadDescription(kDescription), options);
   battle.Build();
   for (int frame = 0; frame < 20000 && !seenSpit; ++frame) engine::FrameDriver::Step(1.0f / 30.0f);

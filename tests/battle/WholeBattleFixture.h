@@ -10,6 +10,7 @@
 
 #include "battle/skill/effects/InvokeEnemyLoader.h"
 #include "data/master/MasterData.h"
+#include "tests/battle/resources/FixtureBattleBundles.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/GoldenFile.h"
 #include "tests/support/WholeBattle.h"
@@ -28,12 +29,31 @@ class WholeBattleFixture : public engine::testing::EngineTest {
     EngineTest::TearDown();
   }
 
+  // Plays a committed description; its rounds load their actors through the battle resource
+  // store over the fixture's bundles.
   static std::string Play(const std::string& description, WholeBattle::Options options, int* frames = nullptr) {
+    FixtureBundleStore store;
+    StoreOf(options, store);
+    return PlayOnStandIn(description, std::move(options), frames);
+  }
+
+  // Plays with the stand-in of the resource cache, whose every load takes one frame: where a
+  // test compares presentation timings, which the real loads' own frames would interleave with.
+  static std::string PlayOnStandIn(const std::string& description, WholeBattle::Options options, int* frames = nullptr) {
     WholeBattle battle(WholeBattle::LoadDescription(description), options);
     battle.Build();
     EXPECT_TRUE(battle.Run()) << "the battle never quit:\n" << battle.Log();
     if (frames) *frames = battle.frames;
     return battle.Log();
+  }
+
+  // Gives `options` the store, keeping what the test's own preparation does.
+  static void StoreOf(WholeBattle::Options& options, FixtureBundleStore& store) {
+    options.stores = [&store] { store.Install(); };
+    options.prepare = [prepare = std::move(options.prepare)](std::shared_ptr<BattleInfo> info) {
+      FixtureBundleStore::UseFixtureModels(*info);
+      if (prepare) prepare(std::move(info));
+    };
   }
 
   // Compares the course with its golden log; GAME_REGENERATE_GOLDEN=1 writes it afresh on

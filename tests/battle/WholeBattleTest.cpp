@@ -4,11 +4,13 @@
 #include <optional>
 #include <set>
 #include <fstream>
+#include <map>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "battle/resources/BattleRoundResources.h"
 #include "battle/skill/ISkillBattleServices.h"
 #include "battle/turn/TurnAction.h"
 #include "tests/battle/WholeBattleFixture.h"
@@ -48,10 +50,45 @@ TEST_F(WholeBattleTest, PresentationDurationsChangeTheTimingButNotTheCourse) {
   EXPECT_LT(quickFrames, slowFrames);
 }
 
+// The rounds load their enemies through the battle resource store over the fixture's bundles:
+// every enemy gets the cache's assets with its model's recipe, and each round gives back the
+// stage references it took.
+TEST_F(WholeBattleTest, TheRoundsLoadTheirEnemiesThroughTheResourceStore) {
+  FixtureBundleStore store;
+  WholeBattle::Options options;
+  std::shared_ptr<BattleInfo> info;
+  options.prepare = [&info](std::shared_ptr<BattleInfo> battleInfo) { info = std::move(battleInfo); };
+  StoreOf(options, store);
+  std::vector<std::map<std::string, int>> heldAtRoundStart;
+  options.onRecord = [&store, &heldAtRoundStart](const std::string& line) {
+    if (line.rfind("round start ", 0) == 0) heldAtRoundStart.push_back(store.HeldByTheBattle());
+  };
+  WholeBattle battle(WholeBattle::LoadDescription(kDescription), options);
+  battle.Build();
+  ASSERT_NE(dynamic_cast<BattleRoundResources*>(IRoundResources::Get()), nullptr);
+  ASSERT_TRUE(battle.Run()) << battle.Log();
+  ASSERT_NE(info, nullptr);
+  ASSERT_EQ(info->rounds.size(), 3u);
+  for (size_t r = 0; r < info->rounds.size(); ++r)
+    for (const ActorInfo& enemy : info->rounds[r].enemies) {
+      ASSERT_NE(enemy.assets, nullptr) << r << " " << enemy.data.name;
+      EXPECT_TRUE(enemy.assets->recipe) << r << " " << enemy.data.name;
+      EXPECT_TRUE(enemy.assets->recipeLoadEnded);
+    }
+  // The round-start references went back before each round started, and none is left.
+  ASSERT_FALSE(heldAtRoundStart.empty());
+  for (const auto& held : heldAtRoundStart) EXPECT_TRUE(held.empty());
+  EXPECT_TRUE(store.HeldByTheBattle().empty());
+  EXPECT_TRUE(AssetBundles::AssetBundleManager::GetFailedAssetBundleNamesAndErrorClear().empty());
+}
+
 // The skills read the running turn through the battle's own services: installed from the
 // scene's start, answering what the turn manager is playing at every frame, gone at Quit.
 TEST_F(WholeBattleTest, TheSkillsSeeTheRunningTurnUntilTheBattleQuits) {
-  WholeBattle battle(WholeBattle::LoadDescription(kDescription), {});
+  FixtureBundleStore store;
+  WholeBattle::Options options;
+  StoreOf(options, store);
+  WholeBattle battle(WholeBattle::LoadDescription(kDescription), options);
   battle.Build();
   std::set<TurnActionOrder> seen;
   int beginTurns = 0;
@@ -182,6 +219,8 @@ TEST_F(WholeBattleTest, ActorsSetUpWithoutHitPointsAreDeadFromTheStart) {
     c.edit(description);
     WholeBattle::Options options;
     options.coins = c.coins;
+    FixtureBundleStore store;
+    StoreOf(options, store);
     WholeBattle battle(description, options);
     battle.Build();
     EXPECT_TRUE(battle.Run(20000)) << c.name << ": the battle never quit";

@@ -29,6 +29,7 @@
 #include "app/ILobbyServices.h"
 #include "app/IMainCamera.h"
 #include "app/ISceneChangeState.h"
+#include "app/ISceneScenario.h"
 #include "app/ISignedInPlayer.h"
 #include "app/ISignedInUser.h"
 #include "app/IStartupReadiness.h"
@@ -121,6 +122,7 @@ const std::map<std::string, Check>& ClientSlots() {
       {"ILoginBonusDisplay", Filled<OutGame::ILoginBonusDisplay>()},
       {"ICommonDetailDialog", Filled<ui::ICommonDetailDialog>()},
       {"IScenarioScriptManager", Filled<OutGame::IScenarioScriptManager>()},
+      {"ISceneScenario", Filled<app::ISceneScenario>()},
   };
   return slots;
 }
@@ -196,10 +198,8 @@ const std::map<std::string, std::string>& LaterSeams() {
       {"IGameManager", "the mission scene's deck focus"},
       // The lobby's screens.
       {"IHelpDialogManager", "the lobby's help-dialog manager"},
-      {"ICoreAssetsScene", "the lobby's core-asset screens"},
       {"IDataBaseScene", "the lobby's database screen"},
       {"IDeckEditorScene", "the lobby's deck editor"},
-      {"ISceneScenario", "the scenario scene"},
   };
   return later;
 }
@@ -211,6 +211,7 @@ const std::map<std::string, std::string>& OwnedOrOptional() {
       {"ITutorialFilter", "the tutorial's screen filter, while it is up"},
       {"IHeadNormalApplier", "the head-normal controller of a shown character model"},
       {"IWeaponAssetsLoader", "the weapon builder, at its first read"},
+      {"ICoreAssetsScene", "the core-asset screen, while it is up (empty: not inside it)"},
       {"IBattleRandom", "optional: the engine's shared seeded stream when empty"},
   };
   return owned;

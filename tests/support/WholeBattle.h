@@ -101,6 +101,10 @@ class WholeBattle {
     // Runs on the fresh world once the services and the description are in, before the scene:
     // where a test installs more of the battle scene or adjusts the description.
     std::function<void(std::shared_ptr<BattleInfo>)> prepare;
+    // Runs on the fresh world before the services: where a test puts the battle scene's stores,
+    // whose slots the stand-ins then leave alone (a round resource store replaces the stand-in
+    // of the resource cache) or override.
+    std::function<void()> stores;
     // False plays in the world as it stands (a booted client) instead of a fresh one.
     bool resetWorld = true;
   };
@@ -120,6 +124,7 @@ class WholeBattle {
   // Readies a fresh world and the battle scene; the battle starts at the next frame.
   void Build() {
     if (options_.resetWorld) engine::World::Reset();
+    if (options_.stores) options_.stores();
     engine::Random::InitState(options_.seed.value_or(description_.value("seed", 1)));
     InstallServices();
     InstallMonsters();
@@ -314,9 +319,9 @@ class WholeBattle {
     auto& round = FakeRoundPresentation::Install(camera, host);
     for (auto& [name, length] : round.lengths) length *= options_.presentationSeconds;
     app::ServiceSlot<IBattlePositionFactory>::Set(std::make_shared<FakePositionFactory>());
-    // The headless battle has no asset bundles: the round's and the summons' actor assets come
-    // from this stand-in of the resource cache.
-    FakeRoundResources::Install().frames = options_.presentationSeconds > 0 ? 1 : 0;
+    // Without a store the headless battle has no asset bundles: the round's and the summons'
+    // actor assets then come from this stand-in of the resource cache.
+    if (!IRoundResources::Get()) FakeRoundResources::Install().frames = options_.presentationSeconds > 0 ? 1 : 0;
     TurnActionFactory::Install();
     auto model = std::make_shared<BattleActorModel>(record, names_);
     model->book = book_;

@@ -5,17 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ServiceSlot.h"
 #include "data/battle/ActorData.h"
 #include "battle/flow/BattleInfo.h"
+#include "battle/flow/IBattleResourceLoader.h"
+#include "battle/flow/IRoundResources.h"
 #include "battle/resources/BattleResources.h"
 #include "data/assetbundles/AssetBundleManager.h"
+#include "engine/Application.h"
+#include "engine/FrameDriver.h"
+#include "engine/SceneObject.h"
 #include "engine/bundles/BundleArchive.h"
+#include "platform/bundles/BundleCache.h"
+#include "platform/http/HttpClient.h"
 #include "tests/battle/resources/FixtureActors.h"
+#include "tests/battle/resources/ReadyStartup.h"
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/ScriptedAssetServer.h"
 
@@ -69,6 +79,9 @@ inline void ServeFixtureBattleBundles(const std::filesystem::path& root, test_su
   bundles["enemy/recipe/em012"]["em012.asset"] = data("Battle.ActorModelRecipe");
   bundles["skill/enemy"]["em012_00042.txt"] = "{}";
   bundles["actionheader/enemy/em012"]["em012_00042.asset"] = header;
+  // The monster the whole battle with skills summons.
+  bundles["enemy/recipe/em050"]["em050.asset"] = data("Battle.ActorModelRecipe");
+  bundles["actionheader/enemy/em050"]["readme.txt"] = "no headers";
 
   const fs::path served = root / "served" / "Android";
   std::vector<tools::BundlePacker::BundleFile> files;
@@ -123,5 +136,81 @@ inline Battle::BattleInfo FixtureBattleInfo() {
     info.rounds[round].enemies.push_back({nullptr, battle_test::FixtureEnemy(round)});
   return info;
 }
+
+}  // namespace Battle::testing
+
+namespace Battle::testing {
+
+// The battle scene's resource store over the fixture's bundles, for a whole battle whose rounds
+// load their actors through the real cache. Every bundle is fetched and held once before the
+// battle, so that the rounds' loads find them in memory and take no network time: the course
+// stays that of the seeded battle. The battle's own set-up stays with the flow stand-in, whose
+// lines the golden logs hold; the store's battle loader is therefore taken out again.
+class FixtureBundleStore {
+ public:
+  FixtureBundleStore() = default;
+  FixtureBundleStore(const FixtureBundleStore&) = delete;
+  FixtureBundleStore& operator=(const FixtureBundleStore&) = delete;
+
+  // On the battle's fresh world, before its services: the bundle manager, the started client
+  // and the store in the scene.
+  void Install() {
+    if (names_.empty()) ServeFixtureBattleBundles(tmp_.Path(), server_, true, &names_);
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    AssetBundles::AssetBundleManager::SetDownloader(std::make_shared<platform::BundleCache>(tmp_.Path() / "cache", &http_));
+    AssetBundles::AssetBundleManager::AllClear(true);
+    AssetBundles::AssetBundleManager::SetSourceAssetBundleURL(server_.BaseUrl() + "/1/");
+    auto op = AssetBundles::AssetBundleManager::Initialize(AssetBundles::Utility::GetPlatformName());
+    Pump([&op] { return op->IsDone(); });
+    ASSERT_TRUE(op->IsDone());
+    // The manager names bundles without their file suffix.
+    for (const std::string& name : names_)
+      AssetBundles::AssetBundleManager::LoadAssetBundle(name.substr(0, name.size() - std::string(".bundle").size()));
+    Pump([this] {
+      for (const std::string& name : names_)
+        if (FixtureBundleReferences(name) == 0) return false;
+      return true;
+    });
+    // A dependency holds one more for each bundle that needs it.
+    for (const std::string& name : names_) {
+      before_[name] = FixtureBundleReferences(name);
+      ASSERT_GT(before_[name], 0) << name;
+    }
+    battle_test::StartUpAtOnce();
+    engine::SceneObject::Create("BattleResources")->AddComponent<BattleResources>();
+    app::ServiceSlot<IBattleResourceLoader>::Clear();
+    ASSERT_NE(IRoundResources::Get(), nullptr);
+  }
+
+  // The description's enemies take the fixture's enemy model, whose bundles the server holds.
+  static void UseFixtureModels(BattleInfo& info) {
+    for (RoundInfo& round : info.rounds)
+      for (ActorInfo& enemy : round.enemies) enemy.data.modelId = battle_test::FixtureEnemy().modelId;
+  }
+
+  // The references every bundle holds beyond those taken before the battle.
+  std::map<std::string, int> HeldByTheBattle() const {
+    std::map<std::string, int> held;
+    for (const auto& [name, before] : before_)
+      if (int n = FixtureBundleReferences(name) - before) held[name] = n;
+    return held;
+  }
+
+  test_support::ScriptedAssetServer& server() { return server_; }
+
+ private:
+  void Pump(const std::function<bool()>& done) {
+    for (int i = 0; i < 3000 && !done(); ++i) {
+      engine::FrameDriver::Step(1.0f / 30.0f);
+      http_.Wait(2);
+    }
+  }
+
+  test_support::TempFolder tmp_;
+  test_support::ScriptedAssetServer server_;
+  platform::HttpClient http_;
+  std::vector<std::string> names_;
+  std::map<std::string, int> before_;
+};
 
 }  // namespace Battle::testing
