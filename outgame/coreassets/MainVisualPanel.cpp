@@ -188,7 +188,7 @@ engine::Routine MainVisualPanel::LoadCharacterModelAsync(int32_t id, std::functi
 engine::Routine MainVisualPanel::SetAnima(std::function<void()> loadFinish) {
   engine::Ref<MainVisualPanel> self(this);
   if (_modelCharacter && _modelCharacter->extensionAnimator())
-    _modelCharacter->extensionAnimator()->PlayAnimationSet(WAIT_ANIMATION_SET);
+    _modelCharacter->extensionAnimator()->PlayAnimationSet(static_cast<CharacterModel::AnimationSetId>(WAIT_ANIMATION_SET));
   co_await engine::WaitForNextFrame{};
   co_await engine::WaitForNextFrame{};
   if (!self) co_return;

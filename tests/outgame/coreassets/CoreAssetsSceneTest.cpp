@@ -43,8 +43,10 @@
 #include "tests/outgame/LobbyShellFixture.h"
 #include "tests/outgame/coreassets/CoreAssetsFixture.h"
 #include "tests/support/GoldenFile.h"
+#include "ui/QoIcon.h"
 #include "ui/QoWindow.h"
 #include "ui/ScrollView.h"
+#include "ui/ScrollViewItem.h"
 #include "ui/SinkButton.h"
 #include "ui/ToggleSwitch.h"
 #include "ui/ZoomInPanel.h"
@@ -222,6 +224,36 @@ TEST_F(CoreAssetsSceneTest, RouteOpensItsTabOnceAndHelpFollowsEachTab) {
   EXPECT_EQ(help->shown, (std::vector<int>{1004, 1003}));
   // The core-asset lists mark what any of the player's decks hold.
   EXPECT_TRUE(selections->numbers.has_value());
+}
+
+// The built-in template's pooled scrolls lay out a bound icon per grid cell, five to a line,
+// and a storage row per stored weapon.
+TEST_F(CoreAssetsSceneTest, TheBuiltInTemplateLaysOutGridAndStorageRows) {
+  for (int i = 0; i < 7; ++i) OwnWeapon("w" + std::to_string(i), 500, 1, 10);
+  ServeStorage(3);
+  Open(TabKind::Soulbrand);
+  ASSERT_NE(Icons()->scrollView()->scroll(), nullptr);
+  std::vector<float> lineYs;
+  int icons = 0;
+  for (auto* item : Icons()->iconList()->GetComponentsInChildren<BaseSystem::UI::ScrollViewItem>(false)) {
+    const auto* entry = BaseSystem::UI::ScrollContentAs<Ptr>(item->data);
+    if (!entry || !*entry) continue;
+    auto* icon = item->GetSceneObject()->GetComponentInChildren<QoUI::QoIcon>(true);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->itemID(), 500);
+    ++icons;
+    const float y = item->GetTransform()->Parent()->LocalPosition().y;
+    if (std::find(lineYs.begin(), lineYs.end(), y) == lineYs.end()) lineYs.push_back(y);
+  }
+  EXPECT_EQ(icons, 7);
+  EXPECT_EQ(lineYs.size(), 2U);
+
+  Tab(TabKind::Storage);
+  std::vector<std::string> stored;
+  for (auto* row : Storage()->GetSceneObject()->GetComponentsInChildren<StoredWeaponListContent>(false))
+    if (row->param()) stored.push_back(row->param()->id);
+  std::sort(stored.begin(), stored.end());
+  EXPECT_EQ(stored, (std::vector<std::string>{"s0", "s1", "s2"}));
 }
 
 TEST_F(CoreAssetsSceneTest, BackLeavesSaleModeFirstThenTheScene) {
