@@ -163,7 +163,9 @@ engine::Routine SceneCoreAssets::ShowMotion(engine::SceneObject* motion) {
                                   : nullptr;
   engine::Ref<engine::SceneObject> instance(engine::Instantiate(motion, canvas, false));
   engine::Ref<engine::Animator> animator(instance ? instance->GetComponent<engine::Animator>() : nullptr);
-  while (instance && animator && animator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1)
+  // An animator without a controller plays nothing and would never reach the end.
+  while (instance && animator && animator->GetRuntimeAnimatorController() &&
+         animator->GetCurrentAnimatorStateInfo(0).normalizedTime < 1)
     co_await engine::WaitForNextFrame{};
   if (instance) engine::Destroy(instance.Get());
 }

@@ -19,6 +19,8 @@
 #include "data/records/RecordBanker.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -29,6 +31,7 @@
 #include "outgame/coreassets/IGrowthPanels.h"
 #include "outgame/coreassets/IconSelector.h"
 #include "outgame/lobby/CommonHeader.h"
+#include "outgame/lobby/OutGameManager.h"
 #include "outgame/coreassets/ItemSelectorPanel.h"
 #include "outgame/coreassets/MainVisualPanel.h"
 #include "outgame/coreassets/SaleConsole.h"
@@ -144,6 +147,19 @@ class ResultDouble : public engine::Behaviour, public IGrowthResultPanel {
   std::vector<std::pair<GrowthType, bool>> shown;
 };
 ENGINE_REGISTER_TYPE(ResultDouble);
+
+// A motion's content script: hands its animator the motion's controller as it wakes.
+class MotionDouble : public engine::Behaviour {
+ public:
+  static constexpr const char* kTypeName = "Test.MotionDouble";
+  static inline engine::RuntimeAnimatorController* controller = nullptr;
+
+ protected:
+  void Awake() override {
+    if (auto* animator = GetComponent<engine::Animator>()) animator->SetRuntimeAnimatorController(controller);
+  }
+};
+ENGINE_REGISTER_TYPE(MotionDouble);
 
 class CoreAssetsSceneTest : public CoreAssetsTestOn<OutGame::testing::LobbyDialogTest> {
  protected:
@@ -962,6 +978,49 @@ TEST_F(CoreAssetsSceneTest, GrowthCallsSendTheirRequestsAndEndInTheResultPanel) 
                          {T::Enhancement, false}, {T::Enhancement, false}, {T::Enhancement, true}, {T::Enhancement, false},
                          {T::Modification, false}, {T::Modification, false}, {T::Amplification, false},
                          {T::Awakening, false}, {T::Awakening, false}}));
+}
+
+// A two-second growth motion plays under the lobby canvas; the result panel opens only once
+// the motion's instance is gone.
+TEST_F(CoreAssetsSceneTest, TheResultPanelOpensAfterTheGrowthMotionEnds) {
+  const auto weapon = OwnWeapon("a", 500, 1, 10);
+  AnswerOk("/game_server/api/weapons/level_up.mpac");
+  engine::RuntimeAnimatorController controller{"Motion"};
+  controller.AddState({.name = "Play", .length = 2});
+  engine::SceneObject* motion = engine::SceneObject::CreateTemplate("EnhancementMotion");
+  motion->AddComponent<engine::RectTransform>();
+  motion->AddComponent<engine::Animator>();
+  motion->AddComponent<MotionDouble>();
+  MotionDouble::controller = &controller;
+  // A motion that plays nothing ends at once instead of holding the growth.
+  engine::SceneObject* still = engine::SceneObject::CreateTemplate("StillMotion");
+  still->AddComponent<engine::RectTransform>();
+  still->AddComponent<engine::Animator>();
+  AnswerOk("/game_server/api/weapons/grow_level_up.mpac");
+  Open(TabKind::Soulbrand);
+  scene->SetMotions({motion, still, nullptr, nullptr});
+  scene->ToDetailViewMode(Entry("a"));
+  Settle(30);
+  auto shownMotion = [] {
+    engine::Transform* t = OutGame::OutGameManager::overlayCanvas()->Find("EnhancementMotion(Clone)");
+    return t ? t->GetSceneObject() : nullptr;
+  };
+  Decide(std::make_shared<CoreAssetContent>(weapon, Cond::None), GrowthType::Enhancement, GrowthKind::SoulbrandEnhancementFc);
+  Settle(60);
+  EXPECT_NE(shownMotion(), nullptr);
+  EXPECT_EQ(Detail()->resultPanel(), nullptr);
+  Settle(90);
+  EXPECT_EQ(shownMotion(), nullptr);
+  ASSERT_NE(Detail()->resultPanel(), nullptr);
+  EXPECT_EQ(As<ResultDouble>(Detail()->resultPanel())->shown.size(), 1U);
+  MotionDouble::controller = nullptr;
+
+  Decide(std::make_shared<CoreAssetContent>(weapon, Cond::None), GrowthType::Modification,
+         GrowthKind::SoulbrandModificationMaterials);
+  Settle(10);
+  ASSERT_NE(Detail()->resultPanel(), nullptr);
+  EXPECT_EQ(As<ResultDouble>(Detail()->resultPanel())->shown,
+            (std::vector<std::pair<GrowthType, bool>>{{GrowthType::Modification, false}}));
 }
 
 }  // namespace
