@@ -29,6 +29,10 @@ enum class GrowthKind : int32_t {
 struct GrowthApproachData {
   GrowthType growthType = GrowthType::Enhancement;
   GrowthKind growthKind = GrowthKind::SoulbrandEnhancementFc;
+  // The row's growth item: 0 for fc and material rows, -1 for the buddy experience items.
+  int32_t itemID = 0;
+  // The count held of the row's resource.
+  int32_t posessions = 0;
 };
 
 class IGrowthApproachSelector {
