@@ -111,26 +111,50 @@ void EnhancementConsole::OnClickMax() {
   if (!_target) return;
   if (_useItem) {
     if (!isBuddy() || !_target->buddy()) return;
-    const int32_t point = BuddyItemPoint();
-    int32_t count = std::max(_posessions, 0);
-    for (; count > 0; --count) {
-      _produceExp = Clamped(static_cast<int64_t>(count) * point);
-      int32_t level = _target->level(), left = 0;
-      _target->buddy()->SimulateAddExp(_produceExp, level, left);
-      _newLevel = level;
-      // Stop at the first count that wastes no whole item at the limit.
-      if (level < _target->levelLimit() || left < point) break;
-    }
-    if (count == 0) {
-      _produceExp = 0;
-      _newLevel = _target->level();
-    }
+    const int32_t count = MaxItems(*_target->buddy(), _target->levelLimit(), _posessions, BuddyItemPoint());
+    _produceExp = Clamped(static_cast<int64_t>(count) * BuddyItemPoint());
+    int32_t level = _target->level(), left = 0;
+    if (count > 0) _target->buddy()->SimulateAddExp(_produceExp, level, left);
+    _newLevel = level;
     SetNumber(count);
   } else {
     _newLevel = _target->SimulateLevelToConsumeAllFc(_fc, _consumptionFc, _produceExp);
     SetNumber(std::max(0, _newLevel - _target->level()));
   }
   UpdateConsole();
+}
+
+bool EnhancementConsole::WastesNoItem(const Ostrel::Network::Models::EntityUserBuddy& buddy, int32_t levelLimit,
+                                      int32_t count, int32_t point) {
+  int32_t level = buddy.level, left = 0;
+  buddy.SimulateAddExp(Clamped(static_cast<int64_t>(count) * point), level, left);
+  return level < levelLimit || left < point;
+}
+
+int32_t EnhancementConsole::MaxItemsBySearch(const Ostrel::Network::Models::EntityUserBuddy& buddy, int32_t levelLimit,
+                                             int32_t posessions, int32_t point) {
+  for (int32_t count = std::max(posessions, 0); count > 0; --count)
+    if (WastesNoItem(buddy, levelLimit, count, point)) return count;
+  return 0;
+}
+
+int32_t EnhancementConsole::MaxItems(const Ostrel::Network::Models::EntityUserBuddy& buddy, int32_t levelLimit,
+                                     int32_t posessions, int32_t point) {
+  const int32_t held = std::max(posessions, 0);
+  if (held == 0) return 0;
+  if (point <= 0) return MaxItemsBySearch(buddy, levelLimit, held, point);
+  // A count wastes no item while it stays below the experience to the limit plus one item:
+  // the largest such count, checked against the simulation on both sides; tables the sum
+  // does not describe fall back to the search.
+  const int64_t toLimit = buddy.level < levelLimit ? buddy.CalcRequiredExpToLevel(levelLimit) : -int64_t{buddy.exp};
+  const int64_t room = toLimit + point;
+  int64_t guess = room <= 0 ? 0 : (room + point - 1) / point - 1;
+  guess = std::clamp<int64_t>(guess, 0, held);
+  const auto count = static_cast<int32_t>(guess);
+  const bool fits = count == 0 || WastesNoItem(buddy, levelLimit, count, point);
+  const bool nextWastes = count == held || !WastesNoItem(buddy, levelLimit, count + 1, point);
+  if (fits && nextWastes) return count;
+  return MaxItemsBySearch(buddy, levelLimit, held, point);
 }
 
 void EnhancementConsole::UpdateConsole() {

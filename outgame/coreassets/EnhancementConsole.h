@@ -38,6 +38,12 @@ class EnhancementConsole : public BaseSystem::UI::ZoomInPanel, public IEnhanceme
   // experience.
   static int32_t GetConsumptionFC(const CoreAssetContent& target, int32_t newLevel);
   int32_t GetProduceExp(GameDefine::CoreAssetType type, int32_t consumptionFc) const;
+  // The item maximum: the most items held that waste no whole item at the level limit. The
+  // search tries every count down from the items held; MaxItems finds the same count by sum.
+  static int32_t MaxItems(const Ostrel::Network::Models::EntityUserBuddy& buddy, int32_t levelLimit, int32_t posessions,
+                          int32_t point);
+  static int32_t MaxItemsBySearch(const Ostrel::Network::Models::EntityUserBuddy& buddy, int32_t levelLimit,
+                                  int32_t posessions, int32_t point);
 
   bool isBuddy() const { return _target && _target->isBuddy(); }
   bool useItem() const { return _useItem; }
@@ -63,6 +69,8 @@ class EnhancementConsole : public BaseSystem::UI::ZoomInPanel, public IEnhanceme
   const References& references() const { return _refs; }
 
  private:
+  static bool WastesNoItem(const Ostrel::Network::Models::EntityUserBuddy& buddy, int32_t levelLimit, int32_t count,
+                           int32_t point);
   void SetInteractable(engine::Selectable* button, bool on);
 
   References _refs;

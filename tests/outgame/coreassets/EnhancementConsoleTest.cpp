@@ -126,5 +126,23 @@ TEST_F(EnhancementConsoleTest, SeparatorsAndFcThatBuysNothing) {
   EXPECT_FALSE(console->references().decide->Interactable());
 }
 
+// The item maximum by sum equals the search down from the items held, over levels, carried
+// experience, item sizes and holdings, the level limit reached or not.
+TEST_F(EnhancementConsoleTest, ItemMaximumBySumEqualsTheSearch) {
+  struct Case {
+    int32_t level, limit, exp, point, held;
+  };
+  const Case cases[] = {{48, 50, 0, 10, 50}, {48, 50, 5, 10, 50}, {48, 50, 0, 7, 50}, {1, 80, 0, 10, 9999},
+                        {1, 80, 24, 1000, 3},  {50, 50, 0, 10, 20}, {50, 50, 15, 10, 20}, {10, 12, 0, 25, 2},
+                        {10, 12, 0, 1, 0},     {10, 12, 0, 0, 5},   {10, 12, 0, -5, 5}};
+  for (const Case& c : cases) {
+    auto buddy = OwnBuddy("b" + std::to_string(c.level) + "_" + std::to_string(c.held), 40, c.level, c.limit);
+    buddy->exp = c.exp;
+    EXPECT_EQ(EnhancementConsole::MaxItems(*buddy, c.limit, c.held, c.point),
+              EnhancementConsole::MaxItemsBySearch(*buddy, c.limit, c.held, c.point))
+        << c.level << "/" << c.limit << " exp " << c.exp << " point " << c.point << " held " << c.held;
+  }
+}
+
 }  // namespace
 }  // namespace coreassets_test
