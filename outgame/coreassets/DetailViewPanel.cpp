@@ -262,6 +262,21 @@ BaseSystem::UI::QoWindow* DetailViewPanel::OpenGrowthResultPanel() {
   return WindowOf(_growthResultPanel.Get());
 }
 
+namespace {
+template <class T>
+T* PanelPart(const engine::Ref<engine::SceneObject>& panel) {
+  return panel ? panel->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+IGrowthApproachSelector* DetailViewPanel::approachSelector() const { return PanelPart<IGrowthApproachSelector>(_growthApproachSelector); }
+IEnhancementConsole* DetailViewPanel::console() const { return PanelPart<IEnhancementConsole>(_enhancementConsole); }
+IGrowingItemSelector* DetailViewPanel::itemSelector() const { return PanelPart<IGrowingItemSelector>(_growingItemSelector); }
+IGrowthConfirmationPanel* DetailViewPanel::confirmation() const {
+  return PanelPart<IGrowthConfirmationPanel>(_growthConfirmationPanel);
+}
+IGrowthResultPanel* DetailViewPanel::resultPanel() const { return PanelPart<IGrowthResultPanel>(_growthResultPanel); }
+
 void DetailViewPanel::CloseGrowthResultPanel() {
   CloseWindow(_growthResultPanel.Get());
   ShowInformation(true);

@@ -75,6 +75,12 @@ class DetailViewPanel : public BaseSystem::UI::SlidePanel {
   BaseSystem::UI::QoWindow* enhancementConsole() const;
   BaseSystem::UI::QoWindow* growingItemSelector() const;
   BaseSystem::UI::QoWindow* growthResultPanel() const;
+  // The growth panels' own components; null until a panel was made.
+  IGrowthApproachSelector* approachSelector() const;
+  IEnhancementConsole* console() const;
+  IGrowingItemSelector* itemSelector() const;
+  IGrowthConfirmationPanel* confirmation() const;
+  IGrowthResultPanel* resultPanel() const;
 
   struct References {
     MainVisualPanel* mainVisual = nullptr;

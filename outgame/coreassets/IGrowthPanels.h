@@ -3,16 +3,25 @@
 // panel's template carries, besides its window, a component implementing its interface here.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "outgame/coreassets/CoreAssetContent.h"
 
 namespace OutGame::CoreAssets {
 
 enum class GrowthType : int32_t { Enhancement = 0, Modification = 1, Amplification = 2, Awakening = 3 };
-// How a growth is paid: by fc or by weapons (0 and 1 for both weapon growths).
+// The approach within a growth type: the position of the chosen row in the approach list,
+// named for the first two positions of each type (later positions are item rows).
 enum class GrowthKind : int32_t {
+  CharacterAwakeningMaterials = 0,
+  CharacterAwakeningItem = 1,
+  BuddyEnhancementFc = 0,
+  BuddyEnhancementItem = 1,
+  BuddyAmplificationItem = 0,
   SoulbrandEnhancementFc = 0,
   SoulbrandEnhancementSB = 1,
+  SoulbrandModificationMaterials = 0,
   SoulbrandModificationSB = 1,
 };
 
@@ -20,6 +29,10 @@ enum class GrowthKind : int32_t {
 struct GrowthApproachData {
   GrowthType growthType = GrowthType::Enhancement;
   GrowthKind growthKind = GrowthKind::SoulbrandEnhancementFc;
+  // The row's growth item: 0 for fc and material rows, -1 for the buddy experience items.
+  int32_t itemID = 0;
+  // The count held of the row's resource.
+  int32_t posessions = 0;
 };
 
 class IGrowthApproachSelector {
@@ -37,6 +50,9 @@ class IEnhancementConsole {
   virtual ~IEnhancementConsole() = default;
   virtual void Clear() = 0;
   virtual void SetParams(const GrowthApproachData& row) = 0;
+  // Fc to spend, and the count of buddy experience items to use.
+  virtual int32_t consumptionFc() const = 0;
+  virtual int32_t number() const = 0;
 };
 
 class IGrowingItemSelector {
@@ -45,6 +61,8 @@ class IGrowingItemSelector {
   virtual void ClearSelection() = 0;
   virtual void SetParams(std::shared_ptr<CoreAssetContent> content) = 0;
   virtual void ReopenChangesPanel() = 0;
+  // The record ids of the weapons picked as feed, in pick order.
+  virtual std::vector<std::string> selectedWeaponIds() const = 0;
 };
 
 class IGrowthConfirmationPanel {
@@ -52,11 +70,17 @@ class IGrowthConfirmationPanel {
   virtual ~IGrowthConfirmationPanel() = default;
   virtual void Clear() = 0;
   virtual void SetParams(const GrowthApproachData& row) = 0;
+  // The growth item chosen for amplification or awakening; 0 for awakening by materials.
+  virtual int32_t growthItemID() const = 0;
 };
 
+// Shows the rows the confirmation panel predicted before the call, by growth type; the
+// passive-skill row of an enhancement only when the reply raised that level.
 class IGrowthResultPanel {
  public:
   virtual ~IGrowthResultPanel() = default;
+  virtual void ShowChanges(const IGrowthConfirmationPanel& predicted, GrowthType growthType,
+                           bool withPassiveSkillRow) = 0;
 };
 
 }  // namespace OutGame::CoreAssets

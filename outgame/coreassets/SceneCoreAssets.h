@@ -52,6 +52,21 @@ class SceneCoreAssets : public SceneOutGameBase<SceneCoreAssets>, public ICoreAs
   void RefreshBadge(TabKind tabKind);
   void MinusStorageBadge(int num);
 
+  // --- growth ------------------------------------------------------------------------------------
+  // Starts the growth decided on the confirmation panel; its request is complete on return.
+  void Grow();
+  engine::Routine GrowRoutine(engine::Routine call);
+  engine::Routine EnhanceBuddy();
+  engine::Routine EnhanceSoulbrand();
+  engine::Routine ModifySoulbrand();
+  engine::Routine AmplifyBuddy();
+  engine::Routine AwakenCharacter();
+  // Plays one growth motion under the lobby canvas until its layer-0 state reaches its end.
+  engine::Routine ShowMotion(engine::SceneObject* motion);
+  bool isPassiveSkillLevelChanged() const { return _isPassiveSkillLevelChanged; }
+  // One growth motion per growth type, by its value.
+  void SetMotions(const std::vector<engine::SceneObject*>& motions);
+
   ItemSelectorPanel* itemSelectorPanel() const { return _ITEM_SELECTOR_PANEL.Get(); }
   DetailViewPanel* detailViewPanel() const { return _DETAIL_VIEW_PANEL.Get(); }
   CoreAssetTypeSelector* coreAssetTypeSelector() const { return _TYPE_SELECTOR.Get(); }

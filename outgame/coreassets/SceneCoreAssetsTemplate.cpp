@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "outgame/basecamp/OutGameCharacterCreate.h"
 #include "outgame/coreassets/AbilityPanel.h"
@@ -25,8 +26,11 @@
 #include "outgame/coreassets/StatusPanel.h"
 #include "outgame/coreassets/StoredWeaponList.h"
 #include "ui/FadeInPanel.h"
+#include "ui/QoIcon.h"
 #include "ui/ScrollItemDelayInAnimation.h"
 #include "ui/ScrollView.h"
+#include "ui/ScrollViewItem.h"
+#include "ui/library/KpScroll.h"
 #include "ui/SinkButton.h"
 #include "ui/ToggleSwitch.h"
 
@@ -70,16 +74,108 @@ BaseSystem::UI::SinkButton* AddSinkButton(const char* name, engine::Transform* p
 
 void AddListFade(engine::SceneObject* list) { list->AddComponent<BaseSystem::UI::ScrollItemDelayInAnimation>(); }
 
+// Everything of a list anchored and pivoted at its top-left corner, as the pooled scroll lays
+// its lines out from there.
+engine::RectTransform* TopLeft(const char* name, engine::Transform* parent, engine::Vector2 size) {
+  engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+  rect->SetAnchorMin(engine::Vector2(0, 1));
+  rect->SetAnchorMax(engine::Vector2(0, 1));
+  rect->SetPivot(engine::Vector2(0, 1));
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+engine::SceneObject* RowTemplate(const char* name, engine::SceneObject* owner, engine::Vector2 size) {
+  engine::SceneObject* row = engine::SceneObject::CreateTemplate(name, owner);
+  auto* rect = row->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin(engine::Vector2(0, 1));
+  rect->SetAnchorMax(engine::Vector2(0, 1));
+  rect->SetPivot(engine::Vector2(0, 1));
+  rect->SetSizeDelta(size);
+  row->AddComponent<engine::CanvasGroup>();
+  return row;
+}
+
+// The pooled scroll under a list view: the touch filter, the scroll area moving the item
+// group, and the rows filled through the view's refresh.
+void AddScroll(BaseSystem::UI::ScrollView* view, engine::Vector2 field, engine::SceneObject* row, int columns) {
+  engine::RectTransform* root = TopLeft("Scroll", view->GetTransform(), field);
+  engine::SceneObject* touchFilter = TopLeft("TouchFilter", root, field)->GetSceneObject();
+  touchFilter->AddComponent<engine::Image>();
+  touchFilter->SetActive(false);
+  engine::RectTransform* group = TopLeft("ScrollGroup", root, field);
+  group->GetSceneObject()->AddComponent<engine::Image>();
+  engine::RectTransform* content = TopLeft("ItemGroup", group, field);
+  auto* area = group->GetSceneObject()->AddComponent<engine::ScrollRect>();
+  area->SetContent(content);
+  area->SetHorizontal(false);
+  area->SetVertical(true);
+  auto* scroll = root->GetSceneObject()->AddComponent<Kp::KpScroll>();
+  scroll->ScrollItemTemplate = row;
+  scroll->FixedDirectionItemVal = columns;
+  scroll->Padding = engine::Vector2(0, 10);
+  area->onValueChanged().AddPersistentListener(scroll, "ChangeScrollPosition");
+  scroll->RefreshItem.AddPersistentListener(view, "RefreshItem");
+}
+
+// A grid cell: the icon itself, pressed through the row's button.
+engine::SceneObject* IconRowTemplate(engine::SceneObject* owner) {
+  constexpr engine::Vector2 kSize(160, 160);
+  engine::SceneObject* row = RowTemplate("QoIconRow", owner, kSize);
+  auto* item = row->AddComponent<BaseSystem::UI::ScrollViewItem>();
+  row->AddComponent<engine::Image>();
+  row->AddComponent<engine::Button>()->onClick().AddPersistentListener(item, "OnClick");
+  engine::SceneObject* iconObject = TopLeft("QoIcon", row->GetTransform(), kSize)->GetSceneObject();
+  auto* icon = iconObject->AddComponent<QoUI::QoIcon>();
+  engine::Transform* at = iconObject->GetTransform();
+  icon->_BASE = Node("Base", at)->AddComponent<engine::Image>();
+  icon->_BODY = Node("Body", at)->AddComponent<engine::Image>();
+  icon->_FRAME = Node("Frame", at)->AddComponent<engine::Image>();
+  icon->_RARITY = Node("Rarity", at)->AddComponent<engine::Image>();
+  icon->_LEVEL = Node("Level", at);
+  icon->_LEVEL_VALUE = AddText("Value", icon->_LEVEL->GetTransform());
+  icon->_ELEMENT_TYPE = Node("ElementType", at)->AddComponent<engine::Image>();
+  icon->_ATTACK_TYPE = Node("AttackType", at)->AddComponent<engine::Image>();
+  icon->_LOCK = Node("Lock", at);
+  icon->_LOCK->SetActive(false);
+  icon->_AMOUNT = AddText("Amount", at);
+  engine::SceneObject* annotation = Node("Annotation", at);
+  icon->_ANNOTAION = annotation->AddComponent<engine::Image>();
+  icon->_ANNOTAION_TEXT = AddText("Text", annotation->GetTransform());
+  annotation->SetActive(false);
+  icon->_NEW_MARK = Node("NewMark", at);
+  icon->_NEW_MARK->SetActive(false);
+  return row;
+}
+
+// A storage row: its icon, type mark, name, date and the pick-up button with its disabler.
+engine::SceneObject* StoredWeaponRowTemplate(engine::SceneObject* owner) {
+  engine::SceneObject* row = RowTemplate("StoredWeaponListContent", owner, engine::Vector2(860, 140));
+  auto* content = row->AddComponent<StoredWeaponListContent>();
+  engine::Transform* at = row->GetTransform();
+  engine::RectTransform* iconRoot = TopLeft("IconRoot", at, engine::Vector2(120, 120));
+  auto* weaponType = Node("WeaponType", at)->AddComponent<engine::Image>();
+  engine::Text* name = AddText("Name", at);
+  engine::Text* date = AddText("Date", at);
+  BaseSystem::UI::SinkButton* button = AddSinkButton("Button", at);
+  button->onAnimationDone().AddPersistentListener(content, "OnClickPickup");
+  engine::Text* buttonText = button->GetTransform()->Find("Label")->GetSceneObject()->GetComponent<engine::Text>();
+  auto* disabler = Node("Disabler", button->GetTransform())->AddComponent<engine::Image>();
+  content->SetReferences(iconRoot, weaponType, name, date, button, buttonText, disabler);
+  return row;
+}
+
 IconSelector* BuildIconSelector(engine::Transform* parent) {
   auto* selector = AddWindow<IconSelector>("IconSelector", parent, WindowState::Opened);
   engine::Transform* at = selector->GetTransform();
   engine::SceneObject* grid = Node("IconList", at);
-  grid->AddComponent<BaseSystem::UI::ScrollView>();
+  AddScroll(grid->AddComponent<BaseSystem::UI::ScrollView>(), engine::Vector2(880, 820), IconRowTemplate(grid), 5);
   AddListFade(grid);
 
   engine::SceneObject* storage = Node("StoredWeaponList", at);
   storage->AddComponent<engine::CanvasGroup>();
   auto* list = storage->AddComponent<StoredWeaponList>();
+  AddScroll(list, engine::Vector2(880, 820), StoredWeaponRowTemplate(storage), 1);
   AddListFade(storage);
   storage->SetActive(false);
   engine::Transform* st = storage->GetTransform();

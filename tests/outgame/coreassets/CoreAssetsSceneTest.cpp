@@ -19,6 +19,8 @@
 #include "data/records/RecordBanker.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -26,7 +28,10 @@
 #include "net/models/EntityUserWeaponCapacity.h"
 #include "outgame/coreassets/CoreAssetSortDialog.h"
 #include "outgame/coreassets/DetailViewPanel.h"
+#include "outgame/coreassets/IGrowthPanels.h"
 #include "outgame/coreassets/IconSelector.h"
+#include "outgame/lobby/CommonHeader.h"
+#include "outgame/lobby/OutGameManager.h"
 #include "outgame/coreassets/ItemSelectorPanel.h"
 #include "outgame/coreassets/MainVisualPanel.h"
 #include "outgame/coreassets/SaleConsole.h"
@@ -43,8 +48,10 @@
 #include "tests/outgame/LobbyShellFixture.h"
 #include "tests/outgame/coreassets/CoreAssetsFixture.h"
 #include "tests/support/GoldenFile.h"
+#include "ui/QoIcon.h"
 #include "ui/QoWindow.h"
 #include "ui/ScrollView.h"
+#include "ui/ScrollViewItem.h"
 #include "ui/SinkButton.h"
 #include "ui/ToggleSwitch.h"
 #include "ui/ZoomInPanel.h"
@@ -56,6 +63,7 @@ using namespace OutGame::CoreAssets;
 using test_support::ScriptedReply;
 using Json = nlohmann::ordered_json;
 using Ptr = std::shared_ptr<CoreAssetContent>;
+using OutGame::CommonHeader;
 
 constexpr const char* kStorageList = "/game_server/api/weapons/storage_list.mpac";
 constexpr const char* kStorageExtract = "/game_server/api/weapons/storage_extract.mpac";
@@ -81,6 +89,78 @@ const std::vector<std::pair<std::string, std::string>> kTexts = {
     {"m_sb_to_sale", "to sale"},              {"m_sb_sale_cancel", "cancel"},  {"m_ca_anon_locked", "locked"},
     {"m_ca_anon_unenhancable", "max"},        {"m_ca_anon_equipped", "equipped"}};
 
+// Stand-ins for the growth panels: they hold what the player chose and record what they were
+// asked to show.
+class ApproachDouble : public engine::Behaviour, public IGrowthApproachSelector {
+ public:
+  static constexpr const char* kTypeName = "Test.ApproachDouble";
+  void Clear() override {}
+  void SetParams(std::shared_ptr<CoreAssetContent>, GrowthType type) override { growthType = type; }
+  void UpdatePanelList() override {}
+  GrowthType selectedGrowthType() const override { return growthType; }
+  GrowthKind selectedGrowthKind() const override { return growthKind; }
+  GrowthType growthType = GrowthType::Enhancement;
+  GrowthKind growthKind = GrowthKind::SoulbrandEnhancementFc;
+};
+ENGINE_REGISTER_TYPE(ApproachDouble);
+
+class ConsoleDouble : public engine::Behaviour, public IEnhancementConsole {
+ public:
+  static constexpr const char* kTypeName = "Test.ConsoleDouble";
+  void Clear() override {}
+  void SetParams(const GrowthApproachData&) override {}
+  int32_t consumptionFc() const override { return fc; }
+  int32_t number() const override { return items; }
+  int32_t fc = 0, items = 0;
+};
+ENGINE_REGISTER_TYPE(ConsoleDouble);
+
+class ItemSelectorDouble : public engine::Behaviour, public IGrowingItemSelector {
+ public:
+  static constexpr const char* kTypeName = "Test.ItemSelectorDouble";
+  void ClearSelection() override { picks.clear(); }
+  void SetParams(std::shared_ptr<CoreAssetContent>) override {}
+  void ReopenChangesPanel() override {}
+  std::vector<std::string> selectedWeaponIds() const override { return picks; }
+  std::vector<std::string> picks;
+};
+ENGINE_REGISTER_TYPE(ItemSelectorDouble);
+
+class ConfirmationDouble : public engine::Behaviour, public IGrowthConfirmationPanel {
+ public:
+  static constexpr const char* kTypeName = "Test.ConfirmationDouble";
+  void Clear() override { itemID = 0; }
+  void SetParams(const GrowthApproachData&) override {}
+  int32_t growthItemID() const override { return itemID; }
+  int32_t itemID = 0;
+};
+ENGINE_REGISTER_TYPE(ConfirmationDouble);
+
+class ResultDouble : public engine::Behaviour, public IGrowthResultPanel {
+ public:
+  static constexpr const char* kTypeName = "Test.ResultDouble";
+  void ShowChanges(const IGrowthConfirmationPanel& predicted, GrowthType type, bool passive) override {
+    from = &predicted;
+    shown.emplace_back(type, passive);
+  }
+  const IGrowthConfirmationPanel* from = nullptr;
+  std::vector<std::pair<GrowthType, bool>> shown;
+};
+ENGINE_REGISTER_TYPE(ResultDouble);
+
+// A motion's content script: hands its animator the motion's controller as it wakes.
+class MotionDouble : public engine::Behaviour {
+ public:
+  static constexpr const char* kTypeName = "Test.MotionDouble";
+  static inline engine::RuntimeAnimatorController* controller = nullptr;
+
+ protected:
+  void Awake() override {
+    if (auto* animator = GetComponent<engine::Animator>()) animator->SetRuntimeAnimatorController(controller);
+  }
+};
+ENGINE_REGISTER_TYPE(MotionDouble);
+
 class CoreAssetsSceneTest : public CoreAssetsTestOn<OutGame::testing::LobbyDialogTest> {
  protected:
   void SetUp() override {
@@ -105,7 +185,12 @@ class CoreAssetsSceneTest : public CoreAssetsTestOn<OutGame::testing::LobbyDialo
     approach->AddComponent<engine::RectTransform>();
     approach->AddComponent<engine::CanvasGroup>();
     approach->AddComponent<BaseSystem::UI::ZoomInPanel>();
+    approach->AddComponent<ApproachDouble>();
     extra.push_back(approach);
+    extra.push_back(GrowthPanel<ConsoleDouble>("EnhancementConsole"));
+    extra.push_back(GrowthPanel<ItemSelectorDouble>("GrowingItemSelector"));
+    extra.push_back(GrowthPanel<ConfirmationDouble>("GrowthConfirmationPanel"));
+    extra.push_back(GrowthPanel<ResultDouble>("GrowthResultPanel"));
     MakeLobby();
     OutGame::LobbyRouter::Install();
     SceneCoreAssets::RegisterScene();
@@ -116,6 +201,33 @@ class CoreAssetsSceneTest : public CoreAssetsTestOn<OutGame::testing::LobbyDialo
     CoreAssetSortDialog::SetFactory(nullptr);
     SceneCoreAssets::SetStartTabKind(TabKind::Character);
     CoreAssetsTestOn::TearDown();
+  }
+
+  template <class Double>
+  static engine::SceneObject* GrowthPanel(const char* name) {
+    engine::SceneObject* panel = engine::SceneObject::CreateTemplate(name);
+    panel->AddComponent<engine::RectTransform>();
+    panel->AddComponent<engine::CanvasGroup>();
+    panel->AddComponent<BaseSystem::UI::ZoomInPanel>();
+    panel->AddComponent<Double>();
+    return panel;
+  }
+  template <class Double, class Interface>
+  static Double* As(Interface* part) {
+    return dynamic_cast<Double*>(part);
+  }
+  // The chain up to the confirmation panel as the player walks it, then its decide.
+  void Decide(const Ptr& content, GrowthType type, GrowthKind kind, int32_t growthItemID = 0) {
+    Detail()->SetCurrentContent(content);
+    Detail()->OpenGrowthApproachSelector(type);
+    auto* approach = As<ApproachDouble>(Detail()->approachSelector());
+    ASSERT_NE(approach, nullptr);
+    approach->growthKind = kind;
+    Detail()->OpenGrowthConfirmationPanel(GrowthApproachData{type, kind});
+    auto* confirmation = As<ConfirmationDouble>(Detail()->confirmation());
+    ASSERT_NE(confirmation, nullptr);
+    confirmation->itemID = growthItemID;
+    scene->Grow();
   }
 
   static void SetCapacity(int32_t weapons) {
@@ -222,6 +334,36 @@ TEST_F(CoreAssetsSceneTest, RouteOpensItsTabOnceAndHelpFollowsEachTab) {
   EXPECT_EQ(help->shown, (std::vector<int>{1004, 1003}));
   // The core-asset lists mark what any of the player's decks hold.
   EXPECT_TRUE(selections->numbers.has_value());
+}
+
+// The built-in template's pooled scrolls lay out a bound icon per grid cell, five to a line,
+// and a storage row per stored weapon.
+TEST_F(CoreAssetsSceneTest, TheBuiltInTemplateLaysOutGridAndStorageRows) {
+  for (int i = 0; i < 7; ++i) OwnWeapon("w" + std::to_string(i), 500, 1, 10);
+  ServeStorage(3);
+  Open(TabKind::Soulbrand);
+  ASSERT_NE(Icons()->scrollView()->scroll(), nullptr);
+  std::vector<float> lineYs;
+  int icons = 0;
+  for (auto* item : Icons()->iconList()->GetComponentsInChildren<BaseSystem::UI::ScrollViewItem>(false)) {
+    const auto* entry = BaseSystem::UI::ScrollContentAs<Ptr>(item->data);
+    if (!entry || !*entry) continue;
+    auto* icon = item->GetSceneObject()->GetComponentInChildren<QoUI::QoIcon>(true);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->itemID(), 500);
+    ++icons;
+    const float y = item->GetTransform()->Parent()->LocalPosition().y;
+    if (std::find(lineYs.begin(), lineYs.end(), y) == lineYs.end()) lineYs.push_back(y);
+  }
+  EXPECT_EQ(icons, 7);
+  EXPECT_EQ(lineYs.size(), 2U);
+
+  Tab(TabKind::Storage);
+  std::vector<std::string> stored;
+  for (auto* row : Storage()->GetSceneObject()->GetComponentsInChildren<StoredWeaponListContent>(false))
+    if (row->param()) stored.push_back(row->param()->id);
+  std::sort(stored.begin(), stored.end());
+  EXPECT_EQ(stored, (std::vector<std::string>{"s0", "s1", "s2"}));
 }
 
 TEST_F(CoreAssetsSceneTest, BackLeavesSaleModeFirstThenTheScene) {
@@ -742,6 +884,143 @@ TEST_F(CoreAssetsSceneTest, BackInDetailClosesTheGrowthPanelFirst) {
   EXPECT_FALSE(scene->detailViewCanvas()->isOpen());
   EXPECT_TRUE(scene->itemSelectorCanvas()->isOpen());
   EXPECT_EQ(scene->currentTabKind(), TabKind::Soulbrand);
+}
+
+
+// --- growth ------------------------------------------------------------------------------------
+
+// Every growth type and kind as sent: fc and item counts always present, fed weapons in pick
+// order and absent for fc, "" for modification by materials even after an earlier selection,
+// no material id for awakening by materials; each request is built before decide's panels
+// close, and each growth ends in a fresh result panel and a dirty header.
+TEST_F(CoreAssetsSceneTest, GrowthCallsSendTheirRequestsAndEndInTheResultPanel) {
+  const auto weapon = OwnWeapon("a", 500, 1, 10);
+  weapon->passive_skill_level = 1;
+  OwnWeapon("c", 500, 1, 10);
+  OwnWeapon("d", 500, 1, 10);
+  const auto buddy = OwnBuddy("b", 40, 1, 10);
+  const auto character = OwnCharacter(10, 1, 10);
+  for (const char* path : {"/game_server/api/buddies/level_up.mpac", "/game_server/api/buddies/skill_level_up.mpac",
+                           "/game_server/api/weapons/grow_level_up.mpac", "/game_server/api/characters/grow_up.mpac"})
+    AnswerOk(path);
+  server.Always("/game_server/api/weapons/level_up.mpac",
+                ScriptedReply::MsgPack({{"error_code", 0},
+                                        {"message", {{"weapon", {{"id", "a"}, {"mst_weapon_id", 500}, {"level", 5},
+                                                                 {"level_limit", 10}, {"passive_skill_level", 2}}}}}}));
+  Open(TabKind::Soulbrand);
+  scene->ToDetailViewMode(Entry("a"));
+  Settle(30);
+  const auto weaponEntry = std::make_shared<CoreAssetContent>(weapon, Cond::None);
+  const auto buddyEntry = std::make_shared<CoreAssetContent>(buddy, Cond::None);
+  const auto characterEntry = std::make_shared<CoreAssetContent>(character, Cond::None);
+
+  std::vector<std::pair<GrowthType, bool>> results;
+  auto finish = [&] {
+    Settle(30);
+    auto* result = As<ResultDouble>(Detail()->resultPanel());
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->from, Detail()->confirmation());
+    for (const auto& r : result->shown) results.push_back(r);
+    EXPECT_TRUE(CommonHeader::instance()->isDirty());
+    CommonHeader::instance()->SetIsDirty(false);
+  };
+  if (!CommonHeader::IsExist()) engine::SceneObject::Create("CommonHeader")->AddComponent<CommonHeader>();
+  ASSERT_TRUE(CommonHeader::IsExist());
+  CommonHeader::instance()->SetIsDirty(false);
+
+  // Buddy by fc, then by items.
+  Detail()->OpenEnhancementConsole(GrowthApproachData{GrowthType::Enhancement, GrowthKind::BuddyEnhancementFc});
+  auto* console = As<ConsoleDouble>(Detail()->console());
+  ASSERT_NE(console, nullptr);
+  console->fc = 1234567;
+  console->items = 3;
+  Decide(buddyEntry, GrowthType::Enhancement, GrowthKind::BuddyEnhancementFc);
+  finish();
+  Decide(buddyEntry, GrowthType::Enhancement, GrowthKind::BuddyEnhancementItem);
+  finish();
+  // Weapon by fc (the reply raises the passive skill), then by feeding; the picks are cleared
+  // as decide closes the selector, after the request took them.
+  console->fc = 500;
+  Decide(weaponEntry, GrowthType::Enhancement, GrowthKind::SoulbrandEnhancementFc);
+  finish();
+  EXPECT_TRUE(scene->isPassiveSkillLevelChanged());
+  EXPECT_EQ(User::weapons()->Get("a")->passive_skill_level, 2);
+  Detail()->OpenGrowingItemSelector(GrowthApproachData{GrowthType::Enhancement, GrowthKind::SoulbrandEnhancementSB});
+  auto* picks = As<ItemSelectorDouble>(Detail()->itemSelector());
+  ASSERT_NE(picks, nullptr);
+  picks->picks = {"d", "c"};
+  Decide(weaponEntry, GrowthType::Enhancement, GrowthKind::SoulbrandEnhancementSB);
+  picks->ClearSelection();
+  finish();
+  // Modification by materials after the selector was left, then by one weapon.
+  Decide(weaponEntry, GrowthType::Modification, GrowthKind::SoulbrandModificationMaterials);
+  finish();
+  picks->picks = {"c"};
+  Decide(weaponEntry, GrowthType::Modification, GrowthKind::SoulbrandModificationSB);
+  finish();
+  // Amplification by an item; awakening by materials, then by an item.
+  Decide(buddyEntry, GrowthType::Amplification, GrowthKind::BuddyAmplificationItem, 7);
+  finish();
+  Decide(characterEntry, GrowthType::Awakening, GrowthKind::CharacterAwakeningMaterials);
+  finish();
+  Decide(characterEntry, GrowthType::Awakening, GrowthKind::CharacterAwakeningItem, 801);
+  finish();
+
+  engine::testing::ExpectGoldenFile(
+      Described({"/game_server/api/buddies/level_up.mpac", "/game_server/api/buddies/skill_level_up.mpac",
+                 "/game_server/api/weapons/level_up.mpac", "/game_server/api/weapons/grow_level_up.mpac",
+                 "/game_server/api/characters/grow_up.mpac"}),
+      Golden("growth"));
+  using T = GrowthType;
+  // Only the weapon enhancement whose reply raised the passive skill shows its row; the next
+  // one, from the level the first left, does not.
+  EXPECT_EQ(results, (std::vector<std::pair<GrowthType, bool>>{
+                         {T::Enhancement, false}, {T::Enhancement, false}, {T::Enhancement, true}, {T::Enhancement, false},
+                         {T::Modification, false}, {T::Modification, false}, {T::Amplification, false},
+                         {T::Awakening, false}, {T::Awakening, false}}));
+}
+
+// A two-second growth motion plays under the lobby canvas; the result panel opens only once
+// the motion's instance is gone.
+TEST_F(CoreAssetsSceneTest, TheResultPanelOpensAfterTheGrowthMotionEnds) {
+  const auto weapon = OwnWeapon("a", 500, 1, 10);
+  AnswerOk("/game_server/api/weapons/level_up.mpac");
+  engine::RuntimeAnimatorController controller{"Motion"};
+  controller.AddState({.name = "Play", .length = 2});
+  engine::SceneObject* motion = engine::SceneObject::CreateTemplate("EnhancementMotion");
+  motion->AddComponent<engine::RectTransform>();
+  motion->AddComponent<engine::Animator>();
+  motion->AddComponent<MotionDouble>();
+  MotionDouble::controller = &controller;
+  // A motion that plays nothing ends at once instead of holding the growth.
+  engine::SceneObject* still = engine::SceneObject::CreateTemplate("StillMotion");
+  still->AddComponent<engine::RectTransform>();
+  still->AddComponent<engine::Animator>();
+  AnswerOk("/game_server/api/weapons/grow_level_up.mpac");
+  Open(TabKind::Soulbrand);
+  scene->SetMotions({motion, still, nullptr, nullptr});
+  scene->ToDetailViewMode(Entry("a"));
+  Settle(30);
+  auto shownMotion = [] {
+    engine::Transform* t = OutGame::OutGameManager::overlayCanvas()->Find("EnhancementMotion(Clone)");
+    return t ? t->GetSceneObject() : nullptr;
+  };
+  Decide(std::make_shared<CoreAssetContent>(weapon, Cond::None), GrowthType::Enhancement, GrowthKind::SoulbrandEnhancementFc);
+  Settle(60);
+  EXPECT_NE(shownMotion(), nullptr);
+  EXPECT_EQ(Detail()->resultPanel(), nullptr);
+  Settle(90);
+  EXPECT_EQ(shownMotion(), nullptr);
+  ASSERT_NE(Detail()->resultPanel(), nullptr);
+  EXPECT_EQ(As<ResultDouble>(Detail()->resultPanel())->shown.size(), 1U);
+  MotionDouble::controller = nullptr;
+
+  Decide(std::make_shared<CoreAssetContent>(weapon, Cond::None), GrowthType::Modification,
+         GrowthKind::SoulbrandModificationMaterials);
+  Settle(10);
+  ASSERT_NE(Detail()->resultPanel(), nullptr);
+  EXPECT_EQ(As<ResultDouble>(Detail()->resultPanel())->shown,
+            (std::vector<std::pair<GrowthType, bool>>{{GrowthType::Modification, false}}));
 }
 
 }  // namespace
