@@ -207,8 +207,22 @@ bool WireReader::null() {
   return true;
 }
 
+// A field of a record is the commonest place a value goes: taken first, without the switches.
 #define WIRE_SCALAR(call, captured)                 \
   Frame& top = frames_.back();                      \
+  if (top.kind == FrameKind::Record) {              \
+    const wire_detail::FieldSlot* field = top.pending; \
+    if (top.skipNext || !field) {                   \
+      top.pending = nullptr;                        \
+      top.skipNext = false;                         \
+      return true;                                  \
+    }                                               \
+    void* slot = field->In(top.target);             \
+    const SlotOps* ops = field->ops;                \
+    if (!(call)) return false; /* the path still names the field */ \
+    top.pending = nullptr;                          \
+    return true;                                    \
+  }                                                 \
   if (top.kind == FrameKind::Skip) return true;     \
   if (top.kind == FrameKind::Capture) return CaptureValue(captured); \
   void* slot;                                       \
@@ -293,6 +307,19 @@ bool WireReader::key(std::string_view name) {
       top.Extra().captureKey.assign(name);
       return true;
     case FrameKind::Record: {
+      // Keys mostly come in declaration order: the field after the last one matched is tried
+      // here, without the call.
+      const auto& fields = top.record->fields;
+      if (top.hint < fields.size() && fields[top.hint].Named(name)) {
+        const std::size_t index = top.hint;
+        top.hint = index + 1 < fields.size() ? index + 1 : 0;
+        // The next key's field, on its way in while this value is read.
+        __builtin_prefetch(&fields[top.hint]);
+        top.MarkExact(index);
+        top.pending = &fields[index];
+        top.skipNext = false;
+        return true;
+      }
       bool exact = false;
       const wire_detail::FieldSlot* field = top.record->Find(name, top.hint, exact);
       if (field) {
@@ -346,7 +373,7 @@ bool WireReader::end_object() {
   return true;
 }
 
-bool WireReader::start_array(std::size_t) {
+bool WireReader::start_array(std::size_t elements) {
   Frame& top = frames_.back();
   if (top.kind == FrameKind::Skip) {
     ++top.depth;
@@ -365,7 +392,13 @@ bool WireReader::start_array(std::size_t) {
     frames_.emplace_back(FrameKind::Skip).depth = 1;
     return true;
   }
-  return ops->onArray(slot, *this);
+  // JSON tells no count (the largest size). A MessagePack count is checked against the input
+  // before a reply is read, but a master group's is not: room is made for a bounded number only.
+  constexpr std::size_t kMostAhead = 1024;
+  elementsAhead_ = elements == static_cast<std::size_t>(-1) ? 0 : std::min(elements, kMostAhead);
+  const bool ok = ops->onArray(slot, *this);
+  elementsAhead_ = 0;
+  return ok;
 }
 
 bool WireReader::end_array() {

@@ -155,6 +155,9 @@ class WireReader {
   void PushRecord(void* record, const wire_detail::RecordInfo& info);
   void PushList(void* list, const wire_detail::ListInfo& info);
   void PushCapture(nlohmann::ordered_json* value);
+  // How many elements the array being started holds, when the format tells and the input
+  // vouches for it; else 0. Bounded, so that a list claiming much cannot make a list take much.
+  std::size_t ElementsAhead() const { return elementsAhead_; }
 
  private:
   enum class FrameKind : std::uint8_t { Root, Record, List, Skip, Capture };
@@ -208,6 +211,7 @@ class WireReader {
   std::vector<Frame> frames_;
   std::string error_;
   bool finished_ = false;
+  std::size_t elementsAhead_ = 0;
   void* root_;
   const wire_detail::SlotOps* rootOps_;
 };
@@ -363,8 +367,10 @@ struct Slot<std::string> : SlotBase<Slot<std::string>> {
     static_cast<std::string*>(s)->clear();
     return true;
   }
+  // Copied, not taken over: the parser's buffer keeps its room for the texts after it (most are
+  // date-times, which only read it), and the member needs a buffer of its own either way.
   static bool String(void* s, std::string& v, WireReader&) {
-    *static_cast<std::string*>(s) = std::move(v);
+    static_cast<std::string*>(s)->assign(v);
     return true;
   }
   static bool Int(void* s, std::int64_t v, WireReader&) {
@@ -436,7 +442,9 @@ struct Slot<std::vector<E, A>> : SlotBase<Slot<std::vector<E, A>>> {
         [](const void* list) { return static_cast<const Self*>(list)->size(); },
         &OpsFor<E>(),
     };
-    static_cast<Self*>(s)->clear();
+    Self& list = *static_cast<Self*>(s);
+    list.clear();
+    list.reserve(r.ElementsAhead());
     r.PushList(s, info);
     return true;
   }

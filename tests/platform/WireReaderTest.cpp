@@ -479,3 +479,57 @@ TEST(WireReaderPositionTest, PlacesFillFieldsInDeclarationOrderAndExtraPlacesAre
 }
 
 }  // namespace
+
+namespace {
+
+// A caller of the events (the master groups) may announce a count its bytes do not hold.
+TEST(WireReaderEventsTest, AnAnnouncedCountMakesBoundedRoomAndTheListHoldsWhatCame) {
+  const std::vector<std::size_t> announced = {0, 2, 1024, 4096, std::size_t{1} << 40, static_cast<std::size_t>(-1)};
+  for (const std::size_t count : announced) {
+    std::vector<Record> rows;
+    engine::testing::AllocationProbe probe;
+    auto reader = platform::WireReader::Into(rows);
+    ASSERT_TRUE(reader.start_array(count));
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(reader.start_object(1));
+      ASSERT_TRUE(reader.key(std::string_view("count")));
+      ASSERT_TRUE(reader.number_integer(i + 1));
+      ASSERT_TRUE(reader.end_object());
+    }
+    ASSERT_TRUE(reader.end_array());
+    const std::size_t allocated = probe.Allocated();
+    EXPECT_TRUE(reader.Complete()) << count;
+    ASSERT_EQ(rows.size(), 2u) << count;
+    EXPECT_EQ(rows[1].count, 2) << count;
+    if (engine::testing::AllocationProbe::Available()) EXPECT_LT(allocated, 1024 * sizeof(Record) + (std::size_t{1} << 16)) << count;
+  }
+}
+
+// One parser buffer carries every text in turn: each member keeps its own.
+TEST(WireReaderEventsTest, TextsAndDateTimesFromOneBufferStayApart) {
+  Record r;
+  auto reader = platform::WireReader::Into(r);
+  std::string buffer;
+  ASSERT_TRUE(reader.start_object(3));
+  ASSERT_TRUE(reader.key(std::string_view("text")));
+  buffer = "a text longer than any short-string buffer";
+  ASSERT_TRUE(reader.string(buffer));
+  ASSERT_TRUE(reader.key(std::string_view("at")));
+  buffer = "2017-03-02T09:05:03Z";
+  ASSERT_TRUE(reader.string(buffer));
+  ASSERT_TRUE(reader.key(std::string_view("words")));
+  ASSERT_TRUE(reader.start_array(2));
+  buffer = "first word, long enough to be on the heap";
+  ASSERT_TRUE(reader.string(buffer));
+  buffer = "second";
+  ASSERT_TRUE(reader.string(buffer));
+  ASSERT_TRUE(reader.end_array());
+  ASSERT_TRUE(reader.end_object());
+  ASSERT_TRUE(reader.Complete()) << reader.Error();
+  EXPECT_EQ(r.text, "a text longer than any short-string buffer");
+  ASSERT_TRUE(r.at);
+  EXPECT_EQ(r.at->ToIso8601(), "2017-03-02T09:05:03Z");
+  EXPECT_EQ(r.words, (std::vector<std::string>{"first word, long enough to be on the heap", "second"}));
+}
+
+}  // namespace
