@@ -177,6 +177,8 @@ const std::map<std::string, std::string>& LaterSeams() {
       {"IActorDeathPresentation", "the battle scene's death and camera presentation"},
       {"IActorPresentation", "the battle scene's actor presentation"},
       {"IBattleCamera", "the battle scene's camera (cut-scene tracks)"},
+      {"IPartyCutScenes", "the battle camera's party fitting and per-count cut scenes"},
+      {"IActorMotionServices", "the battle actors' swing and transform pusher"},
       {"IBattleFlowServices", "the battle scene's loading, tips, dialogs and result screens"},
       {"IBattleInterfacePanels", "the battle interface (HUD)"},
       {"IBattlePositionFactory", "the battle scene's position factory"},

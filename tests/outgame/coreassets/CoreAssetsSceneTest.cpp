@@ -360,8 +360,13 @@ TEST_F(CoreAssetsSceneTest, TheBuiltInTemplateLaysOutGridAndStorageRows) {
 
   Tab(TabKind::Storage);
   std::vector<std::string> stored;
-  for (auto* row : Storage()->GetSceneObject()->GetComponentsInChildren<StoredWeaponListContent>(false))
-    if (row->param()) stored.push_back(row->param()->id);
+  auto storedRows = [&] {
+    stored.clear();
+    for (auto* row : Storage()->GetSceneObject()->GetComponentsInChildren<StoredWeaponListContent>(false))
+      if (row->param()) stored.push_back(row->param()->id);
+    return stored.size() == 3;
+  };
+  EXPECT_TRUE(Until(storedRows));
   std::sort(stored.begin(), stored.end());
   EXPECT_EQ(stored, (std::vector<std::string>{"s0", "s1", "s2"}));
 }
@@ -916,6 +921,7 @@ TEST_F(CoreAssetsSceneTest, GrowthCallsSendTheirRequestsAndEndInTheResultPanel) 
 
   std::vector<std::pair<GrowthType, bool>> results;
   auto finish = [&] {
+    ASSERT_TRUE(Until([] { return CommonHeader::instance()->isDirty(); }));
     Settle(30);
     auto* result = As<ResultDouble>(Detail()->resultPanel());
     ASSERT_NE(result, nullptr);
@@ -1005,7 +1011,9 @@ TEST_F(CoreAssetsSceneTest, TheResultPanelOpensAfterTheGrowthMotionEnds) {
     engine::Transform* t = OutGame::OutGameManager::overlayCanvas()->Find("EnhancementMotion(Clone)");
     return t ? t->GetSceneObject() : nullptr;
   };
+  // The reply comes over loopback in real time; the motion's own clock starts when it shows.
   Decide(std::make_shared<CoreAssetContent>(weapon, Cond::None), GrowthType::Enhancement, GrowthKind::SoulbrandEnhancementFc);
+  ASSERT_TRUE(Until([&] { return shownMotion() != nullptr; }));
   Settle(60);
   EXPECT_NE(shownMotion(), nullptr);
   EXPECT_EQ(Detail()->resultPanel(), nullptr);
@@ -1014,10 +1022,11 @@ TEST_F(CoreAssetsSceneTest, TheResultPanelOpensAfterTheGrowthMotionEnds) {
   ASSERT_NE(Detail()->resultPanel(), nullptr);
   EXPECT_EQ(As<ResultDouble>(Detail()->resultPanel())->shown.size(), 1U);
   MotionDouble::controller = nullptr;
+  const auto* firstResult = Detail()->resultPanel();
 
   Decide(std::make_shared<CoreAssetContent>(weapon, Cond::None), GrowthType::Modification,
          GrowthKind::SoulbrandModificationMaterials);
-  Settle(10);
+  ASSERT_TRUE(Until([&] { return Detail()->resultPanel() != nullptr && Detail()->resultPanel() != firstResult; }));
   ASSERT_NE(Detail()->resultPanel(), nullptr);
   EXPECT_EQ(As<ResultDouble>(Detail()->resultPanel())->shown,
             (std::vector<std::pair<GrowthType, bool>>{{GrowthType::Modification, false}}));
