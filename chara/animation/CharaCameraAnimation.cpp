@@ -10,14 +10,8 @@ void CharaCameraAnimation::VectorPair::MakeLookAtTransform(engine::Transform& tr
 }
 
 bool CharaCameraAnimation::LoadFromString(std::string_view text, AnimDataError* error) {
-  AnimDataError jsonError;
-  const std::optional<SerializedAnimationData> data = SerializedAnimationData::FromJson(text, &jsonError);
-  if (!jsonError.message.empty()) {
-    if (error) *error = std::move(jsonError);
-    return false;
-  }
-  if (data && LoadFromSerializedAnimation(*data)) return true;
-  return LoadFromLegacyString(text, error);
+  return LoadJsonOrLegacy(*this, text, error,
+                          [this](std::string_view legacy, AnimDataError* e) { return LoadFromLegacyString(legacy, e); });
 }
 
 bool CharaCameraAnimation::LoadFromTextAsset(std::string_view assetName, std::string_view text, AnimDataError* error) {

@@ -28,14 +28,8 @@ int OnOffPartsAnimation::GetValueAtFrame(int channel, int frame) const {
 }
 
 bool OnOffPartsAnimation::LoadFromString(std::string_view text, AnimDataError* error) {
-  AnimDataError jsonError;
-  const std::optional<SerializedAnimationData> data = SerializedAnimationData::FromJson(text, &jsonError);
-  if (!jsonError.message.empty()) {
-    if (error) *error = std::move(jsonError);
-    return false;
-  }
-  if (data && LoadFromSerializedAnimation(*data)) return true;
-  return LoadFromLegacyAnimData(text, error);
+  return LoadJsonOrLegacy(*this, text, error,
+                          [this](std::string_view legacy, AnimDataError* e) { return LoadFromLegacyAnimData(legacy, e); });
 }
 
 bool OnOffPartsAnimation::LoadFromTextAsset(std::string_view assetName, std::string_view text, AnimDataError* error) {

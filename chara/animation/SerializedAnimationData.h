@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chara/animation/AnimDataError.h"
@@ -94,5 +95,19 @@ struct SerializedAnimationData {
   // Old documents (version 2 and below) take their length and rate from their first section.
   static void AssignLengthAndFrameRate(SerializedAnimationData& data);
 };
+
+// Reads a text as the JSON document first and, when it is none, with the animation's legacy
+// reader. Malformed JSON after "{" is the caller's error and is never retried as legacy text.
+template <typename Animation, typename LegacyLoad>
+bool LoadJsonOrLegacy(Animation& animation, std::string_view text, AnimDataError* error, LegacyLoad legacy) {
+  AnimDataError jsonError;
+  const std::optional<SerializedAnimationData> data = SerializedAnimationData::FromJson(text, &jsonError);
+  if (!jsonError.message.empty()) {
+    if (error) *error = std::move(jsonError);
+    return false;
+  }
+  if (data && animation.LoadFromSerializedAnimation(*data)) return true;
+  return legacy(text, error);
+}
 
 }  // namespace Corvel
