@@ -2,7 +2,8 @@
 
 #include "app/GameDefine.h"
 #include "app/sound/PlayerID.h"
-#include "app/sound/SoundUtility.h"
+#include "app/ISystemSoundPlayer.h"
+#include "app/ServiceSlot.h"
 #include "app/text/ID2Text.h"
 #include "engine/ui/EventMethods.h"
 #include "foundation/transform/ExRectTransform.h"
@@ -134,7 +135,8 @@ engine::Routine GrowthResultPanel::Settle(engine::Ref<GrowthResultPanel> self) {
         ExRectTransform::SetSizeDeltaY(rect, -height);
       }
   }
-  Sound::SoundUtility::PlaySystemSE("SE_SYS_SM_LEVELUP", Sound::PlayerID::SE_FIRST, true);
+  if (app::ISystemSoundPlayer* sound = app::ServiceSlot<app::ISystemSoundPlayer>::Get())
+    sound->PlaySystemSE(SE_LEVEL_UP, static_cast<int>(Sound::PlayerID::SE_FIRST), true);
 }
 
 void GrowthResultPanel::OnClickOK() {

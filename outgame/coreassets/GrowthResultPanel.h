@@ -19,6 +19,7 @@ class AbilityPanel;
 class GrowthResultPanel : public BaseSystem::UI::FadeInPanel, public IGrowthResultPanel {
  public:
   static constexpr float UPPER_MARGIN = 80;
+  static constexpr const char* SE_LEVEL_UP = "SE_SYS_SM_LEVELUP";
 
   void ShowChanges(const IGrowthConfirmationPanel& predicted, GrowthType growthType, bool withPassiveSkillRow) override;
 
