@@ -920,8 +920,11 @@ TEST_F(CoreAssetsSceneTest, GrowthCallsSendTheirRequestsAndEndInTheResultPanel) 
   const auto characterEntry = std::make_shared<CoreAssetContent>(character, Cond::None);
 
   std::vector<std::pair<GrowthType, bool>> results;
+  const IGrowthResultPanel* last = nullptr;
+  // Each growth ends, after the scene's motion, in a result panel of its own.
   auto finish = [&] {
-    ASSERT_TRUE(Until([] { return CommonHeader::instance()->isDirty(); }));
+    ASSERT_TRUE(Until([&] { return Detail()->resultPanel() && Detail()->resultPanel() != last; }));
+    last = Detail()->resultPanel();
     Settle(30);
     auto* result = As<ResultDouble>(Detail()->resultPanel());
     ASSERT_NE(result, nullptr);

@@ -664,7 +664,12 @@ TEST_F(GrowthPanelsTest, BuddyItemsThroughTheConsoleToTheResult) {
   EXPECT_EQ(TextOf(panel->balance()), "3");
   EXPECT_EQ(TextOf(panel->text()), "m_cad_enhancement_item");
   panel->OnClickDecide();
+  // The scene's own enhancement motion plays once before the result comes.
+  auto motion = [] { return OutGame::OutGameManager::Instance()->canvas()->GetTransform()->Find("EnhancementMotion(Clone)"); };
+  ASSERT_TRUE(Until([&] { return motion() != nullptr; }));
+  EXPECT_EQ(Result(), nullptr);
   ASSERT_TRUE(Until([&] { return Result() != nullptr; }));
+  EXPECT_EQ(motion(), nullptr);
   const auto messages = MessagesTo("/game_server/api/buddies/level_up.mpac");
   ASSERT_EQ(messages.size(), 1U);
   EXPECT_EQ(messages[0]["use_exp"], 2);
