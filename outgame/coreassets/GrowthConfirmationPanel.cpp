@@ -9,7 +9,6 @@
 #include "outgame/coreassets/DetailViewPanel.h"
 #include "outgame/coreassets/SceneCoreAssets.h"
 #include "outgame/lobby/OutGameManager.h"
-#include "platform/text/CompositeFormat.h"
 #include "ui/QoWindow.h"
 #include "ui/TEMPLATE_TYPE.h"
 
@@ -42,8 +41,6 @@ void SetActive(engine::SceneObject* object, bool on) {
 void SetActive(engine::Text* text, bool on) {
   if (text) text->GetSceneObject()->SetActive(on);
 }
-
-std::string Number(int64_t value) { return platform::text::FormatOrUnchanged("{0:#,0}", value); }
 
 }  // namespace
 
@@ -168,9 +165,9 @@ void GrowthConfirmationPanel::SetParams(int32_t cost, int32_t produceExp) {
   Areas(false, false, false, true);
   SetText(_TEXT.Get(), ID2Text::ToText("m_cae_confirmation"));
   Decision("c_yes");
-  SetText(_COST.Get(), Number(cost));
+  SetText(_COST.Get(), std::to_string(cost));
   SetText(_COST_TITLE.Get(), ID2Text::ToText("m_cae_consumption_fc"));
-  SetText(_BALANCE.Get(), Number(static_cast<int64_t>(User::fc()) - cost));
+  SetText(_BALANCE.Get(), std::to_string(static_cast<int64_t>(User::fc()) - cost));
   SetText(_BALANCE_TITLE.Get(), ID2Text::ToText("m_cae_balance"));
   if (_OK_BUTTON) _OK_BUTTON->SetInteractable(true);
   SetChangesForEnhancement(produceExp, 0);

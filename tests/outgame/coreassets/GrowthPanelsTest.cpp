@@ -19,6 +19,7 @@
 #include "engine/Templates.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "outgame/coreassets/AbilityPanel.h"
 #include "outgame/coreassets/DetailViewPanel.h"
 #include "outgame/coreassets/EnhancementConsole.h"
 #include "outgame/coreassets/GrowingItemSelector.h"
@@ -456,7 +457,7 @@ TEST_F(GrowthPanelsTest, CostFormsShowCostAndBalance) {
   ASSERT_NE(panel, nullptr);
   panel->SetParams(30, 300);
   EXPECT_EQ(TextOf(panel->cost()), "30");
-  EXPECT_EQ(TextOf(panel->balance()), "1,234,537");
+  EXPECT_EQ(TextOf(panel->balance()), "1234537");
   EXPECT_EQ(TextOf(panel->decisionText()), "c_yes");
   EXPECT_TRUE(Shown(panel->fcPanel()));
   EXPECT_FALSE(Shown(panel->materialsPanel()));
@@ -507,6 +508,55 @@ TEST_F(GrowthPanelsTest, AwakeningShortOfMaterialsThenByAnItem) {
   EXPECT_EQ(TextOf(panel->text()), Utility::NameUtility::GetGrowItemName(3) + " wakes " + Utility::NameUtility::GetCharacterName(10));
   EXPECT_EQ(TextOf(panel->balance()), "0");
   EXPECT_EQ(TextOf(panel->decisionText()), "c__awakening");
+}
+
+TEST_F(GrowthPanelsTest, AmplificationItemRowFillsTheSkillLevelRow) {
+  Open();
+  Hold(4, 2);
+  const auto buddy = OwnBuddy("b", 43, 1, 10);
+  buddy->skill_level = 4;
+  RowsFor(std::make_shared<CoreAssetContent>(buddy, Cond::None), GrowthType::Amplification)[0]->OnClickDecideButton();
+  GrowthConfirmationPanel* panel = Confirmation();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->growthItemID(), 4);
+  EXPECT_EQ(TextOf(panel->cost()), "1");
+  EXPECT_EQ(TextOf(panel->balance()), "1");
+  EXPECT_EQ(TextOf(panel->decisionText()), "c__enhancement");
+  ASSERT_NE(panel->changesInfo()->changesSkillLevel(), nullptr);
+  EXPECT_EQ(panel->changesInfo()->changesSkillLevel()->newLevelText(), "5");
+  EXPECT_EQ(panel->changesInfo()->changesLevelExp(), nullptr);
+}
+
+// An awakening's result: the character's titles, the grow-rank and limit lines, and the ability
+// section placed below the upper block once the layout has settled.
+TEST_F(GrowthPanelsTest, AwakeningResultPlacesTheAbilitiesBelowTheUpperBlock) {
+  Open();
+  Hold(3, 1);
+  growth->characterLevelLimitTable = {20, 30, 40, 50, 60, 70};
+  growth->characterLevelLimitIncreasingTable = {0, 5, 10, 15, 20};
+  const auto character = std::make_shared<CoreAssetContent>(OwnCharacter(10, 1, 10, 2), Cond::None);
+  RowsFor(character, GrowthType::Awakening)[1]->OnClickDecideButton();
+  ASSERT_NE(Confirmation(), nullptr);
+  Detail()->OpenGrowthResultPanel();
+  GrowthResultPanel* result = Result();
+  ASSERT_NE(result, nullptr);
+  result->ShowChanges(*Confirmation(), GrowthType::Awakening, false);
+  EXPECT_EQ(TextOf(result->title1()), "m_cara_character");
+  EXPECT_EQ(TextOf(result->title2()), "n_c_skill");
+  EXPECT_EQ(TextOf(GrowthResultPanel::OldText(result->awakeningLevel())), "2");
+  EXPECT_EQ(TextOf(GrowthResultPanel::NewText(result->awakeningLevel())), "3");
+  EXPECT_EQ(TextOf(GrowthResultPanel::NewText(result->levelLimit())), "75") << "rarity 5's 60 plus 15 at rank 3";
+  EXPECT_FALSE(Shown(result->modificationLevel()));
+  EXPECT_FALSE(Shown(result->level()));
+  ASSERT_NE(result->abilityPanel(), nullptr);
+  EXPECT_TRUE(Shown(result->abilityPanel()));
+  Settle(3);
+  const float upper = result->upper()->SizeDelta().y;
+  EXPECT_FLOAT_EQ(upper, result->upperContent()->GetRect().height + GrowthResultPanel::UPPER_MARGIN);
+  auto* abilities = dynamic_cast<engine::RectTransform*>(result->abilityPanel()->GetTransform());
+  ASSERT_NE(abilities, nullptr);
+  EXPECT_FLOAT_EQ(abilities->AnchoredPosition().y, -upper);
+  EXPECT_FLOAT_EQ(abilities->SizeDelta().y, -upper);
 }
 
 // --- material selector ---------------------------------------------------------------------------------
