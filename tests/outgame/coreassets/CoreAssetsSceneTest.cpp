@@ -587,6 +587,7 @@ TEST_F(CoreAssetsSceneTest, EmptyStorageOneCallNoPagesNoArrows) {
 TEST_F(CoreAssetsSceneTest, StoragePagesFetchOnceAndGoBackFromTheFetchedRows) {
   ServeStorage(21);
   Open(TabKind::Storage);
+  ASSERT_TRUE(Until([&] { return Storage()->currentWeapons().size() == 20U; }));
   EXPECT_EQ(Storage()->pagesText()->GetText(), "1/2");
   EXPECT_EQ(Storage()->currentWeapons().size(), 20U);
   EXPECT_FALSE(ShownSelf(Storage()->arrowPrev()));
