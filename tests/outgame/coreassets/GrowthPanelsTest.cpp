@@ -623,6 +623,53 @@ TEST_F(GrowthPanelsTest, FeedingTakesTwentyAndRefillingClearsThePicks) {
   EXPECT_FALSE(selector->decideButton()->Interactable());
 }
 
+// Modification by materials after the feeding selector was opened and left: the picks went with
+// it, so the call sends the empty weapon id; the materials held in full enable decide.
+TEST_F(GrowthPanelsTest, ModificationByMaterialsAfterLeavingTheSelector) {
+  const auto target = Weapon("a", 500, 1, 10);
+  target->grow_level = 1;
+  target->grow_level_limit = 2;
+  Weapon("c", 500, 1, 10);
+  server.Always("/game_server/api/weapons/grow_level_up.mpac", ScriptedReply::MsgPack({{"error_code", 0}, {"message", Json::object()}}));
+  const auto entry = std::make_shared<CoreAssetContent>(target, Cond::None);
+  std::optional<std::array<GrowthConsumptionMaterial::Data, 4>> needed;
+  entry->GetEvolutionMaterialsInfo(needed);
+  ASSERT_TRUE(needed);
+  auto held = std::make_shared<User::ItemMap>();
+  for (const auto& m : *needed)
+    if (m.itemID != 0) held->TryAdd(m.itemID, m.consumption);
+  User::SetMaterialItems(held);
+  Open();
+
+  RowsFor(entry, GrowthType::Modification)[1]->OnClickDecideButton();
+  Settle(30);
+  Tap("c");
+  ASSERT_EQ(Materials()->selectedWeaponIds(), (std::vector<std::string>{"c"}));
+  Detail()->OnPressBack();
+  Settle(30);
+  EXPECT_TRUE(Materials()->selectedWeaponIds().empty());
+  ASSERT_TRUE(Detail()->growthApproachSelector()->isOpen());
+
+  Approach()->rows()[0]->OnClickDecideButton();
+  GrowthConfirmationPanel* panel = Confirmation();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(TextOf(panel->text()), "m_cad_modification_material");
+  EXPECT_TRUE(panel->okButton()->Interactable());
+  EXPECT_TRUE(Shown(panel->alertText()));
+  EXPECT_EQ(TextOf(panel->decisionText()), "c__modification");
+  ASSERT_NE(panel->changesInfo()->changesEvolutionLevel(), nullptr);
+  EXPECT_EQ(panel->changesInfo()->changesEvolutionLevel()->newLevelText(), "2");
+  panel->OnClickDecide();
+  ASSERT_TRUE(Until([&] { return Result() != nullptr; }));
+  const auto messages = MessagesTo("/game_server/api/weapons/grow_level_up.mpac");
+  ASSERT_EQ(messages.size(), 1U);
+  EXPECT_EQ(messages[0]["material_weapon_id"], "");
+  Settle(5);
+  EXPECT_EQ(TextOf(Result()->title1()), "m_carm_soulbrand");
+  EXPECT_TRUE(Shown(Result()->modificationLevel()));
+  EXPECT_TRUE(Shown(Result()->levelLimit()));
+}
+
 // --- whole growths ----------------------------------------------------------------------------------------
 
 // Feeding three weapons: the request takes them in pick order before decide's close clears
