@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "net/player/User.h"
 #include "outgame/coreassets/DetailViewPanel.h"
+#include "outgame/coreassets/GrowthConfirmationPanel.h"
 #include "outgame/coreassets/SceneCoreAssets.h"
 #include "platform/text/CompositeFormat.h"
 
@@ -38,7 +39,39 @@ int32_t BuddyItemPoint() {
 
 }  // namespace
 
-void EnhancementConsole::SetReferences(const References& r) { _refs = r; }
+void EnhancementConsole::SetReferences(const References& r) {
+  _TITLE = r.title;
+  _EXPLANATION = r.explanation;
+  _PLUS_BUTTON = r.plus;
+  _MINUS_BUTTON = r.minus;
+  _MAX_BUTTON = r.max;
+  _RESET_BUTTON = r.reset;
+  _NUMBER = r.number;
+  _BOX1_NAME = r.box1Name;
+  _BOX1_VALUE = r.box1Value;
+  _BOX2_NAME = r.box2Name;
+  _BOX2_VALUE = r.box2Value;
+  _DECIDE_BUTTON = r.decide;
+  _CANCEL_BUTTON = r.cancel;
+}
+
+EnhancementConsole::References EnhancementConsole::references() const {
+  References r;
+  r.title = _TITLE.Get();
+  r.explanation = _EXPLANATION.Get();
+  r.plus = _PLUS_BUTTON.Get();
+  r.minus = _MINUS_BUTTON.Get();
+  r.max = _MAX_BUTTON.Get();
+  r.reset = _RESET_BUTTON.Get();
+  r.number = _NUMBER.Get();
+  r.box1Name = _BOX1_NAME.Get();
+  r.box1Value = _BOX1_VALUE.Get();
+  r.box2Name = _BOX2_NAME.Get();
+  r.box2Value = _BOX2_VALUE.Get();
+  r.decide = _DECIDE_BUTTON.Get();
+  r.cancel = _CANCEL_BUTTON.Get();
+  return r;
+}
 
 void EnhancementConsole::SetInteractable(engine::Selectable* button, bool on) {
   if (button) button->SetInteractable(on);
@@ -46,7 +79,7 @@ void EnhancementConsole::SetInteractable(engine::Selectable* button, bool on) {
 
 void EnhancementConsole::SetNumber(int32_t value) {
   _number = value;
-  SetText(_refs.number, std::to_string(value));
+  SetText(_NUMBER.Get(), std::to_string(value));
 }
 
 void EnhancementConsole::SetParams(const GrowthApproachData& row) {
@@ -60,10 +93,10 @@ void EnhancementConsole::SetParams(std::shared_ptr<CoreAssetContent> target, boo
   _useItem = useItem;
   _fc = User::fc();
   _posessions = posessions;
-  SetText(_refs.title, ID2Text::ToText(!isBuddy() ? "m_cae_soulbrand_fc" : useItem ? "m_cae_buddy_item" : "m_cae_buddy_fc"));
-  SetText(_refs.explanation, ID2Text::ToText(useItem ? "m_cae_explanation_item" : "m_cae_explanation_fc"));
-  SetText(_refs.box1Name, ID2Text::ToText(useItem ? "m_cae_posessions" : "m_cae_consumption_fc"));
-  SetText(_refs.box2Name, ID2Text::ToText(useItem ? "m_cae_left" : "m_cae_balance"));
+  SetText(_TITLE.Get(), ID2Text::ToText(!isBuddy() ? "m_cae_soulbrand_fc" : useItem ? "m_cae_buddy_item" : "m_cae_buddy_fc"));
+  SetText(_EXPLANATION.Get(), ID2Text::ToText(useItem ? "m_cae_explanation_item" : "m_cae_explanation_fc"));
+  SetText(_BOX1_NAME.Get(), ID2Text::ToText(useItem ? "m_cae_posessions" : "m_cae_consumption_fc"));
+  SetText(_BOX2_NAME.Get(), ID2Text::ToText(useItem ? "m_cae_left" : "m_cae_balance"));
   Clear();
   UpdateConsole();
 }
@@ -73,7 +106,8 @@ void EnhancementConsole::Clear() {
   _produceExp = 0;
   _newLevel = _target ? _target->level() : 0;
   SetNumber(0);
-  SetInteractable(_refs.decide, false);
+  if (_CHANGES) _CHANGES->Clear();
+  SetInteractable(_DECIDE_BUTTON.Get(), false);
 }
 
 int32_t EnhancementConsole::GetConsumptionFC(const CoreAssetContent& target, int32_t newLevel) {
@@ -162,11 +196,11 @@ void EnhancementConsole::UpdateConsole() {
   const int32_t limit = _target ? _target->levelLimit() : 0;
   const int64_t box1 = _useItem ? _posessions : _consumptionFc;
   const int64_t box2 = _useItem ? static_cast<int64_t>(_posessions) - _number : static_cast<int64_t>(_fc) - _consumptionFc;
-  SetText(_refs.box1Value, platform::text::FormatOrUnchanged("{0:#,0}", box1));
-  SetText(_refs.box2Value, platform::text::FormatOrUnchanged("{0:#,0}", box2));
+  SetText(_BOX1_VALUE.Get(), platform::text::FormatOrUnchanged("{0:#,0}", box1));
+  SetText(_BOX2_VALUE.Get(), platform::text::FormatOrUnchanged("{0:#,0}", box2));
   const bool stepped = _useItem ? _number > 0 : _newLevel > level;
-  SetInteractable(_refs.minus, stepped);
-  SetInteractable(_refs.reset, stepped);
+  SetInteractable(_MINUS_BUTTON.Get(), stepped);
+  SetInteractable(_RESET_BUTTON.Get(), stepped);
   bool more = false;
   if (_target) {
     if (_useItem) {
@@ -177,9 +211,17 @@ void EnhancementConsole::UpdateConsole() {
              static_cast<int64_t>(_fc) - GetConsumptionFC(*_target, _newLevel + 1) >= 0;
     }
   }
-  SetInteractable(_refs.plus, more);
-  SetInteractable(_refs.max, more);
-  SetInteractable(_refs.decide, _number >= 1 && static_cast<int64_t>(_fc) - _consumptionFc >= 0);
+  SetInteractable(_PLUS_BUTTON.Get(), more);
+  SetInteractable(_MAX_BUTTON.Get(), more);
+  SetInteractable(_DECIDE_BUTTON.Get(), _number >= 1 && static_cast<int64_t>(_fc) - _consumptionFc >= 0);
+  if (!_CHANGES) return;
+  if (_produceExp != 0 && _target) {
+    _CHANGES->SetTarget(_target);
+    _CHANGES->UpdateChangesLevelExp(_produceExp, false);
+    _CHANGES->UpdateChangesHpApDp(_produceExp);
+  } else {
+    _CHANGES->Clear();
+  }
 }
 
 void EnhancementConsole::OnClickDecide() {
@@ -188,7 +230,13 @@ void EnhancementConsole::OnClickDecide() {
     if (!self || !closing) return;
     self->SetOnAnimationDone(nullptr);
     SceneCoreAssets* scene = SceneCoreAssets::instance();
-    if (DetailViewPanel* detail = scene ? scene->detailViewPanel() : nullptr) detail->OpenGrowthConfirmationPanel();
+    DetailViewPanel* detail = scene ? scene->detailViewPanel() : nullptr;
+    if (!detail) return;
+    detail->OpenGrowthConfirmationPanel();
+    auto* confirmation = dynamic_cast<GrowthConfirmationPanel*>(detail->confirmation());
+    if (!confirmation) return;
+    if (self->_useItem) confirmation->SetParams(self->_number, self->_produceExp, ID2Text::ToText("m_cad_enhancement_item"));
+    else confirmation->SetParams(self->_consumptionFc, self->_produceExp);
   });
   Close();
 }

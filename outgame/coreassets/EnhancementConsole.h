@@ -6,13 +6,12 @@
 #include <memory>
 
 #include "outgame/coreassets/CoreAssetContent.h"
+#include "outgame/coreassets/GrowthChangesInfo.h"
 #include "outgame/coreassets/IGrowthPanels.h"
 #include "ui/ZoomInPanel.h"
 
-namespace engine {
-class Selectable;
-class Text;
-}  // namespace engine
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace OutGame::CoreAssets {
 
@@ -66,14 +65,47 @@ class EnhancementConsole : public BaseSystem::UI::ZoomInPanel, public IEnhanceme
     engine::Selectable* cancel = nullptr;
   };
   void SetReferences(const References& r);
-  const References& references() const { return _refs; }
+  References references() const;
+  GrowthChangesInfo* changes() const { return _CHANGES.Get(); }
+
+  static void DescribeFields(auto& f) {
+    using C = EnhancementConsole;
+    ZoomInPanel::DescribeFields(f);
+    f.Field("_TITLE", &C::_TITLE);
+    f.Field("_EXPLANATION", &C::_EXPLANATION);
+    f.Field("_PLUS_BUTTON", &C::_PLUS_BUTTON);
+    f.Field("_MINUS_BUTTON", &C::_MINUS_BUTTON);
+    f.Field("_MAX_BUTTON", &C::_MAX_BUTTON);
+    f.Field("_RESET_BUTTON", &C::_RESET_BUTTON);
+    f.Field("_NUMBER", &C::_NUMBER);
+    f.Field("_BOX1_NAME", &C::_BOX1_NAME);
+    f.Field("_BOX1_VALUE", &C::_BOX1_VALUE);
+    f.Field("_BOX2_NAME", &C::_BOX2_NAME);
+    f.Field("_BOX2_VALUE", &C::_BOX2_VALUE);
+    f.Field("_CHANGES", &C::_CHANGES);
+    f.Field("_DECIDE_BUTTON", &C::_DECIDE_BUTTON);
+    f.Field("_CANCEL_BUTTON", &C::_CANCEL_BUTTON);
+  }
 
  private:
   static bool WastesNoItem(const Ostrel::Network::Models::EntityUserBuddy& buddy, int32_t levelLimit, int32_t count,
                            int32_t point);
   void SetInteractable(engine::Selectable* button, bool on);
 
-  References _refs;
+  engine::Ref<engine::Text> _TITLE;
+  engine::Ref<engine::Text> _EXPLANATION;
+  engine::Ref<engine::Selectable> _PLUS_BUTTON;
+  engine::Ref<engine::Selectable> _MINUS_BUTTON;
+  engine::Ref<engine::Selectable> _MAX_BUTTON;
+  engine::Ref<engine::Selectable> _RESET_BUTTON;
+  engine::Ref<engine::Text> _NUMBER;
+  engine::Ref<engine::Text> _BOX1_NAME;
+  engine::Ref<engine::Text> _BOX1_VALUE;
+  engine::Ref<engine::Text> _BOX2_NAME;
+  engine::Ref<engine::Text> _BOX2_VALUE;
+  engine::Ref<engine::Selectable> _DECIDE_BUTTON;
+  engine::Ref<engine::Selectable> _CANCEL_BUTTON;
+  engine::Ref<GrowthChangesInfo> _CHANGES;
   std::shared_ptr<CoreAssetContent> _target;
   bool _useItem = false;
   int32_t _fc = 0;

@@ -2,6 +2,7 @@
 // The growth panels the detail view opens from the lobby templates of the same names. Each
 // panel's template carries, besides its window, a component implementing its interface here.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "outgame/coreassets/CoreAssetContent.h"
 
 namespace OutGame::CoreAssets {
+
+class GrowthChangesInfo;
 
 enum class GrowthType : int32_t { Enhancement = 0, Modification = 1, Amplification = 2, Awakening = 3 };
 // The approach within a growth type: the position of the chosen row in the approach list,
@@ -29,10 +32,16 @@ enum class GrowthKind : int32_t {
 struct GrowthApproachData {
   GrowthType growthType = GrowthType::Enhancement;
   GrowthKind growthKind = GrowthKind::SoulbrandEnhancementFc;
-  // The row's growth item: 0 for fc and material rows, -1 for the buddy experience items.
+  // 0: the row shows no count; -1: a count of buddy experience items or of weapons; else the
+  // master id of the row's growth item.
   int32_t itemID = 0;
-  // The count held of the row's resource.
+  // The count held of the row's resource; 0 disables the row, -1 marks one always enabled.
   int32_t posessions = 0;
+  GameDefine::MotifIcon iconMotif = GameDefine::MotifIcon::Unknown;
+  // A text label, or a text already formatted.
+  std::string text;
+  // The window the row opens when it is decided.
+  std::function<void(const GrowthApproachData&)> onDecided;
 };
 
 class IGrowthApproachSelector {
@@ -72,6 +81,8 @@ class IGrowthConfirmationPanel {
   virtual void SetParams(const GrowthApproachData& row) = 0;
   // The growth item chosen for amplification or awakening; 0 for awakening by materials.
   virtual int32_t growthItemID() const = 0;
+  // The change rows predicted before the call; none for a panel without rows.
+  virtual GrowthChangesInfo* changesInfo() const { return nullptr; }
 };
 
 // Shows the rows the confirmation panel predicted before the call, by growth type; the

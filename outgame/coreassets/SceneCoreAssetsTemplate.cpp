@@ -2,6 +2,7 @@
 // canvas, the tabs, the item selector with its lists and the sale console, the detail view
 // with the main visual and its model camera, and the front layer.
 #include "engine/SceneObject.h"
+#include "engine/animation/Animator.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "outgame/coreassets/BasicInfoPanel.h"
 #include "outgame/coreassets/CoreAssetCharacterCameraControll.h"
 #include "outgame/coreassets/DetailViewPanel.h"
+#include "outgame/coreassets/GrowthMotion.h"
 #include "outgame/coreassets/IconSelector.h"
 #include "outgame/coreassets/ItemSelectorPanel.h"
 #include "outgame/coreassets/MainVisualPanel.h"
@@ -243,6 +245,19 @@ DetailViewPanel* BuildDetailView(engine::Transform* parent) {
   return detail;
 }
 
+// The four growth motions, by growth type: each plays once, then the result follows.
+std::vector<engine::SceneObject*> BuildMotions(engine::SceneObject* owner) {
+  std::vector<engine::SceneObject*> motions;
+  for (const char* name : {"EnhancementMotion", "ModificationMotion", "AmplificationMotion", "AwakeningMotion"}) {
+    engine::SceneObject* motion = engine::SceneObject::CreateTemplate(name, owner);
+    motion->AddComponent<engine::RectTransform>();
+    motion->AddComponent<engine::Animator>();
+    motion->AddComponent<GrowthMotion>();
+    motions.push_back(motion);
+  }
+  return motions;
+}
+
 }  // namespace
 
 void SceneCoreAssets::BuildTemplate(engine::SceneObject& root) {
@@ -289,6 +304,7 @@ void SceneCoreAssets::BuildTemplate(engine::SceneObject& root) {
   r.frontCanvas = Node("FrontCanvas", root.GetTransform());
   r.frontCanvas->AddComponent<engine::Canvas>();
   scene->SetReferences(r);
+  scene->SetMotions(BuildMotions(&root));
 }
 
 // The methods the template's buttons and switches name.

@@ -67,7 +67,16 @@ class LobbyDialogTest : public gameservertest::GameServerTest {
   void MakeLobby() {
     engine::Ref<engine::SceneObject> builtIn = engine::Resources::Load<engine::SceneObject>(OutGameManager::TEMPLATE_LIST_PATH);
     engine::RefList<engine::SceneObject> list = builtIn->GetComponent<OutGameTemplateList>()->templateList();
-    for (auto& t : extra) list.push_back(t);
+    // A test's own template stands in for a built-in one of the same name.
+    for (auto& t : extra) {
+      bool replaced = false;
+      for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] && list[i]->Name() == t->Name()) {
+          list[i] = t.Get();
+          replaced = true;
+        }
+      if (!replaced) list.push_back(t);
+    }
     engine::SceneObject* holder = engine::SceneObject::CreateTemplate("OutGameTemplateList");
     holder->AddComponent<OutGameTemplateList>()->SetTemplateList(std::move(list));
     OutGameManager::CreateOnStartup(engine::SceneObject::Create("GameApp")->GetTransform(), holder);

@@ -587,6 +587,7 @@ TEST_F(CoreAssetsSceneTest, EmptyStorageOneCallNoPagesNoArrows) {
 TEST_F(CoreAssetsSceneTest, StoragePagesFetchOnceAndGoBackFromTheFetchedRows) {
   ServeStorage(21);
   Open(TabKind::Storage);
+  ASSERT_TRUE(Until([&] { return Storage()->currentWeapons().size() == 20U; }));
   EXPECT_EQ(Storage()->pagesText()->GetText(), "1/2");
   EXPECT_EQ(Storage()->currentWeapons().size(), 20U);
   EXPECT_FALSE(ShownSelf(Storage()->arrowPrev()));
@@ -920,8 +921,11 @@ TEST_F(CoreAssetsSceneTest, GrowthCallsSendTheirRequestsAndEndInTheResultPanel) 
   const auto characterEntry = std::make_shared<CoreAssetContent>(character, Cond::None);
 
   std::vector<std::pair<GrowthType, bool>> results;
+  const IGrowthResultPanel* last = nullptr;
+  // Each growth ends, after the scene's motion, in a result panel of its own.
   auto finish = [&] {
-    ASSERT_TRUE(Until([] { return CommonHeader::instance()->isDirty(); }));
+    ASSERT_TRUE(Until([&] { return Detail()->resultPanel() && Detail()->resultPanel() != last; }));
+    last = Detail()->resultPanel();
     Settle(30);
     auto* result = As<ResultDouble>(Detail()->resultPanel());
     ASSERT_NE(result, nullptr);
