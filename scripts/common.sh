@@ -17,5 +17,10 @@ fi
 build_tree() {
   local dir="$1" type="$2"; shift 2
   cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DCMAKE_CXX_COMPILER=clang++-16 "${launcher[@]}" "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  # BUILD_ONLY (an array of target names), when set, limits the build to those targets.
+  if [ -n "${BUILD_ONLY+x}" ] && [ "${#BUILD_ONLY[@]}" -gt 0 ]; then
+    cmake --build "$dir" -j "$jobs" --target "${BUILD_ONLY[@]}"
+  else
+    cmake --build "$dir" -j "$jobs"
+  fi
 }
