@@ -175,7 +175,7 @@ std::shared_ptr<Battle::BattleInfo> BattleInfoUtility::CreateBattleInfo(
     actor.data = std::move(*data);
     info->characters.push_back(std::move(actor));
   }
-  const int32_t waves = std::max(0, waveCount);
+  const int32_t waves = std::clamp(waveCount, 0, kMaxWaves);
   info->rounds.resize(static_cast<size_t>(waves));
   for (int32_t w = 0; w < waves; ++w) {
     Battle::RoundInfo& round = info->rounds[static_cast<size_t>(w)];

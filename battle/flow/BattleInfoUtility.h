@@ -31,6 +31,8 @@ class BattleInfoUtility {
   using EntityUserCharacter = Ostrel::Network::Models::EntityUserCharacter;
   using EntityUserWeapon = Ostrel::Network::Models::EntityUserWeapon;
   using Monsters = std::vector<std::shared_ptr<EntityMemberMonster>>;
+  // More waves than this come from broken data; the description keeps this many.
+  static constexpr int32_t kMaxWaves = 100;
 
   // From ids resolved against the signed-in player's state: buddy slots (empty for none),
   // sub-weapon slots, the player's weapon and the reply's members. Null when a member

@@ -75,6 +75,8 @@ std::shared_ptr<EntityUserCharacter> MasterBattleUtility::MakeCharacter(int32_t 
 std::shared_ptr<Battle::BattleInfo> MasterBattleUtility::CreateBattleInfo(const Battle::MasterBattleSettings& settings) {
   int32_t waveCount = 0;
   for (const auto& v : settings._VORRAK_INFO) waveCount = std::max(waveCount, v.wave_no);
+  // Settings that ask for more waves than a battle can have are refused, not cut.
+  if (waveCount > BattleInfoUtility::kMaxWaves) return nullptr;
 
   const std::string playerId = User::id().value_or(std::string());
   const auto buddyRows = Master::MasterData::Buddies();
