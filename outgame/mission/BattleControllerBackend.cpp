@@ -13,6 +13,7 @@
 #include "battle/flow/MasterBattleController.h"
 #include "battle/flow/SharedObject.h"
 #include "battle/flow/SingleBattleController.h"
+#include "battle/resources/BattleAssets.h"
 #include "battle/flow/TutorialBattleController.h"
 #include "data/assetbundles/AssetBundleManager.h"
 #include "data/master/MasterData.h"
@@ -150,8 +151,13 @@ std::shared_ptr<BattleInfo> BattleControllerBackend::CreateBattleInfo(const Mode
 
 std::string BattleControllerBackend::CheckBattleInfo(const std::string& typeName, const BattleInfo* info) {
   if (!info) return typeName + ".battleInfo == null!!!";
+  // The mission battle leaves the asset set to the battle's own loading.
   if (!info->assets) return {};
-  // The asset set is checked only when a controller supplies one; none of these does yet.
+  if (!info->assets->linkAidRecipe)
+    return typeName + ".battleInfo.assets.linkAidRecipe == null!!! Must set because used by BattleStateInit.LoadResources";
+  if (!info->assets->performanceSettings)
+    return typeName +
+           ".battleInfo.assets.performanceSettings == null!!! Must set because used by BattleStateInit.LoadResources";
   return {};
 }
 

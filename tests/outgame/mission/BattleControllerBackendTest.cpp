@@ -11,6 +11,9 @@
 #include "battle/flow/BattleUtility.h"
 #include "battle/flow/SharedObject.h"
 #include "battle/flow/SingleBattleController.h"
+#include "battle/flow/BattleTime.h"
+#include "battle/resources/BattleAssets.h"
+#include "battle/skill/SkillRecipe.h"
 #include "net/lists/APIResponseCache.h"
 #include "outgame/mission/BattleControllerBackend.h"
 #include "platform/DeviceClock.h"
@@ -254,6 +257,37 @@ TEST_F(BackendTest, AFailedOptionReportStillHandsTheRewardsOver) {
   }
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(handOvers, 1);
+}
+
+TEST_F(BackendTest, TheDetailReportsTheSpeedTheBattleWasPlayedAt) {
+  CreateOk();
+  Battle::BattleTime::Initialize();
+  Battle::BattleTime::SetBattleSpeed(2.0f);
+  Step(2);
+  ASSERT_EQ(Battle::BattleTime::battleSpeed(), 2.0f);
+  server.Script(kResult, ScriptedReply::MsgPack({{"error_code", 0}, {"message", nlohmann::json::object()}}));
+  server.ClearRequests();
+  // The end state goes back to normal speed in the frame it reports.
+  Battle::BattleTime::ForcedSetBattleSpeed(true);
+  int reports = 0;
+  Finish(Ostrel::Network::Models::BattleResultType::Lose, &reports);
+  ASSERT_GE(server.RequestCount(), 1u);
+  const auto detail = nlohmann::json::parse(server.Requests()[0].JsonBody()["message"]["detail"].get<std::string>());
+  EXPECT_EQ(detail["speed"], 2);
+  EXPECT_EQ(Battle::BattleTime::battleSpeed(), 1.0f);
+}
+
+TEST_F(BackendTest, TheDescriptionCheck) {
+  const std::string type = BattleControllerBackend::kSingleTypeName;
+  EXPECT_EQ(BattleControllerBackend::CheckBattleInfo(type, nullptr), type + ".battleInfo == null!!!");
+  Battle::BattleInfo info;
+  EXPECT_EQ(BattleControllerBackend::CheckBattleInfo(type, &info), "");
+  info.assets = std::make_shared<Battle::BattleAssets>();
+  EXPECT_EQ(BattleControllerBackend::CheckBattleInfo(type, &info),
+            type + ".battleInfo.assets.linkAidRecipe == null!!! Must set because used by BattleStateInit.LoadResources");
+  info.assets->linkAidRecipe = std::make_shared<Battle::Skill::SkillRecipe>();
+  EXPECT_EQ(BattleControllerBackend::CheckBattleInfo(type, &info),
+            type + ".battleInfo.assets.performanceSettings == null!!! Must set because used by BattleStateInit.LoadResources");
 }
 
 TEST_F(BackendTest, SpeedModeAndOptionValuesFromTheRecords) {
