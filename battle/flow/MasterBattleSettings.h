@@ -9,6 +9,7 @@
 #include "app/GameDefine.h"
 #include "engine/Object.h"
 #include "engine/math/Color.h"
+#include "engine/math/MathJson.h"
 
 namespace Battle::MasterBattle {
 
