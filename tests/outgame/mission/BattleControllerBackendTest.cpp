@@ -20,6 +20,9 @@
 #include "platform/ManualDeviceClock.h"
 #include "tests/outgame/mission/MissionBattleFixture.h"
 #include "tests/support/GoldenFile.h"
+#include "tests/support/StubApiCall.h"
+#include "net/apicore/converters/JsonConverter.h"
+#include "net/models/CommonResponse.h"
 
 namespace mission_test {
 namespace {
@@ -124,6 +127,22 @@ TEST_F(BackendTest, CreationSendsTheRequestAndBuildsTheDescriptionOnce) {
   ASSERT_TRUE(Battle::SharedObject::Get<Battle::BattleInfo>());
   EXPECT_EQ(Battle::SharedObject::Get<Battle::BattleInfo>()->id, 100);
   engine::testing::ExpectGoldenFile(DescribeBattle(*info), DataPath("create_reply.description.golden.txt"));
+}
+
+// Each committed reply over the fixture's player state, read as the framework reads it.
+TEST_F(BackendTest, EachFixtureReplyBuildsItsDescription) {
+  for (const std::string name : {"create_reply", "create_reply_plain"}) {
+    ApiCore::Converters::JsonConverter converter;
+    testsupport::StubApiCall call("/game_server/api/battles/create.json");
+    const std::string text = ReadJson(name + ".json").dump();
+    auto model = converter.DeserializeObject(call, ApiCore::Bytes(text.begin(), text.end()),
+                                             ApiCore::ModelType::Of<CommonResponse<ResponseBattleCreate>>());
+    auto response = model.As<CommonResponse<ResponseBattleCreate>>();
+    ASSERT_TRUE(response && response->message) << name;
+    const auto info = BattleControllerBackend::CreateBattleInfo(*response->message, 100, 2);
+    ASSERT_TRUE(info) << name;
+    engine::testing::ExpectGoldenFile(DescribeBattle(*info), DataPath(name + ".description.golden.txt"));
+  }
 }
 
 TEST_F(BackendTest, CreationFailures) {
