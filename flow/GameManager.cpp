@@ -8,6 +8,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
+#include "flow/TutorialUIMarker.h"
+#include "outgame/mission/BattleControllerBackend.h"
 #include "sequencer/FDEBUG.h"
 #include "ui/CommonDialogue.h"
 #include "ui/FadeManager.h"
@@ -29,6 +31,13 @@ void GameManager::OnInitialize() {
   }
   ServiceSlot<ICommonCanvas>::Set(this, this);
   ServiceSlot<ICurrentSelections>::Set(this, this);
+  // The battle controllers' work: the rewards of a reported battle come back here.
+  Outgame::Mission::BattleControllerHost host;
+  host.handOverRewards = [self = engine::Ref<GameManager>(this)](std::shared_ptr<Battle::BattleRewardData> rewards) {
+    if (self) self->SetBattleRewardData(std::move(rewards));
+  };
+  host.preloadTutorialMarker = [] { TutorialUIMarker::LoadTutorialUIMarker(); };
+  Outgame::Mission::BattleControllerBackend::Install(std::move(host));
   sequencer::FDEBUG::popupErrorCallback() = [self = engine::Ref<GameManager>(this)](const std::string& message, bool assert) {
     if (self) self->OnPopupError(message, assert);
   };

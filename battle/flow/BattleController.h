@@ -1,6 +1,7 @@
 #pragma once
 // The common body of the four battle controllers: a component singleton that survives scene
 // loads and hands its work to the installed backend.
+#include <memory>
 #include <string>
 
 #include "app/ServiceSlot.h"
@@ -40,6 +41,12 @@ class BattleController : public foundation::SingletonBehaviour<T>, public INetwo
       onError(BattleControllerTexts::kFinishFailed);
     }
   }
+  // What the backend keeps of the battle between its calls.
+  int64_t battleId = 0;
+  std::string error;
+  std::shared_ptr<BattleInfo> battleInfo;
+  std::shared_ptr<BattleRewardData> battleRewardData;
+
   // Forgets the singleton and destroys the controller's scene object.
   void Destroy() override {
     if (foundation::SingletonBehaviour<T>::Instance() == this) foundation::SingletonBehaviour<T>::Release();

@@ -1,6 +1,7 @@
 #pragma once
 // The per-combatant records of the battle result report, which the battle counters fill.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,19 @@ struct ResultDetail {
     int32_t buddy_id = 0;
     int32_t skill_count = 0;
   };
+
+  // The report itself, in the order it is written.
+  int32_t result = 0;
+  int32_t deck_number = 0;
+  std::vector<int32_t> dead_member_ids;
+  std::string started_at;  // device-local "yyyy-MM-dd HH:mm:ss"
+  int32_t link_aid_count = 0;
+  int32_t continue_count = 0;
+  int32_t speed = 1;
+  std::vector<int32_t> waves;  // turns each wave took
+  std::vector<Character> characters;  // a character's skills are written as null when none was used
+  std::optional<std::vector<Buddy>> buddies;
+  std::optional<Support> support;
 };
 
 }  // namespace Battle

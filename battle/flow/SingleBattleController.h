@@ -14,6 +14,8 @@ class SingleBattleController final : public BattleController<SingleBattleControl
   int32_t deckNumber = 0;
   std::string helperUserId;
   std::string orderMissionId;
+  std::string battleKey;  // the server's id of the created battle, sent back with the result
+  int32_t battleSpeedMode = 0;  // taken at creation, compared at the finish
 };
 
 }  // namespace Battle
