@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/IActorActions.h"
 #include "battle/actors/IActorCombatPresentation.h"
 #include "battle/actors/IActorDeathPresentation.h"
 #include "battle/actors/IActorPresentation.h"
 #include "battle/flow/IBattleFlowServices.h"
 #include "battle/flow/IRoundPresentation.h"
+#include "battle/presentation/IActorActionPresentation.h"
 #include "battle/turn/IPerformancePresentation.h"
 #include "battle/turn/ITurnActionPresentation.h"
 #include "engine/Behaviour.h"
@@ -29,7 +31,9 @@ class BattlePresentation : public engine::Behaviour,
                            public IPerformancePresentation,
                            public IActorCombatPresentation,
                            public IBattleFlowServices,
-                           public IRoundPresentation {
+                           public IRoundPresentation,
+                           public IActorActions,
+                           public IActorActionPresentation {
  public:
   static constexpr const char* kTypeName = "Battle.Presentation.BattlePresentation";
 
@@ -37,8 +41,13 @@ class BattlePresentation : public engine::Behaviour,
   float standInSeconds = 1.0f;
 
   // ============================================================================================
-  // actor actions
+  // actor actions: the actor's ActorActions plays them; an actor without one keeps the timed
+  // stand-in
   // ============================================================================================
+  void Attack(Actor& actor) override;
+  void ActiveSkill(Actor& actor, int32_t index, bool force, bool allBurstChargeSkill) override;
+  void LinkSupport(Actor& actor, int32_t index, bool force) override;
+  void PassiveSkill(Actor& actor, int32_t index, bool noDirection) override;
   void Appear(Actor* actor) override;
   void StopAction(Actor* actor) override;
   int32_t ActiveSkillCount(Actor* actor) override;
@@ -146,6 +155,8 @@ class BattlePresentation : public engine::Behaviour,
   void GenerateMovingMissText(Actor& actor) override;
   void GenerateDownText(Actor& actor) override;
   void GenerateResistText(Actor& actor) override;
+  void GenerateMissText(Actor* actor) override;
+  void GenerateReflectText(Actor* actor) override;
   const AllBurstChargeDirectionConfig& allBurstChargeDirection() const override { return allBurstDirection_; }
   void PlayEatAllAtOnceCutin() override;
   void PlayMonopoly(const engine::Color& color, const engine::Color& addColor, float keepTime,
@@ -185,6 +196,16 @@ class BattlePresentation : public engine::Behaviour,
   void OpenResult() override;
 
   // ============================================================================================
+  // scripts every character shares (the presentation settings)
+  // ============================================================================================
+  ActionHeader* recieveLinkAidHeader() override { return recieveLinkAidHeader_.Get(); }
+  ActionHeader* continueHeaderSecond() override { return continueHeaderSecond_.Get(); }
+  ActionHeader* continueHeaderSecondMute() override { return continueHeaderSecondMute_.Get(); }
+  ActionHeader* deathHeader() override { return deathHeader_.Get(); }
+  void SetSharedScripts(ActionHeader* recieveLinkAid, ActionHeader* continueSecond, ActionHeader* continueSecondMute,
+                        ActionHeader* death);
+
+  // ============================================================================================
   // bundles and resources
   // ============================================================================================
   void TakeBundleReferences() override;
@@ -202,6 +223,8 @@ class BattlePresentation : public engine::Behaviour,
   // Runs `onFinish` after `seconds` of battle time on the actor (dropped with the actor), or on
   // this object without one.
   void After(Actor* actor, float seconds, std::function<void()> onFinish);
+  // The stand-in of an action for an actor without its actions: action state, then the end.
+  void PlayStandIn(Actor& actor);
 
   engine::Event<> onPlayCutScene_;
   ListenerEvent<> onEndPlayTurnAnnounce_;
@@ -211,6 +234,10 @@ class BattlePresentation : public engine::Behaviour,
   std::map<std::string, float> cutSceneLengths_;
   std::vector<engine::Ref<Actor>> fallen_;
   bool winPlaying_ = false;
+  engine::Ref<ActionHeader> recieveLinkAidHeader_;
+  engine::Ref<ActionHeader> continueHeaderSecond_;
+  engine::Ref<ActionHeader> continueHeaderSecondMute_;
+  engine::Ref<ActionHeader> deathHeader_;
 };
 
 }  // namespace Battle::Presentation
