@@ -77,6 +77,7 @@ void BattlePresentation::Awake() {
   InstallInto<IRoundPresentation>(this, this);
   InstallInto<IActorActions>(this, this);
   InstallInto<IActorActionPresentation>(this, this);
+  InstallInto<IActionEventServices>(this, this);
 }
 
 void BattlePresentation::OnDestroy() {
@@ -89,6 +90,7 @@ void BattlePresentation::OnDestroy() {
   ClearIfMine<IRoundPresentation>(this);
   ClearIfMine<IActorActions>(this);
   ClearIfMine<IActorActionPresentation>(this);
+  ClearIfMine<IActionEventServices>(this);
 }
 
 void BattlePresentation::After(Actor* actor, float seconds, std::function<void()> onFinish) {
@@ -372,7 +374,13 @@ float BattlePresentation::CutSceneLength(const std::string& cutScene) const {
   return it == cutSceneLengths_.end() ? 0.0f : it->second;
 }
 
-void BattlePresentation::SetKeepCamera(bool) {}
+void BattlePresentation::SetKeepCamera(bool keep) { keepCamera_ = keep; }
+
+void BattlePresentation::PlayCutScene(sequencer::CutScene*, Actor* actor) {
+  keepCamera_ = false;
+  cutSceneActor_ = actor;
+  onPlayCutScene_.Invoke();
+}
 
 std::string BattlePresentation::battleStartCutScene() const { return "battle start"; }
 
@@ -409,6 +417,16 @@ void BattlePresentation::PlayEatAllAtOnceCutin() {}
 void BattlePresentation::PlayMonopoly(const engine::Color&, const engine::Color&, float, float) {}
 
 void BattlePresentation::StopMonopoly() {}
+
+void BattlePresentation::MakeEffect(const EffectEventArgs&, ActionScript*, Actor*, Actor*, float) {}
+
+void BattlePresentation::ActivateTrail(Actor*, const EffectEventArgs&, ActionScript*, float) {}
+
+void BattlePresentation::SetEffectsLocked(bool) {}
+
+void BattlePresentation::CreateBullet(Actor*, Actor*, const BulletData&) {}
+
+void BattlePresentation::ActivatePusher(Actor&, const engine::RecordList<TransformPushTrack>&, PlayScriptInfo&) {}
 
 // ==============================================================================================
 // announcer

@@ -16,6 +16,7 @@
 #include "battle/actors/IActorPresentation.h"
 #include "battle/flow/IBattleFlowServices.h"
 #include "battle/flow/IRoundPresentation.h"
+#include "battle/presentation/IActionEventServices.h"
 #include "battle/presentation/IActorActionPresentation.h"
 #include "battle/turn/IPerformancePresentation.h"
 #include "battle/turn/ITurnActionPresentation.h"
@@ -33,7 +34,8 @@ class BattlePresentation : public engine::Behaviour,
                            public IBattleFlowServices,
                            public IRoundPresentation,
                            public IActorActions,
-                           public IActorActionPresentation {
+                           public IActorActionPresentation,
+                           public IActionEventServices {
  public:
   static constexpr const char* kTypeName = "Battle.Presentation.BattlePresentation";
 
@@ -141,6 +143,10 @@ class BattlePresentation : public engine::Behaviour,
   void SetKeepCamera(bool keep) override;
   std::string battleStartCutScene() const override;
   std::string waveStartCutScene() const override;
+  // A script's cut scene: the keep-camera flag clears and the cut-scene start is raised.
+  void PlayCutScene(sequencer::CutScene* cutScene, Actor* actor) override;
+  Actor* cutSceneActor() override { return cutSceneActor_.Get(); }
+  bool keepCamera() const { return keepCamera_; }
 
   // ============================================================================================
   // effects / fly texts / darkening
@@ -162,6 +168,12 @@ class BattlePresentation : public engine::Behaviour,
   void PlayMonopoly(const engine::Color& color, const engine::Color& addColor, float keepTime,
                     float speed) override;
   void StopMonopoly() override;
+  void MakeEffect(const EffectEventArgs& e, ActionScript* script, Actor* owner, Actor* target, float playTime) override;
+  void ActivateTrail(Actor* actor, const EffectEventArgs& e, ActionScript* script, float finishTime) override;
+  void SetEffectsLocked(bool locked) override;
+  void CreateBullet(Actor* owner, Actor* target, const BulletData& data) override;
+  void ActivatePusher(Actor& actor, const engine::RecordList<TransformPushTrack>& tracks,
+                      PlayScriptInfo& playInfo) override;
 
   // ============================================================================================
   // announcer
@@ -234,6 +246,8 @@ class BattlePresentation : public engine::Behaviour,
   std::map<std::string, float> cutSceneLengths_;
   std::vector<engine::Ref<Actor>> fallen_;
   bool winPlaying_ = false;
+  bool keepCamera_ = false;
+  engine::Ref<Actor> cutSceneActor_;
   engine::Ref<ActionHeader> recieveLinkAidHeader_;
   engine::Ref<ActionHeader> continueHeaderSecond_;
   engine::Ref<ActionHeader> continueHeaderSecondMute_;

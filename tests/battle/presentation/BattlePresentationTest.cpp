@@ -32,6 +32,7 @@ void ExpectServedBy(BattlePresentation* p) {
   EXPECT_EQ(IRoundPresentation::Get(), static_cast<IRoundPresentation*>(p));
   EXPECT_EQ(IActorActions::Get(), static_cast<IActorActions*>(p));
   EXPECT_EQ(IActorActionPresentation::Get(), static_cast<IActorActionPresentation*>(p));
+  EXPECT_EQ(IActionEventServices::Get(), static_cast<IActionEventServices*>(p));
 }
 
 TEST_F(BattlePresentationTest, ServesEverySeamWhileItLivesAndClearsThemWhenDestroyed) {
