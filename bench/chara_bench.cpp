@@ -3,7 +3,8 @@
 // character's look and rig work (the look-at controller at its ten-sub-step ceiling, the eye
 // look writing two eye materials, a constraint list of ten rules); one frame of the blend-shape
 // players of 1 and 20 characters (3 layers, 10 meshes of 80 targets each, every target
-// animated); an interpolated channel lookup over 256 keys against the bare scan it rests on.
+// animated); an interpolated channel lookup over 256 keys against the bare scan it rests on; the
+// shadow-map camera's fitting of 30 renderers against the bare tests of their 3,840 cells.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,11 +31,16 @@
 #include "chara/dynamics/SpringSphereCollider.h"
 #include "chara/dynamics/TransformLimitController.h"
 #include "chara/dynamics/WindVolume.h"
+#include "chara/lighting/ShadowCamera.h"
 #include "engine/FrameDriver.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/AudioClip.h"
+#include "engine/Application.h"
+#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Mesh.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
@@ -370,5 +376,79 @@ void BM_LipSyncAnalysis(benchmark::State& state) {
   engine::World::Reset();
 }
 BENCHMARK(BM_LipSyncAnalysis);
+
+
+// The shadow-map camera's fitting of one frame: 30 visible renderers of a character, each box cut
+// into 4 x 4 x 8 cells tested against the scene camera's frustum, against the bare box tests of
+// the same 3,840 cells. The boxes straddle the view's right edge, so about half the cells are kept.
+struct ShadowFitScene {
+  engine::Camera* sceneCamera = nullptr;
+  Chara::Lighting::ShadowCamera* shadow = nullptr;
+  std::vector<engine::Bounds> boxes;
+};
+
+ShadowFitScene MakeShadowFitScene(int renderers) {
+  engine::World::Reset();
+  engine::Screen::SetResolution(1280, 720, true);
+  ShadowFitScene scene;
+  scene.sceneCamera = engine::SceneObject::Create("Scene Camera")->AddComponent<engine::Camera>();
+  scene.sceneCamera->GetTransform()->SetPosition({0, 1, -4});
+  engine::SceneObject* target = engine::SceneObject::Create("Chara");
+  for (int i = 0; i < renderers; ++i) {
+    engine::SceneObject* part = engine::SceneObject::Create("part");
+    part->GetTransform()->SetParent(target->GetTransform());
+    engine::Bounds box;
+    const float y = 0.05F * static_cast<float>(i);
+    box.SetMinMax({3.0F + 0.01F * static_cast<float>(i), y, -0.5F}, {5.5F, y + 0.4F, 0.5F});
+    part->AddComponent<engine::MeshRenderer>()->SetBounds(box);
+    scene.boxes.push_back(box);
+  }
+  engine::SceneObject* holder = engine::SceneObject::Create("Shadow Camera");
+  holder->SetActive(false);
+  holder->AddComponent<engine::Camera>();
+  scene.shadow = holder->AddComponent<Chara::Lighting::ShadowCamera>();
+  scene.shadow->sceneCamera = scene.sceneCamera;
+  scene.shadow->shadowTarget = target;
+  scene.shadow->FitBounds();  // collects the renderers once, as the first fitting of a target does
+  return scene;
+}
+
+void BM_ShadowFit(benchmark::State& state) {
+  ShadowFitScene scene = MakeShadowFitScene(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    scene.shadow->FitBounds();
+    benchmark::DoNotOptimize(scene.shadow->totalBounds);
+  }
+  state.counters["cells"] = static_cast<double>(scene.boxes.size() * 128);
+  engine::World::Reset();
+}
+BENCHMARK(BM_ShadowFit)->Arg(30);
+
+void BM_CellTests(benchmark::State& state) {
+  const int cells = static_cast<int>(state.range(0));
+  ShadowFitScene scene = MakeShadowFitScene(cells / 128);
+  const Chara::Lighting::ShadowCamera::Frustum planes =
+      Chara::Lighting::ShadowCamera::GetCameraFrustum(*scene.sceneCamera);
+  std::vector<engine::Vector3> mins;
+  std::vector<engine::Vector3> maxs;
+  for (const engine::Bounds& box : scene.boxes) {
+    const engine::Vector3 size = box.Size();
+    const engine::Vector3 cell(size.x / 4, size.y / 4, size.z / 8);
+    for (int z = 0; z < 8; ++z)
+      for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+          const engine::Vector3 min = box.Min() + engine::Vector3::Scale(cell, engine::Vector3(x, y, z));
+          mins.push_back(min);
+          maxs.push_back(min + cell);
+        }
+  }
+  for (auto _ : state) {
+    int kept = 0;
+    for (size_t i = 0; i < mins.size(); ++i) kept += Chara::Lighting::ShadowCamera::ShouldIncludeBounds(mins[i], maxs[i], planes);
+    benchmark::DoNotOptimize(kept);
+  }
+  engine::World::Reset();
+}
+BENCHMARK(BM_CellTests)->Arg(3840);
 
 }  // namespace

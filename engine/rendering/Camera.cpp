@@ -73,6 +73,15 @@ Matrix4x4 Camera::ProjectionMatrix() const {
   return m;
 }
 
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+  const float distance = viewport.z;
+  const float halfHeight =
+      orthographic_ ? orthographicSize_ : distance * std::tan(fieldOfView_ * 0.5F * Mathf::Deg2Rad);
+  const float halfWidth = halfHeight * Aspect();
+  const Vector3 local((viewport.x * 2.0F - 1.0F) * halfWidth, (viewport.y * 2.0F - 1.0F) * halfHeight, distance);
+  return GetTransform()->TransformPoint(local);
+}
+
 void Camera::Render() { Graphics::RecordRender(*this); }
 
 }  // namespace engine

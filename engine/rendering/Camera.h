@@ -101,6 +101,9 @@ class Camera : public Behaviour {
   // Flips z of the transform's world-to-local matrix (camera space looks down -z).
   Matrix4x4 WorldToCameraMatrix() const;
   Matrix4x4 ProjectionMatrix() const;
+  // A viewport point (x, y in 0..1 from the bottom left) at `distance` in front of the camera,
+  // in world space.
+  Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
 
   // Renders now, outside the frame's render step: recorded like the frame's own renders.
   void Render();

@@ -18,12 +18,16 @@ class Light : public Behaviour {
   void SetIntensity(float intensity) { intensity_ = intensity; }
   float ShadowStrength() const { return shadowStrength_; }
   void SetShadowStrength(float strength) { shadowStrength_ = strength; }
+  // How far a point or spot light reaches, in world units.
+  float Range() const { return range_; }
+  void SetRange(float range) { range_ = range; }
 
   static void DescribeFields(auto& f) {
     f.Field("type", &Light::type_);
     f.Field("color", &Light::color_);
     f.Field("intensity", &Light::intensity_);
     f.Field("shadowStrength", &Light::shadowStrength_);
+    f.Field("range", &Light::range_);
   }
 
  private:
@@ -31,6 +35,7 @@ class Light : public Behaviour {
   Color color_{1, 1, 1, 1};
   float intensity_ = 1.0f;
   float shadowStrength_ = 1.0f;
+  float range_ = 10.0f;
 };
 
 }  // namespace engine

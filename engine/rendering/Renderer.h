@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// Whether a renderer casts shadows, with the engine's values.
+enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+
 // Base of the renderers: enabled flag, material slots, sorting and bounds; nothing is drawn.
 // Asking for GetMaterial/GetMaterials gives the renderer its own copies of its shared materials,
 // named "<name> (Instance)", which it owns and which die when its memory goes (at the end of the
@@ -38,6 +41,9 @@ class Renderer : public Component {
   // How many materials this renderer has copied for itself.
   size_t InstanceCount() const { return instances_.size(); }
 
+  ShadowCastingMode ShadowCasting() const { return shadowCastingMode_; }
+  void SetShadowCastingMode(ShadowCastingMode mode) { shadowCastingMode_ = mode; }
+
   // --- sorting ---------------------------------------------------------------------------------
   int SortingLayerID() const { return sortingLayerID_; }
   void SetSortingLayerID(int id) { sortingLayerID_ = id; }
@@ -61,6 +67,7 @@ class Renderer : public Component {
     f.Field("sortingLayerID", &Renderer::sortingLayerID_);
     f.Field("sortingLayerName", &Renderer::sortingLayerName_);
     f.Field("sortingOrder", &Renderer::sortingOrder_);
+    f.Field("shadowCastingMode", &Renderer::shadowCastingMode_);
   }
 
  protected:
@@ -77,6 +84,7 @@ class Renderer : public Component {
   int sortingOrder_ = 0;
   Bounds localBounds_;
   std::optional<Bounds> worldBounds_;
+  ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
 };
 
 }  // namespace engine

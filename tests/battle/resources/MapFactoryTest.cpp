@@ -113,9 +113,9 @@ TEST_F(MapFactoryTest, CreatePlacesMapAppliesLightingAndAddsField) {
   EXPECT_FLOAT_EQ(engine::RenderSettings::FogDensity(), 0.25f);
   EXPECT_FLOAT_EQ(engine::Shader::GetGlobalFloat("_RimPower"), 3.5f);
   EXPECT_FLOAT_EQ(engine::Shader::GetGlobalColor("_BaseCol").g, 0.2f);
-  EXPECT_FLOAT_EQ(keyColor->intensity, 1.5f);
+  EXPECT_FLOAT_EQ(keyColor->vividLightIntensity, 1.5f);
   ExpectNear(key->GetTransform()->LocalEulerAngles(), {0, 90, 0});
-  EXPECT_FLOAT_EQ(specularColor->intensity, 0.7f);
+  EXPECT_FLOAT_EQ(specularColor->vividLightIntensity, 0.7f);
   EXPECT_FLOAT_EQ(rimColor->intensity, 0.3f);
   EXPECT_FLOAT_EQ(rimColor->color.g, 0.0f);
   EXPECT_FLOAT_EQ(light->ShadowStrength(), 0.4f);
