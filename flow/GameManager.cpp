@@ -29,6 +29,7 @@ void GameManager::OnInitialize() {
   }
   ServiceSlot<ICommonCanvas>::Set(this, this);
   ServiceSlot<ICurrentSelections>::Set(this, this);
+  ServiceSlot<Battle::IGameManager>::Set(this, this);
   sequencer::FDEBUG::popupErrorCallback() = [self = engine::Ref<GameManager>(this)](const std::string& message, bool assert) {
     if (self) self->OnPopupError(message, assert);
   };
@@ -37,6 +38,20 @@ void GameManager::OnInitialize() {
 void GameManager::OnFinalize() {
   if (ServiceSlot<ICommonCanvas>::Get() == this) ServiceSlot<ICommonCanvas>::Clear();
   if (ServiceSlot<ICurrentSelections>::Get() == this) ServiceSlot<ICurrentSelections>::Clear();
+  if (ServiceSlot<Battle::IGameManager>::Get() == this) ServiceSlot<Battle::IGameManager>::Clear();
+}
+
+void GameManager::SetSingleBattleParams(const Battle::IGameManager::SingleBattleParams& params) {
+  _singleBattleParams.missionID = params.missionID;
+  _singleBattleParams.deckNumber = params.deckNumber;
+  _singleBattleParams.helperID = params.helperID;
+  _singleBattleParams.orderMissionID = params.orderMissionID;
+  _singleBattleParams.isCleared = params.isCleared;
+}
+
+bool GameManager::IsPlayedArea(int32_t areaID) const {
+  auto it = _playedArea.find(areaID);
+  return it != _playedArea.end() && it->second;
 }
 
 engine::SceneObject* GameManager::commonCanvasObject() { return _commonCanvas ? _commonCanvas->GetSceneObject() : nullptr; }
