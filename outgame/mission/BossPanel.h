@@ -7,11 +7,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace OutGame::Mission {
 
