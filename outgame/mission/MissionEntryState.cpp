@@ -86,7 +86,7 @@ bool MissionEntryState::JumpToMissionSelect(int32_t areaID) {
     default: return false;
   }
   if (!s.isDirectMode) return false;
-  if (s.isOrder) RefreshOrderList();
+  if (s.isOrder) LobbyRouter::Instance().RefreshOrderList();
   s.directRequestedAreaID = areaID;
   ChangeToMissionScene();
   return true;
@@ -101,7 +101,7 @@ bool MissionEntryState::JumpToMissionSelectByType(GameDefine::AreaType type) {
     case AreaType::LimitedOrder: s.isOrder = true; s.directRequestedAreaTabIndex = 0; break;
     default: return false;
   }
-  if (s.isOrder) RefreshOrderList();
+  if (s.isOrder) LobbyRouter::Instance().RefreshOrderList();
   ChangeToMissionScene();
   return true;
 }
@@ -149,7 +149,6 @@ void MissionEntryState::ReturnFromResult(int32_t targetMissionId, int32_t played
 }
 
 void MissionEntryState::RefreshOrderList() {
-  if (!APIResponseCache::IsExist()) return;
   APIResponseCache* cache = APIResponseCache::Instance();
   cache->Request(ApiKind::OrderList);
   cache->Refresh(nullptr);
