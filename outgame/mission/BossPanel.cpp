@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/Transform.h"
 #include "ui/QoUICommonResources.h"
 
 namespace OutGame::Mission {
@@ -32,6 +33,16 @@ BossView MissionBossPanel::MakeView(int32_t monsterCategoryId, int32_t danger) {
   if (physical != GameDefine::PhysicsElementType::None)
     view.weakIcons.push_back({WeakIcon::Kind::AttackType, static_cast<int32_t>(physical)});
   return view;
+}
+
+void MissionBossPanel::Awake() {
+  if (!weakicon.empty()) return;
+  for (int i = 0;; ++i) {
+    engine::Transform* child = GetSceneObject()->GetTransform()->Find("Weak" + std::to_string(i));
+    engine::Image* icon = child ? child->GetSceneObject()->GetComponent<engine::Image>() : nullptr;
+    if (!icon) break;
+    weakicon.emplace_back(icon);
+  }
 }
 
 void MissionBossPanel::UpdateContents(int32_t monsterCategoryId, int32_t dangerValue) {

@@ -36,13 +36,17 @@ class MissionBossPanel : public engine::Behaviour {
   engine::Ref<engine::Text> mosterName;
   engine::Ref<engine::Image> image;
   engine::Ref<engine::Text> danger;
-  std::vector<engine::Ref<engine::Image>> weakicon;  // set by the scene builder
+  // The weakness icons; without a list, the children named "Weak0", "Weak1", ... in order.
+  std::vector<engine::Ref<engine::Image>> weakicon;
 
   static void DescribeFields(auto& f) {
     f.Field("mosterName", &MissionBossPanel::mosterName);
     f.Field("image", &MissionBossPanel::image);
     f.Field("danger", &MissionBossPanel::danger);
   }
+
+ protected:
+  void Awake() override;
 
  private:
   BossView _view;

@@ -32,7 +32,10 @@ class HelperBuddySelector : public BaseSystem::UI::ZoomInPanel {
   std::function<void(const Helper&)> OnTapStart;
   std::function<void()> OnTapCancel;
 
-  static void DescribeFields(auto& f) { ZoomInPanel::DescribeFields(f); }
+  static void DescribeFields(auto& f) {
+    ZoomInPanel::DescribeFields(f);
+    f.Field("missionStartButton", &HelperBuddySelector::_missionStartButton);
+  }
 
  private:
   static engine::Routine MakeHelperList(engine::Ref<HelperBuddySelector> self);

@@ -75,8 +75,7 @@ void BuildTemplate(engine::SceneObject& root) {
   boss->danger = engine::RectTransform::Create("Danger", bossRect)->GetSceneObject()->AddComponent<engine::Text>();
   boss->image = engine::RectTransform::Create("Image", bossRect)->GetSceneObject()->AddComponent<engine::Image>();
   for (int i = 0; i < 3; ++i)
-    boss->weakicon.emplace_back(
-        engine::RectTransform::Create("Weak" + std::to_string(i), bossRect)->GetSceneObject()->AddComponent<engine::Image>());
+    engine::RectTransform::Create("Weak" + std::to_string(i), bossRect)->GetSceneObject()->AddComponent<engine::Image>();
   deck->bossPanel = boss;
   auto* partner = engine::RectTransform::Create("PartnerSelectButton", deckRect)->GetSceneObject()->AddComponent<engine::Button>();
   engine::RectTransform* helperRect = panel("HelperSelector");
@@ -338,10 +337,9 @@ void SceneMission::ToPartherSelect() {
     if (self) self->OnPressBack();
   };
   _HELPER_SELECTOR->SetOnAnimationDone([self](bool closing) {
-    if (!self || !closing) return;
-    self->SetHeaderButtonsReact(true);
-    self->_partnerBlinking = false;
+    if (self && closing) self->SetHeaderButtonsReact(true);
   });
+  _partnerBlinking = false;
 }
 
 void SceneMission::ToBattle(const HelperBuddySelector::Helper& helper) {

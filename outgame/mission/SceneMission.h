@@ -80,7 +80,14 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
   void SetReferences(MissionAreaSelect* area, MissionSelect* mission, DeckSelect* deck, HelperBuddySelector* helper,
                      engine::Button* partner, engine::Camera* camera);
 
-  static void DescribeFields(auto&) {}
+  static void DescribeFields(auto& f) {
+    f.Field("_AREA_SELECT", &SceneMission::_AREA_SELECT);
+    f.Field("_MISSION_SELECT", &SceneMission::_MISSION_SELECT);
+    f.Field("_DECK_SELECT", &SceneMission::_DECK_SELECT);
+    f.Field("_HELPER_SELECTOR", &SceneMission::_HELPER_SELECTOR);
+    f.Field("_PARTNER_SELECT_BUTTON", &SceneMission::_PARTNER_SELECT_BUTTON);
+    f.Field("_MAIN_CAMERA", &SceneMission::_MAIN_CAMERA);
+  }
 
   // Shared with the steps.
   static Battle::IGameManager* Game();
