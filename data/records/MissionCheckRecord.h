@@ -23,6 +23,8 @@ class MissionCheckRecord final : public DescribedRecord<MissionCheckRecord> {
   static constexpr auto Fields() {
     return std::make_tuple(platform::Field("_checledMissionID", &MissionCheckRecord::_checledMissionID));
   }
+  // A read replaces the list under the index.
+  void OnAfterRead() { _indexValid = false; }
 
  private:
   // The ids as a set, made again when the list was replaced (a load) or grown since.

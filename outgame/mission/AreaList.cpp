@@ -137,15 +137,26 @@ AreaList::LastArea AreaList::SetLastSelectedArea(const std::vector<AreaLineup>& 
   return last;
 }
 
-AreaStateLabel AreaList::ScenarioAreaState(int32_t difficulty, int32_t areaID, bool playedArea) {
-  if (!MissionUtility::Area(areaID)) return AreaStateLabel::Unchanged;
-  const auto& lists = GameData::storyAreaLists();
-  if (!lists || !lists->Get(difficulty)) return AreaStateLabel::Unchanged;
-  const auto record = MissionUtility::StoryArea(difficulty, areaID);
+namespace {
+
+// The label of one difficulty from its list (none: no such list) and the area's record in it.
+AreaStateLabel StateOf(const GameData::StoryAreaMap* list, const Ostrel::Network::Models::EntityStoryArea* record,
+                       bool playedArea) {
+  if (!list) return AreaStateLabel::Unchanged;
   if (!record || !record->missions || record->missions->empty()) return AreaStateLabel::Locked;
   if (record->cleared_at) return AreaStateLabel::Cleared;
   if (record->missions->size() == 1 && !playedArea) return AreaStateLabel::New;
   return AreaStateLabel::Hidden;
+}
+
+}  // namespace
+
+AreaStateLabel AreaList::ScenarioAreaState(int32_t difficulty, int32_t areaID, bool playedArea) {
+  if (!MissionUtility::Area(areaID)) return AreaStateLabel::Unchanged;
+  const auto& lists = GameData::storyAreaLists();
+  const auto list = lists ? lists->Get(difficulty) : nullptr;
+  const auto record = list ? list->Get(areaID) : nullptr;
+  return StateOf(list.get(), record.get(), playedArea);
 }
 
 int32_t AreaList::RelationshipIcon(bool ownerFollowsPlayer, bool playerFollowsOwner) {
@@ -169,13 +180,22 @@ AreaRowView AreaList::MakeRowView(const AreaLineup& lineup, const data::record::
     view.title = NameUtility::GetAreaNeme(area->area_kind);
     const Battle::IGameManager* game = app::ServiceSlot<Battle::IGameManager>::Get();
     const auto& lists = GameData::storyAreaLists();
+    view.states.reserve(DIFFICULTY_WIDGETS);
     for (int32_t difficulty = 1; difficulty <= DIFFICULTY_WIDGETS; ++difficulty) {
       const int32_t variant = MissionUtility::GetAreaID(static_cast<MissionDifficulty>(difficulty), area->area_kind);
+      const GameData::StoryAreaMap* map = nullptr;
+      if (lists) {
+        auto it = lists->find(difficulty);
+        if (it != lists->end()) map = it->second.get();
+      }
+      const Ostrel::Network::Models::EntityStoryArea* record = nullptr;
+      if (map && variant != 0) {
+        auto it = map->find(variant);
+        if (it != map->end()) record = it->second.get();
+      }
       // A kind without a variant of this difficulty shows it as locked.
       view.states.push_back(variant == 0 ? AreaStateLabel::Locked
-                                         : ScenarioAreaState(difficulty, variant, game && game->IsPlayedArea(variant)));
-      const auto list = lists ? lists->Get(difficulty) : nullptr;
-      const auto record = list && variant != 0 ? list->Get(variant) : nullptr;
+                                         : StateOf(map, record, game && game->IsPlayedArea(variant)));
       if (record && record->missions) {
         for (const auto& mission : *record->missions) {
           if (mission) view.missionIDs.push_back(mission->mission_id);

@@ -1,6 +1,5 @@
 #include "outgame/mission/MissionUtility.h"
 
-#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -20,10 +19,14 @@ using Master::MasterData;
 using Ostrel::Network::Lists::GameData;
 namespace Models = Ostrel::Network::Models;
 
+int64_t KindAndMode(int32_t kind, int32_t mode) {
+  return (static_cast<int64_t>(kind) << 32) | static_cast<uint32_t>(mode);
+}
+
 // Indexes over one master table, made again when the table is replaced.
 struct AreaIndex {
   std::shared_ptr<const void> table;  // held, so a new table never shares its address
-  std::map<std::pair<int32_t, int32_t>, int32_t> firstByKindAndMode;
+  std::unordered_map<int64_t, int32_t> firstByKindAndMode;
 };
 
 struct MissionIndex {
@@ -41,7 +44,7 @@ const AreaIndex& Areas() {
     index.table = table;
     if (table) {
       for (const auto& [id, row] : *table) {
-        if (row) index.firstByKindAndMode.try_emplace({row->area_kind, row->mode}, row->id);
+        if (row) index.firstByKindAndMode.try_emplace(KindAndMode(row->area_kind, row->mode), row->id);
       }
     }
   }
@@ -68,7 +71,7 @@ const MissionIndex& Missions() {
 
 int32_t MissionUtility::GetAreaID(MissionDifficulty difficulty, int32_t areaKind) {
   const AreaIndex& index = Areas();
-  auto it = index.firstByKindAndMode.find({areaKind, static_cast<int32_t>(difficulty)});
+  auto it = index.firstByKindAndMode.find(KindAndMode(areaKind, static_cast<int32_t>(difficulty)));
   return it == index.firstByKindAndMode.end() ? 0 : it->second;
 }
 

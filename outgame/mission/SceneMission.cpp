@@ -183,6 +183,17 @@ void SceneMission::UpdateLastSelectesMissionID(int32_t id) {
 void SceneMission::OnInitialize() {
   SceneOutGameBase::OnInitialize();
   _raycaster = GetSceneObject()->GetComponentInChildren<engine::GraphicRaycaster>(true);
+  engine::Ref<SceneMission> self(this);
+  if (_PARTNER_SELECT_BUTTON) {
+    _PARTNER_SELECT_BUTTON->onClick().AddListener([self] {
+      if (self && self->_DECK_SELECT) self->_DECK_SELECT->OnTapPertnerSelect();
+    });
+  }
+  if (_HELPER_SELECTOR && _HELPER_SELECTOR->missionStartButton()) {
+    _HELPER_SELECTOR->missionStartButton()->onClick().AddListener([self] {
+      if (self && self->_HELPER_SELECTOR) self->_HELPER_SELECTOR->OnClickStart();
+    });
+  }
 }
 
 void SceneMission::OnFinalize() {

@@ -18,6 +18,7 @@
 #include "net/models/EntityUserDeck.h"
 #include "net/models/EntityUserPrivate.h"
 #include "net/player/User.h"
+#include "outgame/lobby/LobbyRouter.h"
 #include "outgame/mission/SceneMission.h"
 #include "tests/outgame/LobbyDialogFixture.h"
 #include "tests/outgame/LobbyShellFixture.h"
@@ -349,6 +350,67 @@ TEST_F(SceneMissionTest, NoSupportersOpensWithNothingSelectedAndStartsWithoutHel
   ASSERT_TRUE(Until([&] { return BattleLoaded(); }));
   ASSERT_EQ(backend->created.size(), 1U);
   EXPECT_EQ(backend->created[0].helper, "");
+}
+
+// A scene changer that loads the scene it is asked for and is ready once that scene reported.
+struct LoadingChanger : app::ISceneChangeState {
+  std::vector<std::string> changes;
+  bool ready = true;
+  engine::Texture* renderTexture() const override { return nullptr; }
+  bool isSceneReady() const override { return ready; }
+  void ChangeScene(const std::string& scene, float, bool) override {
+    changes.push_back(scene);
+    ready = false;
+    engine::SceneManager::LoadSceneAsync(scene);
+  }
+  void ReportReady() override { ready = true; }
+};
+
+// The hub's mission entry, as the base camp sets it up, until the hub runs in these tests.
+void BuildHubStandIn(engine::Scene&) {
+  auto* button = engine::RectTransform::Create("Mission")->GetSceneObject()->AddComponent<engine::Button>();
+  button->onClick().AddListener([] {
+    LobbyRouter& router = LobbyRouter::Instance();
+    router.JumpToMissionSelect(0);
+    router.SetMissionIsOrder(false);
+    app::ServiceSlot<app::ISceneChangeState>::Get()->ChangeScene(SceneMission::SCENE_NAME, 1.0F, false);
+  });
+}
+
+TEST_F(SceneMissionTest, FromTheHubsMissionButtonToTheBattleScene) {
+  auto loading = std::make_shared<LoadingChanger>();
+  app::ServiceSlot<app::ISceneChangeState>::Set(loading);
+  engine::SceneManager::RegisterScene("SceneBaseCampStandIn", &BuildHubStandIn);
+  engine::SceneManager::LoadScene("SceneBaseCampStandIn");
+  MissionEntryState::Get().isOrder = true;
+  MissionEntryState::Get().isDirectMode = true;
+  Supporters({"h1"});
+
+  engine::SceneObject::Find("Mission")->GetComponent<engine::Button>()->onClick().Invoke();
+  EXPECT_FALSE(MissionEntryState::Get().isOrder);
+  EXPECT_FALSE(MissionEntryState::Get().isDirectMode);
+  ASSERT_TRUE(Until([] { return SceneMission::instance() && SceneMission::instance()->isStarted(); }));
+  SceneMission* scene = SceneMission::instance();
+  ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+  ASSERT_TRUE(scene->areaSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->missionSelect()); }));
+  ASSERT_TRUE(scene->missionSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->deckSelect()); }));
+  scene->partnerSelectButton()->onClick().Invoke();
+  ASSERT_TRUE(Until([&] { return Idle(scene->helperSelector()); }));
+  scene->helperSelector()->missionStartButton()->onClick().Invoke();
+  ASSERT_TRUE(Until([&] { return BattleLoaded(); }));
+
+  EXPECT_EQ(loading->changes, (std::vector<std::string>{"SceneMission"}));
+  ASSERT_EQ(server.Requests().size(), 1U);
+  EXPECT_EQ(server.Requests()[0].path, kSupporters);
+  // The call has no fields of its own: only the common form values.
+  const auto body = nlohmann::json::parse(server.Requests()[0].body);
+  EXPECT_FALSE(body.contains("message") && !body["message"].empty());
+  EXPECT_TRUE(body.contains("proto_ver"));
+  ASSERT_EQ(backend->created.size(), 1U);
+  EXPECT_EQ(backend->created[0].mission, 101);
+  EXPECT_EQ(backend->created[0].helper, "h1");
 }
 
 }  // namespace
