@@ -7,6 +7,8 @@
 #include "engine/SceneObject.h"
 #include "net/models/EntityUserDeck.h"
 #include "net/player/User.h"
+#include "outgame/lobby/OutGameManager.h"
+#include "outgame/mission/BossPanelDialogs.h"
 #include "outgame/mission/MissionUtility.h"
 #include "outgame/mission/SceneMission.h"
 
@@ -58,6 +60,13 @@ void DeckSelect::OnTapPertnerSelect() {
 void DeckSelect::OnTapGoToDeckEditor() {
   if (Battle::IGameManager* game = SceneMission::Game()) game->SetLastFocusDeckNumber(_current);
   if (SceneMission* scene = Scene()) scene->GoToDeckEditor();
+}
+
+void DeckSelect::OnTapMissionInfoButton() {
+  SceneMission* scene = Scene();
+  engine::Transform* front = scene ? scene->frontCanvas() : nullptr;
+  if (auto* dialog = OutGameManager::InstantiateTemplate<MissionInformationDialog>(MissionInformationDialog::TEMPLATE_NAME, front))
+    dialog->Open();
 }
 
 ENGINE_REGISTER_TYPE(DeckSelect);

@@ -23,6 +23,8 @@ class DeckSelect : public MissionCanvas {
 
   void OnTapPertnerSelect();
   void OnTapGoToDeckEditor();
+  // The mission information dialog on the scene's front canvas, opened.
+  void OnTapMissionInfoButton();
 
   engine::Ref<MissionBossPanel> bossPanel;
 

@@ -113,6 +113,11 @@ void SceneMission::SetReferences(MissionAreaSelect* area, MissionSelect* mission
   _MAIN_CAMERA = camera;
 }
 
+engine::Transform* SceneMission::frontCanvas() const {
+  engine::Transform* canvas = GetSceneObject()->GetTransform()->Find("Canvas");
+  return canvas ? canvas : GetSceneObject()->GetTransform();
+}
+
 // --- shared helpers ------------------------------------------------------------------------------
 
 Battle::IGameManager* SceneMission::Game() { return app::ServiceSlot<Battle::IGameManager>::Get(); }

@@ -65,6 +65,8 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
   DeckSelect* deckSelect() const { return _DECK_SELECT.Get(); }
   HelperBuddySelector* helperSelector() const { return _HELPER_SELECTOR.Get(); }
   engine::Button* partnerSelectButton() const { return _PARTNER_SELECT_BUTTON.Get(); }
+  // The canvas above the panels; the deck step's dialogs open on it.
+  engine::Transform* frontCanvas() const;
   MissionDifficulty selectedDifficulty() const { return _selectedDifficulty; }
   void SetSelectedDifficulty(MissionDifficulty difficulty) { _selectedDifficulty = difficulty; }
   int32_t selectedMissionID() const { return _selectedMissionID; }

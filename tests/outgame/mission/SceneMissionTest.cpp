@@ -19,6 +19,7 @@
 #include "net/models/EntityUserPrivate.h"
 #include "net/player/User.h"
 #include "outgame/lobby/LobbyRouter.h"
+#include "outgame/mission/BossPanelDialogs.h"
 #include "outgame/mission/SceneMission.h"
 #include "tests/outgame/LobbyDialogFixture.h"
 #include "tests/outgame/LobbyShellFixture.h"
@@ -67,6 +68,12 @@ class SceneMissionTest : public OutGame::testing::LobbyDialogTest {
  protected:
   void SetUp() override {
     LobbyDialogTest::SetUp();
+    engine::SceneObject* info = engine::SceneObject::CreateTemplate(MissionInformationDialog::TEMPLATE_NAME);
+    info->AddComponent<engine::RectTransform>();
+    auto* dialog = info->AddComponent<MissionInformationDialog>();
+    dialog->text = AddText("Text", info->GetTransform());
+    dialog->selfScroll = engine::RectTransform::Create("Scroll", info->GetTransform())->GetSceneObject()->AddComponent<engine::ScrollRect>();
+    extra.emplace_back(info);
     MakeLobby();
     // The lobby lives across scene loads, as the start-up object carries it.
     engine::DontDestroyOnLoad(OutGameManager::Instance()->GetSceneObject()->GetTransform()->Root()->GetSceneObject());
@@ -350,6 +357,24 @@ TEST_F(SceneMissionTest, NoSupportersOpensWithNothingSelectedAndStartsWithoutHel
   ASSERT_TRUE(Until([&] { return BattleLoaded(); }));
   ASSERT_EQ(backend->created.size(), 1U);
   EXPECT_EQ(backend->created[0].helper, "");
+}
+
+TEST_F(SceneMissionTest, MissionInformationCannotScrollWhileItZoomsOpen) {
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+  ASSERT_TRUE(scene->areaSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->missionSelect()); }));
+  ASSERT_TRUE(scene->missionSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->deckSelect()); }));
+  EXPECT_FALSE(scene->deckSelect()->missionInfoButtonShown());  // mission 101 has no information
+  scene->deckSelect()->OnTapMissionInfoButton();
+  auto* dialog = scene->GetSceneObject()->GetComponentInChildren<MissionInformationDialog>();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(Until([&] { return dialog->isAnimating(); }));
+  EXPECT_FALSE(dialog->selfScroll->Enabled());
+  EXPECT_EQ(dialog->text->GetText(), "mission_info_0101");
+  ASSERT_TRUE(Until([&] { return dialog->isOpened(); }));
+  EXPECT_TRUE(dialog->selfScroll->Enabled());
 }
 
 // A scene changer that loads the scene it is asked for and is ready once that scene reported.
