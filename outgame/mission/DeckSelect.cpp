@@ -5,12 +5,16 @@
 #include "battle/flow/IGameManager.h"
 #include "data/master/MissionRows.h"
 #include "engine/SceneObject.h"
+#include "net/models/EntityUserCharacter.h"
 #include "net/models/EntityUserDeck.h"
 #include "net/player/User.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/mission/BossPanelDialogs.h"
 #include "outgame/mission/MissionUtility.h"
 #include "outgame/mission/SceneMission.h"
+#include "ui/CommonDetailContentData.h"
+#include "ui/DeckParameterCalculator.h"
+#include "ui/ICommonDetailDialog.h"
 
 namespace OutGame::Mission {
 namespace {
@@ -60,6 +64,23 @@ void DeckSelect::OnTapPertnerSelect() {
 void DeckSelect::OnTapGoToDeckEditor() {
   if (Battle::IGameManager* game = SceneMission::Game()) game->SetLastFocusDeckNumber(_current);
   if (SceneMission* scene = Scene()) scene->GoToDeckEditor();
+}
+
+void DeckSelect::OnTapCharacterDetail(int32_t characterIndex) {
+  const auto& decks = Ostrel::Network::User::decks();
+  const auto deck = decks ? decks->Get(_current) : nullptr;
+  if (!deck || characterIndex < 0 || characterIndex >= static_cast<int32_t>(deck->CharacterIds().size())) return;
+  const std::optional<int32_t> masterId = deck->CharacterIds()[static_cast<std::size_t>(characterIndex)];
+  const auto& characters = Ostrel::Network::User::characters();
+  const auto character = masterId && characters ? characters->Get(*masterId) : nullptr;
+  if (!character) return;
+  const ui::DeckParameterCalculator calculator;
+  const auto& buddies = deck->BuddyIds();
+  const auto& subs = deck->SubSoulbrandIds();
+  const ui::CommonDetailContentData data(
+      character.get(), calculator.TotalBuddyParameter(std::vector<std::string>(buddies.begin(), buddies.end())),
+      calculator.TotalSubSoulbrandParameter(std::vector<std::string>(subs.begin(), subs.end())), deck->pc_user_weapon_id);
+  if (ui::ICommonDetailDialog* dialog = app::ServiceSlot<ui::ICommonDetailDialog>::Get()) dialog->CreateAndOpen(data);
 }
 
 void DeckSelect::OnTapMissionInfoButton() {

@@ -23,6 +23,9 @@ class DeckSelect : public MissionCanvas {
 
   void OnTapPertnerSelect();
   void OnTapGoToDeckEditor();
+  // The detail of the character in a slot (0-based) of the deck shown; nothing for a deck or a
+  // character the player does not have.
+  void OnTapCharacterDetail(int32_t characterIndex);
   // The mission information dialog on the scene's front canvas, opened.
   void OnTapMissionInfoButton();
 

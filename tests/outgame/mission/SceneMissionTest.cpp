@@ -14,7 +14,10 @@
 #include "engine/Scene.h"
 #include "flow/GameManager.h"
 #include "net/models/EntityUser.h"
+#include "net/models/EntityUserCharacter.h"
 #include "net/models/EntityUserCost.h"
+#include "ui/CommonDetailContentData.h"
+#include "ui/ICommonDetailDialog.h"
 #include "net/models/EntityUserDeck.h"
 #include "net/models/EntityUserPrivate.h"
 #include "net/player/User.h"
@@ -375,6 +378,37 @@ TEST_F(SceneMissionTest, MissionInformationCannotScrollWhileItZoomsOpen) {
   EXPECT_EQ(dialog->text->GetText(), "mission_info_0101");
   ASSERT_TRUE(Until([&] { return dialog->isOpened(); }));
   EXPECT_TRUE(dialog->selfScroll->Enabled());
+}
+
+struct DetailLog : ui::ICommonDetailDialog {
+  int opened = 0;
+  bool CreateAndOpen(const ui::CommonDetailContentData&) override {
+    ++opened;
+    return true;
+  }
+};
+
+TEST_F(SceneMissionTest, CharacterDetailOpensOnlyForAnOwnedCharacterOfTheShownDeck) {
+  auto detail = std::make_shared<DetailLog>();
+  app::ServiceSlot<ui::ICommonDetailDialog>::Set(detail);
+  (*User::decks()->begin()).second->mst_character_id1 = 5;
+  (*User::decks()->begin()).second->mst_character_id2 = 6;
+  (*User::decks()->begin()).second->RefreshCharacterIds();
+  auto owned = std::make_shared<User::CharacterMap>();
+  auto character = std::make_shared<Ostrel::Network::Models::EntityUserCharacter>();
+  character->mst_character_id = 5;
+  owned->GetOrAdd(5) = character;
+  User::SetCharacters(owned);
+  MissionEntryState::ReturnFromResult(101, 101, true);
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->deckSelect()); }));
+  ASSERT_EQ(scene->deckSelect()->currentViewDeckNumber(), 1);
+  scene->deckSelect()->OnTapCharacterDetail(1);  // not owned
+  scene->deckSelect()->OnTapCharacterDetail(2);  // empty slot
+  scene->deckSelect()->OnTapCharacterDetail(7);  // no such slot
+  EXPECT_EQ(detail->opened, 0);
+  scene->deckSelect()->OnTapCharacterDetail(0);
+  EXPECT_EQ(detail->opened, 1);
 }
 
 // A scene changer that loads the scene it is asked for and is ready once that scene reported.
