@@ -7,6 +7,10 @@
 #include "data/master/MissionRows.h"
 #include "engine/SceneObject.h"
 #include "net/player/User.h"
+#include "app/ISceneScenario.h"
+#include "app/sound/SoundUtility.h"
+#include "outgame/lobby/CommonFooter.h"
+#include "outgame/lobby/CommonHeader.h"
 #include "outgame/lobby/LobbyRouter.h"
 #include "outgame/lobby/SceneScenario.h"
 #include "outgame/mission/SceneMission.h"
@@ -84,6 +88,64 @@ bool MissionSelect::OnTapRow(std::size_t index) {
       return true;
   }
   return false;
+}
+
+// --- re-reading the stories ---------------------------------------------------------------------
+
+namespace {
+
+bool Faded(bool header) {
+  if (header) return CommonHeader::IsExist() && CommonHeader::instance()->isFadedOut();
+  return CommonFooter::IsExist() && CommonFooter::instance()->isFadedOut();
+}
+
+void PlayStory(app::ISceneScenario::CallScene callScene, int32_t missionID, std::function<void(bool)> end) {
+  app::ISceneScenario* scenario = app::ServiceSlot<app::ISceneScenario>::Get();
+  if (!scenario) return end(false);
+  scenario->PlayScenarioIfExist(callScene, missionID, engine::LoadSceneMode::Additive, true, std::move(end));
+}
+
+}  // namespace
+
+engine::Routine MissionSelect::FadeOutRoutine(bool thenFadeIn) {
+  co_await engine::WaitForSeconds{0.7F};
+  SceneMission* scene = SceneMission::instance();
+  if (!scene) co_return;
+  if (BaseSystem::UI::FadeInPanel* fade = scene->scenarioFade()) fade->Open();
+  if (thenFadeIn) scene->StartRoutine(FadeInRoutine());
+}
+
+engine::Routine MissionSelect::FadeInRoutine() {
+  co_await engine::WaitForSeconds{1.5F};
+  SceneMission* scene = SceneMission::instance();
+  if (!scene) co_return;
+  if (BaseSystem::UI::FadeInPanel* fade = scene->scenarioFade()) fade->Close();
+}
+
+void MissionSelect::OnClickReread(std::size_t index) {
+  if (index >= _entries.size() || !_entries[index].master) return;
+  const int32_t id = _entries[index].master->id;
+  const bool before = SceneScenario::IsExist(ScenarioDefine::CallScene::MissionBefore, id);
+  const bool after = SceneScenario::IsExist(ScenarioDefine::CallScene::MissionAfter, id);
+  if (!before) return RereadAfter(id, false);
+  if (SceneMission* scene = Scene()) scene->StartRoutine(FadeOutRoutine(!(before && after)));
+  SceneMission::FadeStatusBar(false);
+  PlayStory(app::ISceneScenario::CallScene::MissionBefore, id, [id](bool) { RereadAfter(id, true); });
+}
+
+void MissionSelect::RereadAfter(int32_t missionID, bool played) {
+  if (!SceneScenario::IsExist(ScenarioDefine::CallScene::MissionAfter, missionID)) {
+    if (played) RereadEnd();
+    return;
+  }
+  if (!Faded(true) && !Faded(false)) SceneMission::FadeStatusBar(false);
+  if (SceneMission* scene = SceneMission::instance()) scene->StartRoutine(FadeInRoutine());
+  PlayStory(app::ISceneScenario::CallScene::MissionAfter, missionID, [](bool) { RereadEnd(); });
+}
+
+void MissionSelect::RereadEnd() {
+  SceneMission::FadeStatusBar(true);
+  Sound::SoundUtility::LoadBgmAsyncAndPlay(MissionEntryState::BGM);
 }
 
 void MissionSelect::Exit(bool isBack) {

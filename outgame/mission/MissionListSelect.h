@@ -20,6 +20,9 @@ class MissionSelect : public MissionCanvas {
   void SelectDifficulty(int32_t index);
   // A tap on a row: the stamina check; true when the tap was taken.
   bool OnTapRow(std::size_t index);
+  // The re-read button of a row: the stories before and after the mission, on top of the
+  // scene, with the scene's full-screen fade held between them.
+  void OnClickReread(std::size_t index);
 
   const std::vector<MissionLineup>& entries() const { return _entries; }
   const std::vector<MissionRowView>& rows() const { return _rows; }
@@ -30,6 +33,11 @@ class MissionSelect : public MissionCanvas {
   static void DescribeFields(auto& f) { MissionCanvas::DescribeFields(f); }
 
  private:
+  static engine::Routine FadeOutRoutine(bool thenFadeIn);
+  static engine::Routine FadeInRoutine();
+  static void RereadAfter(int32_t missionID, bool played);
+  static void RereadEnd();
+
   std::vector<MissionLineup> _entries;
   std::vector<MissionRowView> _rows;
   std::optional<AreaLineup> _lineup;

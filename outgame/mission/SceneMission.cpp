@@ -86,9 +86,13 @@ void BuildTemplate(engine::SceneObject& root) {
     window->SetInactivateAtDisabled(true);
   for (engine::RectTransform* inactive : {mission->GetSceneObject()->GetComponent<engine::RectTransform>(), deckRect, helperRect})
     inactive->GetSceneObject()->SetActive(false);
+  engine::RectTransform* fade = panel("ScenarioFade");
+  fade->GetSceneObject()->AddComponent<BaseSystem::UI::FadeInPanel>();
+  fade->GetSceneObject()->GetComponent<engine::CanvasGroup>()->SetAlpha(0);
   engine::SceneObject* camera = engine::SceneObject::Create("MainCamera");
   camera->GetTransform()->SetParent(root.GetTransform(), false);
   scene->SetReferences(area, mission, deck, helper, partner, camera->AddComponent<engine::Camera>());
+  scene->SetScenarioFade(fade->GetSceneObject()->GetComponent<BaseSystem::UI::FadeInPanel>());
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
   DeckSelect* deckSelect() const { return _DECK_SELECT.Get(); }
   HelperBuddySelector* helperSelector() const { return _HELPER_SELECTOR.Get(); }
   engine::Button* partnerSelectButton() const { return _PARTNER_SELECT_BUTTON.Get(); }
+  // The full-screen fade around a re-read story.
+  BaseSystem::UI::FadeInPanel* scenarioFade() const { return _SCENARIO_FADE.Get(); }
   // The canvas above the panels; the deck step's dialogs open on it.
   engine::Transform* frontCanvas() const;
   MissionDifficulty selectedDifficulty() const { return _selectedDifficulty; }
@@ -81,6 +83,7 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
 
   void SetReferences(MissionAreaSelect* area, MissionSelect* mission, DeckSelect* deck, HelperBuddySelector* helper,
                      engine::Button* partner, engine::Camera* camera);
+  void SetScenarioFade(BaseSystem::UI::FadeInPanel* fade) { _SCENARIO_FADE = fade; }
 
   static void DescribeFields(auto& f) {
     f.Field("_AREA_SELECT", &SceneMission::_AREA_SELECT);
@@ -89,6 +92,7 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
     f.Field("_HELPER_SELECTOR", &SceneMission::_HELPER_SELECTOR);
     f.Field("_PARTNER_SELECT_BUTTON", &SceneMission::_PARTNER_SELECT_BUTTON);
     f.Field("_MAIN_CAMERA", &SceneMission::_MAIN_CAMERA);
+    f.Field("_SCENARIO_FADE", &SceneMission::_SCENARIO_FADE);
   }
 
   // Shared with the steps.
@@ -120,6 +124,7 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
   engine::Ref<HelperBuddySelector> _HELPER_SELECTOR;
   engine::Ref<engine::Button> _PARTNER_SELECT_BUTTON;
   engine::Ref<engine::Camera> _MAIN_CAMERA;
+  engine::Ref<BaseSystem::UI::FadeInPanel> _SCENARIO_FADE;
   engine::Ref<engine::GraphicRaycaster> _raycaster;
   MissionDifficulty _selectedDifficulty = MissionDifficulty::Normal;
   int32_t _selectedMissionID = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ISceneScenario.h"
 #include "app/IStartupReadiness.h"
 #include "app/TouchBlocker.h"
 #include "battle/flow/BattleUtility.h"
@@ -14,6 +15,7 @@
 #include "engine/Scene.h"
 #include "flow/GameManager.h"
 #include "net/models/EntityUser.h"
+#include "data/master/LobbyRows.h"
 #include "net/models/EntityUserCharacter.h"
 #include "net/models/EntityUserCost.h"
 #include "ui/CommonDetailContentData.h"
@@ -378,6 +380,76 @@ TEST_F(SceneMissionTest, MissionInformationCannotScrollWhileItZoomsOpen) {
   EXPECT_EQ(dialog->text->GetText(), "mission_info_0101");
   ASSERT_TRUE(Until([&] { return dialog->isOpened(); }));
   EXPECT_TRUE(dialog->selfScroll->Enabled());
+}
+
+struct StoryLog : app::ISceneScenario {
+  struct Play {
+    CallScene scene;
+    int32_t id;
+    engine::LoadSceneMode mode;
+    bool operator==(const Play&) const = default;
+  };
+  std::vector<Play> plays;
+  std::function<void(bool)> end;
+  void PlayScenarioIfExist(CallScene callScene, int32_t optionID, engine::LoadSceneMode mode, bool,
+                           std::function<void(bool)> endCallback) override {
+    plays.push_back({callScene, optionID, mode});
+    end = std::move(endCallback);
+  }
+};
+
+void Stories(std::initializer_list<std::pair<int32_t, int32_t>> rows) {
+  auto group = std::make_shared<Master::Scenario>();
+  for (const auto& [callScene, id] : rows) {
+    auto row = std::make_shared<Master::mst_scenario>();
+    row->call_scene = callScene;
+    row->option_id = id;
+    row->file_name = "story_" + std::to_string(id);
+    group->mst_scenario.push_back(row);
+  }
+  Master::MasterData::SetScenario(group);
+}
+
+TEST_F(SceneMissionTest, RereadingBothStoriesKeepsTheScreenFadedBetweenThem) {
+  auto stories = std::make_shared<StoryLog>();
+  app::ServiceSlot<app::ISceneScenario>::Set(stories);
+  Stories({{1, 101}, {2, 101}, {2, 102}});
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+  ASSERT_TRUE(scene->areaSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->missionSelect()); }));
+  EXPECT_EQ(scene->missionSelect()->rows()[0].reread, RereadButton::Reacting);      // cleared
+  EXPECT_EQ(scene->missionSelect()->rows()[1].reread, RereadButton::ShownInactive); // not cleared
+  EXPECT_EQ(scene->missionSelect()->rows()[2].reread, RereadButton::Hidden);        // no story
+  BaseSystem::UI::FadeInPanel* fade = scene->scenarioFade();
+  ASSERT_TRUE(fade);
+  using Call = app::ISceneScenario::CallScene;
+  const auto additive = engine::LoadSceneMode::Additive;
+
+  scene->missionSelect()->OnClickReread(0);
+  EXPECT_EQ(stories->plays, (std::vector<StoryLog::Play>{{Call::MissionBefore, 101, additive}}));
+  ASSERT_TRUE(Until([&] { return fade->isOpened(); }));
+  stories->end(true);
+  EXPECT_EQ(stories->plays.size(), 2U);
+  EXPECT_EQ(stories->plays[1], (StoryLog::Play{Call::MissionAfter, 101, additive}));
+  Step(60);  // one second: still dark between the stories
+  EXPECT_TRUE(fade->isOpened());
+  ASSERT_TRUE(Until([&] { return fade->isClosed() || !fade->GetSceneObject()->ActiveSelf(); }));
+}
+
+TEST_F(SceneMissionTest, RereadingOnlyTheStoryAfterNeverDarkensFirst) {
+  auto stories = std::make_shared<StoryLog>();
+  app::ServiceSlot<app::ISceneScenario>::Set(stories);
+  Stories({{2, 101}});
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+  ASSERT_TRUE(scene->areaSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->missionSelect()); }));
+  scene->missionSelect()->OnClickReread(0);
+  ASSERT_EQ(stories->plays.size(), 1U);
+  EXPECT_EQ(stories->plays[0].scene, app::ISceneScenario::CallScene::MissionAfter);
+  Step(120);
+  EXPECT_FALSE(scene->scenarioFade()->isOpen());
 }
 
 struct DetailLog : ui::ICommonDetailDialog {
