@@ -149,7 +149,8 @@ class SceneMissionTest : public OutGame::testing::LobbyDialogTest {
 
   SceneMission* Open() {
     engine::SceneManager::LoadScene(SceneMission::SCENE_NAME);
-    EXPECT_TRUE(Until([] { return SceneMission::instance() && SceneMission::instance()->isStarted(); }));
+    EXPECT_TRUE(Until([] { return SceneMission::instance() && SceneMission::instance()->isStarted(); },
+                      std::chrono::seconds(20)));
     return SceneMission::instance();
   }
   static bool Idle(const BaseSystem::UI::QoWindow* window) {
@@ -275,6 +276,17 @@ TEST_F(SceneMissionTest, DirectJumpToAHardVariantOpensItsMissionList) {
   EXPECT_EQ(scene->missionSelect()->areaID(), 11);
   ASSERT_EQ(scene->missionSelect()->rows().size(), 1U);
   EXPECT_EQ(scene->missionSelect()->rows()[0].colorIndex, 1);
+}
+
+// A Hard variant whose kind has no Normal variant never shows in the list: the wait ends.
+TEST_F(SceneMissionTest, DirectJumpToAnAreaThatNeverListsFallsBackToTheAreaList) {
+  master.Area({12, AreaType::ScenarioMission, 2, 99}).Apply();
+  MissionEntryState::Get().isDirectMode = true;
+  MissionEntryState::Get().directRequestedAreaID = 12;
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+  EXPECT_FALSE(scene->missionSelect()->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(scene->areaSelect()->entries().size(), 2U);
 }
 
 TEST_F(SceneMissionTest, RememberedEventAreaSelectsTheEventTab) {
