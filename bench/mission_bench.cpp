@@ -2,21 +2,29 @@
 // (half as many skill groups): the look-ups go through the tables' indexes, so the larger tables
 // should cost about the same. And one result report built and written.
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/flow/BattleCounter.h"
 #include "data/master/MasterData.h"
 #include "data/master/MasterGroups.h"
+#include "data/master/MissionRows.h"
+#include "data/records/MissionCheckRecord.h"
+#include "engine/World.h"
+#include "net/lists/GameData.h"
 #include "net/models/EntityMemberCharacter.h"
 #include "net/models/EntityMemberMonster.h"
+#include "net/models/EntityMission.h"
+#include "net/models/EntityStoryArea.h"
 #include "net/models/EntityUserCharacter.h"
 #include "net/models/EntityUserDeck.h"
 #include "net/models/ResponseBattleCreate.h"
 #include "net/player/User.h"
+#include "outgame/mission/AreaList.h"
 #include "outgame/mission/BattleControllerBackend.h"
 #include "outgame/mission/ResultDetailBuilder.h"
+#include "platform/DateTime.h"
 
 namespace {
 
@@ -104,7 +112,7 @@ void BM_CreateBattleInfo(benchmark::State& state) {
   Install(monsters);
   const ResponseBattleCreate reply = Reply(monsters);
   for (auto _ : state) {
-    auto info = Outgame::Mission::BattleControllerBackend::CreateBattleInfo(reply, 1, 1);
+    auto info = OutGame::Mission::BattleControllerBackend::CreateBattleInfo(reply, 1, 1);
     benchmark::DoNotOptimize(info);
   }
 }
@@ -125,7 +133,7 @@ void BM_ResultDetail(benchmark::State& state) {
   counts.deadOpponentIDs = {1, 2, 3, 4, 5, 6, 7, 8};
   const auto local = *platform::DateTime::FromParts(2017, 3, 2, 9, 5, 7);
   for (auto _ : state) {
-    using Outgame::Mission::ResultDetailBuilder;
+    using OutGame::Mission::ResultDetailBuilder;
     const auto detail = ResultDetailBuilder::Build(counts, BattleResultType::Win, 1, "helper", local, 2.0f);
     std::string text = ResultDetailBuilder::ToJson(detail);
     benchmark::DoNotOptimize(text);
@@ -133,4 +141,80 @@ void BM_ResultDetail(benchmark::State& state) {
 }
 BENCHMARK(BM_ResultDetail);
 
+}  // namespace
+
+// Every area row's state of a story list (master look-ups, the server lists and the checked
+// missions), and one row's ids checked against records of growing size.
+namespace {
+namespace rows {
+
+using Ostrel::Network::Lists::GameData;
+namespace Models = Ostrel::Network::Models;
+
+// `areas` story kinds, each in Normal and Hard, ten missions per variant, all open.
+void StoryData(int areas) {
+  auto group = std::make_shared<Master::Mission>();
+  auto lists = std::make_shared<GameData::StoryAreaLists>();
+  for (int mode = 1; mode <= 2; ++mode) {
+    auto list = std::make_shared<GameData::StoryAreaMap>();
+    for (int a = 0; a < areas; ++a) {
+      const int id = mode * 100000 + a;
+      auto area = std::make_shared<Master::mst_areas>();
+      area->id = id;
+      area->area_type = 1;
+      area->mode = mode;
+      area->area_kind = a;
+      area->area_image1 = "area";
+      group->mst_areas.push_back(area);
+      auto record = std::make_shared<Models::EntityStoryArea>();
+      record->area_id = id;
+      record->missions.emplace();
+      for (int m = 0; m < 10; ++m) {
+        auto mission = std::make_shared<Master::mst_missions>();
+        mission->id = id * 10 + m;
+        mission->mst_area_id = id;
+        mission->mission_type = 1;
+        group->mst_missions.push_back(mission);
+        auto entry = std::make_shared<Models::EntityMission>();
+        entry->mission_id = mission->id;
+        record->missions->push_back(entry);
+      }
+      list->GetOrAdd(id) = record;
+    }
+    lists->GetOrAdd(mode) = list;
+  }
+  Master::MasterData::SetMission(group);
+  Master::MasterData::Reset();
+  GameData::SetStoryAreaLists(lists);
+}
+
+void BM_AreaRowStates(benchmark::State& state) {
+  engine::World::Reset();
+  StoryData(static_cast<int>(state.range(0)));
+  data::record::MissionCheckRecord record;
+  const platform::DateTime now = *platform::DateTime::FromParts(2026, 6, 1);
+  for (auto _ : state) {
+    const auto entries = OutGame::Mission::AreaList::MakeStoryEntries(OutGame::Mission::MissionTabKind::Scenario);
+    int shown = 0;
+    for (const auto& lineup : *entries)
+      shown += OutGame::Mission::AreaList::MakeRowView(lineup, &record, now).showNewIcon ? 1 : 0;
+    benchmark::DoNotOptimize(shown);
+  }
+  state.SetComplexityN(state.range(0));
+  engine::World::Reset();
+}
+BENCHMARK(BM_AreaRowStates)->Arg(50)->Arg(500);
+
+void BM_MissionChecked(benchmark::State& state) {
+  data::record::MissionCheckRecord record;
+  std::vector<std::int32_t> all;
+  for (std::int32_t id = 0; id < state.range(0); ++id) all.push_back(id * 7);
+  record.AddID(all);
+  std::vector<std::int32_t> row;
+  for (std::int32_t i = 0; i < 10; ++i) row.push_back(static_cast<std::int32_t>((state.range(0) - 1 - i) * 7));
+  for (auto _ : state) benchmark::DoNotOptimize(record.IsCheckedID(row));
+}
+BENCHMARK(BM_MissionChecked)->Arg(50)->Arg(5000);
+
+}  // namespace rows
 }  // namespace

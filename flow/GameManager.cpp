@@ -32,12 +32,13 @@ void GameManager::OnInitialize() {
   ServiceSlot<ICommonCanvas>::Set(this, this);
   ServiceSlot<ICurrentSelections>::Set(this, this);
   // The battle controllers' work: the rewards of a reported battle come back here.
-  Outgame::Mission::BattleControllerHost host;
+  OutGame::Mission::BattleControllerHost host;
   host.handOverRewards = [self = engine::Ref<GameManager>(this)](std::shared_ptr<Battle::BattleRewardData> rewards) {
     if (self) self->SetBattleRewardData(std::move(rewards));
   };
   host.preloadTutorialMarker = [] { TutorialUIMarker::LoadTutorialUIMarker(); };
-  Outgame::Mission::BattleControllerBackend::Install(std::move(host));
+  OutGame::Mission::BattleControllerBackend::Install(std::move(host));
+  ServiceSlot<Battle::IGameManager>::Set(this, this);
   sequencer::FDEBUG::popupErrorCallback() = [self = engine::Ref<GameManager>(this)](const std::string& message, bool assert) {
     if (self) self->OnPopupError(message, assert);
   };
@@ -46,6 +47,20 @@ void GameManager::OnInitialize() {
 void GameManager::OnFinalize() {
   if (ServiceSlot<ICommonCanvas>::Get() == this) ServiceSlot<ICommonCanvas>::Clear();
   if (ServiceSlot<ICurrentSelections>::Get() == this) ServiceSlot<ICurrentSelections>::Clear();
+  if (ServiceSlot<Battle::IGameManager>::Get() == this) ServiceSlot<Battle::IGameManager>::Clear();
+}
+
+void GameManager::SetSingleBattleParams(const Battle::IGameManager::SingleBattleParams& params) {
+  _singleBattleParams.missionID = params.missionID;
+  _singleBattleParams.deckNumber = params.deckNumber;
+  _singleBattleParams.helperID = params.helperID;
+  _singleBattleParams.orderMissionID = params.orderMissionID;
+  _singleBattleParams.isCleared = params.isCleared;
+}
+
+bool GameManager::IsPlayedArea(int32_t areaID) const {
+  auto it = _playedArea.find(areaID);
+  return it != _playedArea.end() && it->second;
 }
 
 engine::SceneObject* GameManager::commonCanvasObject() { return _commonCanvas ? _commonCanvas->GetSceneObject() : nullptr; }

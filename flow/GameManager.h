@@ -9,6 +9,7 @@
 #include "app/ICommonCanvas.h"
 #include "app/ICurrentSelections.h"
 #include "battle/flow/BattleRewardData.h"
+#include "battle/flow/IGameManager.h"
 #include "data/master/LobbyRows.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/behaviours/ComponentSingleton.h"
@@ -23,7 +24,10 @@ namespace app {
 // The persistent holder of what one screen chooses and a later one reads (the battle being
 // prepared, the last selections, deck numbers, the lottery choice, the last rewards). It owns
 // the common canvas and provides the error pop-up of the logging front end.
-class GameManager : public foundation::ComponentSingleton<GameManager>, public ICommonCanvas, public ICurrentSelections {
+class GameManager : public foundation::ComponentSingleton<GameManager>,
+                    public ICommonCanvas,
+                    public ICurrentSelections,
+                    public Battle::IGameManager {
  public:
   static constexpr const char* COMMON_CANVAS_PATH = "Templates/CommonCanvas";
   // Shown instead of the detail of an error in builds that are not for development.
@@ -50,9 +54,9 @@ class GameManager : public foundation::ComponentSingleton<GameManager>, public I
   SingleBattleParams& singleBattleParams() { return _singleBattleParams; }
   std::map<int, bool>& playedArea() { return _playedArea; }
   const std::shared_ptr<Ostrel::Network::Models::EntityUserDetail>& helper() const { return _helper; }
-  void SetHelper(std::shared_ptr<Ostrel::Network::Models::EntityUserDetail> v) { _helper = std::move(v); }
-  int LastFocusDeckNumber() const { return _lastForcusDeckNumber; }
-  void SetLastFocusDeckNumber(int v) { _lastForcusDeckNumber = v; }
+  void SetHelper(std::shared_ptr<Ostrel::Network::Models::EntityUserDetail> v) override { _helper = std::move(v); }
+  int LastFocusDeckNumber() const override { return _lastForcusDeckNumber; }
+  void SetLastFocusDeckNumber(int v) override { _lastForcusDeckNumber = v; }
   const std::optional<std::vector<int>>& DeckNumbersForCAList() const override { return _deckNumbersForCAList; }
   void SetDeckNumbersForCAList(std::optional<std::vector<int>> v) override { _deckNumbersForCAList = std::move(v); }
   int CurrentEditDeckNumber() const override { return _currentEditDeckNumber; }
@@ -67,14 +71,21 @@ class GameManager : public foundation::ComponentSingleton<GameManager>, public I
   void SetGashaHotItemData(std::optional<std::vector<Master::mst_lottery_hotimage>> v) { _gashaHotItemData = std::move(v); }
   const std::shared_ptr<Battle::BattleRewardData>& battleRewardData() const { return _battleRewardData; }
   void SetBattleRewardData(std::shared_ptr<Battle::BattleRewardData> v) { _battleRewardData = std::move(v); }
-  int LastSelectedAreaID() const { return _lastSelectedAreaID; }
-  void SetLastSelectedAreaID(int v) { _lastSelectedAreaID = v; }
-  int LastSelectedMissionID() const { return _lastSelectedMissionID; }
-  void SetLastSelectedMissionID(int v) { _lastSelectedMissionID = v; }
-  int LastSelectedOrderAreaID() const { return _lastSelectedOrderAreaID; }
-  void SetLastSelectedOrderAreaID(int v) { _lastSelectedOrderAreaID = v; }
-  int LastSelecteOrderdMissionID() const { return _lastSelecteOrderdMissionID; }
-  void SetLastSelecteOrderdMissionID(int v) { _lastSelecteOrderdMissionID = v; }
+  int LastSelectedAreaID() const override { return _lastSelectedAreaID; }
+  void SetLastSelectedAreaID(int v) override { _lastSelectedAreaID = v; }
+  int LastSelectedMissionID() const override { return _lastSelectedMissionID; }
+  void SetLastSelectedMissionID(int v) override { _lastSelectedMissionID = v; }
+  int LastSelectedOrderAreaID() const override { return _lastSelectedOrderAreaID; }
+  void SetLastSelectedOrderAreaID(int v) override { _lastSelectedOrderAreaID = v; }
+  int LastSelecteOrderdMissionID() const override { return _lastSelecteOrderdMissionID; }
+  void SetLastSelecteOrderdMissionID(int v) override { _lastSelecteOrderdMissionID = v; }
+
+  // --- Battle::IGameManager: the mission screen's battle being prepared ----------------------
+  void ClearSingleBattleParams() override { _singleBattleParams.Clear(); }
+  void SetSingleBattleParams(const Battle::IGameManager::SingleBattleParams& params) override;
+  void ClearSingleBattleHelperID() override { _singleBattleParams.helperID.reset(); }
+  bool IsPlayedArea(int32_t areaID) const override;
+  int32_t RewardMissionID() const override { return _battleRewardData ? _battleRewardData->missionID : 0; }
 
   // --- common canvas ---------------------------------------------------------------------------
   engine::Canvas* commonCanvas() const { return _commonCanvas.Get(); }

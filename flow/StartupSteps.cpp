@@ -37,6 +37,7 @@
 #include "net/services/NetServices.h"
 #include "outgame/basecamp/SceneBaseCamp.h"
 #include "outgame/coreassets/SceneCoreAssets.h"
+#include "outgame/mission/SceneMission.h"
 #include "outgame/download/AssetDownloader.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/LobbyServices.h"
@@ -129,6 +130,7 @@ void StartupSteps::InitializeGameComponent(engine::SceneObject* startup) {
   ReturnToTitleScript::RegisterScenes();
   OutGame::SceneBaseCamp::RegisterScene();
   OutGame::CoreAssets::SceneCoreAssets::RegisterScene();
+  OutGame::Mission::SceneMission::RegisterScene();
   OutGame::AssetDownloader::RegisterScene();
   OutGame::ScenarioStage::RegisterScene();
   if (!ServiceSlot<IAssetDownloadSteps>::Get()) AssetDownloadSteps::Install();

@@ -11,11 +11,22 @@ bool Has(const std::vector<std::int32_t>& list, std::int32_t id) {
 
 }  // namespace
 
-bool MissionCheckRecord::IsCheckedID(std::int32_t id) const { return Has(_checledMissionID, id); }
+const std::unordered_set<std::int32_t>& MissionCheckRecord::Index() const {
+  if (!_indexValid || _indexedData != _checledMissionID.data() || _indexedSize != _checledMissionID.size()) {
+    _index = std::unordered_set<std::int32_t>(_checledMissionID.begin(), _checledMissionID.end());
+    _indexedData = _checledMissionID.data();
+    _indexedSize = _checledMissionID.size();
+    _indexValid = true;
+  }
+  return _index;
+}
+
+bool MissionCheckRecord::IsCheckedID(std::int32_t id) const { return Index().contains(id); }
 
 bool MissionCheckRecord::IsCheckedID(const std::vector<std::int32_t>& ids) const {
   if (ids.empty()) return false;
-  return std::all_of(ids.begin(), ids.end(), [&](std::int32_t id) { return Has(_checledMissionID, id); });
+  const std::unordered_set<std::int32_t>& index = Index();
+  return std::all_of(ids.begin(), ids.end(), [&](std::int32_t id) { return index.contains(id); });
 }
 
 void MissionCheckRecord::AddID(std::int32_t id) { AddID(std::vector<std::int32_t>{id}); }
@@ -30,6 +41,7 @@ void MissionCheckRecord::AddID(const std::vector<std::int32_t>& ids) {
     }
   }
   _checledMissionID = std::move(merged);
+  _indexValid = false;
 }
 
 }  // namespace data::record

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "data/records/RecordBase.h"
@@ -22,9 +23,18 @@ class MissionCheckRecord final : public DescribedRecord<MissionCheckRecord> {
   static constexpr auto Fields() {
     return std::make_tuple(platform::Field("_checledMissionID", &MissionCheckRecord::_checledMissionID));
   }
+  // A read replaces the list under the index.
+  void OnAfterRead() { _indexValid = false; }
 
  private:
+  // The ids as a set, made again when the list was replaced (a load) or grown since.
+  const std::unordered_set<std::int32_t>& Index() const;
+
   std::vector<std::int32_t> _checledMissionID;
+  mutable std::unordered_set<std::int32_t> _index;
+  mutable const std::int32_t* _indexedData = nullptr;
+  mutable std::size_t _indexedSize = 0;
+  mutable bool _indexValid = false;
 };
 
 }  // namespace data::record

@@ -17,7 +17,7 @@ using Ostrel::Network::Models::CommonResponse;
 using Ostrel::Network::Models::ResponseBattleCreate;
 
 void Check(const ResponseBattleCreate& reply) {
-  auto info = Outgame::Mission::BattleControllerBackend::CreateBattleInfo(reply, 1, 1);
+  auto info = OutGame::Mission::BattleControllerBackend::CreateBattleInfo(reply, 1, 1);
   if (!info) return;
   FUZZ_REQUIRE(info->id == 1);
   FUZZ_REQUIRE(info->RoundCount() == 3);

@@ -15,7 +15,7 @@ namespace {
 
 using Ostrel::Network::Models::CommonResponse;
 using Ostrel::Network::Models::ResponseBattleResult;
-using Outgame::Mission::BattleRewardUtility;
+using OutGame::Mission::BattleRewardUtility;
 
 void Check(const ResponseBattleResult& reply) {
   Battle::BattleInfo info;

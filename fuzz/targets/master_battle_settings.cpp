@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!settings) return 0;
   int32_t waves = 0;
   for (const auto& v : settings->_VORRAK_INFO) waves = std::max(waves, v.wave_no);
-  const auto info = Outgame::Mission::MasterBattleUtility::CreateBattleInfo(*settings);
+  const auto info = OutGame::Mission::MasterBattleUtility::CreateBattleInfo(*settings);
   if (waves > Outgame::BattleInfoUtility::kMaxWaves) {
     FUZZ_REQUIRE(!info);
   } else {
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(info->characters.size() == settings->_CHARACTER_INFO.size() + (settings->_PLAYER_INFO.empty() ? 0 : 1));
   }
   const size_t buddies = settings->_BUDDY_INFO.size();
-  const auto copy = Outgame::Mission::MasterBattleSettingsGenerator::Generate(settings, 1, nullptr);
+  const auto copy = OutGame::Mission::MasterBattleSettingsGenerator::Generate(settings, 1, nullptr);
   FUZZ_REQUIRE(copy && copy->_VORRAK_INFO.size() == settings->_VORRAK_INFO.size());
   FUZZ_REQUIRE(settings->_BUDDY_INFO.size() == buddies);
   return 0;

@@ -29,6 +29,8 @@ void CommonUserList::UpdateContent(engine::SceneObject* row, const BaseSystem::U
 
 void CommonUserListContent::SetParams(const User& user) {
   _userData = user;
+  // Other players write their own names; markup in them is shown as typed.
+  if (_NAME) _NAME->SetSupportRichText(false);
   if (_NAME) _NAME->SetText(user ? user->name : std::string());
   if (_RANK) _RANK->SetText(user ? std::to_string(user->rank) : std::string());
   const Ostrel::Network::Models::EntityUserBuddy* buddy = user ? user->support_buddy.get() : nullptr;

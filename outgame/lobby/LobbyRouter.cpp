@@ -8,6 +8,7 @@
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/lobby/SPRecoveryItemDialog.h"
 #include "outgame/lobby/UserProfilePanel.h"
+#include "outgame/mission/MissionEntryState.h"
 
 namespace OutGame {
 
@@ -41,6 +42,8 @@ std::shared_ptr<LobbyRouter> Made() {
          std::vector<Outgame::ItemContentData> items) {
         AutoCompositionResultDialog::Create(parent, characters, buddies, items, nullptr);
       });
+  // The mission scene's entry state is static, so its jumps work before the scene ever loaded.
+  Mission::MissionEntryState::InstallRoutes(*router);
   return router;
 }
 

@@ -27,7 +27,7 @@
 #include "outgame/mission/MasterBattleUtility.h"
 #include "outgame/mission/ResultDetailBuilder.h"
 
-namespace Outgame::Mission {
+namespace OutGame::Mission {
 
 using Battle::BattleInfo;
 using Battle::BattleRewardData;
@@ -416,4 +416,4 @@ engine::Routine BattleControllerBackend::CreateLocal(engine::Ref<Battle::LocalBa
   co_await engine::WaitForNextFrame{};
 }
 
-}  // namespace Outgame::Mission
+}  // namespace OutGame::Mission

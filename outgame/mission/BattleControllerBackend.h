@@ -23,7 +23,7 @@ class MasterBattleController;
 class LocalBattleController;
 }  // namespace Battle
 
-namespace Outgame::Mission {
+namespace OutGame::Mission {
 
 // What the backend needs of the layers above it; start-up fills it.
 struct BattleControllerHost {
@@ -86,4 +86,4 @@ class BattleControllerBackend final : public Battle::IBattleControllerBackend {
   static engine::Routine CreateLocal(engine::Ref<Battle::LocalBattleController> controller);
 };
 
-}  // namespace Outgame::Mission
+}  // namespace OutGame::Mission

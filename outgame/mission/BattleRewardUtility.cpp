@@ -13,7 +13,7 @@
 #include "net/models/EntityUserFriendParam.h"
 #include "net/player/User.h"
 
-namespace Outgame::Mission {
+namespace OutGame::Mission {
 
 using Battle::BattleRewardData;
 using Ostrel::Network::User;
@@ -115,4 +115,4 @@ void BattleRewardUtility::CreateBattleRewardData(const Ostrel::Network::Models::
   data.isFirstOrder = IsFirstOrder(missionID);
 }
 
-}  // namespace Outgame::Mission
+}  // namespace OutGame::Mission

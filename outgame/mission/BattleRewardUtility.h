@@ -9,7 +9,7 @@
 #include "battle/flow/BattleRewardData.h"
 #include "net/models/ResponseBattleResult.h"
 
-namespace Outgame::Mission {
+namespace OutGame::Mission {
 
 class BattleRewardUtility {
  public:
@@ -26,4 +26,4 @@ class BattleRewardUtility {
   static Ostrel::Network::Models::ResponseBattleResult GenerateTutorialResponseBattleResult() { return {}; }
 };
 
-}  // namespace Outgame::Mission
+}  // namespace OutGame::Mission

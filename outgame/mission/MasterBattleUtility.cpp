@@ -14,7 +14,7 @@
 #include "net/player/User.h"
 #include "outgame/mission/BattleControllerBackend.h"
 
-namespace Outgame::Mission {
+namespace OutGame::Mission {
 
 using namespace Ostrel::Network::Models;
 using Ostrel::Network::User;
@@ -145,4 +145,4 @@ std::shared_ptr<Battle::BattleInfo> MasterBattleUtility::CreateBattleInfo(const 
                                              characters, monsters, std::nullopt);
 }
 
-}  // namespace Outgame::Mission
+}  // namespace OutGame::Mission

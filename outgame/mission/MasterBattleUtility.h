@@ -9,7 +9,7 @@
 #include "net/models/EntityUserBuddy.h"
 #include "net/models/EntityUserCharacter.h"
 
-namespace Outgame::Mission {
+namespace OutGame::Mission {
 
 class MasterBattleSettingsGenerator {
  public:
@@ -29,4 +29,4 @@ class MasterBattleUtility {
                                                                                       int32_t level, int32_t growRank);
 };
 
-}  // namespace Outgame::Mission
+}  // namespace OutGame::Mission

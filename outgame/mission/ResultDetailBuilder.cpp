@@ -8,7 +8,7 @@
 #include "battle/flow/BattleTime.h"
 #include "platform/DeviceClock.h"
 
-namespace Outgame::Mission {
+namespace OutGame::Mission {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::string ResultDetailBuilder::ToJson(const Battle::ResultDetail& detail) {
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-}  // namespace Outgame::Mission
+}  // namespace OutGame::Mission

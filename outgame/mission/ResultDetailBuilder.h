@@ -9,7 +9,7 @@
 #include "net/models/BattleResultType.h"
 #include "platform/DateTime.h"
 
-namespace Outgame::Mission {
+namespace OutGame::Mission {
 
 class ResultDetailBuilder {
  public:
@@ -31,4 +31,4 @@ class ResultDetailBuilder {
   static std::vector<int32_t> WaveTurns(const std::vector<int32_t>& finishedTurns);
 };
 
-}  // namespace Outgame::Mission
+}  // namespace OutGame::Mission

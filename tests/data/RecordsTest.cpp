@@ -125,6 +125,20 @@ TEST(MissionCheckRecordTest, ChecksAndMerges) {
   EXPECT_EQ(loaded->CheckedMissionID(), (Ids{2, 4}));
 }
 
+// The look-ups answer from an index of the list; a read into the same record replaces it.
+TEST(MissionCheckRecordTest, AReadReplacesWhatTheLookUpsSee) {
+  MissionCheckRecord record;
+  record.AddID(Ids{1, 2, 3});
+  EXPECT_TRUE(record.IsCheckedID(Ids{1, 2, 3}));
+  ASSERT_TRUE(platform::FillFromJsonText(R"({"_checledMissionID":[4,5,6]})", record));
+  EXPECT_FALSE(record.IsCheckedID(1));
+  EXPECT_TRUE(record.IsCheckedID(Ids{4, 5, 6}));
+  MissionCheckRecord copy = record;
+  copy.AddID(7);
+  EXPECT_TRUE(copy.IsCheckedID(Ids{4, 7}));
+  EXPECT_FALSE(record.IsCheckedID(7));
+}
+
 TEST(SmallRecordsTest, MembershipAndAppends) {
   InterruptDescriptionReadRecord interrupts;
   interrupts.AddReadInterruptDescription(4);

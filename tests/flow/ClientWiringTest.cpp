@@ -24,6 +24,7 @@
 #include "app/ICommonCanvas.h"
 #include "app/ICommonStatusBar.h"
 #include "app/ICurrentSelections.h"
+#include "battle/flow/IGameManager.h"
 #include "app/IDisplayRouteTargets.h"
 #include "app/IInputModule.h"
 #include "app/ILobbyServices.h"
@@ -100,6 +101,7 @@ const std::map<std::string, Check>& ClientSlots() {
       {"ICommonCanvas", Filled<app::ICommonCanvas>()},
       {"ICommonStatusBar", Filled<app::ICommonStatusBar>()},
       {"ICurrentSelections", Filled<app::ICurrentSelections>()},
+      {"IGameManager", Filled<Battle::IGameManager>()},
       {"IDisplayRouteTargets", Filled<app::IDisplayRouteTargets>()},
       {"IGrowthParameterTables", Filled<ui::IGrowthParameterTables>()},
       {"IInputModule", Filled<app::IInputModule>()},
@@ -200,7 +202,6 @@ const std::map<std::string, std::string>& LaterSeams() {
       {"IBattleSettings", "the battle scene's settings object"},
       // The mission flow and its battle controllers.
       {"IBattleControllerBackend", "the mission scene's battle controllers"},
-      {"IGameManager", "the mission scene's deck focus"},
       // The lobby's screens.
       {"IHelpDialogManager", "the lobby's help-dialog manager"},
       {"IDataBaseScene", "the lobby's database screen"},

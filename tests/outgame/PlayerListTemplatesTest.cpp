@@ -130,6 +130,7 @@ TEST_F(PlayerListTemplatesTest, TheUserListTemplateBindsPooledRowsThatSelectAndO
   std::vector<std::string> names;
   for (auto* row : rows) names.push_back(row->_NAME->GetText());
   EXPECT_EQ(names, (std::vector<std::string>{"Dina", "Emil", "Finn"}));
+  EXPECT_FALSE(rows[0]->_NAME->SupportRichText()) << "another player's name shows its markup as typed";
   EXPECT_EQ(rows[0]->_RANK->GetText(), "8");
   EXPECT_TRUE(rows[0]->_RELATIONSHIP->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(rows[1]->_RELATIONSHIP->GetSceneObject()->ActiveSelf()) << "no relationship, no mark";

@@ -77,6 +77,20 @@ TEST_F(GraphicRaycasterTest, CanvasGroupsAboveCountUntilOneIgnoresItsParents) {
   EXPECT_EQ(HitsAt(Vector2(500, 400)), (Names{}));
 }
 
+// A screen that covers itself with another (the deck editor over the mission scene) switches
+// its own raycaster off; its canvas must go deaf while the other stays live.
+TEST_F(GraphicRaycasterTest, ADisabledRaycasterStopsItsCanvasTakingTouches) {
+  auto* below = MakeCanvas("Below", 0);
+  auto* above = MakeCanvas("Above", 5);
+  MakeImage("OnBelow", below->GetTransform(), Vector2(100, 100));
+  MakeImage("OnAbove", above->GetTransform(), Vector2(100, 100));
+  auto* raycaster = below->GetSceneObject()->GetComponent<GraphicRaycaster>();
+  raycaster->SetEnabled(false);
+  EXPECT_EQ(HitsAt(Vector2(500, 400)), (Names{"OnAbove"}));
+  raycaster->SetEnabled(true);
+  EXPECT_EQ(HitsAt(Vector2(500, 400)), (Names{"OnAbove", "OnBelow"}));
+}
+
 TEST_F(GraphicRaycasterTest, ANestedCanvasNeedsItsOwnRaycaster) {
   auto* canvas = MakeCanvas("Canvas");
   auto* nestedRt = engine::RectTransform::Create("Nested", canvas->GetTransform());

@@ -28,8 +28,8 @@ namespace mission_test {
 namespace {
 
 using Battle::BattleUtility;
-using Outgame::Mission::BattleControllerBackend;
-using Outgame::Mission::BattleControllerHost;
+using OutGame::Mission::BattleControllerBackend;
+using OutGame::Mission::BattleControllerHost;
 using test_support::ScriptedReply;
 
 constexpr const char* kCreate = "/game_server/api/battles/create.mpac";

@@ -16,7 +16,7 @@ namespace mission_test {
 namespace {
 
 using Outgame::BattleInfoUtility;
-using Outgame::Mission::BattleControllerBackend;
+using OutGame::Mission::BattleControllerBackend;
 
 class BuilderTest : public MissionBattleTest {
  protected:

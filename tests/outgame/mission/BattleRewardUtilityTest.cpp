@@ -17,7 +17,7 @@ namespace mission_test {
 namespace {
 
 using Battle::BattleRewardData;
-using Outgame::Mission::BattleRewardUtility;
+using OutGame::Mission::BattleRewardUtility;
 
 std::string DescribeRewards(const BattleRewardData& r) {
   std::ostringstream out;

@@ -21,9 +21,9 @@ namespace mission_test {
 namespace {
 
 using Battle::MasterBattleSettings;
-using Outgame::Mission::BattleControllerBackend;
-using Outgame::Mission::MasterBattleSettingsGenerator;
-using Outgame::Mission::MasterBattleUtility;
+using OutGame::Mission::BattleControllerBackend;
+using OutGame::Mission::MasterBattleSettingsGenerator;
+using OutGame::Mission::MasterBattleUtility;
 namespace MB = Battle::MasterBattle;
 
 std::string FixtureAsset(const std::string& name) {

@@ -16,8 +16,8 @@
 namespace mission_test {
 namespace {
 
-using Outgame::Mission::BattleControllerBackend;
-using Outgame::Mission::BattleControllerHost;
+using OutGame::Mission::BattleControllerBackend;
+using OutGame::Mission::BattleControllerHost;
 
 const std::string kDescription = std::string(GAME_SOURCE_DIR) + "/tests/battle/data/whole_battle.json";
 const std::string kGolden = std::string(GAME_SOURCE_DIR) + "/tests/battle/data/whole_battle.golden.txt";

@@ -13,7 +13,7 @@ namespace {
 
 using Battle::BattleCounter;
 using Battle::ResultDetail;
-using Outgame::Mission::ResultDetailBuilder;
+using OutGame::Mission::ResultDetailBuilder;
 using Ostrel::Network::Models::BattleResultType;
 
 TEST(ResultDetailWavesTest, TurnsPerWaveFromTheRunningCount) {
