@@ -102,10 +102,10 @@ void ConfirmWindow::CancelAction(engine::Object* sender) {
 
 void ConfirmWindow::Dismiss(bool immediately) {
   ReleaseOpen();
-  if (immediately)
-    QoWindow::CloseImmediately();
-  else
-    QoWindow::Close();
+  // Not CloseImmediately: it closes through the overridden Close, which cancels.
+  if (isClose()) return;
+  QoWindow::Close();
+  if (immediately) _time = animationTime();
 }
 
 }  // namespace Battle::Hud
