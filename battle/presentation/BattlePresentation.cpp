@@ -5,7 +5,9 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/flow/WaitBattleTime.h"
+#include "battle/flow/BattleManager.h"
 #include "battle/hud/BattleHud.h"
+#include "battle/turn/LinkSupportManager.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -62,6 +64,8 @@ void BattlePresentation::Awake() {
   InstallInto<IActorCombatPresentation>(this, this);
   InstallInto<IBattleFlowServices>(this, this);
   InstallInto<IRoundPresentation>(this, this);
+  InstallInto<IBattleInterfacePanels>(this, this);
+  InstallInto<ITurnServices>(this, this);
 }
 
 void BattlePresentation::OnDestroy() {
@@ -72,6 +76,8 @@ void BattlePresentation::OnDestroy() {
   ClearIfMine<IActorCombatPresentation>(this);
   ClearIfMine<IBattleFlowServices>(this);
   ClearIfMine<IRoundPresentation>(this);
+  ClearIfMine<IBattleInterfacePanels>(this);
+  ClearIfMine<ITurnServices>(this);
 }
 
 void BattlePresentation::After(Actor* actor, float seconds, std::function<void()> onFinish) {
@@ -251,6 +257,38 @@ void BattlePresentation::OpenMessage(const std::string& text) { Hud::BattleHud::
 void BattlePresentation::CloseCurrentDialog() {}
 
 void BattlePresentation::StartLimitedTutorials() {}
+
+void BattlePresentation::CloseTurnActionPanel() { Hud::BattleHud::CloseTurnActionPanel(); }
+
+// ==============================================================================================
+// turn services
+// ==============================================================================================
+
+bool BattlePresentation::IsAutoModeFull() const {
+  BattleManager* manager = BattleManager::Instance();
+  return manager && manager->isFullAuto();
+}
+
+void BattlePresentation::StartTurn() { Hud::BattleHud::StartTurn(); }
+
+void BattlePresentation::ResetTargetCycle() {}
+
+bool BattlePresentation::IsIdleMotion(Actor*) const { return true; }
+
+bool BattlePresentation::IsPlayingAction(Actor*) const { return false; }
+
+std::optional<std::vector<Actor*>> BattlePresentation::SkillTargets(Actor*, int32_t) { return std::nullopt; }
+
+void BattlePresentation::UpdateSkillTarget(Actor*, int32_t) {}
+
+Actor* BattlePresentation::LinkSupportActor(int32_t index) {
+  LinkSupportManager* links = LinkSupportManager::Instance();
+  return links && index >= 0 && index < links->skillCount() ? links->GetActor(index) : nullptr;
+}
+
+void BattlePresentation::UpdateLinkSupportSkillTarget(int32_t index) {
+  if (LinkSupportManager* links = LinkSupportManager::Instance()) links->UpdateSkillTarget(index);
+}
 
 // ==============================================================================================
 // camera / cut scenes
