@@ -268,3 +268,58 @@ TEST_F(BattleWindowsTest, TheReturnToTheTitleClearsTheSharedConfirmState) {
 
 }  // namespace
 }  // namespace Battle::testing
+
+namespace Battle::testing {
+namespace {
+
+class BattleWindowTextsTest : public HudFixture {
+ protected:
+  void SetUp() override {
+    HudFixture::SetUp();
+    BuildInterface({MakeCharacter("hero")});
+  }
+};
+
+// Without text tables every label shows as itself: the windows' wording is the label named.
+TEST_F(BattleWindowTextsTest, EachWindowFillsItsTextsFromItsDataAndLabels) {
+  auto* retire = Window<Hud::RetireConfirmWindow>();
+  EXPECT_EQ(retire->retireText->GetText(), "b_battle_retire");
+  EXPECT_EQ(retire->okButtonText->GetText(), "c_yes");
+  EXPECT_EQ(retire->noButtonText->GetText(), "c_no");
+  for (bool failure : {true, false}) {
+    Hud::BattleHud::OpenRetirePrompt(failure, nullptr, nullptr);
+    EXPECT_EQ(retire->attentionText->GetText(), failure ? "b_tap_failed" : "b_not_consume_sp");
+    EXPECT_EQ(retire->isCloseTouchOutSideBG, !failure);
+    retire->Dismiss(true);
+    Settle(retire);
+  }
+
+  auto* buddy = Window<Hud::BuddySkillConfirmWindow>();
+  BuddyInfo info;
+  info.data.name = "owl";
+  info.data.linkSupport.cost = 4;
+  info.data.linkSupport.description = "wind";
+  buddy->Open(Hud::BuddySkillConfirmData(info, true), nullptr, nullptr, nullptr, false);
+  EXPECT_EQ(buddy->buddyNameText->GetText(), "owl");
+  EXPECT_EQ(buddy->chargeTurnText->GetText(), "b_ct");
+  EXPECT_EQ(buddy->chargeTurn->GetText(), "4");
+  EXPECT_EQ(buddy->descriptionText->GetText(), "wind");
+  buddy->Dismiss(true);
+  Settle(buddy);
+  info.data.isPassiveSkill = true;
+  buddy->Open(Hud::BuddySkillConfirmData(info, true), nullptr, nullptr, nullptr, false);
+  EXPECT_EQ(buddy->chargeTurn->GetText(), "");
+  buddy->Dismiss(true);
+  Settle(buddy);
+
+  auto* proceed = Window<Hud::ContinueConfirmWindow>();
+  Hud::BattleHud::OpenContinuePrompt(5, 0, nullptr, nullptr);
+  EXPECT_EQ(proceed->contineText->GetText(), "b_confirm_continue");
+  EXPECT_EQ(proceed->currentGemCountText->GetText(), "c_consideration_now");
+  EXPECT_FALSE(proceed->isCloseTouchOutSideBG);
+  EXPECT_EQ(Window<Hud::BattleStartConfirmWindow>()->battleStartText->GetText(), "b_battle_start");
+  EXPECT_EQ(ui->turnUI->turnStartButton->turnStartText->GetText(), "b_battle_start_button");
+}
+
+}  // namespace
+}  // namespace Battle::testing
