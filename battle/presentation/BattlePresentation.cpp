@@ -7,6 +7,7 @@
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/presentation/ActionDirector.h"
 #include "battle/presentation/ActorActions.h"
+#include "battle/presentation/RefreshUtility.h"
 #include "battle/resources/ActionHeader.h"
 #include "battle/resources/ActorWeapon.h"
 #include "battle/skill/Skill.h"
@@ -262,7 +263,7 @@ void BattlePresentation::AllInvokePassiveSkill(Actor* actor) {
   if (ActorActions* actions = ActionsOf(actor)) actions->AllInvokePassiveSkill();
 }
 
-void BattlePresentation::RefleshActors() {}
+void BattlePresentation::RefleshActors() { RefreshUtility::RefleshActors(); }
 
 void BattlePresentation::LookatImmediate(Actor*, const engine::Vector3&) {}
 
@@ -395,9 +396,9 @@ void BattlePresentation::PrepareToFitCharacters() {}
 
 void BattlePresentation::PlayActionPhaseCutScene(Actor&) {}
 
-void BattlePresentation::SetRefreshWhenPlayCutScene() {}
+void BattlePresentation::SetRefreshWhenPlayCutScene() { RefreshUtility::SetRefreshWhenPlayCutScene(); }
 
-void BattlePresentation::ResetRefreshWhenPlayCutScene() {}
+void BattlePresentation::ResetRefreshWhenPlayCutScene() { RefreshUtility::ResetRefreshWhenPlayCutScene(); }
 
 void BattlePresentation::PlayAllBurstChargeCutScene(Actor&, int32_t) {}
 

@@ -15,6 +15,8 @@
 #include "battle/resources/ActionHeader.h"
 #include "battle/resources/ActorWeapon.h"
 #include "battle/resources/WeaponModel.h"
+#include "battle/skill/ISkillEffectInvoker.h"
+#include "battle/skill/Skill.h"
 #include "tests/battle/actors/ActorFixture.h"
 
 namespace Battle::testing {
@@ -47,6 +49,21 @@ class RecordingEventServices : public IActionEventServices {
   std::vector<bool> locks;
   std::vector<Actor*> bullets;
   std::vector<Actor*> pushed;
+};
+
+// Records which of a skill's effects ran.
+class RecordingInvoker : public Skill::ISkillEffectInvoker {
+ public:
+  RecordingInvoker(std::vector<int>* ran, int index) : ran_(ran), index_(index) {}
+  Skill::ISkillEffect* effect() const override { return nullptr; }
+  bool Invoke(engine::Object*, float) override {
+    ran_->push_back(index_);
+    return true;
+  }
+
+ private:
+  std::vector<int>* ran_;
+  int index_;
 };
 
 class ActionHeaderEventReceiverTest : public ActorFixture {
@@ -188,6 +205,23 @@ TEST_F(ActionHeaderEventReceiverTest, ADividerScriptPutsACharactersWeaponBackToI
     MotionEvent motion;
     whoReceiver->OnReceiveEvent(&header, *motion._args, motion, 0.0f);
     EXPECT_EQ(weapon->form(), who == hero ? WeaponForm::Short : WeaponForm::Divider);
+  }
+}
+
+TEST_F(ActionHeaderEventReceiverTest, ASkillEventCountsEffectsFromOneAndZeroMeansEvery) {
+  std::vector<int> ran;
+  std::vector<std::shared_ptr<Skill::ISkillEffectInvoker>> invokers;
+  for (int i = 0; i < 3; ++i) invokers.push_back(std::make_shared<RecordingInvoker>(&ran, i));
+  auto skill = std::make_shared<Skill::Skill>(hero, nullptr, invokers, nullptr);
+  actions->SetSkills({{skill, &header}});
+  actions->ActiveSkill(0, true, false);
+  header.skills.emplace_back();
+  SkillEvent& event = header.skills.back();
+  for (auto [number, expected] : {std::pair{0, std::vector<int>{0, 1, 2}}, std::pair{2, std::vector<int>{1}}}) {
+    ran.clear();
+    event._args->skillEffect = number;
+    receiver->OnReceiveEvent(&header, *event._args, event, 0.0f);
+    EXPECT_EQ(ran, expected) << number;
   }
 }
 
