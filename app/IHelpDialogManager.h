@@ -17,6 +17,8 @@ class IHelpDialogManager {
   // Shows, one after another, the help dialogs listed for the display and detail ids that
   // are due; ends when the last one has closed, at once when none is due.
   virtual engine::Routine Show(int /*displayId*/, int /*detailId*/) { co_return; }
+  // The help dialog of one id; ends when it has closed, at once when there is none.
+  virtual engine::Routine ShowForID(int /*id*/) { co_return; }
   // Loading tips of a kind (0 asset download, 1 battle load).
   virtual engine::Routine ShowLoadTips(int /*type*/) { co_return; }
   // A reference on the shared tips bundle, taken while a screen may show tips, and its release.

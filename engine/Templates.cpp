@@ -63,7 +63,19 @@ Object* ResolveReference(SceneObject& root, const nlohmann::json& ref, std::stri
   if (!ref.is_object()) return nullptr;
   if (auto asset = ref.find("asset"); asset != ref.end() && asset->is_string()) {
     std::string kind = ref.value("kind", "text");
-    if (kind == "template") return Resources::LoadAs(asset->get<std::string>(), Resources::Kind::Template, nullptr);
+    if (kind == "template") {
+      Object* loaded = Resources::LoadAs(asset->get<std::string>(), Resources::Kind::Template, nullptr);
+      // A component of the template's root, by its type name, where a field holds a component.
+      if (auto component = ref.find("component"); loaded && component != ref.end()) {
+        const TypeInfo* type = component->is_string() ? TypeRegistry::Find(component->get<std::string>()) : nullptr;
+        auto* templateRoot = dynamic_cast<SceneObject*>(loaded);
+        if (!type || !templateRoot) return nullptr;
+        for (Component* c : templateRoot->Components())
+          if (&c->Type() == type) return c;
+        return nullptr;
+      }
+      return loaded;
+    }
     if (kind == "audio") return Resources::LoadAs(asset->get<std::string>(), Resources::Kind::Audio, nullptr);
     if (kind == "data") {
       const TypeInfo* type = TypeRegistry::Find(ref.value("type", ""));

@@ -13,7 +13,8 @@
 // asset among the resources ({"asset": "Sprites/icon", "kind": "text" | "template" | "data" |
 // "audio", "type": "Game.IconSet"}); a data asset that is a mixer may name one of its groups
 // ({"asset": "Sound/AudioMixer", "kind": "data", "type": "engine.AudioMixer", "group":
-// "Master/BGM"}). A scene file is an array of such root objects.
+// "Master/BGM"}); a template asset may name a component of its root ({"asset": "Rows/Row",
+// "kind": "template", "component": "Game.Row"}). A scene file is an array of such root objects.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>

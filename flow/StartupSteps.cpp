@@ -6,6 +6,7 @@
 #include "app/EscapeButtonObserver.h"
 #include "flow/AssetDownloadSteps.h"
 #include "flow/GameManager.h"
+#include "app/IBattleStaticState.h"
 #include "app/ICommonStatusBar.h"
 #include "app/IHelpDialogManager.h"
 #include "flow/InitialTemplates.h"
@@ -25,6 +26,7 @@
 #include "app/text/TextServices.h"
 #include "data/assetbundles/AssetBundleManager.h"
 #include "data/master/MasterDataLoader.h"
+#include "battle/hud/BattleStaticState.h"
 #include "data/records/RecordBanker.h"
 #include "engine/Debug.h"
 #include "engine/Object.h"
@@ -136,6 +138,7 @@ void StartupSteps::InitializeGameComponent(engine::SceneObject* startup) {
   if (!ServiceSlot<IAssetDownloadSteps>::Get()) AssetDownloadSteps::Install();
   OutGame::LobbyServices::SetReturnToTitle(&OutGame::SceneTitle::ReturnToTitle);
   if (!ServiceSlot<IAdvertisingIdentifier>::Get()) ServiceSlot<IAdvertisingIdentifier>::Set(std::make_shared<LocalAdvertisingIdentifier>());
+  if (!ServiceSlot<IBattleStaticState>::Get()) Battle::Hud::BattleStaticState::Install();
 }
 
 void StartupSteps::ResetForRestart() {

@@ -12,6 +12,9 @@
 #include "battle/resources/ActorWeapon.h"
 #include "battle/skill/Skill.h"
 #include "battle/flow/WaitBattleTime.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/hud/BattleHud.h"
+#include "battle/turn/LinkSupportManager.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -79,6 +82,8 @@ void BattlePresentation::Awake() {
   InstallInto<IActorActions>(this, this);
   InstallInto<IActorActionPresentation>(this, this);
   InstallInto<IActionEventServices>(this, this);
+  InstallInto<IBattleInterfacePanels>(this, this);
+  InstallInto<ITurnServices>(this, this);
 }
 
 void BattlePresentation::OnDestroy() {
@@ -92,6 +97,8 @@ void BattlePresentation::OnDestroy() {
   ClearIfMine<IActorActions>(this);
   ClearIfMine<IActorActionPresentation>(this);
   ClearIfMine<IActionEventServices>(this);
+  ClearIfMine<IBattleInterfacePanels>(this);
+  ClearIfMine<ITurnServices>(this);
 }
 
 void BattlePresentation::After(Actor* actor, float seconds, std::function<void()> onFinish) {
@@ -287,7 +294,7 @@ std::string BattlePresentation::ModelName(Actor* actor) const { return actor ? a
 
 void BattlePresentation::UpdateTargetLines() {}
 
-bool BattlePresentation::IsEnemyCursorEnabled() const { return false; }
+bool BattlePresentation::IsEnemyCursorEnabled() const { return Hud::BattleHud::IsEnemyCursorEnabled(); }
 
 bool BattlePresentation::IsAppReady() const { return true; }
 
@@ -299,9 +306,11 @@ engine::Routine BattlePresentation::FadeIn(float time) { return WaitSeconds(time
 
 engine::Routine BattlePresentation::ShowLoadTips() { return WaitSeconds(0.1f * standInSeconds); }
 
-void BattlePresentation::SetUpCharacter(Actor&, const ActorInfo&, int32_t) {}
+void BattlePresentation::SetUpCharacter(Actor& character, const ActorInfo&, int32_t index) {
+  Hud::BattleHud::SetUpCharacter(character, index);
+}
 
-void BattlePresentation::CreateBuddiesAndInterface(const BattleInfo&) {}
+void BattlePresentation::CreateBuddiesAndInterface(const BattleInfo&) { Hud::BattleHud::CreateInterface(); }
 
 void BattlePresentation::SceneReady() {}
 
@@ -309,38 +318,75 @@ void BattlePresentation::SetBackKeyCallback(std::function<void()>) {}
 
 bool BattlePresentation::IsTutorialDone() const { return true; }
 
-void BattlePresentation::SetConfirmSkipAll(bool) {}
+void BattlePresentation::SetConfirmSkipAll(bool skip) { Hud::BattleHud::SetConfirmSkipAll(skip); }
 
 void BattlePresentation::StartTutorialEvents(std::function<void()>) {}
 
-bool BattlePresentation::CloseBackdropWindow() { return false; }
+bool BattlePresentation::CloseBackdropWindow() { return Hud::BattleHud::CloseBackdropWindow(); }
 
 // Dialogs stay unanswered until the battle interface shows them.
 void BattlePresentation::ShowDialog(const std::string&, std::function<void()>) {}
 
 void BattlePresentation::ShowRetryDialog(const std::string&, std::function<void()>, std::function<void()>) {}
 
-void BattlePresentation::OpenContinuePrompt(int32_t, int32_t, std::function<void()>, std::function<void()>) {}
+void BattlePresentation::OpenContinuePrompt(int32_t currentCoins, int32_t coinsAfter, std::function<void()> onDecide,
+                                            std::function<void()> onCancel) {
+  Hud::BattleHud::OpenContinuePrompt(currentCoins, coinsAfter, std::move(onDecide), std::move(onCancel));
+}
 
-void BattlePresentation::OpenRetirePrompt(bool, std::function<void()>, std::function<void()>) {}
+void BattlePresentation::OpenRetirePrompt(bool failure, std::function<void()> onDecide, std::function<void()> onCancel) {
+  Hud::BattleHud::OpenRetirePrompt(failure, std::move(onDecide), std::move(onCancel));
+}
 
-void BattlePresentation::CloseBattleWindows(bool) {}
+void BattlePresentation::CloseBattleWindows(bool immediately) { Hud::BattleHud::CloseBattleWindows(immediately); }
 
-void BattlePresentation::CreateEnemyUI(Actor*, int32_t) {}
+void BattlePresentation::CreateEnemyUI(Actor* enemy, int32_t index) { Hud::BattleHud::CreateEnemyUI(enemy, index); }
 
-void BattlePresentation::InitializeEnemyDetailUI() {}
+void BattlePresentation::InitializeEnemyDetailUI() { Hud::BattleHud::InitializeEnemyDetailUI(); }
 
-void BattlePresentation::ClearEnemyUI() {}
+void BattlePresentation::ClearEnemyUI() { Hud::BattleHud::ClearEnemyUI(); }
 
-void BattlePresentation::CloseRetireConfirmWindow() {}
+void BattlePresentation::CloseRetireConfirmWindow() { Hud::BattleHud::CloseRetireConfirmWindow(); }
 
-void BattlePresentation::CloseOptionWindow() {}
+void BattlePresentation::CloseOptionWindow() { Hud::BattleHud::CloseOptionWindow(); }
 
-void BattlePresentation::OpenMessage(const std::string&) {}
+void BattlePresentation::OpenMessage(const std::string& text) { Hud::BattleHud::OpenMessage(text); }
 
 void BattlePresentation::CloseCurrentDialog() {}
 
 void BattlePresentation::StartLimitedTutorials() {}
+
+void BattlePresentation::CloseTurnActionPanel() { Hud::BattleHud::CloseTurnActionPanel(); }
+
+// ==============================================================================================
+// turn services
+// ==============================================================================================
+
+bool BattlePresentation::IsAutoModeFull() const {
+  BattleManager* manager = BattleManager::Instance();
+  return manager && manager->isFullAuto();
+}
+
+void BattlePresentation::StartTurn() { Hud::BattleHud::StartTurn(); }
+
+void BattlePresentation::ResetTargetCycle() {}
+
+bool BattlePresentation::IsIdleMotion(Actor*) const { return true; }
+
+bool BattlePresentation::IsPlayingAction(Actor*) const { return false; }
+
+std::optional<std::vector<Actor*>> BattlePresentation::SkillTargets(Actor*, int32_t) { return std::nullopt; }
+
+void BattlePresentation::UpdateSkillTarget(Actor*, int32_t) {}
+
+Actor* BattlePresentation::LinkSupportActor(int32_t index) {
+  LinkSupportManager* links = LinkSupportManager::Instance();
+  return links && index >= 0 && index < links->skillCount() ? links->GetActor(index) : nullptr;
+}
+
+void BattlePresentation::UpdateLinkSupportSkillTarget(int32_t index) {
+  if (LinkSupportManager* links = LinkSupportManager::Instance()) links->UpdateSkillTarget(index);
+}
 
 // ==============================================================================================
 // camera / cut scenes

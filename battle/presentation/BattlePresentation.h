@@ -14,12 +14,14 @@
 #include "battle/actors/IActorCombatPresentation.h"
 #include "battle/actors/IActorDeathPresentation.h"
 #include "battle/actors/IActorPresentation.h"
+#include "battle/actors/IBattleInterfacePanels.h"
 #include "battle/flow/IBattleFlowServices.h"
 #include "battle/flow/IRoundPresentation.h"
 #include "battle/presentation/IActionEventServices.h"
 #include "battle/presentation/IActorActionPresentation.h"
 #include "battle/turn/IPerformancePresentation.h"
 #include "battle/turn/ITurnActionPresentation.h"
+#include "battle/turn/ITurnServices.h"
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 
@@ -35,7 +37,9 @@ class BattlePresentation : public engine::Behaviour,
                            public IRoundPresentation,
                            public IActorActions,
                            public IActorActionPresentation,
-                           public IActionEventServices {
+                           public IActionEventServices,
+                           public IBattleInterfacePanels,
+                           public ITurnServices {
  public:
   static constexpr const char* kTypeName = "Battle.Presentation.BattlePresentation";
 
@@ -122,6 +126,20 @@ class BattlePresentation : public engine::Behaviour,
   void OpenMessage(const std::string& text) override;
   void CloseCurrentDialog() override;
   void StartLimitedTutorials() override;
+  void CloseTurnActionPanel() override;
+
+  // ============================================================================================
+  // turn services
+  // ============================================================================================
+  bool IsAutoModeFull() const override;
+  void StartTurn() override;
+  void ResetTargetCycle() override;
+  bool IsIdleMotion(Actor* actor) const override;
+  bool IsPlayingAction(Actor* actor) const override;
+  std::optional<std::vector<Actor*>> SkillTargets(Actor* actor, int32_t skillIndex) override;
+  void UpdateSkillTarget(Actor* actor, int32_t skillIndex) override;
+  Actor* LinkSupportActor(int32_t index) override;
+  void UpdateLinkSupportSkillTarget(int32_t index) override;
 
   // ============================================================================================
   // camera / cut scenes

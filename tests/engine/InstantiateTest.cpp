@@ -224,6 +224,24 @@ TEST_F(ResourcesTest, TemplateFileReadsFieldsAndReferences) {
   EXPECT_TRUE(body->GetTransform()->LocalPosition() == engine::Vector3(1, 2, 3));
 }
 
+// A field holding a component takes it from a template asset's root, by its type name; an
+// unknown type or one the root lacks reads as none.
+TEST_F(ResourcesTest, ATemplateAssetReferenceCanNameAComponentOfItsRoot) {
+  Write("Prefabs/Holder.prefab", R"({"name": "Holder", "components": [{"type": "game_test.Linked",
+      "fields": {"peer": {"asset": "Prefabs/Widget", "kind": "template", "component": "game_test.Linked"}}}]})");
+  auto holder = engine::Resources::Load<SceneObject>("Prefabs/Holder");
+  ASSERT_TRUE(holder);
+  auto widget = engine::Resources::Load<SceneObject>("Prefabs/Widget");
+  EXPECT_EQ(holder->GetComponent<Linked>()->peer.Get(), widget->GetComponent<Linked>());
+  for (const char* type : {"game_test.Missing", "engine.Image"}) {
+    const std::string name = std::string("Prefabs/Bad") + (type[0] == 'g' ? "Missing" : "Image");
+    Write(name + ".prefab", std::string(R"({"name": "Bad", "components": [{"type": "game_test.Linked",
+      "fields": {"peer": {"asset": "Prefabs/Widget", "kind": "template", "component": ")") + type + R"("}}}]})");
+    auto bad = engine::Resources::Load<SceneObject>(name);
+    if (bad) EXPECT_FALSE(bad->GetComponent<Linked>()->peer) << type;
+  }
+}
+
 TEST_F(ResourcesTest, DataAssetsReadTheirFieldsAndReferences) {
   std::filesystem::create_directories(dir / "Data");
   Write("Data/set.asset", R"({"type": "game_test.IconSet", "fields": {"size": 3, "title": "t", "icon": {"asset": "Text/a"},

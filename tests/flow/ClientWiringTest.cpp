@@ -21,6 +21,7 @@
 #include "app/ApplicationEnvironment.h"
 #include "app/IAdvertisingIdentifier.h"
 #include "app/IAssetDownloadSteps.h"
+#include "app/IBattleStaticState.h"
 #include "app/ICommonCanvas.h"
 #include "app/ICommonStatusBar.h"
 #include "app/ICurrentSelections.h"
@@ -125,6 +126,7 @@ const std::map<std::string, Check>& ClientSlots() {
       {"ICommonDetailDialog", Filled<ui::ICommonDetailDialog>()},
       {"IScenarioScriptManager", Filled<OutGame::IScenarioScriptManager>()},
       {"ISceneScenario", Filled<app::ISceneScenario>()},
+      {"IBattleStaticState", Filled<app::IBattleStaticState>()},
   };
   return slots;
 }
@@ -186,8 +188,8 @@ const std::map<std::string, std::string>& LaterSeams() {
       {"IActorMotionServices", "the battle actors' swing and transform pusher"},
       {"IBattleFlowServices", "the battle scene's loading, tips, dialogs and result screens"},
       {"IBattleInterfacePanels", "the battle interface (HUD)"},
+      {"IHudServices", "the battle scene's presentation: the HUD's target lines and legal page (sounds work without)"},
       {"IBattlePositionFactory", "the battle scene's position factory"},
-      {"IBattleStaticState", "the battle presentation's win animation and confirm window"},
       {"IEffectManager", "the battle scene's effect manager"},
       {"IPerformancePresentation", "the battle scene's performance presentation"},
       {"IRoundPresentation", "the battle scene's round presentation"},

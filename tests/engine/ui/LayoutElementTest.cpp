@@ -34,3 +34,32 @@ TEST_F(LayoutElementTest, PreferredSizesStartUnsetAndTravelWithTemplatesAndCopie
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class LayoutElementSettingsTest : public testing::EngineTest {};
+
+TEST_F(LayoutElementSettingsTest, EverySizeSettingReadsFromTemplatesAndCopiesFieldByField) {
+  SceneObject* root = Templates::FromJson(nlohmann::json::parse(R"({
+      "name": "Cell", "components": [{"type": "engine.LayoutElement",
+        "fields": {"minWidth": 10, "minHeight": 11, "flexibleWidth": 1, "flexibleHeight": 2,
+                   "preferredWidth": 64, "preferredHeight": 32, "ignoreLayout": true}}]})"),
+                                          "test");
+  ASSERT_NE(root, nullptr);
+  auto* source = Instantiate(root)->GetComponent<LayoutElement>();
+  auto* fresh = SceneObject::Create("fresh")->AddComponent<LayoutElement>();
+  EXPECT_EQ(fresh->MinWidth(), -1.0F);
+  EXPECT_EQ(fresh->FlexibleHeight(), -1.0F);
+  CopyValueFields(*fresh, *source);
+  EXPECT_EQ(fresh->MinWidth(), 10.0F);
+  EXPECT_EQ(fresh->MinHeight(), 11.0F);
+  EXPECT_EQ(fresh->FlexibleWidth(), 1.0F);
+  EXPECT_EQ(fresh->FlexibleHeight(), 2.0F);
+  EXPECT_EQ(fresh->PreferredWidth(), 64.0F);
+  EXPECT_EQ(fresh->PreferredHeight(), 32.0F);
+  EXPECT_TRUE(fresh->IgnoreLayout());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "battle/hud/BattleStaticState.h"
+
+#include <memory>
+
+#include "app/ServiceSlot.h"
+#include "battle/hud/ConfirmWindow.h"
+
+namespace Battle::Hud {
+
+void BattleStaticState::ResetConfirmWindowStatic() { ConfirmWindow::ResetStatic(); }
+
+void BattleStaticState::Install() { app::ServiceSlot<app::IBattleStaticState>::Set(std::make_shared<BattleStaticState>()); }
+
+}  // namespace Battle::Hud

@@ -1,0 +1,16 @@
+#pragma once
+// What the return to the title clears of the battle interface: the confirm windows' skip-all
+// switch and open count. The win animation's flag joins with the win performance.
+#include "app/IBattleStaticState.h"
+
+namespace Battle::Hud {
+
+class BattleStaticState : public app::IBattleStaticState {
+ public:
+  void ResetWinAnimationStatic() override {}
+  void ResetConfirmWindowStatic() override;
+
+  static void Install();
+};
+
+}  // namespace Battle::Hud

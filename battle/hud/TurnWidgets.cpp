@@ -1,0 +1,12 @@
+#include "battle/hud/TurnWidgets.h"
+
+#include "engine/SceneObject.h"
+
+namespace Battle::Hud {
+
+ENGINE_REGISTER_TYPE(LinkSupportUIContainer);
+ENGINE_REGISTER_TYPE(LinkAidButton);
+ENGINE_REGISTER_TYPE(BattleSystemInfo);
+ENGINE_REGISTER_TYPE(TurnCountUI);
+
+}  // namespace Battle::Hud
