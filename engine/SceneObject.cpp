@@ -46,7 +46,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
   raw->type_ = &type;
   components_.push_back(std::move(component));
   ForgetLookups();
-  if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) Lifecycle::Get().Attached(*behaviour);
+  if (auto* behaviour = detail::ComponentAs<Behaviour>(raw)) Lifecycle::Get().Attached(*behaviour);
   return IsAlive() && raw->IsAlive() ? raw : nullptr;
 }
 

@@ -22,7 +22,7 @@ void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
 
 void BehavioursOf(const SceneObject& object, std::vector<Behaviour*>& out) {
   for (Component* c : object.Components())
-    if (auto* b = dynamic_cast<Behaviour*>(c)) out.push_back(b);
+    if (auto* b = detail::ComponentAs<Behaviour>(c)) out.push_back(b);
 }
 
 }  // namespace
@@ -279,7 +279,7 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   }
   std::vector<Behaviour*> behaviours;
   for (Component* c : parts)
-    if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours.push_back(b);
+    if (auto* b = detail::ComponentAs<Behaviour>(c)) behaviours.push_back(b);
 
   for (SceneObject* o : nodes) o->SetLife(Life::Destroying);
   for (Component* c : parts) c->SetLife(Life::Destroying);

@@ -43,6 +43,33 @@ T* SceneObject::AddComponent() {
   }
 }
 
+namespace detail {
+
+// A component as T, or null: dynamic_cast's answer, remembered by the component's dynamic type.
+// dynamic_cast walks the class graph comparing mangled names, hundreds of instructions for a
+// miss, while the answer (and the offset of T inside the object) never changes for one
+// most-derived type. Per thread, in a fixed table with no constructor to run.
+template <class T>
+T* ComponentAs(Component* c) {
+  struct Entry {
+    const std::type_info* type;
+    std::ptrdiff_t offset;  // from the component to its T, or -1 when it is none
+  };
+  static constexpr size_t kEntries = 16;
+  thread_local std::array<Entry, kEntries> memo{};
+  thread_local size_t next = 0;
+  const std::type_info* type = &typeid(*c);
+  char* base = reinterpret_cast<char*>(c);
+  for (const Entry& e : memo)
+    if (e.type == type) return e.offset < 0 ? nullptr : reinterpret_cast<T*>(base + e.offset);
+  T* typed = dynamic_cast<T*>(c);
+  memo[next] = {type, typed ? reinterpret_cast<char*>(typed) - base : -1};
+  next = (next + 1) % kEntries;
+  return typed;
+}
+
+}  // namespace detail
+
 template <class T>
 T* SceneObject::GetComponent() const {
   const std::type_info* type = &typeid(T);
@@ -58,7 +85,7 @@ T* SceneObject::GetComponent() const {
   CachedLookup found{type, nullptr, nullptr};
   for (const auto& c : components_)
     if (c->IsAlive())
-      if (auto* typed = dynamic_cast<T*>(c.get())) {
+      if (auto* typed = detail::ComponentAs<T>(c.get())) {
         found = {type, c.get(), typed};
         break;
       }
@@ -75,7 +102,7 @@ std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& c : components_)
     if (c->IsAlive())
-      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+      if (auto* typed = detail::ComponentAs<T>(c.get())) found.push_back(typed);
   return found;
 }
 

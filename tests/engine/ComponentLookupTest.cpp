@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +29,24 @@ class Loud : public engine::Behaviour, public Speaker {
 
 template <int N>
 class Absent : public engine::Behaviour {};
+
+// Many kinds behind one interface, the interface after a base with data of its own, so that a
+// wrong offset or a kind mixed up with another shows in the word.
+struct Padding {
+  virtual ~Padding() = default;
+  long pad[3] = {};
+};
+template <int N>
+class Talker : public engine::Behaviour, public Padding, public Speaker {
+ public:
+  int Word() const override { return N; }
+};
+// Two speakers in one object: neither is the answer.
+class Echo : public Speaker {
+ public:
+  int Word() const override { return -1; }
+};
+class Twice : public Loud, public Echo {};
 
 class ComponentLookupTest : public engine::testing::EngineTest {
  protected:
@@ -81,6 +100,40 @@ TEST_F(ComponentLookupTest, ManyTypesAskedInTurnAllAnswerRight) {
   auto* rect = object->AddComponent<engine::RectTransform>();
   EXPECT_EQ(object->GetComponent<engine::Transform>(), rect);
   EXPECT_EQ(object->GetComponent<engine::RectTransform>(), rect);
+}
+
+TEST_F(ComponentLookupTest, AnInterfaceAnswersForMoreKindsThanAreRememberedEachAtItsOwnOffset) {
+  std::vector<std::pair<SceneObject*, Speaker*>> objects;
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    (
+        [&] {
+          SceneObject* object = SceneObject::Create("talker");
+          object->AddComponent<Quiet>();
+          objects.emplace_back(object, static_cast<Speaker*>(object->AddComponent<Talker<N>>()));
+        }(),
+        ...);
+  }(std::make_integer_sequence<int, 40>{});
+  SceneObject* all = SceneObject::Create("all");
+  Loud* loud = all->AddComponent<Loud>();
+  Talker<7>* seven = all->AddComponent<Talker<7>>();
+  SceneObject* twice = SceneObject::Create("twice");
+  Twice* both = twice->AddComponent<Twice>();
+  for (int round = 0; round < 3; ++round) {
+    for (size_t i = 0; i < objects.size(); ++i) {
+      Speaker* found = objects[i].first->GetComponent<Speaker>();
+      ASSERT_EQ(found, objects[i].second) << "kind " << i << ", round " << round;
+      EXPECT_EQ(found->Word(), static_cast<int>(i));
+      EXPECT_EQ(objects[i].first->GetComponent<Loud>(), nullptr);
+      EXPECT_NE(objects[i].first->GetComponent<Padding>(), nullptr);
+    }
+    const std::vector<Speaker*> speakers = all->GetComponents<Speaker>();
+    ASSERT_EQ(speakers.size(), 2u);
+    EXPECT_EQ(speakers[0], static_cast<Speaker*>(loud));
+    EXPECT_EQ(speakers[1], static_cast<Speaker*>(seven));
+    EXPECT_EQ(twice->GetComponent<Speaker>(), nullptr) << "an ambiguous base is no answer";
+    EXPECT_EQ(twice->GetComponent<Loud>(), static_cast<Loud*>(both));
+    EXPECT_EQ(twice->GetComponent<Echo>()->Word(), -1);
+  }
 }
 
 }  // namespace
