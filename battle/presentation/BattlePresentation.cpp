@@ -1,0 +1,525 @@
+#include "battle/presentation/BattlePresentation.h"
+
+#include <utility>
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorStateMachine.h"
+#include "battle/presentation/ActionDirector.h"
+#include "battle/presentation/ActorActions.h"
+#include "battle/presentation/RefreshUtility.h"
+#include "battle/resources/ActionHeader.h"
+#include "battle/resources/ActorWeapon.h"
+#include "battle/skill/Skill.h"
+#include "battle/flow/WaitBattleTime.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/TypeRegistry.h"
+
+namespace Battle::Presentation {
+
+namespace {
+
+template <class I>
+void InstallInto(I* service, engine::Object* owner) {
+  app::ServiceSlot<I>::Set(service, owner);
+}
+
+template <class I>
+void ClearIfMine(I* service) {
+  if (app::ServiceSlot<I>::Get() == service) app::ServiceSlot<I>::Clear();
+}
+
+engine::Routine CallAfterBattleTime(float seconds, std::function<void()> f) {
+  if (seconds > 0) co_await WaitBattleTime(seconds);
+  if (f) f();
+}
+
+engine::Routine CallAfterSeconds(float seconds, std::function<void()> f) {
+  if (seconds > 0) co_await engine::WaitForSeconds{seconds};
+  if (f) f();
+}
+
+engine::Routine WaitSeconds(float seconds) {
+  if (seconds > 0) co_await engine::WaitForSeconds{seconds};
+}
+
+engine::Routine LoadOneFrameEach(size_t count) {
+  for (size_t i = 0; i < count; ++i) co_await engine::WaitForNextFrame{};
+}
+
+void FinishScript(const engine::Ref<Actor>& actor) {
+  if (actor)
+    if (ActorEvents* e = actor->events()) e->onFinishScript().Invoke(nullptr);
+}
+
+ActorActions* ActionsOf(Actor* actor) { return actor ? actor->GetComponent<ActorActions>() : nullptr; }
+
+ActorActions::OnFinishCallback Ended(std::function<void()> onFinish) {
+  return [onFinish = std::move(onFinish)](bool) {
+    if (onFinish) onFinish();
+  };
+}
+
+}  // namespace
+
+void BattlePresentation::Awake() {
+  engine::SceneObject* camera = engine::SceneObject::Create("BattleCameraParent");
+  camera->GetTransform()->SetParent(GetSceneObject()->GetTransform(), false);
+  cameraParent_ = camera->GetTransform();
+  cutSceneLengths_ = {{battleStartCutScene(), 2.0f * standInSeconds}, {waveStartCutScene(), 1.5f * standInSeconds}};
+  InstallInto<IActorPresentation>(this, this);
+  InstallInto<IActorDeathPresentation>(this, this);
+  InstallInto<ITurnActionPresentation>(this, this);
+  InstallInto<IPerformancePresentation>(this, this);
+  InstallInto<IActorCombatPresentation>(this, this);
+  InstallInto<IBattleFlowServices>(this, this);
+  InstallInto<IRoundPresentation>(this, this);
+  InstallInto<IActorActions>(this, this);
+  InstallInto<IActorActionPresentation>(this, this);
+  InstallInto<IActionEventServices>(this, this);
+}
+
+void BattlePresentation::OnDestroy() {
+  ClearIfMine<IActorPresentation>(this);
+  ClearIfMine<IActorDeathPresentation>(this);
+  ClearIfMine<ITurnActionPresentation>(this);
+  ClearIfMine<IPerformancePresentation>(this);
+  ClearIfMine<IActorCombatPresentation>(this);
+  ClearIfMine<IBattleFlowServices>(this);
+  ClearIfMine<IRoundPresentation>(this);
+  ClearIfMine<IActorActions>(this);
+  ClearIfMine<IActorActionPresentation>(this);
+  ClearIfMine<IActionEventServices>(this);
+}
+
+void BattlePresentation::After(Actor* actor, float seconds, std::function<void()> onFinish) {
+  if (actor)
+    actor->StartRoutine(CallAfterBattleTime(seconds, std::move(onFinish)));
+  else
+    StartRoutine(CallAfterBattleTime(seconds, std::move(onFinish)));
+}
+
+// ==============================================================================================
+// actor actions
+// ==============================================================================================
+
+void BattlePresentation::PlayStandIn(Actor& actor) {
+  if (ActorStateMachine* machine = actor.stateMachine()) machine->SetState(ActorState::Action);
+  engine::Ref<Actor> self(&actor);
+  After(&actor, standInSeconds, [self] { FinishScript(self); });
+}
+
+void BattlePresentation::Attack(Actor& actor) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->Attack();
+  PlayStandIn(actor);
+}
+
+void BattlePresentation::ActiveSkill(Actor& actor, int32_t index, bool force, bool allBurstChargeSkill) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->ActiveSkill(index, force, allBurstChargeSkill);
+  PlayStandIn(actor);
+}
+
+void BattlePresentation::LinkSupport(Actor& actor, int32_t index, bool force) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->LinkSupport(index, force);
+  PlayStandIn(actor);
+}
+
+void BattlePresentation::PassiveSkill(Actor& actor, int32_t index, bool noDirection) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->PassiveSkill(index, noDirection);
+  PlayStandIn(actor);
+}
+
+void BattlePresentation::Appear(Actor* actor) {
+  if (!actor) return;
+  if (ActorActions* actions = ActionsOf(actor)) return actions->Appear();
+  engine::Ref<Actor> self(actor);
+  After(actor, 3.0f * standInSeconds, [self] { FinishScript(self); });
+}
+
+void BattlePresentation::StopAction(Actor* actor) {
+  if (ActorActions* actions = ActionsOf(actor)) actions->StopAction();
+}
+
+int32_t BattlePresentation::ActiveSkillCount(Actor* actor) {
+  if (ActorActions* actions = ActionsOf(actor)) return actions->skillCount();
+  return actor ? static_cast<int32_t>(actor->Skills().size()) : 0;
+}
+
+void BattlePresentation::EnemyDead(Actor& actor, std::function<void()> onFinish, bool fast) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->EnemyDead(Ended(std::move(onFinish)), fast);
+  After(&actor, standInSeconds, std::move(onFinish));
+}
+
+void BattlePresentation::PlayerDead(Actor& actor, std::function<void()> onFinish) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->PlayerDead(Ended(std::move(onFinish)));
+  After(&actor, standInSeconds, std::move(onFinish));
+}
+
+void BattlePresentation::SetContinueAction(Actor& actor) {
+  if (ActorActions* actions = ActionsOf(&actor)) actions->SetContinueAction();
+}
+
+bool BattlePresentation::IsFirstContinueScript(Actor& actor, const ActionHeader* script) {
+  auto* weapon = actor.GetSceneObject()->GetComponentInChildren<ActorWeapon>(true);
+  return weapon && script && weapon->continueHeaderFirst() == script;
+}
+
+void BattlePresentation::SetDefaultWeaponForm(Actor&) {}
+
+void BattlePresentation::Activation(Actor& actor, std::function<void()> onFinish) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->Activation(Ended(std::move(onFinish)));
+  After(&actor, standInSeconds, std::move(onFinish));
+}
+
+void BattlePresentation::Down(Actor& actor, std::function<void()> onFinish) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->Down(Ended(std::move(onFinish)));
+  After(&actor, standInSeconds, std::move(onFinish));
+}
+
+void BattlePresentation::DownRecovery(Actor& actor, std::function<void()> onFinish) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->DownRecovery(Ended(std::move(onFinish)));
+  After(&actor, standInSeconds, std::move(onFinish));
+}
+
+Skill::ISkill* BattlePresentation::GetActiveSkill(Actor& actor, int32_t index) {
+  ActorActions* actions = ActionsOf(&actor);
+  return actions ? actions->GetActiveSkill(index) : nullptr;
+}
+
+Skill::ISkill* BattlePresentation::GetPassiveSkill(Actor& actor, int32_t index) {
+  ActorActions* actions = ActionsOf(&actor);
+  return actions ? actions->GetPassiveSkill(index) : nullptr;
+}
+
+void BattlePresentation::AppearsFromInvoke(Actor* actor, std::function<void()> onEnd) {
+  if (ActorActions* actions = ActionsOf(actor)) return actions->AppearsFromInvoke(Ended(std::move(onEnd)));
+  After(actor, standInSeconds, std::move(onEnd));
+}
+
+void BattlePresentation::PlayMotion(Actor*, MotionState) {}
+
+float BattlePresentation::ScriptTime(Actor* actor) const {
+  ActorActions* actions = ActionsOf(actor);
+  PlayScriptInfo* info = actions ? actions->PlayInfo() : nullptr;
+  return info ? info->time() : 0.0f;
+}
+
+HitStopMode BattlePresentation::hitStop(Actor& actor) {
+  ActorActions* actions = ActionsOf(&actor);
+  return actions ? actions->hitStop() : HitStopMode::None;
+}
+
+StumbleType BattlePresentation::stumbleType(Actor& actor) {
+  ActorActions* actions = ActionsOf(&actor);
+  return actions ? actions->stumbleType() : StumbleType::Light;
+}
+
+std::optional<WeaponForm> BattlePresentation::weaponForm(Actor& actor) {
+  auto* weapon = actor.GetSceneObject()->GetComponentInChildren<ActorWeapon>(true);
+  return weapon ? std::optional<WeaponForm>(weapon->form()) : std::nullopt;
+}
+
+std::optional<WeaponForm> BattlePresentation::weaponDefaultForm(Actor& actor) {
+  auto* weapon = actor.GetSceneObject()->GetComponentInChildren<ActorWeapon>(true);
+  return weapon ? std::optional<WeaponForm>(weapon->defaultForm()) : std::nullopt;
+}
+
+std::optional<PlayingScript> BattlePresentation::playingScript(Actor& actor) {
+  ActorActions* actions = ActionsOf(&actor);
+  PlayScriptInfo* info = actions ? actions->PlayInfo() : nullptr;
+  if (!info) return std::nullopt;
+  PlayingScript playing;
+  playing.live = static_cast<bool>(info->script);
+  if (auto* header = dynamic_cast<ActionHeader*>(info->script.Get())) playing.headerWeaponForm = header->weaponForm;
+  return playing;
+}
+
+void BattlePresentation::CutAction(Actor& actor) {
+  ActorActions* actions = ActionsOf(&actor);
+  if (ActionDirector* director = actions ? actions->director() : nullptr) director->activeCut = true;
+}
+
+void BattlePresentation::PlayContinue(Actor* character, bool isFirst, std::function<void()> onFinish) {
+  if (ActorActions* actions = ActionsOf(character)) return actions->PlayerContinue(Ended(std::move(onFinish)), isFirst);
+  bool marked = false;
+  for (const auto& f : fallen_) marked = marked || f.Get() == character;
+  // A character that did not fall last only hides during the first part and never calls back.
+  if (isFirst && !marked) return;
+  After(nullptr, standInSeconds, std::move(onFinish));
+}
+
+void BattlePresentation::PlayDowning(Actor* character) { fallen_.emplace_back(character); }
+
+void BattlePresentation::AllInvokePassiveSkill(Actor* actor) {
+  if (ActorActions* actions = ActionsOf(actor)) actions->AllInvokePassiveSkill();
+}
+
+void BattlePresentation::RefleshActors() { RefreshUtility::RefleshActors(); }
+
+void BattlePresentation::LookatImmediate(Actor*, const engine::Vector3&) {}
+
+void BattlePresentation::CommonMove(Actor*, const engine::Vector3&, const engine::Vector3&, bool,
+                                    std::function<void()> onFinished, float moveTime) {
+  StartRoutine(CallAfterSeconds(moveTime, std::move(onFinished)));
+}
+
+void BattlePresentation::HideActors(std::span<Actor* const>) {}
+
+void BattlePresentation::ShowActors(std::span<Actor* const>) {}
+
+void BattlePresentation::ShowActor(Actor*, bool) {}
+
+float BattlePresentation::BodyHeight(Actor&) { return 1.0f; }
+
+engine::Transform* BattlePresentation::CharaOffset(Actor&) { return nullptr; }
+
+float BattlePresentation::BodyRadius(Actor&) { return 1.0f; }
+
+float BattlePresentation::AllPladationDistance(Actor&) { return 1.0f; }
+
+std::string BattlePresentation::ModelName(Actor* actor) const { return actor ? actor->Name() : std::string(); }
+
+// ==============================================================================================
+// HUD / windows
+// ==============================================================================================
+
+void BattlePresentation::UpdateTargetLines() {}
+
+bool BattlePresentation::IsEnemyCursorEnabled() const { return false; }
+
+bool BattlePresentation::IsAppReady() const { return true; }
+
+void BattlePresentation::OpenLoading() {}
+
+void BattlePresentation::CloseLoading() {}
+
+engine::Routine BattlePresentation::FadeIn(float time) { return WaitSeconds(time); }
+
+engine::Routine BattlePresentation::ShowLoadTips() { return WaitSeconds(0.1f * standInSeconds); }
+
+void BattlePresentation::SetUpCharacter(Actor&, const ActorInfo&, int32_t) {}
+
+void BattlePresentation::CreateBuddiesAndInterface(const BattleInfo&) {}
+
+void BattlePresentation::SceneReady() {}
+
+void BattlePresentation::SetBackKeyCallback(std::function<void()>) {}
+
+bool BattlePresentation::IsTutorialDone() const { return true; }
+
+void BattlePresentation::SetConfirmSkipAll(bool) {}
+
+void BattlePresentation::StartTutorialEvents(std::function<void()>) {}
+
+bool BattlePresentation::CloseBackdropWindow() { return false; }
+
+// Dialogs stay unanswered until the battle interface shows them.
+void BattlePresentation::ShowDialog(const std::string&, std::function<void()>) {}
+
+void BattlePresentation::ShowRetryDialog(const std::string&, std::function<void()>, std::function<void()>) {}
+
+void BattlePresentation::OpenContinuePrompt(int32_t, int32_t, std::function<void()>, std::function<void()>) {}
+
+void BattlePresentation::OpenRetirePrompt(bool, std::function<void()>, std::function<void()>) {}
+
+void BattlePresentation::CloseBattleWindows(bool) {}
+
+void BattlePresentation::CreateEnemyUI(Actor*, int32_t) {}
+
+void BattlePresentation::InitializeEnemyDetailUI() {}
+
+void BattlePresentation::ClearEnemyUI() {}
+
+void BattlePresentation::CloseRetireConfirmWindow() {}
+
+void BattlePresentation::CloseOptionWindow() {}
+
+void BattlePresentation::OpenMessage(const std::string&) {}
+
+void BattlePresentation::CloseCurrentDialog() {}
+
+void BattlePresentation::StartLimitedTutorials() {}
+
+// ==============================================================================================
+// camera / cut scenes
+// ==============================================================================================
+
+void BattlePresentation::PrepareToFitCharacters() {}
+
+void BattlePresentation::PlayActionPhaseCutScene(Actor&) {}
+
+void BattlePresentation::SetRefreshWhenPlayCutScene() { RefreshUtility::SetRefreshWhenPlayCutScene(); }
+
+void BattlePresentation::ResetRefreshWhenPlayCutScene() { RefreshUtility::ResetRefreshWhenPlayCutScene(); }
+
+void BattlePresentation::PlayAllBurstChargeCutScene(Actor&, int32_t) {}
+
+void BattlePresentation::PlayDowningCutScene(Actor*) {}
+
+void BattlePresentation::PlayCutScene(const std::string&, Actor*) {}
+
+bool BattlePresentation::IsPlayingCutScene(const std::string&) const { return false; }
+
+void BattlePresentation::PlayContinueCutScene() {}
+
+engine::Transform* BattlePresentation::cameraParent() { return cameraParent_.Get(); }
+
+void BattlePresentation::RefreshCameras() {}
+
+void BattlePresentation::PlayCutScene(const std::string&) {}
+
+float BattlePresentation::CutSceneLength(const std::string& cutScene) const {
+  auto it = cutSceneLengths_.find(cutScene);
+  return it == cutSceneLengths_.end() ? 0.0f : it->second;
+}
+
+void BattlePresentation::SetKeepCamera(bool keep) { keepCamera_ = keep; }
+
+void BattlePresentation::PlayCutScene(sequencer::CutScene*, Actor* actor) {
+  keepCamera_ = false;
+  cutSceneActor_ = actor;
+  onPlayCutScene_.Invoke();
+}
+
+std::string BattlePresentation::battleStartCutScene() const { return "battle start"; }
+
+std::string BattlePresentation::waveStartCutScene() const { return "wave start"; }
+
+// ==============================================================================================
+// effects / fly texts / darkening
+// ==============================================================================================
+
+void BattlePresentation::MakeEffect(const AilmentEffect&) {}
+
+engine::Vector3 BattlePresentation::EnemyEffectScaleAtHead(Actor*) const { return {1.0f, 1.0f, 1.0f}; }
+
+float BattlePresentation::defaultEffectDuration() const { return 6.0f; }
+
+void BattlePresentation::RemoveStatusAilmentEffectObject(Actor*, StatusAilments, float) {}
+
+bool BattlePresentation::HasStatusAilmentEffectObjects(Actor*) const { return false; }
+
+bool BattlePresentation::IsShowingStatusAilmentEffect(Actor*) const { return false; }
+
+void BattlePresentation::GenerateMovingMissText(Actor&) {}
+
+void BattlePresentation::GenerateDownText(Actor&) {}
+
+void BattlePresentation::GenerateResistText(Actor&) {}
+
+void BattlePresentation::GenerateMissText(Actor*) {}
+
+void BattlePresentation::GenerateReflectText(Actor*) {}
+
+void BattlePresentation::PlayEatAllAtOnceCutin() {}
+
+void BattlePresentation::PlayMonopoly(const engine::Color&, const engine::Color&, float, float) {}
+
+void BattlePresentation::StopMonopoly() {}
+
+void BattlePresentation::MakeEffect(const EffectEventArgs&, ActionScript*, Actor*, Actor*, float) {}
+
+void BattlePresentation::ActivateTrail(Actor*, const EffectEventArgs&, ActionScript*, float) {}
+
+void BattlePresentation::SetEffectsLocked(bool) {}
+
+void BattlePresentation::CreateBullet(Actor*, Actor*, const BulletData&) {}
+
+void BattlePresentation::ActivatePusher(Actor&, const engine::RecordList<TransformPushTrack>&, PlayScriptInfo&) {}
+
+// ==============================================================================================
+// announcer
+// ==============================================================================================
+
+void BattlePresentation::PlayOpeningAnnouncer(std::function<void()>) {}
+
+void BattlePresentation::PlayTurnAnnouncement(int32_t) {}
+
+// ==============================================================================================
+// sound / voices
+// ==============================================================================================
+
+void BattlePresentation::PlaySE(SEIndex, bool) {}
+
+void BattlePresentation::PlayPersonVoice(Actor*, int32_t) {}
+
+void BattlePresentation::RandomSituationVoice(const std::vector<Actor*>&, int32_t) {}
+
+bool BattlePresentation::PlayPersonVoice(Actor&, PersonVoiceSituation) { return false; }
+
+// ==============================================================================================
+// win / results / leaving
+// ==============================================================================================
+
+Actor* BattlePresentation::ChoiceWinPerformer() { return nullptr; }
+
+void BattlePresentation::PlayWin(Actor* performer, std::function<void()> onFinish) {
+  winPlaying_ = true;
+  engine::Ref<BattlePresentation> self(this);
+  auto ended = [self, onFinish = std::move(onFinish)] {
+    if (self) self->winPlaying_ = false;
+    if (onFinish) onFinish();
+  };
+  if (ActorActions* actions = ActionsOf(performer)) return actions->CharacterWin(Ended(std::move(ended)));
+  After(nullptr, standInSeconds, std::move(ended));
+}
+
+void BattlePresentation::PlayMissionFailed(std::function<void()> onFinish) {
+  After(nullptr, standInSeconds, std::move(onFinish));
+}
+
+void BattlePresentation::RefreshCoins(std::function<void(int32_t)> onCoins, OnError) {
+  if (onCoins) onCoins(0);
+}
+
+void BattlePresentation::RequestContinue(int32_t, std::function<void()> onAccepted, OnError) {
+  if (onAccepted) onAccepted();
+}
+
+void BattlePresentation::ChangeScene(const std::string&) {}
+
+void BattlePresentation::LoadMissionScene() {}
+
+void BattlePresentation::ReturnToTitle() {}
+
+bool BattlePresentation::IsMissionClearedBefore() const { return true; }
+
+void BattlePresentation::PlayScenario(Scenario, int32_t, bool, std::function<void(bool)> onEnd) {
+  if (onEnd) onEnd(false);
+}
+
+void BattlePresentation::OpenResult() {}
+
+// ==============================================================================================
+// bundles and resources
+// ==============================================================================================
+
+void BattlePresentation::SetSharedScripts(ActionHeader* recieveLinkAid, ActionHeader* continueSecond,
+                                          ActionHeader* continueSecondMute, ActionHeader* death) {
+  recieveLinkAidHeader_ = recieveLinkAid;
+  continueHeaderSecond_ = continueSecond;
+  continueHeaderSecondMute_ = continueSecondMute;
+  deathHeader_ = death;
+}
+
+void BattlePresentation::TakeBundleReferences() {}
+
+engine::Routine BattlePresentation::ReleaseBattleStartBundles() { return WaitSeconds(0.0f); }
+
+engine::Routine BattlePresentation::ReleaseDuringBattleBundles() { return WaitSeconds(0.0f); }
+
+void BattlePresentation::UnloadAll() {}
+
+engine::Routine BattlePresentation::LoadResources(BattleInfo& info, OnError) {
+  return LoadOneFrameEach(info.maps.size() + info.characters.size());
+}
+
+void BattlePresentation::CreateMap(const BattleInfo&) {}
+
+}  // namespace Battle::Presentation
+
+namespace {
+const engine::TypeRegistration<Battle::Presentation::BattlePresentation> presentationType;
+}  // namespace
