@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "battle/presentation/EffectManager.h"
+#include "battle/presentation/EffectSettings.h"
+
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorStateMachine.h"
@@ -395,13 +398,27 @@ void BattlePresentation::MakeEffect(const AilmentEffect&) {}
 
 engine::Vector3 BattlePresentation::EnemyEffectScaleAtHead(Actor*) const { return {1.0f, 1.0f, 1.0f}; }
 
-float BattlePresentation::defaultEffectDuration() const { return 6.0f; }
+float BattlePresentation::defaultEffectDuration() const {
+  const Effect::EffectSettings* settings = Effect::EffectSettings::Instance();
+  return settings ? settings->_defaultEffectDuration : 6.0f;
+}
 
-void BattlePresentation::RemoveStatusAilmentEffectObject(Actor*, StatusAilments, float) {}
+void BattlePresentation::RemoveStatusAilmentEffectObject(Actor* actor, StatusAilments ailment, float delay) {
+  Effect::EffectManager* effects = Effect::EffectManager::Instance();
+  if (!effects) return;
+  if (ailment == StatusAilments::None) effects->RemoveStatusAilmentEffectObject(actor, delay);
+  else effects->RemoveStatusAilmentEffectObject(actor, ailment, delay);
+}
 
-bool BattlePresentation::HasStatusAilmentEffectObjects(Actor*) const { return false; }
+bool BattlePresentation::HasStatusAilmentEffectObjects(Actor* actor) const {
+  Effect::EffectManager* effects = Effect::EffectManager::Instance();
+  return effects && effects->HasStatusAilmentEffectObjects(actor);
+}
 
-bool BattlePresentation::IsShowingStatusAilmentEffect(Actor*) const { return false; }
+bool BattlePresentation::IsShowingStatusAilmentEffect(Actor* actor) const {
+  Effect::EffectManager* effects = Effect::EffectManager::Instance();
+  return effects && effects->IsShowingStatusAilmentEffect(actor);
+}
 
 void BattlePresentation::GenerateMovingMissText(Actor&) {}
 
@@ -423,7 +440,9 @@ void BattlePresentation::MakeEffect(const EffectEventArgs&, ActionScript*, Actor
 
 void BattlePresentation::ActivateTrail(Actor*, const EffectEventArgs&, ActionScript*, float) {}
 
-void BattlePresentation::SetEffectsLocked(bool) {}
+void BattlePresentation::SetEffectsLocked(bool locked) {
+  if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->SetLocked(locked);
+}
 
 void BattlePresentation::CreateBullet(Actor*, Actor*, const BulletData&) {}
 

@@ -1,0 +1,69 @@
+#pragma once
+// The battle scene's effect service: hands out pooled effects inside fresh holders, keeps each
+// actor's looping ailment effects until the ailment goes, and carries the lock under which a skill
+// event's fly texts wait to appear together. Serves IEffectManager while it lives.
+#include <utility>
+#include <vector>
+
+#include "battle/actors/StatusAilments.h"
+#include "battle/presentation/IEffectManager.h"
+#include "battle/presentation/PoolEffectParent.h"
+#include "engine/Event.h"
+#include "engine/SceneObject.h"
+#include "engine/math/Vector3.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
+
+namespace Battle {
+class Actor;
+}
+
+namespace Battle::Effect {
+
+class EffectManager : public foundation::SingletonBehaviour<EffectManager>, public Presentation::IEffectManager {
+ public:
+  static constexpr const char* kTypeName = "Battle.Effect.EffectManager";
+  using foundation::SingletonBehaviour<EffectManager>::Instance;
+
+  bool locked() const { return _locked; }
+  // Setting the value in force does nothing; releasing raises onUnlock after storing.
+  void SetLocked(bool value);
+  engine::Event<>& onUnlock() { return onUnlock_; }
+
+  // A new "effectParent" holder with the effect as its only child, scaled; null without template.
+  engine::SceneObject* Generate(const engine::SceneObject* effectTemplate, const engine::Vector3& scale);
+  void AddPoolEffect(engine::Object* effectTemplate) override;
+
+  void PoolStatusAilmentEffectObject(Actor* actor, StatusAilments ailment, engine::SceneObject* holder);
+  void RemoveStatusAilmentEffectObject(Actor* actor, float delay);
+  void RemoveStatusAilmentEffectObject(Actor* actor, StatusAilments ailment, float delay);
+  void RemoveStatusAilmentFromAll();
+  // True while the actor has an entry, even an empty one.
+  bool IsShowingStatusAilmentEffect(Actor* actor) const;
+  // True while the actor has at least one recorded ailment effect.
+  bool HasStatusAilmentEffectObjects(Actor* actor) const;
+
+  PoolEffectParent* poolEffectParent() const { return poolEffectParent_.Get(); }
+
+  static void DescribeFields(auto&) {}
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  struct ActorEffects {
+    Actor* key = nullptr;
+    std::vector<std::pair<StatusAilments, engine::Ref<engine::SceneObject>>> holders;
+  };
+  ActorEffects* Find(Actor* actor);
+  const ActorEffects* Find(Actor* actor) const;
+  void DestroyLater(engine::SceneObject* holder, float delay);
+
+  // Insertion-ordered: actors in the order their first effect was recorded.
+  std::vector<ActorEffects> statusAilmentEffectObjects_;
+  bool _locked = false;
+  engine::Event<> onUnlock_;
+  engine::Ref<PoolEffectParent> poolEffectParent_;
+};
+
+}  // namespace Battle::Effect
