@@ -420,15 +420,25 @@ bool BattlePresentation::IsShowingStatusAilmentEffect(Actor* actor) const {
   return effects && effects->IsShowingStatusAilmentEffect(actor);
 }
 
-void BattlePresentation::GenerateMovingMissText(Actor&) {}
+void BattlePresentation::GenerateMovingMissText(Actor& actor) {
+  if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->GenerateMovingMissText(&actor);
+}
 
-void BattlePresentation::GenerateDownText(Actor&) {}
+void BattlePresentation::GenerateDownText(Actor& actor) {
+  if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->GenerateDownText(&actor);
+}
 
-void BattlePresentation::GenerateResistText(Actor&) {}
+void BattlePresentation::GenerateResistText(Actor& actor) {
+  if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->GenerateResistText(&actor);
+}
 
-void BattlePresentation::GenerateMissText(Actor*) {}
+void BattlePresentation::GenerateMissText(Actor* actor) {
+  if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->GenerateMissText(actor);
+}
 
-void BattlePresentation::GenerateReflectText(Actor*) {}
+void BattlePresentation::GenerateReflectText(Actor* actor) {
+  if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->GenerateReflectText(actor);
+}
 
 void BattlePresentation::PlayEatAllAtOnceCutin() {}
 

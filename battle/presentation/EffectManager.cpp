@@ -3,9 +3,15 @@
 #include <algorithm>
 
 #include "app/ServiceSlot.h"
+#include "app/text/GameTextManager.h"
+#include "battle/actors/StatusAilment.h"
+#include "battle/flow/TimeStopper.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/presentation/PoolableEffect.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
 #include "engine/Transform.h"
+#include "platform/text/CompositeFormat.h"
 #include "engine/TypeRegistry.h"
 
 namespace Battle::Effect {
@@ -16,6 +22,8 @@ void EffectManager::Awake() {
   pool->GetTransform()->SetLocalPosition({-1000.0f, -1000.0f, -1000.0f});
   Create(false, GetSceneObject());
   onUnlock_ = {};
+  if (engine::Ref<FlyTextConfig> asset = engine::Resources::Load<FlyTextConfig>(FlyTextConfig::kResourcePath))
+    flyTextConfig_ = FlyTextConfigData(*asset);
   app::ServiceSlot<Presentation::IEffectManager>::Set(this, this);
 }
 
@@ -111,6 +119,135 @@ bool EffectManager::IsShowingStatusAilmentEffect(Actor* actor) const { return Fi
 bool EffectManager::HasStatusAilmentEffectObjects(Actor* actor) const {
   const ActorEffects* entry = Find(actor);
   return entry && !entry->holders.empty();
+}
+
+namespace {
+
+using Curve = ValueEffect::AnimationType;
+
+std::string Label(std::string_view label) {
+  app::GameTextManager* texts = app::GameTextManager::Instance();
+  return texts ? texts->GetText(label) : std::string(label);
+}
+
+// A numbered label: the label with the number filled in, looked up.
+std::string NumberedLabel(std::string_view format, int32_t number) {
+  return Label(platform::text::TryFormat(format, number).value_or(std::string(format)));
+}
+
+}  // namespace
+
+ValueEffect* EffectManager::GenerateText(Actor* actor, const std::string& text, const engine::Color& inlineColor,
+                                         const engine::Color& outlineColor, int32_t fontSize, Curve animationType,
+                                         bool isRandomPosition, bool numericValue, bool ignoreStop) {
+  if (!valueEffectTemplate) return nullptr;
+  engine::SceneObject* made =
+      engine::Instantiate(valueEffectTemplate.Get(), engine::Vector3::zero, engine::Quaternion::identity);
+  auto* effect = made ? made->GetComponent<ValueEffect>() : nullptr;
+  if (!effect) {
+    if (made) engine::Destroy(made);
+    return nullptr;
+  }
+  made->GetTransform()->SetParent(effectCanvas.Get(), false);
+  effect->Init(actor, text, inlineColor, outlineColor, fontSize, animationType, isRandomPosition, numericValue);
+  if (ignoreStop)
+    if (TimeStopper* stopper = TimeStopper::Instance()) stopper->AddIgnoreStop(effect);
+  return effect;
+}
+
+ValueEffect* EffectManager::GenerateDamageText(Actor* actor, int64_t damage, bool critical,
+                                               AttackSituationType situationType, bool ignoreStop,
+                                               bool invalidDamage) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  ValueEffect* text = GenerateText(actor, std::to_string(damage),
+                                   invalidDamage ? c.invalidDamageInlineColor : c.damageInlineColor,
+                                   invalidDamage ? c.invalidDamageOutlineColor : c.damageOutlineColor,
+                                   c.defaultFontSize, Curve::Damage, true, true, ignoreStop);
+  if (!text) return nullptr;
+  text->SetCritical(critical);
+  if (situationType != AttackSituationType::Even) {
+    const bool advantage = situationType == AttackSituationType::Advantage;
+    text->SetSituationTextEnable(true);
+    text->SetSituationTextBody(Label(std::string("fly_text_other_situation_") + (advantage ? "weak" : "resist")));
+    text->SetSituationTextColor(advantage ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor);
+  }
+  return text;
+}
+
+ValueEffect* EffectManager::GenerateHealText(Actor* actor, int64_t value) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  return GenerateText(actor, std::to_string(value), c.healInlineColor, c.healOutlineColor, c.defaultFontSize,
+                      Curve::GoodEffect, false, true, false);
+}
+
+ValueEffect* EffectManager::GenerateStatusAilmentText(Actor* actor, StatusAilments ailment, int32_t) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  const bool good = StatusAilment::IsGoodStatusAilement(ailment);
+  return GenerateText(actor, NumberedLabel("fly_text_status_ailments_{0:D3}", StatusAilment::GetStatusAilmentIndex(ailment)),
+                      c.effectApplyInlineColor, good ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor,
+                      c.statusAilmentFontSize, good ? Curve::GoodEffect : Curve::BadEffect, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateParameterEffectText(Actor* actor, ActorParameterType parameterType, bool buff,
+                                                        int32_t) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  const char* format = buff ? "fly_text_buff_parameter_{0:D3}" : "fly_text_debuff_parameter_{0:D3}";
+  return GenerateText(actor, NumberedLabel(format, static_cast<int32_t>(parameterType)), c.effectApplyInlineColor,
+                      buff ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor, c.statusAilmentFontSize,
+                      buff ? Curve::GoodEffect : Curve::BadEffect, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateApplyEffectText(Actor* actor, const std::string& text, bool goodEffect, int32_t) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  return GenerateText(actor, text, c.effectApplyInlineColor,
+                      goodEffect ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor,
+                      c.statusAilmentFontSize, goodEffect ? Curve::GoodEffect : Curve::BadEffect, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateCoolTimeChargeText(Actor* actor, int32_t count) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  const bool decrease = count < 0;
+  const char* label = decrease ? "fly_text_other_cool_time_decrease" : "fly_text_other_cool_time_increase";
+  const int64_t magnitude = count < 0 ? -static_cast<int64_t>(count) : count;
+  app::GameTextManager* texts = app::GameTextManager::Instance();
+  std::string text = texts ? texts->GetFormattedString(label, magnitude) : std::string(label);
+  return GenerateText(actor, text, c.effectApplyInlineColor,
+                      decrease ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor, c.statusAilmentFontSize,
+                      decrease ? Curve::GoodEffect : Curve::BadEffect, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateMissText(Actor* actor) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  return GenerateText(actor, Label("fly_text_other_miss"), c.missInlineColor, c.missOutlineColor, c.defaultFontSize,
+                      Curve::Default, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateMovingMissText(Actor* actor) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  return GenerateText(actor, Label("fly_text_other_miss"), c.missInlineColor, c.missOutlineColor, c.defaultFontSize,
+                      Curve::Damage, true, false, false);
+}
+
+ValueEffect* EffectManager::GenerateResistText(Actor* actor) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  return GenerateText(actor, Label("fly_text_other_resist"), c.missInlineColor, c.missOutlineColor,
+                      c.defaultFontSize, Curve::Default, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateNoEffectText(Actor* actor) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  return GenerateText(actor, Label("fly_text_other_noeffect"), c.missInlineColor, c.missOutlineColor,
+                      c.defaultFontSize, Curve::Default, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateReflectText(Actor* actor) {
+  return GenerateText(actor, "Reflect", engine::Color::black, engine::Color::red, flyTextConfig_.defaultFontSize,
+                      Curve::Default, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateDownText(Actor* actor) {
+  return GenerateText(actor, "Down", engine::Color::white, engine::Color::blue, flyTextConfig_.defaultFontSize,
+                      Curve::Default, false, false, false);
 }
 
 ENGINE_REGISTER_TYPE(EffectManager);

@@ -5,7 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "battle/actors/BattleCalculator.h"
 #include "battle/actors/StatusAilments.h"
+#include "battle/presentation/FlyTextConfig.h"
+#include "battle/presentation/ValueEffect.h"
+#include "data/battle/ActorParameterType.h"
 #include "battle/presentation/IEffectManager.h"
 #include "battle/presentation/PoolEffectParent.h"
 #include "engine/Event.h"
@@ -44,7 +48,35 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
 
   PoolEffectParent* poolEffectParent() const { return poolEffectParent_.Get(); }
 
-  static void DescribeFields(auto&) {}
+  // --- fly texts: each returns the new text, or null without a fly-text template ---------------
+  ValueEffect* GenerateText(Actor* actor, const std::string& text, const engine::Color& inlineColor,
+                            const engine::Color& outlineColor, int32_t fontSize,
+                            ValueEffect::AnimationType animationType, bool isRandomPosition, bool numericValue,
+                            bool ignoreStop);
+  ValueEffect* GenerateDamageText(Actor* actor, int64_t damage, bool critical, AttackSituationType situationType,
+                                  bool ignoreStop, bool invalidDamage);
+  ValueEffect* GenerateHealText(Actor* actor, int64_t value);
+  ValueEffect* GenerateStatusAilmentText(Actor* actor, StatusAilments ailment, int32_t skillEffect);
+  ValueEffect* GenerateParameterEffectText(Actor* actor, ActorParameterType parameterType, bool buff,
+                                           int32_t skillEffect);
+  ValueEffect* GenerateApplyEffectText(Actor* actor, const std::string& text, bool goodEffect, int32_t skillEffect);
+  ValueEffect* GenerateMissText(Actor* actor);
+  ValueEffect* GenerateMovingMissText(Actor* actor);
+  ValueEffect* GenerateResistText(Actor* actor);
+  ValueEffect* GenerateReflectText(Actor* actor);
+  ValueEffect* GenerateDownText(Actor* actor);
+  ValueEffect* GenerateNoEffectText(Actor* actor);
+  ValueEffect* GenerateCoolTimeChargeText(Actor* actor, int32_t count);
+
+  const FlyTextConfigData& flyTextConfig() const { return flyTextConfig_; }
+
+  engine::Ref<engine::SceneObject> valueEffectTemplate;
+  engine::Ref<engine::RectTransform> effectCanvas;
+
+  static void DescribeFields(auto& f) {
+    f.Field("valueEffectTemplate", &EffectManager::valueEffectTemplate);
+    f.Field("effectCanvas", &EffectManager::effectCanvas);
+  }
 
  protected:
   void Awake() override;
@@ -61,6 +93,7 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
 
   // Insertion-ordered: actors in the order their first effect was recorded.
   std::vector<ActorEffects> statusAilmentEffectObjects_;
+  FlyTextConfigData flyTextConfig_;
   bool _locked = false;
   engine::Event<> onUnlock_;
   engine::Ref<PoolEffectParent> poolEffectParent_;
