@@ -250,6 +250,14 @@ ValueEffect* EffectManager::GenerateDownText(Actor* actor) {
                       Curve::Default, false, false, false);
 }
 
+void EffectManager::DisplayTotalDamageText(const engine::Vector3&, int32_t value) {
+  if (totalDamageText) totalDamageText->Init(value);
+}
+
+void EffectManager::HideTotalDamageText() {
+  if (totalDamageText) totalDamageText->Hide();
+}
+
 ENGINE_REGISTER_TYPE(EffectManager);
 
 }  // namespace Battle::Effect

@@ -12,6 +12,7 @@
 #include "data/battle/ActorParameterType.h"
 #include "battle/presentation/IEffectManager.h"
 #include "battle/presentation/PoolEffectParent.h"
+#include "battle/presentation/TotalDamageText.h"
 #include "engine/Event.h"
 #include "engine/SceneObject.h"
 #include "engine/math/Vector3.h"
@@ -68,12 +69,18 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   ValueEffect* GenerateNoEffectText(Actor* actor);
   ValueEffect* GenerateCoolTimeChargeText(Actor* actor, int32_t count);
 
+  // Shows the sum in the display's own place in the interface; the world position is not used.
+  void DisplayTotalDamageText(const engine::Vector3& position, int32_t value);
+  void HideTotalDamageText();
+
   const FlyTextConfigData& flyTextConfig() const { return flyTextConfig_; }
 
   engine::Ref<engine::SceneObject> valueEffectTemplate;
   engine::Ref<engine::RectTransform> effectCanvas;
+  engine::Ref<TotalDamageText> totalDamageText;
 
   static void DescribeFields(auto& f) {
+    f.Field("totalDamageText", &EffectManager::totalDamageText);
     f.Field("valueEffectTemplate", &EffectManager::valueEffectTemplate);
     f.Field("effectCanvas", &EffectManager::effectCanvas);
   }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "battle/presentation/BattlePresentation.h"
 #include "battle/presentation/EffectManager.h"
 #include "battle/presentation/FlyTextConfig.h"
+#include "battle/presentation/TotalDamageText.h"
 #include "battle/presentation/ValueEffect.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -296,6 +298,36 @@ TEST_F(FlyTextTest, TheBattleCoresTextCallsReachTheManagerThroughThePresentation
     auto* made = manager->effectCanvas->GetChild(before)->GetSceneObject()->GetComponent<ValueEffect>();
     EXPECT_EQ(Shown(made)->GetText(), text);
   }
+}
+
+TEST_F(FlyTextTest, TheTotalDamageShowsFadesInAndHidesItselfAtTheEndOfItsAnimation) {
+  auto controller = std::make_unique<engine::RuntimeAnimatorController>("TotalDamage");
+  controller->AddState({.name = "total_damage_fadein", .length = 1.0f});
+  controller->AddState({.name = "total_damage_fadeout", .length = 0.5f});
+  controller->AddTransition({.from = "total_damage_fadein", .to = "total_damage_fadeout", .hasExitTime = true});
+  controller->AddBehaviour({.layer = 0, .state = "total_damage_fadeout",
+                            .make = [] { return std::make_unique<TotalDamageTextEnd>(); }});
+  engine::SceneObject* display = engine::SceneObject::Create("TotalDamage");
+  auto* total = display->AddComponent<TotalDamageText>();
+  total->valueText = display->AddComponent<ui::NumericalText>();
+  total->animator = display->AddComponent<engine::Animator>();
+  total->animator->SetRuntimeAnimatorController(controller.get());
+  display->SetActive(false);
+  manager->totalDamageText = total;
+
+  manager->DisplayTotalDamageText({9, 9, 9}, 12345);
+  EXPECT_TRUE(display->ActiveSelf());
+  EXPECT_EQ(total->valueText->value, 12345);
+  Step();
+  EXPECT_TRUE(total->animator->GetCurrentAnimatorStateInfo(0).IsName("total_damage_fadein"));
+  Step(70);
+  EXPECT_FALSE(display->ActiveSelf());
+
+  manager->DisplayTotalDamageText({}, 7);
+  EXPECT_TRUE(display->ActiveSelf());
+  EXPECT_EQ(total->valueText->value, 7);
+  manager->HideTotalDamageText();
+  EXPECT_FALSE(display->ActiveSelf());
 }
 
 }  // namespace
