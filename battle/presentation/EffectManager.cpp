@@ -7,6 +7,7 @@
 #include "battle/actors/StatusAilment.h"
 #include "battle/flow/TimeStopper.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/presentation/ActorEffectTexts.h"
 #include "battle/presentation/PoolableEffect.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
@@ -25,11 +26,22 @@ void EffectManager::Awake() {
   if (engine::Ref<FlyTextConfig> asset = engine::Resources::Load<FlyTextConfig>(FlyTextConfig::kResourcePath))
     flyTextConfig_ = FlyTextConfigData(*asset);
   app::ServiceSlot<Presentation::IEffectManager>::Set(this, this);
+  observerTexts_ = std::make_unique<ActorEffectTexts>(*this);
+  app::ServiceSlot<IActorEffectHandlers>::Set(observerTexts_.get(), this);
+  ActorEffectTexts* texts = observerTexts_.get();
+  engine::Ref<EffectManager> self(this);
+  onUnlock_.Add([self, texts] {
+    if (self) texts->UnlockAll();
+  });
 }
+
+EffectManager::~EffectManager() = default;
 
 void EffectManager::OnDestroy() {
   if (app::ServiceSlot<Presentation::IEffectManager>::Get() == this)
     app::ServiceSlot<Presentation::IEffectManager>::Clear();
+  if (observerTexts_ && app::ServiceSlot<IActorEffectHandlers>::Get() == observerTexts_.get())
+    app::ServiceSlot<IActorEffectHandlers>::Clear();
   if (Instance() == this) Release();
 }
 

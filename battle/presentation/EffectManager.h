@@ -2,11 +2,13 @@
 // The battle scene's effect service: hands out pooled effects inside fresh holders, keeps each
 // actor's looping ailment effects until the ailment goes, and carries the lock under which a skill
 // event's fly texts wait to appear together. Serves IEffectManager while it lives.
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "battle/actors/BattleCalculator.h"
 #include "battle/actors/StatusAilments.h"
+#include "battle/presentation/ActorEffectTexts.h"
 #include "battle/presentation/FlyTextConfig.h"
 #include "battle/presentation/ValueEffect.h"
 #include "data/battle/ActorParameterType.h"
@@ -89,6 +91,9 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   void Awake() override;
   void OnDestroy() override;
 
+ public:
+  ~EffectManager() override;
+
  private:
   struct ActorEffects {
     Actor* key = nullptr;
@@ -104,6 +109,7 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   bool _locked = false;
   engine::Event<> onUnlock_;
   engine::Ref<PoolEffectParent> poolEffectParent_;
+  std::unique_ptr<ActorEffectTexts> observerTexts_;
 };
 
 }  // namespace Battle::Effect

@@ -26,6 +26,9 @@ class TextCurve : public ValueEffect::Animation {
     if (engine::RectTransform* node = effect.textParent()) firstPosition = node->LocalPosition();
     height = effect.textHeight();
   }
+  void Shift(const engine::Vector3& offset) override {
+    firstPosition = {firstPosition.x + offset.x, firstPosition.y + offset.y, firstPosition.z + offset.z};
+  }
   void SetHeight(float offset) {
     if (engine::RectTransform* node = valueEffect->textParent())
       node->SetLocalPosition({firstPosition.x, firstPosition.y + offset, firstPosition.z});
@@ -136,6 +139,14 @@ void ValueEffect::AjustPosition(Actor* target, bool isRandomPosition) {
   const float distance = engine::Random::Range(kRandomRadiusMin, VALUE_EFFECT_RANDOM_RADIUS);
   const engine::Vector3 at = node->LocalPosition();
   node->SetLocalPosition({at.x + direction.x * distance, at.y + direction.y * distance, at.z + direction.z * distance});
+}
+
+void ValueEffect::OffsetTextNode(const engine::Vector3& offset) {
+  if (engine::RectTransform* node = textParentTransform.Get()) {
+    const engine::Vector3 at = node->LocalPosition();
+    node->SetLocalPosition({at.x + offset.x, at.y + offset.y, at.z + offset.z});
+  }
+  if (textAnimation_) textAnimation_->Shift(offset);
 }
 
 float ValueEffect::canvanAlpha() const { return canvasGroup ? canvasGroup->Alpha() : 1.0f; }

@@ -33,6 +33,8 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     virtual ~Animation() = default;
     // Advances the curve; true once the text is done.
     virtual bool AnimeProcess(float deltaTime) = 0;
+    // The text node was moved by `offset`; the curve moves on from there.
+    virtual void Shift(const engine::Vector3& offset) { (void)offset; }
     float processTime = 0.0f;
   };
 
@@ -55,6 +57,8 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
             const engine::Color& outlineColor, int32_t fontSize, AnimationType animationType, bool isRandomPosition,
             bool numericValue);
   void AjustPosition(Actor* target, bool isRandomPosition);
+  // Moves the text node, and the curve with it, so that stacked texts keep apart.
+  void OffsetTextNode(const engine::Vector3& offset);
 
   float canvanAlpha() const;
   void SetCanvanAlpha(float alpha);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/TimeStopper.h"
+#include "battle/presentation/ActorEffectObserver.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "battle/presentation/EffectManager.h"
 #include "battle/presentation/FlyTextConfig.h"
@@ -328,6 +330,74 @@ TEST_F(FlyTextTest, TheTotalDamageShowsFadesInAndHidesItselfAtTheEndOfItsAnimati
   EXPECT_EQ(total->valueText->value, 7);
   manager->HideTotalDamageText();
   EXPECT_FALSE(display->ActiveSelf());
+}
+
+// The texts on the canvas, in the order they were made.
+std::vector<ValueEffect*> TextsOn(engine::RectTransform* canvas) {
+  std::vector<ValueEffect*> texts;
+  for (int i = 0; i < canvas->ChildCount(); ++i)
+    if (auto* t = canvas->GetChild(i)->GetSceneObject()->GetComponent<ValueEffect>()) texts.push_back(t);
+  return texts;
+}
+
+TEST_F(FlyTextTest, TextsRaisedUnderTheLockAppearTogetherAtUnlockInOrderStackedWithOneSummedHeal) {
+  IActorEffectHandlers* handlers = IActorEffectHandlers::Get();
+  ASSERT_NE(handlers, nullptr);
+  manager->SetLocked(true);
+  for (int32_t damage : {11, 22, 33}) handlers->OnDamage(*actor, AttackInfo{.damage = damage});
+  handlers->OnHeal(*actor, HealInfo{.heal = 40});
+  handlers->OnAddStatusAilment(*actor, StatusAilmentEffectInfo{.status = StatusAilments::Poison});
+  handlers->OnAddParameterEffect(*actor, ParameterEffectInfo{.parameter = static_cast<ActorParameterType>(7),
+                                                             .effectType = ParameterEffectType::Buff});
+  handlers->OnHeal(*actor, HealInfo{.heal = 2});
+  EXPECT_TRUE(TextsOn(manager->effectCanvas.Get()).empty());
+
+  manager->SetLocked(false);
+  std::vector<ValueEffect*> texts = TextsOn(manager->effectCanvas.Get());
+  std::vector<std::string> shown;
+  for (ValueEffect* t : texts) shown.push_back(Shown(t)->GetText());
+  EXPECT_EQ(shown, (std::vector<std::string>{"11", "22", "33", Label("fly_text_buff_parameter_007"),
+                                             Label("fly_text_status_ailments_000"), "42"}));
+  // Each sits on the heights of those before it (the unscattered ones show it exactly), and the
+  // curves move on from there instead of dropping the stack.
+  float sum = 0.0f;
+  std::vector<float> stacked;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i >= 3) EXPECT_FLOAT_EQ(texts[i]->textParent()->LocalPosition().y, sum) << i;
+    stacked.push_back(texts[i]->textParent()->LocalPosition().y);
+    sum += texts[i]->textHeight();
+  }
+  Step();
+  for (size_t i = 3; i < texts.size(); ++i)
+    EXPECT_NEAR(texts[i]->textParent()->LocalPosition().y, stacked[i], 0.1f * texts[i]->textHeight()) << i;
+  // Nothing is held for the next unlock.
+  manager->SetLocked(true);
+  manager->SetLocked(false);
+  EXPECT_EQ(TextsOn(manager->effectCanvas.Get()).size(), texts.size());
+}
+
+TEST_F(FlyTextTest, UnlockedEventsShowAtOnceAndANegativeDamageShowsNothing) {
+  IActorEffectHandlers* handlers = IActorEffectHandlers::Get();
+  handlers->OnDamage(*actor, AttackInfo{.damage = -5});
+  handlers->OnHeal(*actor, HealInfo{.heal = 0});
+  EXPECT_TRUE(TextsOn(manager->effectCanvas.Get()).empty());
+  handlers->OnDamage(*actor, AttackInfo{.damage = 0});
+  handlers->OnHeal(*actor, HealInfo{.heal = 9});
+  std::vector<ValueEffect*> texts = TextsOn(manager->effectCanvas.Get());
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(Shown(texts[0])->GetText(), "0");
+  EXPECT_EQ(Shown(texts[1])->GetText(), "9");
+}
+
+TEST_F(FlyTextTest, StackedTextsKeepTheirOffsetThroughTheirCurve) {
+  ValueEffect* text = manager->GenerateMissText(actor);
+  text->OffsetTextNode({0, 30, 0});
+  Step(6);
+  EXPECT_FLOAT_EQ(text->textParent()->LocalPosition().y, 30.0f);
+  ValueEffect* rising = manager->GenerateHealText(actor, 5);
+  rising->OffsetTextNode({0, 30, 0});
+  Step(6);
+  EXPECT_GT(rising->textParent()->LocalPosition().y, 30.0f);
 }
 
 }  // namespace
