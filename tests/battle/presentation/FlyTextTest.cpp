@@ -255,6 +255,19 @@ TEST_F(FlyTextTest, ATextThatIgnoresTheHitStopKeepsItsPaceWhileTheOthersNearlyHa
   EXPECT_LT(held->textAnimation()->processTime, 0.1f);
 }
 
+TEST_F(FlyTextTest, TheStepOfATextIgnoringTheStopIsTheFixedStepTimesTheBattleSpeedWhateverTheTimeScale) {
+  engine::Time::SetFixedDeltaTime(1.0f / 30.0f);
+  for (float scale : {1.0f, 0.05f, 0.0f}) {
+    engine::Time::SetTimeScale(scale);
+    EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 1.0f / 30.0f) << scale;
+    EXPECT_FLOAT_EQ(BattleTime::fixedDeltaTime(), BattleTime::battleSpeed() / 30.0f) << scale;
+  }
+  engine::Time::SetTimeScale(1.0f);
+  BattleTime::SetBattleSpeed(2.0f);
+  Step();
+  EXPECT_FLOAT_EQ(BattleTime::fixedDeltaTime(), 2.0f / 30.0f);
+}
+
 TEST_F(FlyTextTest, WithoutATemplateNoTextIsMade) {
   manager->valueEffectTemplate = nullptr;
   EXPECT_EQ(manager->GenerateMissText(actor), nullptr);
