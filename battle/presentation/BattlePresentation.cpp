@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "battle/presentation/EffectManager.h"
+#include "battle/presentation/EffectSettings.h"
+
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorStateMachine.h"
@@ -441,23 +444,47 @@ void BattlePresentation::MakeEffect(const AilmentEffect&) {}
 
 engine::Vector3 BattlePresentation::EnemyEffectScaleAtHead(Actor*) const { return {1.0f, 1.0f, 1.0f}; }
 
-float BattlePresentation::defaultEffectDuration() const { return 6.0f; }
+float BattlePresentation::defaultEffectDuration() const {
+  const Effect::EffectSettings* settings = Effect::EffectSettings::Instance();
+  return settings ? settings->_defaultEffectDuration : 6.0f;
+}
 
-void BattlePresentation::RemoveStatusAilmentEffectObject(Actor*, StatusAilments, float) {}
+void BattlePresentation::RemoveStatusAilmentEffectObject(Actor* actor, StatusAilments ailment, float delay) {
+  Effect::EffectManager* effects = Effect::EffectManager::Instance();
+  if (!effects) return;
+  if (ailment == StatusAilments::None) effects->RemoveStatusAilmentEffectObject(actor, delay);
+  else effects->RemoveStatusAilmentEffectObject(actor, ailment, delay);
+}
 
-bool BattlePresentation::HasStatusAilmentEffectObjects(Actor*) const { return false; }
+bool BattlePresentation::HasStatusAilmentEffectObjects(Actor* actor) const {
+  Effect::EffectManager* effects = Effect::EffectManager::Instance();
+  return effects && effects->HasStatusAilmentEffectObjects(actor);
+}
 
-bool BattlePresentation::IsShowingStatusAilmentEffect(Actor*) const { return false; }
+bool BattlePresentation::IsShowingStatusAilmentEffect(Actor* actor) const {
+  Effect::EffectManager* effects = Effect::EffectManager::Instance();
+  return effects && effects->IsShowingStatusAilmentEffect(actor);
+}
 
-void BattlePresentation::GenerateMovingMissText(Actor&) {}
+void BattlePresentation::GenerateMovingMissText(Actor& actor) {
+  if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->GenerateMovingMissText(&actor);
+}
 
-void BattlePresentation::GenerateDownText(Actor&) {}
+void BattlePresentation::GenerateDownText(Actor& actor) {
+  if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->GenerateDownText(&actor);
+}
 
-void BattlePresentation::GenerateResistText(Actor&) {}
+void BattlePresentation::GenerateResistText(Actor& actor) {
+  if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->GenerateResistText(&actor);
+}
 
-void BattlePresentation::GenerateMissText(Actor*) {}
+void BattlePresentation::GenerateMissText(Actor* actor) {
+  if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->GenerateMissText(actor);
+}
 
-void BattlePresentation::GenerateReflectText(Actor*) {}
+void BattlePresentation::GenerateReflectText(Actor* actor) {
+  if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->GenerateReflectText(actor);
+}
 
 void BattlePresentation::PlayEatAllAtOnceCutin() {}
 
@@ -469,7 +496,9 @@ void BattlePresentation::MakeEffect(const EffectEventArgs&, ActionScript*, Actor
 
 void BattlePresentation::ActivateTrail(Actor*, const EffectEventArgs&, ActionScript*, float) {}
 
-void BattlePresentation::SetEffectsLocked(bool) {}
+void BattlePresentation::SetEffectsLocked(bool locked) {
+  if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->SetLocked(locked);
+}
 
 void BattlePresentation::CreateBullet(Actor*, Actor*, const BulletData&) {}
 

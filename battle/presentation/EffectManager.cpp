@@ -1,0 +1,275 @@
+#include "battle/presentation/EffectManager.h"
+
+#include <algorithm>
+
+#include "app/ServiceSlot.h"
+#include "app/text/GameTextManager.h"
+#include "battle/actors/StatusAilment.h"
+#include "battle/flow/TimeStopper.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/presentation/ActorEffectTexts.h"
+#include "battle/presentation/PoolableEffect.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
+#include "engine/Transform.h"
+#include "platform/text/CompositeFormat.h"
+#include "engine/TypeRegistry.h"
+
+namespace Battle::Effect {
+
+void EffectManager::Awake() {
+  engine::SceneObject* pool = engine::SceneObject::Create("PoolEffectParent");
+  poolEffectParent_ = pool->AddComponent<PoolEffectParent>();
+  pool->GetTransform()->SetLocalPosition({-1000.0f, -1000.0f, -1000.0f});
+  Create(false, GetSceneObject());
+  onUnlock_ = {};
+  if (engine::Ref<FlyTextConfig> asset = engine::Resources::Load<FlyTextConfig>(FlyTextConfig::kResourcePath))
+    flyTextConfig_ = FlyTextConfigData(*asset);
+  app::ServiceSlot<Presentation::IEffectManager>::Set(this, this);
+  observerTexts_ = std::make_unique<ActorEffectTexts>(*this);
+  app::ServiceSlot<IActorEffectHandlers>::Set(observerTexts_.get(), this);
+  ActorEffectTexts* texts = observerTexts_.get();
+  engine::Ref<EffectManager> self(this);
+  onUnlock_.Add([self, texts] {
+    if (self) texts->UnlockAll();
+  });
+}
+
+EffectManager::~EffectManager() = default;
+
+void EffectManager::OnDestroy() {
+  if (app::ServiceSlot<Presentation::IEffectManager>::Get() == this)
+    app::ServiceSlot<Presentation::IEffectManager>::Clear();
+  if (observerTexts_ && app::ServiceSlot<IActorEffectHandlers>::Get() == observerTexts_.get())
+    app::ServiceSlot<IActorEffectHandlers>::Clear();
+  if (Instance() == this) Release();
+}
+
+void EffectManager::SetLocked(bool value) {
+  if (_locked == value) return;
+  _locked = value;
+  if (!value) onUnlock_.Invoke();
+}
+
+engine::SceneObject* EffectManager::Generate(const engine::SceneObject* effectTemplate, const engine::Vector3& scale) {
+  if (!effectTemplate || !poolEffectParent_) return nullptr;
+  engine::SceneObject* holder = engine::SceneObject::Create("effectParent");
+  poolEffectParent_->Generate(effectTemplate, engine::Vector3::zero, engine::Quaternion::identity,
+                              holder->GetTransform());
+  holder->GetTransform()->SetLocalScale(scale);
+  return holder;
+}
+
+void EffectManager::AddPoolEffect(engine::Object* effectTemplate) {
+  auto* source = dynamic_cast<engine::SceneObject*>(effectTemplate);
+  if (!source || !poolEffectParent_) return;
+  engine::SceneObject* copy = poolEffectParent_->AddPoolEffect(source, engine::Vector3::zero,
+                                                               engine::Quaternion::identity,
+                                                               GetSceneObject()->GetTransform()->Parent());
+  if (!copy) return;
+  if (auto* poolable = copy->GetComponent<PoolableEffect>()) poolable->ReturnToPool();
+}
+
+EffectManager::ActorEffects* EffectManager::Find(Actor* actor) {
+  for (ActorEffects& entry : statusAilmentEffectObjects_)
+    if (entry.key == actor) return &entry;
+  return nullptr;
+}
+
+const EffectManager::ActorEffects* EffectManager::Find(Actor* actor) const {
+  return const_cast<EffectManager*>(this)->Find(actor);
+}
+
+void EffectManager::PoolStatusAilmentEffectObject(Actor* actor, StatusAilments ailment, engine::SceneObject* holder) {
+  if (!actor || !holder) return;
+  ActorEffects* entry = Find(actor);
+  if (!entry) entry = &statusAilmentEffectObjects_.emplace_back(ActorEffects{actor, {}});
+  auto recorded = std::find_if(entry->holders.begin(), entry->holders.end(),
+                               [ailment](const auto& held) { return held.first == ailment; });
+  if (recorded == entry->holders.end()) {
+    entry->holders.emplace_back(ailment, holder);
+    return;
+  }
+  // A second loop for the same ailment could never be taken down again: it goes now.
+  if (recorded->second.Get() != holder) engine::Destroy(holder);
+}
+
+void EffectManager::DestroyLater(engine::SceneObject* holder, float delay) {
+  if (!holder) return;
+  StartRoutine(BattleManager::DelayDestroy(engine::Ref<engine::SceneObject>(holder), delay));
+}
+
+void EffectManager::RemoveStatusAilmentEffectObject(Actor* actor, float delay) {
+  auto entry = std::find_if(statusAilmentEffectObjects_.begin(), statusAilmentEffectObjects_.end(),
+                            [actor](const ActorEffects& e) { return e.key == actor; });
+  if (entry == statusAilmentEffectObjects_.end()) return;
+  // Inactive holders go too: once the actor is forgotten nothing else would ever destroy them.
+  for (auto& held : entry->holders) DestroyLater(held.second.Get(), delay);
+  statusAilmentEffectObjects_.erase(entry);
+}
+
+void EffectManager::RemoveStatusAilmentEffectObject(Actor* actor, StatusAilments ailment, float delay) {
+  ActorEffects* entry = Find(actor);
+  if (!entry) return;
+  auto recorded = std::find_if(entry->holders.begin(), entry->holders.end(),
+                               [ailment](const auto& held) { return held.first == ailment; });
+  if (recorded == entry->holders.end()) return;
+  DestroyLater(recorded->second.Get(), delay);
+  entry->holders.erase(recorded);
+}
+
+void EffectManager::RemoveStatusAilmentFromAll() {
+  for (ActorEffects& entry : statusAilmentEffectObjects_)
+    for (auto& held : entry.holders)
+      if (held.second) engine::Destroy(held.second.Get());
+  // Forgotten too, so no actor still counts as showing an effect that is gone.
+  statusAilmentEffectObjects_.clear();
+}
+
+bool EffectManager::IsShowingStatusAilmentEffect(Actor* actor) const { return Find(actor) != nullptr; }
+
+bool EffectManager::HasStatusAilmentEffectObjects(Actor* actor) const {
+  const ActorEffects* entry = Find(actor);
+  return entry && !entry->holders.empty();
+}
+
+namespace {
+
+using Curve = ValueEffect::AnimationType;
+
+std::string Label(std::string_view label) {
+  app::GameTextManager* texts = app::GameTextManager::Instance();
+  return texts ? texts->GetText(label) : std::string(label);
+}
+
+// A numbered label: the label with the number filled in, looked up.
+std::string NumberedLabel(std::string_view format, int32_t number) {
+  return Label(platform::text::TryFormat(format, number).value_or(std::string(format)));
+}
+
+}  // namespace
+
+ValueEffect* EffectManager::GenerateText(Actor* actor, const std::string& text, const engine::Color& inlineColor,
+                                         const engine::Color& outlineColor, int32_t fontSize, Curve animationType,
+                                         bool isRandomPosition, bool numericValue, bool ignoreStop) {
+  if (!valueEffectTemplate) return nullptr;
+  engine::SceneObject* made =
+      engine::Instantiate(valueEffectTemplate.Get(), engine::Vector3::zero, engine::Quaternion::identity);
+  auto* effect = made ? made->GetComponent<ValueEffect>() : nullptr;
+  if (!effect) {
+    if (made) engine::Destroy(made);
+    return nullptr;
+  }
+  made->GetTransform()->SetParent(effectCanvas.Get(), false);
+  effect->Init(actor, text, inlineColor, outlineColor, fontSize, animationType, isRandomPosition, numericValue);
+  if (ignoreStop)
+    if (TimeStopper* stopper = TimeStopper::Instance()) stopper->AddIgnoreStop(effect);
+  return effect;
+}
+
+ValueEffect* EffectManager::GenerateDamageText(Actor* actor, int64_t damage, bool critical,
+                                               AttackSituationType situationType, bool ignoreStop,
+                                               bool invalidDamage) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  ValueEffect* text = GenerateText(actor, std::to_string(damage),
+                                   invalidDamage ? c.invalidDamageInlineColor : c.damageInlineColor,
+                                   invalidDamage ? c.invalidDamageOutlineColor : c.damageOutlineColor,
+                                   c.defaultFontSize, Curve::Damage, true, true, ignoreStop);
+  if (!text) return nullptr;
+  text->SetCritical(critical);
+  if (situationType != AttackSituationType::Even) {
+    const bool advantage = situationType == AttackSituationType::Advantage;
+    text->SetSituationTextEnable(true);
+    text->SetSituationTextBody(Label(std::string("fly_text_other_situation_") + (advantage ? "weak" : "resist")));
+    text->SetSituationTextColor(advantage ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor);
+  }
+  return text;
+}
+
+ValueEffect* EffectManager::GenerateHealText(Actor* actor, int64_t value) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  return GenerateText(actor, std::to_string(value), c.healInlineColor, c.healOutlineColor, c.defaultFontSize,
+                      Curve::GoodEffect, false, true, false);
+}
+
+ValueEffect* EffectManager::GenerateStatusAilmentText(Actor* actor, StatusAilments ailment, int32_t) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  const bool good = StatusAilment::IsGoodStatusAilement(ailment);
+  return GenerateText(actor, NumberedLabel("fly_text_status_ailments_{0:D3}", StatusAilment::GetStatusAilmentIndex(ailment)),
+                      c.effectApplyInlineColor, good ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor,
+                      c.statusAilmentFontSize, good ? Curve::GoodEffect : Curve::BadEffect, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateParameterEffectText(Actor* actor, ActorParameterType parameterType, bool buff,
+                                                        int32_t) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  const char* format = buff ? "fly_text_buff_parameter_{0:D3}" : "fly_text_debuff_parameter_{0:D3}";
+  return GenerateText(actor, NumberedLabel(format, static_cast<int32_t>(parameterType)), c.effectApplyInlineColor,
+                      buff ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor, c.statusAilmentFontSize,
+                      buff ? Curve::GoodEffect : Curve::BadEffect, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateApplyEffectText(Actor* actor, const std::string& text, bool goodEffect, int32_t) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  return GenerateText(actor, text, c.effectApplyInlineColor,
+                      goodEffect ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor,
+                      c.statusAilmentFontSize, goodEffect ? Curve::GoodEffect : Curve::BadEffect, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateCoolTimeChargeText(Actor* actor, int32_t count) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  const bool decrease = count < 0;
+  const char* label = decrease ? "fly_text_other_cool_time_decrease" : "fly_text_other_cool_time_increase";
+  const int64_t magnitude = count < 0 ? -static_cast<int64_t>(count) : count;
+  app::GameTextManager* texts = app::GameTextManager::Instance();
+  std::string text = texts ? texts->GetFormattedString(label, magnitude) : std::string(label);
+  return GenerateText(actor, text, c.effectApplyInlineColor,
+                      decrease ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor, c.statusAilmentFontSize,
+                      decrease ? Curve::GoodEffect : Curve::BadEffect, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateMissText(Actor* actor) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  return GenerateText(actor, Label("fly_text_other_miss"), c.missInlineColor, c.missOutlineColor, c.defaultFontSize,
+                      Curve::Default, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateMovingMissText(Actor* actor) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  return GenerateText(actor, Label("fly_text_other_miss"), c.missInlineColor, c.missOutlineColor, c.defaultFontSize,
+                      Curve::Damage, true, false, false);
+}
+
+ValueEffect* EffectManager::GenerateResistText(Actor* actor) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  return GenerateText(actor, Label("fly_text_other_resist"), c.missInlineColor, c.missOutlineColor,
+                      c.defaultFontSize, Curve::Default, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateNoEffectText(Actor* actor) {
+  const FlyTextConfigData& c = flyTextConfig_;
+  return GenerateText(actor, Label("fly_text_other_noeffect"), c.missInlineColor, c.missOutlineColor,
+                      c.defaultFontSize, Curve::Default, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateReflectText(Actor* actor) {
+  return GenerateText(actor, "Reflect", engine::Color::black, engine::Color::red, flyTextConfig_.defaultFontSize,
+                      Curve::Default, false, false, false);
+}
+
+ValueEffect* EffectManager::GenerateDownText(Actor* actor) {
+  return GenerateText(actor, "Down", engine::Color::white, engine::Color::blue, flyTextConfig_.defaultFontSize,
+                      Curve::Default, false, false, false);
+}
+
+void EffectManager::DisplayTotalDamageText(const engine::Vector3&, int32_t value) {
+  if (totalDamageText) totalDamageText->Init(value);
+}
+
+void EffectManager::HideTotalDamageText() {
+  if (totalDamageText) totalDamageText->Hide();
+}
+
+ENGINE_REGISTER_TYPE(EffectManager);
+
+}  // namespace Battle::Effect

@@ -1,0 +1,115 @@
+#pragma once
+// The battle scene's effect service: hands out pooled effects inside fresh holders, keeps each
+// actor's looping ailment effects until the ailment goes, and carries the lock under which a skill
+// event's fly texts wait to appear together. Serves IEffectManager while it lives.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "battle/actors/BattleCalculator.h"
+#include "battle/actors/StatusAilments.h"
+#include "battle/presentation/ActorEffectTexts.h"
+#include "battle/presentation/FlyTextConfig.h"
+#include "battle/presentation/ValueEffect.h"
+#include "data/battle/ActorParameterType.h"
+#include "battle/presentation/IEffectManager.h"
+#include "battle/presentation/PoolEffectParent.h"
+#include "battle/presentation/TotalDamageText.h"
+#include "engine/Event.h"
+#include "engine/SceneObject.h"
+#include "engine/math/Vector3.h"
+#include "foundation/behaviours/SingletonBehaviour.h"
+
+namespace Battle {
+class Actor;
+}
+
+namespace Battle::Effect {
+
+class EffectManager : public foundation::SingletonBehaviour<EffectManager>, public Presentation::IEffectManager {
+ public:
+  static constexpr const char* kTypeName = "Battle.Effect.EffectManager";
+  using foundation::SingletonBehaviour<EffectManager>::Instance;
+
+  bool locked() const { return _locked; }
+  // Setting the value in force does nothing; releasing raises onUnlock after storing.
+  void SetLocked(bool value);
+  engine::Event<>& onUnlock() { return onUnlock_; }
+
+  // A new "effectParent" holder with the effect as its only child, scaled; null without template.
+  engine::SceneObject* Generate(const engine::SceneObject* effectTemplate, const engine::Vector3& scale);
+  void AddPoolEffect(engine::Object* effectTemplate) override;
+
+  void PoolStatusAilmentEffectObject(Actor* actor, StatusAilments ailment, engine::SceneObject* holder);
+  void RemoveStatusAilmentEffectObject(Actor* actor, float delay);
+  void RemoveStatusAilmentEffectObject(Actor* actor, StatusAilments ailment, float delay);
+  void RemoveStatusAilmentFromAll();
+  // True while the actor has an entry, even an empty one.
+  bool IsShowingStatusAilmentEffect(Actor* actor) const;
+  // True while the actor has at least one recorded ailment effect.
+  bool HasStatusAilmentEffectObjects(Actor* actor) const;
+
+  PoolEffectParent* poolEffectParent() const { return poolEffectParent_.Get(); }
+
+  // --- fly texts: each returns the new text, or null without a fly-text template ---------------
+  ValueEffect* GenerateText(Actor* actor, const std::string& text, const engine::Color& inlineColor,
+                            const engine::Color& outlineColor, int32_t fontSize,
+                            ValueEffect::AnimationType animationType, bool isRandomPosition, bool numericValue,
+                            bool ignoreStop);
+  ValueEffect* GenerateDamageText(Actor* actor, int64_t damage, bool critical, AttackSituationType situationType,
+                                  bool ignoreStop, bool invalidDamage);
+  ValueEffect* GenerateHealText(Actor* actor, int64_t value);
+  ValueEffect* GenerateStatusAilmentText(Actor* actor, StatusAilments ailment, int32_t skillEffect);
+  ValueEffect* GenerateParameterEffectText(Actor* actor, ActorParameterType parameterType, bool buff,
+                                           int32_t skillEffect);
+  ValueEffect* GenerateApplyEffectText(Actor* actor, const std::string& text, bool goodEffect, int32_t skillEffect);
+  ValueEffect* GenerateMissText(Actor* actor);
+  ValueEffect* GenerateMovingMissText(Actor* actor);
+  ValueEffect* GenerateResistText(Actor* actor);
+  ValueEffect* GenerateReflectText(Actor* actor);
+  ValueEffect* GenerateDownText(Actor* actor);
+  ValueEffect* GenerateNoEffectText(Actor* actor);
+  ValueEffect* GenerateCoolTimeChargeText(Actor* actor, int32_t count);
+
+  // Shows the sum in the display's own place in the interface; the world position is not used.
+  void DisplayTotalDamageText(const engine::Vector3& position, int32_t value);
+  void HideTotalDamageText();
+
+  const FlyTextConfigData& flyTextConfig() const { return flyTextConfig_; }
+
+  engine::Ref<engine::SceneObject> valueEffectTemplate;
+  engine::Ref<engine::RectTransform> effectCanvas;
+  engine::Ref<TotalDamageText> totalDamageText;
+
+  static void DescribeFields(auto& f) {
+    f.Field("totalDamageText", &EffectManager::totalDamageText);
+    f.Field("valueEffectTemplate", &EffectManager::valueEffectTemplate);
+    f.Field("effectCanvas", &EffectManager::effectCanvas);
+  }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ public:
+  ~EffectManager() override;
+
+ private:
+  struct ActorEffects {
+    Actor* key = nullptr;
+    std::vector<std::pair<StatusAilments, engine::Ref<engine::SceneObject>>> holders;
+  };
+  ActorEffects* Find(Actor* actor);
+  const ActorEffects* Find(Actor* actor) const;
+  void DestroyLater(engine::SceneObject* holder, float delay);
+
+  // Insertion-ordered: actors in the order their first effect was recorded.
+  std::vector<ActorEffects> statusAilmentEffectObjects_;
+  FlyTextConfigData flyTextConfig_;
+  bool _locked = false;
+  engine::Event<> onUnlock_;
+  engine::Ref<PoolEffectParent> poolEffectParent_;
+  std::unique_ptr<ActorEffectTexts> observerTexts_;
+};
+
+}  // namespace Battle::Effect

@@ -1,0 +1,190 @@
+#include "battle/presentation/ValueEffect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/actors/Actor.h"
+#include "battle/flow/BattleTime.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "sequencer/FMath.h"
+
+namespace Battle {
+
+namespace {
+
+ValueEffect::Projection& ProjectionSlot() {
+  static ValueEffect::Projection projection;
+  static engine::ResetHookRegistration reset([] { projection = nullptr; });
+  return projection;
+}
+
+// Curves move only the height of the text node, from where it stood when the curve began.
+class TextCurve : public ValueEffect::Animation {
+ protected:
+  explicit TextCurve(ValueEffect& effect) : valueEffect(&effect) {
+    if (engine::RectTransform* node = effect.textParent()) firstPosition = node->LocalPosition();
+    height = effect.textHeight();
+  }
+  void Shift(const engine::Vector3& offset) override {
+    firstPosition = {firstPosition.x + offset.x, firstPosition.y + offset.y, firstPosition.z + offset.z};
+  }
+  void SetHeight(float offset) {
+    if (engine::RectTransform* node = valueEffect->textParent())
+      node->SetLocalPosition({firstPosition.x, firstPosition.y + offset, firstPosition.z});
+  }
+  ValueEffect* valueEffect;
+  engine::Vector3 firstPosition;
+  float height = 0.0f;
+};
+
+class DefaultTextAnimation : public TextCurve {
+ public:
+  static constexpr float FadeOutTime = 0.5f;
+  static constexpr float WaitTime = 0.3f;
+  explicit DefaultTextAnimation(ValueEffect& effect) : TextCurve(effect) {}
+  bool AnimeProcess(float deltaTime) override {
+    processTime += deltaTime;
+    const float t = (processTime - WaitTime) / FadeOutTime;
+    valueEffect->SetCanvanAlpha(sequencer::FMath::EaseOutQuad(1.0f, 0.0f, t));
+    return processTime - WaitTime >= FadeOutTime;
+  }
+};
+
+class DamageTextAnimation : public TextCurve {
+ public:
+  static constexpr float PositionOffsetTime = 0.2f;
+  static constexpr float WaitTime = 0.3f;
+  static constexpr float FadeOutTime = 0.5f;
+  explicit DamageTextAnimation(ValueEffect& effect) : TextCurve(effect) {}
+  bool AnimeProcess(float deltaTime) override {
+    processTime += deltaTime;
+    if (processTime < PositionOffsetTime)
+      SetHeight(sequencer::FMath::EaseOutQuad(0.0f, 1.0f, processTime / PositionOffsetTime) * height);
+    const float fadeStart = PositionOffsetTime + WaitTime;
+    if (processTime >= fadeStart)
+      valueEffect->SetCanvanAlpha(sequencer::FMath::EaseOutQuad(1.0f, 0.0f, (processTime - fadeStart) / FadeOutTime));
+    return processTime - fadeStart >= FadeOutTime;
+  }
+};
+
+class EffectApplyTextAnimation : public TextCurve {
+ public:
+  static constexpr float PositionOffsetTime = 0.8f;
+  static constexpr float WaitTime = 0.6f;
+  static constexpr float FadeOutTime = 0.2f;
+  static constexpr float PositionOffsetScale = 1.75f;
+  EffectApplyTextAnimation(ValueEffect& effect, bool up)
+      : TextCurve(effect), positionOffsetY((up ? 1.0f : -1.0f) * PositionOffsetScale * height) {}
+  bool AnimeProcess(float deltaTime) override {
+    processTime += deltaTime;
+    if (processTime < PositionOffsetTime)
+      SetHeight(sequencer::FMath::Lerp(0.0f, 1.0f, processTime / PositionOffsetTime) * positionOffsetY);
+    if (processTime >= WaitTime)
+      valueEffect->SetCanvanAlpha(sequencer::FMath::Lerp(1.0f, 0.0f, (processTime - WaitTime) / FadeOutTime));
+    return processTime - WaitTime >= FadeOutTime;
+  }
+  float positionOffsetY;
+};
+
+}  // namespace
+
+void ValueEffect::SetProjection(Projection projection) { ProjectionSlot() = std::move(projection); }
+
+Actor* ValueEffect::target() const { return dynamic_cast<Actor*>(target_.Get()); }
+
+void ValueEffect::Init(Actor* target, const std::string& text, const engine::Color& inlineColor,
+                       const engine::Color& outlineColor, int32_t size, AnimationType animationType,
+                       bool isRandomPosition, bool numericValue) {
+  target_ = target;
+  currentText_ = numericValue ? numberText : valueText;
+  if (engine::Text* shown = currentText_.Get()) {
+    shown->SetFontSize(size);
+    shown->SetText(text);
+    shown->SetColor(inlineColor);
+    shown->GetSceneObject()->SetActive(true);
+  }
+  currentOutline_ = numericValue ? numberOutline : valueOutline;
+  if (BaseSystem::UI::OutlineBurst* outline = currentOutline_.Get(); outline && !outline->effectParam.empty()) {
+    outline->effectParam.front().color = outlineColor;
+    outlineSize_ = outline->effectParam.front().distance;
+  }
+  if (engine::Transform* parent = GetSceneObject()->GetTransform()->Parent())
+    effectCanvas_ = dynamic_cast<engine::RectTransform*>(parent);
+  AjustPosition(target, isRandomPosition);
+  switch (animationType) {
+    case AnimationType::Damage: textAnimation_ = std::make_unique<DamageTextAnimation>(*this); break;
+    case AnimationType::GoodEffect: textAnimation_ = std::make_unique<EffectApplyTextAnimation>(*this, true); break;
+    case AnimationType::BadEffect: textAnimation_ = std::make_unique<EffectApplyTextAnimation>(*this, false); break;
+    default: textAnimation_ = std::make_unique<DefaultTextAnimation>(*this); break;
+  }
+}
+
+void ValueEffect::AjustPosition(Actor* target, bool isRandomPosition) {
+  if (target) {
+    engine::Vector3 point = target->GetSceneObject()->GetTransform()->Position();
+    point.y += target->ChestOffsetY();
+    const Projection& projection = ProjectionSlot();
+    GetSceneObject()->GetTransform()->SetPosition(projection ? projection(point) : point);
+  }
+  if (!isRandomPosition) return;
+  engine::RectTransform* node = textParentTransform.Get();
+  if (!node) return;
+  engine::Vector3 direction{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
+                            engine::Random::Range(-1.0f, 1.0f)};
+  const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+  // A zero draw has no direction; the text then takes one along x rather than none at all.
+  direction = length > 0.0f ? engine::Vector3{direction.x / length, direction.y / length, direction.z / length}
+                            : engine::Vector3{1.0f, 0.0f, 0.0f};
+  const float distance = engine::Random::Range(kRandomRadiusMin, VALUE_EFFECT_RANDOM_RADIUS);
+  const engine::Vector3 at = node->LocalPosition();
+  node->SetLocalPosition({at.x + direction.x * distance, at.y + direction.y * distance, at.z + direction.z * distance});
+}
+
+void ValueEffect::OffsetTextNode(const engine::Vector3& offset) {
+  if (engine::RectTransform* node = textParentTransform.Get()) {
+    const engine::Vector3 at = node->LocalPosition();
+    node->SetLocalPosition({at.x + offset.x, at.y + offset.y, at.z + offset.z});
+  }
+  if (textAnimation_) textAnimation_->Shift(offset);
+}
+
+float ValueEffect::canvanAlpha() const { return canvasGroup ? canvasGroup->Alpha() : 1.0f; }
+
+void ValueEffect::SetCanvanAlpha(float alpha) {
+  if (canvasGroup) canvasGroup->SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
+}
+
+float ValueEffect::textWidth() const { return currentText_ ? currentText_->PreferredWidth() : 0.0f; }
+
+float ValueEffect::textHeight() const { return (currentText_ ? currentText_->PreferredHeight() : 0.0f) + outlineSize_; }
+
+int32_t ValueEffect::fontSize() const { return currentText_ ? currentText_->FontSize() : 0; }
+
+void ValueEffect::SetSituationTextEnable(bool enable) {
+  if (situationText) situationText->GetSceneObject()->SetActive(enable);
+}
+
+void ValueEffect::SetSituationTextBody(const std::string& body) {
+  if (situationText) situationText->SetText(body);
+}
+
+void ValueEffect::SetSituationTextColor(const engine::Color& color) {
+  if (situationOutlineBurst && !situationOutlineBurst->effectParam.empty())
+    situationOutlineBurst->effectParam.front().color = color;
+}
+
+void ValueEffect::SetCritical(bool critical) {
+  if (criticalBg) criticalBg->SetActive(critical);
+}
+
+void ValueEffect::Update() {
+  AjustPosition(target(), false);
+  if (!textAnimation_) return;
+  const float step = ignoreTimeScale_ ? BattleTime::fixedDeltaTime() : BattleTime::deltaTime();
+  if (textAnimation_->AnimeProcess(step)) engine::Destroy(GetSceneObject());
+}
+
+ENGINE_REGISTER_TYPE(ValueEffect);
+
+}  // namespace Battle

@@ -1,0 +1,105 @@
+#pragma once
+// A fly text: a short text over an actor's chest that follows it every frame, moves a little,
+// fades and destroys itself. Registered with the hit stop it advances by the fixed step.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "battle/flow/ITimeObject.h"
+#include "engine/SceneObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/behaviours/CachedBehaviour.h"
+#include "ui/OutlineBurst.h"
+
+namespace Battle {
+
+class Actor;
+
+class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
+ public:
+  static constexpr const char* kTypeName = "Battle.ValueEffect";
+  static constexpr float VALUE_EFFECT_RANDOM_RADIUS = 75.0f;
+  static constexpr float kRandomRadiusMin = 25.0f;
+
+  enum class AnimationType : int32_t { Default = 0, Damage = 1, GoodEffect = 2, BadEffect = 3 };
+
+  class Animation {
+   public:
+    virtual ~Animation() = default;
+    // Advances the curve; true once the text is done.
+    virtual bool AnimeProcess(float deltaTime) = 0;
+    // The text node was moved by `offset`; the curve moves on from there.
+    virtual void Shift(const engine::Vector3& offset) { (void)offset; }
+    float processTime = 0.0f;
+  };
+
+  // Maps a world point of the battle field to the fly texts' world; the battle's cameras install
+  // it. Without one the text sits at the point itself.
+  using Projection = std::function<engine::Vector3(const engine::Vector3&)>;
+  static void SetProjection(Projection projection);
+
+  engine::Ref<engine::RectTransform> textParentTransform;
+  engine::Ref<BaseSystem::UI::OutlineBurst> valueOutline;
+  engine::Ref<BaseSystem::UI::OutlineBurst> numberOutline;
+  engine::Ref<engine::CanvasGroup> canvasGroup;
+  engine::Ref<engine::Text> valueText;
+  engine::Ref<engine::Text> numberText;
+  engine::Ref<engine::SceneObject> criticalBg;
+  engine::Ref<engine::Text> situationText;
+  engine::Ref<BaseSystem::UI::OutlineBurst> situationOutlineBurst;
+
+  void Init(Actor* target, const std::string& text, const engine::Color& inlineColor,
+            const engine::Color& outlineColor, int32_t fontSize, AnimationType animationType, bool isRandomPosition,
+            bool numericValue);
+  void AjustPosition(Actor* target, bool isRandomPosition);
+  // Moves the text node, and the curve with it, so that stacked texts keep apart.
+  void OffsetTextNode(const engine::Vector3& offset);
+
+  float canvanAlpha() const;
+  void SetCanvanAlpha(float alpha);
+  engine::RectTransform* textParent() const { return textParentTransform.Get(); }
+  float textWidth() const;
+  float textHeight() const;
+  int32_t fontSize() const;
+  void SetSituationTextEnable(bool enable);
+  void SetSituationTextBody(const std::string& body);
+  void SetSituationTextColor(const engine::Color& color);
+  void SetCritical(bool critical);
+  bool ignoreTimeScale() const { return ignoreTimeScale_; }
+  void SetIgnoreTimeScale(bool ignore) override { ignoreTimeScale_ = ignore; }
+
+  Actor* target() const;
+  const Animation* textAnimation() const { return textAnimation_.get(); }
+  engine::RectTransform* effectCanvas() const { return effectCanvas_.Get(); }
+
+  static void DescribeFields(auto& f) {
+    f.Field("textParentTransform", &ValueEffect::textParentTransform);
+    f.Field("valueOutline", &ValueEffect::valueOutline);
+    f.Field("numberOutline", &ValueEffect::numberOutline);
+    f.Field("canvasGroup", &ValueEffect::canvasGroup);
+    f.Field("valueText", &ValueEffect::valueText);
+    f.Field("numberText", &ValueEffect::numberText);
+    f.Field("criticalBg", &ValueEffect::criticalBg);
+    f.Field("situationText", &ValueEffect::situationText);
+    f.Field("situationOutlineBurst", &ValueEffect::situationOutlineBurst);
+  }
+
+ protected:
+  void Update() override;
+
+ private:
+  engine::Ref<engine::RectTransform> effectCanvas_;
+  std::unique_ptr<Animation> textAnimation_;
+  float outlineSize_ = 0.0f;
+  engine::Ref<engine::Object> target_;
+  engine::Ref<engine::Text> currentText_;
+  engine::Ref<BaseSystem::UI::OutlineBurst> currentOutline_;
+  bool ignoreTimeScale_ = false;
+};
+
+}  // namespace Battle

@@ -1,0 +1,417 @@
+// Fly texts: every kind's text, colours, size, curve and scatter; the critical backdrop and the
+// weakness lines; following the actor; the hit-stop bypass; and the committed colour asset.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/text/GameTextManager.h"
+#include "battle/actors/Actor.h"
+#include "battle/flow/BattleTime.h"
+#include "battle/flow/TimeStopper.h"
+#include "battle/presentation/ActorEffectObserver.h"
+#include "battle/presentation/BattlePresentation.h"
+#include "battle/presentation/EffectManager.h"
+#include "battle/presentation/FlyTextConfig.h"
+#include "battle/presentation/TotalDamageText.h"
+#include "battle/presentation/ValueEffect.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "platform/text/CompositeFormat.h"
+#include "tests/support/EngineTest.h"
+
+namespace Battle::Effect {
+namespace {
+
+using Curve = ValueEffect::AnimationType;
+
+// The fly text as the scene has it: a text node holding the word and number texts with their
+// outlines, the critical backdrop (shown in the template) and the hidden situation line.
+const char* kFlyTextTemplate = R"({
+  "name": "ValueEffect",
+  "components": [
+    {"type": "engine.CanvasGroup"},
+    {"type": "Battle.ValueEffect", "fields": {
+      "textParentTransform": {"object": "TextParent", "component": "engine.RectTransform"},
+      "valueText": {"object": "TextParent/Value", "component": "engine.Text"},
+      "valueOutline": {"object": "TextParent/Value", "component": "BaseSystem.UI.OutlineBurst"},
+      "numberText": {"object": "TextParent/Number", "component": "engine.Text"},
+      "numberOutline": {"object": "TextParent/Number", "component": "BaseSystem.UI.OutlineBurst"},
+      "canvasGroup": {"object": "", "component": "engine.CanvasGroup"},
+      "criticalBg": {"object": "TextParent/CriticalBg"},
+      "situationText": {"object": "TextParent/Situation", "component": "engine.Text"},
+      "situationOutlineBurst": {"object": "TextParent/Situation", "component": "BaseSystem.UI.OutlineBurst"}}}],
+  "children": [{"name": "TextParent", "components": [{"type": "engine.RectTransform"}], "children": [
+    {"name": "Value", "active": false, "components": [{"type": "engine.RectTransform"}, {"type": "engine.Text"},
+      {"type": "BaseSystem.UI.OutlineBurst", "fields": {"effectParam": [{"distance": 3}]}}]},
+    {"name": "Number", "active": false, "components": [{"type": "engine.RectTransform"}, {"type": "engine.Text"},
+      {"type": "BaseSystem.UI.OutlineBurst", "fields": {"effectParam": [{"distance": 4}]}}]},
+    {"name": "CriticalBg", "components": [{"type": "engine.RectTransform"}]},
+    {"name": "Situation", "active": false, "components": [{"type": "engine.RectTransform"}, {"type": "engine.Text"},
+      {"type": "BaseSystem.UI.OutlineBurst"}]}]}]
+})";
+
+class FlyTextTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    BattleTime::Initialize();
+    manager = engine::SceneObject::Create("EffectManager")->AddComponent<EffectManager>();
+    manager->valueEffectTemplate = engine::Templates::FromJson(nlohmann::json::parse(kFlyTextTemplate), "fly text");
+    engine::SceneObject* canvas = engine::Instantiate(engine::Templates::FromJson(
+        nlohmann::json::parse(R"({"name": "EffectCanvas", "components": [{"type": "engine.RectTransform"}]})"), "canvas"));
+    manager->effectCanvas = dynamic_cast<engine::RectTransform*>(canvas->GetTransform());
+    actor = engine::SceneObject::Create("hero")->AddComponent<Actor>();
+    actor->GetSceneObject()->GetTransform()->SetPosition({1, 2, 3});
+  }
+
+  static std::string Label(const std::string& label) { return app::GameTextManager::Instance()->GetText(label); }
+  static engine::Text* Shown(ValueEffect* text) {
+    for (engine::Text* candidate : {text->valueText.Get(), text->numberText.Get()})
+      if (candidate->GetSceneObject()->ActiveSelf()) return candidate;
+    return nullptr;
+  }
+  static const BaseSystem::UI::OutlineBurst* OutlineOf(engine::Text* shown) {
+    return shown->GetSceneObject()->GetComponent<BaseSystem::UI::OutlineBurst>();
+  }
+  static float Scatter(ValueEffect* text) {
+    const engine::Vector3 p = text->textParent()->LocalPosition();
+    return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+  }
+  // Battle seconds until the text is gone, to the frame.
+  float Lifetime(ValueEffect* text) {
+    engine::Ref<ValueEffect> alive(text);
+    int frames = 0;
+    while (alive && frames < 600) {
+      Step();
+      ++frames;
+    }
+    return static_cast<float>(frames) * kFrame;
+  }
+
+  EffectManager* manager = nullptr;
+  Actor* actor = nullptr;
+};
+
+struct Kind {
+  const char* name;
+  std::function<ValueEffect*(EffectManager&, Actor*)> make;
+  std::function<std::string()> text;
+  engine::Color inlineColor, outlineColor;
+  int32_t size;
+  bool number, scatter;
+  int direction;  // +1 rises, -1 sinks, 0 stays (the damage rise is checked on its own)
+  float lifetime;
+};
+
+TEST_F(FlyTextTest, EveryKindShowsItsTextColoursSizeAndCurve) {
+  const FlyTextConfigData& c = manager->flyTextConfig();
+  auto label = [](const char* l) { return [l] { return Label(l); }; };
+  auto fixed = [](const char* t) { return [t] { return std::string(t); }; };
+  auto coolTime = [](const char* l, int n) {
+    return [l, n] { return app::GameTextManager::Instance()->GetFormattedString(l, int64_t{n}); };
+  };
+  auto ailment = [](const char* l) { return [l] { return Label(l); }; };
+  const Kind kinds[] = {
+      {"damage 0", [](EffectManager& m, Actor* a) { return m.GenerateDamageText(a, 0, false, AttackSituationType::Even, false, false); },
+       fixed("0"), c.damageInlineColor, c.damageOutlineColor, 42, true, true, 0, 1.0f},
+      {"invalid damage", [](EffectManager& m, Actor* a) { return m.GenerateDamageText(a, 120, false, AttackSituationType::Even, false, true); },
+       fixed("120"), engine::Color::white, c.invalidDamageOutlineColor, 42, true, true, 0, 1.0f},
+      {"heal", [](EffectManager& m, Actor* a) { return m.GenerateHealText(a, 50); }, fixed("50"), c.healInlineColor,
+       c.healOutlineColor, 42, true, false, +1, 0.8f},
+      {"miss", [](EffectManager& m, Actor* a) { return m.GenerateMissText(a); }, label("fly_text_other_miss"),
+       c.missInlineColor, c.missOutlineColor, 42, false, false, 0, 0.8f},
+      {"moving miss", [](EffectManager& m, Actor* a) { return m.GenerateMovingMissText(a); }, label("fly_text_other_miss"),
+       c.missInlineColor, c.missOutlineColor, 42, false, true, 0, 1.0f},
+      {"resist", [](EffectManager& m, Actor* a) { return m.GenerateResistText(a); }, label("fly_text_other_resist"),
+       c.missInlineColor, c.missOutlineColor, 42, false, false, 0, 0.8f},
+      {"no effect", [](EffectManager& m, Actor* a) { return m.GenerateNoEffectText(a); }, label("fly_text_other_noeffect"),
+       c.missInlineColor, c.missOutlineColor, 42, false, false, 0, 0.8f},
+      {"reflect", [](EffectManager& m, Actor* a) { return m.GenerateReflectText(a); }, fixed("Reflect"),
+       engine::Color::black, engine::Color::red, 42, false, false, 0, 0.8f},
+      {"down", [](EffectManager& m, Actor* a) { return m.GenerateDownText(a); }, fixed("Down"), engine::Color::white,
+       engine::Color::blue, 42, false, false, 0, 0.8f},
+      {"bad ailment", [](EffectManager& m, Actor* a) { return m.GenerateStatusAilmentText(a, StatusAilments::Poison, 1); },
+       ailment("fly_text_status_ailments_000"), c.effectApplyInlineColor, c.badEffectApplyOutlineColor, 30, false, false, -1, 0.8f},
+      {"good ailment", [](EffectManager& m, Actor* a) { return m.GenerateStatusAilmentText(a, StatusAilments::Shield, 1); },
+       ailment("fly_text_status_ailments_009"), c.effectApplyInlineColor, c.goodEffectApplyOutlineColor, 30, false, false, +1, 0.8f},
+      {"buff", [](EffectManager& m, Actor* a) { return m.GenerateParameterEffectText(a, static_cast<ActorParameterType>(7), true, 1); },
+       label("fly_text_buff_parameter_007"), c.effectApplyInlineColor, c.goodEffectApplyOutlineColor, 30, false, false, +1, 0.8f},
+      {"debuff", [](EffectManager& m, Actor* a) { return m.GenerateParameterEffectText(a, static_cast<ActorParameterType>(12), false, 1); },
+       label("fly_text_debuff_parameter_012"), c.effectApplyInlineColor, c.badEffectApplyOutlineColor, 30, false, false, -1, 0.8f},
+      {"applied", [](EffectManager& m, Actor* a) { return m.GenerateApplyEffectText(a, "Guard", true, 1); }, fixed("Guard"),
+       c.effectApplyInlineColor, c.goodEffectApplyOutlineColor, 30, false, false, +1, 0.8f},
+      {"cool time -2", [](EffectManager& m, Actor* a) { return m.GenerateCoolTimeChargeText(a, -2); },
+       coolTime("fly_text_other_cool_time_decrease", 2), c.effectApplyInlineColor, c.goodEffectApplyOutlineColor, 30, false, false, +1, 0.8f},
+      {"cool time +1", [](EffectManager& m, Actor* a) { return m.GenerateCoolTimeChargeText(a, 1); },
+       coolTime("fly_text_other_cool_time_increase", 1), c.effectApplyInlineColor, c.badEffectApplyOutlineColor, 30, false, false, -1, 0.8f},
+      {"cool time 0", [](EffectManager& m, Actor* a) { return m.GenerateCoolTimeChargeText(a, 0); },
+       coolTime("fly_text_other_cool_time_increase", 0), c.effectApplyInlineColor, c.badEffectApplyOutlineColor, 30, false, false, -1, 0.8f},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    ValueEffect* text = kind.make(*manager, actor);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetSceneObject()->GetTransform()->Parent(), manager->effectCanvas.Get());
+    engine::Text* shown = Shown(text);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown == text->numberText.Get(), kind.number);
+    EXPECT_EQ(shown->GetText(), kind.text());
+    EXPECT_EQ(shown->GetColor(), kind.inlineColor);
+    EXPECT_EQ(OutlineOf(shown)->effectParam.front().color, kind.outlineColor);
+    EXPECT_EQ(text->fontSize(), kind.size);
+    const float scatter = Scatter(text);
+    if (kind.scatter) {
+      EXPECT_GE(scatter, 25.0f - 1e-3f);
+      EXPECT_LE(scatter, 75.0f + 1e-3f);
+    } else {
+      EXPECT_FLOAT_EQ(scatter, 0.0f);
+    }
+    const engine::Vector3 start = text->textParent()->LocalPosition();
+    Step(24);  // 0.4 s
+    const float moved = text->textParent()->LocalPosition().y - start.y;
+    if (kind.direction > 0) EXPECT_GT(moved, 0.0f);
+    if (kind.direction < 0) EXPECT_LT(moved, 0.0f);
+    if (kind.direction == 0 && !kind.number && !kind.scatter) EXPECT_FLOAT_EQ(moved, 0.0f);
+    EXPECT_NEAR(0.4f + Lifetime(text), kind.lifetime, 1.5f * kFrame);
+  }
+}
+
+TEST_F(FlyTextTest, ADamageNumberRisesOneTextHeightThenFadesFromHalfASecond) {
+  ValueEffect* text = manager->GenerateDamageText(actor, 1234, false, AttackSituationType::Even, false, false);
+  const float height = text->textHeight();
+  EXPECT_FLOAT_EQ(height, text->numberText->PreferredHeight() + 4.0f);  // the number outline's distance
+  const float y0 = text->textParent()->LocalPosition().y;
+  Step(11);  // past 0.2 s the rise stops where it got to
+  const float risen = text->textParent()->LocalPosition().y - y0;
+  EXPECT_GT(risen, 0.95f * height);
+  EXPECT_LE(risen, height + 1e-3f);
+  Step(17);  // 0.47 s: still full
+  EXPECT_FLOAT_EQ(text->canvanAlpha(), 1.0f);
+  EXPECT_FLOAT_EQ(text->textParent()->LocalPosition().y - y0, risen);
+  Step(15);  // 0.72 s: fading
+  EXPECT_LT(text->canvanAlpha(), 1.0f);
+  EXPECT_GT(text->canvanAlpha(), 0.0f);
+}
+
+TEST_F(FlyTextTest, TheCriticalBackdropAndTheSituationLinesFollowTheHit) {
+  const FlyTextConfigData& c = manager->flyTextConfig();
+  struct Case {
+    bool critical;
+    AttackSituationType situation;
+    const char* line;  // null: no line
+    engine::Color colour;
+  };
+  const Case cases[] = {
+      {true, AttackSituationType::Advantage, "fly_text_other_situation_weak", c.goodEffectApplyOutlineColor},
+      {false, AttackSituationType::Disadvantage, "fly_text_other_situation_resist", c.badEffectApplyOutlineColor},
+      {false, AttackSituationType::Even, nullptr, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(static_cast<int>(k.situation));
+    ValueEffect* text = manager->GenerateDamageText(actor, 10, k.critical, k.situation, false, false);
+    EXPECT_EQ(text->criticalBg->ActiveSelf(), k.critical);
+    EXPECT_EQ(text->situationText->GetSceneObject()->ActiveSelf(), k.line != nullptr);
+    if (!k.line) continue;
+    EXPECT_EQ(text->situationText->GetText(), Label(k.line));
+    EXPECT_EQ(text->situationOutlineBurst->effectParam.front().color, k.colour);
+  }
+}
+
+TEST_F(FlyTextTest, AFlyTextFollowsItsActorEveryFrame) {
+  ValueEffect* text = manager->GenerateMissText(actor);
+  EXPECT_EQ(text->GetSceneObject()->GetTransform()->Position(), engine::Vector3(1, 2, 3));
+  ValueEffect::SetProjection([](const engine::Vector3& p) { return engine::Vector3{p.x * 10, p.y * 10, 0}; });
+  actor->GetSceneObject()->GetTransform()->SetPosition({4, 5, 6});
+  Step();
+  EXPECT_EQ(text->GetSceneObject()->GetTransform()->Position(), engine::Vector3(40, 50, 0));
+}
+
+TEST_F(FlyTextTest, ATextThatIgnoresTheHitStopKeepsItsPaceWhileTheOthersNearlyHalt) {
+  auto* stopper = engine::SceneObject::Create("TimeStopper")->AddComponent<TimeStopper>();
+  engine::Ref<ValueEffect> bypass = manager->GenerateDamageText(actor, 5, false, AttackSituationType::Even, true, false);
+  engine::Ref<ValueEffect> held = manager->GenerateDamageText(actor, 6, false, AttackSituationType::Even, false, false);
+  stopper->StopOn(10.0f);
+  Step(2);
+  EXPECT_TRUE(bypass->ignoreTimeScale());
+  EXPECT_FALSE(held->ignoreTimeScale());
+  const float before = bypass->textAnimation()->processTime;
+  Step();
+  EXPECT_FLOAT_EQ(bypass->textAnimation()->processTime - before, engine::Time::FixedDeltaTime());
+  // A fixed step a frame, whatever the time scale: a second of them ends the damage text, while
+  // the held text has seen a twentieth of the frames' time.
+  Step(static_cast<int>(std::ceil(1.0f / engine::Time::FixedDeltaTime())));
+  EXPECT_FALSE(bypass);
+  ASSERT_TRUE(held);
+  EXPECT_LT(held->textAnimation()->processTime, 0.1f);
+}
+
+TEST_F(FlyTextTest, TheStepOfATextIgnoringTheStopIsTheFixedStepTimesTheBattleSpeedWhateverTheTimeScale) {
+  engine::Time::SetFixedDeltaTime(1.0f / 30.0f);
+  for (float scale : {1.0f, 0.05f, 0.0f}) {
+    engine::Time::SetTimeScale(scale);
+    EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 1.0f / 30.0f) << scale;
+    EXPECT_FLOAT_EQ(BattleTime::fixedDeltaTime(), BattleTime::battleSpeed() / 30.0f) << scale;
+  }
+  engine::Time::SetTimeScale(1.0f);
+  BattleTime::SetBattleSpeed(2.0f);
+  Step();
+  EXPECT_FLOAT_EQ(BattleTime::fixedDeltaTime(), 2.0f / 30.0f);
+}
+
+TEST_F(FlyTextTest, WithoutATemplateNoTextIsMade) {
+  manager->valueEffectTemplate = nullptr;
+  EXPECT_EQ(manager->GenerateMissText(actor), nullptr);
+}
+
+TEST_F(FlyTextTest, TheCommittedColourAssetHoldsTheFourteenDefaults) {
+  engine::Ref<FlyTextConfig> asset = engine::Resources::Load<FlyTextConfig>(FlyTextConfig::kResourcePath);
+  ASSERT_TRUE(asset);
+  const FlyTextValues defaults;
+  const FlyTextValues& read = *asset;
+  auto near = [](const engine::Color& a, const engine::Color& b) {
+    return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f &&
+           std::abs(a.a - b.a) < 1e-4f;
+  };
+  for (auto member : {&FlyTextValues::damageInlineColor, &FlyTextValues::damageOutlineColor,
+                      &FlyTextValues::invalidDamageInlineColor, &FlyTextValues::invalidDamageOutlineColor,
+                      &FlyTextValues::healInlineColor, &FlyTextValues::healOutlineColor, &FlyTextValues::missInlineColor,
+                      &FlyTextValues::missOutlineColor, &FlyTextValues::effectApplyInlineColor,
+                      &FlyTextValues::goodEffectApplyOutlineColor, &FlyTextValues::badEffectApplyOutlineColor})
+    EXPECT_TRUE(near(read.*member, defaults.*member));
+  EXPECT_EQ(read.defaultFontSize, 42);
+  EXPECT_EQ(read.statusAilmentFontSize, 30);
+  EXPECT_EQ(read.attackSituationFontSize, 16);
+  EXPECT_TRUE(near(read.invalidDamageOutlineColor, engine::Color::yellow));
+  EXPECT_TRUE(near(manager->flyTextConfig().damageOutlineColor, defaults.damageOutlineColor));
+}
+
+TEST_F(FlyTextTest, TheBattleCoresTextCallsReachTheManagerThroughThePresentationObject) {
+  auto* presentation =
+      engine::SceneObject::Create("Presentation")->AddComponent<Presentation::BattlePresentation>();
+  const std::pair<std::function<void()>, std::string> calls[] = {
+      {[&] { presentation->GenerateMissText(actor); }, Label("fly_text_other_miss")},
+      {[&] { presentation->GenerateMovingMissText(*actor); }, Label("fly_text_other_miss")},
+      {[&] { presentation->GenerateResistText(*actor); }, Label("fly_text_other_resist")},
+      {[&] { presentation->GenerateReflectText(actor); }, "Reflect"},
+      {[&] { presentation->GenerateDownText(*actor); }, "Down"},
+  };
+  for (const auto& [call, text] : calls) {
+    SCOPED_TRACE(text);
+    const int before = manager->effectCanvas->ChildCount();
+    call();
+    ASSERT_EQ(manager->effectCanvas->ChildCount(), before + 1);
+    auto* made = manager->effectCanvas->GetChild(before)->GetSceneObject()->GetComponent<ValueEffect>();
+    EXPECT_EQ(Shown(made)->GetText(), text);
+  }
+}
+
+TEST_F(FlyTextTest, TheTotalDamageShowsFadesInAndHidesItselfAtTheEndOfItsAnimation) {
+  auto controller = std::make_unique<engine::RuntimeAnimatorController>("TotalDamage");
+  controller->AddState({.name = "total_damage_fadein", .length = 1.0f});
+  controller->AddState({.name = "total_damage_fadeout", .length = 0.5f});
+  controller->AddTransition({.from = "total_damage_fadein", .to = "total_damage_fadeout", .hasExitTime = true});
+  controller->AddBehaviour({.layer = 0, .state = "total_damage_fadeout",
+                            .make = [] { return std::make_unique<TotalDamageTextEnd>(); }});
+  engine::SceneObject* display = engine::SceneObject::Create("TotalDamage");
+  auto* total = display->AddComponent<TotalDamageText>();
+  total->valueText = display->AddComponent<ui::NumericalText>();
+  total->animator = display->AddComponent<engine::Animator>();
+  total->animator->SetRuntimeAnimatorController(controller.get());
+  display->SetActive(false);
+  manager->totalDamageText = total;
+
+  manager->DisplayTotalDamageText({9, 9, 9}, 12345);
+  EXPECT_TRUE(display->ActiveSelf());
+  EXPECT_EQ(total->valueText->value, 12345);
+  Step();
+  EXPECT_TRUE(total->animator->GetCurrentAnimatorStateInfo(0).IsName("total_damage_fadein"));
+  Step(70);
+  EXPECT_FALSE(display->ActiveSelf());
+
+  manager->DisplayTotalDamageText({}, 7);
+  EXPECT_TRUE(display->ActiveSelf());
+  EXPECT_EQ(total->valueText->value, 7);
+  manager->HideTotalDamageText();
+  EXPECT_FALSE(display->ActiveSelf());
+}
+
+// The texts on the canvas, in the order they were made.
+std::vector<ValueEffect*> TextsOn(engine::RectTransform* canvas) {
+  std::vector<ValueEffect*> texts;
+  for (int i = 0; i < canvas->ChildCount(); ++i)
+    if (auto* t = canvas->GetChild(i)->GetSceneObject()->GetComponent<ValueEffect>()) texts.push_back(t);
+  return texts;
+}
+
+TEST_F(FlyTextTest, TextsRaisedUnderTheLockAppearTogetherAtUnlockInOrderStackedWithOneSummedHeal) {
+  IActorEffectHandlers* handlers = IActorEffectHandlers::Get();
+  ASSERT_NE(handlers, nullptr);
+  manager->SetLocked(true);
+  for (int32_t damage : {11, 22, 33}) handlers->OnDamage(*actor, AttackInfo{.damage = damage});
+  handlers->OnHeal(*actor, HealInfo{.heal = 40});
+  handlers->OnAddStatusAilment(*actor, StatusAilmentEffectInfo{.status = StatusAilments::Poison});
+  handlers->OnAddParameterEffect(*actor, ParameterEffectInfo{.parameter = static_cast<ActorParameterType>(7),
+                                                             .effectType = ParameterEffectType::Buff});
+  handlers->OnHeal(*actor, HealInfo{.heal = 2});
+  EXPECT_TRUE(TextsOn(manager->effectCanvas.Get()).empty());
+
+  manager->SetLocked(false);
+  std::vector<ValueEffect*> texts = TextsOn(manager->effectCanvas.Get());
+  std::vector<std::string> shown;
+  for (ValueEffect* t : texts) shown.push_back(Shown(t)->GetText());
+  EXPECT_EQ(shown, (std::vector<std::string>{"11", "22", "33", Label("fly_text_buff_parameter_007"),
+                                             Label("fly_text_status_ailments_000"), "42"}));
+  // Each sits on the heights of those before it (the unscattered ones show it exactly), and the
+  // curves move on from there instead of dropping the stack.
+  float sum = 0.0f;
+  std::vector<float> stacked;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i >= 3) EXPECT_FLOAT_EQ(texts[i]->textParent()->LocalPosition().y, sum) << i;
+    stacked.push_back(texts[i]->textParent()->LocalPosition().y);
+    sum += texts[i]->textHeight();
+  }
+  Step();
+  for (size_t i = 3; i < texts.size(); ++i)
+    EXPECT_NEAR(texts[i]->textParent()->LocalPosition().y, stacked[i], 0.1f * texts[i]->textHeight()) << i;
+  // Nothing is held for the next unlock.
+  manager->SetLocked(true);
+  manager->SetLocked(false);
+  EXPECT_EQ(TextsOn(manager->effectCanvas.Get()).size(), texts.size());
+}
+
+TEST_F(FlyTextTest, UnlockedEventsShowAtOnceAndANegativeDamageShowsNothing) {
+  IActorEffectHandlers* handlers = IActorEffectHandlers::Get();
+  handlers->OnDamage(*actor, AttackInfo{.damage = -5});
+  handlers->OnHeal(*actor, HealInfo{.heal = 0});
+  EXPECT_TRUE(TextsOn(manager->effectCanvas.Get()).empty());
+  handlers->OnDamage(*actor, AttackInfo{.damage = 0});
+  handlers->OnHeal(*actor, HealInfo{.heal = 9});
+  std::vector<ValueEffect*> texts = TextsOn(manager->effectCanvas.Get());
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(Shown(texts[0])->GetText(), "0");
+  EXPECT_EQ(Shown(texts[1])->GetText(), "9");
+}
+
+TEST_F(FlyTextTest, StackedTextsKeepTheirOffsetThroughTheirCurve) {
+  ValueEffect* text = manager->GenerateMissText(actor);
+  text->OffsetTextNode({0, 30, 0});
+  Step(6);
+  EXPECT_FLOAT_EQ(text->textParent()->LocalPosition().y, 30.0f);
+  ValueEffect* rising = manager->GenerateHealText(actor, 5);
+  rising->OffsetTextNode({0, 30, 0});
+  Step(6);
+  EXPECT_GT(rising->textParent()->LocalPosition().y, 30.0f);
+}
+
+}  // namespace
+}  // namespace Battle::Effect
