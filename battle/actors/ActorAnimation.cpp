@@ -1,34 +1,205 @@
 #include "battle/actors/ActorAnimation.h"
 
+#include <array>
+#include <cmath>
+
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorStatus.h"
+#include "battle/flow/BattleConfig.h"
+#include "battle/flow/BattleTime.h"
+#include "battle/resources/AbsorbMotionOffset.h"
+#include "battle/resources/MotionBalancer.h"
+#include "chara/animation/CharaAnimator.h"
+#include "chara/animation/ExtensionAnimator.h"
+#include "engine/Debug.h"
+#include "engine/SceneObject.h"
+#include "engine/SiblingCache.h"
 #include "engine/TypeRegistry.h"
 
 namespace Battle {
 
-void ActorAnimation::Play(MotionState state, bool /*lockPass*/, bool /*absorbOffset*/, BalancerMode /*balancerMode*/,
+namespace {
+
+constexpr int kStateCount = static_cast<int>(MotionState::_Length);
+constexpr const char* kViewerState = "Slot49";
+constexpr const char* kViewerClip = "Dummy_Slot49";
+
+constexpr std::array<const char*, 18> kNamedStates = {
+    "BackStep", "Damage", "DamageBig", "DamageBlow", "DamageBlowLanding", "Dead", "DeadLoop", "DeadVanish", "Down",
+    "FrontStep", "Idle", "IdleLong", "Recovery", "Run", "RunLong", "Stun", "Sleep", "Tumble"};
+
+const std::array<std::string, kStateCount>& StateNames() {
+  static const std::array<std::string, kStateCount> names = [] {
+    std::array<std::string, kStateCount> n;
+    for (size_t i = 0; i < kNamedStates.size(); ++i) n[i] = kNamedStates[i];
+    for (int slot = 0; slot < kMotionSlotCount; ++slot)
+      n[static_cast<size_t>(SlotState(slot))] = std::string("Slot") + (slot < 10 ? "0" : "") + std::to_string(slot);
+    return n;
+  }();
+  return names;
+}
+
+const std::array<int, kStateCount>& StateHashes() {
+  static const std::array<int, kStateCount> hashes = [] {
+    std::array<int, kStateCount> h{};
+    for (size_t i = 0; i < h.size(); ++i) h[i] = engine::Animator::StringToHash("Base Layer." + StateNames()[i]);
+    return h;
+  }();
+  return hashes;
+}
+
+std::string SlotClipName(size_t slot) { return std::string("Dummy_Slot") + (slot < 10 ? "0" : "") + std::to_string(slot); }
+
+}  // namespace
+
+// --- tables ------------------------------------------------------------------------------------
+
+std::string_view ActorAnimation::StateName(MotionState state) {
+  const int v = static_cast<int>(state);
+  if (v < 0 || v >= kStateCount) return "";
+  return StateNames()[static_cast<size_t>(v)];
+}
+
+std::string_view ActorAnimation::FlagName(Flag flag) {
+  switch (flag) {
+    case Flag::B_Long:
+      return "B_Long";
+    case Flag::B_DeadLoop:
+      return "B_DeadLoop";
+    default:
+      return "";
+  }
+}
+
+int ActorAnimation::StateHash(MotionState state) {
+  const int v = static_cast<int>(state);
+  return v >= 0 && v < kStateCount ? StateHashes()[static_cast<size_t>(v)] : 0;
+}
+
+int ActorAnimation::FlagHash(Flag flag) {
+  static const std::array<int, 2> hashes = {engine::Animator::StringToHash("B_Long"),
+                                            engine::Animator::StringToHash("B_DeadLoop")};
+  const int v = static_cast<int>(flag);
+  return v >= 0 && v < 2 ? hashes[static_cast<size_t>(v)] : 0;
+}
+
+MotionState ActorAnimation::HashToState(int fullPathHash) {
+  const auto& hashes = StateHashes();
+  for (size_t i = 0; i < hashes.size(); ++i)
+    if (hashes[i] == fullPathHash) return static_cast<MotionState>(i);
+  return MotionState::_Unknown;
+}
+
+// --- set-up ------------------------------------------------------------------------------------
+
+void ActorAnimation::Awake() {
+  callbackPlay_.Add([this] { ResetMotionSpeed(); });
+  battleSpeedToken_ = BattleTime::onChangedBattleSpeed().Add([this](float speed) { UpdateBattleSpeed(speed); });
+}
+
+void ActorAnimation::OnDestroy() {
+  BattleTime::onChangedBattleSpeed().Remove(battleSpeedToken_);
+  ActorBehaviour::OnDestroy();
+}
+
+void ActorAnimation::Initialize(engine::Transform* modelParent) {
+  animator_ = CharacterModel::AnimatorList();
+  weaponAnimator_ = nullptr;
+  zvAnimator_ = nullptr;
+  if (!modelParent) return;
+  animator_.AddChildAnimatorList(modelParent, 1);
+  for (const auto& a : animator_.animators())
+    if (a)
+      if (auto* kit = a->GetSceneObject()->GetComponent<Corvel::CharaAnimator>()) {
+        zvAnimator_ = kit;
+        break;
+      }
+  if (!resetMotionSpeedLock) {
+    motionSpeed = 1.0f;
+    UpdateSpeed();
+  }
+  extensionAnimator_ = animator_.GetExtensionAnimator();
+}
+
+void ActorAnimation::SetWeaponAnimator(engine::Animator* animator) {
+  weaponAnimator_ = animator;
+  if (!animator) return;
+  for (const auto& a : animator_.animators())
+    if (a.Get() == animator) return;
+  animator_.AddChildAnimatorList(animator->GetTransform(), 0);
+  animator->SetSpeed(calcSpeed());
+}
+
+void ActorAnimation::AddWeaponAnimator(engine::Transform* animatorTransform, engine::AnimationClip* defaultClip) {
+  if (!animatorTransform) return;
+  const int before = animator_.count();
+  animator_.AddChildAnimatorList(animatorTransform, 1);
+  if (animator_.count() > before && !weaponAnimator_) weaponAnimator_ = animator_.animators()[static_cast<size_t>(before)];
+  animator_.AssignMotionToEmpty(static_cast<int>(MotionType::Weapon), defaultClip, "Dummy_");
+  UpdateSpeed();
+}
+
+CharacterModel::ExtensionAnimator* ActorAnimation::extensionAnimator() const { return extensionAnimator_.Get(); }
+
+AbsorbMotionOffset* ActorAnimation::absorbMotionOffset() { return engine::CachedSibling(*this, absorbMotionOffset_); }
+
+MotionBalancer* ActorAnimation::motionBalancer() { return engine::CachedSibling(*this, motionBalancer_); }
+
+void ActorAnimation::SetBool(Flag flag, bool value) {
+  if (flag == Flag::_Length) return;
+  animator_.SetBool(FlagHash(flag), value);
+}
+
+// --- playing -----------------------------------------------------------------------------------
+
+MotionState ActorAnimation::OptimizedState(MotionState state) const {
+  const engine::Animator* body = animator_.count() > 0 ? animator_.animators().front().Get() : nullptr;
+  // Controllers without the flag (enemies') never play the long variants.
+  if (!body || !body->HasParameter(FlagName(Flag::B_Long)) || !body->GetBool(FlagHash(Flag::B_Long))) return state;
+  if (state == MotionState::Idle) return MotionState::IdleLong;
+  if (state == MotionState::Run) return MotionState::RunLong;
+  return state;
+}
+
+float ActorAnimation::ResolveTransition(float transitionDuration) const {
+  if (transitionDuration != TRANSITION_DURATION_UNSET) return transitionDuration;
+  const BattleConfig* config = BattleConfig::Instance();
+  return config ? config->defaultTransitionDuration : 0.0f;
+}
+
+void ActorAnimation::Play(MotionState state, bool lockPass, bool absorbOffset, BalancerMode balancerMode,
                           float normalizedTime, float transitionDuration) {
-  if (playLock) return;
-  currentState_ = state;
-  isEnd_ = false;
-  playedImmediatelyAfter_ = true;
+  if (playLock && !lockPass) return;
+  if (static_cast<int>(state) >= kStateCount) return;
+  callbackPlay_.Invoke();
+  played_ = OptimizedState(state);
   lastNormalizedTime_ = normalizedTime;
   lastTransitionDuration_ = transitionDuration;
   ++playCount_;
-  const std::string_view name = StateName(state);
-  const float fade = transitionDuration < 0.0f ? defaultTransitionDuration : transitionDuration;
-  for (const auto& animator : animators_) {
-    if (!animator) continue;
-    if (fade > 0.0f) animator->CrossFadeInFixedTime(name, fade, -1, normalizedTime);
-    else animator->Play(name, -1, normalizedTime);
-  }
+  animator_.Play(StateHash(played_), normalizedTime, ResolveTransition(transitionDuration));
+  PlayAfter(state, absorbOffset, balancerMode);
+}
+
+void ActorAnimation::PlaySlot(const engine::AnimationClip* clip, bool lockPass, bool absorbOffset,
+                              BalancerMode balancerMode, float normalizedTime, float transitionDuration) {
+  const MotionState slot = SlotOf(clip);
+  if (slot == MotionState::_Unknown) return;
+  Play(slot, lockPass, absorbOffset, balancerMode, normalizedTime, transitionDuration);
+}
+
+void ActorAnimation::PlayAfter(MotionState state, bool absorbOffset, BalancerMode balancerMode) {
+  lastPlayState_ = state;
+  if (AbsorbMotionOffset* absorb = absorbMotionOffset()) absorb->SetActive(absorbOffset);
+  if (MotionBalancer* balancer = motionBalancer()) balancer->SetMode(balancerMode);
   if (ActorEvents* e = events()) {
     e->onAnimationChangeOnce().Invoke();
-    // Listeners waiting for the old motion's end must not hear the new one's.
+    // Listeners of the old motion's change and end must not hear the new one's.
     e->onAnimationChangeOnce().Clear();
     e->onAnimationFinish().Clear();
   }
+  stateFinish_ = false;
+  playedImmediatelyAfter_ = true;
 }
 
 MotionState ActorAnimation::GetIdleMotionState() {
@@ -44,86 +215,158 @@ MotionState ActorAnimation::GetIdleMotionState() {
 }
 
 void ActorAnimation::FinishMotion() {
-  if (isEnd_) return;
-  isEnd_ = true;
+  if (stateFinish_) return;
+  stateFinish_ = true;
   if (ActorEvents* e = events()) {
     e->onAnimationFinish().Invoke();
     e->onAnimationFinish().Clear();
   }
 }
 
-void ActorAnimation::Initialize(engine::Transform* modelParent) {
-  animators_.clear();
-  if (!modelParent) return;
-  for (engine::Animator* animator : modelParent->GetSceneObject()->GetComponentsInChildren<engine::Animator>(true))
-    animators_.emplace_back(animator);
+// --- what plays --------------------------------------------------------------------------------
+
+MotionState ActorAnimation::currentState() const {
+  if (!hasAnimators()) return played_;
+  return HashToState(animator_.GetCurrentAnimatorStateInfo(0).fullPathHash);
 }
 
-void ActorAnimation::SetBool(Flag flag, bool value) {
-  for (const auto& animator : animators_)
-    if (animator) animator->SetBool(FlagName(flag), value);
+float ActorAnimation::originalNormalizedTime() const { return animator_.GetCurrentAnimatorStateInfo(0).normalizedTime; }
+
+float ActorAnimation::normalizedTime() const {
+  const float t = originalNormalizedTime();
+  return isLoopClip() ? std::fmod(t, 1.0f) : t;
 }
 
-std::string_view ActorAnimation::FlagName(Flag flag) {
-  switch (flag) {
-    case Flag::B_DeadLoop:
-      return "B_DeadLoop";
-  }
-  return "";
-}
-
-std::string_view ActorAnimation::StateName(MotionState state) {
-  switch (state) {
-    case MotionState::None: return "None";
-    case MotionState::Damage: return "Damage";
-    case MotionState::DamageBig: return "DamageBig";
-    case MotionState::DamageBlow: return "DamageBlow";
-    case MotionState::DamageBlowLanding: return "DamageBlowLanding";
-    case MotionState::Down: return "Down";
-    case MotionState::Idle: return "Idle";
-    case MotionState::IdleLong: return "IdleLong";
-    case MotionState::Run: return "Run";
-    case MotionState::Stun: return "Stun";
-    case MotionState::Sleep: return "Sleep";
-    case MotionState::Tumble: return "Tumble";
-  }
-  return "";
-}
+bool ActorAnimation::isLoopClip() const { return animator_.IsLoopClip(0); }
 
 bool ActorAnimation::isEnd() const {
-  if (isEnd_) return true;
-  // The animator enters a played state at its next evaluation: until then, and while the
-  // current state is still another one, the old state's end is not this motion's.
+  if (!hasAnimators()) return stateFinish_;
+  // The animators enter a played state at their next evaluation: until then the old state's
+  // end is not this motion's.
   if (playedImmediatelyAfter_) return false;
-  for (const auto& animator : animators_) {
-    if (!animator) continue;
-    if (animator->IsInTransition(0)) return false;
-    const engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
-    if (!info.IsName(StateName(currentState_))) return false;
-    return !info.loop && info.normalizedTime >= 1.0f;
-  }
-  return false;
+  return originalNormalizedTime() >= 1.0f;
+}
+
+float ActorAnimation::originalDeltaTime() const {
+  const engine::AnimatorClipInfo clip = animator_.GetCurrentAnimatorClipInfo(0);
+  return clip.clip ? originalNormalizedTime() * clip.clip->length : 0.0f;
+}
+
+float ActorAnimation::deltaTime() const {
+  const engine::AnimatorClipInfo clip = animator_.GetCurrentAnimatorClipInfo(0);
+  return clip.clip ? normalizedTime() * clip.clip->length : 0.0f;
+}
+
+std::string ActorAnimation::ClipName(MotionType type) const { return animator_.ClipName(static_cast<int>(type), 0); }
+
+void ActorAnimation::Update() {
+  if (stateFinish_ || !hasAnimators() || playedImmediatelyAfter_) return;
+  if (currentState() == lastPlayState_ && originalNormalizedTime() >= 1.0f) FinishMotion();
+}
+
+void ActorAnimation::LateUpdate() { playedImmediatelyAfter_ = false; }
+
+// --- speed -------------------------------------------------------------------------------------
+
+void ActorAnimation::SetMotionSpeed(float speed) {
+  if (resetMotionSpeedLock) return;
+  motionSpeed = speed;
+  UpdateSpeed();
+}
+
+void ActorAnimation::ResetMotionSpeed() {
+  if (resetMotionSpeedLock) return;
+  motionSpeed = 1.0f;
+  UpdateSpeed();
+}
+
+float ActorAnimation::calcSpeed() const { return motionSpeed * BattleTime::battleSpeed(); }
+
+void ActorAnimation::UpdateSpeed() {
+  const float speed = calcSpeed();
+  animator_.SetSpeed(speed);
+  if (zvAnimator_) zvAnimator_->animationSpeed = speed;
+}
+
+void ActorAnimation::UpdateBattleSpeed(float) { UpdateSpeed(); }
+
+void ActorAnimation::Pause() {
+  animator_.Pause();
+  if (zvAnimator_) zvAnimator_->animationSpeed = 0.0f;
+}
+
+void ActorAnimation::Resume() {
+  animator_.Resume();
+  if (zvAnimator_) zvAnimator_->animationSpeed = 1.0f;
+}
+
+// --- placeholder slots ---------------------------------------------------------------------------
+
+MotionState ActorAnimation::SlotOf(const engine::AnimationClip* clip) const {
+  if (!clip) return MotionState::_Unknown;
+  for (size_t i = 0; i < assignedMotions_.size(); ++i)
+    if (assignedMotions_[i].charaMotion.Get() == clip) return SlotState(static_cast<int>(i));
+  return MotionState::_Unknown;
 }
 
 void ActorAnimation::AssignMotion(engine::AnimationClip* charaMotion, engine::AnimationClip* weaponMotion,
                                   WeaponForm weaponForm) {
-  if (!charaMotion) return;
-  for (const AssignedMotion& assigned : assignedMotions_)
-    if (assigned.charaMotion.Get() == charaMotion) return;
-  AssignedMotion slot;
+  if (!charaMotion || SlotOf(charaMotion) != MotionState::_Unknown) return;
   const size_t index = assignedMotions_.size();
-  slot.slot = std::string("Dummy_Slot") + (index < 10 ? "0" : "") + std::to_string(index);
+  // The controllers hold 50 placeholders: a further clip has nowhere to play.
+  if (index >= static_cast<size_t>(kMotionSlotCount)) {
+    engine::Debug::LogWarning("ActorAnimation: no free motion slot for '" + charaMotion->Name() + "'");
+    return;
+  }
+  AssignedMotion slot;
+  slot.slot = SlotClipName(index);
   slot.charaMotion = charaMotion;
-  if (weaponAnimator_) slot.weaponMotion = weaponMotion;
+  if (weaponAnimator_ || animator_.count() > 1) slot.weaponMotion = weaponMotion;
   slot.weaponForm = weaponForm;
+  animator_.AssignMotion(static_cast<int>(MotionType::Body), slot.slot, charaMotion);
+  if (animator_.count() > 1) AssignWeaponMotion(slot.slot, weaponMotion, weaponForm);
   assignedMotions_.push_back(std::move(slot));
 }
 
-void ActorAnimation::Update() {
-  if (!isEnd_ && !animators_.empty() && isEnd()) FinishMotion();
+void ActorAnimation::AssignWeaponMotion(std::string_view clipName, engine::AnimationClip* weaponMotion, WeaponForm) {
+  animator_.AssignMotion(static_cast<int>(MotionType::Weapon), clipName, weaponMotion);
 }
 
-void ActorAnimation::LateUpdate() { playedImmediatelyAfter_ = false; }
+// --- motion viewer -----------------------------------------------------------------------------
+
+MotionState ActorAnimation::AssignMotionAtFreeSlot(engine::AnimationClip* charaMotion,
+                                                   engine::AnimationClip* weaponMotion, WeaponForm) {
+  if (charaMotion) animator_.AssignMotion(static_cast<int>(MotionType::Body), kViewerClip, charaMotion);
+  if (weaponMotion) animator_.AssignMotion(static_cast<int>(MotionType::Weapon), kViewerClip, weaponMotion);
+  return MotionState::Slot49;
+}
+
+void ActorAnimation::Play(engine::AnimationClip* charaMotion, engine::AnimationClip* weaponMotion, bool absorbOffset,
+                          WeaponForm form, float normalizedTime, float transitionDuration,
+                          BalancerMode balancerMode) {
+  UpdateSpeed();
+  AssignMotionAtFreeSlot(charaMotion, weaponMotion, form);
+  played_ = MotionState::Slot49;
+  animator_.Play(engine::Animator::StringToHash(kViewerState), normalizedTime, ResolveTransition(transitionDuration));
+  PlayAfter(MotionState::Slot49, absorbOffset, balancerMode);
+}
+
+void ActorAnimation::CrossFade(engine::AnimationClip* charaMotion, engine::AnimationClip* weaponMotion,
+                               bool absorbOffset, WeaponForm form, float normalizedTime) {
+  if (!resetMotionSpeedLock) {
+    motionSpeed = 0.0f;
+    UpdateSpeed();
+  }
+  AssignMotionAtFreeSlot(charaMotion, weaponMotion, form);
+  animator_.CrossFade(engine::Animator::StringToHash(kViewerState), normalizedTime);
+  if (AbsorbMotionOffset* absorb = absorbMotionOffset()) absorb->SetActive(absorbOffset);
+}
+
+// --- facade --------------------------------------------------------------------------------------
+
+void ActorAnimation::PlayFacial(Corvel::MorphAnimation* facialClip, bool looping) {
+  if (extensionAnimator_ && facialClip) extensionAnimator_->PlayFacial(facialClip, looping);
+}
 
 }  // namespace Battle
 

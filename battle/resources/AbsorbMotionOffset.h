@@ -17,12 +17,16 @@ class AbsorbMotionOffset : public engine::Behaviour {
   }
   engine::Transform* actorTransform() const { return actorTransform_.Get(); }
   const std::shared_ptr<ActorModel>& actorModel() const { return actorModel_; }
+  // Whether the clips' root offset is taken into the actor's position.
+  void SetActive(bool active) { active_ = active; }
+  bool active() const { return active_; }
 
   static void DescribeFields(auto&) {}
 
  private:
   engine::Ref<engine::Transform> actorTransform_;
   std::shared_ptr<ActorModel> actorModel_;
+  bool active_ = false;
 };
 
 }  // namespace Battle

@@ -6,6 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/ClipEvents.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 
@@ -410,7 +411,7 @@ void Animator::AddEventReceiver(std::string functionName, std::function<void(con
 void Animator::FireEvents(int layer, const Playing& playing, float from, float to) {
   const AnimatorStateDesc* state = StateOf(layer, playing.state);
   const AnimationClip* clip = state ? ClipOf(layer, *state) : nullptr;
-  if (!clip || clip->events.empty() || eventReceivers_.empty() || to <= from) return;
+  if (!clip || clip->events.empty() || to <= from) return;
   const float length = LengthAt(layer, *state);
   // Each pass of a looping clip passes its events again; a clip that does not loop passes them once.
   const float last = state->loop ? std::floor(to) : 0.0F;
@@ -421,6 +422,7 @@ void Animator::FireEvents(int layer, const Playing& playing, float from, float t
       if (at <= from || at > to) continue;
       for (const auto& [name, receiver] : eventReceivers_)
         if (name == e.functionName && receiver) receiver(e);
+      ClipEvents::Deliver(GetSceneObject(), e);
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/flow/BattleConfig.h"
 #include "engine/animation/AnimatorControllerCopy.h"
 #include "tests/battle/actors/ActorFixture.h"
 
@@ -240,13 +241,14 @@ TEST_F(ActorAnimatorTest, AMotionPlaysOnTheModelsAnimatorAndEndsOnce) {
   Step(5);
   EXPECT_EQ(finished, 1);
 
-  anime->Play(MotionState::Idle);  // default transition: a fade
+  BattleConfig::Instance()->defaultTransitionDuration = 0.1f;
+  anime->Play(MotionState::Idle);  // the configured default transition: a fade
   EXPECT_FALSE(anime->isEnd());  // the ended Damage is still current until the next evaluation
   Step(1);
   EXPECT_TRUE(animator->IsInTransition(0));
   EXPECT_EQ(finished, 1);
   Step(300);
-  EXPECT_FALSE(anime->isEnd());  // a looping motion never ends
+  EXPECT_TRUE(anime->isEnd());  // a looping motion has ended once it has run a pass
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 

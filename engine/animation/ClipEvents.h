@@ -1,0 +1,74 @@
+#pragma once
+// Clip events delivered to components by name. Each component type registers, once, the event
+// names it handles and the member each calls (without an argument, or with the event's int,
+// float or an enumeration read from its int); an animator passing an event calls every
+// component of its own object whose type registered that name. Only registered names reach
+// code: an event of any other name is ignored, and nothing is looked up by reflection.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/animation/AnimationClip.h"
+
+namespace engine {
+
+class SceneObject;
+
+class ClipEvents {
+ public:
+  using Handler = std::function<void(Component&, const AnimationEvent&)>;
+
+  template <class T>
+  static void Register(std::string name, void (T::*method)()) {
+    Add<T>(std::move(name), [method](T& self, const AnimationEvent&) { (self.*method)(); });
+  }
+  template <class T>
+  static void Register(std::string name, void (T::*method)(int)) {
+    Add<T>(std::move(name), [method](T& self, const AnimationEvent& e) { (self.*method)(e.intParameter); });
+  }
+  template <class T>
+  static void Register(std::string name, void (T::*method)(float)) {
+    Add<T>(std::move(name), [method](T& self, const AnimationEvent& e) { (self.*method)(e.floatParameter); });
+  }
+  template <class T, class E>
+    requires std::is_enum_v<E>
+  static void Register(std::string name, void (T::*method)(E)) {
+    Add<T>(std::move(name), [method](T& self, const AnimationEvent& e) { (self.*method)(static_cast<E>(e.intParameter)); });
+  }
+
+  // Calls the handlers of every live component of `target` (active and enabled behaviours
+  // only) whose type registered the event's name; returns how many ran.
+  static size_t Deliver(SceneObject* target, const AnimationEvent& event);
+  // Whether any type registered the name.
+  static bool IsRegistered(std::string_view name);
+
+ private:
+  struct Entry {
+    std::string name;
+    // Null when the component is not of the registering type.
+    std::function<bool(Component&, const AnimationEvent&)> call;
+  };
+
+  template <class T>
+  static void Add(std::string name, std::function<void(T&, const AnimationEvent&)> fn) {
+    static_assert(std::is_base_of_v<Component, T>);
+    Table().push_back({std::move(name), [fn = std::move(fn)](Component& c, const AnimationEvent& e) {
+                         T* self = dynamic_cast<T*>(&c);
+                         if (!self) return false;
+                         fn(*self, e);
+                         return true;
+                       }});
+  }
+  static std::vector<Entry>& Table();
+};
+
+// Registers a type's names at start-up: `const engine::ClipEventRegistration r([] { ... });`.
+struct ClipEventRegistration {
+  explicit ClipEventRegistration(const std::function<void()>& registerNames) { registerNames(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+// Clip events reach the components of the animator's object that registered their names.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/ClipEvents.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> heard;
+
+enum class Mode : int { Calm = 0, Wild = 2 };
+
+class HitListener : public Behaviour {
+ public:
+  std::string tag = "hit";
+  void OnHit(int power) { heard.push_back(tag + " int " + std::to_string(power)); }
+  void OnMode(Mode mode) { heard.push_back(tag + " mode " + std::to_string(static_cast<int>(mode))); }
+  void OnStep() { heard.push_back(tag + " step"); }
+};
+
+class ScaleListener : public Behaviour {
+ public:
+  void OnHit(float scale) { heard.push_back("scale float " + std::to_string(scale).substr(0, 4)); }
+};
+
+// A type that registered nothing, though it has a member of a registered name.
+class Bystander : public Behaviour {
+ public:
+  void OnHit(int) { heard.push_back("bystander"); }
+};
+
+const ClipEventRegistration registration([] {
+  ClipEvents::Register("OnHit", &HitListener::OnHit);
+  ClipEvents::Register("OnMode", &HitListener::OnMode);
+  ClipEvents::Register("OnStep", &HitListener::OnStep);
+  ClipEvents::Register("OnHit", &ScaleListener::OnHit);
+});
+
+class ClipEventsTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    heard.clear();
+    base_.AddState({.name = "Idle", .length = 1, .loop = true});
+    base_.AddState({.name = "Swing", .length = 1});
+    base_.SetStateMotion(0, "Swing", "Dummy_Swing");
+    swing_.length = 1;
+    swing_.events = {{.time = 0.2F, .functionName = "OnHit", .intParameter = 7, .floatParameter = 1.5F},
+                     {.time = 0.4F, .functionName = "OnMode", .intParameter = 2},
+                     {.time = 0.6F, .functionName = "Unknown", .intParameter = 1},
+                     {.time = 0.8F, .functionName = "OnStep"}};
+    over_ = std::make_unique<AnimatorOverrideController>(base_);
+    over_->SetClip("Dummy_Swing", &swing_);
+    object_ = SceneObject::Create("model");
+    animator_ = object_->AddComponent<Animator>();
+    animator_->SetRuntimeAnimatorController(over_.get());
+  }
+  void PlaySwing() {
+    animator_->Play("Swing", 0, 0);
+    Step(12, 0.1F);
+  }
+
+  RuntimeAnimatorController base_{"Base"};
+  AnimationClip swing_;
+  std::unique_ptr<AnimatorOverrideController> over_;
+  SceneObject* object_ = nullptr;
+  Animator* animator_ = nullptr;
+};
+
+TEST_F(ClipEventsTest, EachRegisteredComponentHearsItsNamesWithTheirArgumentsInClipOrder) {
+  object_->AddComponent<HitListener>();
+  object_->AddComponent<ScaleListener>();
+  object_->AddComponent<Bystander>();
+  PlaySwing();
+  EXPECT_EQ(heard, (std::vector<std::string>{"hit int 7", "scale float 1.50", "hit mode 2", "hit step"}));
+}
+
+TEST_F(ClipEventsTest, OnlyTheAnimatorsOwnObjectAndLiveEnabledComponentsHear) {
+  auto* off = object_->AddComponent<HitListener>();
+  off->tag = "disabled";
+  off->SetEnabled(false);
+  SceneObject* child = SceneObject::Create("child");
+  child->GetTransform()->SetParent(object_->GetTransform(), false);
+  child->AddComponent<HitListener>()->tag = "child";
+  object_->AddComponent<HitListener>()->tag = "on";
+  PlaySwing();
+  EXPECT_EQ(heard, (std::vector<std::string>{"on int 7", "on mode 2", "on step"}));
+}
+
+TEST_F(ClipEventsTest, DeliveringByHandReachesOnlyRegisteredNames) {
+  object_->AddComponent<HitListener>();
+  EXPECT_EQ(ClipEvents::Deliver(object_, {.functionName = "OnStep"}), 1U);
+  EXPECT_EQ(ClipEvents::Deliver(object_, {.functionName = "Unknown"}), 0U);
+  EXPECT_EQ(ClipEvents::Deliver(nullptr, {.functionName = "OnStep"}), 0U);
+  EXPECT_TRUE(ClipEvents::IsRegistered("OnMode"));
+  EXPECT_FALSE(ClipEvents::IsRegistered("onmode"));
+  EXPECT_EQ(heard, (std::vector<std::string>{"hit step"}));
+}
+
+}  // namespace
+}  // namespace engine
