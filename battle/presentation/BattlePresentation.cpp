@@ -5,6 +5,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/flow/WaitBattleTime.h"
+#include "battle/presentation/BattlePositionFactory.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -61,6 +62,9 @@ void BattlePresentation::Awake() {
   InstallInto<IActorCombatPresentation>(this, this);
   InstallInto<IBattleFlowServices>(this, this);
   InstallInto<IRoundPresentation>(this, this);
+  // The formation places live beside the presentation on the battle scene.
+  if (!GetSceneObject()->GetComponent<BattlePosition::BattlePositionFactory>())
+    GetSceneObject()->AddComponent<BattlePosition::BattlePositionFactory>();
 }
 
 void BattlePresentation::OnDestroy() {
