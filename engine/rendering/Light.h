@@ -6,6 +6,8 @@
 namespace engine {
 
 enum class LightType { Spot = 0, Directional = 1, Point = 2 };
+// The kind of shadows a light casts.
+enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
 
 // A scene light as values: kind, colour, intensity and shadow strength; nothing is lit.
 class Light : public Behaviour {
@@ -18,12 +20,15 @@ class Light : public Behaviour {
   void SetIntensity(float intensity) { intensity_ = intensity; }
   float ShadowStrength() const { return shadowStrength_; }
   void SetShadowStrength(float strength) { shadowStrength_ = strength; }
+  LightShadows Shadows() const { return shadows_; }
+  void SetShadows(LightShadows shadows) { shadows_ = shadows; }
 
   static void DescribeFields(auto& f) {
     f.Field("type", &Light::type_);
     f.Field("color", &Light::color_);
     f.Field("intensity", &Light::intensity_);
     f.Field("shadowStrength", &Light::shadowStrength_);
+    f.Field("shadows", &Light::shadows_);
   }
 
  private:
@@ -31,6 +36,7 @@ class Light : public Behaviour {
   Color color_{1, 1, 1, 1};
   float intensity_ = 1.0f;
   float shadowStrength_ = 1.0f;
+  LightShadows shadows_ = LightShadows::None;
 };
 
 }  // namespace engine
