@@ -5,6 +5,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/flow/WaitBattleTime.h"
+#include "battle/presentation/BattleOpeningAnnouncer.h"
 #include "battle/presentation/BattlePositionFactory.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -65,6 +66,14 @@ void BattlePresentation::Awake() {
   // The formation places live beside the presentation on the battle scene.
   if (!GetSceneObject()->GetComponent<BattlePosition::BattlePositionFactory>())
     GetSceneObject()->AddComponent<BattlePosition::BattlePositionFactory>();
+  // So does the announcer; the end of its turn banner is the round's turn-announce end.
+  auto* announcer = GetSceneObject()->GetComponent<BattleOpeningAnnouncer>();
+  if (!announcer) announcer = GetSceneObject()->AddComponent<BattleOpeningAnnouncer>();
+  announcer_ = announcer;
+  announcer->onEndPlayTurnAnnounce.Add(ListenerEvent<>::KeyOf(this, 0),
+                                       [self = engine::Ref<BattlePresentation>(this)] {
+                                         if (self) self->onEndPlayTurnAnnounce_.Invoke();
+                                       });
 }
 
 void BattlePresentation::OnDestroy() {
@@ -319,9 +328,13 @@ void BattlePresentation::StopMonopoly() {}
 // announcer
 // ==============================================================================================
 
-void BattlePresentation::PlayOpeningAnnouncer(std::function<void()>) {}
+void BattlePresentation::PlayOpeningAnnouncer(std::function<void()> onFinish) {
+  if (announcer_) announcer_->Play(std::move(onFinish));
+}
 
-void BattlePresentation::PlayTurnAnnouncement(int32_t) {}
+void BattlePresentation::PlayTurnAnnouncement(int32_t turnCount) {
+  if (announcer_) announcer_->PlayTurn(turnCount);
+}
 
 // ==============================================================================================
 // sound / voices
@@ -351,7 +364,8 @@ void BattlePresentation::PlayWin(Actor*, std::function<void()> onFinish) {
 }
 
 void BattlePresentation::PlayMissionFailed(std::function<void()> onFinish) {
-  After(nullptr, standInSeconds, std::move(onFinish));
+  if (announcer_) announcer_->PlayMissionEnd(BattleOpeningAnnouncer::AnnounceType::MissionFailed, std::move(onFinish));
+  else After(nullptr, standInSeconds, std::move(onFinish));
 }
 
 void BattlePresentation::RefreshCoins(std::function<void(int32_t)> onCoins, OnError) {
