@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ServiceSlot.h"
+#include "battle/presentation/ActionEventDispatcher.h"
 #include "battle/presentation/IBattleSoundService.h"
 #include "battle/presentation/IScreenVibrator.h"
 #include "battle/presentation/IStagingCommands.h"
@@ -148,6 +149,14 @@ TEST_F(ActionStagingEventReceiverTest, CommandsReachTheirCutInsAndSomeDoNothing)
     Fire(e, 0);
   }
   EXPECT_EQ(log.lines, (std::vector<std::string>{"divider", "win", "boss", "activation", "burst"}));
+}
+
+TEST_F(ActionStagingEventReceiverTest, TheActorsDispatcherRoutesItsEventsHere) {
+  auto* dispatcher = actor->GetSceneObject()->AddComponent<ActionEventDispatcher>();
+  auto e = Event<CommandEventArgs>(0, 1);
+  e.args().type = Command::BossCutin;
+  dispatcher->HandleEvent(&header, e, 0);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"boss"}));
 }
 
 TEST_F(ActionStagingEventReceiverTest, ADarkeningEndsWithItsEventOrAfterItsKeepTime) {

@@ -10,6 +10,7 @@
 #include "battle/presentation/ScreenEffect.h"
 #include "battle/presentation/ShadowModeManager.h"
 #include "battle/resources/ActorModelRecipe.h"
+#include "battle/resources/EnvironmentSettings.h"
 #include "data/records/RecordBanker.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -173,6 +174,19 @@ TEST_F(ShadowModeManagerTest, EveryBuiltActorModelGetsAMeshShadow) {
   engine::Transform* parent = engine::SceneObject::Create("Actor")->GetTransform();
   ASSERT_NE(recipe.Make(parent, nullptr), nullptr);
   EXPECT_EQ(manager->meshShadowCount(), 1u);
+}
+
+TEST_F(ShadowModeManagerTest, TheMapsShadowSetUpHandsItsLightsToTheOption) {
+  auto* manager = engine::SceneObject::Create("Shadows")->AddComponent<ShadowModeManager>();
+  EXPECT_FALSE(manager->baseLightShadows()) << "nothing taken without lights";
+  hard = engine::SceneObject::Create("Key")->AddComponent<engine::Light>();
+  hard->SetShadows(LightShadows::Hard);
+  manager->lights = {engine::Ref<engine::Light>(hard)};
+  manager->SetMode(ShadowMode::Simple);
+  EnvironmentSettings().ShadowSetup();
+  ASSERT_TRUE(manager->baseLightShadows());
+  EXPECT_EQ(*manager->baseLightShadows(), (std::vector<LightShadows>{LightShadows::Hard}));
+  EXPECT_EQ(hard->Shadows(), LightShadows::None);
 }
 
 TEST_F(BattleStagingServicesTest, ACutInFollowsTheBattleSpeedWhilePlaying) {
