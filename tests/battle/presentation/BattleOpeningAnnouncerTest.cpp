@@ -19,7 +19,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/transform/GUtility.h"
+#include "battle/actors/SpecialCharger.h"
 #include "tests/app/sound/SoundTestSupport.h"
+#include "tests/battle/actors/ActorFixture.h"
 #include "tests/battle/FakeBattleManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -257,6 +259,30 @@ TEST_F(BattleOpeningAnnouncerTest, TheBattlePresentationForwardsItsAnnouncements
   Wait(1.1F);
   EXPECT_TRUE(failed);
   EXPECT_TRUE(own->manualDestroyAnnounce);
+}
+
+class TurnWarningTest : public testing::ActorFixture {};
+
+TEST_F(TurnWarningTest, OneWarningVoiceForAnyChargedEnemy) {
+  auto sound = std::make_shared<RecordingSound>();
+  app::ServiceSlot<IBattleSoundService>::Set(sound);
+  auto* announcer = engine::SceneObject::Create("Announcer")->AddComponent<BattleOpeningAnnouncer>();
+  std::vector<SpecialCharger*> chargers;
+  for (const char* name : {"a", "b", "c"}) {
+    Actor* enemy = Make(Data(ActorType::Enemy, name));
+    auto* charger = enemy->GetSceneObject()->AddComponent<SpecialCharger>();
+    charger->ChangeMaxChargeCount(2);
+    chargers.push_back(charger);
+  }
+  Step();
+  announcer->PlayTurn(1);
+  EXPECT_EQ(sound->log, (std::vector<std::string>{"se 23"}));
+
+  sound->log.clear();
+  chargers[1]->SetCurrent(2);
+  chargers[2]->SetCurrent(2);
+  announcer->PlayTurn(2);
+  EXPECT_EQ(sound->log, (std::vector<std::string>{"random 16 alive", "se 23"}));
 }
 
 }  // namespace
