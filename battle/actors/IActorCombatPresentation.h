@@ -26,6 +26,7 @@ enum class PersonVoiceSituation : int32_t {
   HitDamageLight = 23,
   HitDamageNormal = 24,
   HitDamageHeavy = 25,
+  Switch = 34,
 };
 
 // The script an actor's action director plays.

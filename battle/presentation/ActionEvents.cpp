@@ -1,5 +1,7 @@
 #include "battle/presentation/ActionEvents.h"
 
+#include <algorithm>
+
 namespace Battle {
 
 namespace {
@@ -32,5 +34,20 @@ std::string SoundArgs::ToString() const {
 }
 // An array formats as its type's name.
 std::string SoundEventArgs::ToString() const { return "SoundEventArgs (sounds = Battle.SoundArgs[])"; }
+
+const engine::AnimationCurve& TransformPushTrack::DefaultCurve() {
+  static const engine::AnimationCurve curve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  return curve;
+}
+
+engine::Vector3 TransformPushTrack::CalcPushPower(float fromTime, float toTime) const {
+  const float a = fromTime - _startTime;
+  const float b = toTime - _startTime;
+  if (b < 0.0f || a > _duration) return {};
+  const engine::AnimationCurve& curve = _useCurve ? _curve : DefaultCurve();
+  if (_duration == 0.0f) return _offset * curve.Evaluate(1.0f);
+  const float share = curve.Evaluate(std::min(b, _duration) / _duration) - curve.Evaluate(std::max(a, 0.0f) / _duration);
+  return _offset * share;
+}
 
 }  // namespace Battle

@@ -314,7 +314,12 @@ struct TransformPushTrack : engine::RecordField<TransformPushTrack> {
   float _startTime = 0;
   float _duration = 0;
   bool _useCurve = false;
-  engine::AnimationCurve _curve;
+  engine::AnimationCurve _curve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+
+  // The part of the push that falls between two script times: summed over consecutive steps
+  // it comes to the whole offset times the curve's rise, spread as the curve progresses.
+  engine::Vector3 CalcPushPower(float fromTime, float toTime) const;
+  static const engine::AnimationCurve& DefaultCurve();
 
   static void VisitFields(auto& self, auto&& field) {
     field("_kind", self._kind);

@@ -4,6 +4,13 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorStateMachine.h"
+#include "battle/presentation/ActionDirector.h"
+#include "battle/presentation/ActorActions.h"
+#include "battle/presentation/RefreshUtility.h"
+#include "battle/resources/ActionHeader.h"
+#include "battle/resources/ActorWeapon.h"
+#include "battle/skill/Skill.h"
 #include "battle/flow/WaitBattleTime.h"
 #include "battle/presentation/BattleOpeningAnnouncer.h"
 #include "battle/presentation/BattlePositionFactory.h"
@@ -49,6 +56,14 @@ void FinishScript(const engine::Ref<Actor>& actor) {
     if (ActorEvents* e = actor->events()) e->onFinishScript().Invoke(nullptr);
 }
 
+ActorActions* ActionsOf(Actor* actor) { return actor ? actor->GetComponent<ActorActions>() : nullptr; }
+
+ActorActions::OnFinishCallback Ended(std::function<void()> onFinish) {
+  return [onFinish = std::move(onFinish)](bool) {
+    if (onFinish) onFinish();
+  };
+}
+
 }  // namespace
 
 void BattlePresentation::Awake() {
@@ -63,6 +78,9 @@ void BattlePresentation::Awake() {
   InstallInto<IActorCombatPresentation>(this, this);
   InstallInto<IBattleFlowServices>(this, this);
   InstallInto<IRoundPresentation>(this, this);
+  InstallInto<IActorActions>(this, this);
+  InstallInto<IActorActionPresentation>(this, this);
+  InstallInto<IActionEventServices>(this, this);
   // The formation places live beside the presentation on the battle scene.
   if (!GetSceneObject()->GetComponent<BattlePosition::BattlePositionFactory>())
     GetSceneObject()->AddComponent<BattlePosition::BattlePositionFactory>();
@@ -84,6 +102,9 @@ void BattlePresentation::OnDestroy() {
   ClearIfMine<IActorCombatPresentation>(this);
   ClearIfMine<IBattleFlowServices>(this);
   ClearIfMine<IRoundPresentation>(this);
+  ClearIfMine<IActorActions>(this);
+  ClearIfMine<IActorActionPresentation>(this);
+  ClearIfMine<IActionEventServices>(this);
 }
 
 void BattlePresentation::After(Actor* actor, float seconds, std::function<void()> onFinish) {
@@ -97,69 +118,144 @@ void BattlePresentation::After(Actor* actor, float seconds, std::function<void()
 // actor actions
 // ==============================================================================================
 
+void BattlePresentation::PlayStandIn(Actor& actor) {
+  if (ActorStateMachine* machine = actor.stateMachine()) machine->SetState(ActorState::Action);
+  engine::Ref<Actor> self(&actor);
+  After(&actor, standInSeconds, [self] { FinishScript(self); });
+}
+
+void BattlePresentation::Attack(Actor& actor) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->Attack();
+  PlayStandIn(actor);
+}
+
+void BattlePresentation::ActiveSkill(Actor& actor, int32_t index, bool force, bool allBurstChargeSkill) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->ActiveSkill(index, force, allBurstChargeSkill);
+  PlayStandIn(actor);
+}
+
+void BattlePresentation::LinkSupport(Actor& actor, int32_t index, bool force) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->LinkSupport(index, force);
+  PlayStandIn(actor);
+}
+
+void BattlePresentation::PassiveSkill(Actor& actor, int32_t index, bool noDirection) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->PassiveSkill(index, noDirection);
+  PlayStandIn(actor);
+}
+
 void BattlePresentation::Appear(Actor* actor) {
   if (!actor) return;
+  if (ActorActions* actions = ActionsOf(actor)) return actions->Appear();
   engine::Ref<Actor> self(actor);
   After(actor, 3.0f * standInSeconds, [self] { FinishScript(self); });
 }
 
-void BattlePresentation::StopAction(Actor*) {}
+void BattlePresentation::StopAction(Actor* actor) {
+  if (ActorActions* actions = ActionsOf(actor)) actions->StopAction();
+}
 
 int32_t BattlePresentation::ActiveSkillCount(Actor* actor) {
+  if (ActorActions* actions = ActionsOf(actor)) return actions->skillCount();
   return actor ? static_cast<int32_t>(actor->Skills().size()) : 0;
 }
 
-void BattlePresentation::EnemyDead(Actor& actor, std::function<void()> onFinish, bool) {
+void BattlePresentation::EnemyDead(Actor& actor, std::function<void()> onFinish, bool fast) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->EnemyDead(Ended(std::move(onFinish)), fast);
   After(&actor, standInSeconds, std::move(onFinish));
 }
 
 void BattlePresentation::PlayerDead(Actor& actor, std::function<void()> onFinish) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->PlayerDead(Ended(std::move(onFinish)));
   After(&actor, standInSeconds, std::move(onFinish));
 }
 
-void BattlePresentation::SetContinueAction(Actor&) {}
+void BattlePresentation::SetContinueAction(Actor& actor) {
+  if (ActorActions* actions = ActionsOf(&actor)) actions->SetContinueAction();
+}
 
-bool BattlePresentation::IsFirstContinueScript(Actor&, const ActionHeader*) { return false; }
+bool BattlePresentation::IsFirstContinueScript(Actor& actor, const ActionHeader* script) {
+  auto* weapon = actor.GetSceneObject()->GetComponentInChildren<ActorWeapon>(true);
+  return weapon && script && weapon->continueHeaderFirst() == script;
+}
 
 void BattlePresentation::SetDefaultWeaponForm(Actor&) {}
 
 void BattlePresentation::Activation(Actor& actor, std::function<void()> onFinish) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->Activation(Ended(std::move(onFinish)));
   After(&actor, standInSeconds, std::move(onFinish));
 }
 
 void BattlePresentation::Down(Actor& actor, std::function<void()> onFinish) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->Down(Ended(std::move(onFinish)));
   After(&actor, standInSeconds, std::move(onFinish));
 }
 
 void BattlePresentation::DownRecovery(Actor& actor, std::function<void()> onFinish) {
+  if (ActorActions* actions = ActionsOf(&actor)) return actions->DownRecovery(Ended(std::move(onFinish)));
   After(&actor, standInSeconds, std::move(onFinish));
 }
 
-Skill::ISkill* BattlePresentation::GetActiveSkill(Actor&, int32_t) { return nullptr; }
+Skill::ISkill* BattlePresentation::GetActiveSkill(Actor& actor, int32_t index) {
+  ActorActions* actions = ActionsOf(&actor);
+  return actions ? actions->GetActiveSkill(index) : nullptr;
+}
 
-Skill::ISkill* BattlePresentation::GetPassiveSkill(Actor&, int32_t) { return nullptr; }
+Skill::ISkill* BattlePresentation::GetPassiveSkill(Actor& actor, int32_t index) {
+  ActorActions* actions = ActionsOf(&actor);
+  return actions ? actions->GetPassiveSkill(index) : nullptr;
+}
 
 void BattlePresentation::AppearsFromInvoke(Actor* actor, std::function<void()> onEnd) {
+  if (ActorActions* actions = ActionsOf(actor)) return actions->AppearsFromInvoke(Ended(std::move(onEnd)));
   After(actor, standInSeconds, std::move(onEnd));
 }
 
 void BattlePresentation::PlayMotion(Actor*, MotionState) {}
 
-float BattlePresentation::ScriptTime(Actor*) const { return 0.0f; }
+float BattlePresentation::ScriptTime(Actor* actor) const {
+  ActorActions* actions = ActionsOf(actor);
+  PlayScriptInfo* info = actions ? actions->PlayInfo() : nullptr;
+  return info ? info->time() : 0.0f;
+}
 
-HitStopMode BattlePresentation::hitStop(Actor&) { return HitStopMode::None; }
+HitStopMode BattlePresentation::hitStop(Actor& actor) {
+  ActorActions* actions = ActionsOf(&actor);
+  return actions ? actions->hitStop() : HitStopMode::None;
+}
 
-StumbleType BattlePresentation::stumbleType(Actor&) { return StumbleType::Light; }
+StumbleType BattlePresentation::stumbleType(Actor& actor) {
+  ActorActions* actions = ActionsOf(&actor);
+  return actions ? actions->stumbleType() : StumbleType::Light;
+}
 
-std::optional<WeaponForm> BattlePresentation::weaponForm(Actor&) { return std::nullopt; }
+std::optional<WeaponForm> BattlePresentation::weaponForm(Actor& actor) {
+  auto* weapon = actor.GetSceneObject()->GetComponentInChildren<ActorWeapon>(true);
+  return weapon ? std::optional<WeaponForm>(weapon->form()) : std::nullopt;
+}
 
-std::optional<WeaponForm> BattlePresentation::weaponDefaultForm(Actor&) { return std::nullopt; }
+std::optional<WeaponForm> BattlePresentation::weaponDefaultForm(Actor& actor) {
+  auto* weapon = actor.GetSceneObject()->GetComponentInChildren<ActorWeapon>(true);
+  return weapon ? std::optional<WeaponForm>(weapon->defaultForm()) : std::nullopt;
+}
 
-std::optional<PlayingScript> BattlePresentation::playingScript(Actor&) { return std::nullopt; }
+std::optional<PlayingScript> BattlePresentation::playingScript(Actor& actor) {
+  ActorActions* actions = ActionsOf(&actor);
+  PlayScriptInfo* info = actions ? actions->PlayInfo() : nullptr;
+  if (!info) return std::nullopt;
+  PlayingScript playing;
+  playing.live = static_cast<bool>(info->script);
+  if (auto* header = dynamic_cast<ActionHeader*>(info->script.Get())) playing.headerWeaponForm = header->weaponForm;
+  return playing;
+}
 
-void BattlePresentation::CutAction(Actor&) {}
+void BattlePresentation::CutAction(Actor& actor) {
+  ActorActions* actions = ActionsOf(&actor);
+  if (ActionDirector* director = actions ? actions->director() : nullptr) director->activeCut = true;
+}
 
 void BattlePresentation::PlayContinue(Actor* character, bool isFirst, std::function<void()> onFinish) {
+  if (ActorActions* actions = ActionsOf(character)) return actions->PlayerContinue(Ended(std::move(onFinish)), isFirst);
   bool marked = false;
   for (const auto& f : fallen_) marked = marked || f.Get() == character;
   // A character that did not fall last only hides during the first part and never calls back.
@@ -169,9 +265,11 @@ void BattlePresentation::PlayContinue(Actor* character, bool isFirst, std::funct
 
 void BattlePresentation::PlayDowning(Actor* character) { fallen_.emplace_back(character); }
 
-void BattlePresentation::AllInvokePassiveSkill(Actor*) {}
+void BattlePresentation::AllInvokePassiveSkill(Actor* actor) {
+  if (ActorActions* actions = ActionsOf(actor)) actions->AllInvokePassiveSkill();
+}
 
-void BattlePresentation::RefleshActors() {}
+void BattlePresentation::RefleshActors() { RefreshUtility::RefleshActors(); }
 
 void BattlePresentation::LookatImmediate(Actor*, const engine::Vector3&) {}
 
@@ -265,9 +363,9 @@ void BattlePresentation::PrepareToFitCharacters() {}
 
 void BattlePresentation::PlayActionPhaseCutScene(Actor&) {}
 
-void BattlePresentation::SetRefreshWhenPlayCutScene() {}
+void BattlePresentation::SetRefreshWhenPlayCutScene() { RefreshUtility::SetRefreshWhenPlayCutScene(); }
 
-void BattlePresentation::ResetRefreshWhenPlayCutScene() {}
+void BattlePresentation::ResetRefreshWhenPlayCutScene() { RefreshUtility::ResetRefreshWhenPlayCutScene(); }
 
 void BattlePresentation::PlayAllBurstChargeCutScene(Actor&, int32_t) {}
 
@@ -290,7 +388,13 @@ float BattlePresentation::CutSceneLength(const std::string& cutScene) const {
   return it == cutSceneLengths_.end() ? 0.0f : it->second;
 }
 
-void BattlePresentation::SetKeepCamera(bool) {}
+void BattlePresentation::SetKeepCamera(bool keep) { keepCamera_ = keep; }
+
+void BattlePresentation::PlayCutScene(sequencer::CutScene*, Actor* actor) {
+  keepCamera_ = false;
+  cutSceneActor_ = actor;
+  onPlayCutScene_.Invoke();
+}
 
 std::string BattlePresentation::battleStartCutScene() const { return "battle start"; }
 
@@ -318,11 +422,25 @@ void BattlePresentation::GenerateDownText(Actor&) {}
 
 void BattlePresentation::GenerateResistText(Actor&) {}
 
+void BattlePresentation::GenerateMissText(Actor*) {}
+
+void BattlePresentation::GenerateReflectText(Actor*) {}
+
 void BattlePresentation::PlayEatAllAtOnceCutin() {}
 
 void BattlePresentation::PlayMonopoly(const engine::Color&, const engine::Color&, float, float) {}
 
 void BattlePresentation::StopMonopoly() {}
+
+void BattlePresentation::MakeEffect(const EffectEventArgs&, ActionScript*, Actor*, Actor*, float) {}
+
+void BattlePresentation::ActivateTrail(Actor*, const EffectEventArgs&, ActionScript*, float) {}
+
+void BattlePresentation::SetEffectsLocked(bool) {}
+
+void BattlePresentation::CreateBullet(Actor*, Actor*, const BulletData&) {}
+
+void BattlePresentation::ActivatePusher(Actor&, const engine::RecordList<TransformPushTrack>&, PlayScriptInfo&) {}
 
 // ==============================================================================================
 // announcer
@@ -354,13 +472,15 @@ bool BattlePresentation::PlayPersonVoice(Actor&, PersonVoiceSituation) { return 
 
 Actor* BattlePresentation::ChoiceWinPerformer() { return nullptr; }
 
-void BattlePresentation::PlayWin(Actor*, std::function<void()> onFinish) {
+void BattlePresentation::PlayWin(Actor* performer, std::function<void()> onFinish) {
   winPlaying_ = true;
   engine::Ref<BattlePresentation> self(this);
-  After(nullptr, standInSeconds, [self, onFinish = std::move(onFinish)] {
+  auto ended = [self, onFinish = std::move(onFinish)] {
     if (self) self->winPlaying_ = false;
     if (onFinish) onFinish();
-  });
+  };
+  if (ActorActions* actions = ActionsOf(performer)) return actions->CharacterWin(Ended(std::move(ended)));
+  After(nullptr, standInSeconds, std::move(ended));
 }
 
 void BattlePresentation::PlayMissionFailed(std::function<void()> onFinish) {
@@ -393,6 +513,14 @@ void BattlePresentation::OpenResult() {}
 // ==============================================================================================
 // bundles and resources
 // ==============================================================================================
+
+void BattlePresentation::SetSharedScripts(ActionHeader* recieveLinkAid, ActionHeader* continueSecond,
+                                          ActionHeader* continueSecondMute, ActionHeader* death) {
+  recieveLinkAidHeader_ = recieveLinkAid;
+  continueHeaderSecond_ = continueSecond;
+  continueHeaderSecondMute_ = continueSecondMute;
+  deathHeader_ = death;
+}
 
 void BattlePresentation::TakeBundleReferences() {}
 

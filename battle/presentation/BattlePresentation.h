@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/IActorActions.h"
 #include "battle/actors/IActorCombatPresentation.h"
 #include "battle/actors/IActorDeathPresentation.h"
 #include "battle/actors/IActorPresentation.h"
 #include "battle/flow/IBattleFlowServices.h"
 #include "battle/flow/IRoundPresentation.h"
+#include "battle/presentation/IActionEventServices.h"
+#include "battle/presentation/IActorActionPresentation.h"
 #include "battle/turn/IPerformancePresentation.h"
 #include "battle/turn/ITurnActionPresentation.h"
 #include "engine/Behaviour.h"
@@ -33,7 +36,10 @@ class BattlePresentation : public engine::Behaviour,
                            public IPerformancePresentation,
                            public IActorCombatPresentation,
                            public IBattleFlowServices,
-                           public IRoundPresentation {
+                           public IRoundPresentation,
+                           public IActorActions,
+                           public IActorActionPresentation,
+                           public IActionEventServices {
  public:
   static constexpr const char* kTypeName = "Battle.Presentation.BattlePresentation";
 
@@ -41,8 +47,13 @@ class BattlePresentation : public engine::Behaviour,
   float standInSeconds = 1.0f;
 
   // ============================================================================================
-  // actor actions
+  // actor actions: the actor's ActorActions plays them; an actor without one keeps the timed
+  // stand-in
   // ============================================================================================
+  void Attack(Actor& actor) override;
+  void ActiveSkill(Actor& actor, int32_t index, bool force, bool allBurstChargeSkill) override;
+  void LinkSupport(Actor& actor, int32_t index, bool force) override;
+  void PassiveSkill(Actor& actor, int32_t index, bool noDirection) override;
   void Appear(Actor* actor) override;
   void StopAction(Actor* actor) override;
   int32_t ActiveSkillCount(Actor* actor) override;
@@ -136,6 +147,10 @@ class BattlePresentation : public engine::Behaviour,
   void SetKeepCamera(bool keep) override;
   std::string battleStartCutScene() const override;
   std::string waveStartCutScene() const override;
+  // A script's cut scene: the keep-camera flag clears and the cut-scene start is raised.
+  void PlayCutScene(sequencer::CutScene* cutScene, Actor* actor) override;
+  Actor* cutSceneActor() override { return cutSceneActor_.Get(); }
+  bool keepCamera() const { return keepCamera_; }
 
   // ============================================================================================
   // effects / fly texts / darkening
@@ -150,11 +165,19 @@ class BattlePresentation : public engine::Behaviour,
   void GenerateMovingMissText(Actor& actor) override;
   void GenerateDownText(Actor& actor) override;
   void GenerateResistText(Actor& actor) override;
+  void GenerateMissText(Actor* actor) override;
+  void GenerateReflectText(Actor* actor) override;
   const AllBurstChargeDirectionConfig& allBurstChargeDirection() const override { return allBurstDirection_; }
   void PlayEatAllAtOnceCutin() override;
   void PlayMonopoly(const engine::Color& color, const engine::Color& addColor, float keepTime,
                     float speed) override;
   void StopMonopoly() override;
+  void MakeEffect(const EffectEventArgs& e, ActionScript* script, Actor* owner, Actor* target, float playTime) override;
+  void ActivateTrail(Actor* actor, const EffectEventArgs& e, ActionScript* script, float finishTime) override;
+  void SetEffectsLocked(bool locked) override;
+  void CreateBullet(Actor* owner, Actor* target, const BulletData& data) override;
+  void ActivatePusher(Actor& actor, const engine::RecordList<TransformPushTrack>& tracks,
+                      PlayScriptInfo& playInfo) override;
 
   // ============================================================================================
   // announcer
@@ -189,6 +212,16 @@ class BattlePresentation : public engine::Behaviour,
   void OpenResult() override;
 
   // ============================================================================================
+  // scripts every character shares (the presentation settings)
+  // ============================================================================================
+  ActionHeader* recieveLinkAidHeader() override { return recieveLinkAidHeader_.Get(); }
+  ActionHeader* continueHeaderSecond() override { return continueHeaderSecond_.Get(); }
+  ActionHeader* continueHeaderSecondMute() override { return continueHeaderSecondMute_.Get(); }
+  ActionHeader* deathHeader() override { return deathHeader_.Get(); }
+  void SetSharedScripts(ActionHeader* recieveLinkAid, ActionHeader* continueSecond, ActionHeader* continueSecondMute,
+                        ActionHeader* death);
+
+  // ============================================================================================
   // bundles and resources
   // ============================================================================================
   void TakeBundleReferences() override;
@@ -206,6 +239,8 @@ class BattlePresentation : public engine::Behaviour,
   // Runs `onFinish` after `seconds` of battle time on the actor (dropped with the actor), or on
   // this object without one.
   void After(Actor* actor, float seconds, std::function<void()> onFinish);
+  // The stand-in of an action for an actor without its actions: action state, then the end.
+  void PlayStandIn(Actor& actor);
 
   engine::Event<> onPlayCutScene_;
   ListenerEvent<> onEndPlayTurnAnnounce_;
@@ -216,6 +251,12 @@ class BattlePresentation : public engine::Behaviour,
   std::map<std::string, float> cutSceneLengths_;
   std::vector<engine::Ref<Actor>> fallen_;
   bool winPlaying_ = false;
+  bool keepCamera_ = false;
+  engine::Ref<Actor> cutSceneActor_;
+  engine::Ref<ActionHeader> recieveLinkAidHeader_;
+  engine::Ref<ActionHeader> continueHeaderSecond_;
+  engine::Ref<ActionHeader> continueHeaderSecondMute_;
+  engine::Ref<ActionHeader> deathHeader_;
 };
 
 }  // namespace Battle::Presentation

@@ -173,6 +173,9 @@ const std::map<std::string, std::string>& LaterSeams() {
   static const std::map<std::string, std::string> later = {
       // The battle scene's one presentation object (the presentation and HUD work).
       {"IActorActions", "the battle scene's action director"},
+      {"IActorActionPresentation", "the battle scene's presentation object (fly texts, shared scripts)"},
+      {"IActionEventServices", "the battle scene's presentation object (camera, effects, bullets, pushes)"},
+      {"IActorEffectHandlers", "the battle scene's effect manager (damage, heal and effect texts)"},
       {"IActorCombatPresentation", "the battle scene's hit and fly-text presentation"},
       {"IActorDeathPresentation", "the battle scene's death and camera presentation"},
       {"IActorPresentation", "the battle scene's actor presentation"},

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "battle/actors/IActorActions.h"
 #include "battle/actors/IActorCombatPresentation.h"
 #include "battle/actors/IActorDeathPresentation.h"
 #include "battle/actors/IActorPresentation.h"
@@ -29,6 +30,9 @@ void ExpectServedBy(BattlePresentation* p) {
   EXPECT_EQ(IActorCombatPresentation::Get(), static_cast<IActorCombatPresentation*>(p));
   EXPECT_EQ(IBattleFlowServices::Get(), static_cast<IBattleFlowServices*>(p));
   EXPECT_EQ(IRoundPresentation::Get(), static_cast<IRoundPresentation*>(p));
+  EXPECT_EQ(IActorActions::Get(), static_cast<IActorActions*>(p));
+  EXPECT_EQ(IActorActionPresentation::Get(), static_cast<IActorActionPresentation*>(p));
+  EXPECT_EQ(IActionEventServices::Get(), static_cast<IActionEventServices*>(p));
 }
 
 TEST_F(BattlePresentationTest, ServesEverySeamWhileItLivesAndClearsThemWhenDestroyed) {
