@@ -14,6 +14,12 @@ namespace Battle {
 class Actor;
 
 enum class PersonVoiceSituation : int32_t {
+  _None = -1,
+  MissionStart = 0,
+  MissionCleared = 1,
+  MissionFailed = 2,
+  FinalWaveStart = 4,
+  Warning = 16,
   HitHealAbility = 19,
   HitBuffAbility = 20,
   HitDebuffAbility = 21,

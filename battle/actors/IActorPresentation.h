@@ -22,10 +22,13 @@ enum class SEIndex : int32_t {
   SE_BTL_BURST_ABILITY_START = 16,
   SE_PLAYER_BURST = 17,
   SE_BTL_VORRAK_ACTIVATION = 20,
+  SE_BTL_TURN_START = 23,
+  SE_BTL_WAVE_START = 24,
   SE_BTL_BOSS_DEMO = 25,
   SE_KESTRA_HIT_E1 = 27,
   // The same sound under the name the skill effects use.
   SE_ORACLE_HIT_E1 = 27,
+  SE_BTL_MISSION_OK_CUTIN = 30,
 };
 
 class IActorPresentation {

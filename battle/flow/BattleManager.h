@@ -20,7 +20,10 @@
 #include "battle/resources/MapField.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
+#include "engine/AudioClip.h"
 #include "engine/Transform.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Sprite.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
@@ -36,12 +39,17 @@ class BattleManager : public foundation::SingletonBehaviour<BattleManager>,
 
   struct WinPerformance {
     engine::Ref<Actor> actionActor;
+    std::string text;
+    engine::Ref<engine::AudioClip> voice;
+    engine::Ref<engine::Sprite> sprite;
   };
 
   // --- scene references ---------------------------------------------------------------------
   engine::Ref<BattleStateMachine> battleStateMachine;
   engine::Ref<StateMachine<RoundState>> roundStateMachine;
   engine::Ref<engine::Transform> actorParent;
+  // The interface camera.
+  engine::Ref<engine::Camera> main2DCamera;
   engine::Ref<engine::Transform> mapParent;
 
   // Invoked first thing when a continue is carried out.
@@ -86,6 +94,8 @@ class BattleManager : public foundation::SingletonBehaviour<BattleManager>,
   // The shared result record, created on first use.
   static std::shared_ptr<BattleResultData> Result();
   const WinPerformance& winPerformance() const { return winPerformance_; }
+  WinPerformance& winPerformance() { return winPerformance_; }
+  engine::Camera* Main2DCamera() const { return main2DCamera.Get(); }
   void ChoiceWinPerformance();
 
   MapField* MapObject() const override { return mapObject_.Get(); }
@@ -121,6 +131,7 @@ class BattleManager : public foundation::SingletonBehaviour<BattleManager>,
     f.Field("battleStateMachine", &BattleManager::battleStateMachine);
     f.Field("actorParent", &BattleManager::actorParent);
     f.Field("mapParent", &BattleManager::mapParent);
+    f.Field("main2DCamera", &BattleManager::main2DCamera);
   }
 
  protected:

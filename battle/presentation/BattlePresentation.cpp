@@ -18,6 +18,8 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/hud/BattleHud.h"
 #include "battle/turn/LinkSupportManager.h"
+#include "battle/presentation/BattleOpeningAnnouncer.h"
+#include "battle/presentation/BattlePositionFactory.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -87,6 +89,17 @@ void BattlePresentation::Awake() {
   InstallInto<IActionEventServices>(this, this);
   InstallInto<IBattleInterfacePanels>(this, this);
   InstallInto<ITurnServices>(this, this);
+  // The formation places live beside the presentation on the battle scene.
+  if (!GetSceneObject()->GetComponent<BattlePosition::BattlePositionFactory>())
+    GetSceneObject()->AddComponent<BattlePosition::BattlePositionFactory>();
+  // So does the announcer; the end of its turn banner is the round's turn-announce end.
+  auto* announcer = GetSceneObject()->GetComponent<BattleOpeningAnnouncer>();
+  if (!announcer) announcer = GetSceneObject()->AddComponent<BattleOpeningAnnouncer>();
+  announcer_ = announcer;
+  announcer->onEndPlayTurnAnnounce.Add(ListenerEvent<>::KeyOf(this, 0),
+                                       [self = engine::Ref<BattlePresentation>(this)] {
+                                         if (self) self->onEndPlayTurnAnnounce_.Invoke();
+                                       });
 }
 
 void BattlePresentation::OnDestroy() {
@@ -508,9 +521,13 @@ void BattlePresentation::ActivatePusher(Actor&, const engine::RecordList<Transfo
 // announcer
 // ==============================================================================================
 
-void BattlePresentation::PlayOpeningAnnouncer(std::function<void()>) {}
+void BattlePresentation::PlayOpeningAnnouncer(std::function<void()> onFinish) {
+  if (announcer_) announcer_->Play(std::move(onFinish));
+}
 
-void BattlePresentation::PlayTurnAnnouncement(int32_t) {}
+void BattlePresentation::PlayTurnAnnouncement(int32_t turnCount) {
+  if (announcer_) announcer_->PlayTurn(turnCount);
+}
 
 // ==============================================================================================
 // sound / voices
@@ -542,7 +559,8 @@ void BattlePresentation::PlayWin(Actor* performer, std::function<void()> onFinis
 }
 
 void BattlePresentation::PlayMissionFailed(std::function<void()> onFinish) {
-  After(nullptr, standInSeconds, std::move(onFinish));
+  if (announcer_) announcer_->PlayMissionEnd(BattleOpeningAnnouncer::AnnounceType::MissionFailed, std::move(onFinish));
+  else After(nullptr, standInSeconds, std::move(onFinish));
 }
 
 void BattlePresentation::RefreshCoins(std::function<void(int32_t)> onCoins, OnError) {

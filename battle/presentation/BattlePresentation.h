@@ -25,6 +25,10 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 
+namespace Battle {
+class BattleOpeningAnnouncer;
+}  // namespace Battle
+
 namespace Battle::Presentation {
 
 class BattlePresentation : public engine::Behaviour,
@@ -258,6 +262,7 @@ class BattlePresentation : public engine::Behaviour,
 
   engine::Event<> onPlayCutScene_;
   ListenerEvent<> onEndPlayTurnAnnounce_;
+  engine::Ref<BattleOpeningAnnouncer> announcer_;
   PerformanceSettings performanceSettings_;
   AllBurstChargeDirectionConfig allBurstDirection_;
   engine::Ref<engine::Transform> cameraParent_;

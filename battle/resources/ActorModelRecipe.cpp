@@ -1,5 +1,6 @@
 #include "battle/resources/ActorModelRecipe.h"
 
+#include "battle/presentation/ShadowModeManager.h"
 #include "chara/lighting/SkinnedMeshCombiner.h"
 #include "engine/Templates.h"
 #include "engine/animation/AnimatorControllerCopy.h"
@@ -27,6 +28,7 @@ std::shared_ptr<ActorModel> ActorModelRecipe::Make(engine::Transform* parent,
   modelParent->GetTransform()->SetLocalScale({scale, scale, scale});
   engine::SceneObject* modelSet = engine::SceneObject::Create("ModelSet");
   Utility::GUtility::SetParentZeroTransform(modelSet->GetTransform(), modelParent->GetTransform());
+  if (ShadowModeManager* shadows = ShadowModeManager::Instance()) shadows->AddMeshShadow(modelParent->GetTransform());
 
   ModelBodyData scaled = bodyData;
   scaled.rangeRadius *= scale;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "battle/flow/OptionUtility.h"
+#include "battle/presentation/ShadowModeManager.h"
 #include "battle/resources/PostEffectVolume.h"
 #include "chara/lighting/ColorMultiplyParameter.h"
 #include "chara/lighting/VividColorMultiplyParameter.h"
@@ -63,6 +64,8 @@ void EnvironmentSettings::ShadowSetup() const {
   if (!light) return;
   light->GetTransform()->SetLocalEulerAngles(_shadowInfo._DirectionalLightEularAngles);
   light->SetShadowStrength(_shadowInfo._DirectionalLightStrength);
+  // The shadow option takes the lights' types as they now stand.
+  if (ShadowModeManager* shadows = ShadowModeManager::Instance()) shadows->SetCurrentMode(shadows->mode());
 }
 
 void EnvironmentSettings::PostEffectSetup(engine::Object* profile) {

@@ -6,6 +6,8 @@
 namespace engine {
 
 enum class LightType { Spot = 0, Directional = 1, Point = 2 };
+// The kind of shadows a light casts.
+enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
 
 // A scene light as values: kind, colour, intensity and shadow strength; nothing is lit.
 class Light : public Behaviour {
@@ -21,6 +23,8 @@ class Light : public Behaviour {
   // How far a point or spot light reaches, in world units.
   float Range() const { return range_; }
   void SetRange(float range) { range_ = range; }
+  LightShadows Shadows() const { return shadows_; }
+  void SetShadows(LightShadows shadows) { shadows_ = shadows; }
 
   static void DescribeFields(auto& f) {
     f.Field("type", &Light::type_);
@@ -28,6 +32,7 @@ class Light : public Behaviour {
     f.Field("intensity", &Light::intensity_);
     f.Field("shadowStrength", &Light::shadowStrength_);
     f.Field("range", &Light::range_);
+    f.Field("shadows", &Light::shadows_);
   }
 
  private:
@@ -36,6 +41,7 @@ class Light : public Behaviour {
   float intensity_ = 1.0f;
   float shadowStrength_ = 1.0f;
   float range_ = 10.0f;
+  LightShadows shadows_ = LightShadows::None;
 };
 
 }  // namespace engine

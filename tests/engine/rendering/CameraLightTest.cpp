@@ -56,6 +56,19 @@ TEST_F(CameraLightTest, FreshCameraAndLightDefaults) {
   EXPECT_EQ(light->ShadowStrength(), 1.0f);
 }
 
+TEST_F(CameraLightTest, ALightsShadowTypeIsKeptAndCopied) {
+  SceneObject* root = Templates::FromJson(nlohmann::json::parse(R"({
+      "name": "Sun", "components": [{"type": "engine.Light", "fields": {"shadows": 2}}]})"),
+                                          "test");
+  ASSERT_NE(root, nullptr);
+  auto* light = Instantiate(root)->GetComponent<Light>();
+  ASSERT_NE(light, nullptr);
+  EXPECT_EQ(light->Shadows(), LightShadows::Soft);
+  light->SetShadows(LightShadows::Hard);
+  EXPECT_EQ(Instantiate(light->GetSceneObject())->GetComponent<Light>()->Shadows(), LightShadows::Hard);
+  EXPECT_EQ(SceneObject::Create("fresh")->AddComponent<Light>()->Shadows(), LightShadows::None);
+}
+
 TEST_F(CameraLightTest, FogIsGlobalAndAWorldResetRestoresIt) {
   RenderSettings::SetFog(true);
   RenderSettings::SetFogDensity(0.5f);
