@@ -8,6 +8,7 @@
 #include "battle/presentation/ActionDirector.h"
 #include "battle/presentation/ActorActions.h"
 #include "battle/presentation/RefreshUtility.h"
+#include "battle/presentation/SoundService.h"
 #include "battle/resources/ActionHeader.h"
 #include "battle/resources/ActorWeapon.h"
 #include "battle/skill/Skill.h"
@@ -82,6 +83,7 @@ void BattlePresentation::Awake() {
 }
 
 void BattlePresentation::OnDestroy() {
+  SoundService::SetAll2DSound();
   ClearIfMine<IActorPresentation>(this);
   ClearIfMine<IActorDeathPresentation>(this);
   ClearIfMine<ITurnActionPresentation>(this);
@@ -441,7 +443,9 @@ void BattlePresentation::PlayTurnAnnouncement(int32_t) {}
 // sound / voices
 // ==============================================================================================
 
-void BattlePresentation::PlaySE(SEIndex, bool) {}
+void BattlePresentation::PlaySE(SEIndex index, bool canPlayDuplicatedOnFrame) {
+  SoundService::PlaySE(index, canPlayDuplicatedOnFrame);
+}
 
 void BattlePresentation::PlayPersonVoice(Actor*, int32_t) {}
 
