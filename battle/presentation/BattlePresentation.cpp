@@ -7,8 +7,10 @@
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/presentation/ActionDirector.h"
 #include "battle/presentation/ActorActions.h"
+#include "battle/presentation/ActorMotionServices.h"
 #include "battle/presentation/RefreshUtility.h"
 #include "battle/presentation/SoundService.h"
+#include "battle/presentation/TransformPusher.h"
 #include "battle/resources/ActionHeader.h"
 #include "battle/resources/ActorWeapon.h"
 #include "battle/skill/Skill.h"
@@ -80,6 +82,8 @@ void BattlePresentation::Awake() {
   InstallInto<IActorActions>(this, this);
   InstallInto<IActorActionPresentation>(this, this);
   InstallInto<IActionEventServices>(this, this);
+  static ActorMotionServices motionServices;
+  app::ServiceSlot<IActorMotionServices>::Set(&motionServices, this);
 }
 
 void BattlePresentation::OnDestroy() {
@@ -429,7 +433,14 @@ void BattlePresentation::SetEffectsLocked(bool) {}
 
 void BattlePresentation::CreateBullet(Actor*, Actor*, const BulletData&) {}
 
-void BattlePresentation::ActivatePusher(Actor&, const engine::RecordList<TransformPushTrack>&, PlayScriptInfo&) {}
+void BattlePresentation::ActivatePusher(Actor& actor, const engine::RecordList<TransformPushTrack>& tracks,
+                                        PlayScriptInfo& playInfo) {
+  if (tracks.empty()) return;
+  engine::SceneObject* o = actor.GetSceneObject();
+  auto* pusher = o->GetComponent<Pusher::TransformPusher>();
+  if (!pusher) pusher = o->AddComponent<Pusher::TransformPusher>();
+  pusher->Activate(tracks, playInfo.timeProperty());
+}
 
 // ==============================================================================================
 // announcer
