@@ -141,7 +141,10 @@ bool SoundUtility::PlayBattleSE3D(const std::string& clipName, PlayerID playerID
     if (engine::Transform* t = ear->GetTransform()) t->SetPosition(listener);
   player->Set3DSound();
   player->SetPosition(source);
-  return player->Play(clip, PlayMode::OneShot);
+  if (!player->Play(clip, PlayMode::OneShot)) return false;
+  // Duplicates are allowed here, but a plain play later in the frame still sees this one.
+  manager->AddPlayedSEClip(clip);
+  return true;
 }
 
 bool SoundUtility::PlaySE(const std::string& group, const std::string& clipName, PlayerID playerID,

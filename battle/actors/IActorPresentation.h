@@ -13,6 +13,16 @@ namespace Battle {
 class Actor;
 
 enum class SEIndex : int32_t {
+  SE_BTL_MENU = 0,
+  SE_BTL_ENTER = 1,
+  SE_BTL_CANCEL = 2,
+  SE_BTL_SELECT = 3,
+  SE_BTL_ERROR = 4,
+  SE_BTL_WINDOW = 5,
+  SE_BTL_START = 6,
+  SE_BTL_MISSION_OK = 7,
+  SE_BTL_MISSION_NG = 8,
+  SE_BTL_ICON_SELECT = 9,
   SE_BTL_ABILITY_START = 10,
   SE_BTL_CT_END = 11,
   SE_BTL_BUFF = 12,
@@ -21,14 +31,22 @@ enum class SEIndex : int32_t {
   SE_BTL_BURST_START = 15,
   SE_BTL_BURST_ABILITY_START = 16,
   SE_PLAYER_BURST = 17,
+  SE_BTL_CONTINUE_RETURN = 18,
+  SE_BTL_BATTLE_START = 19,
   SE_BTL_VORRAK_ACTIVATION = 20,
+  SE_BTL_VORRAK_DOWN = 21,
+  SE_NONE = 22,
   SE_BTL_TURN_START = 23,
   SE_BTL_WAVE_START = 24,
   SE_BTL_BOSS_DEMO = 25,
+  SE_PLAYER_DAMAGE_1 = 26,
   SE_KESTRA_HIT_E1 = 27,
   // The same sound under the name the skill effects use.
   SE_ORACLE_HIT_E1 = 27,
+  SE_ORACLE_HIT_P1 = 28,
+  SE_BTL_ALL_PREY_CUTIN = 29,
   SE_BTL_MISSION_OK_CUTIN = 30,
+  SE_BTL_DIVIDER_START = 31,
 };
 
 class IActorPresentation {

@@ -10,7 +10,10 @@
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/presentation/ActionDirector.h"
 #include "battle/presentation/ActorActions.h"
+#include "battle/presentation/ActorMotionServices.h"
 #include "battle/presentation/RefreshUtility.h"
+#include "battle/presentation/SoundService.h"
+#include "battle/presentation/TransformPusher.h"
 #include "battle/resources/ActionHeader.h"
 #include "battle/resources/ActorWeapon.h"
 #include "battle/skill/Skill.h"
@@ -100,9 +103,12 @@ void BattlePresentation::Awake() {
                                        [self = engine::Ref<BattlePresentation>(this)] {
                                          if (self) self->onEndPlayTurnAnnounce_.Invoke();
                                        });
+  static ActorMotionServices motionServices;
+  app::ServiceSlot<IActorMotionServices>::Set(&motionServices, this);
 }
 
 void BattlePresentation::OnDestroy() {
+  SoundService::SetAll2DSound();
   ClearIfMine<IActorPresentation>(this);
   ClearIfMine<IActorDeathPresentation>(this);
   ClearIfMine<ITurnActionPresentation>(this);
@@ -515,7 +521,14 @@ void BattlePresentation::SetEffectsLocked(bool locked) {
 
 void BattlePresentation::CreateBullet(Actor*, Actor*, const BulletData&) {}
 
-void BattlePresentation::ActivatePusher(Actor&, const engine::RecordList<TransformPushTrack>&, PlayScriptInfo&) {}
+void BattlePresentation::ActivatePusher(Actor& actor, const engine::RecordList<TransformPushTrack>& tracks,
+                                        PlayScriptInfo& playInfo) {
+  if (tracks.empty()) return;
+  engine::SceneObject* o = actor.GetSceneObject();
+  auto* pusher = o->GetComponent<Pusher::TransformPusher>();
+  if (!pusher) pusher = o->AddComponent<Pusher::TransformPusher>();
+  pusher->Activate(tracks, playInfo.timeProperty());
+}
 
 // ==============================================================================================
 // announcer
@@ -533,7 +546,9 @@ void BattlePresentation::PlayTurnAnnouncement(int32_t turnCount) {
 // sound / voices
 // ==============================================================================================
 
-void BattlePresentation::PlaySE(SEIndex, bool) {}
+void BattlePresentation::PlaySE(SEIndex index, bool canPlayDuplicatedOnFrame) {
+  SoundService::PlaySE(index, canPlayDuplicatedOnFrame);
+}
 
 void BattlePresentation::PlayPersonVoice(Actor*, int32_t) {}
 

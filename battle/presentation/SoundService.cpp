@@ -1,8 +1,130 @@
 #include "battle/presentation/SoundService.h"
 
+#include <array>
+
+#include "app/sound/AudioManager.h"
+#include "app/sound/AudioPlayer.h"
+#include "app/sound/SoundUtility.h"
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorAnimation.h"
+#include "chara/animation/ExtensionAnimator.h"
+#include "engine/World.h"
 #include "platform/text/CompositeFormat.h"
 
 namespace Battle::Presentation {
+namespace {
+
+using BaseSystem::Audio::AudioManager;
+using BaseSystem::Audio::AudioPlayer;
+using Sound::PlayerID;
+
+constexpr std::array<std::string_view, 32> kSENames = {
+    "SE_BTL_MENU",          "SE_BTL_ENTER",           "SE_BTL_CANCEL",
+    "SE_BTL_SELECT",        "SE_BTL_ERROR",           "SE_BTL_WINDOW",
+    "SE_BTL_START",         "SE_BTL_MISSION_OK",      "SE_BTL_MISSION_NG",
+    "SE_BTL_ICON_SELECT",   "SE_BTL_ABILITY_START",   "SE_BTL_CT_END",
+    "SE_BTL_BUFF",          "SE_BTL_DEBUFF",          "SE_BTL_BURST_FULL",
+    "SE_BTL_BURST_START",   "SE_BTL_BURST_ABILITY_START", "SE_PLAYER_BURST",
+    "SE_BTL_CONTINUE_RETURN", "SE_BTL_BATTLE_START",  "SE_BTL_VORRAK_ACTIVATION",
+    "SE_BTL_VORRAK_DOWN",   "SE_NONE",                "SE_BTL_TURN_START",
+    "SE_BTL_WAVE_START",    "SE_BTL_BOSS_DEMO",       "SE_PLAYER_DAMAGE_1",
+    "SE_ORACLE_HIT_E1",     "SE_ORACLE_HIT_P1",       "SE_BTL_ALL_PREY_CUTIN",
+    "SE_BTL_MISSION_OK_CUTIN", "SE_BTL_DIVIDER_START",
+};
+
+// Process-wide: the rotation simply continues from one battle to the next.
+PlayerID& NextPlayer() {
+  static PlayerID next = PlayerID::SE_FIRST;
+  static engine::ResetHookRegistration reset([] { next = PlayerID::SE_FIRST; });
+  return next;
+}
+
+AudioManager* Manager() { return AudioManager::IsExist() ? AudioManager::Instance() : nullptr; }
+
+AudioPlayer* Player(PlayerID id) {
+  AudioManager* m = Manager();
+  return m ? m->GetPlayer(static_cast<int>(id)) : nullptr;
+}
+
+void MoveListener(const engine::Vector3& position) {
+  AudioManager* m = Manager();
+  engine::AudioListener* ear = m ? m->audioListener() : nullptr;
+  if (engine::Transform* t = ear ? ear->GetTransform() : nullptr) t->SetPosition(position);
+}
+
+CharacterModel::ExtensionAnimator* ExtensionOf(Actor* actor) {
+  ActorAnimation* anime = actor ? actor->anime() : nullptr;
+  return anime ? anime->extensionAnimator() : nullptr;
+}
+
+}  // namespace
+
+std::string_view SoundService::SEName(SEIndex se) {
+  const auto i = static_cast<int32_t>(se);
+  return i >= 0 && i < static_cast<int32_t>(kSENames.size()) ? kSENames[static_cast<size_t>(i)] : std::string_view();
+}
+
+PlayerID SoundService::nextPopPlayerID() { return NextPlayer(); }
+
+PlayerID SoundService::PopPlayerID() {
+  PlayerID& next = NextPlayer();
+  const PlayerID popped = next;
+  next = popped == PlayerID::SE_LAST ? PlayerID::SE_FIRST : static_cast<PlayerID>(static_cast<int32_t>(popped) + 1);
+  return popped;
+}
+
+bool SoundService::PlaySE(SEIndex se, bool canPlayDuplicatedOnFrame) {
+  const PlayerID id = PopPlayerID();
+  if (AudioPlayer* player = Player(id)) {
+    player->SetPosition(engine::Vector3{});
+    player->Set2DSound();
+  }
+  return Sound::SoundUtility::PlayBattleSE(std::string(SEName(se)), id, canPlayDuplicatedOnFrame);
+}
+
+bool SoundService::PlaySE(engine::AudioClip* clip) {
+  AudioPlayer* player = Player(PopPlayerID());
+  if (!player) return false;
+  player->SetPosition(engine::Vector3{});
+  player->Set2DSound();
+  return player->Play(clip, AudioPlayer::PlayMode::Default);
+}
+
+bool SoundService::Play3DSE(SEIndex se, const engine::Vector3& audioSourcePos, const engine::Vector3& audioListenerPos) {
+  return Sound::SoundUtility::PlayBattleSE3D(std::string(SEName(se)), PopPlayerID(), audioSourcePos, audioListenerPos);
+}
+
+bool SoundService::Play3DSE(engine::AudioClip* clip, const engine::Vector3& audioSourcePos,
+                            const engine::Vector3& audioListenerPos) {
+  AudioPlayer* player = Player(PopPlayerID());
+  if (!player) return false;
+  // The players hang under the listener's object: move it first, or the source moves along.
+  MoveListener(audioListenerPos);
+  player->SetPosition(audioSourcePos);
+  player->Set3DSound();
+  return player->Play(clip, AudioPlayer::PlayMode::Default);
+}
+
+bool SoundService::PlayVoice(engine::AudioClip* clip) {
+  AudioPlayer* player = Player(PlayerID::VoiceBattle);
+  return player && player->Play(clip, AudioPlayer::PlayMode::Default);
+}
+
+bool SoundService::PlayVoice(Actor* actor, engine::AudioClip* clip) {
+  // A model without a head voice source leaves the voice to the battle voice player.
+  CharacterModel::ExtensionAnimator* animator = ExtensionOf(actor);
+  if (animator && animator->voiceSource()) return engine::IsAlive(clip) && animator->PlayVoice(clip);
+  return PlayVoice(clip);
+}
+
+void SoundService::SetBattleAudioMixerGroup(Actor* actor) {
+  CharacterModel::ExtensionAnimator* animator = ExtensionOf(actor);
+  engine::AudioSource* voice = animator ? animator->voiceSource() : nullptr;
+  AudioPlayer* battleVoice = Player(PlayerID::VoiceBattle);
+  if (voice && battleVoice) voice->SetOutputAudioMixerGroup(battleVoice->GetOutputMixerGroup());
+}
+
+void SoundService::SetAll2DSound() { MoveListener(engine::Vector3{}); }
 
 std::string SoundService::PersonVoiceGroup(int32_t personID, GameDefine::GenderType gender) {
   if (personID == 1)

@@ -1,5 +1,7 @@
 #include "battle/resources/MotionEventArgs.h"
 
+#include "platform/text/CompositeFormat.h"
+
 namespace Battle {
 
 namespace {
@@ -14,6 +16,13 @@ bool ReadClip(const nlohmann::json& item, const char* key, engine::Ref<engine::A
 }
 
 }  // namespace
+
+std::string MotionEventArgs::ToString() const {
+  const engine::AnimationClip* clip = motion();
+  return platform::text::FormatOrUnchanged("MotionEventArgs (name = {0}, timeScale = {1}, absorbOffset = {2})",
+                                           clip ? std::string_view(clip->Name()) : std::string_view(), speed,
+                                           absorbOffset);
+}
 
 bool MotionEventArgsList::ReadField(const nlohmann::json& value, const engine::ReferenceResolver& resolve) {
   if (!value.is_array()) return false;

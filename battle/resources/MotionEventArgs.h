@@ -37,7 +37,8 @@ class MotionEventArgs : public IActionEventArgs, public engine::RecordField<Moti
   engine::AnimationClip* armsMotion() const { return armsMotion_ ? armsMotion_.Get() : weaponMotion.Get(); }
   void SetArmsMotion(engine::AnimationClip* clip) { armsMotion_ = clip; }
 
-  std::string ToString() const override { return "Battle.MotionEventArgs"; }
+  // The motion shown is the one that plays (the replacement when stored).
+  std::string ToString() const override;
   static void VisitFields(auto& self, auto&& field) {
     field("charaMotion", self.charaMotion);
     field("weaponMotion", self.weaponMotion);

@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/ClipEvents.h"
+#include "engine/animation/StateUpdateBehaviour.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 
@@ -311,6 +312,13 @@ void Animator::Advance(float deltaSeconds) {
         const float before = playing.normalizedTime;
         playing.normalizedTime += step * state->speed / LengthAt(l, *state);
         FireEvents(l, playing, before, playing.normalizedTime);
+        if (behaviours_.empty()) return;
+        const AnimatorStateInfo info = InfoOf(l, playing);
+        std::vector<IStateUpdateBehaviour*> updating;
+        for (const BehaviourInstance& b : behaviours_)
+          if (b.instance->layer() == l && b.instance->stateName() == state->name)
+            if (auto* u = dynamic_cast<IStateUpdateBehaviour*>(b.instance.get())) updating.push_back(u);
+        for (IStateUpdateBehaviour* behaviour : updating) behaviour->OnStateUpdate(*this, info, l);
       }
     };
     advance(layer.current);

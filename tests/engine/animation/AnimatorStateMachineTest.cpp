@@ -9,6 +9,7 @@
 #include "engine/animation/AnimatorControllerCopy.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/PlayableGraph.h"
+#include "engine/animation/StateUpdateBehaviour.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -26,6 +27,14 @@ struct ExitLog : StateMachineBehaviour {
   void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { log->push_back("+" + stateName()); }
   void OnStateExit(Animator&, const AnimatorStateInfo& info, int) override {
     log->push_back("-" + stateName() + (info.IsName(stateName()) ? "" : "?"));
+  }
+};
+
+// Logs each step of its state with the normalised time the step reached.
+struct UpdateLog : StateMachineBehaviour, IStateUpdateBehaviour {
+  std::vector<std::string>* log = nullptr;
+  void OnStateUpdate(Animator&, const AnimatorStateInfo& info, int) override {
+    log->push_back(stateName() + "@" + std::to_string(static_cast<int>(info.normalizedTime * 100 + 0.5F)));
   }
 };
 
@@ -166,6 +175,27 @@ TEST_F(AnimatorStateMachineTest, ExitHooksRunWhenAStateIsReplacedOrFadedOutOf) {
   Step(6, 0.1F);
   EXPECT_EQ(log.back(), "-Wave");
   EXPECT_EQ(Current(), "Idle");
+}
+
+// Each evaluation steps the states it advances, the one faded to as well.
+TEST_F(AnimatorStateMachineTest, StepHooksRunForEveryAdvancedStateOfTheirLayer) {
+  std::vector<std::string> log;
+  for (const char* state : {"Idle", "Wave"})
+    base_.AddBehaviour({0, state, [&log] {
+                          auto b = std::make_unique<UpdateLog>();
+                          b->log = &log;
+                          return b;
+                        }});
+  animator_->SetRuntimeAnimatorController(&base_);
+  Step(2, 0.25F);
+  EXPECT_EQ(log, (std::vector<std::string>{"Idle@25", "Idle@50"}));
+  log.clear();
+  animator_->CrossFadeInFixedTime("Wave", 0.5F, 0, 0);
+  Step(1, 0.25F);
+  EXPECT_EQ(log, (std::vector<std::string>{"Idle@75", "Wave@25"}));
+  log.clear();
+  Step(2, 0.25F);
+  EXPECT_EQ(log, (std::vector<std::string>{"Idle@100", "Wave@50", "Wave@75"}));
 }
 
 TEST_F(AnimatorStateMachineTest, OverrideOffersTheBaseClipsAsSlotsAndReportsCurrentClipEntries) {

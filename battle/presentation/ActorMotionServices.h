@@ -1,0 +1,16 @@
+#pragma once
+// The actor motion services the action assist uses, served by the actors' own parts: the
+// transform pusher takes the base rotation. Turning at once sets the transform, as there is no
+// swing part that could be running a turn.
+#include "battle/presentation/IActorMotionServices.h"
+
+namespace Battle::Presentation {
+
+class ActorMotionServices : public IActorMotionServices {
+ public:
+  void LookatImmediate(Actor& actor, const engine::Vector3& point) override;
+  // Adds the actor's pusher when it has none yet.
+  void SetPusherBaseRotation(Actor& actor, const engine::Quaternion& rotation) override;
+};
+
+}  // namespace Battle::Presentation

@@ -1,0 +1,61 @@
+#pragma once
+// The state behaviour of the actors' motion states: it relays the events of the clips playing
+// on its layer to the actor's animator receiver under "Call" + their name, each once per pass
+// of the state and only while the state is the actor's current motion. Only the names of the
+// fixed table are relayed, to the handlers the receiver registered; anything else is dropped.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "battle/actors/MotionState.h"
+#include "battle/presentation/ActorAnimatorReceiver.h"
+#include "engine/Behaviour.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/StateUpdateBehaviour.h"
+
+namespace Battle {
+
+// The normalised time each motion state of one animator reached at its last update.
+class ActorStateMachineWork : public engine::Behaviour {
+ public:
+  static constexpr const char* kTypeName = "Battle.ActorStateMachineWork";
+
+  std::array<float, static_cast<size_t>(MotionState::_Length)> _lastTimes{};
+
+  static void DescribeFields(auto&) {}
+};
+
+class ActorStateMachineBehaviour : public engine::StateMachineBehaviour, public engine::IStateUpdateBehaviour {
+ public:
+  enum class MethodType : uint8_t { None = 0, Int = 1, Float = 2, String = 3, Object = 4, _Length = 5 };
+  struct MethodInfo {
+    MethodType methodType = MethodType::None;
+    bool sameStateExec = true;
+  };
+
+  // Relayed name → which parameter goes along.
+  static const std::map<std::string, MethodInfo, std::less<>>& methodDic();
+
+  void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override;
+  void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer) override;
+
+  // Looked up once on the work record's object; null without one.
+  ActorAnimatorReceiver* animatorReceiver();
+  ActorStateMachineWork* work() const { return _work.Get(); }
+
+  // Adds the behaviour to every state of a layer of `controller`.
+  static void AddToStates(engine::RuntimeAnimatorController& controller, int layer = 0);
+
+ private:
+  void WorkStandby(engine::Animator& animator);
+  void StateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer);
+  void EventExist(float head, float tail, engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer);
+
+  engine::Ref<ActorStateMachineWork> _work;
+  engine::Ref<ActorAnimatorReceiver> receiver_;
+  bool receiverLooked_ = false;
+};
+
+}  // namespace Battle

@@ -1,0 +1,159 @@
+// The clip-event relay of the actors' motion states, on an actor animation over a real animator.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorAnimation.h"
+#include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/flow/BattleTime.h"
+#include "battle/presentation/ActorAnimatorReceiver.h"
+#include "battle/presentation/ActorStateMachineBehaviour.h"
+#include "battle/resources/AbsorbMotionOffset.h"
+#include "battle/resources/MotionBalancer.h"
+#include "engine/SceneObject.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/ClipEvents.h"
+#include "tests/support/EngineTest.h"
+
+namespace Battle {
+namespace {
+
+// Sits beside the receiver and records every relayed event it is handed.
+class RelayRecorder : public engine::Behaviour {
+ public:
+  static constexpr const char* kTypeName = "Tests.RelayRecorder";
+  void Hit() { calls.emplace_back("CallOnAnimationHit", 0); }
+  void Shift(int value) { calls.emplace_back("CallOnAnimationShiftEx", value); }
+  void Balancer(int value) { calls.emplace_back("CallOnBalancerMode", value); }
+  static void DescribeFields(auto&) {}
+  std::vector<std::pair<std::string, int>> calls;
+};
+
+const engine::ClipEventRegistration recorderEvents([] {
+  engine::ClipEvents::Register("CallOnAnimationHit", &RelayRecorder::Hit);
+  engine::ClipEvents::Register("CallOnAnimationShiftEx", &RelayRecorder::Shift);
+  engine::ClipEvents::Register("CallOnBalancerMode", &RelayRecorder::Balancer);
+});
+
+std::string SlotName(int slot) { return std::string("Slot") + (slot < 10 ? "0" : "") + std::to_string(slot); }
+
+class ClipEventRelayTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    BattleTime::Initialize();
+    for (int slot = 0; slot < kMotionSlotCount; ++slot) {
+      auto placeholder = std::make_unique<engine::AnimationClip>();
+      placeholder->SetName("Dummy_" + SlotName(slot));
+      placeholder->length = 1.0f;
+      base_.AddClip(placeholder.get());
+      base_.AddState({SlotName(slot), 1.0f, false, 1.0f, ""});
+      base_.SetStateMotion(0, SlotName(slot), placeholder->Name());
+      placeholders_.push_back(std::move(placeholder));
+    }
+    ActorStateMachineBehaviour::AddToStates(base_);
+    override_ = std::make_unique<engine::AnimatorOverrideController>(base_);
+
+    auto* object = engine::SceneObject::Create("Actor");
+    object->AddComponent<ActorEvents>();
+    object->AddComponent<ActorStatus>();
+    anime = object->AddComponent<ActorAnimation>();
+    actor = object->AddComponent<Actor>();
+    absorb = object->AddComponent<AbsorbMotionOffset>();
+    balancer = object->AddComponent<MotionBalancer>();
+    model = engine::SceneObject::Create("model");
+    model->GetTransform()->SetParent(object->GetTransform(), false);
+    animator = model->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(override_.get());
+    anime->Initialize(model->GetTransform());
+    model->AddComponent<ActorAnimatorReceiver>()->actor = actor;
+    recorder = model->AddComponent<RelayRecorder>();
+  }
+
+  engine::AnimationClip* Clip(const std::string& name, std::vector<engine::AnimationEvent> events) {
+    auto clip = std::make_unique<engine::AnimationClip>();
+    clip->SetName(name);
+    clip->length = 1.0f;
+    clip->events = std::move(events);
+    clips_.push_back(std::move(clip));
+    anime->AssignMotion(clips_.back().get(), nullptr, WeaponForm::Short);
+    return clips_.back().get();
+  }
+
+  // At once, without a cross-fade.
+  void Play(engine::AnimationClip* clip) { anime->PlaySlot(clip, false, false, BalancerMode::Normal, 0.0f, 0.0f); }
+
+  engine::RuntimeAnimatorController base_{"Character"};
+  std::unique_ptr<engine::AnimatorOverrideController> override_;
+  std::vector<std::unique_ptr<engine::AnimationClip>> placeholders_, clips_;
+  ActorAnimation* anime = nullptr;
+  Actor* actor = nullptr;
+  AbsorbMotionOffset* absorb = nullptr;
+  MotionBalancer* balancer = nullptr;
+  engine::SceneObject* model = nullptr;
+  engine::Animator* animator = nullptr;
+  RelayRecorder* recorder = nullptr;
+};
+
+using Calls = std::vector<std::pair<std::string, int>>;
+
+TEST_F(ClipEventRelayTest, EventsFromTheStartToTheEndAreRelayedOncePerPassInClipOrder) {
+  engine::AnimationClip* clip = Clip("attack", {{.time = 0.0f, .functionName = "OnAnimationHit"},
+                                                {.time = 0.5f, .functionName = "OnAnimationShiftEx", .intParameter = 7},
+                                                {.time = 1.0f, .functionName = "OnAnimationHit"}});
+  Play(clip);
+  Step(1, 0.05f);
+  EXPECT_EQ(recorder->calls, (Calls{{"CallOnAnimationHit", 0}}));  // t = 0 on the first step above 0
+  Step(18, 0.05f);
+  EXPECT_EQ(recorder->calls.size(), 2u);  // t = 1 waits for a time above the clip's end
+  Step(4, 0.05f);
+  EXPECT_EQ(recorder->calls,
+            (Calls{{"CallOnAnimationHit", 0}, {"CallOnAnimationShiftEx", 7}, {"CallOnAnimationHit", 0}}));
+  Step(20, 0.05f);
+  EXPECT_EQ(recorder->calls.size(), 3u);
+
+  Play(clip);  // entering again starts a new pass
+  Step(12, 0.05f);
+  EXPECT_EQ(recorder->calls.size(), 5u);
+}
+
+TEST_F(ClipEventRelayTest, TheRelaySwitchesAbsorptionAndTheBalancerModeFromTheEventsInt) {
+  engine::AnimationClip* clip = Clip("jump", {{.time = 0.1f, .functionName = "OnActiveAbsorbPosition"},
+                                              {.time = 0.2f, .functionName = "OnBalancerMode", .intParameter = 2},
+                                              {.time = 0.6f, .functionName = "OnDeactiveAbsorbPosition"}});
+  Play(clip);
+  Step(6, 0.05f);
+  EXPECT_TRUE(absorb->active());
+  EXPECT_EQ(balancer->mode(), BalancerMode::AbsorbRoot);
+  EXPECT_EQ(recorder->calls, (Calls{{"CallOnBalancerMode", 2}}));
+  Step(8, 0.05f);
+  EXPECT_FALSE(absorb->active());
+}
+
+TEST_F(ClipEventRelayTest, NamesOutsideTheTableAndStatesNotPlayedByTheActorRelayNothing) {
+  engine::AnimationClip* clip = Clip("odd", {{.time = 0.1f, .functionName = "NoSuchHandler"},
+                                             {.time = 0.2f, .functionName = "OnDebugStatePrint"},
+                                             {.time = 0.3f, .functionName = "CallOnAnimationHit"}});
+  Play(clip);
+  Step(10, 0.05f);
+  // Only the stored event of a relayed name reached the recorder, by the plain path.
+  EXPECT_EQ(recorder->calls, (Calls{{"CallOnAnimationHit", 0}}));
+
+  // While the receiver's actor is not playing this state (here: an actor without animation),
+  // nothing is relayed.
+  recorder->calls.clear();
+  auto* stranger = engine::SceneObject::Create("stranger");
+  stranger->AddComponent<ActorEvents>();
+  model->GetComponent<ActorAnimatorReceiver>()->actor = stranger->AddComponent<Actor>();
+  Play(Clip("hit", {{.time = 0.1f, .functionName = "OnAnimationHit"}}));
+  Step(10, 0.05f);
+  EXPECT_TRUE(recorder->calls.empty());
+}
+
+}  // namespace
+}  // namespace Battle
