@@ -8,8 +8,12 @@
 #include "engine/RefList.h"
 #include "engine/math/Bounds.h"
 #include "engine/rendering/Material.h"
+#include "engine/rendering/RendererSettings.h"
 
 namespace engine {
+
+// Whether a renderer casts shadows, with the engine's values.
+enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 
 // Base of the renderers: enabled flag, material slots, sorting and bounds; nothing is drawn.
 // Asking for GetMaterial/GetMaterials gives the renderer its own copies of its shared materials,
@@ -38,6 +42,9 @@ class Renderer : public Component {
   // How many materials this renderer has copied for itself.
   size_t InstanceCount() const { return instances_.size(); }
 
+  ShadowCastingMode ShadowCasting() const { return shadowCastingMode_; }
+  void SetShadowCastingMode(ShadowCastingMode mode) { shadowCastingMode_ = mode; }
+
   // --- sorting ---------------------------------------------------------------------------------
   int SortingLayerID() const { return sortingLayerID_; }
   void SetSortingLayerID(int id) { sortingLayerID_ = id; }
@@ -55,12 +62,23 @@ class Renderer : public Component {
   void SetBounds(const Bounds& bounds) { worldBounds_ = bounds; }
   void ResetBounds() { worldBounds_.reset(); }
 
+  // --- lighting and motion settings (kept; nothing is drawn) -----------------------------------
+  bool ReceiveShadows() const { return receiveShadows_; }
+  void SetReceiveShadows(bool on) { receiveShadows_ = on; }
+  LightProbeUsage GetLightProbeUsage() const { return lightProbeUsage_; }
+  void SetLightProbeUsage(LightProbeUsage usage) { lightProbeUsage_ = usage; }
+  ReflectionProbeUsage GetReflectionProbeUsage() const { return reflectionProbeUsage_; }
+  void SetReflectionProbeUsage(ReflectionProbeUsage usage) { reflectionProbeUsage_ = usage; }
+  MotionVectorGenerationMode GetMotionVectorGenerationMode() const { return motionVectors_; }
+  void SetMotionVectorGenerationMode(MotionVectorGenerationMode mode) { motionVectors_ = mode; }
+
   static void DescribeFields(auto& f) {
     f.Field("enabled", &Renderer::enabled_);
     f.Field("sharedMaterials", &Renderer::sharedMaterials_);
     f.Field("sortingLayerID", &Renderer::sortingLayerID_);
     f.Field("sortingLayerName", &Renderer::sortingLayerName_);
     f.Field("sortingOrder", &Renderer::sortingOrder_);
+    f.Field("shadowCastingMode", &Renderer::shadowCastingMode_);
   }
 
  protected:
@@ -69,6 +87,10 @@ class Renderer : public Component {
  private:
   Material* Instanced(size_t slot);
 
+  bool receiveShadows_ = true;
+  LightProbeUsage lightProbeUsage_ = LightProbeUsage::BlendProbes;
+  ReflectionProbeUsage reflectionProbeUsage_ = ReflectionProbeUsage::BlendProbes;
+  MotionVectorGenerationMode motionVectors_ = MotionVectorGenerationMode::Object;
   bool enabled_ = true;
   RefList<Material> sharedMaterials_;
   std::vector<std::unique_ptr<Material>> instances_;
@@ -77,6 +99,7 @@ class Renderer : public Component {
   int sortingOrder_ = 0;
   Bounds localBounds_;
   std::optional<Bounds> worldBounds_;
+  ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
 };
 
 }  // namespace engine
