@@ -17,6 +17,19 @@ bool Takes(const engine::SkinnedMeshRenderer* renderer, const engine::SceneObjec
          renderer->GetSceneObject()->ActiveInHierarchy() && renderer->SharedMesh() != nullptr;
 }
 
+// recalculateIndexes with the table lookups done beforehand (-1: no bone of that name).
+std::optional<engine::BoneWeight> Remap(const engine::BoneWeight& weight, const std::vector<std::int32_t>& mergedIndexOf) {
+  engine::BoneWeight remapped = weight;
+  for (int k = 0; k < 4; ++k) {
+    const std::int32_t index = weight.BoneIndex(k);
+    if (index < 0 || static_cast<std::size_t>(index) >= mergedIndexOf.size()) return std::nullopt;
+    const std::int32_t merged = mergedIndexOf[static_cast<std::size_t>(index)];
+    if (merged < 0) return std::nullopt;
+    remapped.SetBoneIndex(k, merged);
+  }
+  return remapped;
+}
+
 }  // namespace
 
 void SkinnedMeshCombiner::Execute() {
@@ -60,6 +73,13 @@ void SkinnedMeshCombiner::Execute() {
       bindposes.push_back(bone->WorldToLocalMatrix() * rootLocalToWorld);
     }
 
+    // The name lookup of each of the part's bones, made once rather than four times a vertex.
+    std::vector<std::int32_t> mergedIndexOf(partBones.size(), -1);
+    for (std::size_t x = 0; x < partBones.size(); ++x)
+      if (partBones[x])
+        if (const auto found = boneTable.find(partBones[x]->GetSceneObject()->Name()); found != boneTable.end())
+          mergedIndexOf[x] = found->second;
+
     const std::vector<engine::Material*> slots = part->SharedMaterials();
     const std::vector<engine::BoneWeight>& partWeights = part->SharedMesh()->BoneWeights();
     for (std::size_t t = 0; t < slots.size(); ++t) {
@@ -74,7 +94,7 @@ void SkinnedMeshCombiner::Execute() {
       std::vector<engine::BoneWeight>& weights = weightsByMaterial[k];
       weights.reserve(weights.size() + partWeights.size());
       for (const engine::BoneWeight& weight : partWeights) {
-        const std::optional<engine::BoneWeight> remapped = recalculateIndexes(weight, boneTable, partBones);
+        const std::optional<engine::BoneWeight> remapped = Remap(weight, mergedIndexOf);
         if (!remapped) {
           lastFailure_ = "a bone weight of " + part->GetSceneObject()->Name() + " refers to no bone of it";
           return;
@@ -146,7 +166,7 @@ std::optional<engine::BoneWeight> SkinnedMeshCombiner::recalculateIndexes(const 
 
 void SkinnedMeshCombiner::CopyVertex(std::span<const engine::Vector3> src, std::vector<engine::Vector3>& dst,
                                      std::size_t offset, const engine::Matrix4x4& matrix) {
-  for (std::size_t i = 0; i < src.size(); ++i) dst[offset + i] = matrix.MultiplyPoint(src[i]);
+  for (std::size_t i = 0; i < src.size(); ++i) dst[offset + i] = matrix.MultiplyPoint3x4(src[i]);
 }
 
 void SkinnedMeshCombiner::CopyNormal(std::span<const engine::Vector3> src, std::vector<engine::Vector3>& dst,

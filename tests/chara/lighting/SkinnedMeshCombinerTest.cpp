@@ -246,3 +246,28 @@ TEST_F(SkinnedMeshCombinerTest, DestroyingTheComponentDestroysTheMergedMesh) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SkinnedMeshCombinerIndexesTest, AllFourIndicesAreRemappedByBoneNameAndAStrayOneRefused) {
+  engine::World::Reset();
+  engine::SceneObject* a = engine::SceneObject::Create("a");
+  engine::SceneObject* b = engine::SceneObject::Create("b");
+  const Chara::Lighting::SkinnedMeshCombiner::BoneTable table{{"a", 7}, {"b", 3}};
+  engine::BoneWeight w;
+  w.weight0 = 0.75F;
+  w.weight1 = 0.25F;
+  w.boneIndex1 = 1;  // indices 2 and 3 are 0 with zero weight: remapped all the same
+  const auto remapped = Chara::Lighting::SkinnedMeshCombiner::recalculateIndexes(
+      w, table, {a->GetTransform(), b->GetTransform()});
+  ASSERT_TRUE(remapped);
+  EXPECT_EQ(remapped->boneIndex0, 7);
+  EXPECT_EQ(remapped->boneIndex1, 3);
+  EXPECT_EQ(remapped->boneIndex2, 7);
+  EXPECT_EQ(remapped->weight0, 0.75F);
+  w.boneIndex3 = 2;
+  EXPECT_FALSE(Chara::Lighting::SkinnedMeshCombiner::recalculateIndexes(w, table, {a->GetTransform(), b->GetTransform()}));
+  engine::World::Reset();
+}
+
+}  // namespace
