@@ -14,6 +14,7 @@
 
 #include "chara/lighting/AverageEdgeNormals.h"
 #include "chara/lighting/SkinnedMeshCombiner.h"
+#include "engine/FrameDriver.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/rendering/Material.h"
@@ -121,6 +122,8 @@ struct CombineRig {
     if (auto* combiner = root->GetComponent<Chara::Lighting::SkinnedMeshCombiner>()) engine::DestroyImmediate(combiner);
     if (auto* merged = root->GetComponent<engine::SkinnedMeshRenderer>()) engine::DestroyImmediate(merged);
     for (auto* part : parts) part->SetEnabled(true);
+    // Destroyed objects (and the merged mesh the combiner owns) are freed at the end of a frame.
+    engine::FrameDriver::Step(1.0F / 60.0F);
   }
 };
 
