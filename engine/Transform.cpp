@@ -68,6 +68,20 @@ void Transform::Rotate(const Vector3& eulers, bool relativeToSelf) {
   }
 }
 
+void Transform::Rotate(const Vector3& axis, float angleDegrees, bool relativeToSelf) {
+  if (relativeToSelf) {
+    localRotation_ = localRotation_ * Quaternion::AngleAxis(angleDegrees, axis);
+  } else {
+    SetRotation(Quaternion::AngleAxis(angleDegrees, axis) * Rotation());
+  }
+}
+
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angleDegrees) {
+  const Quaternion q = Quaternion::AngleAxis(angleDegrees, axis);
+  SetPosition(point + q * (Position() - point));
+  SetRotation(q * Rotation());
+}
+
 Vector3 Transform::TransformPoint(const Vector3& p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
 Vector3 Transform::TransformDirection(const Vector3& d) const { return Rotation() * d; }

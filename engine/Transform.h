@@ -43,6 +43,10 @@ class Transform : public Component {
   void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3::up);
   void Translate(const Vector3& delta, bool relativeToSelf = true);
   void Rotate(const Vector3& eulers, bool relativeToSelf = true);
+  // About an axis (the object's own axes when relativeToSelf, else the world's) by degrees.
+  void Rotate(const Vector3& axis, float angleDegrees, bool relativeToSelf);
+  // Turns position and rotation about the world axis through the world point by degrees.
+  void RotateAround(const Vector3& point, const Vector3& axis, float angleDegrees);
 
   Vector3 TransformPoint(const Vector3& p) const;
   Vector3 InverseTransformPoint(const Vector3& p) const;

@@ -46,3 +46,20 @@ void RenderTexture::SetCreateRefusal(std::function<bool(const RenderTexture&)> r
 }
 
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+Ref<RenderTexture>& ActiveTarget() {
+  static Ref<RenderTexture> active;
+  static ResetHookRegistration reset([] { active = nullptr; });
+  return active;
+}
+
+}  // namespace
+
+RenderTexture* RenderTexture::Active() { return ActiveTarget().Get(); }
+
+void RenderTexture::SetActive(RenderTexture* texture) { ActiveTarget() = texture; }
+
+}  // namespace engine

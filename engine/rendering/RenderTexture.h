@@ -50,6 +50,10 @@ class RenderTexture : public Texture {
   // Tests: the device refuses a creation when the predicate says so; empty accepts all.
   static void SetCreateRefusal(std::function<bool(const RenderTexture&)> refuses);
 
+  // The render target that reads of pixels take from; null for the screen (or once destroyed).
+  static RenderTexture* Active();
+  static void SetActive(RenderTexture* texture);
+
  private:
   void SetCreated(bool created);
 

@@ -8,6 +8,7 @@
 #include "engine/RefList.h"
 #include "engine/math/Bounds.h"
 #include "engine/rendering/Material.h"
+#include "engine/rendering/RendererSettings.h"
 
 namespace engine {
 
@@ -61,6 +62,16 @@ class Renderer : public Component {
   void SetBounds(const Bounds& bounds) { worldBounds_ = bounds; }
   void ResetBounds() { worldBounds_.reset(); }
 
+  // --- lighting and motion settings (kept; nothing is drawn) -----------------------------------
+  bool ReceiveShadows() const { return receiveShadows_; }
+  void SetReceiveShadows(bool on) { receiveShadows_ = on; }
+  LightProbeUsage GetLightProbeUsage() const { return lightProbeUsage_; }
+  void SetLightProbeUsage(LightProbeUsage usage) { lightProbeUsage_ = usage; }
+  ReflectionProbeUsage GetReflectionProbeUsage() const { return reflectionProbeUsage_; }
+  void SetReflectionProbeUsage(ReflectionProbeUsage usage) { reflectionProbeUsage_ = usage; }
+  MotionVectorGenerationMode GetMotionVectorGenerationMode() const { return motionVectors_; }
+  void SetMotionVectorGenerationMode(MotionVectorGenerationMode mode) { motionVectors_ = mode; }
+
   static void DescribeFields(auto& f) {
     f.Field("enabled", &Renderer::enabled_);
     f.Field("sharedMaterials", &Renderer::sharedMaterials_);
@@ -76,6 +87,10 @@ class Renderer : public Component {
  private:
   Material* Instanced(size_t slot);
 
+  bool receiveShadows_ = true;
+  LightProbeUsage lightProbeUsage_ = LightProbeUsage::BlendProbes;
+  ReflectionProbeUsage reflectionProbeUsage_ = ReflectionProbeUsage::BlendProbes;
+  MotionVectorGenerationMode motionVectors_ = MotionVectorGenerationMode::Object;
   bool enabled_ = true;
   RefList<Material> sharedMaterials_;
   std::vector<std::unique_ptr<Material>> instances_;

@@ -38,3 +38,82 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
 }
 
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+void AddScaled(Matrix4x4& sum, const Matrix4x4& m, float w) {
+  sum.m00 += m.m00 * w, sum.m10 += m.m10 * w, sum.m20 += m.m20 * w, sum.m30 += m.m30 * w;
+  sum.m01 += m.m01 * w, sum.m11 += m.m11 * w, sum.m21 += m.m21 * w, sum.m31 += m.m31 * w;
+  sum.m02 += m.m02 * w, sum.m12 += m.m12 * w, sum.m22 += m.m22 * w, sum.m32 += m.m32 * w;
+  sum.m03 += m.m03 * w, sum.m13 += m.m13 * w, sum.m23 += m.m23 * w, sum.m33 += m.m33 * w;
+}
+
+}  // namespace
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& baked) const {
+  baked.Clear();
+  const Mesh* source = sharedMesh_.Get();
+  if (!source) return;
+  const Transform* self = GetSceneObject()->GetTransform();
+  const Matrix4x4 objectToWorld = self->LocalToWorldMatrix();
+  // World back into the object's axes, its scale kept.
+  const Matrix4x4 worldToBaked = Matrix4x4::Scale(self->LossyScale()) * self->WorldToLocalMatrix();
+
+  const std::vector<Transform*> bones = Bones();
+  const std::vector<Matrix4x4>& bindposes = source->Bindposes();
+  std::vector<Matrix4x4> skin(bones.size(), Matrix4x4::zero);
+  std::vector<bool> usable(bones.size(), false);
+  for (std::size_t b = 0; b < bones.size(); ++b) {
+    if (!bones[b] || b >= bindposes.size()) continue;
+    skin[b] = worldToBaked * bones[b]->LocalToWorldMatrix() * bindposes[b];
+    usable[b] = true;
+  }
+  const Matrix4x4 rigid = worldToBaked * objectToWorld;
+
+  const std::vector<Vector3>& vertices = source->Vertices();
+  const std::vector<Vector3>& normals = source->Normals();
+  const std::vector<Vector4>& tangents = source->Tangents();
+  const std::vector<BoneWeight>& weights = source->BoneWeights();
+  std::vector<Vector3> outVertices(vertices.size());
+  std::vector<Vector3> outNormals(normals.size());
+  std::vector<Vector4> outTangents(tangents.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    Matrix4x4 blend = Matrix4x4::zero;
+    float total = 0.0F;
+    if (i < weights.size())
+      for (int k = 0; k < 4; ++k) {
+        const float w = weights[i].Weight(k);
+        const std::int32_t bone = weights[i].BoneIndex(k);
+        if (w == 0.0F || bone < 0 || static_cast<std::size_t>(bone) >= bones.size() ||
+            !usable[static_cast<std::size_t>(bone)])
+          continue;
+        AddScaled(blend, skin[static_cast<std::size_t>(bone)], w);
+        total += w;
+      }
+    // Weights that do not add up to one (or lost an influence) count as shares of what is left.
+    if (total > 0.0F && total != 1.0F) {
+      const Matrix4x4 shares = blend;
+      blend = Matrix4x4::zero;
+      AddScaled(blend, shares, 1.0F / total);
+    }
+    const Matrix4x4& m = total > 0.0F ? blend : rigid;
+    outVertices[i] = m.MultiplyPoint3x4(vertices[i]);
+    if (i < normals.size()) outNormals[i] = Vector3::Normalize(m.MultiplyVector(normals[i]));
+    if (i < tangents.size()) {
+      const Vector3 t = Vector3::Normalize(m.MultiplyVector(Vector3(tangents[i].x, tangents[i].y, tangents[i].z)));
+      outTangents[i] = Vector4(t.x, t.y, t.z, tangents[i].w);
+    }
+  }
+  baked.SetVertices(std::move(outVertices));
+  baked.SetNormals(std::move(outNormals));
+  baked.SetTangents(std::move(outTangents));
+  baked.SetUv(source->Uv());
+  baked.SetUv2(source->Uv2());
+  baked.SetIndexFormat(source->GetIndexFormat());
+  baked.SetSubMeshCount(source->SubMeshCount());
+  for (int s = 0; s < source->SubMeshCount(); ++s) baked.SetTriangles(source->GetTriangles(s), s);
+  baked.RecalculateBounds();
+}
+
+}  // namespace engine

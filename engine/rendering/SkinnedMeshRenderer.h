@@ -31,6 +31,16 @@ class SkinnedMeshRenderer : public Renderer {
   // Keeps skinning while outside every view.
   bool UpdateWhenOffscreen() const { return updateWhenOffscreen_; }
   void SetUpdateWhenOffscreen(bool on) { updateWhenOffscreen_ = on; }
+  bool SkinnedMotionVectors() const { return skinnedMotionVectors_; }
+  void SetSkinnedMotionVectors(bool on) { skinnedMotionVectors_ = on; }
+
+  // The shared mesh as skinned now, by linear blending of each vertex's bones (their current
+  // placement times their bind poses), put into the renderer's own axes with its world scale
+  // kept: positions, normals and tangents skinned; both coordinate sets and the sub-meshes
+  // copied. An influence whose bone or bind pose is missing is left out and the rest share its weight; a vertex with none
+  // left (or a mesh without weights) keeps its place on the renderer's object. The target's
+  // other data is replaced; without a shared mesh it is only cleared.
+  void BakeMesh(Mesh& mesh) const;
 
   static void DescribeFields(auto& f) {
     Renderer::DescribeFields(f);
@@ -46,6 +56,7 @@ class SkinnedMeshRenderer : public Renderer {
   Ref<Mesh> sharedMesh_;
   std::vector<float> blendShapeWeights_;
   bool updateWhenOffscreen_ = false;
+  bool skinnedMotionVectors_ = true;
 };
 
 }  // namespace engine

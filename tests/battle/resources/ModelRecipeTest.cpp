@@ -89,6 +89,34 @@ TEST_F(ModelRecipeTest, ActorModelBuildsNodesScaleAndMoveOffset) {
   EXPECT_FLOAT_EQ(model->_jointRoot->LocalPosition().y, 1.0f);
 }
 
+TEST_F(ModelRecipeTest, ActorModelsComeOutWithTheirSkinnedPartsMerged) {
+  Battle::ActorModelRecipe recipe;
+  recipe.modelTemplate = Character(true);
+  engine::SceneObject* joint = recipe.modelTemplate->GetTransform()->Find("CHARA_OFFSET/joint_Root")->GetSceneObject();
+  engine::Mesh mesh("body");
+  mesh.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  mesh.SetBoneWeights(std::vector<engine::BoneWeight>(3));
+  mesh.SetBindposes({joint->GetTransform()->WorldToLocalMatrix()});
+  mesh.SetSubMeshCount(1);
+  mesh.SetTriangles({0, 1, 2}, 0);
+  engine::Material material;
+  auto* part = Node("body", recipe.modelTemplate.Get())->AddComponent<engine::SkinnedMeshRenderer>();
+  part->SetSharedMesh(&mesh);
+  part->SetBones({joint->GetTransform()});
+  part->SetSharedMaterials({&material});
+
+  std::shared_ptr<Battle::ActorModel> model = recipe.Make(engine::SceneObject::Create("Actor")->GetTransform());
+  engine::SceneObject* top = model->Model();
+  auto* merged = top->GetComponent<engine::SkinnedMeshRenderer>();
+  ASSERT_NE(merged, nullptr);
+  ASSERT_NE(merged->SharedMesh(), nullptr);
+  EXPECT_EQ(merged->SharedMesh()->VertexCount(), 3u);
+  ASSERT_EQ(merged->Bones().size(), 1u);
+  EXPECT_TRUE(merged->Bones()[0]->IsChildOf(top->GetTransform()));  // the copy's bone, not the template's
+  EXPECT_FALSE(top->GetTransform()->Find("body")->GetSceneObject()->GetComponent<engine::SkinnedMeshRenderer>()->Enabled());
+  EXPECT_TRUE(part->Enabled());  // the template is left as it was
+}
+
 TEST_F(ModelRecipeTest, HeadFallsBackToNeckAndAddBoneNamesOrder) {
   Battle::ActorModelRecipe recipe;
   recipe.modelTemplate = Character(false);
