@@ -8,6 +8,7 @@
 #include "battle/presentation/ActionDirector.h"
 #include "battle/presentation/ActorActions.h"
 #include "battle/presentation/RefreshUtility.h"
+#include "battle/presentation/SoundService.h"
 #include "battle/resources/ActionHeader.h"
 #include "battle/resources/ActorWeapon.h"
 #include "battle/skill/Skill.h"
@@ -443,11 +444,17 @@ void BattlePresentation::PlayTurnAnnouncement(int32_t) {}
 
 void BattlePresentation::PlaySE(SEIndex, bool) {}
 
-void BattlePresentation::PlayPersonVoice(Actor*, int32_t) {}
+void BattlePresentation::PlayPersonVoice(Actor* speaker, int32_t situation) {
+  if (speaker) SoundService::PlayPersonVoice(*speaker, static_cast<Situation>(situation));
+}
 
-void BattlePresentation::RandomSituationVoice(const std::vector<Actor*>&, int32_t) {}
+void BattlePresentation::RandomSituationVoice(const std::vector<Actor*>& candidates, int32_t situation) {
+  SoundService::RandomSituationVoice(candidates, static_cast<Situation>(situation));
+}
 
-bool BattlePresentation::PlayPersonVoice(Actor&, PersonVoiceSituation) { return false; }
+bool BattlePresentation::PlayPersonVoice(Actor& actor, PersonVoiceSituation situation) {
+  return SoundService::PlayPersonVoice(actor, situation);
+}
 
 // ==============================================================================================
 // win / results / leaving
