@@ -7,6 +7,7 @@
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/presentation/ActionDirector.h"
 #include "battle/presentation/ActorActions.h"
+#include "battle/presentation/BattleCamera.h"
 #include "battle/presentation/RefreshUtility.h"
 #include "battle/presentation/SoundService.h"
 #include "battle/resources/ActionHeader.h"
@@ -347,7 +348,9 @@ void BattlePresentation::StartLimitedTutorials() {}
 // camera / cut scenes
 // ==============================================================================================
 
-void BattlePresentation::PrepareToFitCharacters() {}
+void BattlePresentation::PrepareToFitCharacters() {
+  if (BattleCamera* rig = BattleCamera::main()) rig->PrepareToFitCharacters();
+}
 
 void BattlePresentation::PlayActionPhaseCutScene(Actor&) {}
 
@@ -365,7 +368,10 @@ bool BattlePresentation::IsPlayingCutScene(const std::string&) const { return fa
 
 void BattlePresentation::PlayContinueCutScene() {}
 
-engine::Transform* BattlePresentation::cameraParent() { return cameraParent_.Get(); }
+engine::Transform* BattlePresentation::cameraParent() {
+  if (engine::Transform* parent = BattleCamera::cameraParent()) return parent;
+  return cameraParent_.Get();
+}
 
 void BattlePresentation::RefreshCameras() {}
 
@@ -376,9 +382,13 @@ float BattlePresentation::CutSceneLength(const std::string& cutScene) const {
   return it == cutSceneLengths_.end() ? 0.0f : it->second;
 }
 
-void BattlePresentation::SetKeepCamera(bool keep) { keepCamera_ = keep; }
+void BattlePresentation::SetKeepCamera(bool keep) {
+  keepCamera_ = keep;
+  if (BattleCamera* rig = BattleCamera::main(); rig && rig->controller()) rig->controller()->SetKeepCamera(keep);
+}
 
-void BattlePresentation::PlayCutScene(sequencer::CutScene*, Actor* actor) {
+void BattlePresentation::PlayCutScene(sequencer::CutScene* cutScene, Actor* actor) {
+  if (BattleCamera* rig = BattleCamera::main()) rig->PlayCutScene(cutScene, actor);
   keepCamera_ = false;
   cutSceneActor_ = actor;
   onPlayCutScene_.Invoke();
