@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "battle/presentation/BattleCamera.h"
+#include "battle/presentation/BattlePresentation.h"
 #include "battle/presentation/CameraController.h"
 #include "battle/presentation/CameraSettings.h"
 #include "engine/Resources.h"
 #include "engine/math/Quaternion.h"
 #include "engine/rendering/Camera.h"
 #include "sequencer/CutScene.h"
+#include "tests/battle/FakeBattleManager.h"
 #include "tests/battle/actors/ActorFixture.h"
 #include "tests/battle/presentation/PresentationFixture.h"
 
@@ -282,6 +284,66 @@ TEST_F(BattleCameraTest, AStateCopiesItsControlDataIntoTheController) {
   rig->SetCurrentState(static_cast<CameraControlState>(3));
   EXPECT_EQ(controller->fieldOfView(), 12.0f);
   EXPECT_EQ(static_cast<int>(rig->currentState()), 3);
+}
+
+TEST_F(BattleCameraTest, PreparedCharactersAreFittedAtTheNextCutSceneOnly) {
+  struct Positions : IBattlePositionFactory {
+    std::vector<engine::Vector3> MakeEnemy(const std::vector<ActorInfo>&, bool) override { return {}; }
+    PositionInfo MakeCharacter(const std::vector<ActorInfo>&) override {
+      PositionInfo info;
+      info.characterTo = {{{7, 0, 1}}};
+      info.characterFrom = {{{0, 0, 0}}};
+      return info;
+    }
+  } positions;
+  auto* battle = engine::SceneObject::Create("battle")->AddComponent<FakeBattleManager>();
+  battle->positions = &positions;
+  battle->info.rounds.emplace_back();
+  app::ServiceSlot<IBattleManager>::Set(battle, battle);
+
+  rig->PrepareToFitCharacters();
+  rig->PlayCutScene(nullptr, nullptr);
+  EXPECT_EQ(hero->GetTransform()->LocalPosition(), engine::Vector3(7, 0, 1));
+  EXPECT_EQ(hero->firstPosition, engine::Vector3(7, 0, 1));
+  hero->GetTransform()->SetLocalPosition({2, 0, 2});
+  rig->PlayCutScene(nullptr, nullptr);
+  EXPECT_EQ(hero->GetTransform()->LocalPosition(), engine::Vector3(2, 0, 2));
+  battle->positions = nullptr;
+}
+
+TEST_F(BattleCameraTest, ThePresentationObjectDrivesTheRig) {
+  auto* presentation = engine::SceneObject::Create("presentation")->AddComponent<Presentation::BattlePresentation>();
+  auto* parent = engine::SceneObject::Create("parent")->GetTransform();
+  rig->_cameraParent = parent;
+  EXPECT_EQ(presentation->cameraParent(), parent);
+  int rigStarts = 0, presentationStarts = 0;
+  rig->onPlayCutScene().Add([&] { ++rigStarts; });
+  presentation->onPlayCutScene().Add([&] { ++presentationStarts; });
+
+  auto cut = engine::Resources::Load<sequencer::CutScene>("cuts/swing");
+  presentation->PlayCutScene(cut.Get(), hero);
+  EXPECT_EQ(rigStarts, 1);
+  EXPECT_EQ(presentationStarts, 1);
+  EXPECT_FALSE(controller->Enabled());
+  EXPECT_TRUE(director->IsPlaying());
+  presentation->SetKeepCamera(true);
+  EXPECT_TRUE(controller->keepCamera());
+  EXPECT_TRUE(presentation->keepCamera());
+}
+
+TEST_F(BattleCameraTest, ARetiredMainAttackerHandsTheCameraToTheFirstStandingCharacterOnce) {
+  Actor* ally = Make(Data(ActorType::Player, "ally"));
+  ToIdle();
+  hero->stateMachine()->SetState(ActorState::Dead);
+  Step(2);
+  ASSERT_TRUE(hero->IsRetire());
+  EXPECT_EQ(rig->cameraTarget.Get(), ally);
+  EXPECT_EQ(controller->positionTarget(), ally->GetTransform());
+  EXPECT_EQ(controller->lookAtTarget(), ally->GetTransform());
+  // The targets no longer change every frame, so the ramps run on.
+  const float started = controller->time();
+  Step(5);
+  EXPECT_EQ(controller->time(), started);
 }
 
 }  // namespace
