@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/JsonNumbers.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/math/MathJson.h"
@@ -14,7 +15,7 @@ namespace {
 
 template <class T>
 void Read(const nlohmann::json& j, const char* key, T& out) {
-  if (auto it = j.find(key); it != j.end()) out = it->get<T>();
+  if (auto it = j.find(key); it != j.end()) out = engine::JsonInteger<T>(*it);
 }
 
 void RequireObject(const nlohmann::json& j) {

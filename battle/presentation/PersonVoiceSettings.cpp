@@ -1,5 +1,6 @@
 #include "battle/presentation/PersonVoiceSettings.h"
 
+#include "engine/JsonNumbers.h"
 #include "engine/SceneObject.h"
 
 namespace Battle::Presentation {
@@ -9,8 +10,8 @@ ENGINE_REGISTER_TYPE(PersonVoiceSettings);
 void from_json(const nlohmann::json& j, PersonVoiceInfo& info) {
   if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a voice entry is an object", &j);
   if (auto it = j.find("situationName"); it != j.end()) info.situationName = it->get<std::string>();
-  if (auto it = j.find("situation"); it != j.end()) info.situation = static_cast<Situation>(it->get<int32_t>());
-  if (auto it = j.find("voiceNumbers"); it != j.end()) info.voiceNumbers = it->get<std::vector<int32_t>>();
+  if (auto it = j.find("situation"); it != j.end()) info.situation = static_cast<Situation>(engine::JsonInteger<int32_t>(*it));
+  if (auto it = j.find("voiceNumbers"); it != j.end()) info.voiceNumbers = engine::JsonInteger<std::vector<int32_t>>(*it);
 }
 
 std::vector<PersonVoiceInfo> PersonVoiceSettings::DefaultPersonVoices() {

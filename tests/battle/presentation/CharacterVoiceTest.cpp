@@ -66,6 +66,14 @@ TEST(VoiceSettingsTest, ANewAssetListsEverySituationOnceInOrder) {
   EXPECT_EQ(settings.Find(Situation::_None), nullptr);
 }
 
+TEST(VoiceSettingsTest, AnEntryReadsItsMembersAndRefusesNumbersThatDoNotFit) {
+  PersonVoiceInfo info = nlohmann::json::parse(R"({"situation": 30, "voiceNumbers": [103, 104]})").get<PersonVoiceInfo>();
+  EXPECT_EQ(info.situation, Situation::MyDead);
+  EXPECT_EQ(info.voiceNumbers, (std::vector<int32_t>{103, 104}));
+  for (const char* text : {R"({"situation": 5.5e49})", R"({"voiceNumbers": [1, 1e20]})", R"([1])"})
+    EXPECT_THROW((void)nlohmann::json::parse(text).get<PersonVoiceInfo>(), nlohmann::json::type_error) << text;
+}
+
 class CharacterVoiceTest : public ActorFixture {
  protected:
   struct Balloon {
