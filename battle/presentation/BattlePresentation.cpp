@@ -11,6 +11,7 @@
 #include "battle/presentation/ActionDirector.h"
 #include "battle/presentation/ActorActions.h"
 #include "battle/presentation/ActorMotionServices.h"
+#include "battle/presentation/BattleCamera.h"
 #include "battle/presentation/RefreshUtility.h"
 #include "battle/presentation/SoundService.h"
 #include "battle/presentation/TransformPusher.h"
@@ -414,7 +415,9 @@ void BattlePresentation::UpdateLinkSupportSkillTarget(int32_t index) {
 // camera / cut scenes
 // ==============================================================================================
 
-void BattlePresentation::PrepareToFitCharacters() {}
+void BattlePresentation::PrepareToFitCharacters() {
+  if (BattleCamera* rig = BattleCamera::main()) rig->PrepareToFitCharacters();
+}
 
 void BattlePresentation::PlayActionPhaseCutScene(Actor&) {}
 
@@ -432,7 +435,10 @@ bool BattlePresentation::IsPlayingCutScene(const std::string&) const { return fa
 
 void BattlePresentation::PlayContinueCutScene() {}
 
-engine::Transform* BattlePresentation::cameraParent() { return cameraParent_.Get(); }
+engine::Transform* BattlePresentation::cameraParent() {
+  if (engine::Transform* parent = BattleCamera::cameraParent()) return parent;
+  return cameraParent_.Get();
+}
 
 void BattlePresentation::RefreshCameras() {}
 
@@ -443,9 +449,13 @@ float BattlePresentation::CutSceneLength(const std::string& cutScene) const {
   return it == cutSceneLengths_.end() ? 0.0f : it->second;
 }
 
-void BattlePresentation::SetKeepCamera(bool keep) { keepCamera_ = keep; }
+void BattlePresentation::SetKeepCamera(bool keep) {
+  keepCamera_ = keep;
+  if (BattleCamera* rig = BattleCamera::main(); rig && rig->controller()) rig->controller()->SetKeepCamera(keep);
+}
 
-void BattlePresentation::PlayCutScene(sequencer::CutScene*, Actor* actor) {
+void BattlePresentation::PlayCutScene(sequencer::CutScene* cutScene, Actor* actor) {
+  if (BattleCamera* rig = BattleCamera::main()) rig->PlayCutScene(cutScene, actor);
   keepCamera_ = false;
   cutSceneActor_ = actor;
   onPlayCutScene_.Invoke();
@@ -550,11 +560,17 @@ void BattlePresentation::PlaySE(SEIndex index, bool canPlayDuplicatedOnFrame) {
   SoundService::PlaySE(index, canPlayDuplicatedOnFrame);
 }
 
-void BattlePresentation::PlayPersonVoice(Actor*, int32_t) {}
+void BattlePresentation::PlayPersonVoice(Actor* speaker, int32_t situation) {
+  if (speaker) SoundService::PlayPersonVoice(*speaker, static_cast<Situation>(situation));
+}
 
-void BattlePresentation::RandomSituationVoice(const std::vector<Actor*>&, int32_t) {}
+void BattlePresentation::RandomSituationVoice(const std::vector<Actor*>& candidates, int32_t situation) {
+  SoundService::RandomSituationVoice(candidates, static_cast<Situation>(situation));
+}
 
-bool BattlePresentation::PlayPersonVoice(Actor&, PersonVoiceSituation) { return false; }
+bool BattlePresentation::PlayPersonVoice(Actor& actor, PersonVoiceSituation situation) {
+  return SoundService::PlayPersonVoice(actor, situation);
+}
 
 // ==============================================================================================
 // win / results / leaving

@@ -8,6 +8,7 @@
 #include "battle/actors/IActorPresentation.h"
 #include "battle/flow/IRoundPresentation.h"
 #include "battle/presentation/ActorFormChanger.h"
+#include "battle/presentation/ActorSoundStatus.h"
 #include "battle/resources/ActorWeapon.h"
 #include "engine/Event.h"
 #include "engine/Transform.h"
@@ -56,6 +57,7 @@ void RefreshUtility::RefleshActors() {
     auto* changer = a->GetComponent<ActorFormChanger>();
     ActorWeapon* weapon = changer ? changer->weapon() : nullptr;
     if (weapon) changer->FormChange(weapon->defaultForm());
+    Presentation::ActorSoundStatus::Of(*a)->Reset();
   }
 }
 

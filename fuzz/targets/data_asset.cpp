@@ -4,6 +4,8 @@
 // script's queries give finite shares and its preload lists follow its events.
 #include <cmath>
 
+#include "battle/presentation/CameraSettings.h"
+#include "battle/presentation/PersonVoiceSettings.h"
 #include "battle/resources/ActionHeader.h"
 #include "chara/animation/MorphAnimation.h"
 #include "engine/RefList.h"
@@ -110,6 +112,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)header->GetLastBulletEvent();
     FUZZ_REQUIRE(header->motionArgs.size() == header->motions.size());
     FUZZ_REQUIRE(header->effectTemplates.size() == header->effects.size());
+  } else if (auto* voices = dynamic_cast<Battle::Presentation::PersonVoiceSettings*>(loaded)) {
+    for (int32_t s = -1; s < 36; ++s)
+      if (const auto* info = voices->Find(static_cast<Battle::Presentation::Situation>(s)))
+        FUZZ_REQUIRE(info->situation == static_cast<Battle::Presentation::Situation>(s));
+  } else if (auto* camera = dynamic_cast<Battle::Presentation::CameraSettings*>(loaded)) {
+    for (float t : {-1.0F, 0.0F, 0.5F, 1e30F})
+      for (const auto* curve : {&camera->_moveSpeed, &camera->_rotationSpeed, &camera->_zoomSpeed}) (void)curve->Evaluate(t);
   }
   fuzz::StepFrames(1);
   return 0;

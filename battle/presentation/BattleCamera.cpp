@@ -1,0 +1,129 @@
+#include "battle/presentation/BattleCamera.h"
+
+#include <vector>
+
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/flow/IBattleManager.h"
+#include "battle/flow/RoundInfo.h"
+#include "battle/turn/TurnManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/rendering/Camera.h"
+
+namespace Battle::Presentation {
+
+ENGINE_REGISTER_TYPE(BattleCamera);
+
+void BattleCamera::Awake() {
+  Create(false, GetSceneObject());
+  if (!mainCamera) mainCamera = GetSceneObject()->GetComponentInChildren<CameraController>(true);
+  if (!_animator) _animator = GetSceneObject()->GetComponentInChildren<sequencer::Director>(true);
+  // The scene changer's frame capture finds the battle camera by this tag.
+  auto cameras = GetSceneObject()->GetComponentsInChildren<engine::Camera>(true);
+  if (!cameras.empty()) cameras.front()->GetSceneObject()->SetTag("MainCamera");
+}
+
+engine::Transform* BattleCamera::cameraParent() {
+  BattleCamera* rig = Instance();
+  return rig ? rig->_cameraParent.Get() : nullptr;
+}
+
+void BattleCamera::SetCurrentState(CameraControlState state) {
+  CameraControlData data;
+  if (CameraSettings::TryGetControlData(state, data) && mainCamera) {
+    mainCamera->SetPositionOffset(data.positionOffset);
+    mainCamera->SetLookAtOffset(data.lookAtOffset);
+    mainCamera->SetFieldOfView(data.fieldOfView);
+    mainCamera->SetConstraints(data.constraints);
+  }
+  _currentState = state;
+}
+
+void BattleCamera::PlayCutScene(sequencer::CutScene* cutScene, Actor* actor) {
+  if (mainCamera) {
+    mainCamera->SetKeepCamera(false);
+    mainCamera->SetEnabled(false);
+  }
+  cutSceneTarget = actor;
+  if (_animator) _animator->Play(cutScene, 0.0f);
+  _onPlayCutScene.Invoke();
+}
+
+void BattleCamera::Stop() {
+  if (_animator) _animator->Stop();
+}
+
+void BattleCamera::Initialize(const engine::Vector3& position, const engine::Quaternion& rotation, float fieldOfView) {
+  GetTransform()->SetLocalPosition(position);
+  GetTransform()->SetLocalRotation(rotation);
+  for (engine::Camera* camera : GetSceneObject()->GetComponentsInChildren<engine::Camera>(true))
+    camera->SetFieldOfView(fieldOfView);
+}
+
+void BattleCamera::PrepareToFitCharacters() {
+  fitToken_ = _onPlayCutScene.Add([this] {
+    FitCharacters();
+    _onPlayCutScene.Remove(fitToken_);
+    fitToken_ = 0;
+  });
+}
+
+void BattleCamera::FitCharacters() {
+  ActorManager* manager = ActorManager::Instance();
+  IBattleManager* battle = IBattleManager::Current();
+  if (!manager || !battle) return;
+  std::vector<Actor*> living;
+  for (Actor* character : manager->Characters())
+    if (character->status() && character->status()->hp() > 0) living.push_back(character);
+  IBattlePositionFactory* factory = battle->battlePositionFactory();
+  Battle::RoundInfo* round = battle->RoundInfo();
+  if (living.empty() || !factory || !round) return;
+  const std::vector<engine::Vector3> positions = factory->MakeCharacter(round->enemies)
+                                                      .GetPositionList(static_cast<int32_t>(living.size()), true, false);
+  for (size_t i = 0; i < living.size() && i < positions.size(); ++i) {
+    living[i]->firstPosition = positions[i];
+    living[i]->GetTransform()->SetLocalPosition(positions[i]);
+  }
+}
+
+engine::Vector3 BattleCamera::lookAt() const {
+  if (mainCamera && mainCamera->Enabled()) {
+    engine::Transform* target = mainCamera->lookAtTarget();
+    return (target ? target->Position() : engine::Vector3::zero) + mainCamera->lookAtOffset();
+  }
+  if (_animator && _animator->Enabled()) return _animator->LookAt();
+  return GetTransform()->Position() + GetTransform()->Forward();
+}
+
+engine::Transform* BattleCamera::lookAtTarget() const {
+  if (mainCamera && mainCamera->Enabled()) return mainCamera->lookAtTarget();
+  if (_animator && _animator->Enabled()) return _animator->LookAtTarget();
+  return nullptr;
+}
+
+void BattleCamera::Update() {
+  ActorManager* manager = ActorManager::Instance();
+  if (!manager) return;
+  Actor* chosen = manager->MainAttacker();
+  if (!chosen) chosen = manager->Player();
+  if (!chosen) return;
+  // A retired actor gives way to the first character still standing before the targets are
+  // assigned, so they change once instead of twice a frame.
+  if (chosen->IsRetire())
+    for (Actor* character : manager->Characters())
+      if (!character->IsRetire()) {
+        chosen = character;
+        break;
+      }
+  cameraTarget = chosen;
+  if (!mainCamera) return;
+  mainCamera->SetPositionTarget(chosen->GetTransform());
+  mainCamera->SetLookAtTarget(chosen->GetTransform());
+  TurnManager* turns = TurnManager::Instance();
+  if (!mainCamera->Enabled() && !(_animator && _animator->IsPlaying()) && !(turns && turns->isProcessing()))
+    mainCamera->SetEnabled(true);
+}
+
+}  // namespace Battle::Presentation
