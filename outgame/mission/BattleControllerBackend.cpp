@@ -28,6 +28,7 @@
 #include "outgame/mission/ResultDetailBuilder.h"
 
 namespace OutGame::Mission {
+using Outgame::BattleInfoUtility;
 
 using Battle::BattleInfo;
 using Battle::BattleRewardData;

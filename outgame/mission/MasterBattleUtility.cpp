@@ -15,6 +15,7 @@
 #include "outgame/mission/BattleControllerBackend.h"
 
 namespace OutGame::Mission {
+using Outgame::BattleInfoUtility;
 
 using namespace Ostrel::Network::Models;
 using Ostrel::Network::User;
