@@ -30,6 +30,7 @@
 namespace OutGame::Mission {
 
 using Battle::BattleInfo;
+using Outgame::BattleInfoUtility;
 using Battle::BattleRewardData;
 using Battle::INetworkBattleController;
 namespace Api = Ostrel::Network::Api;

@@ -18,6 +18,7 @@ namespace OutGame::Mission {
 
 using namespace Ostrel::Network::Models;
 using Ostrel::Network::User;
+using Outgame::BattleInfoUtility;
 namespace MB = Battle::MasterBattle;
 
 std::shared_ptr<Battle::MasterBattleSettings> MasterBattleSettingsGenerator::Generate(
