@@ -1,4 +1,8 @@
 #include "battle/presentation/BattlePresentation.h"
+#include "app/ILobbyServices.h"
+#include "app/ISceneChangeState.h"
+#include "app/ServiceSlot.h"
+#include "app/sound/SoundUtility.h"
 
 #include <utility>
 
@@ -453,6 +457,13 @@ bool BattlePresentation::PlayPersonVoice(Actor&, PersonVoiceSituation) { return 
 // win / results / leaving
 // ==============================================================================================
 
+namespace {
+constexpr const char* kResultTemplate = "ResultScenarioCanvas";
+constexpr const char* kResultBgm = "vuq_bgm_out_02";
+constexpr const char* kMissionScene = "SceneMission";
+constexpr float kLeaveTime = 0.5F;
+}  // namespace
+
 Actor* BattlePresentation::ChoiceWinPerformer() { return nullptr; }
 
 void BattlePresentation::PlayWin(Actor* performer, std::function<void()> onFinish) {
@@ -480,7 +491,10 @@ void BattlePresentation::RequestContinue(int32_t, std::function<void()> onAccept
 
 void BattlePresentation::ChangeScene(const std::string&) {}
 
-void BattlePresentation::LoadMissionScene() {}
+void BattlePresentation::LoadMissionScene() {
+  if (app::ISceneChangeState* changer = app::ServiceSlot<app::ISceneChangeState>::Get())
+    changer->ChangeScene(kMissionScene, kLeaveTime, false);
+}
 
 void BattlePresentation::ReturnToTitle() {}
 
@@ -490,7 +504,22 @@ void BattlePresentation::PlayScenario(Scenario, int32_t, bool, std::function<voi
   if (onEnd) onEnd(false);
 }
 
-void BattlePresentation::OpenResult() {}
+namespace {
+
+// Waits for the battle music to stop, then starts the result music.
+engine::Routine ResultMusic() {
+  while (Sound::SoundUtility::IsPlayingBgm()) co_await engine::WaitForNextFrame{};
+  Sound::SoundUtility::LoadBgmAsyncAndPlay(kResultBgm);
+}
+
+}  // namespace
+
+void BattlePresentation::OpenResult() {
+  app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
+  engine::SceneObject* screen = lobby ? lobby->InstantiateTemplate(kResultTemplate, lobby->OverlayCanvas()) : nullptr;
+  if (!screen) return;
+  if (auto* host = screen->GetComponent<engine::Behaviour>()) host->StartRoutine(ResultMusic());
+}
 
 // ==============================================================================================
 // bundles and resources
