@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/IBattleFlowServices.h"
+#include "battle/presentation/BattlePresentation.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -44,6 +46,11 @@ class ResultScenarioMissionTest : public OutGame::testing::LobbyDialogTest {
  protected:
   void SetUp() override {
     LobbyDialogTest::SetUp();
+    // The template the battle's quit state instantiates: the screen alone, without parts.
+    engine::SceneObject* screen = engine::SceneObject::CreateTemplate(ResultScenarioMission::TEMPLATE_NAME);
+    screen->AddComponent<engine::RectTransform>();
+    screen->AddComponent<ResultScenarioMission>();
+    extra.emplace_back(screen);
     MakeLobby();
     app::ServiceSlot<app::ISceneChangeState>::Set(changer);
     game = engine::SceneObject::Create("GameManager")->AddComponent<app::GameManager>();
@@ -166,6 +173,23 @@ TEST_F(ResultScenarioMissionTest, AfterAScenarioTheBackgroundBecomesOpaque) {
   ResultScenarioMission* screen = Open();
   Step(30);
   EXPECT_NEAR(screen->BGInScenario->Alpha(), 1.0F, 1e-4);
+}
+
+TEST_F(ResultScenarioMissionTest, TheBattleOpensTheScreenFromTheLobbyTemplateAndALossGoesToTheMissionScene) {
+  Reward(101);
+  master.Apply();
+  engine::SceneObject* battle = engine::SceneObject::Create("BattlePresentation");
+  battle->AddComponent<Battle::Presentation::BattlePresentation>();
+  Battle::IBattleFlowServices* services = Battle::IBattleFlowServices::Get();
+  ASSERT_NE(services, nullptr);
+  services->OpenResult();
+  Step();
+  auto* screen = OutGameManager::overlayCanvas()->GetSceneObject()->GetComponentInChildren<ResultScenarioMission>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->rewardData().get(), game->battleRewardData().get());
+
+  services->LoadMissionScene();
+  EXPECT_EQ(changer->changes, (std::vector<ChangerLog::Change>{{"SceneMission", 0.5F, false}}));
 }
 
 TEST_F(ResultScenarioMissionTest, WithoutRewardsTheScreenStaysEmpty) {
