@@ -47,6 +47,8 @@ class IGameManager {
   virtual int32_t RewardMissionID() const { return 0; }
   // The last won battle's rewards; null without any.
   virtual std::shared_ptr<BattleRewardData> CurrentBattleRewardData() const { return nullptr; }
+  // The mission of the battle being played was cleared before it.
+  virtual bool IsSingleBattleCleared() const { return true; }
 };
 
 }  // namespace Battle

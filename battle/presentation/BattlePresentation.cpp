@@ -3,6 +3,7 @@
 #include "app/ISceneChangeState.h"
 #include "app/ServiceSlot.h"
 #include "app/sound/SoundUtility.h"
+#include "battle/flow/IGameManager.h"
 
 #include <utility>
 
@@ -498,7 +499,11 @@ void BattlePresentation::LoadMissionScene() {
 
 void BattlePresentation::ReturnToTitle() {}
 
-bool BattlePresentation::IsMissionClearedBefore() const { return true; }
+bool BattlePresentation::IsMissionClearedBefore() const {
+  // Without a game manager nothing offers an after-mission story.
+  const IGameManager* game = app::ServiceSlot<IGameManager>::Get();
+  return !game || game->IsSingleBattleCleared();
+}
 
 void BattlePresentation::PlayScenario(Scenario, int32_t, bool, std::function<void(bool)> onEnd) {
   if (onEnd) onEnd(false);

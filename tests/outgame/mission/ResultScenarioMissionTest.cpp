@@ -188,6 +188,12 @@ TEST_F(ResultScenarioMissionTest, TheBattleOpensTheScreenFromTheLobbyTemplateAnd
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->rewardData().get(), game->battleRewardData().get());
 
+  // The after-mission story is offered only for a mission not cleared before.
+  game->singleBattleParams().isCleared = false;
+  EXPECT_FALSE(services->IsMissionClearedBefore());
+  game->singleBattleParams().isCleared = true;
+  EXPECT_TRUE(services->IsMissionClearedBefore());
+
   services->LoadMissionScene();
   EXPECT_EQ(changer->changes, (std::vector<ChangerLog::Change>{{"SceneMission", 0.5F, false}}));
 }
