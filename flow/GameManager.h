@@ -86,6 +86,8 @@ class GameManager : public foundation::ComponentSingleton<GameManager>,
   void ClearSingleBattleHelperID() override { _singleBattleParams.helperID.reset(); }
   bool IsPlayedArea(int32_t areaID) const override;
   int32_t RewardMissionID() const override { return _battleRewardData ? _battleRewardData->missionID : 0; }
+  std::shared_ptr<Battle::BattleRewardData> CurrentBattleRewardData() const override { return _battleRewardData; }
+  bool IsSingleBattleCleared() const override { return _singleBattleParams.isCleared; }
 
   // --- common canvas ---------------------------------------------------------------------------
   engine::Canvas* commonCanvas() const { return _commonCanvas.Get(); }

@@ -10,6 +10,8 @@ class EntityUserDetail;
 
 namespace Battle {
 
+class BattleRewardData;
+
 class IGameManager {
  public:
   // The mission battle the mission screen asks for.
@@ -43,6 +45,10 @@ class IGameManager {
   virtual bool IsPlayedArea(int32_t /*areaID*/) const { return false; }
   // The mission of the last won battle's rewards; 0 without any.
   virtual int32_t RewardMissionID() const { return 0; }
+  // The last won battle's rewards; null without any.
+  virtual std::shared_ptr<BattleRewardData> CurrentBattleRewardData() const { return nullptr; }
+  // The mission of the battle being played was cleared before it.
+  virtual bool IsSingleBattleCleared() const { return true; }
 };
 
 }  // namespace Battle

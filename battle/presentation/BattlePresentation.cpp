@@ -1,4 +1,9 @@
 #include "battle/presentation/BattlePresentation.h"
+#include "app/ILobbyServices.h"
+#include "app/ISceneChangeState.h"
+#include "app/ServiceSlot.h"
+#include "app/sound/SoundUtility.h"
+#include "battle/flow/IGameManager.h"
 
 #include <utility>
 
@@ -576,6 +581,13 @@ bool BattlePresentation::PlayPersonVoice(Actor& actor, PersonVoiceSituation situ
 // win / results / leaving
 // ==============================================================================================
 
+namespace {
+constexpr const char* kResultTemplate = "ResultScenarioCanvas";
+constexpr const char* kResultBgm = "vuq_bgm_out_02";
+constexpr const char* kMissionScene = "SceneMission";
+constexpr float kLeaveTime = 0.5F;
+}  // namespace
+
 Actor* BattlePresentation::ChoiceWinPerformer() { return nullptr; }
 
 void BattlePresentation::PlayWin(Actor* performer, std::function<void()> onFinish) {
@@ -604,17 +616,39 @@ void BattlePresentation::RequestContinue(int32_t, std::function<void()> onAccept
 
 void BattlePresentation::ChangeScene(const std::string&) {}
 
-void BattlePresentation::LoadMissionScene() {}
+void BattlePresentation::LoadMissionScene() {
+  if (app::ISceneChangeState* changer = app::ServiceSlot<app::ISceneChangeState>::Get())
+    changer->ChangeScene(kMissionScene, kLeaveTime, false);
+}
 
 void BattlePresentation::ReturnToTitle() {}
 
-bool BattlePresentation::IsMissionClearedBefore() const { return true; }
+bool BattlePresentation::IsMissionClearedBefore() const {
+  // Without a game manager nothing offers an after-mission story.
+  const IGameManager* game = app::ServiceSlot<IGameManager>::Get();
+  return !game || game->IsSingleBattleCleared();
+}
 
 void BattlePresentation::PlayScenario(Scenario, int32_t, bool, std::function<void(bool)> onEnd) {
   if (onEnd) onEnd(false);
 }
 
-void BattlePresentation::OpenResult() {}
+namespace {
+
+// Waits for the battle music to stop, then starts the result music.
+engine::Routine ResultMusic() {
+  while (Sound::SoundUtility::IsPlayingBgm()) co_await engine::WaitForNextFrame{};
+  Sound::SoundUtility::LoadBgmAsyncAndPlay(kResultBgm);
+}
+
+}  // namespace
+
+void BattlePresentation::OpenResult() {
+  app::ILobbyServices* lobby = app::ServiceSlot<app::ILobbyServices>::Get();
+  engine::SceneObject* screen = lobby ? lobby->InstantiateTemplate(kResultTemplate, lobby->OverlayCanvas()) : nullptr;
+  if (!screen) return;
+  if (auto* host = screen->GetComponent<engine::Behaviour>()) host->StartRoutine(ResultMusic());
+}
 
 // ==============================================================================================
 // bundles and resources

@@ -42,6 +42,8 @@ class CommonHeader : public CommonStatusBarBase<CommonHeader> {
   void SetSceneName(const std::string& name);
   void OnClickGemButton();
   void OnClickSpRecoveryButton();
+  // The stamina-recovery dialog (also opened by a retry short of stamina).
+  void OpenSPRecoveryDialogue();
   void UpdateUI();
 
   // Schedules the stamina-full notification for a stamina record read from a reply.
@@ -97,7 +99,6 @@ class CommonHeader : public CommonStatusBarBase<CommonHeader> {
 
  private:
   void OpenGemShopPanel();
-  void OpenSPRecoveryDialogue();
 
   bool _isDirty = true;
   int32_t _staminaForDisplay = 0;
