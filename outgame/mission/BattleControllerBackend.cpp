@@ -31,7 +31,6 @@ namespace OutGame::Mission {
 using Outgame::BattleInfoUtility;
 
 using Battle::BattleInfo;
-using Outgame::BattleInfoUtility;
 using Battle::BattleRewardData;
 using Battle::INetworkBattleController;
 namespace Api = Ostrel::Network::Api;

@@ -19,7 +19,6 @@ using Outgame::BattleInfoUtility;
 
 using namespace Ostrel::Network::Models;
 using Ostrel::Network::User;
-using Outgame::BattleInfoUtility;
 namespace MB = Battle::MasterBattle;
 
 std::shared_ptr<Battle::MasterBattleSettings> MasterBattleSettingsGenerator::Generate(
