@@ -5,6 +5,10 @@
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorStatus.h"
+#include "battle/hud/IHudServices.h"
+#include "battle/resources/BattleResources.h"
+#include "battle/turn/TurnManager.h"
+#include "engine/Debug.h"
 #include "engine/SceneObject.h"
 
 namespace Battle::Hud {
@@ -116,13 +120,172 @@ void ActorStatusUI::CopyStatusIcons(const ActorStatusUI& other) {
   }
 }
 
+void ActorSimpleStatusUI::Initialize() {
+  ActorStatusUI::Initialize();
+  Actor* actor = target();
+  if (cursor) {
+    cursor->SetActive(false);
+    auto* rect = dynamic_cast<engine::RectTransform*>(cursor->GetTransform());
+    const float height = rect ? rect->GetRect().height : 0.0F;
+    // Character panels rise when chosen, enemy panels drop.
+    offsetY_ = height * IconOffsetY * (actor && actor->IsCharacter() ? 1.0F : -1.0F);
+  }
+  if (Actor* previous = deadTarget.Get(); previous && previous->events())
+    previous->events()->onDeadFinish().Remove(this, &ActorSimpleStatusUI::OnDeadFinish);
+  if (actor && actor->events()) {
+    actor->events()->onDeadFinish().Remove(this, &ActorSimpleStatusUI::OnDeadFinish);
+    actor->events()->onDeadFinish().Add(this, &ActorSimpleStatusUI::OnDeadFinish);
+  }
+  deadTarget = actor;
+  if (statusParent) statusParentFirstPosY = statusParent->LocalPosition().y;
+}
+
+void ActorSimpleStatusUI::OnDestroy() {
+  if (Actor* previous = deadTarget.Get(); previous && previous->events())
+    previous->events()->onDeadFinish().Remove(this, &ActorSimpleStatusUI::OnDeadFinish);
+  ActorStatusUI::OnDestroy();
+}
+
+void ActorSimpleStatusUI::OnClickEvent(bool changeTarget) {
+  if (changeTarget) PlayBattleSE("SE_BTL_ICON_SELECT");
+}
+
+void ActorSimpleStatusUI::Select(bool selected) {
+  if (cursor) cursor->SetActive(selected);
+  if (root) root->SetLocalPosition(engine::Vector3(0, selected ? offsetY_ : 0.0F, 0));
+}
+
+void ActorSimpleStatusUI::OnChangeTarget(Actor* actor) {
+  const bool selected = actor && target() == actor;
+  Select(selected);
+  if (selected && actorDetailStatusUI) {
+    actorDetailStatusUI->ChangeDetailTarget(actor);
+    actorDetailStatusUI->CopyStatusIcons(*this);
+  }
+}
+
+void ActorSimpleStatusUI::DisplayBattleMode(bool isBattleMode) {
+  ActorStatusUI::DisplayBattleMode(isBattleMode);
+  if (iconMask) iconMask->GetSceneObject()->SetActive(isBattleMode);
+  if (hitRect) hitRect->SetRaycastTarget(isBattleMode);
+  engine::Vector3 position = statusParent ? statusParent->LocalPosition() : engine::Vector3::zero;
+  if (isBattleMode) {
+    position.y = statusParentFirstPosY;
+    if (IsSelected()) Select(true);
+  } else {
+    Select(false);
+    position.y = statusParentFirstPosY + statusParentOffsetY;
+  }
+  if (statusParent) statusParent->SetLocalPosition(position);
+}
+
+void CharacterSimpleStatusUI::Initialize() {
+  ActorSimpleStatusUI::Initialize();
+  statusParentOffsetY = -20;
+  selection.Dispose();
+  ActorManager* manager = ActorManager::Instance();
+  if (!manager) return;
+  engine::Ref<CharacterSimpleStatusUI> self(this);
+  selection = manager->observableSelectedCharacter().Subscribe([self](Actor* selected) {
+    if (self && selected) self->OnChangeTarget(selected);
+  });
+  selection.AddTo(this);
+}
+
+void CharacterSimpleStatusUI::OnDestroy() {
+  selection.Dispose();
+  ActorSimpleStatusUI::OnDestroy();
+}
+
+bool CharacterSimpleStatusUI::IsSelected() const {
+  ActorManager* manager = ActorManager::Instance();
+  return manager && target() && manager->SelectedCharacter() == target();
+}
+
 void CharacterSimpleStatusUI::OnClickEvent() {
   ActorManager* manager = ActorManager::Instance();
-  if (manager && target() && target()->IsAlive()) manager->SetSelectedCharacter(target());
+  if (!manager || !target()) return;
+  ActorSimpleStatusUI::OnClickEvent(target() != manager->SelectedCharacter());
+  manager->SetSelectedCharacter(target());
+}
+
+void EnemySimpleStatusUI::DetachCharacters() {
+  ActorManager* manager = ActorManager::Instance();
+  if (!manager) return;
+  for (Actor* character : manager->Characters()) {
+    if (!character || !character->events()) continue;
+    character->events()->onChangeTarget().Remove(static_cast<ActorSimpleStatusUI*>(this), &ActorSimpleStatusUI::OnChangeTarget);
+    character->events()->onChangeTarget().Remove(this, &EnemySimpleStatusUI::UpdateAttakedNumber);
+  }
+}
+
+void EnemySimpleStatusUI::Initialize() {
+  ActorSimpleStatusUI::Initialize();
+  DetachCharacters();
+  if (ActorManager* manager = ActorManager::Instance()) {
+    for (Actor* character : manager->Characters()) {
+      if (!character || !character->events()) continue;
+      character->events()->onChangeTarget().Add(static_cast<ActorSimpleStatusUI*>(this), &ActorSimpleStatusUI::OnChangeTarget);
+      character->events()->onChangeTarget().Add(this, &EnemySimpleStatusUI::UpdateAttakedNumber);
+    }
+  }
+  SetAttackedNumber(std::min(index(), 2));
+  DisplayBattleMode(false);
+}
+
+void EnemySimpleStatusUI::OnDestroy() {
+  DetachCharacters();
+  ActorSimpleStatusUI::OnDestroy();
+}
+
+bool EnemySimpleStatusUI::IsSelected() const {
+  ActorManager* manager = ActorManager::Instance();
+  Actor* selected = manager ? manager->SelectedCharacter() : nullptr;
+  return selected && target() && selected->Target() == target();
 }
 
 void EnemySimpleStatusUI::OnClickEvent() {
-  if (actorDetailStatusUI && target()) actorDetailStatusUI->Initialize(target(), -1);
+  ActorManager* manager = ActorManager::Instance();
+  if (!manager || !target()) return;
+  Actor* selected = manager->SelectedCharacter();
+  ActorSimpleStatusUI::OnClickEvent(!selected || selected->Target() != target());
+  for (Actor* character : manager->Characters())
+    if (character) character->SetTarget(target(), false);
+}
+
+void EnemySimpleStatusUI::OnDeadFinish() { GetSceneObject()->SetActive(false); }
+
+void EnemySimpleStatusUI::UpdateAttakedNumber(Actor* actor) {
+  TurnManager* turns = TurnManager::Instance();
+  if (!turns || !turns->hasCurrent()) return;
+  if (!actor || actor->IsCharacter()) return;
+  int32_t number = 0;
+  if (target() != actor) {
+    ActorManager* manager = ActorManager::Instance();
+    if (!manager) return;
+    int32_t position = 0;
+    for (Actor* enemy : manager->UIOrderEnemies()) {
+      if (!enemy || enemy == actor || enemy->IsDead()) continue;
+      ++position;
+      if (enemy == target()) {
+        number = position;
+        break;
+      }
+    }
+  }
+  SetAttackedNumber(number);
+}
+
+void EnemySimpleStatusUI::SetAttackedNumber(int32_t number) {
+  if (!attackedNumber) return;
+  BattleResources* resources = BattleResources::Instance();
+  engine::Sprite* sprite = nullptr;
+  // A number past the sprites provided is a content fault: no sprite rather than a bad read.
+  if (resources && number >= 0 && static_cast<size_t>(number) < resources->attackedNumbers.size())
+    sprite = resources->attackedNumbers[static_cast<size_t>(number)].Get();
+  else if (resources)
+    engine::Debug::LogError("attack-order sprite " + std::to_string(number) + " is missing");
+  attackedNumber->SetSprite(sprite);
 }
 
 ENGINE_REGISTER_TYPE(ActorDetailStatusUI);

@@ -82,39 +82,97 @@ class ActorStatusUI : public ActorUI {
   std::vector<StatusIconInfo> statusIcons_;
 };
 
-class ActorDetailStatusUI : public ActorStatusUI {};
+class ActorDetailStatusUI : public ActorStatusUI {
+ public:
+  // Rebinds the panel to `actor`.
+  // Named apart from the element hook of the same signature, which binding itself calls.
+  void ChangeDetailTarget(Actor* actor) { Initialize(actor, -1); }
+};
 class CharacterDetailStatusUI : public ActorDetailStatusUI {};
 class EnemyDetailStatusUI : public ActorDetailStatusUI {};
 
 class ActorSimpleStatusUI : public ActorStatusUI, public engine::IPointerClickHandler {
  public:
-  // The side's detailed panel, which a tap on this panel binds.
+  static constexpr float IconOffsetY = 1.25F;
+
+  engine::Ref<engine::Image> iconMask;
+  engine::Ref<engine::SceneObject> cursor;
+  engine::Ref<engine::Transform> root;
+  engine::Ref<engine::Image> hitRect;
+  // The side's detailed panel, which a selection of this panel binds.
   engine::Ref<ActorDetailStatusUI> actorDetailStatusUI;
+  float statusParentOffsetY = 0;
 
   void OnPointerClick(engine::PointerEventData&) override { OnClickEvent(); }
+  void DisplayBattleMode(bool isBattleMode) override;
+  // Raised for every new selected character (character panels) or new target of it (enemy
+  // panels): the panel shows whether it is the one chosen.
+  void OnChangeTarget(Actor* actor);
+  float offsetY() const { return offsetY_; }
 
   static void DescribeFields(auto& f) {
     ActorStatusUI::DescribeFields(f);
+    f.Field("iconMask", &ActorSimpleStatusUI::iconMask);
+    f.Field("cursor", &ActorSimpleStatusUI::cursor);
+    f.Field("root", &ActorSimpleStatusUI::root);
+    f.Field("hitRect", &ActorSimpleStatusUI::hitRect);
     f.Field("actorDetailStatusUI", &ActorSimpleStatusUI::actorDetailStatusUI);
+    f.Field("statusParentOffsetY", &ActorSimpleStatusUI::statusParentOffsetY);
   }
 
  protected:
+  void Initialize() override;
+  void OnDestroy() override;
+  // Plays the select sound when the tap changes the choice.
+  static void OnClickEvent(bool changeTarget);
   virtual void OnClickEvent() = 0;
   virtual void OnDeadFinish() = 0;
+  virtual bool IsSelected() const = 0;
+  void Select(bool selected);
+
+ private:
+  engine::Ref<Actor> deadTarget;
+  float offsetY_ = 0;
+  float statusParentFirstPosY = 0;
 };
 
 class CharacterSimpleStatusUI : public ActorSimpleStatusUI {
  protected:
+  void Initialize() override;
+  void OnDestroy() override;
   // A tap selects the character.
   void OnClickEvent() override;
   void OnDeadFinish() override {}
+  bool IsSelected() const override;
+
+ private:
+  platform::reactive::Subscription selection;
 };
 
 class EnemySimpleStatusUI : public ActorSimpleStatusUI {
+ public:
+  engine::Ref<engine::Image> attackedNumber;
+
+  // `actor` is the selected character's new target: it is numbered 0, the other living
+  // enemies 1, 2 ... in HUD order.
+  void UpdateAttakedNumber(Actor* actor);
+
+  static void DescribeFields(auto& f) {
+    ActorSimpleStatusUI::DescribeFields(f);
+    f.Field("attackedNumber", &EnemySimpleStatusUI::attackedNumber);
+  }
+
  protected:
-  // A tap shows the enemy in the detailed panel.
+  void Initialize() override;
+  void OnDestroy() override;
+  // A tap makes every character target this enemy.
   void OnClickEvent() override;
-  void OnDeadFinish() override {}
+  void OnDeadFinish() override;
+  bool IsSelected() const override;
+
+ private:
+  void SetAttackedNumber(int32_t number);
+  void DetachCharacters();
 };
 
 }  // namespace Battle::Hud
