@@ -93,6 +93,7 @@ class EnemyDetailStatusUI : public ActorDetailStatusUI {};
 
 class ActorSimpleStatusUI : public ActorStatusUI, public engine::IPointerClickHandler {
  public:
+  using ActorStatusUI::Initialize;
   static constexpr float IconOffsetY = 1.25F;
 
   engine::Ref<engine::Image> iconMask;
@@ -137,6 +138,9 @@ class ActorSimpleStatusUI : public ActorStatusUI, public engine::IPointerClickHa
 };
 
 class CharacterSimpleStatusUI : public ActorSimpleStatusUI {
+ public:
+  using ActorSimpleStatusUI::Initialize;
+
  protected:
   void Initialize() override;
   void OnDestroy() override;
@@ -151,6 +155,7 @@ class CharacterSimpleStatusUI : public ActorSimpleStatusUI {
 
 class EnemySimpleStatusUI : public ActorSimpleStatusUI {
  public:
+  using ActorSimpleStatusUI::Initialize;
   engine::Ref<engine::Image> attackedNumber;
 
   // `actor` is the selected character's new target: it is numbered 0, the other living
