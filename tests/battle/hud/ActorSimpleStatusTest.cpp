@@ -9,6 +9,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/hud/ActorStatusUI.h"
 #include "battle/hud/IHudServices.h"
+#include "battle/resources/BattleResources.h"
 #include "battle/skill/SkillEffectSchedule.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/PointerEventData.h"
@@ -139,6 +140,26 @@ TEST_F(ActorSimpleStatusTest, ADeadEnemysPanelHidesAndRebindingKeepsOneListener)
   engine::Destroy(enemyPanels[0]->GetSceneObject());
   Step(1);
   EXPECT_EQ(heroes[0]->events()->onChangeTarget().Count(), bound - 2);
+}
+
+TEST_F(ActorSimpleStatusTest, AttackOrderSpriteIsCappedAtTwoAndLookedUpWithinTheSprites) {
+  auto* resources = SceneObject::Create("BattleResources")->AddComponent<BattleResources>();
+  std::vector<std::unique_ptr<engine::Sprite>> sprites;
+  for (int i = 0; i < 3; ++i) {
+    sprites.push_back(std::make_unique<engine::Sprite>("order" + std::to_string(i), 8, 8));
+    resources->attackedNumbers.emplace_back(sprites.back().get());
+  }
+  auto* panel = Simple<EnemySimpleStatusUI>("Foe");
+  panel->attackedNumber = SceneObject::Create("Number")->AddComponent<engine::Image>();
+  panel->Initialize(foes[0], 4);  // slot 5: the last sprite until the first target change
+  EXPECT_EQ(panel->attackedNumber->GetSprite(), sprites[2].get());
+  panel->Initialize(foes[0], 1);
+  EXPECT_EQ(panel->attackedNumber->GetSprite(), sprites[1].get());
+  resources->attackedNumbers.resize(1);  // too few sprites: none rather than a read past them
+  panel->Initialize(foes[0], 1);
+  EXPECT_EQ(panel->attackedNumber->GetSprite(), nullptr);
+  engine::Destroy(panel->GetSceneObject());
+  Step(1);
 }
 
 }  // namespace
