@@ -30,7 +30,6 @@
 namespace OutGame::Mission {
 using Outgame::BattleInfoUtility;
 
-using Outgame::BattleInfoUtility;
 using Battle::BattleInfo;
 using Battle::BattleRewardData;
 using Battle::INetworkBattleController;

@@ -17,7 +17,6 @@
 namespace OutGame::Mission {
 using Outgame::BattleInfoUtility;
 
-using Outgame::BattleInfoUtility;
 using namespace Ostrel::Network::Models;
 using Ostrel::Network::User;
 namespace MB = Battle::MasterBattle;
