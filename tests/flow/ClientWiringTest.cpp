@@ -193,6 +193,7 @@ const std::map<std::string, std::string>& LaterSeams() {
       {"IBattleSoundService", "the battle scene's sound service"},
       {"IScreenVibrator", "the battle scene's screen vibrator"},
       {"IStagingCommands", "the battle scene's cut-ins, win animation and darkening manager"},
+      {"IVoiceChatLauncher", "the battle interface's voice balloons under the window registry's voice-chat root"},
       {"IEffectManager", "the battle scene's effect manager"},
       {"IPerformancePresentation", "the battle scene's performance presentation"},
       {"IRoundPresentation", "the battle scene's round presentation"},

@@ -85,10 +85,11 @@ class SceneMissionTest : public OutGame::testing::LobbyDialogTest {
     engine::DontDestroyOnLoad(canvas->object.Get());
     app::ServiceSlot<app::ISceneChangeState>::Set(changer);
     app::ServiceSlot<app::IStartupReadiness>::Set(std::make_shared<OutGame::testing::Startup>());
-    app::ServiceSlot<Battle::IBattleControllerBackend>::Set(backend);
     engine::SceneObject* holder = engine::SceneObject::Create("GameManager");
     engine::DontDestroyOnLoad(holder);
     game = holder->AddComponent<app::GameManager>();
+    // After the game manager, which installs the mission backend of the running client.
+    app::ServiceSlot<Battle::IBattleControllerBackend>::Set(backend);
     engine::SceneObject* blocker = engine::SceneObject::Create("TouchBlocker");
     engine::DontDestroyOnLoad(blocker);
     blocker->AddComponent<engine::CanvasGroup>();
