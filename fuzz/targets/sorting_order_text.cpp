@@ -1,5 +1,6 @@
 // Sorting-order texts ("name order" lines) on a small hierarchy: a renderer's order changes only
 // when a line names it, and then to a value some line gives.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (renderer->SortingOrder() == 1000001) continue;
     const std::string name = platform::text::ToLowerInvariant(renderer->Name());
     FUZZ_REQUIRE(lower.find(name + " ") != std::string::npos || lower.find(name + "\t") != std::string::npos);
-    FUZZ_REQUIRE(text.find(std::to_string(renderer->SortingOrder())) != std::string_view::npos);
+    // The digits of the value stand in the text (a line may write it with leading zeros or a sign).
+    const std::int64_t order = renderer->SortingOrder();
+    FUZZ_REQUIRE(text.find(std::to_string(order < 0 ? -order : order)) != std::string_view::npos);
   }
   return 0;
 }
