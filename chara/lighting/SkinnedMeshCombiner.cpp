@@ -54,7 +54,8 @@ void SkinnedMeshCombiner::Execute() {
   for (engine::SkinnedMeshRenderer* part : renderers) {
     if (!Takes(part, own)) continue;
     auto snapshot = std::make_unique<engine::Mesh>();
-    part->BakeMesh(*snapshot);
+    // The merge recalculates its normals and copies the unskinned streams from the shared mesh.
+    part->BakeMesh(*snapshot, engine::SkinnedMeshRenderer::BakeStreams::PositionsAndTangents);
     const engine::Transform* partTransform = part->GetSceneObject()->GetTransform();
     // Divides the snapshot's baked-in world scale out before the part's own transform puts it back.
     const engine::Matrix4x4 pieceMatrix = rootWorldToLocal * partTransform->LocalToWorldMatrix() *
@@ -90,7 +91,7 @@ void SkinnedMeshCombiner::Execute() {
         instancesByMaterial.emplace_back();
         weightsByMaterial.emplace_back();
       }
-      instancesByMaterial[k].push_back({snapshot.get(), static_cast<std::int32_t>(t), pieceMatrix});
+      instancesByMaterial[k].push_back({snapshot.get(), static_cast<std::int32_t>(t), pieceMatrix, part->SharedMesh()});
       std::vector<engine::BoneWeight>& weights = weightsByMaterial[k];
       weights.reserve(weights.size() + partWeights.size());
       for (const engine::BoneWeight& weight : partWeights) {
@@ -110,7 +111,7 @@ void SkinnedMeshCombiner::Execute() {
   boneWeights.reserve(weightCount);
   for (const auto& weights : weightsByMaterial) boneWeights.insert(boneWeights.end(), weights.begin(), weights.end());
 
-  std::unique_ptr<engine::Mesh> mesh = Combine(instancesByMaterial);
+  std::unique_ptr<engine::Mesh> mesh = Combine(instancesByMaterial, false);
   if (!mesh) {
     lastFailure_ = "a piece has no mesh";
     return;
@@ -188,7 +189,8 @@ void SkinnedMeshCombiner::CopyUV(std::span<const engine::Vector2> src, std::vect
   std::copy(src.begin(), src.end(), dst.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-std::unique_ptr<engine::Mesh> SkinnedMeshCombiner::Combine(const std::vector<std::vector<MeshInstance>>& groups) {
+std::unique_ptr<engine::Mesh> SkinnedMeshCombiner::Combine(const std::vector<std::vector<MeshInstance>>& groups,
+                                                           bool withNormals) {
   std::size_t total = 0;
   for (const auto& group : groups)
     for (const MeshInstance& piece : group) {
@@ -196,7 +198,7 @@ std::unique_ptr<engine::Mesh> SkinnedMeshCombiner::Combine(const std::vector<std
       total += piece.mesh->VertexCount();
     }
   std::vector<engine::Vector3> positions(total);
-  std::vector<engine::Vector3> normals(total);
+  std::vector<engine::Vector3> normals(withNormals ? total : 0);
   std::vector<engine::Vector4> tangents(total);
   std::vector<engine::Vector2> uv(total);
   std::vector<engine::Vector2> uv2(total);
@@ -206,16 +208,17 @@ std::unique_ptr<engine::Mesh> SkinnedMeshCombiner::Combine(const std::vector<std
   for (std::size_t g = 0; g < groups.size(); ++g)
     for (const MeshInstance& piece : groups[g]) {
       const engine::Mesh& m = *piece.mesh;
+      const engine::Mesh& unskinned = piece.shared ? *piece.shared : m;
       // Streams longer than the positions would run past this piece's room.
       const std::size_t count = m.VertexCount();
       const auto clip = [count](const auto& v) { return std::span(v.data(), std::min(v.size(), count)); };
       const engine::Matrix4x4 normalMatrix = piece.transform.Inverse().Transpose();
       CopyVertex(m.Vertices(), positions, offset, piece.transform);
-      CopyNormal(clip(m.Normals()), normals, offset, normalMatrix);
+      if (withNormals) CopyNormal(clip(m.Normals()), normals, offset, normalMatrix);
       CopyTangents(clip(m.Tangents()), tangents, offset, normalMatrix);
-      CopyUV(clip(m.Uv()), uv, offset);
-      CopyUV(clip(m.Uv2()), uv2, offset);
-      const std::vector<std::int32_t>& sub = m.GetTriangles(piece.subMeshIndex);
+      CopyUV(clip(unskinned.Uv()), uv, offset);
+      CopyUV(clip(unskinned.Uv2()), uv2, offset);
+      const std::vector<std::int32_t>& sub = unskinned.GetTriangles(piece.subMeshIndex);
       indices[g].reserve(indices[g].size() + sub.size());
       for (const std::int32_t index : sub) indices[g].push_back(index + static_cast<std::int32_t>(offset));
       offset += count;
@@ -224,7 +227,7 @@ std::unique_ptr<engine::Mesh> SkinnedMeshCombiner::Combine(const std::vector<std
   auto mesh = std::make_unique<engine::Mesh>("Combined Mesh");
   mesh->SetIndexFormat(engine::IndexFormat::UInt32);
   mesh->SetVertices(std::move(positions));
-  mesh->SetNormals(std::move(normals));
+  if (withNormals) mesh->SetNormals(std::move(normals));
   mesh->SetUv(std::move(uv));
   mesh->SetUv2(std::move(uv2));
   mesh->SetTangents(std::move(tangents));

@@ -38,6 +38,9 @@ class SkinnedMeshCombiner : public engine::Behaviour {
     const engine::Mesh* mesh = nullptr;
     std::int32_t subMeshIndex = 0;
     engine::Matrix4x4 transform = engine::Matrix4x4::identity;
+    // Where the unskinned streams (both coordinate sets, the triangles) are read; the snapshot
+    // itself when unset.
+    const engine::Mesh* shared = nullptr;
   };
   using BoneTable = std::unordered_map<std::string, std::int32_t>;
 
@@ -46,7 +49,9 @@ class SkinnedMeshCombiner : public engine::Behaviour {
   const std::string& LastFailure() const { return lastFailure_; }
 
   // One group per material; none when a piece has no mesh. 32-bit indices.
-  static std::unique_ptr<engine::Mesh> Combine(const std::vector<std::vector<MeshInstance>>& groups);
+  // Without normals the merged mesh has none: for a caller that recalculates them.
+  static std::unique_ptr<engine::Mesh> Combine(const std::vector<std::vector<MeshInstance>>& groups,
+                                               bool withNormals = true);
   // The weight with its four bone indices re-expressed in the merged bone list; none when an
   // index leaves the part's bones or names a bone the table lacks.
   static std::optional<engine::BoneWeight> recalculateIndexes(const engine::BoneWeight& weight, const BoneTable& boneTable,

@@ -166,6 +166,7 @@ void SceneSystem::UnloadNow(int handle) {
       }
   }
   GuardedInvoke(sceneUnloaded, *owned);
+  unloaded_.push_back(std::move(owned));
 }
 
 void SceneSystem::RunAsyncLoads(int64_t frame) {
@@ -206,6 +207,7 @@ void SceneSystem::Reset() {
   active_ = nullptr;
   persistent_ = nullptr;
   old.clear();
+  unloaded_.clear();
   nextHandle_ = 1;
   // busy_ and draining_ belong to the holders still on the stack; they unwind them.
 }

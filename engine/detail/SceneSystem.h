@@ -73,6 +73,9 @@ class SceneSystem {
   void UnloadNow(int handle);
 
   std::vector<std::unique_ptr<Scene>> scenes_;
+  // Unloaded scenes stay allocated until the world resets, so a pointer kept past an unload
+  // never names a later scene that took its address.
+  std::vector<std::unique_ptr<Scene>> unloaded_;
   Scene* active_ = nullptr;
   Scene* persistent_ = nullptr;
   int nextHandle_ = 1;

@@ -51,7 +51,10 @@ void AddScaled(Matrix4x4& sum, const Matrix4x4& m, float w) {
 
 }  // namespace
 
-void SkinnedMeshRenderer::BakeMesh(Mesh& baked) const {
+void SkinnedMeshRenderer::BakeMesh(Mesh& baked) const { BakeMesh(baked, BakeStreams::All); }
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& baked, BakeStreams streams) const {
+  const bool all = streams == BakeStreams::All;
   baked.Clear();
   const Mesh* source = sharedMesh_.Get();
   if (!source) return;
@@ -72,7 +75,8 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& baked) const {
   const Matrix4x4 rigid = worldToBaked * objectToWorld;
 
   const std::vector<Vector3>& vertices = source->Vertices();
-  const std::vector<Vector3>& normals = source->Normals();
+  static const std::vector<Vector3> kNone;
+  const std::vector<Vector3>& normals = all ? source->Normals() : kNone;
   const std::vector<Vector4>& tangents = source->Tangents();
   const std::vector<BoneWeight>& weights = source->BoneWeights();
   std::vector<Vector3> outVertices(vertices.size());
@@ -106,8 +110,9 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& baked) const {
     }
   }
   baked.SetVertices(std::move(outVertices));
-  baked.SetNormals(std::move(outNormals));
   baked.SetTangents(std::move(outTangents));
+  if (!all) return;
+  baked.SetNormals(std::move(outNormals));
   baked.SetUv(source->Uv());
   baked.SetUv2(source->Uv2());
   baked.SetIndexFormat(source->GetIndexFormat());

@@ -41,6 +41,10 @@ class SkinnedMeshRenderer : public Renderer {
   // left (or a mesh without weights) keeps its place on the renderer's object. The target's
   // other data is replaced; without a shared mesh it is only cleared.
   void BakeMesh(Mesh& mesh) const;
+  // Which streams a bake writes: a caller that recomputes the normals and reads the unskinned
+  // streams from the shared mesh asks for the skinned positions and tangents alone.
+  enum class BakeStreams { All, PositionsAndTangents };
+  void BakeMesh(Mesh& mesh, BakeStreams streams) const;
 
   static void DescribeFields(auto& f) {
     Renderer::DescribeFields(f);

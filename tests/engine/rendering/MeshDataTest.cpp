@@ -118,6 +118,15 @@ TEST_F(MeshDataTest, BakeBlendsTheBonesCurrentPlacementAgainstTheBindPoses) {
   EXPECT_EQ(baked.Tangents()[1], Vector4(1, 0, 0, -1));
   EXPECT_EQ(baked.Uv(), rig.mesh->Uv());
   EXPECT_EQ(baked.GetTriangles(0), rig.mesh->GetTriangles(0));
+
+  // The narrow bake skins the same positions and tangents and writes nothing else.
+  Mesh narrow;
+  rig.renderer->BakeMesh(narrow, SkinnedMeshRenderer::BakeStreams::PositionsAndTangents);
+  EXPECT_EQ(narrow.Vertices(), baked.Vertices());
+  EXPECT_EQ(narrow.Tangents(), baked.Tangents());
+  EXPECT_TRUE(narrow.Normals().empty());
+  EXPECT_TRUE(narrow.Uv().empty());
+  EXPECT_EQ(narrow.SubMeshCount(), 0);
 }
 
 TEST_F(MeshDataTest, BakeIsInTheRenderersAxesWithItsWorldScaleKept) {
