@@ -45,7 +45,14 @@ void SkinnedMeshCombiner::Execute() {
   std::vector<engine::Transform*> bones;
   std::vector<engine::Matrix4x4> bindposes;
   std::vector<engine::BoneWeight> boneWeights;
-  std::vector<std::vector<engine::BoneWeight>> weightsByMaterial;
+  // Each piece's weights with the name table of its part; remapped once, straight into the merged
+  // list, after the checks.
+  struct PieceWeights {
+    const std::vector<engine::BoneWeight>* weights;
+    std::size_t part;
+  };
+  std::vector<std::vector<PieceWeights>> weightsByMaterial;
+  std::vector<std::vector<std::int32_t>> mergedIndexOfPart;
   std::vector<std::vector<MeshInstance>> instancesByMaterial;
   std::vector<engine::Material*> materials;
   // The snapshots live only for this merge, whatever its outcome.
@@ -83,6 +90,15 @@ void SkinnedMeshCombiner::Execute() {
 
     const std::vector<engine::Material*> slots = part->SharedMaterials();
     const std::vector<engine::BoneWeight>& partWeights = part->SharedMesh()->BoneWeights();
+    // Only a part that adds pieces adds weights.
+    if (!slots.empty())
+      for (const engine::BoneWeight& weight : partWeights)
+        if (!Remap(weight, mergedIndexOf)) {
+          lastFailure_ = "a bone weight of " + part->GetSceneObject()->Name() + " refers to no bone of it";
+          return;
+        }
+    mergedIndexOfPart.push_back(std::move(mergedIndexOf));
+
     for (std::size_t t = 0; t < slots.size(); ++t) {
       auto found = std::find(materials.begin(), materials.end(), slots[t]);
       std::size_t k = static_cast<std::size_t>(found - materials.begin());
@@ -92,24 +108,19 @@ void SkinnedMeshCombiner::Execute() {
         weightsByMaterial.emplace_back();
       }
       instancesByMaterial[k].push_back({snapshot.get(), static_cast<std::int32_t>(t), pieceMatrix, part->SharedMesh()});
-      std::vector<engine::BoneWeight>& weights = weightsByMaterial[k];
-      weights.reserve(weights.size() + partWeights.size());
-      for (const engine::BoneWeight& weight : partWeights) {
-        const std::optional<engine::BoneWeight> remapped = Remap(weight, mergedIndexOf);
-        if (!remapped) {
-          lastFailure_ = "a bone weight of " + part->GetSceneObject()->Name() + " refers to no bone of it";
-          return;
-        }
-        weights.push_back(*remapped);
-      }
+      weightsByMaterial[k].push_back({&partWeights, mergedIndexOfPart.size() - 1});
     }
     snapshots.push_back(std::move(snapshot));
   }
 
   std::size_t weightCount = 0;
-  for (const auto& weights : weightsByMaterial) weightCount += weights.size();
+  for (const auto& pieces : weightsByMaterial)
+    for (const PieceWeights& piece : pieces) weightCount += piece.weights->size();
   boneWeights.reserve(weightCount);
-  for (const auto& weights : weightsByMaterial) boneWeights.insert(boneWeights.end(), weights.begin(), weights.end());
+  for (const auto& pieces : weightsByMaterial)
+    for (const PieceWeights& piece : pieces)
+      for (const engine::BoneWeight& weight : *piece.weights)
+        boneWeights.push_back(*Remap(weight, mergedIndexOfPart[piece.part]));
 
   std::unique_ptr<engine::Mesh> mesh = Combine(instancesByMaterial, false);
   if (!mesh) {
