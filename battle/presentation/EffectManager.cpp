@@ -9,6 +9,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/presentation/ActorEffectTexts.h"
 #include "battle/presentation/PoolableEffect.h"
+#include "battle/presentation/SkillEffectPresentation.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
@@ -28,6 +29,8 @@ void EffectManager::Awake() {
   app::ServiceSlot<Presentation::IEffectManager>::Set(this, this);
   observerTexts_ = std::make_unique<ActorEffectTexts>(*this);
   app::ServiceSlot<IActorEffectHandlers>::Set(observerTexts_.get(), this);
+  skillEffects_ = std::make_unique<SkillEffectPresentation>(*this);
+  app::ServiceSlot<Skill::Effects::ISkillEffectPresentation>::Set(skillEffects_.get(), this);
   ActorEffectTexts* texts = observerTexts_.get();
   engine::Ref<EffectManager> self(this);
   onUnlock_.Add([self, texts] {
@@ -42,6 +45,8 @@ void EffectManager::OnDestroy() {
     app::ServiceSlot<Presentation::IEffectManager>::Clear();
   if (observerTexts_ && app::ServiceSlot<IActorEffectHandlers>::Get() == observerTexts_.get())
     app::ServiceSlot<IActorEffectHandlers>::Clear();
+  if (skillEffects_ && app::ServiceSlot<Skill::Effects::ISkillEffectPresentation>::Get() == skillEffects_.get())
+    app::ServiceSlot<Skill::Effects::ISkillEffectPresentation>::Clear();
   if (Instance() == this) Release();
 }
 

@@ -14,6 +14,7 @@
 #include "data/battle/ActorParameterType.h"
 #include "battle/presentation/IEffectManager.h"
 #include "battle/presentation/PoolEffectParent.h"
+#include "battle/presentation/SkillEffectPresentation.h"
 #include "battle/presentation/TotalDamageText.h"
 #include "engine/Event.h"
 #include "engine/SceneObject.h"
@@ -110,6 +111,7 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   engine::Event<> onUnlock_;
   engine::Ref<PoolEffectParent> poolEffectParent_;
   std::unique_ptr<ActorEffectTexts> observerTexts_;
+  std::unique_ptr<SkillEffectPresentation> skillEffects_;
 };
 
 }  // namespace Battle::Effect

@@ -27,38 +27,13 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "platform/text/CompositeFormat.h"
+#include "tests/battle/presentation/FlyTextFixture.h"
 #include "tests/support/EngineTest.h"
 
 namespace Battle::Effect {
 namespace {
 
 using Curve = ValueEffect::AnimationType;
-
-// The fly text as the scene has it: a text node holding the word and number texts with their
-// outlines, the critical backdrop (shown in the template) and the hidden situation line.
-const char* kFlyTextTemplate = R"({
-  "name": "ValueEffect",
-  "components": [
-    {"type": "engine.CanvasGroup"},
-    {"type": "Battle.ValueEffect", "fields": {
-      "textParentTransform": {"object": "TextParent", "component": "engine.RectTransform"},
-      "valueText": {"object": "TextParent/Value", "component": "engine.Text"},
-      "valueOutline": {"object": "TextParent/Value", "component": "BaseSystem.UI.OutlineBurst"},
-      "numberText": {"object": "TextParent/Number", "component": "engine.Text"},
-      "numberOutline": {"object": "TextParent/Number", "component": "BaseSystem.UI.OutlineBurst"},
-      "canvasGroup": {"object": "", "component": "engine.CanvasGroup"},
-      "criticalBg": {"object": "TextParent/CriticalBg"},
-      "situationText": {"object": "TextParent/Situation", "component": "engine.Text"},
-      "situationOutlineBurst": {"object": "TextParent/Situation", "component": "BaseSystem.UI.OutlineBurst"}}}],
-  "children": [{"name": "TextParent", "components": [{"type": "engine.RectTransform"}], "children": [
-    {"name": "Value", "active": false, "components": [{"type": "engine.RectTransform"}, {"type": "engine.Text"},
-      {"type": "BaseSystem.UI.OutlineBurst", "fields": {"effectParam": [{"distance": 3}]}}]},
-    {"name": "Number", "active": false, "components": [{"type": "engine.RectTransform"}, {"type": "engine.Text"},
-      {"type": "BaseSystem.UI.OutlineBurst", "fields": {"effectParam": [{"distance": 4}]}}]},
-    {"name": "CriticalBg", "components": [{"type": "engine.RectTransform"}]},
-    {"name": "Situation", "active": false, "components": [{"type": "engine.RectTransform"}, {"type": "engine.Text"},
-      {"type": "BaseSystem.UI.OutlineBurst"}]}]}]
-})";
 
 class FlyTextTest : public engine::testing::EngineTest {
  protected:
