@@ -16,6 +16,8 @@
 #include "battle/flow/BattleTime.h"
 #include "battle/presentation/ActionDirector.h"
 #include "battle/presentation/ActorActions.h"
+#include "battle/presentation/BattlePresentation.h"
+#include "battle/presentation/IActionEventServices.h"
 #include "battle/presentation/EffectActorHeadTracker.h"
 #include "battle/presentation/EffectManager.h"
 #include "battle/presentation/EffectSettings.h"
@@ -249,6 +251,21 @@ TEST_F(EffectPlacementTest, NoTemplateNoManagerNothingPlaced) {
   engine::DestroyImmediate(manager->GetSceneObject());
   EffectUtility::Make(Event(Location::Self), nullptr, hero, goblin, 1.0f);
   EXPECT_TRUE(Holders().empty());
+}
+
+TEST_F(EffectPlacementTest, TheScriptsEffectAndTrailEventsReachThePlacementThroughThePresentationObject) {
+  engine::SceneObject::Create("Presentation")->AddComponent<Presentation::BattlePresentation>();
+  IActionEventServices* services = IActionEventServices::Get();
+  ASSERT_NE(services, nullptr);
+  services->MakeEffect(Event(Location::Target), nullptr, hero, goblin, 1.0f);
+  ASSERT_NE(Only(), nullptr);
+  EXPECT_EQ(Only()->GetTransform()->Position(), Vector3(0, 0, 10));
+  GiveWeapon(hero);
+  EffectEventArgs trail = Event(Location::WeaponTip);
+  trail.category = EffectCategory::WeaponTrail;
+  services->ActivateTrail(hero, trail, nullptr, 2.0f);
+  ASSERT_EQ(engine::FindObjectsOfType<TrailKeeper>(true).size(), 1u);
+  EXPECT_FLOAT_EQ(engine::FindObjectsOfType<TrailKeeper>(true)[0]->finishTime(), 2.0f);
 }
 
 // --- the finishing step ----------------------------------------------------------------------

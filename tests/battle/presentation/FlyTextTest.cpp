@@ -21,6 +21,8 @@
 #include "battle/presentation/FlyTextConfig.h"
 #include "battle/presentation/TotalDamageText.h"
 #include "battle/presentation/ValueEffect.h"
+#include "battle/skill/ISkillBattleServices.h"
+#include "battle/turn/TurnManager.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
@@ -273,8 +275,12 @@ TEST_F(FlyTextTest, TheCommittedColourAssetHoldsTheFourteenDefaults) {
 TEST_F(FlyTextTest, TheBattleCoresTextCallsReachTheManagerThroughThePresentationObject) {
   auto* presentation =
       engine::SceneObject::Create("Presentation")->AddComponent<Presentation::BattlePresentation>();
+  // The turn manager gives the skills their services; their miss text goes the same way.
+  engine::SceneObject::Create("Turns")->AddComponent<TurnManager>();
+  ASSERT_NE(Skill::ISkillBattleServices::Get(), nullptr);
   const std::pair<std::function<void()>, std::string> calls[] = {
       {[&] { presentation->GenerateMissText(actor); }, Label("fly_text_other_miss")},
+      {[&] { Skill::ISkillBattleServices::Get()->GenerateMissText(*actor); }, Label("fly_text_other_miss")},
       {[&] { presentation->GenerateMovingMissText(*actor); }, Label("fly_text_other_miss")},
       {[&] { presentation->GenerateResistText(*actor); }, Label("fly_text_other_resist")},
       {[&] { presentation->GenerateReflectText(actor); }, "Reflect"},
