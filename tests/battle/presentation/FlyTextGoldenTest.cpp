@@ -12,12 +12,15 @@
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/flow/BattleTime.h"
+#include "battle/hud/StatusIcon.h"
 #include "battle/presentation/ActorEffectObserver.h"
 #include "battle/presentation/EffectManager.h"
 #include "battle/presentation/ValueEffect.h"
 #include "battle/skill/effects/ISkillEffectPresentation.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/battle/presentation/PresentationFixture.h"
 #include "tests/battle/presentation/FlyTextFixture.h"
@@ -152,6 +155,30 @@ TEST_F(FlyTextGoldenTest, TheScatterLeavesTheBattlesRandomStreamAlone) {
   engine::Random::InitState(5);
   for (int i = 0; i < 3; ++i) manager->GenerateDamageText(goblin, 10, false, AttackSituationType::Even, false, false);
   EXPECT_EQ(engine::Random::NextUInt(), untouched);
+}
+
+// Ailment and parameter texts carry their status icon, a square of the font size just left of the
+// centred word; other texts carry none.
+TEST_F(FlyTextGoldenTest, AilmentAndParameterTextsCarryTheirIconLeftOfTheWord) {
+  Actor* goblin = Make("goblin", ActorType::Zako, GameDefine::PhysicsElementType::Crush, {0, 0, 10});
+  engine::RectTransform* iconRect = engine::RectTransform::Create("IconTemplate");
+  iconRect->GetSceneObject()->AddComponent<engine::Image>();
+  manager->statusIconTemplate = iconRect->GetSceneObject()->AddComponent<Hud::StatusIcon>();
+  ValueEffect* ailment = manager->GenerateStatusAilmentText(goblin, StatusAilments::Stun, 0);
+  ValueEffect* debuff = manager->GenerateParameterEffectText(goblin, static_cast<ActorParameterType>(1), false, 0);
+  ValueEffect* heal = manager->GenerateHealText(goblin, 5);
+  for (ValueEffect* text : {ailment, debuff}) {
+    auto* icon = text->textParent()->GetComponentInChildren<Hud::StatusIcon>(true);
+    ASSERT_NE(icon, nullptr);
+    auto* rect = dynamic_cast<engine::RectTransform*>(icon->GetSceneObject()->GetTransform());
+    ASSERT_NE(rect, nullptr);
+    const float size = static_cast<float>(text->fontSize());
+    EXPECT_EQ(rect->SizeDelta(), engine::Vector2(size, size));
+    EXPECT_FLOAT_EQ(rect->LocalPosition().x, -(size + text->textWidth() * 0.5f));
+  }
+  EXPECT_EQ(ailment->textParent()->GetComponentInChildren<Hud::StatusIcon>(true)->GetSceneObject()->Name(),
+            "Status (Stun)");
+  EXPECT_EQ(heal->textParent()->GetComponentInChildren<Hud::StatusIcon>(true), nullptr);
 }
 
 // The skill effects' texts reach the same service while the manager lives, and go with it.
