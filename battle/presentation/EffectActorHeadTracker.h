@@ -22,6 +22,9 @@ class EffectActorHeadTracker : public engine::Behaviour {
 
   // With isRegenerate the actor's own transform is followed; else the model's head, found by name.
   void Init(Actor* actor, const engine::Vector3& offset, bool isRegenerate);
+  // The first node, depth first from `root`, whose name contains "head"; failing that "joint_Head",
+  // then "neck", then "joint_Neck". One walk finds what four searches in turn would.
+  static engine::Transform* SearchHead(engine::Transform* root);
 
   engine::Ref<Actor> actor;
   engine::Vector3 targetPos;

@@ -35,6 +35,7 @@
 #include "engine/Transform.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/ParticleSystem.h"
+#include "foundation/transform/GUtility.h"
 #include "platform/rendering/WeaponTrail.h"
 #include "tests/support/EngineTest.h"
 
@@ -406,6 +407,28 @@ TEST_F(EffectPlacementTest, TheHeadIsSearchedByNameDepthFirstBeforeTheModelsHead
   auto* tracker = engine::SceneObject::Create("holder")->AddComponent<EffectActorHeadTracker>();
   tracker->Init(hero, Vector3::zero, false);
   EXPECT_EQ(tracker->targetPosObject.Get(), helmet);
+}
+
+// The one-walk search finds what the four name searches in turn find, on random trees of names.
+TEST_F(EffectPlacementTest, TheOneWalkHeadSearchFindsWhatTheFourSearchesInTurnFind) {
+  const char* names[] = {"joint_Root", "acc_head", "joint_Head", "neck_ring", "joint_Neck", "joint_Arm", "Head", "jjoint_Head_neck"};
+  uint32_t seed = 80;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (int tree = 0; tree < 200; ++tree) {
+    engine::Transform* root = engine::SceneObject::Create("root")->GetTransform();
+    std::vector<engine::Transform*> nodes{root};
+    const int count = 1 + static_cast<int>(next() % 12);
+    for (int i = 0; i < count; ++i) {
+      engine::Transform* node = engine::SceneObject::Create(names[next() % 8])->GetTransform();
+      node->SetParent(nodes[next() % nodes.size()], false);
+      nodes.push_back(node);
+    }
+    engine::Transform* expected = nullptr;
+    for (const char* name : {"head", "joint_Head", "neck", "joint_Neck"})
+      if ((expected = Utility::GUtility::SearchTransform(root, name, false))) break;
+    EXPECT_EQ(EffectActorHeadTracker::SearchHead(root), expected) << "tree " << tree;
+    engine::DestroyImmediate(root->GetSceneObject());
+  }
 }
 
 // --- weapon trails ---------------------------------------------------------------------------
