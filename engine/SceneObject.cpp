@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Debug.h"
+#include "engine/DelayedDestroy.h"
+#include "engine/detail/Clock.h"
 #include "engine/detail/Lifecycle.h"
 #include "engine/detail/Scheduler.h"
 #include "engine/detail/SceneSystem.h"
@@ -133,6 +135,10 @@ SceneObject* SceneObject::FindWithTag(std::string_view tag) {
 }
 
 void Destroy(Object* object) { Lifecycle::Get().DestroyLater(object); }
+void Destroy(Object* object, float seconds) {
+  if (seconds <= 0.0f) return Lifecycle::Get().DestroyLater(object);
+  Lifecycle::Get().DestroyAt(object, detail::TheClock().time + seconds);
+}
 void DestroyImmediate(Object* object) { Lifecycle::Get().DestroyNow(object); }
 
 void DontDestroyOnLoad(Object* object) {

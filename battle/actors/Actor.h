@@ -22,6 +22,7 @@
 namespace Battle {
 
 class IBurstGauge;
+class ActorModel;
 
 class Actor : public ActorBehaviour {
  public:
@@ -99,6 +100,8 @@ class Actor : public ActorBehaviour {
   bool isDrunk = false;
   engine::Vector3 firstPosition;
   int32_t MemberIndex = 0;
+  // The built model, once the actor builder has made it; none for a model-less actor.
+  std::shared_ptr<ActorModel> model;
 
  private:
   void OnBurstGaugeChanged(bool readyNextLevel);

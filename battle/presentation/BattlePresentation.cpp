@@ -9,6 +9,7 @@
 
 #include "battle/presentation/EffectManager.h"
 #include "battle/presentation/EffectSettings.h"
+#include "battle/presentation/EffectUtility.h"
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
@@ -474,7 +475,11 @@ std::string BattlePresentation::waveStartCutScene() const { return "wave start";
 // effects / fly texts / darkening
 // ==============================================================================================
 
-void BattlePresentation::MakeEffect(const AilmentEffect&) {}
+void BattlePresentation::MakeEffect(const AilmentEffect& effect) {
+  Effect::EffectUtility::Make(Effect::EffectUtility::FindSettingsTemplate(effect.templateName), effect.actor,
+                              effect.offset, effect.scale, effect.playTime, effect.isLoop, effect.ailment,
+                              effect.isHeadPos, effect.isRegenerate, false, false);
+}
 
 engine::Vector3 BattlePresentation::EnemyEffectScaleAtHead(Actor*) const { return {1.0f, 1.0f, 1.0f}; }
 
@@ -526,9 +531,14 @@ void BattlePresentation::PlayMonopoly(const engine::Color&, const engine::Color&
 
 void BattlePresentation::StopMonopoly() {}
 
-void BattlePresentation::MakeEffect(const EffectEventArgs&, ActionScript*, Actor*, Actor*, float) {}
+void BattlePresentation::MakeEffect(const EffectEventArgs& e, ActionScript* script, Actor* owner, Actor* target,
+                                    float playTime) {
+  Effect::EffectUtility::Make(e, script, owner, target, playTime);
+}
 
-void BattlePresentation::ActivateTrail(Actor*, const EffectEventArgs&, ActionScript*, float) {}
+void BattlePresentation::ActivateTrail(Actor* actor, const EffectEventArgs& e, ActionScript* script, float finishTime) {
+  Effect::EffectUtility::ActivateTrail(actor, e, script, finishTime);
+}
 
 void BattlePresentation::SetEffectsLocked(bool locked) {
   if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->SetLocked(locked);

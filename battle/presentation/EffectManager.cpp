@@ -9,9 +9,11 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/presentation/ActorEffectTexts.h"
 #include "battle/presentation/PoolableEffect.h"
+#include "battle/presentation/SkillEffectPresentation.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/text/CompositeFormat.h"
 #include "engine/TypeRegistry.h"
 
@@ -28,6 +30,8 @@ void EffectManager::Awake() {
   app::ServiceSlot<Presentation::IEffectManager>::Set(this, this);
   observerTexts_ = std::make_unique<ActorEffectTexts>(*this);
   app::ServiceSlot<IActorEffectHandlers>::Set(observerTexts_.get(), this);
+  skillEffects_ = std::make_unique<SkillEffectPresentation>(*this);
+  app::ServiceSlot<Skill::Effects::ISkillEffectPresentation>::Set(skillEffects_.get(), this);
   ActorEffectTexts* texts = observerTexts_.get();
   engine::Ref<EffectManager> self(this);
   onUnlock_.Add([self, texts] {
@@ -42,6 +46,8 @@ void EffectManager::OnDestroy() {
     app::ServiceSlot<Presentation::IEffectManager>::Clear();
   if (observerTexts_ && app::ServiceSlot<IActorEffectHandlers>::Get() == observerTexts_.get())
     app::ServiceSlot<IActorEffectHandlers>::Clear();
+  if (skillEffects_ && app::ServiceSlot<Skill::Effects::ISkillEffectPresentation>::Get() == skillEffects_.get())
+    app::ServiceSlot<Skill::Effects::ISkillEffectPresentation>::Clear();
   if (Instance() == this) Release();
 }
 
@@ -147,6 +153,18 @@ std::string NumberedLabel(std::string_view format, int32_t number) {
   return Label(platform::text::TryFormat(format, number).value_or(std::string(format)));
 }
 
+// The icon is a square of the font size, just left of the centred word.
+void PlaceIcon(ValueEffect& text, Hud::StatusIcon* icon) {
+  if (!icon) return;
+  const float size = static_cast<float>(text.fontSize());
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(icon->GetSceneObject()->GetTransform()))
+    rect->SetSizeDelta({size, size});
+  engine::Transform* t = icon->GetSceneObject()->GetTransform();
+  engine::Vector3 at = t->LocalPosition();
+  at.x -= size + text.textWidth() * 0.5f;
+  t->SetLocalPosition(at);
+}
+
 }  // namespace
 
 ValueEffect* EffectManager::GenerateText(Actor* actor, const std::string& text, const engine::Color& inlineColor,
@@ -195,18 +213,27 @@ ValueEffect* EffectManager::GenerateHealText(Actor* actor, int64_t value) {
 ValueEffect* EffectManager::GenerateStatusAilmentText(Actor* actor, StatusAilments ailment, int32_t) {
   const FlyTextConfigData& c = flyTextConfig_;
   const bool good = StatusAilment::IsGoodStatusAilement(ailment);
-  return GenerateText(actor, NumberedLabel("fly_text_status_ailments_{0:D3}", StatusAilment::GetStatusAilmentIndex(ailment)),
-                      c.effectApplyInlineColor, good ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor,
-                      c.statusAilmentFontSize, good ? Curve::GoodEffect : Curve::BadEffect, false, false, false);
+  ValueEffect* text =
+      GenerateText(actor, NumberedLabel("fly_text_status_ailments_{0:D3}", StatusAilment::GetStatusAilmentIndex(ailment)),
+                   c.effectApplyInlineColor, good ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor,
+                   c.statusAilmentFontSize, good ? Curve::GoodEffect : Curve::BadEffect, false, false, false);
+  if (text && statusIconTemplate)
+    PlaceIcon(*text, Hud::StatusIcon::CreateIcon(nullptr, ailment, statusIconTemplate.Get(), text->textParent()));
+  return text;
 }
 
 ValueEffect* EffectManager::GenerateParameterEffectText(Actor* actor, ActorParameterType parameterType, bool buff,
                                                         int32_t) {
   const FlyTextConfigData& c = flyTextConfig_;
   const char* format = buff ? "fly_text_buff_parameter_{0:D3}" : "fly_text_debuff_parameter_{0:D3}";
-  return GenerateText(actor, NumberedLabel(format, static_cast<int32_t>(parameterType)), c.effectApplyInlineColor,
-                      buff ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor, c.statusAilmentFontSize,
-                      buff ? Curve::GoodEffect : Curve::BadEffect, false, false, false);
+  ValueEffect* text =
+      GenerateText(actor, NumberedLabel(format, static_cast<int32_t>(parameterType)), c.effectApplyInlineColor,
+                   buff ? c.goodEffectApplyOutlineColor : c.badEffectApplyOutlineColor, c.statusAilmentFontSize,
+                   buff ? Curve::GoodEffect : Curve::BadEffect, false, false, false);
+  if (text && statusIconTemplate)
+    PlaceIcon(*text,
+              Hud::StatusIcon::CreateIcon(nullptr, parameterType, buff, statusIconTemplate.Get(), text->textParent()));
+  return text;
 }
 
 ValueEffect* EffectManager::GenerateApplyEffectText(Actor* actor, const std::string& text, bool goodEffect, int32_t) {

@@ -14,7 +14,9 @@
 #include "data/battle/ActorParameterType.h"
 #include "battle/presentation/IEffectManager.h"
 #include "battle/presentation/PoolEffectParent.h"
+#include "battle/presentation/SkillEffectPresentation.h"
 #include "battle/presentation/TotalDamageText.h"
+#include "battle/hud/StatusIcon.h"
 #include "engine/Event.h"
 #include "engine/SceneObject.h"
 #include "engine/math/Vector3.h"
@@ -80,11 +82,14 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   engine::Ref<engine::SceneObject> valueEffectTemplate;
   engine::Ref<engine::RectTransform> effectCanvas;
   engine::Ref<TotalDamageText> totalDamageText;
+  // Made beside ailment and parameter texts, just left of the word; none shows without it.
+  engine::Ref<Hud::StatusIcon> statusIconTemplate;
 
   static void DescribeFields(auto& f) {
     f.Field("totalDamageText", &EffectManager::totalDamageText);
     f.Field("valueEffectTemplate", &EffectManager::valueEffectTemplate);
     f.Field("effectCanvas", &EffectManager::effectCanvas);
+    f.Field("statusIconTemplate", &EffectManager::statusIconTemplate);
   }
 
  protected:
@@ -110,6 +115,7 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   engine::Event<> onUnlock_;
   engine::Ref<PoolEffectParent> poolEffectParent_;
   std::unique_ptr<ActorEffectTexts> observerTexts_;
+  std::unique_ptr<SkillEffectPresentation> skillEffects_;
 };
 
 }  // namespace Battle::Effect

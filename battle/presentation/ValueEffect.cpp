@@ -5,7 +5,8 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/flow/BattleTime.h"
-#include "engine/Random.h"
+#include "engine/World.h"
+#include "foundation/utility/Random.h"
 #include "engine/World.h"
 #include "sequencer/FMath.h"
 
@@ -112,6 +113,7 @@ void ValueEffect::Init(Actor* target, const std::string& text, const engine::Col
   if (engine::Transform* parent = GetSceneObject()->GetTransform()->Parent())
     effectCanvas_ = dynamic_cast<engine::RectTransform*>(parent);
   AjustPosition(target, isRandomPosition);
+  animationType_ = animationType;
   switch (animationType) {
     case AnimationType::Damage: textAnimation_ = std::make_unique<DamageTextAnimation>(*this); break;
     case AnimationType::GoodEffect: textAnimation_ = std::make_unique<EffectApplyTextAnimation>(*this, true); break;
@@ -119,6 +121,24 @@ void ValueEffect::Init(Actor* target, const std::string& text, const engine::Col
     default: textAnimation_ = std::make_unique<DefaultTextAnimation>(*this); break;
   }
 }
+
+namespace {
+
+constexpr int32_t kScatterSeed = 80;
+
+// The scatter draws from a stream of its own: the battle's rolls come from the engine's shared
+// one, and how many texts the presentation shows must never change them.
+Utility::Random& ScatterRandom() {
+  static Utility::Random random = [] {
+    Utility::Random fresh;
+    fresh.SetSeed(kScatterSeed);
+    return fresh;
+  }();
+  static engine::ResetHookRegistration reset([] { random.SetSeed(kScatterSeed); });
+  return random;
+}
+
+}  // namespace
 
 void ValueEffect::AjustPosition(Actor* target, bool isRandomPosition) {
   if (target) {
@@ -130,13 +150,15 @@ void ValueEffect::AjustPosition(Actor* target, bool isRandomPosition) {
   if (!isRandomPosition) return;
   engine::RectTransform* node = textParentTransform.Get();
   if (!node) return;
-  engine::Vector3 direction{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
-                            engine::Random::Range(-1.0f, 1.0f)};
+  Utility::Random& random = ScatterRandom();
+  const float x = random.Range(-1.0f, 1.0f);
+  const float y = random.Range(-1.0f, 1.0f);
+  engine::Vector3 direction{x, y, random.Range(-1.0f, 1.0f)};
   const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
   // A zero draw has no direction; the text then takes one along x rather than none at all.
   direction = length > 0.0f ? engine::Vector3{direction.x / length, direction.y / length, direction.z / length}
                             : engine::Vector3{1.0f, 0.0f, 0.0f};
-  const float distance = engine::Random::Range(kRandomRadiusMin, VALUE_EFFECT_RANDOM_RADIUS);
+  const float distance = random.Range(kRandomRadiusMin, VALUE_EFFECT_RANDOM_RADIUS);
   const engine::Vector3 at = node->LocalPosition();
   node->SetLocalPosition({at.x + direction.x * distance, at.y + direction.y * distance, at.z + direction.z * distance});
 }

@@ -75,6 +75,10 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
 
   Actor* target() const;
   const Animation* textAnimation() const { return textAnimation_.get(); }
+  AnimationType animationType() const { return animationType_; }
+  // The text shown (the word or the number), or null before Init.
+  engine::Text* shownText() const { return currentText_.Get(); }
+  BaseSystem::UI::OutlineBurst* shownOutline() const { return currentOutline_.Get(); }
   engine::RectTransform* effectCanvas() const { return effectCanvas_.Get(); }
 
   static void DescribeFields(auto& f) {
@@ -100,6 +104,7 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   engine::Ref<engine::Text> currentText_;
   engine::Ref<BaseSystem::UI::OutlineBurst> currentOutline_;
   bool ignoreTimeScale_ = false;
+  AnimationType animationType_ = AnimationType::Default;
 };
 
 }  // namespace Battle

@@ -74,6 +74,8 @@ class IPerformancePresentation {
   virtual void RandomSituationVoice(const std::vector<Actor*>& candidates, int32_t situation) = 0;
   // The summoned enemy's appear script; `onEnd` runs when it has ended.
   virtual void AppearsFromInvoke(Actor* actor, std::function<void()> onEnd) = 0;
+  // The miss text over an actor (a skill's chance that failed); nothing where no texts are shown.
+  virtual void GenerateMissText(Actor* /*actor*/) {}
   // The battle interface's enemy cursor is shown (its battle display).
   virtual bool IsEnemyCursorEnabled() const = 0;
 

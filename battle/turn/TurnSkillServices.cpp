@@ -7,6 +7,7 @@
 #include "battle/flow/IBattleManager.h"
 #include "battle/flow/IRoundPresentation.h"
 #include "battle/resources/ActorAssets.h"
+#include "battle/turn/IPerformancePresentation.h"
 #include "battle/turn/ITurnServices.h"
 #include "battle/turn/LinkSupportAction.h"
 #include "battle/turn/TurnAction.h"
@@ -35,6 +36,10 @@ void TurnSkillServices::BuildSequence() {
 
 void TurnSkillServices::UpdateTargetLines() {
   if (ITurnServices* services = ITurnServices::Get()) services->UpdateTargetLines();
+}
+
+void TurnSkillServices::GenerateMissText(Actor& actor) {
+  if (IPerformancePresentation* presentation = IPerformancePresentation::Get()) presentation->GenerateMissText(&actor);
 }
 
 std::vector<Actor*> TurnSkillServices::GetExecutionSkillTargetsByActor(Actor& actor) {

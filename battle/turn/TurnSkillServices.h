@@ -21,8 +21,8 @@ class TurnSkillServices : public Skill::ISkillBattleServices {
   bool IsBeginTurn() const override;
   void BuildSequence() override;
   void UpdateTargetLines() override;
-  // Fly texts are not drawn yet: a miss shows nothing.
-  void GenerateMissText(Actor& /*actor*/) override {}
+  // Through the battle's presentation, which draws the fly text.
+  void GenerateMissText(Actor& actor) override;
   std::vector<Actor*> GetExecutionSkillTargetsByActor(Actor& actor) override;
   // No battle screen to pick on yet: nothing is offered and the callback is never called.
   void SelectActor(const std::vector<Actor*>& /*candidates*/, std::function<void(Actor*)> /*callback*/) override {}

@@ -69,6 +69,7 @@ void Frame::Step(float frameTime, double realElapsed) {
   c.inEndOfFrame = true;
   scheduler.RunPhase(Phase::EndOfFrame);
   c.inEndOfFrame = false;
+  lifecycle.QueueDue(c.time);
   lifecycle.RunDeferredDestruction();
   lifecycle.CollectGraveyard();
   Assets::EndOfFrame();

@@ -250,6 +250,25 @@ void Lifecycle::DestroyLater(Object* object) {
   destroyQueue_.emplace_back(object);
 }
 
+void Lifecycle::DestroyAt(Object* object, double dueTime) {
+  if (!object || object->LifeState() != Life::Alive) return;
+  timedDestroy_.emplace_back(Ref<Object>(object), dueTime);
+}
+
+void Lifecycle::QueueDue(double now) {
+  if (timedDestroy_.empty()) return;
+  std::vector<std::pair<Ref<Object>, double>> waiting;
+  std::vector<Ref<Object>> due;
+  for (auto& entry : timedDestroy_) {
+    if (!entry.first) continue;  // gone some other way
+    if (entry.second <= now) due.push_back(entry.first);
+    else waiting.push_back(std::move(entry));
+  }
+  timedDestroy_.swap(waiting);
+  for (auto& ref : due)
+    if (ref) DestroyLater(ref.Get());
+}
+
 void Lifecycle::DestroyNow(Object* object) {
   if (!object || !object->IsLiving()) return;
   if (auto* t = dynamic_cast<Transform*>(object)) object = t->GetSceneObject();
@@ -350,6 +369,7 @@ void Lifecycle::MarkAllDead() {
     if (b) b->startSlot_ = -1;
   startQueue_.clear();
   destroyQueue_.clear();
+  timedDestroy_.clear();
 }
 
 void Lifecycle::Reset() {

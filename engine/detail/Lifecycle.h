@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -72,6 +73,10 @@ class Lifecycle {
 
   // --- destruction --------------------------------------------------------------------------
   void DestroyLater(Object* object);
+  // Queued for deferred destruction once the scaled clock reaches `dueTime`.
+  void DestroyAt(Object* object, double dueTime);
+  // Moves every timed destruction that is due by `now` to the deferred queue.
+  void QueueDue(double now);
   void DestroyNow(Object* object);
   void RunDeferredDestruction();
   // Keeps a dead object's memory until the end of the frame.
@@ -98,6 +103,7 @@ class Lifecycle {
   std::vector<Behaviour*> startQueue_;  // null where one left
   std::vector<Behaviour*> starting_;    // the batch RunStarts is running
   std::vector<Ref<Object>> destroyQueue_;
+  std::vector<std::pair<Ref<Object>, double>> timedDestroy_;
   std::vector<std::unique_ptr<Object>> graveyard_;
   uint64_t nextOrder_ = 1;
 };

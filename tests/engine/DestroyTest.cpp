@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/DelayedDestroy.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -112,6 +114,37 @@ TEST_F(DestroyTest, ObjectMayDestroyItselfImmediatelyDuringUpdate) {
   Step();
   EXPECT_FALSE(o);
   Step();
+}
+
+// The delay runs on the scaled clock: a slowed clock keeps the object longer, and it goes at the
+// end of the first frame past the delay, with the usual calls.
+TEST_F(DestroyTest, ATimedDestroyWaitsForScaledSecondsAndDropsWhatWentMeanwhile) {
+  SceneObject* o = SceneObject::Create("o");
+  Witness* w = o->AddComponent<Witness>();
+  w->tag = "w";
+  Ref<SceneObject> timed = o;
+  SceneObject* early = SceneObject::Create("early");
+  Ref<SceneObject> earlyRef = early;
+  engine::Destroy(o, 1.0f);
+  engine::Destroy(early, 1.0f);
+  engine::Destroy(early);  // gone on its own first: the timed entry has nothing left to do
+  engine::Time::SetTimeScale(0.5f);
+  Step(59, 1.0f / 30);  // 59 frames at half speed: 0.983 scaled seconds
+  EXPECT_TRUE(timed);
+  EXPECT_FALSE(earlyRef);
+  EXPECT_TRUE(calls.empty());
+  Step(2, 1.0f / 30);  // past the second
+  EXPECT_FALSE(timed);
+  EXPECT_EQ(calls, (std::vector<std::string>{"w.OnDisable", "w.OnDestroy"}));
+}
+
+TEST_F(DestroyTest, ATimedDestroyOfZeroIsThePlainDeferredOne) {
+  SceneObject* o = SceneObject::Create("o");
+  Ref<SceneObject> ref = o;
+  engine::Destroy(o, 0.0f);
+  EXPECT_TRUE(ref);
+  Step();
+  EXPECT_FALSE(ref);
 }
 
 }  // namespace

@@ -82,6 +82,17 @@ TEST_F(FrameTest, FixedStepsFollowTheAccumulator) {
   EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), kFrame);
 }
 
+// A hit stop slows the clock; whatever ignores it steps by the fixed step, which must not follow.
+TEST_F(FrameTest, TheFixedStepStaysWhatWasSetWhateverTheTimeScale) {
+  Time::SetFixedDeltaTime(1.0f / 30);
+  for (float scale : {1.0f, 0.05f, 0.0f, 2.0f}) {
+    Time::SetTimeScale(scale);
+    Step(2, 1.0f / 30);
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 1.0f / 30) << "time scale " << scale;
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), scale / 30) << "time scale " << scale;
+  }
+}
+
 TEST_F(FrameTest, ClockAdvancesScaledUnscaledAndClampsLongFrames) {
   Time::SetTimeScale(2);
   Step(3, 0.1f);

@@ -82,6 +82,9 @@
 #include "tests/support/FakeActorServices.h"
 #include "tests/support/FakeRoundServices.h"
 #include "tests/support/WholeBattleFakes.h"
+#include "battle/presentation/ActorEffectObserver.h"
+#include "battle/presentation/EffectManager.h"
+#include "tests/battle/presentation/FlyTextFixture.h"
 
 namespace Battle::testing {
 
@@ -107,6 +110,9 @@ class WholeBattle {
     std::function<void()> stores;
     // False plays in the world as it stands (a booted client) instead of a fresh one.
     bool resetWorld = true;
+    // Places the battle scene's effect manager with its fly texts, and an effect observer on
+    // every actor: what the actors' events show must not change the course.
+    bool realEffects = false;
   };
 
   // The committed description: seed, maps, characters and rounds.
@@ -158,6 +164,8 @@ class WholeBattle {
   BattleManager* manager() const { return manager_; }
   // The log's names of the actors; null before Build.
   const ActorNames* names() const { return names_.get(); }
+  // The effect manager of a battle with real effects; null otherwise.
+  Effect::EffectManager* effects() const { return effects_; }
 
  private:
   // Whether anybody reads the course: the benchmarks play without, and build no line.
@@ -347,7 +355,10 @@ class WholeBattle {
 
   void MakeScene() {
     const bool skills = withSkills();
-    engine::Templates::Register(skills ? "WholeBattleSkillActor" : "WholeBattleActor", [skills](engine::SceneObject& root) {
+    const bool observed = options_.realEffects;
+    std::string templateName = skills ? "WholeBattleSkillActor" : "WholeBattleActor";
+    if (observed) templateName += "Observed";
+    engine::Templates::Register(templateName, [skills, observed](engine::SceneObject& root) {
       root.AddComponent<ActorEvents>();
       root.AddComponent<ActorStatus>();
       root.AddComponent<ActorAnimation>();
@@ -359,10 +370,14 @@ class WholeBattle {
         root.AddComponent<SpecialAction>();
         root.AddComponent<StatusAilmentAction>();
       }
+      if (observed) root.AddComponent<ActorEffectObserver>();
     });
-    engine::Ref<Actor> actorTemplate(
-        engine::Templates::Get(skills ? "WholeBattleSkillActor" : "WholeBattleActor")->GetComponent<Actor>());
+    engine::Ref<Actor> actorTemplate(engine::Templates::Get(templateName)->GetComponent<Actor>());
     auto* managers = engine::SceneObject::Create("BattleManagers");
+    if (observed) {
+      effects_ = engine::SceneObject::Create("EffectManager")->AddComponent<Effect::EffectManager>();
+      Effect::GiveFlyTexts(*effects_);
+    }
     managers->AddComponent<BattleEvents>();
     managers->AddComponent<ActorManager>();
     managers->AddComponent<ActorFactory>()->actorTemplate = actorTemplate;
@@ -513,6 +528,7 @@ class WholeBattle {
   std::shared_ptr<SkillBook> book_;
   std::unique_ptr<Burst::BurstGaugeSettings> gaugeSettings_;
   std::optional<HitPointSnapshot> poisonBefore_;
+  Effect::EffectManager* effects_ = nullptr;
 };
 
 }  // namespace Battle::testing

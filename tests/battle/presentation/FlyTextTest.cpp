@@ -21,44 +21,21 @@
 #include "battle/presentation/FlyTextConfig.h"
 #include "battle/presentation/TotalDamageText.h"
 #include "battle/presentation/ValueEffect.h"
+#include "battle/skill/ISkillBattleServices.h"
+#include "battle/turn/TurnManager.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "platform/text/CompositeFormat.h"
+#include "tests/battle/presentation/FlyTextFixture.h"
 #include "tests/support/EngineTest.h"
 
 namespace Battle::Effect {
 namespace {
 
 using Curve = ValueEffect::AnimationType;
-
-// The fly text as the scene has it: a text node holding the word and number texts with their
-// outlines, the critical backdrop (shown in the template) and the hidden situation line.
-const char* kFlyTextTemplate = R"({
-  "name": "ValueEffect",
-  "components": [
-    {"type": "engine.CanvasGroup"},
-    {"type": "Battle.ValueEffect", "fields": {
-      "textParentTransform": {"object": "TextParent", "component": "engine.RectTransform"},
-      "valueText": {"object": "TextParent/Value", "component": "engine.Text"},
-      "valueOutline": {"object": "TextParent/Value", "component": "BaseSystem.UI.OutlineBurst"},
-      "numberText": {"object": "TextParent/Number", "component": "engine.Text"},
-      "numberOutline": {"object": "TextParent/Number", "component": "BaseSystem.UI.OutlineBurst"},
-      "canvasGroup": {"object": "", "component": "engine.CanvasGroup"},
-      "criticalBg": {"object": "TextParent/CriticalBg"},
-      "situationText": {"object": "TextParent/Situation", "component": "engine.Text"},
-      "situationOutlineBurst": {"object": "TextParent/Situation", "component": "BaseSystem.UI.OutlineBurst"}}}],
-  "children": [{"name": "TextParent", "components": [{"type": "engine.RectTransform"}], "children": [
-    {"name": "Value", "active": false, "components": [{"type": "engine.RectTransform"}, {"type": "engine.Text"},
-      {"type": "BaseSystem.UI.OutlineBurst", "fields": {"effectParam": [{"distance": 3}]}}]},
-    {"name": "Number", "active": false, "components": [{"type": "engine.RectTransform"}, {"type": "engine.Text"},
-      {"type": "BaseSystem.UI.OutlineBurst", "fields": {"effectParam": [{"distance": 4}]}}]},
-    {"name": "CriticalBg", "components": [{"type": "engine.RectTransform"}]},
-    {"name": "Situation", "active": false, "components": [{"type": "engine.RectTransform"}, {"type": "engine.Text"},
-      {"type": "BaseSystem.UI.OutlineBurst"}]}]}]
-})";
 
 class FlyTextTest : public engine::testing::EngineTest {
  protected:
@@ -298,8 +275,12 @@ TEST_F(FlyTextTest, TheCommittedColourAssetHoldsTheFourteenDefaults) {
 TEST_F(FlyTextTest, TheBattleCoresTextCallsReachTheManagerThroughThePresentationObject) {
   auto* presentation =
       engine::SceneObject::Create("Presentation")->AddComponent<Presentation::BattlePresentation>();
+  // The turn manager gives the skills their services; their miss text goes the same way.
+  engine::SceneObject::Create("Turns")->AddComponent<TurnManager>();
+  ASSERT_NE(Skill::ISkillBattleServices::Get(), nullptr);
   const std::pair<std::function<void()>, std::string> calls[] = {
       {[&] { presentation->GenerateMissText(actor); }, Label("fly_text_other_miss")},
+      {[&] { Skill::ISkillBattleServices::Get()->GenerateMissText(*actor); }, Label("fly_text_other_miss")},
       {[&] { presentation->GenerateMovingMissText(*actor); }, Label("fly_text_other_miss")},
       {[&] { presentation->GenerateResistText(*actor); }, Label("fly_text_other_resist")},
       {[&] { presentation->GenerateReflectText(actor); }, "Reflect"},
