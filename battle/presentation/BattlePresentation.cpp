@@ -29,6 +29,7 @@
 #include "battle/turn/LinkSupportManager.h"
 #include "battle/presentation/BattleOpeningAnnouncer.h"
 #include "battle/presentation/BattlePositionFactory.h"
+#include "battle/presentation/ActorNodes.h"
 #include "battle/presentation/Bullets.h"
 #include "battle/presentation/Cutins.h"
 #include "battle/presentation/HideUtility.h"
@@ -491,7 +492,12 @@ std::string BattlePresentation::waveStartCutScene() const { return "wave start";
 
 void BattlePresentation::MakeEffect(const AilmentEffect&) {}
 
-engine::Vector3 BattlePresentation::EnemyEffectScaleAtHead(Actor*) const { return {1.0f, 1.0f, 1.0f}; }
+engine::Vector3 BattlePresentation::EnemyEffectScaleAtHead(Actor* actor) const {
+  BattleAssets* assets = BattleResources::GetBattleAssets();
+  const Presentation::PerformanceSettings* source = assets ? assets->performanceSettings.Get() : nullptr;
+  if (!actor || !source) return {1.0f, 1.0f, 1.0f};
+  return source->GetEnemyStatusAilmentEffectScaleAtHeadPosition(ActorNodes::HeightClass(*actor));
+}
 
 float BattlePresentation::defaultEffectDuration() const {
   const Effect::EffectSettings* settings = Effect::EffectSettings::Instance();

@@ -10,6 +10,7 @@
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/SkillEffectData.h"
 #include "battle/presentation/BattleOpeningAnnouncer.h"
+#include "battle/presentation/IBattleSoundService.h"
 #include "battle/presentation/SoundService.h"
 #include "battle/resources/ActorAssets.h"
 #include "battle/resources/BattleLauncher.h"
@@ -22,6 +23,7 @@
 #include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"
 #include "engine/World.h"
+#include "engine/animation/ClipEvents.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -52,6 +54,12 @@ engine::Image* ImageOf(const engine::Ref<engine::SceneObject>& o) {
 }
 
 engine::Sprite* FullBody(Actor& actor) { return actor.Assets() ? actor.Assets()->fullBodySprite.Get() : nullptr; }
+
+// Through the battle's sound service when one is installed.
+void PlayStagingSE(SEIndex se) {
+  if (IBattleSoundService* sound = IBattleSoundService::Get()) return sound->PlaySE(se, true);
+  Presentation::SoundService::PlaySE(se, true);
+}
 
 engine::Ref<EatAllAtOnceCutInController>& LastAllBurst() {
   static engine::Ref<EatAllAtOnceCutInController> last;
@@ -214,7 +222,7 @@ DividerCutInController* DividerCutinUtility::Play(Actor&) {
     background = BackgroundOf(static_cast<int32_t>(effect.type), static_cast<int32_t>(effect.elementType));
   }
   controller->setRarityAndBackground(buddy->data.rarity, background);
-  Presentation::SoundService::PlaySE(SEIndex::SE_BTL_DIVIDER_START, true);
+  PlayStagingSE(SEIndex::SE_BTL_DIVIDER_START);
   return controller;
 }
 
@@ -354,6 +362,17 @@ EatAllAtOnceCutInController* EatAllAtOnceCutinUtility::Play(std::function<void()
 
 bool EatAllAtOnceCutinUtility::IsPlay() { return static_cast<bool>(LastAllBurst()); }
 
+void PlaySound::PlayEatAllAtOnceSFX() { PlayStagingSE(SEIndex::SE_BTL_ALL_PREY_CUTIN); }
+void PlaySound::PlayWinCutInSFX() { PlayStagingSE(SEIndex::SE_BTL_MISSION_OK_CUTIN); }
+
+namespace {
+const engine::ClipEventRegistration playSoundEvents([] {
+  engine::ClipEvents::Register("PlayEatAllAtOnceSFX", &PlaySound::PlayEatAllAtOnceSFX);
+  engine::ClipEvents::Register("PlayWinCutInSFX", &PlaySound::PlayWinCutInSFX);
+});
+}  // namespace
+
+ENGINE_REGISTER_TYPE(PlaySound);
 ENGINE_REGISTER_TYPE(FinishCutIn);
 ENGINE_REGISTER_TYPE(DividerCutInController);
 ENGINE_REGISTER_TYPE(EatAllAtOnceCutInController);

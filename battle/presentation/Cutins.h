@@ -160,6 +160,15 @@ class EatAllAtOnceCutInController : public engine::Behaviour {
   bool finished_ = false;
 };
 
+// Sounds the cut-in animations call at their key frames.
+class PlaySound : public engine::Behaviour {
+ public:
+  static constexpr const char* kTypeName = "Battle.PlaySound";
+  void PlayEatAllAtOnceSFX();
+  void PlayWinCutInSFX();
+  static void DescribeFields(auto&) {}
+};
+
 class EatAllAtOnceCutinUtility {
  public:
   EatAllAtOnceCutinUtility() = delete;

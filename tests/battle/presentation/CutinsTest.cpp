@@ -7,6 +7,8 @@
 
 #include "battle/flow/BattleTime.h"
 #include "battle/presentation/Cutins.h"
+#include "battle/presentation/IBattleSoundService.h"
+#include "engine/animation/ClipEvents.h"
 #include "battle/resources/ActorAssets.h"
 #include "battle/resources/BattleAssetBundleSettings.h"
 #include "battle/resources/BattleLauncher.h"
@@ -197,6 +199,56 @@ TEST_F(AllBurstCutInTest, WithNobodyToShowNothingIsMadeAndTheWaitEndsAtOnce) {
   EXPECT_EQ(EatAllAtOnceCutinUtility::Play([&finished] { finished = true; }), nullptr);
   EXPECT_TRUE(finished);
   EXPECT_TRUE(engine::FindObjectsOfType<EatAllAtOnceCutInController>(true).empty());
+}
+
+class SoundLog : public IBattleSoundService {
+ public:
+  void PlaySE(SEIndex se, bool duplicates) override {
+    played.push_back(se);
+    allDuplicates = allDuplicates && duplicates;
+  }
+  void Play3DSE(engine::AudioClip*, const engine::Vector3&, const engine::Vector3&) override {}
+  void PlayVoice(engine::AudioClip*) override {}
+  bool PlayPersonVoice(Actor&, PersonVoiceSituation) override { return false; }
+  void RandomSituationVoice(PersonVoiceSituation, bool, Actor*) override {}
+  void CreateVoiceChat(const std::string&, const std::string&, PersonVoiceSituation, engine::Sprite*) override {}
+  std::vector<SEIndex> played;
+  bool allDuplicates = true;
+};
+
+TEST_F(CutinsTest, KeyFramesOfTheCutInAnimationsPlayTheirSounds) {
+  auto sounds = std::make_shared<SoundLog>();
+  app::ServiceSlot<IBattleSoundService>::Set(sounds);
+  auto* cutin = SceneObject::Create("cutin");
+  cutin->AddComponent<PlaySound>();
+  engine::AnimationEvent key;
+  key.functionName = "PlayWinCutInSFX";
+  EXPECT_EQ(engine::ClipEvents::Deliver(cutin, key), 1u);
+  key.functionName = "PlayEatAllAtOnceSFX";
+  engine::ClipEvents::Deliver(cutin, key);
+  EXPECT_EQ(sounds->played, (std::vector<SEIndex>{SEIndex::SE_BTL_MISSION_OK_CUTIN, SEIndex::SE_BTL_ALL_PREY_CUTIN}));
+  EXPECT_TRUE(sounds->allDuplicates);
+  app::ServiceSlot<IBattleSoundService>::Clear();
+}
+
+TEST_F(CutinsTest, TimedCutInsGoAfterTheirBattleSecondsAndSayWhenTheyHaveGone) {
+  SceneObject* templ = SceneObject::CreateTemplate("BurstAbilityCutin");
+  Use(Template::BurstAbilityCutin, templ);
+  engine::Ref<SceneObject> burst = CutinUtility::PlayBurstAbility(*Make(Data(ActorType::NonPlayer, "hero")));
+  auto* timed = SceneObject::Create("activation");
+  auto* finish = timed->AddComponent<FinishCutIn>();
+  finish->_FINISH_TIME = 1.0f;
+  bool finished = false;
+  finish->onFinished = [&finished] { finished = true; };
+  engine::Ref<SceneObject> activation(timed);
+  Step(50);
+  EXPECT_TRUE(burst);
+  EXPECT_TRUE(activation);
+  Step(20);
+  EXPECT_FALSE(activation);
+  EXPECT_TRUE(finished);
+  Step(60);
+  EXPECT_FALSE(burst) << "the burst-ability cut-in lasts 2 battle seconds";
 }
 
 }  // namespace
