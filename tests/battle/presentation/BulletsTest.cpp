@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/flow/BattleTime.h"
+#include "battle/presentation/ActorActions.h"
 #include "battle/presentation/Bullets.h"
 #include "engine/Time.h"
 #include "engine/physics/SphereCollider.h"
@@ -185,6 +186,19 @@ TEST_F(BulletsTest, AHomingBulletFliesStraightSoItStillArrivesAndGoes) {
   const int frames = FlyOut(BulletFactory::Fire({owner, target, data}, nullptr));
   EXPECT_LT(frames, 1000);
   EXPECT_EQ(Sparks().size(), 1u);
+}
+
+TEST_F(BulletsTest, ASkillTriggerAppliesTheOwnersSkillWithoutHitStopAndItsStumble) {
+  auto* actions = owner->GetSceneObject()->AddComponent<ActorActions>();
+  Step();
+  BulletData data;
+  TriggerBulletExecute execute;
+  execute._stumbleType = StumbleType::Blow;
+  execute._triggerType = TriggerType::Start;
+  data.bulletExecutes.push_back(execute);
+  BulletFactory::Fire({owner, target, data}, nullptr);
+  EXPECT_EQ(actions->hitStop(), HitStopMode::None);
+  EXPECT_EQ(actions->stumbleType(), StumbleType::Blow);
 }
 
 TEST_F(BulletsTest, TheMuzzleOffsetIsTurnedWithTheMuzzle) {
