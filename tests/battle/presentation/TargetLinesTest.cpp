@@ -10,6 +10,7 @@
 #include "battle/presentation/MeshRendererUtility.h"
 #include "battle/presentation/TargetLineManager.h"
 #include "battle/resources/BattleAssetBundleSettings.h"
+#include "battle/resources/ActorModelRecipe.h"
 #include "battle/resources/BattleLauncher.h"
 #include "engine/LayerMask.h"
 #include "engine/rendering/LineRenderer.h"
@@ -237,6 +238,21 @@ TEST_F(MeshRendererUtilityTest, OptionsByTypeReachInactiveRenderersAndSkinnedMot
   ground->SetReceiveShadows(false);
   MeshRendererUtility::Optimize(T::ReceiveShadowKeep, stage);
   EXPECT_FALSE(ground->ReceiveShadows());
+}
+
+TEST_F(MeshRendererUtilityTest, BuiltActorModelsCastShadowsAndTakeNone) {
+  SceneObject* body = SceneObject::CreateTemplate("Body");
+  SceneObject* mesh = SceneObject::CreateTemplate("mesh", body);
+  mesh->AddComponent<engine::SkinnedMeshRenderer>();
+  ActorModelRecipe recipe;
+  recipe.modelTemplate = body;
+  auto model = recipe.Make(SceneObject::Create("Actor")->GetTransform(), nullptr);
+  ASSERT_NE(model, nullptr);
+  auto* skinned = model->Slot(ActorModel::ArrayIndex::Top)->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+  ASSERT_NE(skinned, nullptr);
+  EXPECT_EQ(skinned->ShadowCasting(), engine::ShadowCastingMode::On);
+  EXPECT_FALSE(skinned->ReceiveShadows());
+  EXPECT_FALSE(skinned->SkinnedMotionVectors());
 }
 
 }  // namespace
