@@ -496,7 +496,7 @@ engine::Vector3 BattlePresentation::EnemyEffectScaleAtHead(Actor* actor) const {
   BattleAssets* assets = BattleResources::GetBattleAssets();
   const Presentation::PerformanceSettings* source = assets ? assets->performanceSettings.Get() : nullptr;
   if (!actor || !source) return {1.0f, 1.0f, 1.0f};
-  return source->GetEnemyStatusAilmentEffectScaleAtHeadPosition(ActorNodes::HeightClass(*actor));
+  return source->GetEnemyStatusAilmentEffectScaleAtHeadPosition(*actor);
 }
 
 float BattlePresentation::defaultEffectDuration() const {

@@ -1,5 +1,7 @@
 #include "battle/presentation/PerformanceSettings.h"
 
+#include "battle/presentation/ActorNodes.h"
+
 namespace Battle::Presentation {
 
 namespace {
@@ -43,6 +45,25 @@ engine::Vector3 PerformanceSettings::GetEnemyStatusAilmentEffectScaleAtHeadPosit
   const auto index = static_cast<size_t>(h);
   if (index >= enemyStatusAilmentEffectScaleAtHeadPosition.size()) return {1.0f, 1.0f, 1.0f};
   return enemyStatusAilmentEffectScaleAtHeadPosition[index];
+}
+
+sequencer::CutScene* PerformanceSettings::VorrakDownCutScene(const Actor& a) const {
+  return VorrakDownCutScene(ActorNodes::HeightClass(a));
+}
+sequencer::CutScene* PerformanceSettings::VorrakDowningCutScene(const Actor& a) const {
+  return VorrakDowningCutScene(ActorNodes::HeightClass(a));
+}
+sequencer::CutScene* PerformanceSettings::VorrakRecoveryDownCutScene(const Actor& a) const {
+  return VorrakRecoveryDownCutScene(ActorNodes::HeightClass(a));
+}
+sequencer::CutScene* PerformanceSettings::ChooseActionPhaseCutScene(const Actor& a) const {
+  return ChooseActionPhaseCutScene(ActorNodes::HeightClass(a));
+}
+sequencer::CutScene* PerformanceSettings::AllBurstChargeCutScene(const Actor&, int32_t chargeableCount) const {
+  return AllBurstChargeCutScene(chargeableCount);
+}
+engine::Vector3 PerformanceSettings::GetEnemyStatusAilmentEffectScaleAtHeadPosition(const Actor& a) const {
+  return GetEnemyStatusAilmentEffectScaleAtHeadPosition(ActorNodes::HeightClass(a));
 }
 
 void PerformanceSettings::FillView(Battle::PerformanceSettings& view) const {

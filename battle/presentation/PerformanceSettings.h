@@ -15,6 +15,10 @@
 #include "engine/math/Vector3.h"
 #include "sequencer/CutScene.h"
 
+namespace Battle {
+class Actor;
+}
+
 namespace Battle::Presentation {
 
 class PerformanceSettings : public engine::Object {
@@ -103,6 +107,13 @@ class PerformanceSettings : public engine::Object {
   // The entry for that many chargeable characters, else the first (none for an empty array).
   sequencer::CutScene* AllBurstChargeCutScene(int32_t chargeableCount) const;
   engine::Vector3 GetEnemyStatusAilmentEffectScaleAtHeadPosition(ActorSizeType height) const;
+  // The same by the actor model's height class.
+  sequencer::CutScene* VorrakDownCutScene(const Actor& actor) const;
+  sequencer::CutScene* VorrakDowningCutScene(const Actor& actor) const;
+  sequencer::CutScene* VorrakRecoveryDownCutScene(const Actor& actor) const;
+  sequencer::CutScene* ChooseActionPhaseCutScene(const Actor& actor) const;
+  sequencer::CutScene* AllBurstChargeCutScene(const Actor& actor, int32_t chargeableCount) const;
+  engine::Vector3 GetEnemyStatusAilmentEffectScaleAtHeadPosition(const Actor& actor) const;
 
   // The turn's settings record, with effect templates and cut scenes by name.
   void FillView(Battle::PerformanceSettings& view) const;
