@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "battle/flow/BattleTime.h"
+#include "battle/presentation/ActorNodes.h"
 #include "battle/presentation/BattleOpeningAnnouncer.h"
+#include "battle/resources/AbsorbMotionOffset.h"
 #include "battle/presentation/HideUtility.h"
 #include "battle/presentation/MonopolyActionManager.h"
 #include "battle/presentation/PerformanceSettings.h"
@@ -223,6 +225,24 @@ TEST(PerformanceSettingsTest, HeightClassesPastTheirArraysGiveNothingAndTheAllBu
   EXPECT_EQ(Presentation::PerformanceSettings().AllBurstChargeCutScene(1), nullptr);
   EXPECT_EQ(s.GetEnemyStatusAilmentEffectScaleAtHeadPosition(ActorSizeType::S), (engine::Vector3{2, 2, 2}));
   EXPECT_EQ(s.GetEnemyStatusAilmentEffectScaleAtHeadPosition(ActorSizeType::L), (engine::Vector3{1, 1, 1}));
+}
+
+TEST_F(WinPerformanceTest, SelectorsReadTheHeightClassOfTheActorsBuiltModel) {
+  Presentation::PerformanceSettings s;
+  std::vector<std::unique_ptr<sequencer::CutScene>> cuts;
+  for (int i = 0; i < 4; ++i) {
+    cuts.push_back(std::make_unique<sequencer::CutScene>());
+    s.chooseActionPhaseCutScenes.push_back(cuts.back().get());
+  }
+  Actor* golem = Make(Data(ActorType::Boss, "golem"));
+  EXPECT_EQ(s.ChooseActionPhaseCutScene(*golem), cuts[0].get()) << "no model: the smallest class";
+  ModelBodyData body;
+  body.height = 7.0f;  // between the second and third borders
+  auto model = std::make_shared<ActorModel>(body, false);
+  model->_jointRoot = engine::SceneObject::Create("root")->GetTransform();
+  golem->GetSceneObject()->AddComponent<AbsorbMotionOffset>()->Initialize(golem->GetTransform(), model);
+  EXPECT_EQ(s.ChooseActionPhaseCutScene(*golem), cuts[2].get());
+  EXPECT_EQ(ActorNodes::RootJoint(*golem), model->_jointRoot.Get());
 }
 
 TEST(PerformanceSettingsTest, TheTurnsViewCarriesTheAssetsFamiliesByName) {
