@@ -351,13 +351,13 @@ struct TriggerEffect : engine::RecordField<TriggerEffect> {
   enum class EffectLocation : int32_t { Self = 0, Owner = 1, ContactPoint = 2, HitObject = 3, HitObjectRootBone = 4, Muzzle = 5 };
   BulletTriggerType _triggerType = BulletTriggerType::Hit;
   bool _withBullet = false;
-  engine::Ref<engine::SceneObject> effect;
+  engine::Ref<engine::SceneObject> _template;
   EffectLocation location = EffectLocation::Self;
 
   static void VisitFields(auto& self, auto&& field) {
     field("_triggerType", self._triggerType);
     field("_withBullet", self._withBullet);
-    field("effect", self.effect);
+    field("_template", self._template);
     field("location", self.location);
   }
 };

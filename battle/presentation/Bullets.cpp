@@ -203,8 +203,8 @@ void InvokeTrigger(const TriggerBulletExecute& e, Actor* owner, Bullet&, const e
 }
 
 void InvokeTrigger(const TriggerEffect& e, Actor*, Bullet& bullet, const engine::Vector3& contactPoint) {
-  if (!e.effect) return;
-  engine::SceneObject* effect = engine::Instantiate(e.effect.Get());
+  if (!e._template) return;
+  engine::SceneObject* effect = engine::Instantiate(e._template.Get());
   if (!effect) return;
   effect->SetActive(false);
   if (e._withBullet) {

@@ -44,7 +44,7 @@ class BulletsTest : public testing::ActorFixture {
                               TriggerEffect::EffectLocation at = TriggerEffect::EffectLocation::ContactPoint) {
     TriggerEffect e;
     e._triggerType = when;
-    e.effect = templ;
+    e._template = templ;
     e.location = at;
     return e;
   }
