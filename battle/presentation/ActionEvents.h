@@ -352,9 +352,9 @@ struct TransformPushTrack : engine::RecordField<TransformPushTrack> {
 enum class BulletTriggerType : int32_t { Start = 0, Hit = 1, OutField = 2 };
 
 struct TriggerBulletExecute : engine::RecordField<TriggerBulletExecute> {
-  BulletTriggerType _triggerType = BulletTriggerType::Start;
+  BulletTriggerType _triggerType = BulletTriggerType::Hit;
   int32_t _skillEffect = 0;
-  int32_t _weight = 0;  // percent
+  int32_t _weight = 100;  // percent
   StumbleType _stumbleType = StumbleType::None;
 
   static void VisitFields(auto& self, auto&& field) {
@@ -367,21 +367,21 @@ struct TriggerBulletExecute : engine::RecordField<TriggerBulletExecute> {
 
 struct TriggerEffect : engine::RecordField<TriggerEffect> {
   enum class EffectLocation : int32_t { Self = 0, Owner = 1, ContactPoint = 2, HitObject = 3, HitObjectRootBone = 4, Muzzle = 5 };
-  BulletTriggerType _triggerType = BulletTriggerType::Start;
+  BulletTriggerType _triggerType = BulletTriggerType::Hit;
   bool _withBullet = false;
-  engine::Ref<engine::SceneObject> effect;
+  engine::Ref<engine::SceneObject> _template;
   EffectLocation location = EffectLocation::Self;
 
   static void VisitFields(auto& self, auto&& field) {
     field("_triggerType", self._triggerType);
     field("_withBullet", self._withBullet);
-    field("effect", self.effect);
+    field("_template", self._template);
     field("location", self.location);
   }
 };
 
 struct TriggerDestroy : engine::RecordField<TriggerDestroy> {
-  BulletTriggerType _triggerType = BulletTriggerType::Start;
+  BulletTriggerType _triggerType = BulletTriggerType::Hit;
   static void VisitFields(auto& self, auto&& field) { field("_triggerType", self._triggerType); }
 };
 
@@ -400,7 +400,7 @@ struct BulletData : engine::RecordField<BulletData> {
   engine::Vector3 _targetPointOffset;
   float _detourWaitTime = 0;
   sequencer::FTWEENTYPE _tweenType = static_cast<sequencer::FTWEENTYPE>(0);
-  float _speed = 0;
+  float _speed = 10;
   engine::RecordList<TriggerBulletExecute> bulletExecutes;
   engine::RecordList<TriggerEffect> effects;
   engine::RecordList<TriggerDestroy> destroys;

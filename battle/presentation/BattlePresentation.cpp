@@ -30,6 +30,17 @@
 #include "battle/turn/LinkSupportManager.h"
 #include "battle/presentation/BattleOpeningAnnouncer.h"
 #include "battle/presentation/BattlePositionFactory.h"
+#include "battle/presentation/ActorNodes.h"
+#include "battle/presentation/Bullets.h"
+#include "battle/presentation/Cutins.h"
+#include "battle/presentation/HideUtility.h"
+#include "battle/presentation/MonopolyActionManager.h"
+#include "battle/presentation/PerformanceSettings.h"
+#include "battle/presentation/StagingServices.h"
+#include "battle/presentation/TargetLineManager.h"
+#include "battle/presentation/WinPerformance.h"
+#include "battle/resources/BattleAssets.h"
+#include "battle/resources/BattleResources.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -112,6 +123,11 @@ void BattlePresentation::Awake() {
                                        });
   static ActorMotionServices motionServices;
   app::ServiceSlot<IActorMotionServices>::Set(&motionServices, this);
+  // The staging: darkening, cut-ins, the win, target lines and the all-burst layout.
+  allBurstDirection_ = AllBurstChargeDirectionConfig::Instance();
+  if (!MonopolyActionManager::Instance())
+    engine::SceneObject::Create("MonopolyActionManager")->AddComponent<MonopolyActionManager>();
+  if (!GetSceneObject()->GetComponent<StagingServices>()) GetSceneObject()->AddComponent<StagingServices>();
 }
 
 void BattlePresentation::OnDestroy() {
@@ -301,11 +317,11 @@ void BattlePresentation::CommonMove(Actor*, const engine::Vector3&, const engine
   StartRoutine(CallAfterSeconds(moveTime, std::move(onFinished)));
 }
 
-void BattlePresentation::HideActors(std::span<Actor* const>) {}
+void BattlePresentation::HideActors(std::span<Actor* const> actors) { HideUtility::HideActors(actors); }
 
-void BattlePresentation::ShowActors(std::span<Actor* const>) {}
+void BattlePresentation::ShowActors(std::span<Actor* const> actors) { HideUtility::ShowActors(actors); }
 
-void BattlePresentation::ShowActor(Actor*, bool) {}
+void BattlePresentation::ShowActor(Actor* actor, bool isAlive) { HideUtility::ShowActor(actor, isAlive); }
 
 float BattlePresentation::BodyHeight(Actor&) { return 1.0f; }
 
@@ -321,7 +337,7 @@ std::string BattlePresentation::ModelName(Actor* actor) const { return actor ? a
 // HUD / windows
 // ==============================================================================================
 
-void BattlePresentation::UpdateTargetLines() {}
+void BattlePresentation::UpdateTargetLines() { TargetLineManager::UpdateTargetLines(); }
 
 bool BattlePresentation::IsEnemyCursorEnabled() const { return Hud::BattleHud::IsEnemyCursorEnabled(); }
 
@@ -481,7 +497,12 @@ void BattlePresentation::MakeEffect(const AilmentEffect& effect) {
                               effect.isHeadPos, effect.isRegenerate, false, false);
 }
 
-engine::Vector3 BattlePresentation::EnemyEffectScaleAtHead(Actor*) const { return {1.0f, 1.0f, 1.0f}; }
+engine::Vector3 BattlePresentation::EnemyEffectScaleAtHead(Actor* actor) const {
+  BattleAssets* assets = BattleResources::GetBattleAssets();
+  const Presentation::PerformanceSettings* source = assets ? assets->performanceSettings.Get() : nullptr;
+  if (!actor || !source) return {1.0f, 1.0f, 1.0f};
+  return source->GetEnemyStatusAilmentEffectScaleAtHeadPosition(*actor);
+}
 
 float BattlePresentation::defaultEffectDuration() const {
   const Effect::EffectSettings* settings = Effect::EffectSettings::Instance();
@@ -525,11 +546,28 @@ void BattlePresentation::GenerateReflectText(Actor* actor) {
   if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->GenerateReflectText(actor);
 }
 
-void BattlePresentation::PlayEatAllAtOnceCutin() {}
+void BattlePresentation::PlayEatAllAtOnceCutin() { EatAllAtOnceCutinUtility::Play(nullptr); }
 
-void BattlePresentation::PlayMonopoly(const engine::Color&, const engine::Color&, float, float) {}
+void BattlePresentation::PlayMonopoly(const engine::Color& color, const engine::Color& addColor, float keepTime,
+                                      float speed) {
+  if (MonopolyActionManager* darkening = MonopolyActionManager::Instance())
+    darkening->Play(color, addColor, keepTime, speed);
+}
 
-void BattlePresentation::StopMonopoly() {}
+void BattlePresentation::StopMonopoly() {
+  if (MonopolyActionManager* darkening = MonopolyActionManager::Instance()) darkening->Stop();
+}
+
+const Battle::PerformanceSettings& BattlePresentation::settings() const {
+  BattleAssets* assets = BattleResources::GetBattleAssets();
+  const Presentation::PerformanceSettings* source = assets ? assets->performanceSettings.Get() : nullptr;
+  if (source != performanceSettingsSource_) {
+    performanceSettings_ = Battle::PerformanceSettings{};
+    if (source) source->FillView(performanceSettings_);
+    performanceSettingsSource_ = source;
+  }
+  return performanceSettings_;
+}
 
 void BattlePresentation::MakeEffect(const EffectEventArgs& e, ActionScript* script, Actor* owner, Actor* target,
                                     float playTime) {
@@ -544,7 +582,9 @@ void BattlePresentation::SetEffectsLocked(bool locked) {
   if (Effect::EffectManager* effects = Effect::EffectManager::Instance()) effects->SetLocked(locked);
 }
 
-void BattlePresentation::CreateBullet(Actor*, Actor*, const BulletData&) {}
+void BattlePresentation::CreateBullet(Actor* owner, Actor* target, const BulletData& data) {
+  Bullets::BulletFactory::Fire({owner, target, data}, nullptr);
+}
 
 void BattlePresentation::ActivatePusher(Actor& actor, const engine::RecordList<TransformPushTrack>& tracks,
                                         PlayScriptInfo& playInfo) {
@@ -598,7 +638,14 @@ constexpr const char* kMissionScene = "SceneMission";
 constexpr float kLeaveTime = 0.5F;
 }  // namespace
 
-Actor* BattlePresentation::ChoiceWinPerformer() { return nullptr; }
+Actor* BattlePresentation::ChoiceWinPerformer() {
+  ChoicePerformanceUtility::WinPerformance win = ChoicePerformanceUtility::ChoiceWinPerformance();
+  Actor* performer = win.actionActor.Get();
+  if (BattleManager* manager = BattleManager::Get()) manager->winPerformance() = std::move(win);
+  return performer;
+}
+
+bool BattlePresentation::IsWinAnimationPlaying() const { return winPlaying_ || WinAnimationUtility::isPlaying(); }
 
 void BattlePresentation::PlayWin(Actor* performer, std::function<void()> onFinish) {
   winPlaying_ = true;

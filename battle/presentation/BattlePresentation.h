@@ -173,7 +173,8 @@ class BattlePresentation : public engine::Behaviour,
   // ============================================================================================
   // effects / fly texts / darkening
   // ============================================================================================
-  const PerformanceSettings& settings() const override { return performanceSettings_; }
+  // Filled from the battle's settings asset once it has loaded.
+  const PerformanceSettings& settings() const override;
   void MakeEffect(const AilmentEffect& effect) override;
   engine::Vector3 EnemyEffectScaleAtHead(Actor* actor) const override;
   float defaultEffectDuration() const override;
@@ -217,7 +218,7 @@ class BattlePresentation : public engine::Behaviour,
   // ============================================================================================
   Actor* ChoiceWinPerformer() override;
   void PlayWin(Actor* performer, std::function<void()> onFinish) override;
-  bool IsWinAnimationPlaying() const override { return winPlaying_; }
+  bool IsWinAnimationPlaying() const override;
   void PlayMissionFailed(std::function<void()> onFinish) override;
   void RefreshCoins(std::function<void(int32_t)> onCoins, OnError onError) override;
   void RequestContinue(int32_t cost, std::function<void()> onAccepted, OnError onRefused) override;
@@ -263,7 +264,9 @@ class BattlePresentation : public engine::Behaviour,
   engine::Event<> onPlayCutScene_;
   ListenerEvent<> onEndPlayTurnAnnounce_;
   engine::Ref<BattleOpeningAnnouncer> announcer_;
-  PerformanceSettings performanceSettings_;
+  mutable PerformanceSettings performanceSettings_;
+  // The asset the settings view was last filled from.
+  mutable const engine::Object* performanceSettingsSource_ = nullptr;
   AllBurstChargeDirectionConfig allBurstDirection_;
   engine::Ref<engine::Transform> cameraParent_;
   std::map<std::string, float> cutSceneLengths_;

@@ -1,5 +1,6 @@
 #include "battle/resources/ActorModelRecipe.h"
 
+#include "battle/presentation/MeshRendererUtility.h"
 #include "battle/presentation/ShadowModeManager.h"
 #include "chara/lighting/SkinnedMeshCombiner.h"
 #include "engine/Templates.h"
@@ -37,6 +38,8 @@ std::shared_ptr<ActorModel> ActorModelRecipe::Make(engine::Transform* parent,
   engine::SceneObject* instance = engine::Instantiate(modelTemplate.Get());
   if (!instance) return nullptr;
   if (auto* combiner = instance->GetComponentInChildren<Chara::Lighting::SkinnedMeshCombiner>(true)) combiner->Execute();
+  // Actors cast shadows and take none.
+  MeshRendererUtility::Optimize(MeshRendererUtility::OptimizeType::CastShadowOnly, instance);
   instance->SetName(modelTemplate->Name());
 
   auto model = std::make_shared<ActorModel>(scaled, fixedPosition);

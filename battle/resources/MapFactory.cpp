@@ -1,4 +1,5 @@
 #include "battle/resources/MapFactory.h"
+#include "battle/presentation/MeshRendererUtility.h"
 
 #include <algorithm>
 #include <limits>
@@ -25,6 +26,8 @@ MapField* MapFactory::Create(MapRecipe* recipe, engine::Transform* parent) {
   engine::SceneObject* map = recipe->Make(parent);
   if (!map) return nullptr;
   recipe->Setup();
+  // The stage casts no shadow and keeps its authored receiving.
+  MeshRendererUtility::Optimize(MeshRendererUtility::OptimizeType::ReceiveShadowKeep, map);
   if (parent) {
     if (auto* reference = parent->GetSceneObject()->GetComponent<foundation::MaterialShaderAutoReference>())
       reference->Refresh();

@@ -12,6 +12,7 @@
 #include "engine/detail/Scheduler.h"
 #include "engine/detail/SceneSystem.h"
 #include "engine/detail/UpdateLists.h"
+#include "engine/physics/TriggerContacts.h"
 
 namespace engine::detail {
 namespace {
@@ -27,6 +28,7 @@ void RunFixedSteps(Clock& c) {
     ++c.fixedStepCount;
     c.inFixedStep = true;
     UpdateLists::Get().Run(UpdateLists::kFixedUpdate);
+    TriggerContacts::Step();
     Scheduler::Get().RunPhase(Phase::Fixed);
     c.inFixedStep = false;
   }

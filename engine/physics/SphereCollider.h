@@ -8,6 +8,9 @@ namespace engine {
 // Sphere shape in the object's local space.
 class SphereCollider : public Collider {
  public:
+  // Spheres take part in trigger contacts while they exist.
+  SphereCollider();
+  ~SphereCollider() override;
   const Vector3& Center() const { return center_; }
   void SetCenter(const Vector3& center);
   float Radius() const { return radius_; }

@@ -2,17 +2,16 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/rendering/Renderer.h"
 #include "engine/math/MathJson.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
-// A polyline renderer: its points and sorting only; nothing is drawn.
-class LineRenderer : public Component {
+// A polyline renderer: a renderer (materials, sorting, shadow and probe flags) with its points;
+// nothing is drawn.
+class LineRenderer : public Renderer {
  public:
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
 
   // Growing keeps the existing points and adds points at the origin; a negative count is 0.
   int PositionCount() const { return static_cast<int>(positions_.size()); }
@@ -25,25 +24,16 @@ class LineRenderer : public Component {
 
   bool UseWorldSpace() const { return useWorldSpace_; }
   void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
-  int SortingLayerID() const { return sortingLayerID_; }
-  void SetSortingLayerID(int id) { sortingLayerID_ = id; }
-  int SortingOrder() const { return sortingOrder_; }
-  void SetSortingOrder(int order) { sortingOrder_ = order; }
 
   static void DescribeFields(auto& f) {
-    f.Field("enabled", &LineRenderer::enabled_);
+    Renderer::DescribeFields(f);
     f.Field("positions", &LineRenderer::positions_);
     f.Field("useWorldSpace", &LineRenderer::useWorldSpace_);
-    f.Field("sortingLayerID", &LineRenderer::sortingLayerID_);
-    f.Field("sortingOrder", &LineRenderer::sortingOrder_);
   }
 
  private:
-  bool enabled_ = true;
   std::vector<Vector3> positions_;
   bool useWorldSpace_ = true;
-  int sortingLayerID_ = 0;
-  int sortingOrder_ = 0;
 };
 
 }  // namespace engine

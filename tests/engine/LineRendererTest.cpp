@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
@@ -54,6 +56,21 @@ TEST_F(LineRendererTest, ReadsItsFieldsFromATemplateAndClones) {
   EXPECT_EQ(line->GetPositions(), (std::vector<Vector3>{{0, 1, 2}, {3, 4, 5}}));
   EXPECT_EQ(line->SortingLayerID(), 12);
   EXPECT_FALSE(line->Enabled());
+}
+
+TEST_F(LineRendererTest, IsARendererWithItsOwnMaterialCopyPerLine) {
+  auto shared = std::make_unique<engine::Material>();
+  engine::SceneObject* root = engine::SceneObject::CreateTemplate("Line");
+  root->AddComponent<LineRenderer>()->SetSharedMaterial(shared.get());
+  engine::SceneObject* a = engine::Instantiate(root);
+  engine::SceneObject* b = engine::Instantiate(root);
+  auto* first = a->GetComponent<engine::Renderer>();
+  ASSERT_NE(first, nullptr) << "found among the renderers";
+  first->GetMaterial()->SetColor("_Color", {1, 0, 0, 1});
+  EXPECT_NE(b->GetComponent<LineRenderer>()->GetMaterial()->GetColor("_Color"), (engine::Color{1, 0, 0, 1}))
+      << "colouring one line leaves the others";
+  first->SetShadowCastingMode(engine::ShadowCastingMode::Off);
+  EXPECT_EQ(first->ShadowCasting(), engine::ShadowCastingMode::Off);
 }
 
 }  // namespace

@@ -1,0 +1,216 @@
+// Bullets: where they start, how they fly on battle time, and that each trigger kind fires once.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/flow/BattleTime.h"
+#include "battle/presentation/ActorActions.h"
+#include "battle/presentation/Bullets.h"
+#include "engine/Time.h"
+#include "engine/physics/SphereCollider.h"
+#include "tests/battle/actors/ActorFixture.h"
+
+namespace Battle {
+namespace {
+
+using Bullets::Bullet;
+using Bullets::BulletFactory;
+using Bullets::BulletInfo;
+using Bullets::TriggerType;
+
+// Marks the copies of the effect template, so that a test can count and place them.
+class Spark : public engine::Behaviour {
+ public:
+  static constexpr const char* kTypeName = "Battle.Test.Spark";
+  static void DescribeFields(auto&) {}
+};
+
+}  // namespace
+ENGINE_REGISTER_TYPE(Spark);
+namespace {
+
+class BulletsTest : public testing::ActorFixture {
+ protected:
+  void SetUp() override {
+    ActorFixture::SetUp();
+    engine::Time::SetFixedDeltaTime(1.0f / 30.0f);
+    spark = engine::SceneObject::CreateTemplate("spark");
+    spark->AddComponent<Spark>();
+    owner = Make(Data(ActorType::Player, "hero"));
+    target = Make(Data(ActorType::Zako, "goblin"));
+    target->GetTransform()->SetPosition({0, 0, 25});
+  }
+  static TriggerEffect Effect(TriggerType when, engine::SceneObject* templ,
+                              TriggerEffect::EffectLocation at = TriggerEffect::EffectLocation::ContactPoint) {
+    TriggerEffect e;
+    e._triggerType = when;
+    e._template = templ;
+    e.location = at;
+    return e;
+  }
+  static std::vector<Spark*> Sparks() { return engine::FindObjectsOfType<Spark>(true); }
+  // Frames until the bullet is gone, at most `limit`.
+  int FlyOut(Bullet* bullet, int limit = 1000) {
+    engine::Ref<Bullet> watched(bullet);
+    int frames = 0;
+    while (watched && frames < limit) {
+      Step();
+      ++frames;
+    }
+    return frames;
+  }
+
+  engine::SceneObject* spark = nullptr;
+  Actor* owner = nullptr;
+  Actor* target = nullptr;
+};
+
+TEST_F(BulletsTest, AStraightBulletHitsWhereTheTargetWasAfterDistanceOverSpeed) {
+  BulletData data;
+  data.effects.push_back(Effect(TriggerType::Hit, spark));
+  Bullet* bullet = BulletFactory::Fire({owner, target, data}, nullptr);
+  ASSERT_TRUE(bullet);
+  EXPECT_EQ(bullet->GetTransform()->Position(), owner->GetTransform()->Position());
+  target->GetTransform()->SetPosition({5, 0, 25});  // it flies to where the target was
+
+  const int frames = FlyOut(bullet);
+  EXPECT_NEAR(frames * kFrame, 2.5f, 1.5f * kFrame) << "25 units at 10 per battle second";
+  const auto sparks = Sparks();
+  ASSERT_EQ(sparks.size(), 1u);
+  EXPECT_EQ(sparks[0]->GetTransform()->Position(), (engine::Vector3{0, 0, 25}));
+}
+
+TEST_F(BulletsTest, BattleSpeedShortensTheFlight) {
+  BattleTime::SetBattleSpeed(2.0f);
+  BulletData data;
+  const int frames = FlyOut(BulletFactory::Fire({owner, target, data}, nullptr));
+  BattleTime::SetBattleSpeed(1.0f);
+  EXPECT_NEAR(frames * kFrame, 1.25f, 1.5f * kFrame);
+}
+
+TEST_F(BulletsTest, AContactWithTheTargetHitsOnceAndArrivalDoesNotHitAgain) {
+  target->GetSceneObject()->AddComponent<engine::SphereCollider>();
+  auto* bystander = engine::SceneObject::Create("bystander");
+  bystander->AddComponent<engine::SphereCollider>();
+  bystander->GetTransform()->SetPosition({0, 0, 10});
+  BulletData data;
+  data.effects.push_back(Effect(TriggerType::Hit, spark));
+  data.effects.push_back(Effect(TriggerType::Start, spark, TriggerEffect::EffectLocation::Owner));
+  Bullet* bullet = BulletFactory::Fire({owner, target, data}, nullptr);
+  EXPECT_EQ(Sparks().size(), 1u) << "the start trigger fires while the bullet is made";
+  engine::Ref<Bullet> watched(bullet);
+  while (watched && !watched->hitEventReceiver->hit(TriggerType::Hit)) Step();
+  ASSERT_TRUE(watched) << "the contact came before the arrival";
+  const float hitAt = Sparks().back()->GetTransform()->Position().z;
+  EXPECT_GT(hitAt, 23.0f) << "the goblin's own sphere, not the bystander's";
+  EXPECT_LT(hitAt, 25.5f);
+  FlyOut(bullet);
+  EXPECT_EQ(Sparks().size(), 2u);
+}
+
+TEST_F(BulletsTest, ADestroyTriggerAtTheStartEndsTheBulletBeforeItFlies) {
+  BulletData data;
+  data.effects.push_back(Effect(TriggerType::Hit, spark));
+  TriggerDestroy destroy;
+  destroy._triggerType = TriggerType::Start;
+  data.destroys.push_back(destroy);
+  Bullet* bullet = BulletFactory::Fire({owner, target, data}, nullptr);
+  EXPECT_TRUE(bullet->destroyed());
+  EXPECT_LE(FlyOut(bullet), 1);
+  EXPECT_TRUE(Sparks().empty()) << "a destroyed bullet never arrives";
+}
+
+TEST_F(BulletsTest, AnEffectWithTheBulletTravelsWithIt) {
+  BulletData data;
+  TriggerEffect trail = Effect(TriggerType::Start, spark);
+  trail._withBullet = true;
+  data.effects.push_back(trail);
+  Bullet* bullet = BulletFactory::Fire({owner, target, data}, nullptr);
+  Step(30);
+  const auto sparks = Sparks();
+  ASSERT_EQ(sparks.size(), 1u);
+  EXPECT_EQ(sparks[0]->GetTransform()->Parent(), bullet->GetTransform());
+  EXPECT_GT(sparks[0]->GetTransform()->Position().z, 4.0f);
+}
+
+TEST_F(BulletsTest, ADetourSecondLegAimsWhereTheTargetWasAtTheDetourPlusTheOffset) {
+  BulletData data;
+  data._bulletType = BulletData::BulletType::Detour;
+  data._detourPointOffset = {0, 5, 0};
+  data._targetPointOffset = {0, 1, 0};
+  data.effects.push_back(Effect(TriggerType::Hit, spark));
+  Bullet* bullet = BulletFactory::Fire({owner, target, data}, nullptr);
+  auto* move = dynamic_cast<Bullets::BulletMoveDetour*>(bullet->bulletMove());
+  ASSERT_TRUE(move);
+  EXPECT_EQ(move->_plan._goal, (engine::Vector3{0, 5, 0}));
+  engine::Ref<Bullet> watched(bullet);
+  while (watched && move->_state.Now() != Bullets::BulletMoveDetour::State::Wait) Step();
+  target->GetTransform()->SetPosition({3, 0, 20});  // recorded at the detour already
+  Step();
+  target->GetTransform()->SetPosition({9, 9, 9});
+  Step(2);
+  EXPECT_EQ(move->_plan._goal, (engine::Vector3{0, 1, 25}));
+  FlyOut(bullet);
+  ASSERT_EQ(Sparks().size(), 1u) << "a player's bullet hits at the end of its second leg";
+  EXPECT_EQ(Sparks()[0]->GetTransform()->Position(), (engine::Vector3{0, 1, 25}));
+}
+
+TEST_F(BulletsTest, ADetourToAllGoesToTheFieldOriginAndAZeroLegEndsAtOnce) {
+  BulletData data;
+  data._bulletType = BulletData::BulletType::Detour;
+  data._targetPoint = BulletData::TargetPoint::All;
+  owner->GetTransform()->SetPosition({0, 0, -4});
+  Bullet* bullet = BulletFactory::Fire({owner, target, data}, nullptr);
+  auto* move = dynamic_cast<Bullets::BulletMoveDetour*>(bullet->bulletMove());
+  EXPECT_FLOAT_EQ(move->_plan._time, 0.0f) << "the detour point is the owner itself";
+  Step(2);
+  EXPECT_NE(move->_state.Now(), Bullets::BulletMoveDetour::State::FirstMove);
+  Step(2);
+  EXPECT_EQ(move->_plan._goal, engine::Vector3::zero);
+  const int frames = FlyOut(bullet);
+  EXPECT_NEAR(frames * kFrame, 0.4f, 4 * kFrame) << "4 units at 10 per second";
+}
+
+TEST_F(BulletsTest, AnEnemysDetourBulletHitsOnlyByContact) {
+  BulletData data;
+  data._bulletType = BulletData::BulletType::Detour;
+  data.effects.push_back(Effect(TriggerType::Hit, spark));
+  FlyOut(BulletFactory::Fire({target, owner, data}, nullptr));
+  EXPECT_TRUE(Sparks().empty());
+}
+
+TEST_F(BulletsTest, AHomingBulletFliesStraightSoItStillArrivesAndGoes) {
+  BulletData data;
+  data._bulletType = BulletData::BulletType::Homing;
+  data.effects.push_back(Effect(TriggerType::Hit, spark));
+  const int frames = FlyOut(BulletFactory::Fire({owner, target, data}, nullptr));
+  EXPECT_LT(frames, 1000);
+  EXPECT_EQ(Sparks().size(), 1u);
+}
+
+TEST_F(BulletsTest, ASkillTriggerAppliesTheOwnersSkillWithoutHitStopAndItsStumble) {
+  auto* actions = owner->GetSceneObject()->AddComponent<ActorActions>();
+  Step();
+  BulletData data;
+  TriggerBulletExecute execute;
+  execute._stumbleType = StumbleType::Blow;
+  execute._triggerType = TriggerType::Start;
+  data.bulletExecutes.push_back(execute);
+  BulletFactory::Fire({owner, target, data}, nullptr);
+  EXPECT_EQ(actions->hitStop(), HitStopMode::None);
+  EXPECT_EQ(actions->stumbleType(), StumbleType::Blow);
+}
+
+TEST_F(BulletsTest, TheMuzzleOffsetIsTurnedWithTheMuzzle) {
+  owner->GetTransform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+  BulletData data;
+  data._muzzleOffset = {0, 1, 2};
+  Bullet* bullet = BulletFactory::Fire({owner, target, data}, nullptr);
+  const engine::Vector3 p = bullet->GetTransform()->Position();
+  EXPECT_NEAR(p.x, 2.0f, 1e-4f);
+  EXPECT_NEAR(p.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(p.z, 0.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace Battle

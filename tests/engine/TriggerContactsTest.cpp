@@ -1,0 +1,97 @@
+// Trigger spheres tell their object's handlers when another sphere starts to touch them, once per
+// contact, in the fixed steps only.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/TriggerContacts.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class EnterLog : public Behaviour, public ITriggerEnterHandler {
+ public:
+  static constexpr const char* kTypeName = "engine.Test.EnterLog";
+  std::vector<std::string> entered;
+  std::vector<Vector3> at;
+  bool fixed = true;
+  void OnTriggerEnter(Collider& other) override {
+    entered.push_back(other.GetSceneObject()->Name());
+    at.push_back(other.GetTransform()->Position());
+    fixed = fixed && Time::InFixedTimeStep();
+  }
+  static void DescribeFields(auto&) {}
+};
+
+}  // namespace
+ENGINE_REGISTER_TYPE(EnterLog);
+namespace {
+
+class TriggerContactsTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Time::SetFixedDeltaTime(1.0f / 30.0f);
+  }
+  static SceneObject* Sphere(const char* name, Vector3 at, bool trigger) {
+    SceneObject* o = SceneObject::Create(name);
+    o->GetTransform()->SetPosition(at);
+    o->AddComponent<SphereCollider>()->SetIsTrigger(trigger);
+    return o;
+  }
+};
+
+TEST_F(TriggerContactsTest, AnEntryIsToldOncePerContactWithTheOtherSideAndItsPosition) {
+  SceneObject* bullet = Sphere("bullet", {0, 0, 0}, true);
+  auto* log = bullet->AddComponent<EnterLog>();
+  SceneObject* target = Sphere("target", {0, 0, 3}, false);
+  Step(4);
+  EXPECT_TRUE(log->entered.empty());
+  target->GetTransform()->SetPosition({0, 0, 0.9f});
+  Step(6);
+  EXPECT_EQ(log->entered, (std::vector<std::string>{"target"}));
+  EXPECT_EQ(log->at[0], (Vector3{0, 0, 0.9f}));
+  EXPECT_TRUE(log->fixed);
+
+  target->GetTransform()->SetPosition({0, 0, 5});
+  Step(4);
+  target->GetTransform()->SetPosition({0.5f, 0, 0});
+  Step(4);
+  EXPECT_EQ(log->entered.size(), 2u) << "leaving and coming back is a second contact";
+}
+
+TEST_F(TriggerContactsTest, ScaleWidensTheSphereAndOffOrInactiveSpheresDoNotTouch) {
+  SceneObject* bullet = Sphere("bullet", {0, 0, 0}, true);
+  auto* log = bullet->AddComponent<EnterLog>();
+  SceneObject* far = Sphere("far", {0, 0, 2.5f}, false);
+  SceneObject* off = Sphere("off", {0, 0, 0.2f}, false);
+  off->GetComponent<SphereCollider>()->SetEnabled(false);
+  SceneObject* asleep = Sphere("asleep", {0, 0, 0.2f}, false);
+  asleep->SetActive(false);
+  Step(4);
+  EXPECT_TRUE(log->entered.empty());
+  far->GetTransform()->SetLocalScale({4, 1, 1});  // radius 2 now
+  Step(4);
+  EXPECT_EQ(log->entered, (std::vector<std::string>{"far"}));
+}
+
+TEST_F(TriggerContactsTest, OnlyTheTriggersObjectIsToldAndADestroyedSphereLeavesNoContact) {
+  SceneObject* plain = Sphere("plain", {0, 0, 0}, false);
+  auto* plainLog = plain->AddComponent<EnterLog>();
+  SceneObject* bullet = Sphere("bullet", {0, 0, 0.5f}, true);
+  Step(4);
+  EXPECT_TRUE(plainLog->entered.empty());
+  EXPECT_EQ(TriggerContacts::ContactCount(), 1u);
+  DestroyImmediate(bullet);
+  Step(2);
+  EXPECT_EQ(TriggerContacts::ContactCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
