@@ -18,6 +18,7 @@
 #include "battle/presentation/ActorMotionServices.h"
 #include "battle/presentation/BattleCamera.h"
 #include "battle/presentation/RefreshUtility.h"
+#include "battle/presentation/ScreenVibrator.h"
 #include "battle/presentation/SoundService.h"
 #include "battle/presentation/TransformPusher.h"
 #include "battle/resources/ActionHeader.h"
@@ -111,6 +112,9 @@ void BattlePresentation::Awake() {
                                        });
   static ActorMotionServices motionServices;
   app::ServiceSlot<IActorMotionServices>::Set(&motionServices, this);
+  // Screen shakes land on a vibrator added to their target at the first shake.
+  static ScreenVibrators vibrators;
+  app::ServiceSlot<IScreenVibrator>::Set(&vibrators, this);
 }
 
 void BattlePresentation::OnDestroy() {
