@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "battle/flow/BattleTime.h"
 #include "battle/presentation/BattlePresentation.h"
@@ -12,7 +14,9 @@
 #include "engine/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/rendering/Camera.h"
+#include "tests/battle/presentation/PresentationFixture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GoldenFile.h"
 
 namespace Battle::testing {
 namespace {
@@ -191,6 +195,38 @@ TEST_F(ScreenVibratorTest, ScreenEffectShakesFollowTheBattleSpeedAndTheDefaultTh
   Step(3);
   EXPECT_NEAR(vibrator->elapsedTime(), 3 * kFrame, 1e-5f);
   (void)presentation;
+}
+
+TEST_F(ScreenVibratorTest, ShakeSamplesFrameByFrame) {
+  step.seconds = 1.0f / 30.0f;
+  lens->GetTransform()->SetRotation(engine::Quaternion::Euler(10, 30, 0));
+  std::string samples;
+  auto record = [&](const char* name) {
+    samples += std::string("# ") + name + "\n";
+    for (int frame = 0; frame < 40 && vibrator->IsPlaying(); ++frame) {
+      Step();
+      const engine::Vector3 o = Offset() + engine::Vector3(0.0f, 0.0f, 0.0f);  // no negative zeros
+      char buffer[96];
+      std::snprintf(buffer, sizeof buffer, "%2d %.3f (%.4f, %.4f, %.4f)\n", frame, vibrator->elapsedTime(), o.x, o.y, o.z);
+      samples += buffer;
+    }
+  };
+  struct Procedural {
+    const char* name;
+    VibrationArgs args;
+  };
+  for (const Procedural& p : {Procedural{"sideways 0.4 s, 2 cycles, 0.3", Args(0, 0.4f, 2.0f, 0.3f)},
+                              Procedural{"diagonal 0.5 s, 3 cycles, 0.2", Args(1, 0.5f, 3.0f, 0.2f)},
+                              Procedural{"vertical 0.6 s, half a cycle, 0.5", Args(2, 0.6f, 0.0f, 0.5f)}}) {
+    vibrator->Vibrate(p.args, step.handler(), lens);
+    record(p.name);
+  }
+  ScreenVibrationInfo authored;
+  authored.animCurveX = engine::AnimationCurve::EaseInOut(0.0f, 0.2f, 0.3f, -0.1f);
+  authored.animCurveY = engine::AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 0.25f);
+  vibrator->Vibrate(authored, step.handler(), lens);
+  record("authored: x ease 0.3 s, y linear 0.5 s");
+  engine::testing::ExpectGoldenFile(samples, (PresentationData() / "shake_samples.golden.txt").string());
 }
 
 }  // namespace
