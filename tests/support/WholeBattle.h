@@ -81,6 +81,7 @@
 #include "tests/battle/turn/FakePerformancePresentation.h"
 #include "tests/support/FakeActorServices.h"
 #include "tests/support/FakeRoundServices.h"
+#include "tests/support/WholeBattleCamera.h"
 #include "tests/support/WholeBattleFakes.h"
 
 namespace Battle::testing {
@@ -107,6 +108,10 @@ class WholeBattle {
     std::function<void()> stores;
     // False plays in the world as it stands (a booted client) instead of a fresh one.
     bool resetWorld = true;
+    // The battle scene's camera rig behind the stand-ins' camera calls, and with `battleVoices`
+    // the sound service behind their voice calls.
+    bool battleCamera = false;
+    bool battleVoices = false;
   };
 
   // The committed description: seed, maps, characters and rounds.
@@ -125,8 +130,10 @@ class WholeBattle {
   void Build() {
     if (options_.resetWorld) engine::World::Reset();
     if (options_.stores) options_.stores();
+    if (options_.battleCamera) camera.MakeScene(options_.presentationSeconds);
     engine::Random::InitState(options_.seed.value_or(description_.value("seed", 1)));
     InstallServices();
+    if (options_.battleCamera) camera.Decorate(options_.battleVoices);
     InstallMonsters();
     if (options_.prepare) options_.prepare(SharedObject::Get<BattleInfo>());
     MakeScene();
@@ -142,6 +149,7 @@ class WholeBattle {
     for (frames = 0; frames < limit; ++frames) {
       if (machine_ && machine_->CurrentState() == BattleState::Quit) return true;
       engine::FrameDriver::Step(1.0f / 30.0f);
+      if (options_.battleCamera) camera.Watch();
     }
     return false;
   }
@@ -154,6 +162,7 @@ class WholeBattle {
 
   std::vector<std::string> log;
   int frames = 0;
+  WholeBattleCamera camera;  // used with `battleCamera`
   FakeBattleFlowServices* flow = nullptr;
   BattleManager* manager() const { return manager_; }
   // The log's names of the actors; null before Build.
