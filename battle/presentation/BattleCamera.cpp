@@ -16,6 +16,7 @@
 #include "battle/resources/MapAssets.h"
 #include "battle/resources/MapRecipe.h"
 #include "battle/flow/RoundInfo.h"
+#include "battle/presentation/CameraSequencer.h"
 #include "battle/turn/TurnManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -74,6 +75,20 @@ sequencer::CutScene* BattleCamera::PersonCutScene(int count) const {
   BattleAssets* assets = BattleResources::GetBattleAssets();
   Battle::Presentation::PerformanceSettings* settings = assets ? assets->performanceSettings.Get() : nullptr;
   return settings ? settings->PersonCutScene(count) : nullptr;
+}
+
+BattleCamera* BattleCamera::MakeRig(engine::Transform* parent) {
+  auto* root = engine::SceneObject::Create("BattleCamera");
+  if (parent) root->GetTransform()->SetParent(parent, false);
+  auto* shaken = engine::SceneObject::Create("CameraParent");
+  shaken->GetTransform()->SetParent(root->GetTransform(), false);
+  shaken->AddComponent<engine::Camera>();
+  root->AddComponent<CameraController>();
+  root->AddComponent<CameraSequencer>();
+  root->AddComponent<sequencer::Director>();
+  auto* rig = root->AddComponent<BattleCamera>();
+  rig->_cameraParent = shaken->GetTransform();
+  return rig;
 }
 
 engine::Transform* BattleCamera::cameraParent() {

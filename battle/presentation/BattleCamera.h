@@ -32,6 +32,11 @@ class BattleCamera : public foundation::SingletonBehaviour<BattleCamera>,
   engine::Ref<Actor> cutSceneTarget;
   engine::Ref<Actor> cameraTarget;
 
+  // The rig as the battle scene carries it, under `parent` (none: the scene root): the root with
+  // the follow controller, the battle sequencer, the director and this; below it the camera
+  // parent (the shakes' target) holding the lens.
+  static BattleCamera* MakeRig(engine::Transform* parent = nullptr);
+
   static BattleCamera* main() { return Instance(); }
   CameraController* controller() const { return mainCamera.Get(); }
   static engine::Transform* cameraParent();

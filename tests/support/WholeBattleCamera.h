@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/flow/IBattleResourceLoader.h"
+#include "battle/flow/IRoundResources.h"
 #include "battle/presentation/BattleCamera.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "battle/presentation/CameraController.h"
@@ -16,6 +18,7 @@
 #include "battle/presentation/PerformanceSettings.h"
 #include "battle/resources/BattleAssets.h"
 #include "battle/resources/BattleResources.h"
+#include "battle/turn/IEnemySkillRecipes.h"
 #include "engine/SceneObject.h"
 #include "engine/rendering/Camera.h"
 #include "sequencer/CutScene.h"
@@ -37,15 +40,7 @@ class WholeBattleCamera {
   // Before the stand-ins: the rig, the presentation object and the settings' cut scenes, their
   // lengths the stand-ins' own so the battle keeps its timing.
   void MakeScene(float presentationSeconds) {
-    auto* root = engine::SceneObject::Create("BattleCameraRig");
-    auto* parent = engine::SceneObject::Create("CameraParent");
-    parent->GetTransform()->SetParent(root->GetTransform(), false);
-    parent->AddComponent<engine::Camera>();
-    root->AddComponent<Presentation::CameraController>();
-    root->AddComponent<Presentation::CameraSequencer>();
-    root->AddComponent<sequencer::Director>();
-    rig = root->AddComponent<Presentation::BattleCamera>();
-    rig->_cameraParent = parent->GetTransform();
+    rig = Presentation::BattleCamera::MakeRig();
     presentation = engine::SceneObject::Create("BattlePresentation")->AddComponent<Presentation::BattlePresentation>();
     // Only its camera section and the screen vibrator serve: the seams it took are the
     // stand-ins' (or empty) again.

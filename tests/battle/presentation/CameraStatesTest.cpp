@@ -193,3 +193,26 @@ TEST_F(CameraSequencerTest, TheDirectorOfTheRigUsesTheBattleSequencer) {
 
 }  // namespace
 }  // namespace Battle::testing
+
+namespace Battle::testing {
+namespace {
+
+class BattleCameraRigTest : public ActorFixture {};
+
+TEST_F(BattleCameraRigTest, TheMadeRigHasItsDriversAndItsCameraParentUnderIt) {
+  auto* scene = engine::SceneObject::Create("scene")->GetTransform();
+  Presentation::BattleCamera* rig = Presentation::BattleCamera::MakeRig(scene);
+  ASSERT_EQ(Presentation::BattleCamera::main(), rig);
+  EXPECT_EQ(rig->GetTransform()->Parent(), scene);
+  ASSERT_NE(rig->controller(), nullptr);
+  ASSERT_NE(rig->animator(), nullptr);
+  engine::Transform* parent = Presentation::BattleCamera::cameraParent();
+  ASSERT_NE(parent, nullptr);
+  EXPECT_EQ(parent->Parent(), rig->GetTransform());
+  EXPECT_EQ(engine::SceneObject::FindWithTag("MainCamera"), parent->GetSceneObject());
+  Step();
+  EXPECT_NE(dynamic_cast<Presentation::CameraSequencer*>(rig->animator()->sequencer()), nullptr);
+}
+
+}  // namespace
+}  // namespace Battle::testing
