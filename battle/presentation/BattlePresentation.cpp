@@ -478,9 +478,7 @@ void BattlePresentation::PlayDowningCutScene(Actor* actor) {
 void BattlePresentation::PlayCutScene(const std::string& name, Actor* actor) {
   // Without the rig the battle keeps its timed stand-ins and no cut scene starts.
   if (!BattleCamera::main()) return;
-  sequencer::CutScene* cut = NamedCutScene(name);
-  namedCutScene_ = cut;
-  PlayCutScene(cut, actor);
+  PlayCutScene(NamedCutScene(name), actor);
 }
 
 bool BattlePresentation::IsPlayingCutScene(const std::string& name) const {
@@ -489,7 +487,7 @@ bool BattlePresentation::IsPlayingCutScene(const std::string& name) const {
   sequencer::CutScene* cut = NamedCutScene(name);
   if (!director || !director->IsPlaying() || !cut) return false;
   // The director may play a replacement for the living characters' count.
-  return director->cutScene.Get() == cut || namedCutScene_.Get() == cut;
+  return director->cutScene.Get() == cut || playedCutScene_.Get() == cut;
 }
 
 void BattlePresentation::PlayContinueCutScene() { PlayCutScene(std::string("continueCutScene"), nullptr); }
@@ -525,6 +523,7 @@ void BattlePresentation::SetKeepCamera(bool keep) {
 void BattlePresentation::PlayCutScene(sequencer::CutScene* cutScene, Actor* actor) {
   // The cut scene's actor first: its skill target is what "skilltarget" resolves to.
   cutSceneActor_ = actor;
+  playedCutScene_ = cutScene;
   if (BattleCamera* rig = BattleCamera::main()) rig->PlayCutScene(cutScene, actor);
   keepCamera_ = false;
   onPlayCutScene_.Invoke();

@@ -273,7 +273,7 @@ class BattlePresentation : public engine::Behaviour,
   bool winPlaying_ = false;
   bool keepCamera_ = false;
   engine::Ref<Actor> cutSceneActor_;
-  engine::Ref<sequencer::CutScene> namedCutScene_;  // the last one asked for by name
+  engine::Ref<sequencer::CutScene> playedCutScene_;  // the last one asked for, before any replacement
   engine::Ref<ActionHeader> recieveLinkAidHeader_;
   engine::Ref<ActionHeader> continueHeaderSecond_;
   engine::Ref<ActionHeader> continueHeaderSecondMute_;

@@ -116,11 +116,15 @@ TEST_F(BattleCameraCutScenesTest, NamedCutScenesPlayFromTheSettingsWithTheirLeng
   EXPECT_EQ(rig->cutSceneTarget.Get(), goblin);
   EXPECT_EQ(presentation->cutSceneActor(), goblin);
   EXPECT_TRUE(presentation->IsPlayingCutScene(poison));
+  // A script's cut scene in its place is not the named one.
+  presentation->PlayCutScene(cuts[5].get(), hero);
+  EXPECT_FALSE(presentation->IsPlayingCutScene(poison));
+  presentation->PlayCutScene(poison, goblin);
   rig->Stop();
   EXPECT_FALSE(presentation->IsPlayingCutScene(poison));
   // A cut scene the settings do not hold still starts the camera's cut-scene turn.
   presentation->PlayCutScene(presentation->settings().statusAilmentCharacterCutScene, hero);
-  EXPECT_EQ(started, 3);
+  EXPECT_EQ(started, 5);
   EXPECT_EQ(Playing(), "-");
 }
 
@@ -234,6 +238,11 @@ TEST_F(BattleCameraCutScenesTest, TheRigAnswersForTheTracksAndTheLivingCharacter
   framing->lookAtCamera.mode = sequencer::LOOK_AT_CAMERA_MODE::FIT_ALIVE_CHARACTERS;
   presentation->PlayCutScene(framing.get(), nullptr);
   EXPECT_EQ(Playing(), "person 2");
+  // Asked for by name, the replacement playing still counts as the named one.
+  settings.continueCutScene = framing.get();
+  presentation->PlayContinueCutScene();
+  EXPECT_EQ(Playing(), "person 2");
+  EXPECT_TRUE(presentation->IsPlayingCutScene("continueCutScene"));
 }
 
 }  // namespace
