@@ -1,12 +1,22 @@
 #include "battle/presentation/BattleCamera.h"
 
+#include <limits>
 #include <vector>
+
+#include "app/ServiceSlot.h"
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorStatus.h"
+#include "battle/flow/BattleTime.h"
 #include "battle/flow/IBattleManager.h"
+#include "battle/flow/MapInfo.h"
+#include "battle/resources/BattleAssets.h"
+#include "battle/resources/BattleResources.h"
+#include "battle/resources/MapAssets.h"
+#include "battle/resources/MapRecipe.h"
 #include "battle/flow/RoundInfo.h"
+#include "battle/presentation/CameraSequencer.h"
 #include "battle/turn/TurnManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -23,6 +33,62 @@ void BattleCamera::Awake() {
   // The scene changer's frame capture finds the battle camera by this tag.
   auto cameras = GetSceneObject()->GetComponentsInChildren<engine::Camera>(true);
   if (!cameras.empty()) cameras.front()->GetSceneObject()->SetTag("MainCamera");
+  app::ServiceSlot<sequencer::IBattleCamera>::Set(this, this);
+  app::ServiceSlot<sequencer::IPartyCutScenes>::Set(this, this);
+}
+
+engine::Routine BattleCamera::StartAsync() {
+  while (!ActorManager::Instance() || !cameraTarget) co_await engine::WaitForNextFrame{};
+  SetCurrentState(defaultState);
+  IBattleManager* battle = IBattleManager::Current();
+  const MapInfo* map = battle ? battle->MapInfo() : nullptr;
+  const MapRecipe* recipe = map && map->assets ? map->assets->recipe.Get() : nullptr;
+  Actor* target = cameraTarget.Get();
+  if (mainCamera) mainCamera->SetPositionTarget(target->GetTransform());
+  // Without a map the rig keeps its scene pose.
+  if (recipe) {
+    const engine::Vector3 offset = mainCamera ? mainCamera->positionOffset() : engine::Vector3::zero;
+    const engine::Vector3 start = recipe->cameraPosition + engine::Quaternion::Euler(recipe->cameraAngle) * offset;
+    Initialize(start, target->GetTransform()->Rotation(), recipe->cameraFOV);
+  }
+  if (mainCamera) mainCamera->Refresh();
+  // Never a zero step, so a cut scene still advances while the battle clock stands.
+  if (_animator)
+    _animator->SetTimer([] { return BattleTime::deltaTime() + std::numeric_limits<float>::denorm_min(); });
+}
+
+engine::Transform* BattleCamera::CameraTransform() {
+  engine::Camera* lens = GetSceneObject()->GetComponentInChildren<engine::Camera>(true);
+  return lens ? lens->GetTransform() : GetTransform();
+}
+
+int BattleCamera::LivingCharacterCount() const {
+  ActorManager* manager = ActorManager::Instance();
+  if (!manager) return 0;
+  int living = 0;
+  for (Actor* character : manager->Characters())
+    if (character->status() && character->status()->hp() > 0) ++living;
+  return living;
+}
+
+sequencer::CutScene* BattleCamera::PersonCutScene(int count) const {
+  BattleAssets* assets = BattleResources::GetBattleAssets();
+  Battle::Presentation::PerformanceSettings* settings = assets ? assets->performanceSettings.Get() : nullptr;
+  return settings ? settings->PersonCutScene(count) : nullptr;
+}
+
+BattleCamera* BattleCamera::MakeRig(engine::Transform* parent) {
+  auto* root = engine::SceneObject::Create("BattleCamera");
+  if (parent) root->GetTransform()->SetParent(parent, false);
+  auto* shaken = engine::SceneObject::Create("CameraParent");
+  shaken->GetTransform()->SetParent(root->GetTransform(), false);
+  shaken->AddComponent<engine::Camera>();
+  root->AddComponent<CameraController>();
+  root->AddComponent<CameraSequencer>();
+  root->AddComponent<sequencer::Director>();
+  auto* rig = root->AddComponent<BattleCamera>();
+  rig->_cameraParent = shaken->GetTransform();
+  return rig;
 }
 
 engine::Transform* BattleCamera::cameraParent() {

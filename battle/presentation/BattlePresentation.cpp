@@ -19,6 +19,10 @@
 #include "battle/presentation/ActorMotionServices.h"
 #include "battle/presentation/BattleCamera.h"
 #include "battle/presentation/RefreshUtility.h"
+#include "battle/presentation/ScreenVibrator.h"
+#include "battle/flow/BattleConfig.h"
+#include "battle/resources/BattleAssets.h"
+#include "battle/resources/BattleResources.h"
 #include "battle/presentation/SoundService.h"
 #include "battle/presentation/TransformPusher.h"
 #include "battle/resources/ActionHeader.h"
@@ -128,6 +132,9 @@ void BattlePresentation::Awake() {
   if (!MonopolyActionManager::Instance())
     engine::SceneObject::Create("MonopolyActionManager")->AddComponent<MonopolyActionManager>();
   if (!GetSceneObject()->GetComponent<StagingServices>()) GetSceneObject()->AddComponent<StagingServices>();
+  // Screen shakes land on a vibrator added to their target at the first shake.
+  static ScreenVibrators vibrators;
+  app::ServiceSlot<IScreenVibrator>::Set(&vibrators, this);
 }
 
 void BattlePresentation::OnDestroy() {
@@ -441,32 +448,84 @@ void BattlePresentation::PrepareToFitCharacters() {
   if (BattleCamera* rig = BattleCamera::main()) rig->PrepareToFitCharacters();
 }
 
-void BattlePresentation::PlayActionPhaseCutScene(Actor&) {}
+namespace {
+// The cut scenes of the battle's loaded presentation settings; none before they are loaded.
+Battle::Presentation::PerformanceSettings* CutSceneSettings() {
+  BattleAssets* assets = BattleResources::GetBattleAssets();
+  return assets ? assets->performanceSettings.Get() : nullptr;
+}
+
+sequencer::CutScene* NamedCutScene(const std::string& name) {
+  Battle::Presentation::PerformanceSettings* settings = CutSceneSettings();
+  return settings ? settings->NamedCutScene(name) : nullptr;
+}
+}  // namespace
+
+int32_t BattlePresentation::HeightClass(Actor& actor) {
+  BattleConfig* config = BattleConfig::Instance();
+  return config ? config->BodyHeightClass(BodyHeight(actor)) : 0;
+}
+
+void BattlePresentation::PlayActionPhaseCutScene(Actor& enemy) {
+  Battle::Presentation::PerformanceSettings* settings = CutSceneSettings();
+  if (!BattleCamera::main() || !settings) return;
+  PlayCutScene(settings->ChooseActionPhaseCutScene(enemy), nullptr);
+}
 
 void BattlePresentation::SetRefreshWhenPlayCutScene() { RefreshUtility::SetRefreshWhenPlayCutScene(); }
 
 void BattlePresentation::ResetRefreshWhenPlayCutScene() { RefreshUtility::ResetRefreshWhenPlayCutScene(); }
 
-void BattlePresentation::PlayAllBurstChargeCutScene(Actor&, int32_t) {}
+void BattlePresentation::PlayAllBurstChargeCutScene(Actor& monster, int32_t count) {
+  Battle::Presentation::PerformanceSettings* settings = CutSceneSettings();
+  if (!BattleCamera::main() || !settings) return;
+  PlayCutScene(settings->AllBurstChargeCutScene(count), &monster);
+}
 
-void BattlePresentation::PlayDowningCutScene(Actor*) {}
+void BattlePresentation::PlayDowningCutScene(Actor* actor) {
+  Battle::Presentation::PerformanceSettings* settings = CutSceneSettings();
+  if (!actor || !BattleCamera::main() || !settings) return;
+  PlayCutScene(actor->IsCharacter() ? settings->charaDowningCutScene.Get()
+                                    : settings->VorrakDowningCutScene(*actor),
+               actor);
+}
 
-void BattlePresentation::PlayCutScene(const std::string&, Actor*) {}
+void BattlePresentation::PlayCutScene(const std::string& name, Actor* actor) {
+  // Without the rig the battle keeps its timed stand-ins and no cut scene starts.
+  if (!BattleCamera::main()) return;
+  PlayCutScene(NamedCutScene(name), actor);
+}
 
-bool BattlePresentation::IsPlayingCutScene(const std::string&) const { return false; }
+bool BattlePresentation::IsPlayingCutScene(const std::string& name) const {
+  BattleCamera* rig = BattleCamera::main();
+  sequencer::Director* director = rig ? rig->animator() : nullptr;
+  sequencer::CutScene* cut = NamedCutScene(name);
+  if (!director || !director->IsPlaying() || !cut) return false;
+  // The director may play a replacement for the living characters' count.
+  return director->cutScene.Get() == cut || playedCutScene_.Get() == cut;
+}
 
-void BattlePresentation::PlayContinueCutScene() {}
+void BattlePresentation::PlayContinueCutScene() { PlayCutScene(std::string("continueCutScene"), nullptr); }
 
 engine::Transform* BattlePresentation::cameraParent() {
   if (engine::Transform* parent = BattleCamera::cameraParent()) return parent;
   return cameraParent_.Get();
 }
 
-void BattlePresentation::RefreshCameras() {}
+void BattlePresentation::RefreshCameras() {
+  BattleCamera* rig = BattleCamera::main();
+  if (!rig) return;
+  if (rig->controller()) rig->controller()->Refresh();
+  if (rig->animator()) rig->animator()->Reset();
+}
 
-void BattlePresentation::PlayCutScene(const std::string&) {}
+void BattlePresentation::PlayCutScene(const std::string& cutScene) { PlayCutScene(cutScene, nullptr); }
 
 float BattlePresentation::CutSceneLength(const std::string& cutScene) const {
+  if (BattleCamera::main()) {
+    const sequencer::CutScene* cut = NamedCutScene(cutScene);
+    return cut ? (cut->time > 0.0f ? cut->time : cut->length) : 0.0f;
+  }
   auto it = cutSceneLengths_.find(cutScene);
   return it == cutSceneLengths_.end() ? 0.0f : it->second;
 }
@@ -477,15 +536,17 @@ void BattlePresentation::SetKeepCamera(bool keep) {
 }
 
 void BattlePresentation::PlayCutScene(sequencer::CutScene* cutScene, Actor* actor) {
+  // The cut scene's actor first: its skill target is what "skilltarget" resolves to.
+  cutSceneActor_ = actor;
+  playedCutScene_ = cutScene;
   if (BattleCamera* rig = BattleCamera::main()) rig->PlayCutScene(cutScene, actor);
   keepCamera_ = false;
-  cutSceneActor_ = actor;
   onPlayCutScene_.Invoke();
 }
 
-std::string BattlePresentation::battleStartCutScene() const { return "battle start"; }
+std::string BattlePresentation::battleStartCutScene() const { return "battleStartCutScene"; }
 
-std::string BattlePresentation::waveStartCutScene() const { return "wave start"; }
+std::string BattlePresentation::waveStartCutScene() const { return "waveStartCutScene"; }
 
 // ==============================================================================================
 // effects / fly texts / darkening

@@ -169,6 +169,8 @@ class BattlePresentation : public engine::Behaviour,
   void PlayCutScene(sequencer::CutScene* cutScene, Actor* actor) override;
   Actor* cutSceneActor() override { return cutSceneActor_.Get(); }
   bool keepCamera() const { return keepCamera_; }
+  // The height class of the actor's body, which picks its cut scenes.
+  int32_t HeightClass(Actor& actor);
 
   // ============================================================================================
   // effects / fly texts / darkening
@@ -274,6 +276,7 @@ class BattlePresentation : public engine::Behaviour,
   bool winPlaying_ = false;
   bool keepCamera_ = false;
   engine::Ref<Actor> cutSceneActor_;
+  engine::Ref<sequencer::CutScene> playedCutScene_;  // the last one asked for, before any replacement
   engine::Ref<ActionHeader> recieveLinkAidHeader_;
   engine::Ref<ActionHeader> continueHeaderSecond_;
   engine::Ref<ActionHeader> continueHeaderSecondMute_;

@@ -20,6 +20,8 @@ struct VibrationArgs {
   float strengthMax = 0.0f;
 
   void SetStrength(float strength) { strengthMin = strengthMax = strength; }
+  // A fresh draw between the two at each read; equal ends draw nothing.
+  float strength() const;
 };
 
 // Seconds to advance by this frame.

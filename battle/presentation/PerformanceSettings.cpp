@@ -106,4 +106,26 @@ void PerformanceSettings::FillView(Battle::PerformanceSettings& view) const {
 
 ENGINE_REGISTER_TYPE(PerformanceSettings);
 
+sequencer::CutScene* PerformanceSettings::PersonCutScene(int32_t count) const { return At(xPersonCutScene, count); }
+
+sequencer::CutScene* PerformanceSettings::NamedCutScene(const std::string& name) const {
+  using Member = engine::Ref<sequencer::CutScene> PerformanceSettings::*;
+  static const std::pair<const char*, Member> kNamed[] = {
+      {"battleStartCutScene", &PerformanceSettings::battleStartCutScene},
+      {"waveStartCutScene", &PerformanceSettings::waveStartCutScene},
+      {"continueCutScene", &PerformanceSettings::continueCutScene},
+      {"continueDecideCutScene", &PerformanceSettings::continueDecideCutScene},
+      {"charaDowningCutScene", &PerformanceSettings::charaDowningCutScene},
+      {"statusAilmentCharacterCutScene", &PerformanceSettings::statusAilmentCharacterCutScene},
+      {"poisonDamageCutScene", &PerformanceSettings::poisonDamageCutScene},
+  };
+  for (const auto& [key, member] : kNamed)
+    if (name == key) return (this->*member).Get();
+  // The turn's view names them by the cut scenes' own names.
+  for (const auto& [key, member] : kNamed)
+    if (const sequencer::CutScene* cut = (this->*member).Get(); cut && !name.empty() && cut->Name() == name)
+      return (this->*member).Get();
+  return nullptr;
+}
+
 }  // namespace Battle::Presentation

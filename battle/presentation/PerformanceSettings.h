@@ -116,6 +116,12 @@ class PerformanceSettings : public engine::Object {
   engine::Vector3 GetEnemyStatusAilmentEffectScaleAtHeadPosition(const Actor& actor) const;
 
   // The turn's settings record, with effect templates and cut scenes by name.
+  // Element `count` of the living-character list (element 0 unused); none outside it.
+  sequencer::CutScene* PersonCutScene(int32_t count) const;
+  // The one-each cut scenes by field name ("battleStartCutScene", ...) or by their own names (as
+  // the turn's view gives them); none for another name.
+  sequencer::CutScene* NamedCutScene(const std::string& name) const;
+
   void FillView(Battle::PerformanceSettings& view) const;
 
   static void DescribeFields(auto& f);

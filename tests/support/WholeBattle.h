@@ -81,6 +81,7 @@
 #include "tests/battle/turn/FakePerformancePresentation.h"
 #include "tests/support/FakeActorServices.h"
 #include "tests/support/FakeRoundServices.h"
+#include "tests/support/WholeBattleCamera.h"
 #include "tests/support/WholeBattleFakes.h"
 #include "battle/presentation/ActorEffectObserver.h"
 #include "battle/presentation/EffectManager.h"
@@ -113,6 +114,10 @@ class WholeBattle {
     // Places the battle scene's effect manager with its fly texts, and an effect observer on
     // every actor: what the actors' events show must not change the course.
     bool realEffects = false;
+    // The battle scene's camera rig behind the stand-ins' camera calls, and with `battleVoices`
+    // the sound service behind their voice calls.
+    bool battleCamera = false;
+    bool battleVoices = false;
   };
 
   // The committed description: seed, maps, characters and rounds.
@@ -131,8 +136,10 @@ class WholeBattle {
   void Build() {
     if (options_.resetWorld) engine::World::Reset();
     if (options_.stores) options_.stores();
+    if (options_.battleCamera) camera.MakeScene(options_.presentationSeconds);
     engine::Random::InitState(options_.seed.value_or(description_.value("seed", 1)));
     InstallServices();
+    if (options_.battleCamera) camera.Decorate(options_.battleVoices);
     InstallMonsters();
     if (options_.prepare) options_.prepare(SharedObject::Get<BattleInfo>());
     MakeScene();
@@ -148,6 +155,7 @@ class WholeBattle {
     for (frames = 0; frames < limit; ++frames) {
       if (machine_ && machine_->CurrentState() == BattleState::Quit) return true;
       engine::FrameDriver::Step(1.0f / 30.0f);
+      if (options_.battleCamera) camera.Watch();
     }
     return false;
   }
@@ -160,6 +168,7 @@ class WholeBattle {
 
   std::vector<std::string> log;
   int frames = 0;
+  WholeBattleCamera camera;  // used with `battleCamera`
   FakeBattleFlowServices* flow = nullptr;
   BattleManager* manager() const { return manager_; }
   // The log's names of the actors; null before Build.
