@@ -2,6 +2,7 @@
 
 #include "app/GameDefine.h"
 #include "battle/hud/BattleStaticState.h"
+#include "battle/presentation/WinPerformance.h"
 #include "ui/UIGlobalData.h"
 #include "tests/battle/hud/HudFixture.h"
 
@@ -264,6 +265,11 @@ TEST_F(BattleWindowsTest, TheReturnToTheTitleClearsTheSharedConfirmState) {
   state.ResetConfirmWindowStatic();
   EXPECT_FALSE(ConfirmWindow::confirmSkip());
   EXPECT_FALSE(ConfirmWindow::isOpenConfirmWindow());
+
+  // A battle left during its win animation must not leave the next one waiting for it.
+  WinAnimationUtility::SetIsPlaying(true);
+  state.ResetWinAnimationStatic();
+  EXPECT_FALSE(WinAnimationUtility::isPlaying());
 }
 
 }  // namespace
