@@ -1,0 +1,218 @@
+// One mission battle end to end against the boot fixture's servers: from the hub's mission
+// button through the area, mission, deck and helper to the created battle, the battle scene on
+// seeded auto play to a win, the result report, the result screen and its Next, back on the
+// mission list at the next mission.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/ApplicationEnvironment.h"
+#include "app/LocalAdvertisingIdentifier.h"
+#include "app/ServiceSlot.h"
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStateMachine.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/turn/TurnManager.h"
+#include "battle/presentation/BattleScene.h"
+#include "data/records/RecordBanker.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "flow/SceneChanger.h"
+#include "flow/StartupInitializer.h"
+#include "flow/StartupSteps.h"
+#include "outgame/basecamp/NormalLoginBonusDialog.h"
+#include "outgame/basecamp/SceneBaseCamp.h"
+#include "outgame/lobby/MainInfoDialog.h"
+#include "outgame/mission/DeckSelect.h"
+#include "outgame/mission/HelperSelect.h"
+#include "outgame/mission/MissionListSelect.h"
+#include "outgame/mission/AreaListSelect.h"
+#include "outgame/mission/ResultScenarioMission.h"
+#include "outgame/mission/SceneMission.h"
+#include "tests/support/BootFixtureServers.h"
+#include "tests/support/BundleFixtures.h"
+#include "tests/support/EngineTest.h"
+#include "ui/QoWindow.h"
+
+namespace {
+
+using app::StartupInitializer;
+using Battle::Presentation::BattleScene;
+using Battle::Presentation::BattleSummary;
+using OutGame::Mission::ResultScenarioMission;
+using OutGame::Mission::SceneMission;
+
+bool HubStartedClosingItsPopups() {
+  for (auto* bonus : engine::FindObjectsOfType<OutGame::NormalLoginBonusDialog>())
+    if (bonus->tapWait() && bonus->tapWait()->tapWait()) bonus->tapWait()->OnClickButton();
+  for (auto* info : engine::FindObjectsOfType<OutGame::MainInfoDialog>())
+    if (info->isOpened() && info->reply()) info->Close();
+  OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance();
+  return hub && hub->isStarted() && app::SceneChanger::isReady();
+}
+
+bool Idle(const BaseSystem::UI::QoWindow* window) {
+  return window && window->GetSceneObject()->ActiveInHierarchy() && window->isOpened();
+}
+
+class MissionBattleEndToEndTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Start();
+  }
+  void TearDown() override {
+    BattleScene::SetSeed(std::nullopt);
+    EngineTest::TearDown();
+  }
+
+  void Start() {
+    engine::World::Reset();
+    engine::Application::SetPersistentDataPath(data_.Path().string());
+    engine::Application::SetIsPlaying(true);
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    app::ApplicationEnvironment environment = *app::ApplicationEnvironment::Instance();
+    environment.GameServer->ApiUrl = servers_.GameServerUrl();
+    app::ApplicationEnvironment::SetInstance(std::move(environment));
+    app::ServiceSlot<app::IAdvertisingIdentifier>::Set(std::make_shared<app::LocalAdvertisingIdentifier>());
+    steps_ = app::StartupSteps::Install();
+  }
+
+  // Frames with real time between them for the network, until `done` (or `seconds`).
+  bool Pump(const std::function<bool()>& done, int seconds = 20) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  // A signed-in start on the fixture's account, standing in the hub.
+  void ToTheHub() {
+    StartupInitializer::Startup();
+    ASSERT_TRUE(Pump([] { return app::GameApp::isReady(); }));
+    auto* banker = data::record::RecordBanker::Instance();
+    banker->userRecord()->SetUserAccount(servers_.AccountUserId(), servers_.AccountSecret());
+    banker->Save(banker->userRecord());
+    Start();
+    StartupInitializer::Startup();
+    ASSERT_TRUE(Pump([] { return app::GameApp::isReady() && StartupInitializer::Instance()->IsRunFinished(); }));
+    app::SceneChanger::Next(OutGame::SceneBaseCamp::SCENE_NAME, 1.0f, false);
+    ASSERT_TRUE(Pump(HubStartedClosingItsPopups));
+    servers_.Game().ClearRequests();
+  }
+
+  std::vector<std::string> Calls() const {
+    std::vector<std::string> calls;
+    for (const auto& r : servers_.Game().Requests()) calls.push_back(r.path);
+    return calls;
+  }
+  bool Called(const std::string& path) const {
+    for (const auto& r : servers_.Game().Requests())
+      if (r.path == path) return true;
+    return false;
+  }
+
+  // Where the road stands, for a failure's message.
+  static std::string Where() {
+    std::string where = " scene " + engine::SceneManager::GetActiveScene()->Name();
+    if (Battle::BattleManager* m = Battle::BattleManager::Instance())
+      where += ", battle state " + std::to_string(static_cast<int>(m->CurrentBattleState())) + ", round " +
+               std::to_string(m->CurrentRound()) + " state " + std::to_string(static_cast<int>(m->CurrentRoundState()));
+    if (Battle::TurnManager* t = Battle::TurnManager::Instance())
+      where += ", turn " + std::to_string(t->turnCount()) + (t->current() ? " (sequence)" : " (none)");
+    if (Battle::ActorManager* a = Battle::ActorManager::Instance())
+      for (Battle::Actor* actor : a->Actors())
+        where += ", " + actor->Name() + " hp " + std::to_string(actor->status() ? actor->status()->hp() : -1) + " state " +
+                 std::to_string(actor->stateMachine() ? static_cast<int>(actor->stateMachine()->CurrentState()) : -1);
+    const auto& messages = engine::Debug::Messages();
+    for (size_t i = messages.size() > 30 ? messages.size() - 30 : 0; i < messages.size(); ++i)
+      where += "\n  " + messages[i].text;
+    return where;
+  }
+
+  test_support::TempFolder data_;
+  mutable test_support::BootFixtureServers servers_;
+  std::shared_ptr<app::StartupSteps> steps_;
+};
+
+TEST_F(MissionBattleEndToEndTest, FromTheHubThroughASeededWinToTheNextMission) {
+  ToTheHub();
+  if (HasFatalFailure()) return;
+  BattleScene::SetSeed(7);
+  std::optional<BattleSummary> summary;
+  BattleScene::onFinished().Add([&summary](const BattleSummary& s) { summary = s; });
+
+  engine::SceneObject* button = engine::SceneObject::Find("Mission");
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
+  button->GetComponent<engine::Button>()->onClick().Invoke();
+  ASSERT_TRUE(Pump([] { return SceneMission::instance() && SceneMission::instance()->isStarted(); }));
+  SceneMission* scene = SceneMission::instance();
+  ASSERT_TRUE(Pump([&] { return Idle(scene->areaSelect()); }));
+  ASSERT_TRUE(scene->areaSelect()->OnTapRow(0));
+  ASSERT_TRUE(Pump([&] { return Idle(scene->missionSelect()); }));
+  ASSERT_TRUE(scene->missionSelect()->OnTapRow(0));
+  EXPECT_EQ(scene->selectedMissionID(), 101);
+  ASSERT_TRUE(Pump([&] { return Idle(scene->deckSelect()); }));
+  scene->deckSelect()->OnTapPertnerSelect();
+  ASSERT_TRUE(Pump([&] { return Idle(scene->helperSelector()); }));
+  ASSERT_TRUE(scene->helperSelector()->missionStartButton()->Interactable());
+  scene->helperSelector()->OnClickStart();
+
+  ASSERT_TRUE(Pump([&] { return summary.has_value(); }, 30)) << testing::PrintToString(Calls()) << Where();
+  EXPECT_EQ(summary->Line(), "battle: rounds 1, turns " + std::to_string(summary->turns) + ", result win, seed 7");
+  ASSERT_TRUE(Pump([&] { return Called("/game_server/api/battles/result.mpac"); }));
+
+  ResultScenarioMission* result = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    auto screens = engine::FindObjectsOfType<ResultScenarioMission>();
+    result = screens.empty() ? nullptr : screens.front();
+    return result && result->isButtonsOpened();
+  }, 60));
+  result->OnClickNext();
+  ASSERT_TRUE(Pump([] {
+    SceneMission* back = SceneMission::instance();
+    return back && back->isStarted() && Idle(back->missionSelect()) && app::SceneChanger::isReady();
+  }, 30)) << Where() << " mission scene " << (SceneMission::instance() ? "up" : "none") << " started "
+          << (SceneMission::instance() && SceneMission::instance()->isStarted()) << " list "
+          << (SceneMission::instance() && Idle(SceneMission::instance()->missionSelect())) << " area "
+          << (SceneMission::instance() && Idle(SceneMission::instance()->areaSelect())) << " changer "
+          << app::SceneChanger::isReady();
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), SceneMission::SCENE_NAME);
+
+  // The calls of the road, in order, with what the battle sent.
+  std::vector<std::string> battleCalls;
+  for (const std::string& call : Calls())
+    if (call.find("/battles/") != std::string::npos) battleCalls.push_back(call);
+  EXPECT_EQ(battleCalls, (std::vector<std::string>{"/game_server/api/battles/supporters.mpac",
+                                                   "/game_server/api/battles/create.mpac",
+                                                   "/game_server/api/battles/result.mpac"}));
+  for (const auto& request : servers_.Game().Requests()) {
+    if (request.path == "/game_server/api/battles/create.mpac") {
+      const auto message = request.JsonBody()["message"];
+      EXPECT_EQ(message["mission_id"], 101);
+      EXPECT_EQ(message["deck_number"], 1);
+      EXPECT_EQ(message["support_user_id"], "helper-1");
+    }
+    if (request.path == "/game_server/api/battles/result.mpac") {
+      const auto message = request.JsonBody()["message"];
+      EXPECT_EQ(message["battle_id"], "btl-fixture-1");
+      EXPECT_EQ(nlohmann::json::parse(message["detail"].get<std::string>())["result"], 1);
+    }
+  }
+}
+
+}  // namespace
