@@ -72,6 +72,7 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
     Start();
   }
   void TearDown() override {
+    if (watch_) BattleScene::onFinished().Remove(watch_);
     BattleScene::SetSeed(std::nullopt);
     EngineTest::TearDown();
   }
@@ -114,6 +115,26 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
     servers_.Game().ClearRequests();
   }
 
+  // From the hub's mission button through area, mission, deck and helper to the battle's start.
+  void StartTheFirstMission() {
+    engine::SceneObject* button = engine::SceneObject::Find("Mission");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
+    button->GetComponent<engine::Button>()->onClick().Invoke();
+    ASSERT_TRUE(Pump([] { return SceneMission::instance() && SceneMission::instance()->isStarted(); }));
+    SceneMission* scene = SceneMission::instance();
+    ASSERT_TRUE(Pump([&] { return Idle(scene->areaSelect()); }));
+    ASSERT_TRUE(scene->areaSelect()->OnTapRow(0));
+    ASSERT_TRUE(Pump([&] { return Idle(scene->missionSelect()); }));
+    ASSERT_TRUE(scene->missionSelect()->OnTapRow(0));
+    EXPECT_EQ(scene->selectedMissionID(), 101);
+    ASSERT_TRUE(Pump([&] { return Idle(scene->deckSelect()); }));
+    scene->deckSelect()->OnTapPertnerSelect();
+    ASSERT_TRUE(Pump([&] { return Idle(scene->helperSelector()); }));
+    ASSERT_TRUE(scene->helperSelector()->missionStartButton()->Interactable());
+    scene->helperSelector()->OnClickStart();
+  }
+
   std::vector<std::string> Calls() const {
     std::vector<std::string> calls;
     for (const auto& r : servers_.Game().Requests()) calls.push_back(r.path);
@@ -146,6 +167,7 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
   test_support::TempFolder data_;
   mutable test_support::BootFixtureServers servers_;
   std::shared_ptr<app::StartupSteps> steps_;
+  engine::Event<const BattleSummary&>::Token watch_ = 0;
 };
 
 TEST_F(MissionBattleEndToEndTest, FromTheHubThroughASeededWinToTheNextMission) {
@@ -153,24 +175,9 @@ TEST_F(MissionBattleEndToEndTest, FromTheHubThroughASeededWinToTheNextMission) {
   if (HasFatalFailure()) return;
   BattleScene::SetSeed(7);
   std::optional<BattleSummary> summary;
-  BattleScene::onFinished().Add([&summary](const BattleSummary& s) { summary = s; });
-
-  engine::SceneObject* button = engine::SceneObject::Find("Mission");
-  ASSERT_NE(button, nullptr);
-  ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
-  button->GetComponent<engine::Button>()->onClick().Invoke();
-  ASSERT_TRUE(Pump([] { return SceneMission::instance() && SceneMission::instance()->isStarted(); }));
-  SceneMission* scene = SceneMission::instance();
-  ASSERT_TRUE(Pump([&] { return Idle(scene->areaSelect()); }));
-  ASSERT_TRUE(scene->areaSelect()->OnTapRow(0));
-  ASSERT_TRUE(Pump([&] { return Idle(scene->missionSelect()); }));
-  ASSERT_TRUE(scene->missionSelect()->OnTapRow(0));
-  EXPECT_EQ(scene->selectedMissionID(), 101);
-  ASSERT_TRUE(Pump([&] { return Idle(scene->deckSelect()); }));
-  scene->deckSelect()->OnTapPertnerSelect();
-  ASSERT_TRUE(Pump([&] { return Idle(scene->helperSelector()); }));
-  ASSERT_TRUE(scene->helperSelector()->missionStartButton()->Interactable());
-  scene->helperSelector()->OnClickStart();
+  watch_ = BattleScene::onFinished().Add([&summary](const BattleSummary& s) { summary = s; });
+  StartTheFirstMission();
+  if (HasFatalFailure()) return;
 
   ASSERT_TRUE(Pump([&] { return summary.has_value(); }, 30)) << testing::PrintToString(Calls()) << Where();
   EXPECT_EQ(summary->Line(), "battle: rounds 1, turns " + std::to_string(summary->turns) + ", result win, seed 7");
@@ -213,6 +220,47 @@ TEST_F(MissionBattleEndToEndTest, FromTheHubThroughASeededWinToTheNextMission) {
       EXPECT_EQ(nlohmann::json::parse(message["detail"].get<std::string>())["result"], 1);
     }
   }
+}
+
+// The server's battle against a monster the party cannot beat: a loss reports result 2 and goes
+// back to the mission scene without the result screen.
+TEST_F(MissionBattleEndToEndTest, ALossReportsItAndGoesBackToTheMissionSceneWithoutTheResultScreen) {
+  nlohmann::ordered_json create = {{"error_code", 0},
+                                   {"message",
+                                    {{"error_message", ""},
+                                     {"battle_id", "btl-fixture-2"},
+                                     {"monsters", {{{"member_id", 10}, {"mst_monster_id", 9012}, {"level", 1}, {"wave_no", 1}}}},
+                                     {"characters", {{{"mst_character_id", 3}, {"level", 5}, {"owner_type", "self"}}}}}}};
+  servers_.Game().Always("/game_server/api/battles/create.mpac", test_support::ScriptedReply::MsgPack(create));
+  ToTheHub();
+  if (HasFatalFailure()) return;
+  BattleScene::SetSeed(7);
+  std::optional<BattleSummary> summary;
+  watch_ = BattleScene::onFinished().Add([&summary](const BattleSummary& s) { summary = s; });
+  StartTheFirstMission();
+  if (HasFatalFailure()) return;
+
+  bool resultScreen = false;
+  ASSERT_TRUE(Pump([&] {
+    resultScreen = resultScreen || !engine::FindObjectsOfType<ResultScenarioMission>().empty();
+    return summary.has_value();
+  }, 30)) << Where();
+  EXPECT_EQ(summary->result, 2) << summary->Line();
+  ASSERT_TRUE(Pump([&] {
+    resultScreen = resultScreen || !engine::FindObjectsOfType<ResultScenarioMission>().empty();
+    SceneMission* back = SceneMission::instance();
+    return back && back->isStarted() && app::SceneChanger::isReady();
+  }, 30)) << Where();
+  EXPECT_FALSE(resultScreen);
+  bool reported = false;
+  for (const auto& request : servers_.Game().Requests())
+    if (request.path == "/game_server/api/battles/result.mpac") {
+      reported = true;
+      const auto message = request.JsonBody()["message"];
+      EXPECT_EQ(message["battle_id"], "btl-fixture-2");
+      EXPECT_EQ(nlohmann::json::parse(message["detail"].get<std::string>())["result"], 2);
+    }
+  EXPECT_TRUE(reported);
 }
 
 }  // namespace
