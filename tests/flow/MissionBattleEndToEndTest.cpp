@@ -135,6 +135,29 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
     scene->helperSelector()->OnClickStart();
   }
 
+  // The first mission won on seed 7, its result reported, up to the result screen's buttons;
+  // null after a failure.
+  ResultScenarioMission* WinToTheResultButtons() {
+    ToTheHub();
+    if (HasFatalFailure()) return nullptr;
+    BattleScene::SetSeed(7);
+    std::optional<BattleSummary> summary;
+    watch_ = BattleScene::onFinished().Add([&summary](const BattleSummary& s) { summary = s; });
+    StartTheFirstMission();
+    if (HasFatalFailure()) return nullptr;
+    EXPECT_TRUE(Pump([&] { return summary.has_value(); }, 30)) << testing::PrintToString(Calls()) << Where();
+    if (!summary) return nullptr;
+    EXPECT_EQ(summary->Line(), "battle: rounds 1, turns " + std::to_string(summary->turns) + ", result win, seed 7");
+    EXPECT_TRUE(Pump([&] { return Called("/game_server/api/battles/result.mpac"); }));
+    ResultScenarioMission* result = nullptr;
+    EXPECT_TRUE(Pump([&] {
+      auto screens = engine::FindObjectsOfType<ResultScenarioMission>();
+      result = screens.empty() ? nullptr : screens.front();
+      return result && result->isButtonsOpened();
+    }, 60));
+    return result && result->isButtonsOpened() ? result : nullptr;
+  }
+
   std::vector<std::string> Calls() const {
     std::vector<std::string> calls;
     for (const auto& r : servers_.Game().Requests()) calls.push_back(r.path);
@@ -171,24 +194,8 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
 };
 
 TEST_F(MissionBattleEndToEndTest, FromTheHubThroughASeededWinToTheNextMission) {
-  ToTheHub();
-  if (HasFatalFailure()) return;
-  BattleScene::SetSeed(7);
-  std::optional<BattleSummary> summary;
-  watch_ = BattleScene::onFinished().Add([&summary](const BattleSummary& s) { summary = s; });
-  StartTheFirstMission();
-  if (HasFatalFailure()) return;
-
-  ASSERT_TRUE(Pump([&] { return summary.has_value(); }, 30)) << testing::PrintToString(Calls()) << Where();
-  EXPECT_EQ(summary->Line(), "battle: rounds 1, turns " + std::to_string(summary->turns) + ", result win, seed 7");
-  ASSERT_TRUE(Pump([&] { return Called("/game_server/api/battles/result.mpac"); }));
-
-  ResultScenarioMission* result = nullptr;
-  ASSERT_TRUE(Pump([&] {
-    auto screens = engine::FindObjectsOfType<ResultScenarioMission>();
-    result = screens.empty() ? nullptr : screens.front();
-    return result && result->isButtonsOpened();
-  }, 60));
+  ResultScenarioMission* result = WinToTheResultButtons();
+  ASSERT_NE(result, nullptr);
   result->OnClickNext();
   ASSERT_TRUE(Pump([] {
     SceneMission* back = SceneMission::instance();
@@ -220,6 +227,18 @@ TEST_F(MissionBattleEndToEndTest, FromTheHubThroughASeededWinToTheNextMission) {
       EXPECT_EQ(nlohmann::json::parse(message["detail"].get<std::string>())["result"], 1);
     }
   }
+}
+
+TEST_F(MissionBattleEndToEndTest, RetryOnTheResultScreenReopensTheSameMissionsDeckStep) {
+  ResultScenarioMission* result = WinToTheResultButtons();
+  ASSERT_NE(result, nullptr);
+  result->OnClickRetry();
+  ASSERT_TRUE(Pump([] {
+    SceneMission* back = SceneMission::instance();
+    return back && back->isStarted() && Idle(back->deckSelect()) && app::SceneChanger::isReady();
+  }, 30)) << Where();
+  EXPECT_EQ(SceneMission::instance()->selectedMissionID(), 101);
+  EXPECT_FALSE(Idle(SceneMission::instance()->missionSelect()));
 }
 
 // The server's battle against a monster the party cannot beat: a loss reports result 2 and goes
