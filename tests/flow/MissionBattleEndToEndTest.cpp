@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +43,7 @@
 #include "tests/support/BootFixtureServers.h"
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GoldenFile.h"
 #include "ui/QoWindow.h"
 
 namespace {
@@ -95,6 +97,7 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
     while (!done()) {
       if (std::chrono::steady_clock::now() > until) return false;
       Step();
+      NoteScene();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
@@ -113,6 +116,7 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
     app::SceneChanger::Next(OutGame::SceneBaseCamp::SCENE_NAME, 1.0f, false);
     ASSERT_TRUE(Pump(HubStartedClosingItsPopups));
     servers_.Game().ClearRequests();
+    trace_.clear();
   }
 
   // From the hub's mission button through area, mission, deck and helper to the battle's start.
@@ -147,6 +151,7 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
     if (HasFatalFailure()) return nullptr;
     EXPECT_TRUE(Pump([&] { return summary.has_value(); }, 30)) << testing::PrintToString(Calls()) << Where();
     if (!summary) return nullptr;
+    trace_.push_back(summary->Line());
     EXPECT_EQ(summary->Line(), "battle: rounds 1, turns " + std::to_string(summary->turns) + ", result win, seed 7");
     EXPECT_TRUE(Pump([&] { return Called("/game_server/api/battles/result.mpac"); }));
     ResultScenarioMission* result = nullptr;
@@ -155,7 +160,34 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
       result = screens.empty() ? nullptr : screens.front();
       return result && result->isButtonsOpened();
     }, 60));
-    return result && result->isButtonsOpened() ? result : nullptr;
+    if (!result || !result->isButtonsOpened()) return nullptr;
+    trace_.push_back("result screen buttons open");
+    return result;
+  }
+
+  // The scenes the road passes through, each once as it becomes the active one.
+  void NoteScene() {
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    const std::string name = active ? active->Name() : std::string();
+    if (name == scene_) return;
+    scene_ = name;
+    if (!name.empty() && name != app::SceneChanger::BLANK_SCENE_NAME) trace_.push_back("scene " + name);
+  }
+  // The road's trace: the scenes, then every game call after the hub with its message (the
+  // common form values left out: they carry the device and the clock).
+  std::string Trace() const {
+    std::string out;
+    for (const std::string& line : trace_) out += line + "\n";
+    for (const auto& r : servers_.Game().Requests()) {
+      out += "call " + r.path;
+      const auto body = nlohmann::ordered_json::parse(r.body, nullptr, false);
+      // The battle's start time is the device's clock: it reads as a mark.
+      static const std::regex started(R"(\\"started_at\\":\\"[^\\]*\\")");
+      if (!body.is_discarded() && body.is_object() && body.contains("message"))
+        out += " " + std::regex_replace(body["message"].dump(), started, R"(\"started_at\":\"(start)\")");
+      out += "\n";
+    }
+    return out;
   }
 
   std::vector<std::string> Calls() const {
@@ -190,12 +222,15 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
   test_support::TempFolder data_;
   mutable test_support::BootFixtureServers servers_;
   std::shared_ptr<app::StartupSteps> steps_;
+  std::vector<std::string> trace_;
+  std::string scene_;
   engine::Event<const BattleSummary&>::Token watch_ = 0;
 };
 
 TEST_F(MissionBattleEndToEndTest, FromTheHubThroughASeededWinToTheNextMission) {
   ResultScenarioMission* result = WinToTheResultButtons();
   ASSERT_NE(result, nullptr);
+  trace_.push_back("press next");
   result->OnClickNext();
   ASSERT_TRUE(Pump([] {
     SceneMission* back = SceneMission::instance();
@@ -206,6 +241,7 @@ TEST_F(MissionBattleEndToEndTest, FromTheHubThroughASeededWinToTheNextMission) {
           << (SceneMission::instance() && Idle(SceneMission::instance()->areaSelect())) << " changer "
           << app::SceneChanger::isReady();
   EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), SceneMission::SCENE_NAME);
+  engine::testing::ExpectGoldenFile(Trace(), std::string(GAME_SOURCE_DIR) + "/tests/flow/data/mission_battle_road.golden.txt");
 
   // The calls of the road, in order, with what the battle sent.
   std::vector<std::string> battleCalls;
