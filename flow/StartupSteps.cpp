@@ -27,6 +27,7 @@
 #include "data/assetbundles/AssetBundleManager.h"
 #include "data/master/MasterDataLoader.h"
 #include "battle/hud/BattleStaticState.h"
+#include "battle/presentation/BattleScene.h"
 #include "data/records/RecordBanker.h"
 #include "engine/Debug.h"
 #include "engine/Object.h"
@@ -135,6 +136,7 @@ void StartupSteps::InitializeGameComponent(engine::SceneObject* startup) {
   OutGame::Mission::SceneMission::RegisterScene();
   OutGame::AssetDownloader::RegisterScene();
   OutGame::ScenarioStage::RegisterScene();
+  Battle::Presentation::BattleScene::RegisterScene();
   if (!ServiceSlot<IAssetDownloadSteps>::Get()) AssetDownloadSteps::Install();
   OutGame::LobbyServices::SetReturnToTitle(&OutGame::SceneTitle::ReturnToTitle);
   if (!ServiceSlot<IAdvertisingIdentifier>::Get()) ServiceSlot<IAdvertisingIdentifier>::Set(std::make_shared<LocalAdvertisingIdentifier>());

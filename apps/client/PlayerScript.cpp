@@ -25,6 +25,14 @@
 #include "outgame/basecamp/NormalLoginBonusDialog.h"
 #include "outgame/basecamp/SceneBaseCamp.h"
 #include "outgame/download/AssetDownloader.h"
+#include "outgame/mission/AreaListSelect.h"
+#include "outgame/mission/DeckSelect.h"
+#include "outgame/mission/HelperSelect.h"
+#include "outgame/mission/MissionListSelect.h"
+#include "outgame/mission/ResultScenarioMission.h"
+#include "outgame/mission/SceneMission.h"
+#include "battle/presentation/BattleScene.h"
+#include "ui/QoWindow.h"
 #include "outgame/lobby/BannerContent.h"
 #include "outgame/lobby/CommonWebView.h"
 #include "outgame/lobby/CommonWebViewPanel.h"
@@ -138,14 +146,21 @@ bool PlayerScript::Frame() {
     const auto* character = talk ? talk->character().get() : nullptr;
     const std::string said = talk && talk->_TalkCtrl ? talk->_TalkCtrl->text() : std::string();
     if (said.empty() && ++talkWait_ < kSettleFrames * 3) return true;
-    if (character)
-      std::fprintf(out_, "hub character %d (%s) says: %s\n", talk->charaID(), character->name().c_str(),
-                   said.empty() ? "nothing" : said.c_str());
-    else
-      std::fprintf(out_, "hub shows no character\n");
-    reached_ = true;
-    return false;
+    if (!hubNoted_) {
+      if (character)
+        std::fprintf(out_, "hub character %d (%s) says: %s\n", talk->charaID(), character->name().c_str(),
+                     said.empty() ? "nothing" : said.c_str());
+      else
+        std::fprintf(out_, "hub shows no character\n");
+      std::fflush(out_);
+      hubNoted_ = true;
+    }
+    if (goal_ != Goal::MissionList) {
+      reached_ = true;
+      return false;
+    }
   }
+  if (hubNoted_ && goal_ == Goal::MissionList) return PlayMission();
 
   if (touch_.Busy()) return true;
   if (settle_ > 0) {
@@ -303,7 +318,7 @@ bool PlayerScript::AnswerTutorialWindow() {
 }
 
 bool PlayerScript::TutorialMovedOn() {
-  if (goal_ != Goal::Hub || !app::TutorialManager::IsExist()) return false;
+  if (goal_ == Goal::Title || !app::TutorialManager::IsExist()) return false;
   using State = app::TutorialManager::TutorialState;
   const State state = app::TutorialManager::Instance()->State();
   if (state == State::None || state == State::Scenario1) return false;
@@ -423,6 +438,102 @@ bool PlayerScript::PressDownloadStart() {
   }
   Wait(Ostrel::Network::User::isTutorialDone() ? "the hub" : "the first story");
   return PressAt(downloader->startButton(), "start on the download scene");
+}
+
+// The hub's mission button and the mission scene's panels have no places of their own on the
+// screen yet (a touch at their centre lands on what lies under the screen's middle): they are
+// clicked as the buttons themselves.
+bool PlayerScript::Click(engine::Button* target, const std::string& what) {
+  if (!ScriptedTouch::Pressable(target)) return false;
+  std::fprintf(out_, "press %s\n", what.c_str());
+  std::fflush(out_);
+  target->onClick().Invoke();
+  return true;
+}
+
+bool PlayerScript::PlayMission() {
+  using OutGame::Mission::SceneMission;
+  if (touch_.Busy()) return true;
+  if (settle_ > 0) {
+    --settle_;
+    return true;
+  }
+  // A panel takes touches once it stands open and the scene change is over.
+  auto idle = [](const BaseSystem::UI::QoWindow* window) {
+    return window && window->GetSceneObject()->ActiveInHierarchy() && window->isOpened() && app::SceneChanger::isReady();
+  };
+  SceneMission* mission = SceneMission::instance();
+  const bool started = mission && mission->isStarted();
+  auto pressed = [this](bool done) {
+    if (done) settle_ = kSettleFrames;
+    return true;
+  };
+  switch (road_) {
+    case Road::Hub: {
+      Wait("the hub's mission button");
+      engine::SceneObject* button = engine::SceneObject::Find("Mission");
+      if (AnswerDialog()) return pressed(true);
+      if (Click(button ? button->GetComponent<engine::Button>() : nullptr, "mission on the hub")) road_ = Road::Area;
+      return pressed(road_ == Road::Area);
+    }
+    case Road::Area:
+      Wait("the area list");
+      if (!started || !idle(mission->areaSelect()) || mission->areaSelect()->rows().empty()) return true;
+      std::fprintf(out_, "area list shows %zu areas; tap area 1\n", mission->areaSelect()->rows().size());
+      if (mission->areaSelect()->OnTapRow(0)) road_ = Road::Mission;
+      return pressed(true);
+    case Road::Mission:
+      Wait("the mission list");
+      if (!started || !idle(mission->missionSelect()) || mission->missionSelect()->rows().empty()) return true;
+      std::fprintf(out_, "mission list shows %zu missions; tap mission 1\n", mission->missionSelect()->rows().size());
+      if (mission->missionSelect()->OnTapRow(0)) road_ = Road::Deck;
+      return pressed(true);
+    case Road::Deck:
+      Wait("the deck step");
+      if (!started || !idle(mission->deckSelect())) return true;
+      std::fprintf(out_, "deck step shows deck %d for mission %d\n", mission->deckSelect()->currentViewDeckNumber(),
+                   mission->selectedMissionID());
+      if (Click(mission->partnerSelectButton(), "helper choice on the deck step")) road_ = Road::Helper;
+      return pressed(true);
+    case Road::Helper:
+      Wait("the helper step");
+      if (!started || !idle(mission->helperSelector())) return true;
+      std::fprintf(out_, "helper step shows %zu helpers\n", mission->helperSelector()->helpers().size());
+      if (Click(mission->helperSelector()->missionStartButton(), "start on the helper step")) road_ = Road::Battle;
+      return pressed(true);
+    case Road::Battle:
+      Wait("the battle's end");
+      if (AnswerDialog()) return pressed(true);
+      if (!Battle::Presentation::BattleScene::lastSummary()) return true;
+      std::fprintf(out_, "%s\n", Battle::Presentation::BattleScene::lastSummary()->Line().c_str());
+      road_ = Road::Result;
+      return true;
+    case Road::Result: {
+      Wait("the result screen's buttons");
+      if (AnswerDialog()) return pressed(true);
+      auto* result = engine::FindObjectOfType<OutGame::Mission::ResultScenarioMission>();
+      if (!result) return true;
+      if (resultNoted_.Get() != result) {
+        resultNoted_ = result;
+        std::fprintf(out_, "result screen opens\n");
+      }
+      if (!result->isButtonsOpened()) return true;
+      using Buttons = OutGame::Mission::ResultScenarioMission::ResultButtons;
+      engine::SceneObject* next = result->Item(Buttons::Next);
+      engine::Button* button = next ? next->GetComponentInChildren<engine::Button>() : nullptr;
+      if (Click(button, "next on the result screen")) road_ = Road::Back;
+      return pressed(true);
+    }
+    case Road::Back:
+      Wait("the mission list after the result");
+      if (AnswerDialog()) return pressed(true);
+      if (!started || !idle(mission->missionSelect())) return true;
+      std::fprintf(out_, "mission list shows %zu missions\n", mission->missionSelect()->rows().size());
+      std::fflush(out_);
+      reached_ = true;
+      return false;
+  }
+  return true;
 }
 
 }  // namespace client

@@ -14,12 +14,14 @@
 
 #include "apps/client/ScriptedTouch.h"
 #include "engine/Object.h"
+#include "engine/ui/Button.h"
 
 namespace client {
 
 class PlayerScript {
  public:
-  enum class Goal { Title, Hub };
+  // MissionList: from the hub on through one mission battle to the mission list.
+  enum class Goal { Title, Hub, MissionList };
 
   // `transferCode`: the code a player would enter on the transfer page; none for a new game.
   PlayerScript(Goal goal, std::FILE* out, std::optional<std::string> transferCode = std::nullopt)
@@ -50,6 +52,11 @@ class PlayerScript {
   bool PressDownloadStart();
   // The hub's pop-ups: the login bonus's tap prompt and the information dialog's close button.
   bool AnswerHubPopups();
+  // From the hub: area, mission, deck and helper, the battle, the result screen's Next, and
+  // the mission list again. False once there.
+  bool PlayMission();
+  // Clicks a pressable button as itself and prints; false when it cannot be pressed now.
+  bool Click(engine::Button* target, const std::string& what);
   // Presses and prints; false when the target cannot be pressed now.
   bool PressAt(const engine::Selectable* target, const std::string& what);
   void Wait(const std::string& what) { waiting_ = what; }
@@ -72,7 +79,11 @@ class PlayerScript {
   engine::Ref<engine::Object> bonusNoted_;
   engine::Ref<engine::Object> infoNoted_;
   bool hubStarted_ = false;
+  bool hubNoted_ = false;
   int talkWait_ = 0;
+  enum class Road { Hub, Area, Mission, Deck, Helper, Battle, Result, Back };
+  Road road_ = Road::Hub;
+  engine::Ref<engine::Object> resultNoted_;
 };
 
 }  // namespace client

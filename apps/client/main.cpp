@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "app/ApplicationEnvironment.h"
+#include "battle/presentation/BattleScene.h"
 #include "apps/client/PlayerScript.h"
 #include "flow/StartupInitializer.h"
 #include "flow/StartupSteps.h"
@@ -36,11 +38,14 @@ namespace {
 constexpr int kFixtureGamePort = 18480;
 constexpr int kFixtureAssetPort = 18481;
 
-// How far the run goes: ready (start-up only), the title shown, or the hub taking touches.
-enum class Until { Ready, Title, Hub };
+// How far the run goes: ready (start-up only), the title shown, the hub taking touches, or on
+// from the hub through one mission battle back to the mission list.
+enum class Until { Ready, Title, Hub, Mission };
 
 struct Options {
-  Until until = Until::Hub;
+  Until until = Until::Mission;
+  // The battle's random seed: the same seed plays the same battle.
+  int32_t seed = 1;
   int width = 1920;
   int height = 1080;
   long frames = 30;
@@ -56,7 +61,7 @@ struct Options {
 void PrintUsage(std::FILE* out) {
   std::fputs(
       "usage: client [--server URL] [--assets URL] [--screen WIDTHxHEIGHT] [--frames N] [--timeout SECONDS]\n"
-      "              [--data FOLDER] [--until ready|title|hub] [--transfer CODE] [--verbose]\n"
+      "              [--data FOLDER] [--until ready|title|hub|mission] [--seed N] [--transfer CODE] [--verbose]\n"
       "  --server   the game server (default: a fixture server started in this process on loopback)\n"
       "  --assets   where bundles come from, the platform folder appended (default: the address\n"
       "             the version check names)\n"
@@ -66,9 +71,11 @@ void PrintUsage(std::FILE* out) {
       "             (default 60)\n"
       "  --data     folder for the files kept between runs (records, bundle cache)\n"
       "  --until    where the run ends: ready (start-up done, then --frames frames), title (the\n"
-      "             title shown) or hub (default: through the title, a new game when there is no\n"
-      "             account, and the download scene, until the hub takes touches or the tutorial\n"
-      "             has gone past its first story)\n"
+      "             title shown), hub (through the title, a new game when there is no account, and\n"
+      "             the download scene, until the hub takes touches or the tutorial has gone past\n"
+      "             its first story) or mission (default: on from the hub through a mission battle\n"
+      "             on auto play, its result and Next, to the mission list)\n"
+      "  --seed     the battle's random seed (default 1)\n"
       "  --transfer take over the account of this transfer code when there is none, instead of a\n"
       "             new game\n"
       "  --verbose  echo the engine's log to standard error\n",
@@ -138,7 +145,11 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       if (*v == "ready") options.until = Until::Ready;
       else if (*v == "title") options.until = Until::Title;
       else if (*v == "hub") options.until = Until::Hub;
+      else if (*v == "mission") options.until = Until::Mission;
       else return std::nullopt;
+    } else if (arg == "--seed") {
+      auto v = value();
+      if (!v || !ParseNumber(*v, options.seed)) return std::nullopt;
     } else if (arg == "--transfer") {
       auto v = value();
       if (!v || v->empty()) return std::nullopt;
@@ -206,6 +217,23 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   });
 
+  Battle::Presentation::BattleScene::SetSeed(options->seed);
+  // What each battle took, on the frame clock and the process's CPU clock.
+  struct BattleClock {
+    int64_t frame = 0;
+    std::clock_t cpu = 0;
+  } battleStart;
+  engine::SceneManager::SceneLoaded().Add([&battleStart](engine::Scene& scene, engine::LoadSceneMode) {
+    if (scene.Name() == Battle::Presentation::BattleScene::SCENE_NAME)
+      battleStart = {static_cast<int64_t>(engine::Time::FrameCount()), std::clock()};
+  });
+  Battle::Presentation::BattleScene::onFinished().Add([&battleStart](const Battle::Presentation::BattleSummary&) {
+    std::printf("battle took %lld frames, %.0f ms CPU\n",
+                static_cast<long long>(engine::Time::FrameCount()) - static_cast<long long>(battleStart.frame),
+                1000.0 * static_cast<double>(std::clock() - battleStart.cpu) / CLOCKS_PER_SEC);
+    std::fflush(stdout);
+  });
+
   engine::RuntimeInitialize::Run(engine::RuntimeInitializeLoadType::BeforeSceneLoad);
   app::StartupInitializer::Startup();
   // The device's first scene is the title, which waits for start-up itself.
@@ -238,8 +266,10 @@ int main(int argc, char** argv) {
   bool reached = ready;
   if (ready && options->until != Until::Ready) {
     // Each scene of the road has the timeout again, counted from the last one reached.
-    client::PlayerScript player(options->until == Until::Title ? client::PlayerScript::Goal::Title
-                                                               : client::PlayerScript::Goal::Hub,
+    using Goal = client::PlayerScript::Goal;
+    client::PlayerScript player(options->until == Until::Title ? Goal::Title
+                                : options->until == Until::Hub ? Goal::Hub
+                                                               : Goal::MissionList,
                                 stdout, options->transferCode);
     const auto limit = std::chrono::duration<double>(options->timeout);
     auto since = std::chrono::steady_clock::now();
@@ -264,6 +294,7 @@ int main(int argc, char** argv) {
   }
   std::printf("ran %lld frames, ready %s\n", static_cast<long long>(engine::Time::FrameCount()),
               app::GameApp::isReady() ? "yes" : "no");
+  std::printf("cpu time %.2f s\n", static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
   // The title's prompt from the built-in Japanese texts (loaded here when start-up has not).
   app::GameTextManager* texts = app::GameTextManager::Instance();
   if (!texts->IsTextExist("m_title_touch_to_start"))

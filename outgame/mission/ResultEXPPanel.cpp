@@ -205,4 +205,6 @@ engine::Routine ResultEXPPanel::LevelUpAimationCR(engine::Ref<ResultEXPPanel> se
   }
 }
 
+ENGINE_REGISTER_TYPE(ResultEXPPanel);
+
 }  // namespace OutGame::Mission

@@ -13,6 +13,7 @@
 #include "outgame/lobby/CommonHeader.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/ui/EventMethods.h"
 #include "engine/ui/Selectable.h"
 #include "app/GameDefine.h"
 #include "net/models/EntityOrderArea.h"
@@ -237,5 +238,10 @@ void ResultScenarioMission::OnEscape() {
   engine::SceneObject* end = Item(ResultButtons::BattleEnd);
   if (_buttonsOpened && end && end->ActiveInHierarchy()) OnClickQuit();
 }
+
+ENGINE_REGISTER_TYPE(ResultScenarioMission);
+ENGINE_REGISTER_EVENT_METHOD(ResultScenarioMission, OnClickNext);
+ENGINE_REGISTER_EVENT_METHOD(ResultScenarioMission, OnClickRetry);
+ENGINE_REGISTER_EVENT_METHOD(ResultScenarioMission, OnClickQuit);
 
 }  // namespace OutGame::Mission

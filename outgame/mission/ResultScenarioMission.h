@@ -9,6 +9,7 @@
 #include "battle/flow/BattleRewardData.h"
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/RefList.h"
 #include "engine/Routine.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/CanvasGroup.h"
@@ -50,19 +51,22 @@ class ResultScenarioMission : public engine::Behaviour {
   engine::Ref<engine::Animation> titleAnimation;
   engine::Ref<engine::Animation> slideInAnimation;
   engine::Ref<ResultEXPPanel> playerExpPanel;
-  std::vector<engine::Ref<ResultEXPPanel>> characterEXPPanel;
+  engine::RefList<ResultEXPPanel> characterEXPPanel;
   engine::Ref<engine::CanvasGroup> BGInBattle;
   engine::Ref<engine::CanvasGroup> BGInScenario;
   engine::Ref<BaseSystem::UI::SlidePanel> _BUTTONS;
-  std::vector<engine::Ref<engine::SceneObject>> resultItems;
+  // Indexed by ResultButtons.
+  engine::RefList<engine::SceneObject> resultItems;
 
   static void DescribeFields(auto& f) {
     f.Field("titleAnimation", &ResultScenarioMission::titleAnimation);
     f.Field("slideInAnimation", &ResultScenarioMission::slideInAnimation);
     f.Field("playerExpPanel", &ResultScenarioMission::playerExpPanel);
+    f.Field("characterEXPPanel", &ResultScenarioMission::characterEXPPanel);
     f.Field("BGInBattle", &ResultScenarioMission::BGInBattle);
     f.Field("BGInScenario", &ResultScenarioMission::BGInScenario);
     f.Field("_BUTTONS", &ResultScenarioMission::_BUTTONS);
+    f.Field("resultItems", &ResultScenarioMission::resultItems);
   }
 
  protected:

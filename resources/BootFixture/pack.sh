@@ -59,6 +59,16 @@ pack tutorial.bundle "$content/tutorial"
 # The hub's talking character: its model recipe with the model, and its animation table.
 pack character/recipe/ch0003.bundle "$content/character/recipe/ch0003"
 pack character/model/ch0003.bundle "$content/character/model/ch0003"
+# The mission battle: its stage bundles, map, enemy, icons, effects and settings.
+for bundle in map/recipe character/f_motion character/motion character/common/weaponsettings weapon/recipe \
+    actionheader/character actionheader/npc actionheader/enemy/em012 skill/ability skill/burst skill/enemy \
+    sprite/characters sprite/largecharacters sprite/buddies sprite/monsters character/personvoicesettings \
+    cutscene/performancesettings battle enemy/recipe/em012 shared/effectshader; do
+  pack "$bundle.bundle" "$content/$bundle"
+done
+mkdir -p "$out"
+"$packer" bundle "$content/effect" "$out/effect.bundle" --dep shared/effectshader.bundle >/dev/null
+manifest_args+=("effect.bundle=$out/effect.bundle:shared/effectshader.bundle")
 for rows in "$content"/MasterData/*.json; do
   group="$(basename "$rows" .json)"
   name="masterdata/$(echo "$group" | tr '[:upper:]' '[:lower:]').bundle"

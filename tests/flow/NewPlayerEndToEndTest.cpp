@@ -198,8 +198,9 @@ TEST_F(NewPlayerEndToEndTest, TheTitlesNewGameDownloadsTheTutorialSetBehindTheMo
   }));
   EXPECT_TRUE(progressShown);
   ASSERT_FALSE(counters.empty());
-  EXPECT_NE(counters.front(), "12 / 12") << "the counter moves while the rest download";
-  EXPECT_EQ(scene->numText()->GetText(), "12 / 12");
+  // The parts and the 17 bundles of the battle's share of the set that the fixture serves.
+  EXPECT_NE(counters.front(), "29 / 29") << "the counter moves while the rest download";
+  EXPECT_EQ(scene->numText()->GetText(), "29 / 29");
   EXPECT_EQ(scene->percentText()->GetText(), "100.00%");
   EXPECT_FALSE(ProgressShown(scene.Get()));
   EXPECT_FALSE(OutGame::LoadingObjectPool::Instance()->IsShow());

@@ -5,10 +5,13 @@
 # touches (gender, a typed name, the confirmation), the account created and signed in, the
 # story going on with the typed name and the gender's words and voice, up to the tutorial's next step.
 # Again on the same folder it signs in at start-up and goes through the download scene to the
-# hub. Asked for a transfer (--transfer CODE) on a fresh folder it takes the account-transfer
-# road to the hub. Both hub visits close the login bonus and the information dialog (shown by
-# itself once per process) before the hub takes touches; no run prints the account's secret or
-# transfer code. Also --until title and a bad --until.
+# hub, and on from there through a mission battle: area, mission, deck and helper, the battle on
+# seeded auto play with its summary line, the result screen's Next and the mission list; once
+# more with the same seed it prints the same lines. Asked for a transfer (--transfer CODE) on a
+# fresh folder it takes the account-transfer road to the hub (--until hub). Every hub visit
+# closes the login bonus and the information dialog (shown by itself once per process) before
+# the hub takes touches; no run prints the account's secret or transfer code. Also --until
+# title and a bad --until.
 set -euo pipefail
 client="$(realpath "${1:?usage: client_run_test.sh <client binary>}")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -19,7 +22,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # The lines of the road, in order, as a run prints them (steps and downloads left out).
-road() { grep -E '^(scene|press|page|signed in|hub|title shown|story|type|tutorial|download scene)' "$1" | sed -E 's/ at [0-9]+,[0-9]+$//; s/, [0-9]+ bytes$//'; }
+road() { grep -E '^(scene|press|page|signed in|hub|title shown|story|type|tutorial|download scene|area list|mission list|deck step|helper step|battle:|result screen)' "$1" | sed -E 's/ at [0-9]+,[0-9]+$//; s/, [0-9]+ bytes$//'; }
 expect_road() {  # expect_road NAME OUTPUT EXPECTED...
   local name="$1" file="$2"; shift 2
   local want got
@@ -46,7 +49,7 @@ expect_road fresh "$out/fresh" \
   "press high quality on the graphics choice" \
   "scene SceneAssetDownloader" \
   "press back on the movie notice" \
-  "download scene has the tutorial set, 5 of 5 bundles" \
+  "download scene has the tutorial set, 23 of 23 bundles" \
   "press start on the download scene" \
   "scene SceneScenario" \
   "story says: 目を覚ますと、見知らぬ部屋にいた。" \
@@ -72,19 +75,48 @@ hub_road=(
   "hub character 3 (ch0003_model) says: おかえりなさい"
 )
 
-run again --data "$data"
+mission_road=(
+  "press mission on the hub"
+  "scene SceneMission"
+  "area list shows 1 areas; tap area 1"
+  "mission list shows 2 missions; tap mission 1"
+  "deck step shows deck 1 for mission 101"
+  "press helper choice on the deck step"
+  "helper step shows 1 helpers"
+  "press start on the helper step"
+  "scene SceneBattle"
+  "battle: rounds 1, turns 1, result win, seed 5"
+  "result screen opens"
+  "press next on the result screen"
+  "scene SceneMission"
+  "mission list shows 2 missions"
+)
+
+run again --data "$data" --seed 5
 expect_road again "$out/again" \
   "scene SceneTitle" \
   "signed in as P900000001" \
   "press start on the title" \
   "scene SceneAssetDownloader" \
   "press start on the download scene" \
-  "${hub_road[@]}"
+  "${hub_road[@]}" \
+  "${mission_road[@]}"
+grep -qE '^battle took [0-9]+ frames, [0-9]+ ms CPU$' "$out/again" || fail "again prints no frames and CPU time of the battle"
+
+# The same seed plays the same battle and prints the same road.
+run same_seed --data "$data" --seed 5
+[[ "$(road "$out/same_seed" | grep -v '^scene SceneAssetDownloader$\|^press start on the download scene$')" == \
+   "$(road "$out/again" | grep -v '^scene SceneAssetDownloader$\|^press start on the download scene$')" ]] ||
+  fail "the same seed printed another road: $(road "$out/same_seed")"
+
+run hub_only --data "$data" --until hub
+[[ "$(road "$out/hub_only" | tail -1)" == "hub character 3 (ch0003_model) says: おかえりなさい" ]] ||
+  fail "--until hub went on past the hub: $(road "$out/hub_only" | tail -3)"
 
 code="$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["transfer_code"])' \
   "$here/resources/BootFixture/server/account.json")"
 transfer_data="$(mktemp -d)"
-run transfer --data "$transfer_data" --transfer "$code"
+run transfer --data "$transfer_data" --transfer "$code" --until hub
 expect_road transfer "$out/transfer" \
   "scene SceneTitle" \
   "press start on the title" \
@@ -101,7 +133,7 @@ expect_road transfer "$out/transfer" \
   "press start on the download scene" \
   "${hub_road[@]}"
 
-run transfer_again --data "$transfer_data"
+run transfer_again --data "$transfer_data" --until hub
 rm -rf "$transfer_data"
 expect_road transfer_again "$out/transfer_again" \
   "scene SceneTitle" \

@@ -46,11 +46,13 @@ class ResultScenarioMissionTest : public OutGame::testing::LobbyDialogTest {
  protected:
   void SetUp() override {
     LobbyDialogTest::SetUp();
-    // The template the battle's quit state instantiates: the screen alone, without parts.
-    engine::SceneObject* screen = engine::SceneObject::CreateTemplate(ResultScenarioMission::TEMPLATE_NAME);
-    screen->AddComponent<engine::RectTransform>();
-    screen->AddComponent<ResultScenarioMission>();
-    extra.emplace_back(screen);
+    if (!useCommittedTemplate) {
+      // The template the battle's quit state instantiates: the screen alone, without parts.
+      engine::SceneObject* screen = engine::SceneObject::CreateTemplate(ResultScenarioMission::TEMPLATE_NAME);
+      screen->AddComponent<engine::RectTransform>();
+      screen->AddComponent<ResultScenarioMission>();
+      extra.emplace_back(screen);
+    }
     MakeLobby();
     app::ServiceSlot<app::ISceneChangeState>::Set(changer);
     game = engine::SceneObject::Create("GameManager")->AddComponent<app::GameManager>();
@@ -130,6 +132,8 @@ class ResultScenarioMissionTest : public OutGame::testing::LobbyDialogTest {
 
   static bool Shown(ResultScenarioMission* screen, Buttons button) { return screen->Item(button)->ActiveSelf(); }
 
+  // The lobby's own built-in result template rather than the bare one above.
+  bool useCommittedTemplate = false;
   MissionMaster master;
   ServerLists lists;
   std::shared_ptr<OutGame::testing::ChangerLog> changer = std::make_shared<OutGame::testing::ChangerLog>();
@@ -316,6 +320,72 @@ TEST_F(ResultScenarioMissionTest, TheBackKeyEndsOnlyOnceTheBarIsOpen) {
   Step();
   EXPECT_FALSE(screen);
   EXPECT_EQ(changer->changes, (std::vector<ChangerLog::Change>{{"SceneMission", 0.5F, false}}));
+}
+
+class CommittedResultTemplateTest : public ResultScenarioMissionTest {
+ protected:
+  void SetUp() override {
+    useCommittedTemplate = true;
+    ResultScenarioMissionTest::SetUp();
+  }
+
+  // The battle's quit state opens the screen as the running client does (master data applied).
+  ResultScenarioMission* OpenFromBattle() {
+    engine::SceneObject* battle = engine::SceneObject::Create("BattlePresentation");
+    battle->AddComponent<Battle::Presentation::BattlePresentation>();
+    Battle::IBattleFlowServices::Get()->OpenResult();
+    Step();
+    return OutGameManager::overlayCanvas()->GetSceneObject()->GetComponentInChildren<ResultScenarioMission>();
+  }
+};
+
+TEST_F(CommittedResultTemplateTest, TheLobbyFindsTheResultTemplateWithEveryPartWired) {
+  Reward(101);
+  master.Apply();
+  ResultScenarioMission* screen = OpenFromBattle();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->playerExpPanel.Get(), nullptr);
+  EXPECT_NE(screen->playerExpPanel->levelText.Get(), nullptr);
+  EXPECT_NE(screen->playerExpPanel->expBar.Get(), nullptr);
+  ASSERT_EQ(screen->characterEXPPanel.size(), 3u);
+  for (const auto& panel : screen->characterEXPPanel) {
+    ASSERT_NE(panel.Get(), nullptr);
+    EXPECT_TRUE(panel->GetSceneObject()->GetTransform()->IsChildOf(screen->GetTransform())) << "a copy, not the template's";
+    EXPECT_NE(panel->addExpText.Get(), nullptr);
+  }
+  ASSERT_EQ(screen->resultItems.size(), 5u);
+  for (const auto& item : screen->resultItems) EXPECT_NE(item.Get(), nullptr);
+  EXPECT_NE(screen->titleAnimation.Get(), nullptr);
+  EXPECT_NE(screen->slideInAnimation.Get(), nullptr);
+  EXPECT_NE(screen->BGInBattle.Get(), nullptr);
+  ASSERT_NE(screen->_BUTTONS.Get(), nullptr);
+  EXPECT_FALSE(screen->_BUTTONS->isOpen());
+}
+
+TEST_F(CommittedResultTemplateTest, TheScreenSetsUpPresentsAndItsNextButtonLeaves) {
+  master.Apply();
+  Master::MasterData::Missions()->Get(101)->next_mission_id = 102;
+  Master::MasterData::MissionAreas()->Get(10)->end_at = "2999-01-01 00:00:00";
+  lists.Story(0, Record_(10, {101, 102}, {101}));
+  Reward(101);
+  engine::Ref<ResultScenarioMission> screen = OpenFromBattle();
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(Shown(screen.Get(), Buttons::Next));
+  EXPECT_FALSE(Shown(screen.Get(), Buttons::RewardReceive));
+  // Deck slot 2 has no reward entry and slot 3 is empty.
+  EXPECT_FALSE(screen->characterEXPPanel[1]->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(screen->characterEXPPanel[2]->GetSceneObject()->ActiveSelf());
+
+  ASSERT_TRUE(Until([&] { return screen->isButtonsOpened(); }));
+  EXPECT_EQ(screen->playerExpPanel->levelText->GetText(), "6");
+  EXPECT_FLOAT_EQ(screen->characterEXPPanel[0]->expBar->nowValue(), 60);
+  EXPECT_TRUE(screen->_BUTTONS->isOpen());
+
+  screen->Item(Buttons::Next)->GetComponent<engine::Button>()->onClick().Invoke();
+  Step();
+  EXPECT_FALSE(screen);
+  EXPECT_EQ(changer->changes, (std::vector<ChangerLog::Change>{{"SceneMission", 0.5F, false}}));
+  EXPECT_EQ(MissionEntryState::Get().directRequestedMissionID, 102);
 }
 
 }  // namespace

@@ -1,0 +1,321 @@
+// One mission battle end to end against the boot fixture's servers: from the hub's mission
+// button through the area, mission, deck and helper to the created battle, the battle scene on
+// seeded auto play to a win, the result report, the result screen and its Next, back on the
+// mission list at the next mission.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/ApplicationEnvironment.h"
+#include "app/LocalAdvertisingIdentifier.h"
+#include "app/ServiceSlot.h"
+#include "battle/actors/Actor.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/actors/ActorStateMachine.h"
+#include "battle/actors/ActorStatus.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/turn/TurnManager.h"
+#include "battle/presentation/BattleScene.h"
+#include "data/records/RecordBanker.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "flow/SceneChanger.h"
+#include "flow/StartupInitializer.h"
+#include "flow/StartupSteps.h"
+#include "outgame/basecamp/NormalLoginBonusDialog.h"
+#include "outgame/basecamp/SceneBaseCamp.h"
+#include "outgame/lobby/MainInfoDialog.h"
+#include "outgame/mission/DeckSelect.h"
+#include "outgame/mission/HelperSelect.h"
+#include "outgame/mission/MissionListSelect.h"
+#include "outgame/mission/AreaListSelect.h"
+#include "outgame/mission/ResultScenarioMission.h"
+#include "outgame/mission/SceneMission.h"
+#include "tests/support/BootFixtureServers.h"
+#include "tests/support/BundleFixtures.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/GoldenFile.h"
+#include "ui/QoWindow.h"
+
+namespace {
+
+using app::StartupInitializer;
+using Battle::Presentation::BattleScene;
+using Battle::Presentation::BattleSummary;
+using OutGame::Mission::ResultScenarioMission;
+using OutGame::Mission::SceneMission;
+
+bool HubStartedClosingItsPopups() {
+  for (auto* bonus : engine::FindObjectsOfType<OutGame::NormalLoginBonusDialog>())
+    if (bonus->tapWait() && bonus->tapWait()->tapWait()) bonus->tapWait()->OnClickButton();
+  for (auto* info : engine::FindObjectsOfType<OutGame::MainInfoDialog>())
+    if (info->isOpened() && info->reply()) info->Close();
+  OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance();
+  return hub && hub->isStarted() && app::SceneChanger::isReady();
+}
+
+bool Idle(const BaseSystem::UI::QoWindow* window) {
+  return window && window->GetSceneObject()->ActiveInHierarchy() && window->isOpened();
+}
+
+class MissionBattleEndToEndTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Start();
+  }
+  void TearDown() override {
+    if (watch_) BattleScene::onFinished().Remove(watch_);
+    BattleScene::SetSeed(std::nullopt);
+    EngineTest::TearDown();
+  }
+
+  void Start() {
+    engine::World::Reset();
+    engine::Application::SetPersistentDataPath(data_.Path().string());
+    engine::Application::SetIsPlaying(true);
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    app::ApplicationEnvironment environment = *app::ApplicationEnvironment::Instance();
+    environment.GameServer->ApiUrl = servers_.GameServerUrl();
+    app::ApplicationEnvironment::SetInstance(std::move(environment));
+    app::ServiceSlot<app::IAdvertisingIdentifier>::Set(std::make_shared<app::LocalAdvertisingIdentifier>());
+    steps_ = app::StartupSteps::Install();
+  }
+
+  // Frames with real time between them for the network, until `done` (or `seconds`).
+  bool Pump(const std::function<bool()>& done, int seconds = 20) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      Step();
+      NoteScene();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+
+  // A signed-in start on the fixture's account, standing in the hub.
+  void ToTheHub() {
+    StartupInitializer::Startup();
+    ASSERT_TRUE(Pump([] { return app::GameApp::isReady(); }));
+    auto* banker = data::record::RecordBanker::Instance();
+    banker->userRecord()->SetUserAccount(servers_.AccountUserId(), servers_.AccountSecret());
+    banker->Save(banker->userRecord());
+    Start();
+    StartupInitializer::Startup();
+    ASSERT_TRUE(Pump([] { return app::GameApp::isReady() && StartupInitializer::Instance()->IsRunFinished(); }));
+    app::SceneChanger::Next(OutGame::SceneBaseCamp::SCENE_NAME, 1.0f, false);
+    ASSERT_TRUE(Pump(HubStartedClosingItsPopups));
+    servers_.Game().ClearRequests();
+    trace_.clear();
+  }
+
+  // From the hub's mission button through area, mission, deck and helper to the battle's start.
+  void StartTheFirstMission() {
+    engine::SceneObject* button = engine::SceneObject::Find("Mission");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
+    button->GetComponent<engine::Button>()->onClick().Invoke();
+    ASSERT_TRUE(Pump([] { return SceneMission::instance() && SceneMission::instance()->isStarted(); }));
+    SceneMission* scene = SceneMission::instance();
+    ASSERT_TRUE(Pump([&] { return Idle(scene->areaSelect()); }));
+    ASSERT_TRUE(scene->areaSelect()->OnTapRow(0));
+    ASSERT_TRUE(Pump([&] { return Idle(scene->missionSelect()); }));
+    ASSERT_TRUE(scene->missionSelect()->OnTapRow(0));
+    EXPECT_EQ(scene->selectedMissionID(), 101);
+    ASSERT_TRUE(Pump([&] { return Idle(scene->deckSelect()); }));
+    scene->deckSelect()->OnTapPertnerSelect();
+    ASSERT_TRUE(Pump([&] { return Idle(scene->helperSelector()); }));
+    ASSERT_TRUE(scene->helperSelector()->missionStartButton()->Interactable());
+    scene->helperSelector()->OnClickStart();
+  }
+
+  // The first mission won on seed 7, its result reported, up to the result screen's buttons;
+  // null after a failure.
+  ResultScenarioMission* WinToTheResultButtons() {
+    ToTheHub();
+    if (HasFatalFailure()) return nullptr;
+    BattleScene::SetSeed(7);
+    std::optional<BattleSummary> summary;
+    watch_ = BattleScene::onFinished().Add([&summary](const BattleSummary& s) { summary = s; });
+    StartTheFirstMission();
+    if (HasFatalFailure()) return nullptr;
+    EXPECT_TRUE(Pump([&] { return summary.has_value(); }, 30)) << testing::PrintToString(Calls()) << Where();
+    if (!summary) return nullptr;
+    trace_.push_back(summary->Line());
+    EXPECT_EQ(summary->Line(), "battle: rounds 1, turns " + std::to_string(summary->turns) + ", result win, seed 7");
+    EXPECT_TRUE(Pump([&] { return Called("/game_server/api/battles/result.mpac"); }));
+    ResultScenarioMission* result = nullptr;
+    EXPECT_TRUE(Pump([&] {
+      auto screens = engine::FindObjectsOfType<ResultScenarioMission>();
+      result = screens.empty() ? nullptr : screens.front();
+      return result && result->isButtonsOpened();
+    }, 60));
+    if (!result || !result->isButtonsOpened()) return nullptr;
+    trace_.push_back("result screen buttons open");
+    return result;
+  }
+
+  // The scenes the road passes through, each once as it becomes the active one.
+  void NoteScene() {
+    engine::Scene* active = engine::SceneManager::GetActiveScene();
+    const std::string name = active ? active->Name() : std::string();
+    if (name == scene_) return;
+    scene_ = name;
+    if (!name.empty() && name != app::SceneChanger::BLANK_SCENE_NAME) trace_.push_back("scene " + name);
+  }
+  // The road's trace: the scenes, then every game call after the hub with its message (the
+  // common form values left out: they carry the device and the clock).
+  std::string Trace() const {
+    std::string out;
+    for (const std::string& line : trace_) out += line + "\n";
+    for (const auto& r : servers_.Game().Requests()) {
+      out += "call " + r.path;
+      const auto body = nlohmann::ordered_json::parse(r.body, nullptr, false);
+      // The battle's start time is the device's clock: it reads as a mark.
+      static const std::regex started(R"(\\"started_at\\":\\"[^\\]*\\")");
+      if (!body.is_discarded() && body.is_object() && body.contains("message"))
+        out += " " + std::regex_replace(body["message"].dump(), started, R"(\"started_at\":\"(start)\")");
+      out += "\n";
+    }
+    return out;
+  }
+
+  std::vector<std::string> Calls() const {
+    std::vector<std::string> calls;
+    for (const auto& r : servers_.Game().Requests()) calls.push_back(r.path);
+    return calls;
+  }
+  bool Called(const std::string& path) const {
+    for (const auto& r : servers_.Game().Requests())
+      if (r.path == path) return true;
+    return false;
+  }
+
+  // Where the road stands, for a failure's message.
+  static std::string Where() {
+    std::string where = " scene " + engine::SceneManager::GetActiveScene()->Name();
+    if (Battle::BattleManager* m = Battle::BattleManager::Instance())
+      where += ", battle state " + std::to_string(static_cast<int>(m->CurrentBattleState())) + ", round " +
+               std::to_string(m->CurrentRound()) + " state " + std::to_string(static_cast<int>(m->CurrentRoundState()));
+    if (Battle::TurnManager* t = Battle::TurnManager::Instance())
+      where += ", turn " + std::to_string(t->turnCount()) + (t->current() ? " (sequence)" : " (none)");
+    if (Battle::ActorManager* a = Battle::ActorManager::Instance())
+      for (Battle::Actor* actor : a->Actors())
+        where += ", " + actor->Name() + " hp " + std::to_string(actor->status() ? actor->status()->hp() : -1) + " state " +
+                 std::to_string(actor->stateMachine() ? static_cast<int>(actor->stateMachine()->CurrentState()) : -1);
+    const auto& messages = engine::Debug::Messages();
+    for (size_t i = messages.size() > 30 ? messages.size() - 30 : 0; i < messages.size(); ++i)
+      where += "\n  " + messages[i].text;
+    return where;
+  }
+
+  test_support::TempFolder data_;
+  mutable test_support::BootFixtureServers servers_;
+  std::shared_ptr<app::StartupSteps> steps_;
+  std::vector<std::string> trace_;
+  std::string scene_;
+  engine::Event<const BattleSummary&>::Token watch_ = 0;
+};
+
+TEST_F(MissionBattleEndToEndTest, FromTheHubThroughASeededWinToTheNextMission) {
+  ResultScenarioMission* result = WinToTheResultButtons();
+  ASSERT_NE(result, nullptr);
+  trace_.push_back("press next");
+  result->OnClickNext();
+  ASSERT_TRUE(Pump([] {
+    SceneMission* back = SceneMission::instance();
+    return back && back->isStarted() && Idle(back->missionSelect()) && app::SceneChanger::isReady();
+  }, 30)) << Where() << " mission scene " << (SceneMission::instance() ? "up" : "none") << " started "
+          << (SceneMission::instance() && SceneMission::instance()->isStarted()) << " list "
+          << (SceneMission::instance() && Idle(SceneMission::instance()->missionSelect())) << " area "
+          << (SceneMission::instance() && Idle(SceneMission::instance()->areaSelect())) << " changer "
+          << app::SceneChanger::isReady();
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), SceneMission::SCENE_NAME);
+  engine::testing::ExpectGoldenFile(Trace(), std::string(GAME_SOURCE_DIR) + "/tests/flow/data/mission_battle_road.golden.txt");
+
+  // The calls of the road, in order, with what the battle sent.
+  std::vector<std::string> battleCalls;
+  for (const std::string& call : Calls())
+    if (call.find("/battles/") != std::string::npos) battleCalls.push_back(call);
+  EXPECT_EQ(battleCalls, (std::vector<std::string>{"/game_server/api/battles/supporters.mpac",
+                                                   "/game_server/api/battles/create.mpac",
+                                                   "/game_server/api/battles/result.mpac"}));
+  for (const auto& request : servers_.Game().Requests()) {
+    if (request.path == "/game_server/api/battles/create.mpac") {
+      const auto message = request.JsonBody()["message"];
+      EXPECT_EQ(message["mission_id"], 101);
+      EXPECT_EQ(message["deck_number"], 1);
+      EXPECT_EQ(message["support_user_id"], "helper-1");
+    }
+    if (request.path == "/game_server/api/battles/result.mpac") {
+      const auto message = request.JsonBody()["message"];
+      EXPECT_EQ(message["battle_id"], "btl-fixture-1");
+      EXPECT_EQ(nlohmann::json::parse(message["detail"].get<std::string>())["result"], 1);
+    }
+  }
+}
+
+TEST_F(MissionBattleEndToEndTest, RetryOnTheResultScreenReopensTheSameMissionsDeckStep) {
+  ResultScenarioMission* result = WinToTheResultButtons();
+  ASSERT_NE(result, nullptr);
+  result->OnClickRetry();
+  ASSERT_TRUE(Pump([] {
+    SceneMission* back = SceneMission::instance();
+    return back && back->isStarted() && Idle(back->deckSelect()) && app::SceneChanger::isReady();
+  }, 30)) << Where();
+  EXPECT_EQ(SceneMission::instance()->selectedMissionID(), 101);
+  EXPECT_FALSE(Idle(SceneMission::instance()->missionSelect()));
+}
+
+// The server's battle against a monster the party cannot beat: a loss reports result 2 and goes
+// back to the mission scene without the result screen.
+TEST_F(MissionBattleEndToEndTest, ALossReportsItAndGoesBackToTheMissionSceneWithoutTheResultScreen) {
+  nlohmann::ordered_json create = {{"error_code", 0},
+                                   {"message",
+                                    {{"error_message", ""},
+                                     {"battle_id", "btl-fixture-2"},
+                                     {"monsters", {{{"member_id", 10}, {"mst_monster_id", 9012}, {"level", 1}, {"wave_no", 1}}}},
+                                     {"characters", {{{"mst_character_id", 3}, {"level", 5}, {"owner_type", "self"}}}}}}};
+  servers_.Game().Always("/game_server/api/battles/create.mpac", test_support::ScriptedReply::MsgPack(create));
+  ToTheHub();
+  if (HasFatalFailure()) return;
+  BattleScene::SetSeed(7);
+  std::optional<BattleSummary> summary;
+  watch_ = BattleScene::onFinished().Add([&summary](const BattleSummary& s) { summary = s; });
+  StartTheFirstMission();
+  if (HasFatalFailure()) return;
+
+  bool resultScreen = false;
+  ASSERT_TRUE(Pump([&] {
+    resultScreen = resultScreen || !engine::FindObjectsOfType<ResultScenarioMission>().empty();
+    return summary.has_value();
+  }, 30)) << Where();
+  EXPECT_EQ(summary->result, 2) << summary->Line();
+  ASSERT_TRUE(Pump([&] {
+    resultScreen = resultScreen || !engine::FindObjectsOfType<ResultScenarioMission>().empty();
+    SceneMission* back = SceneMission::instance();
+    return back && back->isStarted() && app::SceneChanger::isReady();
+  }, 30)) << Where();
+  EXPECT_FALSE(resultScreen);
+  bool reported = false;
+  for (const auto& request : servers_.Game().Requests())
+    if (request.path == "/game_server/api/battles/result.mpac") {
+      reported = true;
+      const auto message = request.JsonBody()["message"];
+      EXPECT_EQ(message["battle_id"], "btl-fixture-2");
+      EXPECT_EQ(nlohmann::json::parse(message["detail"].get<std::string>())["result"], 2);
+    }
+  EXPECT_TRUE(reported);
+}
+
+}  // namespace
