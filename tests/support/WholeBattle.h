@@ -82,6 +82,7 @@
 #include "tests/support/FakeActorServices.h"
 #include "tests/support/FakeRoundServices.h"
 #include "tests/support/WholeBattleFakes.h"
+#include "tests/support/WholeBattleActors.h"
 
 namespace Battle::testing {
 
@@ -107,6 +108,9 @@ class WholeBattle {
     std::function<void()> stores;
     // False plays in the world as it stands (a booted client) instead of a fresh one.
     bool resetWorld = true;
+    // Plays the actions on the real actor components over fixture scripts (WholeBattleActors.h)
+    // in place of the timed stand-in.
+    bool realActors = false;
   };
 
   // The committed description: seed, maps, characters and rounds.
@@ -307,6 +311,12 @@ class WholeBattle {
     actions->onSkill = options_.onActiveSkill;
     actions->book = book_;
     app::ServiceSlot<IActorActions>::Set(actions);
+    if (options_.realActors) {
+      realActors_ = std::make_shared<RealActorActions>(options_.presentationSeconds, record, names_);
+      realActors_->onSkill = options_.onActiveSkill;
+      app::ServiceSlot<IActorActions>::Set(std::shared_ptr<IActorActions>(realActors_));
+      app::ServiceSlot<IActionEventServices>::Set(std::shared_ptr<IActionEventServices>(realActors_->recorder));
+    }
     app::ServiceSlot<IActorDeathPresentation>::Set(std::make_shared<TimedDeathPresentation>(options_.presentationSeconds));
     auto turnServices = std::make_shared<AutoTurnServices>();
     turnServices->book = book_;
@@ -323,7 +333,8 @@ class WholeBattle {
     // actor assets then come from this stand-in of the resource cache.
     if (!IRoundResources::Get()) FakeRoundResources::Install().frames = options_.presentationSeconds > 0 ? 1 : 0;
     TurnActionFactory::Install();
-    auto model = std::make_shared<BattleActorModel>(record, names_);
+    auto model = options_.realActors ? std::make_shared<RealActorModel>(record, names_, realActors_)
+                                     : std::make_shared<BattleActorModel>(record, names_);
     model->book = book_;
     TurnActorBuilder::Install(model);
 
@@ -513,6 +524,7 @@ class WholeBattle {
   std::shared_ptr<SkillBook> book_;
   std::unique_ptr<Burst::BurstGaugeSettings> gaugeSettings_;
   std::optional<HitPointSnapshot> poisonBefore_;
+  std::shared_ptr<RealActorActions> realActors_;
 };
 
 }  // namespace Battle::testing
