@@ -11,6 +11,7 @@
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/presentation/ActorFormChanger.h"
+#include "battle/presentation/BattlePresentation.h"
 #include "battle/resources/ActorWeapon.h"
 #include "battle/resources/DefaultWeaponMotionSettings.h"
 #include "battle/resources/SimpleWeapon.h"
@@ -210,6 +211,36 @@ TEST_F(WeaponFormsTest, InitialisingGivesTheWeaponAControllerCopyWithTheDefaultC
   ASSERT_NE(trail, nullptr);
   EXPECT_EQ(trail->GetSceneObject()->Name(), "joint_Blade_Base_01");
   EXPECT_EQ(weapon->tip(), trail);
+}
+
+// A revived actor's weapon goes back to its default form through the presentation.
+TEST_F(WeaponFormsTest, TheDefaultFormReturnsOnRevivalWithTheLongFlag) {
+  auto* presentation = engine::SceneObject::Create("Presentation")->AddComponent<Presentation::BattlePresentation>();
+  ActorWeapon* weapon = CharacterWeapon(WeaponForm::Short);
+  auto* changer = anime->GetSceneObject()->AddComponent<ActorFormChanger>();
+  Step(1);
+  changer->FormChange(WeaponForm::Long);
+  ASSERT_TRUE(body->GetBool("B_Long"));
+  Actor* actor = anime->GetComponent<Actor>();
+  presentation->SetDefaultWeaponForm(*actor);
+  EXPECT_EQ(weapon->form(), WeaponForm::Short);
+  EXPECT_FALSE(body->GetBool("B_Long"));
+  presentation->SetDefaultWeaponForm(*actor);
+  EXPECT_EQ(switches, (std::vector<WeaponForm>{WeaponForm::Short, WeaponForm::Long, WeaponForm::Short}));
+}
+
+// Clips assigned without a weapon clip of their own take the weapon's default clip of the form.
+TEST_F(WeaponFormsTest, AssignedMotionsWithoutAWeaponClipTakeTheWeaponsClipOfTheirForm) {
+  ActorWeapon* weapon = CharacterWeapon(WeaponForm::Long);
+  auto* copy = dynamic_cast<engine::AnimatorOverrideController*>(weapon->weaponAnimator()->GetRuntimeAnimatorController());
+  ASSERT_NE(copy, nullptr);
+  engine::AnimationClip* own = Clip("own");
+  anime->AssignMotion(Clip("block"), nullptr, WeaponForm::Guard);
+  EXPECT_EQ(copy->GetClip("Dummy_Slot00"), motions_._shield.Get());
+  anime->AssignMotionAtFreeSlot(Clip("view"), nullptr, WeaponForm::Short);
+  EXPECT_EQ(copy->GetClip("Dummy_Slot49"), motions_._short.Get());
+  anime->AssignMotionAtFreeSlot(Clip("view2"), own, WeaponForm::Short);
+  EXPECT_EQ(copy->GetClip("Dummy_Slot49"), own);
 }
 
 TEST_F(WeaponFormsTest, AnEnemysWeaponHasNoModelButRecordsItsForm) {
