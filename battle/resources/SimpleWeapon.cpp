@@ -8,11 +8,6 @@ ENGINE_REGISTER_TYPE(SimpleWeapon);
 
 namespace {
 
-engine::Ref<engine::RuntimeAnimatorController>& SingleController() {
-  static engine::Ref<engine::RuntimeAnimatorController> controller;
-  return controller;
-}
-
 std::unique_ptr<engine::AnimatorOverrideController> CopyOf(const engine::RuntimeAnimatorController& base) {
   if (const auto* override = dynamic_cast<const engine::AnimatorOverrideController*>(&base)) return override->Copy();
   return std::make_unique<engine::AnimatorOverrideController>(base);
@@ -24,8 +19,6 @@ int SimpleWeapon::stateHash() {
   static const int hash = engine::Animator::StringToHash(STATE_NAME);
   return hash;
 }
-
-void SimpleWeapon::SetSingleController(engine::RuntimeAnimatorController* controller) { SingleController() = controller; }
 
 void SimpleWeapon::Initialize(std::shared_ptr<WeaponModel> weaponModel, engine::Object* shortMotionSettings,
                               WeaponForm defaultForm) {
@@ -40,9 +33,7 @@ void SimpleWeapon::Initialize(std::shared_ptr<WeaponModel> weaponModel, DefaultW
   engine::SceneObject* root = model_->_model.Get();
   animator_ = root ? root->GetComponentInChildren<engine::Animator>(true) : nullptr;
   if (animator_) {
-    const engine::RuntimeAnimatorController* base = SingleController().Get();
-    if (!base) base = animator_->GetRuntimeAnimatorController();
-    if (base) {
+    if (const engine::RuntimeAnimatorController* base = animator_->GetRuntimeAnimatorController()) {
       controller_ = CopyOf(*base);
       animator_->SetRuntimeAnimatorController(controller_.get());
     }
@@ -67,8 +58,9 @@ void SimpleWeapon::ChangeForm(WeaponForm form) {
 }
 
 void SimpleWeapon::ChangeClip(engine::AnimationClip* clip, float speed) {
-  if (!animator_) return;
-  if (controller_) controller_->SetClip(CLIP_NAME, clip);
+  // A model without a controller has no placeholder to play.
+  if (!animator_ || !controller_) return;
+  controller_->SetClip(CLIP_NAME, clip);
   animator_->Play(stateHash(), 0, 0.0f);
   animator_->SetSpeed(speed);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A weapon shown on its own outside battles: one clip at a time in the "Dummy_Slot49"
-// placeholder of its own controller copy, the form's default clip on every form change.
+// placeholder of its own controller copy, the form's default clip on every form change. The
+// copy is made of the controller the weapon model comes with, since controllers are not
+// loadable resources here.
 #include <memory>
 
 #include "battle/resources/DefaultWeaponMotionSettings.h"
@@ -17,8 +19,6 @@ class SimpleWeapon : public Weapon {
  public:
   static constexpr const char* STATE_NAME = "Base Layer.Slot49";
   static constexpr const char* CLIP_NAME = "Dummy_Slot49";
-  // The single-weapon controller the display weapon copies.
-  static constexpr const char* kControllerPath = "3d/AnimeController/Single_OAniCon";
 
   // Nothing past the base set-up without a model.
   void Initialize(std::shared_ptr<WeaponModel> weaponModel, DefaultWeaponMotionSettings* shortMotionSettings,
@@ -34,10 +34,6 @@ class SimpleWeapon : public Weapon {
   engine::AnimatorOverrideController* controller() const { return controller_.get(); }
 
   static int stateHash();
-  // Where the display weapons' controller comes from: the built-in resources have no loadable
-  // controllers, so the product installs the single-weapon controller here. Without one the
-  // model's own controller is copied.
-  static void SetSingleController(engine::RuntimeAnimatorController* controller);
 
   static void DescribeFields(auto&) {}
 

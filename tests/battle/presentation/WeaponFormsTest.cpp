@@ -15,6 +15,7 @@
 #include "battle/resources/ActorWeapon.h"
 #include "battle/resources/DefaultWeaponMotionSettings.h"
 #include "battle/resources/SimpleWeapon.h"
+#include "battle/resources/WeaponAnimation.h"
 #include "battle/resources/WeaponSettings.h"
 #include "battle/flow/BattleTime.h"
 #include "engine/SceneObject.h"
@@ -255,6 +256,25 @@ TEST_F(WeaponFormsTest, AnEnemysWeaponHasNoModelButRecordsItsForm) {
   EXPECT_EQ(anime->animator().count(), 1);
   weapon->SetForm(WeaponForm::Guard);
   EXPECT_EQ(weapon->form(), WeaponForm::Guard);
+}
+
+TEST_F(WeaponFormsTest, TheStandAloneWeaponAnimationSetsTheFormParameterUnlessLocked) {
+  engine::RuntimeAnimatorController controller{"weapon"};
+  controller.AddState({"Idle", 1.0f, true, 1.0f, ""});
+  controller.AddParameter({"I_Form", engine::AnimatorControllerParameterType::Int, 0, 0, false});
+  auto model = Model();
+  auto* animator = model->_model->GetComponent<engine::Animator>();
+  animator->SetRuntimeAnimatorController(&controller);
+  WeaponAnimation animation(*model);
+  animation.SetForm(2, false);
+  EXPECT_EQ(animator->GetInteger("I_Form"), 2);
+  animation.playLock = true;
+  animation.SetForm(1, false);
+  EXPECT_EQ(animator->GetInteger("I_Form"), 2);
+  animation.SetForm(1, true);
+  EXPECT_EQ(animator->GetInteger("I_Form"), 1);
+  animation.SetSpeed(0.5f);
+  EXPECT_FLOAT_EQ(animator->Speed(), 0.5f);
 }
 
 TEST_F(WeaponFormsTest, TheFemaleControllerFallsBackToTheCommonOne) {
