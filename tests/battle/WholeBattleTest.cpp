@@ -38,9 +38,18 @@ TEST_F(WholeBattleTest, TheRealActorComponentsFollowTheSameRecordedCourse) {
   WholeBattle::Options options;
   options.realActors = true;
   bool real = false;
-  options.prepare = [&](std::shared_ptr<BattleInfo>) { real = dynamic_cast<RealActorActions*>(IActorActions::Get()); };
+  IActorDeathPresentation* deaths = nullptr;
+  options.prepare = [&](std::shared_ptr<BattleInfo>) {
+    real = dynamic_cast<RealActorActions*>(IActorActions::Get());
+    deaths = IActorDeathPresentation::Get();
+  };
   ExpectGoldenCourse(Play(options), kGolden);
   EXPECT_TRUE(real);
+  // The deaths, too, played as scripts.
+  auto* scripted = dynamic_cast<RealDeathPresentation*>(deaths);
+  ASSERT_NE(scripted, nullptr);
+  EXPECT_EQ(scripted->scriptedEnemies, 6);
+  EXPECT_GT(scripted->scriptedCharacters, 0);
 }
 
 TEST_F(WholeBattleTest, TheSameSeedGivesTheSameCourseByteForByte) {

@@ -316,8 +316,11 @@ class WholeBattle {
       realActors_->onSkill = options_.onActiveSkill;
       app::ServiceSlot<IActorActions>::Set(std::shared_ptr<IActorActions>(realActors_));
       app::ServiceSlot<IActionEventServices>::Set(std::shared_ptr<IActionEventServices>(realActors_->recorder));
+      app::ServiceSlot<IActorActionPresentation>::Set(std::make_shared<FixtureSharedScripts>(realActors_->scripts));
     }
     app::ServiceSlot<IActorDeathPresentation>::Set(std::make_shared<TimedDeathPresentation>(options_.presentationSeconds));
+    if (options_.realActors)
+      app::ServiceSlot<IActorDeathPresentation>::Set(std::make_shared<RealDeathPresentation>(options_.presentationSeconds));
     auto turnServices = std::make_shared<AutoTurnServices>();
     turnServices->book = book_;
     app::ServiceSlot<ITurnServices>::Set(turnServices);

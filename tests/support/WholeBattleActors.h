@@ -24,6 +24,8 @@
 #include "battle/presentation/ActorActions.h"
 #include "battle/presentation/ActorFormChanger.h"
 #include "battle/presentation/IActionEventServices.h"
+#include "battle/presentation/IActorActionPresentation.h"
+#include "battle/resources/ActorAssets.h"
 #include "battle/resources/ActionHeader.h"
 #include "battle/resources/ActorBuildUtility.h"
 #include "battle/resources/ActorMotionLoadUtility.h"
@@ -38,7 +40,8 @@
 
 namespace Battle::testing {
 
-// The scripts of the fixture: a normal attack and an enemy's skill, each one hit at its start.
+// The scripts of the fixture: a normal attack and an enemy's skill, each one hit at its start,
+// and a death without events.
 class FixtureActionScripts {
  public:
   explicit FixtureActionScripts(float seconds) {
@@ -46,9 +49,13 @@ class FixtureActionScripts {
     swing.length = seconds > 0 ? seconds : 1.0f;
     Build(attack, "fixture_attack", seconds);
     Build(skill, "fixture_skill", seconds);
+    death.SetName("fixture_death");
+    death.SetDuration(seconds);
+    death.OnAfterRead();
   }
   ActionHeader attack;
   ActionHeader skill;
+  ActionHeader death;
   engine::AnimationClip swing;
   WeaponSettings shortSettings;
   WeaponSettings longSettings;
@@ -156,6 +163,53 @@ class HitLineRecorder : public IActionEventServices {
   std::optional<HitPointSnapshot> before_;
 };
 
+// The scripts every character shares: only the death is played in this battle.
+class FixtureSharedScripts : public IActorActionPresentation {
+ public:
+  explicit FixtureSharedScripts(std::shared_ptr<FixtureActionScripts> scripts) : scripts_(std::move(scripts)) {}
+  void GenerateMissText(Actor*) override {}
+  void GenerateReflectText(Actor*) override {}
+  ActionHeader* recieveLinkAidHeader() override { return nullptr; }
+  ActionHeader* continueHeaderSecond() override { return nullptr; }
+  ActionHeader* continueHeaderSecondMute() override { return nullptr; }
+  ActionHeader* deathHeader() override { return &scripts_->death; }
+
+ private:
+  std::shared_ptr<FixtureActionScripts> scripts_;
+};
+
+// Deaths played as the actors' death scripts by their action players; an actor without one
+// keeps the timed stand-in.
+class RealDeathPresentation : public TimedDeathPresentation {
+ public:
+  explicit RealDeathPresentation(float seconds) : TimedDeathPresentation(seconds) {}
+  void EnemyDead(Actor& actor, std::function<void()> onFinish, bool fast) override {
+    auto* actions = actor.GetComponent<ActorActions>();
+    const auto& assets = actor.Assets();
+    if (!actions || !assets || !(fast ? assets->fastDeadEnemyActionHeader : assets->deadEnemyActionHeader))
+      return TimedDeathPresentation::EnemyDead(actor, std::move(onFinish), fast);
+    ++scriptedEnemies;
+    actions->EnemyDead(Ended(std::move(onFinish)), fast);
+  }
+  void PlayerDead(Actor& actor, std::function<void()> onFinish) override {
+    auto* actions = actor.GetComponent<ActorActions>();
+    IActorActionPresentation* shared = IActorActionPresentation::Get();
+    if (!actions || !shared || !shared->deathHeader()) return TimedDeathPresentation::PlayerDead(actor, std::move(onFinish));
+    ++scriptedCharacters;
+    actions->PlayerDead(Ended(std::move(onFinish)));
+  }
+
+  int scriptedEnemies = 0;
+  int scriptedCharacters = 0;
+
+ private:
+  static ActorActions::OnFinishCallback Ended(std::function<void()> onFinish) {
+    return [onFinish = std::move(onFinish)](bool) {
+      if (onFinish) onFinish();
+    };
+  }
+};
+
 // The action seam over each actor's own action player.
 class RealActorActions : public IActorActions {
  public:
@@ -190,6 +244,10 @@ class RealActorActions : public IActorActions {
     auto* actions = object->AddComponent<ActorActions>();
     object->AddComponent<ActorFormChanger>();
     recorder->Watch(actor);
+    if (const auto& assets = actor.Assets(); assets && actor.IsEnemy()) {
+      assets->deadEnemyActionHeader = &scripts->death;
+      assets->fastDeadEnemyActionHeader = &scripts->death;
+    }
     if (actor.IsCharacter()) {
       auto* holder = engine::SceneObject::Create("Weapon");
       holder->GetTransform()->SetParent(actor.GetTransform(), false);
