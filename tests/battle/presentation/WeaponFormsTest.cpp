@@ -244,6 +244,19 @@ TEST_F(WeaponFormsTest, AssignedMotionsWithoutAWeaponClipTakeTheWeaponsClipOfThe
   EXPECT_EQ(copy->GetClip("Dummy_Slot49"), own);
 }
 
+// The weapon reaches the switch event through the actor's events: once they are gone it raises
+// nothing rather than touching a destroyed event.
+TEST_F(WeaponFormsTest, AWeaponOutlivingTheActorsEventsRaisesNothing) {
+  ActorWeapon* weapon = CharacterWeapon(WeaponForm::Short);
+  weapon->SetSwitchWeaponEvent(events);
+  weapon->SetForm(WeaponForm::Long);
+  EXPECT_EQ(switches, std::vector<WeaponForm>{WeaponForm::Long});
+  engine::DestroyImmediate(events);
+  EXPECT_EQ(weapon->switchWeaponEvent(), nullptr);
+  weapon->SetForm(WeaponForm::Guard);
+  EXPECT_EQ(weapon->form(), WeaponForm::Guard);
+}
+
 TEST_F(WeaponFormsTest, AnEnemysWeaponHasNoModelButRecordsItsForm) {
   auto* weapon = anime->GetSceneObject()->AddComponent<ActorWeapon>();
   weapon->Initialize(anime, nullptr, &shortSettings_, &longSettings_, &shortAttack_, &longAttack_, &continueFirst_,
