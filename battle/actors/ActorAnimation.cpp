@@ -9,6 +9,7 @@
 #include "battle/flow/BattleConfig.h"
 #include "battle/flow/BattleTime.h"
 #include "battle/resources/AbsorbMotionOffset.h"
+#include "battle/resources/ActorWeapon.h"
 #include "battle/resources/MotionBalancer.h"
 #include "chara/animation/CharaAnimator.h"
 #include "chara/animation/ExtensionAnimator.h"
@@ -328,14 +329,22 @@ void ActorAnimation::AssignMotion(engine::AnimationClip* charaMotion, engine::An
   assignedMotions_.push_back(std::move(slot));
 }
 
-void ActorAnimation::AssignWeaponMotion(std::string_view clipName, engine::AnimationClip* weaponMotion, WeaponForm) {
+void ActorAnimation::AssignWeaponMotion(std::string_view clipName, engine::AnimationClip* weaponMotion,
+                                        WeaponForm weaponForm) {
+  // A script's motion without its own weapon clip plays the weapon's default one of its form.
+  if (!weaponMotion)
+    if (ActorWeapon* weapon = GetSceneObject()->GetComponentInChildren<ActorWeapon>(true))
+      weaponMotion = weapon->WeaponMotion(weaponForm);
   animator_.AssignMotion(static_cast<int>(MotionType::Weapon), clipName, weaponMotion);
 }
 
 // --- motion viewer -----------------------------------------------------------------------------
 
 MotionState ActorAnimation::AssignMotionAtFreeSlot(engine::AnimationClip* charaMotion,
-                                                   engine::AnimationClip* weaponMotion, WeaponForm) {
+                                                   engine::AnimationClip* weaponMotion, WeaponForm form) {
+  if (!weaponMotion)
+    if (ActorWeapon* weapon = GetSceneObject()->GetComponentInChildren<ActorWeapon>(true); weapon && !weapon->isEmptyHands())
+      weaponMotion = weapon->WeaponMotion(form);
   if (charaMotion) animator_.AssignMotion(static_cast<int>(MotionType::Body), kViewerClip, charaMotion);
   if (weaponMotion) animator_.AssignMotion(static_cast<int>(MotionType::Weapon), kViewerClip, weaponMotion);
   return MotionState::Slot49;

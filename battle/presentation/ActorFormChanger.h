@@ -22,6 +22,7 @@ class ActorFormChanger : public ActorBehaviour {
  protected:
   // The weapon starts in its default form.
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void OnSwitchWeapon(WeaponForm form);

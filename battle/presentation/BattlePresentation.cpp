@@ -16,6 +16,7 @@
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/presentation/ActionDirector.h"
 #include "battle/presentation/ActorActions.h"
+#include "battle/presentation/ActorFormChanger.h"
 #include "battle/presentation/ActorMotionServices.h"
 #include "battle/presentation/BattleCamera.h"
 #include "battle/presentation/RefreshUtility.h"
@@ -225,7 +226,15 @@ bool BattlePresentation::IsFirstContinueScript(Actor& actor, const ActionHeader*
   return weapon && script && weapon->continueHeaderFirst() == script;
 }
 
-void BattlePresentation::SetDefaultWeaponForm(Actor&) {}
+void BattlePresentation::SetDefaultWeaponForm(Actor& actor) {
+  auto* weapon = actor.GetSceneObject()->GetComponentInChildren<ActorWeapon>(true);
+  if (!weapon) return;
+  // Through the changer when there is one, so the long flag follows.
+  if (auto* changer = actor.GetComponent<ActorFormChanger>())
+    changer->FormChange(weapon->defaultForm());
+  else if (weapon->form() != weapon->defaultForm())
+    weapon->SetForm(weapon->defaultForm());
+}
 
 void BattlePresentation::Activation(Actor& actor, std::function<void()> onFinish) {
   if (ActorActions* actions = ActionsOf(&actor)) return actions->Activation(Ended(std::move(onFinish)));

@@ -11,6 +11,12 @@
 
 namespace Battle {
 
+// A body clip with the facial morph clip that goes with it.
+struct CharacterAnimationSet {
+  engine::Ref<engine::AnimationClip> animClip;
+  engine::Ref<Corvel::MorphAnimation> blendShapeAnimClip;
+};
+
 class CharacterAnimationTable : public engine::Object {
  public:
   struct Combination {
@@ -36,6 +42,11 @@ class CharacterAnimationTable : public engine::Object {
     while (list.size() < target) list.push_back(isCreate ? T{} : T());
     return true;
   }
+
+  const std::string& CategoryName() const { return _categoryName; }
+  void SetCategoryName(std::string name) { _categoryName = std::move(name); }
+  const std::vector<Combination>& Combinations() const { return _combinations; }
+  const std::vector<engine::Ref<Corvel::MorphAnimation>>& IsolatedFacials() const { return _isolatedFacials; }
 
   bool SetCapacityOfCombinations(int capacity) { return SetCapacity(_combinations, capacity, true); }
   bool SetCapacityOfIsolatedFacials(int capacity) { return SetCapacity(_isolatedFacials, capacity, false); }

@@ -40,6 +40,7 @@ std::string Of(WeaponForm value) {
     case WeaponForm::Eat: return "Eat";
     case WeaponForm::Free: return "Free";
     case WeaponForm::Divider: return "Divider";
+    case WeaponForm::_Length: break;
   }
   return std::to_string(static_cast<int32_t>(value));
 }

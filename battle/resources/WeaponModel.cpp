@@ -23,6 +23,15 @@ void WeaponModel::AddMesh(const WeaponMeshData& meshData, SoulbrandPart part) {
   }
 }
 
+void WeaponModel::SetPartMesh(SoulbrandPart part, engine::SkinnedMeshRenderer* renderer) {
+  switch (part) {
+    case SoulbrandPart::Shield: meshShield_ = renderer; break;
+    case SoulbrandPart::LongRange: meshLong_ = renderer; break;
+    case SoulbrandPart::ShortRange: meshShort_ = renderer; break;
+    default: break;
+  }
+}
+
 void WeaponModel::AddMuzzle(const WeaponMeshData& meshData) {
   if (_model) meshData.AttachMuzzle(_model->GetTransform());
 }

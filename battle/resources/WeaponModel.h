@@ -28,6 +28,8 @@ class WeaponModel {
   // A part without a loaded mesh adds nothing.
   void AddMesh(const WeaponMeshData& meshData, SoulbrandPart part);
   void AddMuzzle(const WeaponMeshData& meshData);
+  // Takes an already built part mesh.
+  void SetPartMesh(SoulbrandPart part, engine::SkinnedMeshRenderer* renderer);
 
  private:
   std::string shortName_;

@@ -32,6 +32,26 @@ class WholeBattleTest : public WholeBattleFixture {
 
 TEST_F(WholeBattleTest, TheSeededBattleFollowsItsRecordedCourse) { ExpectGoldenCourse(Play({}), kGolden); }
 
+// The actions played by each actor's own action player, script receiver, form changer, weapon
+// and animation over fixture scripts of the stand-in's length, each hitting at its start.
+TEST_F(WholeBattleTest, TheRealActorComponentsFollowTheSameRecordedCourse) {
+  WholeBattle::Options options;
+  options.realActors = true;
+  bool real = false;
+  IActorDeathPresentation* deaths = nullptr;
+  options.prepare = [&](std::shared_ptr<BattleInfo>) {
+    real = dynamic_cast<RealActorActions*>(IActorActions::Get());
+    deaths = IActorDeathPresentation::Get();
+  };
+  ExpectGoldenCourse(Play(options), kGolden);
+  EXPECT_TRUE(real);
+  // The deaths, too, played as scripts.
+  auto* scripted = dynamic_cast<RealDeathPresentation*>(deaths);
+  ASSERT_NE(scripted, nullptr);
+  EXPECT_EQ(scripted->scriptedEnemies, 6);
+  EXPECT_GT(scripted->scriptedCharacters, 0);
+}
+
 TEST_F(WholeBattleTest, TheSameSeedGivesTheSameCourseByteForByte) {
   const std::string first = Play({});
   const std::string second = Play({});

@@ -86,6 +86,7 @@
 #include "battle/presentation/ActorEffectObserver.h"
 #include "battle/presentation/EffectManager.h"
 #include "tests/battle/presentation/FlyTextFixture.h"
+#include "tests/support/WholeBattleActors.h"
 
 namespace Battle::testing {
 
@@ -118,6 +119,9 @@ class WholeBattle {
     // the sound service behind their voice calls.
     bool battleCamera = false;
     bool battleVoices = false;
+    // Plays the actions on the real actor components over fixture scripts (WholeBattleActors.h)
+    // in place of the timed stand-in.
+    bool realActors = false;
   };
 
   // The committed description: seed, maps, characters and rounds.
@@ -324,7 +328,16 @@ class WholeBattle {
     actions->onSkill = options_.onActiveSkill;
     actions->book = book_;
     app::ServiceSlot<IActorActions>::Set(actions);
+    if (options_.realActors) {
+      realActors_ = std::make_shared<RealActorActions>(options_.presentationSeconds, record, names_);
+      realActors_->onSkill = options_.onActiveSkill;
+      app::ServiceSlot<IActorActions>::Set(std::shared_ptr<IActorActions>(realActors_));
+      app::ServiceSlot<IActionEventServices>::Set(std::shared_ptr<IActionEventServices>(realActors_->recorder));
+      app::ServiceSlot<IActorActionPresentation>::Set(std::make_shared<FixtureSharedScripts>(realActors_->scripts));
+    }
     app::ServiceSlot<IActorDeathPresentation>::Set(std::make_shared<TimedDeathPresentation>(options_.presentationSeconds));
+    if (options_.realActors)
+      app::ServiceSlot<IActorDeathPresentation>::Set(std::make_shared<RealDeathPresentation>(options_.presentationSeconds));
     auto turnServices = std::make_shared<AutoTurnServices>();
     turnServices->book = book_;
     app::ServiceSlot<ITurnServices>::Set(turnServices);
@@ -340,7 +353,8 @@ class WholeBattle {
     // actor assets then come from this stand-in of the resource cache.
     if (!IRoundResources::Get()) FakeRoundResources::Install().frames = options_.presentationSeconds > 0 ? 1 : 0;
     TurnActionFactory::Install();
-    auto model = std::make_shared<BattleActorModel>(record, names_);
+    auto model = options_.realActors ? std::make_shared<RealActorModel>(record, names_, realActors_)
+                                     : std::make_shared<BattleActorModel>(record, names_);
     model->book = book_;
     TurnActorBuilder::Install(model);
 
@@ -538,6 +552,7 @@ class WholeBattle {
   std::unique_ptr<Burst::BurstGaugeSettings> gaugeSettings_;
   std::optional<HitPointSnapshot> poisonBefore_;
   Effect::EffectManager* effects_ = nullptr;
+  std::shared_ptr<RealActorActions> realActors_;
 };
 
 }  // namespace Battle::testing

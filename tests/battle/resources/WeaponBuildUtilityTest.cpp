@@ -85,7 +85,7 @@ TEST_F(WeaponBuildUtilityTest, DisplayWeaponHasThreePartsLabelsAndOneMuzzle) {
       Battle::WeaponBuildUtility::CreateSimpleWeapon(screen, &recipe_, assets_->shortModel, assets_->longModel,
                                                      assets_->shieldModel, nullptr, Battle::WeaponForm::Short);
   ASSERT_NE(weapon, nullptr);
-  const auto& model = *weapon->model;
+  const auto& model = *weapon->model();
   EXPECT_EQ(model._model->GetTransform()->Parent(), screen->GetTransform());
   EXPECT_EQ(model._jointRoot.Get(), screen->GetTransform());
   ASSERT_NE(model.meshShort(), nullptr);
@@ -95,7 +95,7 @@ TEST_F(WeaponBuildUtilityTest, DisplayWeaponHasThreePartsLabelsAndOneMuzzle) {
   EXPECT_EQ(model.shortName(), "しょーと");
   EXPECT_EQ(model.longName(), "ろんぐ");
   EXPECT_EQ(model.shieldName(), "しーるど");
-  EXPECT_EQ(weapon->form, Battle::WeaponForm::Short);
+  EXPECT_EQ(weapon->form(), Battle::WeaponForm::Short);
   // The long part's muzzle is copied onto the skeleton node of the same name as its parent.
   engine::Transform* gun = model._model->GetTransform()->Find("joint_Root/joint_Gun");
   ASSERT_NE(gun, nullptr);
@@ -131,8 +131,8 @@ TEST_F(WeaponBuildUtilityTest, ByMasterIdUsesTheRowAndItsDefaultPart) {
     EXPECT_EQ(made, nullptr);
     Step(3);
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->form, c.form);
-    EXPECT_EQ(made->model->_model->GetTransform()->Parent(), screen->GetTransform());
+    EXPECT_EQ(made->form(), c.form);
+    EXPECT_EQ(made->model()->_model->GetTransform()->Parent(), screen->GetTransform());
     ASSERT_FALSE(loader_->calls.empty());
     const LoadCall& call = loader_->calls.back();
     EXPECT_EQ(call.shortType, SoulbrandType::Short);
