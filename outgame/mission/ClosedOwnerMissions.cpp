@@ -16,8 +16,7 @@ void ClosedOwnerMissionList::MakeOrderList(const std::vector<OrderListLineup>& m
     if (row) engine::Destroy(row->GetSceneObject());
   _rows.clear();
   for (std::size_t i = 0; i < _entries.size(); ++i) {
-    engine::RectTransform* rect = engine::RectTransform::Create("Closed" + std::to_string(i), GetTransform());
-    auto* row = rect->GetSceneObject()->AddComponent<OrderListContent>();
+    OrderListContent* row = OrderListContent::Create("Closed" + std::to_string(i), GetTransform());
     row->SetParams(_entries[i]);
     _rows.emplace_back(row);
   }

@@ -15,6 +15,7 @@
 #include "data/records/OutGameTutorialRecord.h"
 #include "data/records/RecordBanker.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "net/lists/GameData.h"
 #include "net/models/EntityMission.h"
@@ -86,6 +87,29 @@ int32_t OrderList::LastSelectedIndex(const std::vector<Lineup>& entries, int32_t
 }
 
 // --- a row -------------------------------------------------------------------------------------
+
+OrderListContent* OrderListContent::Create(const std::string& name, engine::Transform* parent) {
+  engine::RectTransform* root = engine::RectTransform::Create(name, parent);
+  auto* row = root->GetSceneObject()->AddComponent<OrderListContent>();
+  auto child = [](const char* childName, engine::Transform* under) {
+    return engine::RectTransform::Create(childName, under)->GetSceneObject();
+  };
+  auto text = [&](const char* childName, engine::Transform* under) { return child(childName, under)->AddComponent<engine::Text>(); };
+  row->_BODY_ROOT = child("Body", root);
+  row->_BODY_LOCKED = child("Locked", root);
+  row->_BUTTON = root->GetSceneObject()->AddComponent<engine::Button>();
+  row->_GET_REWARD_TEXT = child("GetReward", root);
+  for (const char* line : {"Lock1", "Lock2"}) row->_LOCK_TEXTS.emplace_back(text(line, root));
+  row->_TITLE = text("Title", root);
+  row->_SUPPORTS = text("Supports", root);
+  row->_REMAINIG_TIME = text("Remaining", root);
+  row->_TIME_REMAINS = row->_REMAINIG_TIME->GetSceneObject()->AddComponent<app::TimeRemains>();
+  row->_REMAINIG_TIME_BACK = child("TimeBack", root)->AddComponent<engine::Image>();
+  row->_END_AT = text("EndAt", child("EndAtHolder", root)->GetTransform());
+  row->_IMAGE = child("Image", root)->AddComponent<engine::Image>();
+  row->_NEW_ICON = child("New", root);
+  return row;
+}
 
 void OrderListContent::SetParams(const OrderListLineup& lineup) {
   const int32_t areaID = lineup.AreaID();
@@ -259,8 +283,7 @@ void OrderSelect::SelectTab(OrderTabKind tab) {
 }
 
 OrderListContent* OrderSelect::MakeRow(std::size_t index) {
-  engine::RectTransform* row = engine::RectTransform::Create("Order" + std::to_string(index), GetTransform());
-  return row->GetSceneObject()->AddComponent<OrderListContent>();
+  return OrderListContent::Create("Order" + std::to_string(index), GetTransform());
 }
 
 void OrderSelect::MakeOrderList() {

@@ -58,6 +58,8 @@ class OrderListContent : public engine::Behaviour {
   engine::Ref<engine::SceneObject> _NEW_ICON;
   engine::Ref<app::TimeRemains> _TIME_REMAINS;
 
+  // A row with every part, made under `parent`.
+  static OrderListContent* Create(const std::string& name, engine::Transform* parent);
   void SetParams(const OrderListLineup& lineup);
   void SetLocked(bool isLocked, int32_t areaID);
   void AddMissionIDListToRecord();

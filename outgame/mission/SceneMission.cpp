@@ -518,7 +518,11 @@ void SceneMission::ReturnAfterCreationError() {
     if (self->_AREA_SELECT) self->_AREA_SELECT->SetBlocksRaycasts(true);
     MissionEntryState::Get().isDirectMode = false;
     if (self->_DECK_SELECT) self->_DECK_SELECT->Exit();
-    if (self->_AREA_SELECT) {
+    if (isOrder() && self->_ORDER_SELECT) {
+      // The order list again, rebuilt from the refreshed lists.
+      if (self->_AREA_SELECT) self->_AREA_SELECT->Close();
+      self->_ORDER_SELECT->Begin(true);
+    } else if (self->_AREA_SELECT) {
       self->_AREA_SELECT->RemakeMissionAreaList();
       self->_AREA_SELECT->Begin(true);
     }

@@ -71,25 +71,8 @@ class OrderListTest : public OutGame::testing::LobbyDialogTest {
     MissionEntryState::Get().isOrder = true;
   }
 
-  // A row made in code, as the order window makes them.
-  OrderListContent* Row() {
-    engine::RectTransform* root = engine::RectTransform::Create("Row");
-    auto* row = root->GetSceneObject()->AddComponent<OrderListContent>();
-    row->_BODY_ROOT = engine::RectTransform::Create("Body", root)->GetSceneObject();
-    row->_BODY_LOCKED = engine::RectTransform::Create("Locked", root)->GetSceneObject();
-    row->_BUTTON = root->GetSceneObject()->AddComponent<engine::Button>();
-    row->_GET_REWARD_TEXT = engine::RectTransform::Create("GetReward", root)->GetSceneObject();
-    for (const char* name : {"Lock1", "Lock2"}) row->_LOCK_TEXTS.emplace_back(AddText(name, root));
-    row->_TITLE = AddText("Title", root);
-    row->_SUPPORTS = AddText("Supports", root);
-    row->_REMAINIG_TIME = AddText("Remaining", root);
-    row->_TIME_REMAINS = row->_REMAINIG_TIME->GetSceneObject()->AddComponent<app::TimeRemains>();
-    row->_REMAINIG_TIME_BACK = engine::RectTransform::Create("Back", root)->GetSceneObject()->AddComponent<engine::Image>();
-    engine::RectTransform* endHolder = engine::RectTransform::Create("EndAtHolder", root);
-    row->_END_AT = AddText("EndAt", endHolder);
-    row->_NEW_ICON = engine::RectTransform::Create("New", root)->GetSceneObject();
-    return row;
-  }
+  // A row as the order window makes them.
+  static OrderListContent* Row() { return OrderListContent::Create("Row", nullptr); }
 
   MissionMaster master;
   ServerLists lists;

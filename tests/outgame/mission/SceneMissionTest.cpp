@@ -8,6 +8,7 @@
 
 #include "app/ISceneScenario.h"
 #include "app/IStartupReadiness.h"
+#include "app/TimeManager.h"
 #include "app/TouchBlocker.h"
 #include "battle/flow/BattleUtility.h"
 #include "battle/flow/IBattleControllerBackend.h"
@@ -25,7 +26,10 @@
 #include "net/player/User.h"
 #include "outgame/lobby/LobbyRouter.h"
 #include "outgame/mission/BossPanelDialogs.h"
+#include "outgame/mission/BattleControllerBackend.h"
+#include "outgame/mission/ClosedOwnerMissions.h"
 #include "outgame/mission/SceneMission.h"
+#include "outgame/mission/SelfOrderRewardPanel.h"
 #include "tests/outgame/LobbyDialogFixture.h"
 #include "tests/outgame/LobbyShellFixture.h"
 #include "tests/outgame/mission/MissionFixture.h"
@@ -555,6 +559,98 @@ TEST_F(SceneMissionTest, FromTheHubsMissionButtonToTheBattleScene) {
   ASSERT_EQ(backend->created.size(), 1U);
   EXPECT_EQ(backend->created[0].mission, 101);
   EXPECT_EQ(backend->created[0].helper, "h1");
+}
+
+// Order mode: an ordinary area 40 with another player's order and the player's own, a
+// limited area 50.
+class SceneMissionOrderTest : public SceneMissionTest {
+ protected:
+  void SetUp() override {
+    SceneMissionTest::SetUp();
+    master.Area({40, AreaType::OrdinaryOrder, 0, 4})
+        .Area({50, AreaType::LimitedOrder, 0, 5})
+        .Mission({401, 40, GameDefine::MissionType::Mines})
+        .Mission({402, 40, GameDefine::MissionType::Others})
+        .Mission({501, 50, GameDefine::MissionType::Mines})
+        .Apply();
+    ordinary = Record_<Models::EntityOrderArea>(40, {401, 402});
+    ordinary->support_missions.emplace({SupportOrder("s1", 40, "owner")});
+    ordinary->owner_mission = std::make_shared<Models::EntityOwnerOrderMission>();
+    ordinary->owner_mission->order_mission_id = "om7";
+    ordinary->owner_mission->area_id = 40;
+    lists.Order(AreaType::OrdinaryOrder, ordinary).Order(AreaType::LimitedOrder, Record_<Models::EntityOrderArea>(50, {501}));
+    game->SetLastSelectedOrderAreaID(40);
+    MissionEntryState::Get().isOrder = true;
+  }
+  void OwnOrderClosesIn(double seconds) { ordinary->owner_mission->closed_at = app::TimeManager::Now().AddSeconds(seconds); }
+
+  std::shared_ptr<Models::EntityOrderArea> ordinary;
+};
+
+TEST_F(SceneMissionOrderTest, TheOrderListOpensOnTheRememberedTabAndARowLeadsToItsAreaScreen) {
+  OwnOrderClosesIn(3600);
+  SceneMission* scene = Open();
+  ASSERT_NE(scene->orderSelect(), nullptr);
+  ASSERT_TRUE(Until([&] { return Idle(scene->orderSelect()); }));
+  EXPECT_FALSE(scene->areaSelect()->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(scene->orderSelect()->orderType(), OrderTabKind::Ordinary) << "the remembered area is an ordinary order";
+  EXPECT_EQ(scene->sceneNameLabel(), "n_s_order_or");
+  ASSERT_EQ(scene->orderSelect()->entries().size(), 1u);
+  ASSERT_TRUE(BattleControllerBackend::host().isOrderMode);
+  EXPECT_TRUE(BattleControllerBackend::host().isOrderMode()) << "results are reported as order results";
+
+  scene->orderSelect()->SelectTab(OrderTabKind::Limited);
+  EXPECT_EQ(scene->sceneNameLabel(), "n_s_order_li");
+  ASSERT_EQ(scene->orderSelect()->entries().size(), 1u);
+  EXPECT_EQ(scene->orderSelect()->entries()[0].AreaID(), 50);
+  scene->orderSelect()->SelectTab(OrderTabKind::Ordinary);
+
+  ASSERT_TRUE(scene->orderSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+  ASSERT_EQ(scene->areaSelect()->entries().size(), 1u);
+  EXPECT_EQ(scene->areaSelect()->entries()[0].orderArea->order_mission_id, "s1");
+  EXPECT_EQ(scene->orderSelfStatus()->plate(), OrderSelfStatus::Plate::Running);
+  EXPECT_EQ(game->LastSelectedOrderAreaID(), 40);
+  EXPECT_TRUE(engine::FindObjectOfType<SelfOrderRewardPanel>(false) == nullptr);
+
+  scene->OnPressBack();
+  ASSERT_TRUE(Until([&] { return Idle(scene->orderSelect()); }));
+  EXPECT_EQ(scene->sceneNameLabel(), "n_s_order_or");
+}
+
+TEST_F(SceneMissionOrderTest, AnEndedOwnOrderIsReceivedFromItsRowAndClosedOrdersGetTheirDialog) {
+  OwnOrderClosesIn(-60);
+  auto closed = std::make_shared<Models::EntityOwnerOrderMission>();
+  closed->order_mission_id = "c1";
+  closed->area_id = 40;
+  GameData::SetClosedOwnerMissionList(
+      std::make_shared<std::vector<std::shared_ptr<Models::EntityOwnerOrderMission>>>(1, closed));
+  server.Script("/game_server/api/orders/result.mpac",
+                ScriptedReply::MsgPack({{"error_code", 0}, {"message", {{"played_count", 2}, {"rewards", {{{"amount", 40}}}}}}}));
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->orderSelect()); }));
+  auto* dialog = engine::FindObjectOfType<ClosedOwnerMissionListDialog>(false);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(Until([&] { return dialog->isOpened(); }));
+  EXPECT_EQ(dialog->closedOwnerMissionList().size(), 1u);
+  dialog->Close();
+  Settle(60);
+
+  OrderListContent* row = scene->orderSelect()->rows().at(0).Get();
+  EXPECT_TRUE(row->_GET_REWARD_TEXT->ActiveSelf());
+  ASSERT_TRUE(scene->orderSelect()->OnTapRow(0));
+  auto* panel = engine::FindObjectOfType<SelfOrderRewardPanel>(false);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->orderArea, ordinary);
+  EXPECT_FALSE(scene->areaSelect()->GetSceneObject()->ActiveSelf()) << "the reward, not the area screen";
+  ASSERT_TRUE(Until([&] { return panel->isSuccess() && panel->isOpened(); }));
+  panel->Close();
+  ASSERT_TRUE(Until([&] { return ordinary->owner_mission == nullptr; }));
+  // The list was remade: the row shows no own order any more.
+  ASSERT_FALSE(scene->orderSelect()->rows().empty());
+  row = scene->orderSelect()->rows()[0].Get();
+  EXPECT_FALSE(row->_GET_REWARD_TEXT->ActiveSelf());
+  EXPECT_EQ(row->_REMAINIG_TIME->GetText(), "--:--");
 }
 
 }  // namespace
