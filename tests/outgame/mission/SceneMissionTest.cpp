@@ -32,7 +32,9 @@
 #include "outgame/mission/SelfOrderRewardPanel.h"
 #include "tests/outgame/LobbyDialogFixture.h"
 #include "tests/outgame/LobbyShellFixture.h"
+#include "tests/outgame/mission/MissionBattleFixture.h"
 #include "tests/outgame/mission/MissionFixture.h"
+#include "tests/support/GoldenFile.h"
 
 namespace OutGame::Mission::testing {
 namespace {
@@ -651,6 +653,25 @@ TEST_F(SceneMissionOrderTest, AnEndedOwnOrderIsReceivedFromItsRowAndClosedOrders
   row = scene->orderSelect()->rows()[0].Get();
   EXPECT_FALSE(row->_GET_REWARD_TEXT->ActiveSelf());
   EXPECT_EQ(row->_REMAINIG_TIME->GetText(), "--:--");
+}
+
+TEST_F(SceneMissionTest, TheTapsSendTheSupportersAndCreateRequestsOfTheirGoldenFile) {
+  // The running client's battle backend, so that the creation goes to the server.
+  BattleControllerBackend::Install({});
+  server.Script("/game_server/api/battles/create.mpac", ScriptedReply::MsgPack(mission_test::ReadJson("create_reply.json")));
+  Supporters({"h1"});
+  game->SetLastFocusDeckNumber(3);
+  SceneMission* scene = Open();
+  ToHelperStep(scene, 0);
+  scene->helperSelector()->missionStartButton()->onClick().Invoke();
+  ASSERT_TRUE(Until([&] { return server.Requests().size() >= 2; }));
+  // The calls' own fields; the common form values (version, device) are checked elsewhere.
+  std::string recorded;
+  for (const auto& request : server.Requests()) {
+    const auto body = request.JsonBody();
+    recorded += request.path + " " + (body.contains("message") ? body["message"].dump() : std::string("{}")) + "\n";
+  }
+  engine::testing::ExpectGoldenFile(recorded, mission_test::DataPath("mission_scene_requests.golden.txt"));
 }
 
 }  // namespace
