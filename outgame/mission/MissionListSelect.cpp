@@ -13,6 +13,7 @@
 #include "outgame/lobby/CommonHeader.h"
 #include "outgame/lobby/LobbyRouter.h"
 #include "outgame/lobby/SceneScenario.h"
+#include "outgame/mission/MissionPrize.h"
 #include "outgame/mission/SceneMission.h"
 #include "ui/CommonDialogue.h"
 
@@ -120,6 +121,11 @@ engine::Routine MissionSelect::FadeInRoutine() {
   SceneMission* scene = SceneMission::instance();
   if (!scene) co_return;
   if (BaseSystem::UI::FadeInPanel* fade = scene->scenarioFade()) fade->Close();
+}
+
+void MissionSelect::OnClickPrize(std::size_t index) {
+  if (index >= _entries.size() || !_entries[index].master) return;
+  MissionPrizePanel::OpenFor(_entries[index].master->id);
 }
 
 void MissionSelect::OnClickReread(std::size_t index) {

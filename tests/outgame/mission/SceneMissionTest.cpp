@@ -28,6 +28,7 @@
 #include "outgame/mission/BossPanelDialogs.h"
 #include "outgame/mission/BattleControllerBackend.h"
 #include "outgame/mission/ClosedOwnerMissions.h"
+#include "outgame/mission/MissionPrize.h"
 #include "outgame/mission/SceneMission.h"
 #include "outgame/mission/SelfOrderRewardPanel.h"
 #include "tests/outgame/LobbyDialogFixture.h"
@@ -672,6 +673,28 @@ TEST_F(SceneMissionTest, TheTapsSendTheSupportersAndCreateRequestsOfTheirGoldenF
     recorded += request.path + " " + (body.contains("message") ? body["message"].dump() : std::string("{}")) + "\n";
   }
   engine::testing::ExpectGoldenFile(recorded, mission_test::DataPath("mission_scene_requests.golden.txt"));
+}
+
+TEST_F(SceneMissionTest, AMissionRowsPrizeButtonOpensItsPrizes) {
+  auto reward = std::make_shared<Master::mst_mission_rewards>();
+  reward->mst_mission_id = 101;
+  reward->reward_type = 4;
+  reward->item_type = static_cast<int32_t>(GameDefine::MasterItemType::Materials);
+  reward->each_id = 30;
+  reward->amount = 3;
+  Master::MasterData::Mission()->mst_mission_rewards.push_back(reward);
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+  ASSERT_TRUE(scene->areaSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->missionSelect()); }));
+  scene->missionSelect()->OnClickPrize(0);
+  auto* panel = engine::FindObjectOfType<MissionPrizePanel>(false);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->GetTransform()->IsChildOf(OutGameManager::overlayCanvas()));
+  ASSERT_TRUE(Until([&] { return panel->isOpened(); }));
+  ASSERT_EQ(panel->_PRIZE_LIST->rows().size(), 2u);  // the title and the row
+  // Mission 101 was cleared: its first-time reward reads as got.
+  EXPECT_EQ(panel->_PRIZE_LIST->rows()[1]->_FIRST_TIME_PRIZE->GetText(), "m_m_prize_got");
 }
 
 }  // namespace
