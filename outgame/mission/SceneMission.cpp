@@ -31,9 +31,11 @@
 #include "outgame/lobby/GlobalMenuButton.h"
 #include "app/TimeRemains.h"
 #include "net/lists/GameData.h"
+#include "outgame/lobby/LobbyRouter.h"
 #include "outgame/lobby/OutGameManager.h"
 #include "outgame/mission/ClosedOwnerMissions.h"
 #include "outgame/mission/SelfOrderRewardPanel.h"
+#include "engine/ui/EventMethods.h"
 #include "ui/CommonDialogue.h"
 #include "ui/FadeManager.h"
 
@@ -83,6 +85,8 @@ void BuildTemplate(engine::SceneObject& root) {
     engine::RectTransform::Create("Weak" + std::to_string(i), bossRect)->GetSceneObject()->AddComponent<engine::Image>();
   deck->bossPanel = boss;
   auto* partner = engine::RectTransform::Create("PartnerSelectButton", deckRect)->GetSceneObject()->AddComponent<engine::Button>();
+  auto* boost = engine::RectTransform::Create("BoostButton", deckRect)->GetSceneObject()->AddComponent<engine::Button>();
+  boost->onClick().AddPersistentListener(scene, "OnTapUseBoost");
   engine::RectTransform* helperRect = panel("HelperSelector");
   auto* helper = helperRect->GetSceneObject()->AddComponent<HelperBuddySelector>();
   helper->SetMissionStartButton(
@@ -232,6 +236,10 @@ void SceneMission::OnInitialize() {
       if (self && self->_HELPER_SELECTOR) self->_HELPER_SELECTOR->OnClickStart();
     });
   }
+}
+
+void SceneMission::OnTapUseBoost() {
+  LobbyRouter::Instance().createCommonListPanel(OutGameManager::overlayCanvas(), BOOST_ITEM_LIST);
 }
 
 void SceneMission::StartOrderMode() {
@@ -609,5 +617,6 @@ void SceneMission::BackToDeckSelect() {
 }
 
 ENGINE_REGISTER_TYPE(SceneMission);
+ENGINE_REGISTER_EVENT_METHOD(SceneMission, OnTapUseBoost);
 
 }  // namespace OutGame::Mission

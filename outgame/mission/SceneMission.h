@@ -50,6 +50,9 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
   void GoToDeckEditor();
   void OnDeckEditorClosed();
   void OnPressBack() override;
+  // The boost button: the boost items' list on the overlay canvas.
+  void OnTapUseBoost();
+  static constexpr int BOOST_ITEM_LIST = 4;
   void BackToAreaSelect();
   void BackToMissionSelect();
   void BackToDeckSelect();

@@ -697,5 +697,22 @@ TEST_F(SceneMissionTest, AMissionRowsPrizeButtonOpensItsPrizes) {
   EXPECT_EQ(panel->_PRIZE_LIST->rows()[1]->_FIRST_TIME_PRIZE->GetText(), "m_m_prize_got");
 }
 
+TEST_F(SceneMissionTest, TheBoostButtonOpensTheBoostItemsOnTheOverlay) {
+  std::vector<std::pair<engine::Transform*, int>> lists;
+  engine::SceneObject* owner = engine::SceneObject::Create("Screens");
+  engine::DontDestroyOnLoad(owner);
+  LobbyRouter::Instance().createCommonListPanel.Set([&](engine::Transform* parent, int type) {
+    lists.emplace_back(parent, type);
+    return static_cast<BaseSystem::UI::QoWindow*>(nullptr);
+  }, owner);
+  Supporters({"h1"});
+  SceneMission* scene = Open();
+  ToHelperStep(scene, 0);
+  engine::Transform* boost = scene->deckSelect()->GetTransform()->Find("BoostButton");
+  ASSERT_NE(boost, nullptr);
+  boost->GetSceneObject()->GetComponent<engine::Button>()->onClick().Invoke();
+  EXPECT_EQ(lists, (std::vector<std::pair<engine::Transform*, int>>{{OutGameManager::overlayCanvas(), SceneMission::BOOST_ITEM_LIST}}));
+}
+
 }  // namespace
 }  // namespace OutGame::Mission::testing
