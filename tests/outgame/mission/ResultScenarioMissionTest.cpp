@@ -36,6 +36,7 @@
 #include "net/models/EntityUserFriendParam.h"
 #include "net/models/EntityUserRank.h"
 #include "outgame/lobby/AutoCompositionResultDialog.h"
+#include "outgame/mission/BossPanelDialogs.h"
 #include "outgame/mission/ResultParts.h"
 #include "outgame/mission/SelfOrderRewardPanel.h"
 #include "platform/DeviceClock.h"
@@ -568,6 +569,29 @@ TEST_F(ResultDialogChainTest, TheOwnOrdersRewardPanelSwapsReceiveBackToRetryWhen
   panel->Close();
   ASSERT_TRUE(Until([&] { return !Shown(screen.Get(), Buttons::RewardReceive); }));
   EXPECT_TRUE(Shown(screen.Get(), Buttons::Retry));
+}
+
+TEST_F(ResultDialogChainTest, AFirstOwnOrderIsAnnouncedWithTheBar) {
+  MissionEntryState::Get().isOrder = true;
+  auto area = std::make_shared<Models::EntityOrderArea>();
+  area->area_id = 40;
+  area->owner_mission = std::make_shared<Models::EntityOwnerOrderMission>();
+  area->owner_mission->closed_at = app::TimeManager::Now().AddSeconds(3600);
+  lists.Order(AreaType::OrdinaryOrder, area);
+  for (const bool first : {false, true}) {
+    SCOPED_TRACE(first ? "the first own order" : "a later one");
+    Reward(401);
+    game->battleRewardData()->isFirstOrder = first;
+    master.Apply();
+    engine::Ref<ResultScenarioMission> screen = OpenFromBattle();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(Until([&] { return screen->isButtonsOpened(); }));
+    auto* announcement = OutGameManager::overlayCanvas()->GetSceneObject()->GetComponentInChildren<MissionAnnouncement>();
+    EXPECT_EQ(announcement != nullptr, first);
+    if (announcement) EXPECT_EQ(announcement->_TEXT->GetText(), "m_self_ordered");
+    engine::Destroy(screen->GetSceneObject());
+    Step();
+  }
 }
 
 class ResultPartsTest : public CommittedResultTemplateTest {
