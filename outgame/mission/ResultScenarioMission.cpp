@@ -4,6 +4,7 @@
 
 #include "app/EscapeButtonObserver.h"
 #include "app/IHelpDialogManager.h"
+#include "app/ITutorialResultNext.h"
 #include "app/notifications/LocalNotification.h"
 #include "app/ISceneChangeState.h"
 #include "app/ServiceSlot.h"
@@ -344,6 +345,13 @@ void ResultScenarioMission::Leave() {
 }
 
 void ResultScenarioMission::OnClickNext() {
+  // The tutorial's two battles lead on to its next story, not to the mission scene.
+  if (!User::isTutorialDone() && _rewardData && (_rewardData->missionID == 0 || _rewardData->missionID == 1)) {
+    const int32_t finished = _rewardData->missionID;
+    engine::Destroy(GetSceneObject());
+    if (app::ITutorialResultNext* tutorial = app::ServiceSlot<app::ITutorialResultNext>::Get()) tutorial->OnResultNext(finished);
+    return;
+  }
   const std::shared_ptr<Master::mst_missions> mission = MissionRow();
   if (!mission) return Leave();
   // Checked before the screen goes, so the player lands on the mission scene after the message.

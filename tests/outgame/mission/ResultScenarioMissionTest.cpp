@@ -26,6 +26,7 @@
 #include "tests/outgame/mission/MissionFixture.h"
 #include "app/TimeManager.h"
 #include "app/IHelpDialogManager.h"
+#include "app/ITutorialResultNext.h"
 #include "app/text/GameTextManager.h"
 #include "app/text/NameUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -302,6 +303,33 @@ TEST_F(ResultScenarioMissionTest, NextAndRetryTellTheMissionSceneWhereToReopen) 
   EXPECT_TRUE(MissionEntryState::Get().isRetry);
   EXPECT_EQ(MissionEntryState::Get().directRequestedMissionID, 201);
   EXPECT_EQ(changer->changes, std::vector<ChangerLog::Change>{toMission});
+}
+
+TEST_F(ResultScenarioMissionTest, BeforeTheTutorialIsDoneNextHandsItsBattlesToTheTutorial) {
+  struct RecordingTutorial : app::ITutorialResultNext {
+    bool OnResultNext(int32_t finished) override {
+      calls.push_back(finished);
+      return true;
+    }
+    std::vector<int32_t> calls;
+  };
+  auto tutorial = std::make_shared<RecordingTutorial>();
+  app::ServiceSlot<app::ITutorialResultNext>::Set(tutorial);
+  auto personal = std::make_shared<Models::EntityUserPrivate>();
+  personal->tutorial_done_flg = false;
+  Put(&User::RefreshUserPrivate, personal);
+  master.Mission({0, 10}).Mission({1, 10});
+  for (const int32_t mission : {0, 1}) {
+    SCOPED_TRACE(mission);
+    Reward(mission);
+    engine::Ref<ResultScenarioMission> screen = Open();
+    screen->OnClickNext();
+    Step();
+    EXPECT_FALSE(screen);
+  }
+  EXPECT_EQ(tutorial->calls, (std::vector<int32_t>{0, 1}));
+  EXPECT_TRUE(changer->changes.empty()) << "the tutorial's story takes over";
+  app::ServiceSlot<app::ITutorialResultNext>::Clear();
 }
 
 TEST_F(ResultScenarioMissionTest, NextIntoAnEndedAreaShowsTheMessageAndStillLandsOnTheMissionScene) {
