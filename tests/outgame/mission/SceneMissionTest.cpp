@@ -29,6 +29,8 @@
 #include "outgame/mission/BattleControllerBackend.h"
 #include "outgame/mission/ClosedOwnerMissions.h"
 #include "outgame/mission/MissionPrize.h"
+#include "net/gameserver/TutorialSeed.h"
+#include "app/text/NameUtility.h"
 #include "outgame/mission/SceneMission.h"
 #include "outgame/mission/SelfOrderRewardPanel.h"
 #include "tests/outgame/LobbyDialogFixture.h"
@@ -712,6 +714,30 @@ TEST_F(SceneMissionTest, TheBoostButtonOpensTheBoostItemsOnTheOverlay) {
   ASSERT_NE(boost, nullptr);
   boost->GetSceneObject()->GetComponent<engine::Button>()->onClick().Invoke();
   EXPECT_EQ(lists, (std::vector<std::pair<engine::Transform*, int>>{{OutGameManager::overlayCanvas(), SceneMission::BOOST_ITEM_LIST}}));
+}
+
+TEST_F(SceneMissionTest, TheTutorialsDeckAndHelperStepsShowItsFixedBossAndHelpers) {
+  SignIn(false);
+  master.Mission({1, 10}).Monster(12, 1, 2, -1).Apply();
+  Ostrel::Network::TutorialCoreAssetData data;
+  for (const char* id : {"t1", "t2"}) {
+    auto helper = std::make_shared<Models::EntityUserDetail>();
+    helper->user_id = id;
+    data.supportBuddies.push_back(helper);
+  }
+  data.MissionMonsterCategoryID = 12;
+  data.MissionDangerously = 300;
+  Ostrel::Network::TutorialSeed::SetTutorialCoreAssetData(&data);
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->deckSelect()); }));
+  EXPECT_EQ(scene->deckSelect()->bossPanel->mosterName->GetText(), Utility::NameUtility::GetMonsterName(12));
+  scene->deckSelect()->OnTapPertnerSelect();
+  ASSERT_TRUE(Until([&] { return Idle(scene->helperSelector()); }));
+  ASSERT_EQ(scene->helperSelector()->helpers().size(), 2u);
+  EXPECT_EQ(scene->helperSelector()->selected()->user_id, "t1");
+  EXPECT_TRUE(scene->helperSelector()->missionStartButton()->Interactable());
+  EXPECT_TRUE(server.Requests().empty());
+  Ostrel::Network::TutorialSeed::SetTutorialCoreAssetData(nullptr);
 }
 
 }  // namespace
