@@ -62,10 +62,12 @@ void ClosedOwnerMissionListDialog::OnClickContent(const OrderListLineup* mission
   panel->missionID = id;
   engine::Ref<ClosedOwnerMissionListDialog> self(this);
   engine::Ref<OrderListContent> row(content);
-  // The order leaves the list as soon as its panel has opened, whatever the result gives.
-  panel->SetOnAnimationDone([self, row, id](bool) {
+  engine::Ref<SelfOrderRewardPanel> weakPanel(panel);
+  panel->SetOnAnimationDone([self, row, id, weakPanel](bool closing) {
     if (row && row->_BUTTON && !row->_BUTTON->IsInteractable()) row->_BUTTON->SetInteractable(true);
-    if (!self) return;
+    // The order leaves only once its reward was received: after a failed call it can be
+    // tapped again.
+    if (!self || !closing || !weakPanel || !weakPanel->isSuccess()) return;
     auto& list = self->_closedOwnerMissionList;
     auto found = std::find_if(list.begin(), list.end(), [&](const OrderListLineup& entry) {
       return entry.orderMission() && entry.orderMission()->order_mission_id == id;

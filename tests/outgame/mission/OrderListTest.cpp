@@ -265,9 +265,8 @@ TEST_F(OrderRewardTest, AFailedResultLeavesTheOrderInItsArea) {
   EXPECT_NE(area->owner_mission, nullptr);
 }
 
-TEST_F(OrderRewardTest, EachClosedOrderLeavesTheListAsItsPanelOpensAndTheLastClosesTheDialog) {
+TEST_F(OrderRewardTest, AClosedOrderLeavesTheListOnlyOnceReceivedAndTheLastClosesTheDialog) {
   master.Apply();
-  Reply(0, {});
   auto* dialog = OutGameManager::InstantiateTemplate<ClosedOwnerMissionListDialog>(ClosedOwnerMissionListDialog::TEMPLATE_NAME,
                                                                                      OutGameManager::overlayCanvas());
   ASSERT_NE(dialog, nullptr);
@@ -277,19 +276,39 @@ TEST_F(OrderRewardTest, EachClosedOrderLeavesTheListAsItsPanelOpensAndTheLastClo
   EXPECT_TRUE(dialog->scrollRect->Enabled());
   ASSERT_EQ(dialog->missionListPanel->rows().size(), 2u);
 
+  // A failed receipt keeps the order, so it can be tapped again.
+  Reply(0, {}, 10080103);
   ASSERT_TRUE(dialog->missionListPanel->OnTapRow(1));
-  auto* panel = engine::FindObjectOfType<SelfOrderRewardPanel>(false);
-  ASSERT_NE(panel, nullptr);
+  engine::Ref<SelfOrderRewardPanel> panel(engine::FindObjectOfType<SelfOrderRewardPanel>(false));
+  ASSERT_TRUE(panel);
   EXPECT_TRUE(panel->isClosedMission());
   EXPECT_EQ(panel->missionID, "c2");
-  ASSERT_TRUE(Until([&] { return dialog->closedOwnerMissionList().size() == 1; }));
-  EXPECT_EQ(dialog->closedOwnerMissionList()[0].orderMission()->order_mission_id, "c1");
-  EXPECT_EQ(dialog->missionListPanel->rows().size(), 1u);
+  ASSERT_TRUE(Until([&] { return !server.Requests().empty() && panel->isOpened(); }));
+  Settle(10);
+  for (auto* box : Boxes()) engine::Destroy(box->GetSceneObject());
   panel->Close();
-  Settle(60);
+  ASSERT_TRUE(Until([&] { return !panel; }));
+  EXPECT_EQ(dialog->closedOwnerMissionList().size(), 2u);
 
+  for (const std::string expected : {"c1", ""}) {
+    SCOPED_TRACE(expected);
+    server.ClearRequests();
+    Reply(0, {});
+    ASSERT_TRUE(dialog->missionListPanel->OnTapRow(dialog->missionListPanel->rows().size() - 1));
+    panel = engine::FindObjectOfType<SelfOrderRewardPanel>(false);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(Until([&] { return panel->isSuccess() && panel->isOpened(); }));
+    EXPECT_EQ(dialog->closedOwnerMissionList().size(), expected.empty() ? 1u : 2u) << "still listed while its panel is up";
+    panel->Close();
+    ASSERT_TRUE(Until([&] { return !panel; }));
+    if (!expected.empty()) {
+      ASSERT_EQ(dialog->closedOwnerMissionList().size(), 1u);
+      EXPECT_EQ(dialog->closedOwnerMissionList()[0].orderMission()->order_mission_id, expected);
+      EXPECT_EQ(dialog->missionListPanel->rows().size(), 1u);
+    }
+  }
+  // The last one received closes the dialog.
   engine::Ref<ClosedOwnerMissionListDialog> alive(dialog);
-  ASSERT_TRUE(dialog->missionListPanel->OnTapRow(0));
   ASSERT_TRUE(Until([&] { return !alive || dialog->isClose(); }));
 }
 
