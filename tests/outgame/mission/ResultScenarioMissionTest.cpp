@@ -8,6 +8,7 @@
 
 #include "battle/flow/IBattleFlowServices.h"
 #include "battle/presentation/BattlePresentation.h"
+#include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -383,6 +384,25 @@ class CommittedResultTemplateTest : public ResultScenarioMissionTest {
     return OutGameManager::overlayCanvas()->GetSceneObject()->GetComponentInChildren<ResultScenarioMission>();
   }
 };
+
+TEST_F(CommittedResultTemplateTest, TheResultAndOrderTemplatesLoadWithoutWarnings) {
+  // The lobby read its templates in the set-up.
+  for (const auto& message : engine::Debug::Messages())
+    for (const char* name : {"ResultScenarioCanvas", "FirstClearRewardItem", "PartnerFollowPanel", "SelfOrderRewardPanel",
+                             "ClosedOwnerMissionListDialog", "MissionPrizePanel", "MissionAnnouncement"})
+      EXPECT_EQ(message.text.find(name), std::string::npos) << message.text;
+  for (const char* name : {"ResultScenarioCanvas", "PartnerFollowPanel", "SelfOrderRewardPanel",
+                           "ClosedOwnerMissionListDialog", "MissionPrizePanel", "MissionAnnouncement"}) {
+    SCOPED_TRACE(name);
+    engine::Debug::ClearMessages();
+    engine::Ref<engine::SceneObject> made(OutGameManager::InstantiateTemplateObject(name, OutGameManager::overlayCanvas()));
+    ASSERT_TRUE(made);
+    for (const auto& message : engine::Debug::Messages())
+      EXPECT_NE(message.type, engine::LogType::Warning) << message.text;
+    engine::Destroy(made.Get());
+    Step();
+  }
+}
 
 TEST_F(CommittedResultTemplateTest, TheLobbyFindsTheResultTemplateWithEveryPartWired) {
   Reward(101);
