@@ -51,7 +51,15 @@ void MissionSelect::RemakeMissionList() {
   int32_t areaID = _lineup ? _lineup->areaID() : 0;
   if (_isScenario && _lineup && _lineup->masterArea)
     areaID = MissionUtility::GetAreaID(difficulty, _lineup->masterArea->area_kind);
-  auto entries = MissionList::MakeMissionList(areaID, difficulty);
+  std::optional<std::vector<MissionLineup>> entries;
+  if (SceneMission::isOrder()) {
+    // Another player's order lists the supported missions; no lineup is a new own order.
+    const bool isSelf = !_lineup || !_lineup->orderArea;
+    if (!_lineup && scene) areaID = scene->selectedOrderAreaID();
+    entries = MissionList::MakeOrderList(areaID, isSelf);
+  } else {
+    entries = MissionList::MakeMissionList(areaID, difficulty);
+  }
   if (!entries) return;
   _areaID = areaID;
   _entries = std::move(*entries);

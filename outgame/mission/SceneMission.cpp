@@ -401,6 +401,11 @@ void SceneMission::ToMissionSelect(const std::optional<AreaLineup>& lineup) {
   _selectedArea = lineup;
   _selectedOrderMissionID = lineup && lineup->orderArea ? lineup->orderArea->order_mission_id : std::string();
   if (_AREA_SELECT && lineup) _AREA_SELECT->Exit(*lineup);
+  if (!lineup && isOrder()) {
+    // A new own order: the own-order missions of the selected order area.
+    if (_AREA_SELECT) _AREA_SELECT->Close();
+    if (_MISSION_SELECT) _MISSION_SELECT->Begin(false, std::nullopt);
+  }
   SetSceneName(isOrder() ? "n_s_mission_difficulty_select" : "n_s_area_select");
 }
 

@@ -87,6 +87,7 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
   void SetSelectedDifficulty(MissionDifficulty difficulty) { _selectedDifficulty = difficulty; }
   int32_t selectedMissionID() const { return _selectedMissionID; }
   const std::string& selectedOrderMissionID() const { return _selectedOrderMissionID; }
+  int32_t selectedOrderAreaID() const { return _selectedOrderAreaID; }
   int32_t selectedAreaID() const { return _selectedArea ? _selectedArea->areaID() : 0; }
   AreaType selectedAreaType() const { return _selectedArea ? _selectedArea->areaType : AreaType::Unknown; }
   const std::optional<AreaLineup>& selectedArea() const { return _selectedArea; }

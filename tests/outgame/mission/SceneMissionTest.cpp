@@ -618,9 +618,32 @@ TEST_F(SceneMissionOrderTest, TheOrderListOpensOnTheRememberedTabAndARowLeadsToI
   EXPECT_EQ(game->LastSelectedOrderAreaID(), 40);
   EXPECT_TRUE(engine::FindObjectOfType<SelfOrderRewardPanel>(false) == nullptr);
 
+  // Another player's order lists the missions to support.
+  ASSERT_TRUE(scene->areaSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->missionSelect()); }));
+  ASSERT_EQ(scene->missionSelect()->entries().size(), 1u);
+  EXPECT_EQ(scene->missionSelect()->entries()[0].master->id, 402);
+  EXPECT_EQ(scene->selectedOrderMissionID(), "s1");
+  scene->OnPressBack();
+  ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+
   scene->OnPressBack();
   ASSERT_TRUE(Until([&] { return Idle(scene->orderSelect()); }));
   EXPECT_EQ(scene->sceneNameLabel(), "n_s_order_or");
+}
+
+TEST_F(SceneMissionOrderTest, TheOwnOrderButtonListsTheAreasOwnOrderMissions) {
+  ordinary->owner_mission = nullptr;
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->orderSelect()); }));
+  ASSERT_TRUE(scene->orderSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+  EXPECT_EQ(scene->orderSelfStatus()->plate(), OrderSelfStatus::Plate::None);
+  scene->orderSelfStatus()->OnClickSelfOrder();
+  ASSERT_TRUE(Until([&] { return Idle(scene->missionSelect()); }));
+  ASSERT_EQ(scene->missionSelect()->entries().size(), 1u);
+  EXPECT_EQ(scene->missionSelect()->entries()[0].master->id, 401);
+  EXPECT_EQ(scene->selectedOrderMissionID(), "");
 }
 
 TEST_F(SceneMissionOrderTest, AnEndedOwnOrderIsReceivedFromItsRowAndClosedOrdersGetTheirDialog) {
