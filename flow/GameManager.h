@@ -55,6 +55,8 @@ class GameManager : public foundation::ComponentSingleton<GameManager>,
   std::map<int, bool>& playedArea() { return _playedArea; }
   const std::shared_ptr<Ostrel::Network::Models::EntityUserDetail>& helper() const { return _helper; }
   void SetHelper(std::shared_ptr<Ostrel::Network::Models::EntityUserDetail> v) override { _helper = std::move(v); }
+  std::shared_ptr<Ostrel::Network::Models::EntityUserDetail> Helper() const override { return _helper; }
+  std::string SingleBattleHelperID() const override { return _singleBattleParams.helperID.value_or(std::string()); }
   int LastFocusDeckNumber() const override { return _lastForcusDeckNumber; }
   void SetLastFocusDeckNumber(int v) override { _lastForcusDeckNumber = v; }
   const std::optional<std::vector<int>>& DeckNumbersForCAList() const override { return _deckNumbersForCAList; }

@@ -81,6 +81,12 @@ void TutorialManager::PlayScenario3() {
   });
 }
 
+void TutorialManager::OnInitialize() { ServiceSlot<ITutorialResultNext>::Set(this, this); }
+
+void TutorialManager::OnFinalize() {
+  if (ServiceSlot<ITutorialResultNext>::Get() == this) ServiceSlot<ITutorialResultNext>::Clear();
+}
+
 bool TutorialManager::OnResultNext(TutorialMission finished) {
   if (Ostrel::Network::User::isTutorialDone()) return false;
   if (finished == TutorialMission::First) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/TutorialAssetBundleList.h"
+#include "app/ITutorialResultNext.h"
 #include "engine/Routine.h"
 #include "foundation/behaviours/ComponentSingleton.h"
 
@@ -12,7 +13,7 @@ namespace app {
 // Drives the fixed tutorial a new player goes through before the base camp: three stories,
 // two scripted battles and the lobby part between them, reporting the steps to the server.
 // Whether the tutorial is done is the server's flag; this only moves through the steps.
-class TutorialManager : public foundation::ComponentSingleton<TutorialManager> {
+class TutorialManager : public foundation::ComponentSingleton<TutorialManager>, public ITutorialResultNext {
  public:
   enum class TutorialState : int32_t {
     None = 0, Scenario1 = 1, InGame1 = 2, Scenario2 = 3, OutGame = 4, InGame2 = 5, Scenario3 = 6, End = 7,
@@ -40,6 +41,9 @@ class TutorialManager : public foundation::ComponentSingleton<TutorialManager> {
   // after mission 1, while the server has not marked the tutorial done. False when nothing
   // of the tutorial follows.
   bool OnResultNext(TutorialMission finished);
+  bool OnResultNext(int32_t finishedMissionID) override {
+    return (finishedMissionID == 0 || finishedMissionID == 1) && OnResultNext(static_cast<TutorialMission>(finishedMissionID));
+  }
 
   engine::Routine CastKPI1() { return CastKPI(1); }
   engine::Routine CastKPI2() { return CastKPI(2); }
@@ -53,6 +57,10 @@ class TutorialManager : public foundation::ComponentSingleton<TutorialManager> {
   static void DescribeFields(auto&) {}
 
   TutorialState state = TutorialState::None;
+
+ protected:
+  void OnInitialize() override;
+  void OnFinalize() override;
 
  private:
   static engine::Routine CastKPI(int32_t step);

@@ -41,6 +41,10 @@ class IGameManager {
   virtual void SetSingleBattleParams(const SingleBattleParams& /*params*/) {}
   virtual void ClearSingleBattleHelperID() {}
   virtual void SetHelper(std::shared_ptr<Ostrel::Network::Models::EntityUserDetail> /*helper*/) {}
+  // The helper taken into the battle being prepared or last played; null without one.
+  virtual std::shared_ptr<Ostrel::Network::Models::EntityUserDetail> Helper() const { return nullptr; }
+  // Its user id as the battle was created with it; empty without one.
+  virtual std::string SingleBattleHelperID() const { return {}; }
   // Story areas the player has played, which no longer show as new.
   virtual bool IsPlayedArea(int32_t /*areaID*/) const { return false; }
   // The mission of the last won battle's rewards; 0 without any.

@@ -14,6 +14,7 @@ class EntityUserCharacter;
 class EntityUserBuddy;
 class EntityUserWeapon;
 class EntityUserDeck;
+class EntityUserDetail;
 }  // namespace Ostrel::Network::Models
 
 namespace Ostrel::Network {
@@ -48,6 +49,10 @@ class TutorialCoreAssetData : public engine::Object {
   std::vector<Weapon> tutorialWeapons;
   Deck tutorialDeck1;
   Deck tutorialDeck2;
+  // The helpers offered and the boss shown on the deck step of the tutorial's mission.
+  std::vector<std::shared_ptr<Models::EntityUserDetail>> supportBuddies;
+  std::int32_t MissionMonsterCategoryID = 0;
+  std::int32_t MissionDangerously = 0;
 };
 
 }  // namespace Ostrel::Network

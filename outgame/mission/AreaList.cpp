@@ -95,9 +95,13 @@ std::optional<std::vector<AreaLineup>> AreaList::MakeStoryEntries(MissionTabKind
 }
 
 std::vector<AreaLineup> AreaList::MakeOrderEntries(const AreaLineup& orderLineup) {
+  if (!orderLineup.orderArea) return {};
+  return MakeOrderEntries(orderLineup.areaType, orderLineup.orderArea->area_id);
+}
+
+std::vector<AreaLineup> AreaList::MakeOrderEntries(AreaType type, int32_t orderAreaID) {
   std::vector<AreaLineup> entries;
-  if (!orderLineup.orderArea) return entries;
-  const auto record = MissionUtility::OrderArea(orderLineup.areaType, orderLineup.orderArea->area_id);
+  const auto record = MissionUtility::OrderArea(type, orderAreaID);
   if (!record || !record->support_missions) return entries;
   for (const auto& order : *record->support_missions) {
     if (!order) continue;

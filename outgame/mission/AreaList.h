@@ -75,6 +75,7 @@ class AreaList {
   static std::optional<std::vector<AreaLineup>> MakeStoryEntries(MissionTabKind tab);
   // The support orders of an order area in server order.
   static std::vector<AreaLineup> MakeOrderEntries(const AreaLineup& orderLineup);
+  static std::vector<AreaLineup> MakeOrderEntries(AreaType type, int32_t orderAreaID);
 
   static const AreaLineup* GetLineup(const std::vector<AreaLineup>& entries, int32_t areaID);
 

@@ -9,6 +9,7 @@
 #include "data/records/RecordBanker.h"
 #include "engine/SceneObject.h"
 #include "engine/Routine.h"
+#include "outgame/mission/MissionUtility.h"
 #include "outgame/mission/SceneMission.h"
 
 namespace OutGame::Mission {
@@ -51,6 +52,18 @@ void MissionAreaSelect::Begin(bool isBack) {
   Open();
   if (!isBack) MakeAreaList();
   else SceneMission::SetFooter(_tab == MissionTabKind::Scenario ? kDisplayStoryArea : kDisplayEventArea);
+}
+
+void MissionAreaSelect::BeginOrder(const OrderListLineup& lineup) {
+  GetSceneObject()->SetActive(true);
+  Open();
+  SetBlocksRaycasts(true);
+  _entries = AreaList::MakeOrderEntries(MissionUtility::TypeOf(lineup.masterArea.get()), lineup.AreaID());
+  _rows.clear();
+  _rows.reserve(_entries.size());
+  const platform::DateTime now = app::TimeManager::Now();
+  for (const AreaLineup& entry : _entries) _rows.push_back(AreaList::MakeRowView(entry, CheckRecord(), now));
+  _scrolledIndex = 0;
 }
 
 void MissionAreaSelect::MakeAreaList() {

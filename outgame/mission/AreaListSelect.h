@@ -4,12 +4,15 @@
 
 #include "outgame/mission/AreaList.h"
 #include "outgame/mission/MissionCanvas.h"
+#include "outgame/mission/OrderLineup.h"
 
 namespace OutGame::Mission {
 
 class MissionAreaSelect : public MissionCanvas {
  public:
   void Begin(bool isBack);
+  // Order mode: the supportable orders of one order area.
+  void BeginOrder(const OrderListLineup& lineup);
   // Forward to the mission list of the lineup.
   void Exit(const AreaLineup& lineup);
   void ExitCore(const AreaLineup& lineup);

@@ -1,5 +1,7 @@
 #include "outgame/mission/DeckSelect.h"
 
+#include "net/gameserver/TutorialSeed.h"
+
 #include "app/IHelpDialogManager.h"
 #include "app/ServiceSlot.h"
 #include "battle/flow/IGameManager.h"
@@ -33,7 +35,11 @@ void DeckSelect::Begin() {
   SceneMission* scene = Scene();
   const int32_t missionID = scene ? scene->selectedMissionID() : 0;
   const auto mission = MissionUtility::Mission(missionID);
-  if (mission && bossPanel) bossPanel->UpdateContents(mission->monster_category_id, mission->dangerously);
+  const auto* tutorial = Ostrel::Network::TutorialSeed::coreAssetData();
+  if (!Ostrel::Network::User::isTutorialDone() && tutorial && bossPanel)
+    bossPanel->UpdateContents(tutorial->MissionMonsterCategoryID, tutorial->MissionDangerously);
+  else if (mission && bossPanel)
+    bossPanel->UpdateContents(mission->monster_category_id, mission->dangerously);
   _infoShown = mission && mission->is_info;
   SceneMission::SetDeckFooter();
   const bool tutorialDone = Ostrel::Network::User::isTutorialDone();

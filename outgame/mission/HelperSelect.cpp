@@ -1,5 +1,7 @@
 #include "outgame/mission/HelperSelect.h"
 
+#include "net/gameserver/TutorialSeed.h"
+
 #include "app/IHelpDialogManager.h"
 #include "app/ServiceSlot.h"
 #include "app/text/ID2Text.h"
@@ -35,8 +37,9 @@ engine::Routine HelperBuddySelector::MakeHelperList(engine::Ref<HelperBuddySelec
   if (!self) co_return;
   if (self->_missionStartButton) self->_missionStartButton->SetInteractable(false);
   if (!Ostrel::Network::User::isTutorialDone()) {
-    // The tutorial's helpers need no call.
-    self->ShowHelpers({});
+    // The tutorial's fixed helpers need no call.
+    const auto* tutorial = Ostrel::Network::TutorialSeed::coreAssetData();
+    self->ShowHelpers(tutorial ? tutorial->supportBuddies : std::vector<Helper>{});
   } else {
     Ostrel::Network::Api::Battles::Supporters call;
     co_await call;

@@ -13,6 +13,7 @@
 #include "outgame/lobby/CommonHeader.h"
 #include "outgame/lobby/LobbyRouter.h"
 #include "outgame/lobby/SceneScenario.h"
+#include "outgame/mission/MissionPrize.h"
 #include "outgame/mission/SceneMission.h"
 #include "ui/CommonDialogue.h"
 
@@ -50,7 +51,15 @@ void MissionSelect::RemakeMissionList() {
   int32_t areaID = _lineup ? _lineup->areaID() : 0;
   if (_isScenario && _lineup && _lineup->masterArea)
     areaID = MissionUtility::GetAreaID(difficulty, _lineup->masterArea->area_kind);
-  auto entries = MissionList::MakeMissionList(areaID, difficulty);
+  std::optional<std::vector<MissionLineup>> entries;
+  if (SceneMission::isOrder()) {
+    // Another player's order lists the supported missions; no lineup is a new own order.
+    const bool isSelf = !_lineup || !_lineup->orderArea;
+    if (!_lineup && scene) areaID = scene->selectedOrderAreaID();
+    entries = MissionList::MakeOrderList(areaID, isSelf);
+  } else {
+    entries = MissionList::MakeMissionList(areaID, difficulty);
+  }
   if (!entries) return;
   _areaID = areaID;
   _entries = std::move(*entries);
@@ -120,6 +129,11 @@ engine::Routine MissionSelect::FadeInRoutine() {
   SceneMission* scene = SceneMission::instance();
   if (!scene) co_return;
   if (BaseSystem::UI::FadeInPanel* fade = scene->scenarioFade()) fade->Close();
+}
+
+void MissionSelect::OnClickPrize(std::size_t index) {
+  if (index >= _entries.size() || !_entries[index].master) return;
+  MissionPrizePanel::OpenFor(_entries[index].master->id);
 }
 
 void MissionSelect::OnClickReread(std::size_t index) {

@@ -23,6 +23,8 @@ class MissionSelect : public MissionCanvas {
   // The re-read button of a row: the stories before and after the mission, on top of the
   // scene, with the scene's full-screen fade held between them.
   void OnClickReread(std::size_t index);
+  // The prize button of a row: the mission's prizes on the overlay canvas.
+  void OnClickPrize(std::size_t index);
 
   const std::vector<MissionLineup>& entries() const { return _entries; }
   const std::vector<MissionRowView>& rows() const { return _rows; }

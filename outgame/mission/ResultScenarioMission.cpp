@@ -3,23 +3,39 @@
 #include <algorithm>
 
 #include "app/EscapeButtonObserver.h"
+#include "app/IHelpDialogManager.h"
+#include "app/ITutorialResultNext.h"
+#include "app/notifications/LocalNotification.h"
 #include "app/ISceneChangeState.h"
 #include "app/ServiceSlot.h"
 #include "app/TimeManager.h"
 #include "app/text/ID2Text.h"
 #include "battle/flow/IGameManager.h"
+#include "battle/presentation/SoundService.h"
 #include "data/master/MissionRows.h"
 #include "foundation/transform/GUtility.h"
 #include "outgame/lobby/CommonHeader.h"
 #include "engine/SceneObject.h"
+#include "engine/Debug.h"
 #include "engine/Time.h"
 #include "engine/ui/EventMethods.h"
 #include "engine/ui/Selectable.h"
 #include "app/GameDefine.h"
 #include "net/models/EntityOrderArea.h"
 #include "net/models/EntityOwnerOrderMission.h"
+#include "net/models/EntityGetBuddies.h"
+#include "net/models/EntityGetCharacters.h"
+#include "net/models/EntityItemAcquireResult.h"
+#include "net/models/EntityItemUnit.h"
 #include "net/models/EntityUserDeck.h"
+#include "net/models/EntityUserDetail.h"
+#include "net/lists/APIResponseCache.h"
+#include "net/lists/GameData.h"
 #include "net/player/User.h"
+#include "outgame/lobby/AutoCompositionResultDialog.h"
+#include "outgame/lobby/OutGameManager.h"
+#include "outgame/mission/BossPanelDialogs.h"
+#include "outgame/mission/SelfOrderRewardPanel.h"
 #include "outgame/mission/MissionEntryState.h"
 #include "outgame/mission/MissionUtility.h"
 #include "ui/CommonDialogue.h"
@@ -60,7 +76,7 @@ std::shared_ptr<Master::mst_missions> ResultScenarioMission::MissionRow() const 
 void ResultScenarioMission::Start() { StartRoutine(SetUp(engine::Ref<ResultScenarioMission>(this))); }
 
 void ResultScenarioMission::OnDestroy() {
-  // The result voice is not loaded by this screen yet, so there is nothing to unload.
+  Battle::Presentation::SoundService::UnloadResultVoice();
   app::EscapeButtonObserver::SetCallback(nullptr);
 }
 
@@ -107,12 +123,26 @@ engine::Routine ResultScenarioMission::SetUp(engine::Ref<ResultScenarioMission> 
     if (mission && !MissionUtility::Mission(mission->next_mission_id)) self->Show(ResultButtons::Next, false);
   } else {
     const auto type = mission ? static_cast<GameDefine::MissionType>(mission->mission_type) : GameDefine::MissionType::Unknown;
-    self->Show(ResultButtons::Next, false);
+    if (type == GameDefine::MissionType::Mines) {
+      // The battle queued a refresh of the order lists with the result; the own order's close
+      // time comes from it.
+      using Ostrel::Network::Lists::APIResponseCache;
+      auto queued = [] {
+        return APIResponseCache::IsExist() &&
+               APIResponseCache::Instance()->isRequestQueued({Ostrel::Network::Lists::ApiKind::OrderList});
+      };
+      while (queued()) {
+        co_await engine::WaitForNextFrame{};
+        if (!self) co_return;
+      }
+    }
     std::shared_ptr<Ostrel::Network::Models::EntityOrderArea> order;
     if (mission) {
       std::shared_ptr<Master::mst_areas> area = MissionUtility::Area(mission->mst_area_id);
       if (area) order = MissionUtility::OrderArea(MissionUtility::TypeOf(area.get()), area->id);
     }
+    if (order) self->_missionData.emplace(order);
+    self->Show(ResultButtons::Next, false);
     const bool closed = type == GameDefine::MissionType::Mines && order && order->owner_mission &&
                         order->owner_mission->closed_at && *order->owner_mission->closed_at < app::TimeManager::Now();
     self->Show(ResultButtons::RewardReceive, closed);
@@ -120,7 +150,7 @@ engine::Routine ResultScenarioMission::SetUp(engine::Ref<ResultScenarioMission> 
     if (type == GameDefine::MissionType::Others)
       if (engine::SceneObject* retry = self->Item(ResultButtons::Retry))
         if (auto* button = retry->GetComponentInChildren<engine::Selectable>(true)) button->SetInteractable(false);
-    // The order's remaining time is not counted down here yet; the line is shown as it stands.
+    if (mission) self->FillMissionText(*mission);
     self->Show(ResultButtons::_MissionText, true);
   }
   if (self->playerExpPanel && reward.PlayerExpInfo) {
@@ -129,12 +159,37 @@ engine::Routine ResultScenarioMission::SetUp(engine::Ref<ResultScenarioMission> 
                                      reward.GetAcquirePlayerExp(),
                                      reward.GetBoostValue(static_cast<int32_t>(GameDefine::EfficacyPeriodType::UserExpUP)));
   }
+  if (OutGame::CommonHeader::IsExist()) OutGame::CommonHeader::instance()->SetIsDirty(true);
   engine::Ref<ResultScenarioMission> weak = self;
   app::EscapeButtonObserver::SetCallback([weak] {
     if (weak) weak->OnEscape();
   });
   self->FillCharacterPanels();
+
+  // A voice that fails to load still counts as loaded; one that never answers is given up on.
+  auto loaded = std::make_shared<bool>(false);
+  Battle::Presentation::SoundService::LoadResultVoiceAsync([weak, loaded](engine::AudioClip* clip) {
+    *loaded = true;
+    if (weak) weak->_resultVoice = clip;
+  });
+  float waited = 0;
+  while (!*loaded && waited < VOICE_LOAD_TIMEOUT) {
+    co_await engine::WaitForNextFrame{};
+    if (!self) co_return;
+    waited += engine::Time::UnscaledDeltaTime();
+  }
+  if (!*loaded) engine::Debug::LogWarning("ResultScenarioMission: the result voice did not load in time");
   self->StartRoutine(ManageAnimationCR(self));
+}
+
+void ResultScenarioMission::FillMissionText(const Master::mst_missions& mission) {
+  engine::SceneObject* item = Item(ResultButtons::_MissionText);
+  auto* text = item ? item->GetComponent<ResultMissionTimeText>() : nullptr;
+  if (!text) return;
+  engine::Ref<ResultScenarioMission> self(this);
+  text->SetParams(mission.mission_type, _missionData ? &*_missionData : nullptr, [self] {
+    if (self) self->EndMissionTime();
+  });
 }
 
 engine::Routine ResultScenarioMission::BGAnimation(engine::Ref<engine::CanvasGroup> canvasGroup, float max, float time) {
@@ -168,6 +223,7 @@ engine::Routine ResultScenarioMission::ManageAnimationCR(engine::Ref<ResultScena
     self->StartRoutine(BGAnimation(self->BGInBattle, 0.5F, FADE_TIME));
   co_await engine::WaitForSeconds{title};
   if (!self) co_return;
+  if (self->_resultVoice) Battle::Presentation::SoundService::PlayVoice(self->_resultVoice.Get());
   co_await engine::WaitForSeconds{PlayClip(self->slideInAnimation.Get())};
   if (!self) co_return;
   co_await engine::WaitForSeconds{FADE_TIME};
@@ -182,8 +238,99 @@ engine::Routine ResultScenarioMission::ManageAnimationCR(engine::Ref<ResultScena
     if (panel) panel->SetIsAnimation(true);
   co_await engine::WaitUntil{[self] { return !self || self->IsEndCharacterPanelAnimation(); }};
   if (!self) co_return;
+
+  const Battle::BattleRewardData& reward = *self->_rewardData;
+  if (reward.rankUpInfo && reward.rankUpInfo->isRankup && self->rankUpResultDialog) {
+    if (Utility::LocalNotification::IsExist())
+      Utility::LocalNotification::Instance()->ClearNotification(Utility::LocalNotification::NotificationType::RECOVERY);
+    auto info = reward.rankUpInfo;
+    co_await WaitClosed(self, [self, info](std::function<void()> closed) {
+      RankUpResultDialog* dialog = self->rankUpResultDialog.Get();
+      dialog->Construct(*info);
+      dialog->SetOnAnimationDone([closed](bool closing) {
+        if (closing) closed();
+      });
+      dialog->GetSceneObject()->SetActive(true);
+      dialog->Open();
+      return true;
+    });
+    if (!self) co_return;
+  }
+
+  if (std::vector<Outgame::ItemContentData> firstClear = reward.GetfirstCrearItem();
+      !firstClear.empty() && self->firstCompleteRewardDialog) {
+    co_await WaitClosed(self, [self, firstClear](std::function<void()> closed) mutable {
+      self->firstCompleteRewardDialog->Open(std::move(firstClear), std::move(closed));
+      return true;
+    });
+    if (!self) co_return;
+  }
+
+  if (reward.acquireResult) {
+    std::vector<Outgame::ItemContentData> medals;
+    auto collect = [&medals](const auto& result) {
+      if (!result || !result->converted_items) return;
+      for (const auto& unit : *result->converted_items)
+        if (unit && unit->item_type == static_cast<int32_t>(GameDefine::MasterItemType::Medals)) medals.emplace_back(*unit);
+    };
+    collect(reward.acquireResult->character);
+    collect(reward.acquireResult->buddy);
+    if (!reward.AutoCompositionBuddies.empty() || !medals.empty()) {
+      auto buddies = reward.AutoCompositionBuddies;
+      co_await WaitClosed(self, [self, buddies, medals](std::function<void()> closed) mutable {
+        return OutGame::AutoCompositionResultDialog::Create(self->GetTransform()->Parent(), {}, buddies, medals,
+                                                            std::move(closed)) != nullptr;
+      });
+      if (!self) co_return;
+    }
+  }
+
+  if (const Battle::IGameManager* game = app::ServiceSlot<Battle::IGameManager>::Get()) {
+    const auto helper = game->Helper();
+    const auto relationship = helper ? static_cast<GameDefine::Relationship>(helper->relationship) : GameDefine::Relationship::None;
+    const bool offer = helper &&
+                       (relationship == GameDefine::Relationship::None || relationship == GameDefine::Relationship::Follower) &&
+                       static_cast<int64_t>(Ostrel::Network::Lists::GameData::followedList.size()) < User::followedLimit();
+    if (offer) {
+      co_await WaitClosed(self, [self](std::function<void()> closed) {
+        self->_followPanel = OutGameManager::InstantiateTemplate<PartnerFollowPanel>(FOLLOW_PANEL_TEMPLATE, self->GetTransform());
+        if (!self->_followPanel) return false;
+        engine::Ref<ResultScenarioMission> weak = self;
+        self->_followPanel->onZoomInDone([weak](bool isOut) {
+          if (weak) weak->OnFollowPanelDone(isOut);
+        });
+        self->_followPanel->Open();
+        // The routine's own handler replaces the one above: the bar opens in the last step.
+        self->_followPanel->onZoomInDone([closed](bool isOut) {
+          if (isOut) closed();
+        });
+        return true;
+      });
+      if (!self) co_return;
+    }
+  }
+
+  const std::shared_ptr<Master::mst_missions> mission = self->MissionRow();
+  if (MissionEntryState::Get().isOrder && mission &&
+      static_cast<GameDefine::MissionType>(mission->mission_type) == GameDefine::MissionType::Mines && reward.isFirstOrder)
+    OutGameManager::InstantiateTemplateObject(MissionAnnouncement::TEMPLATE_NAME, OutGameManager::overlayCanvas());
+  if (app::IHelpDialogManager* help = app::ServiceSlot<app::IHelpDialogManager>::Get())
+    self->StartRoutine(help->Show(DISPLAY_ID, reward.missionID));
   if (self->_BUTTONS) self->_BUTTONS->Open();
   self->_buttonsOpened = true;
+}
+
+engine::Routine ResultScenarioMission::WaitClosed(engine::Ref<ResultScenarioMission> self,
+                                                  std::function<bool(std::function<void()>)> open) {
+  auto closed = std::make_shared<bool>(false);
+  if (!open([closed] { *closed = true; })) co_return;
+  co_await engine::WaitUntil{[self, closed] { return !self || *closed; }};
+}
+
+void ResultScenarioMission::OnFollowPanelDone(bool isOut) {
+  if (!isOut) return;
+  if (_BUTTONS) _BUTTONS->Open();
+  _buttonsOpened = true;
 }
 
 bool ResultScenarioMission::IsEndCharacterPanelAnimation() const {
@@ -198,6 +345,13 @@ void ResultScenarioMission::Leave() {
 }
 
 void ResultScenarioMission::OnClickNext() {
+  // The tutorial's two battles lead on to its next story, not to the mission scene.
+  if (!User::isTutorialDone() && _rewardData && (_rewardData->missionID == 0 || _rewardData->missionID == 1)) {
+    const int32_t finished = _rewardData->missionID;
+    engine::Destroy(GetSceneObject());
+    if (app::ITutorialResultNext* tutorial = app::ServiceSlot<app::ITutorialResultNext>::Get()) tutorial->OnResultNext(finished);
+    return;
+  }
   const std::shared_ptr<Master::mst_missions> mission = MissionRow();
   if (!mission) return Leave();
   // Checked before the screen goes, so the player lands on the mission scene after the message.
@@ -224,6 +378,18 @@ void ResultScenarioMission::OnClickRetry() {
 
 void ResultScenarioMission::OnClickQuit() { Leave(); }
 
+void ResultScenarioMission::OnClickRewardReceive() {
+  auto* panel = SelfOrderRewardPanel::Create(GetTransform()->Parent());
+  if (!panel) return;
+  panel->orderArea = _missionData ? _missionData->orderArea : nullptr;
+  engine::Ref<ResultScenarioMission> self(this);
+  panel->SetOnAnimationDone([self](bool closing) {
+    if (!self || !closing) return;
+    self->Show(ResultButtons::RewardReceive, false);
+    self->Show(ResultButtons::Retry, true);
+  });
+}
+
 void ResultScenarioMission::EndMissionTime() {
   Show(ResultButtons::RewardReceive, true);
   Show(ResultButtons::Retry, false);
@@ -235,6 +401,10 @@ void ResultScenarioMission::OnEscape() {
     OutOfWindow::Instance()->Close();
     return;
   }
+  if (rankUpResultDialog && rankUpResultDialog->GetSceneObject()->ActiveInHierarchy() && rankUpResultDialog->isOpened()) {
+    rankUpResultDialog->Close();
+    return;
+  }
   engine::SceneObject* end = Item(ResultButtons::BattleEnd);
   if (_buttonsOpened && end && end->ActiveInHierarchy()) OnClickQuit();
 }
@@ -243,5 +413,6 @@ ENGINE_REGISTER_TYPE(ResultScenarioMission);
 ENGINE_REGISTER_EVENT_METHOD(ResultScenarioMission, OnClickNext);
 ENGINE_REGISTER_EVENT_METHOD(ResultScenarioMission, OnClickRetry);
 ENGINE_REGISTER_EVENT_METHOD(ResultScenarioMission, OnClickQuit);
+ENGINE_REGISTER_EVENT_METHOD(ResultScenarioMission, OnClickRewardReceive);
 
 }  // namespace OutGame::Mission

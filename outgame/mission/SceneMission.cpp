@@ -29,6 +29,13 @@
 #include "outgame/lobby/CommonStatusBar.h"
 #include "outgame/lobby/GlobalBackButton.h"
 #include "outgame/lobby/GlobalMenuButton.h"
+#include "app/TimeRemains.h"
+#include "net/lists/GameData.h"
+#include "outgame/lobby/LobbyRouter.h"
+#include "outgame/lobby/OutGameManager.h"
+#include "outgame/mission/ClosedOwnerMissions.h"
+#include "outgame/mission/SelfOrderRewardPanel.h"
+#include "engine/ui/EventMethods.h"
 #include "ui/CommonDialogue.h"
 #include "ui/FadeManager.h"
 
@@ -78,6 +85,8 @@ void BuildTemplate(engine::SceneObject& root) {
     engine::RectTransform::Create("Weak" + std::to_string(i), bossRect)->GetSceneObject()->AddComponent<engine::Image>();
   deck->bossPanel = boss;
   auto* partner = engine::RectTransform::Create("PartnerSelectButton", deckRect)->GetSceneObject()->AddComponent<engine::Button>();
+  auto* boost = engine::RectTransform::Create("BoostButton", deckRect)->GetSceneObject()->AddComponent<engine::Button>();
+  boost->onClick().AddPersistentListener(scene, "OnTapUseBoost");
   engine::RectTransform* helperRect = panel("HelperSelector");
   auto* helper = helperRect->GetSceneObject()->AddComponent<HelperBuddySelector>();
   helper->SetMissionStartButton(
@@ -89,6 +98,24 @@ void BuildTemplate(engine::SceneObject& root) {
   engine::RectTransform* fade = panel("ScenarioFade");
   fade->GetSceneObject()->AddComponent<BaseSystem::UI::FadeInPanel>();
   fade->GetSceneObject()->GetComponent<engine::CanvasGroup>()->SetAlpha(0);
+  // Order mode: the order selection, and the own order's status on the area screen.
+  engine::RectTransform* ordersRect = panel("OrderSelect");
+  auto* orders = ordersRect->GetSceneObject()->AddComponent<OrderSelect>();
+  orders->SetInactivateAtDisabled(true);
+  ordersRect->GetSceneObject()->SetActive(false);
+  engine::RectTransform* statusRect = engine::RectTransform::Create("OrderSelfStatus", area->GetTransform());
+  auto* status = statusRect->GetSceneObject()->AddComponent<OrderSelfStatus>();
+  status->_TEXT = engine::RectTransform::Create("Text", statusRect)->GetSceneObject()->AddComponent<engine::Text>();
+  status->_IMAGE_BASE = statusRect->GetSceneObject()->AddComponent<engine::Image>();
+  engine::RectTransform* remainsRect = engine::RectTransform::Create("TimeRemains", statusRect);
+  status->_TIME_REMAINS_ROOT = remainsRect->GetSceneObject();
+  engine::RectTransform* timeRect = engine::RectTransform::Create("Time", remainsRect);
+  timeRect->GetSceneObject()->AddComponent<engine::Text>();
+  status->_TIME_REMAINS = timeRect->GetSceneObject()->AddComponent<app::TimeRemains>();
+  status->_TIME_TEXT = timeRect->GetSceneObject();
+  status->_GET_REWARD_TEXT = engine::RectTransform::Create("GetReward", statusRect)->GetSceneObject();
+  statusRect->GetSceneObject()->SetActive(false);
+  scene->SetOrderReferences(orders, status);
   engine::SceneObject* camera = engine::SceneObject::Create("MainCamera");
   camera->GetTransform()->SetParent(root.GetTransform(), false);
   scene->SetReferences(area, mission, deck, helper, partner, camera->AddComponent<engine::Camera>());
@@ -198,6 +225,12 @@ void SceneMission::OnInitialize() {
       if (self && self->_DECK_SELECT) self->_DECK_SELECT->OnTapPertnerSelect();
     });
   }
+  // A received own order: the screen that shows orders shows it gone.
+  SelfOrderRewardPanel::onOrderReceived() = [self](const std::shared_ptr<Ostrel::Network::Models::EntityOrderArea>& area) {
+    if (!self) return;
+    if (self->_AREA_SELECT && self->_AREA_SELECT->IsActive() && self->_ORDER_SELF_STATUS) self->_ORDER_SELF_STATUS->SetParams(area);
+    if (self->_ORDER_SELECT && self->_ORDER_SELECT->IsActive()) self->_ORDER_SELECT->RemakeOrderList();
+  };
   if (_HELPER_SELECTOR && _HELPER_SELECTOR->missionStartButton()) {
     _HELPER_SELECTOR->missionStartButton()->onClick().AddListener([self] {
       if (self && self->_HELPER_SELECTOR) self->_HELPER_SELECTOR->OnClickStart();
@@ -205,7 +238,56 @@ void SceneMission::OnInitialize() {
   }
 }
 
+void SceneMission::OnTapUseBoost() {
+  LobbyRouter::Instance().createCommonListPanel(OutGameManager::overlayCanvas(), BOOST_ITEM_LIST);
+}
+
+void SceneMission::StartOrderMode() {
+  if (!_ORDER_SELECT) return;
+  // The remembered area picks the tab: ordinary orders on the second.
+  const auto last = MissionUtility::Area(GetLastSelectedAreaID());
+  const OrderTabKind tab = MissionUtility::TypeOf(last.get()) == AreaType::OrdinaryOrder ? OrderTabKind::Ordinary : OrderTabKind::Limited;
+  _ORDER_SELECT->GetSceneObject()->SetActive(true);
+  _ORDER_SELECT->SelectTab(tab);
+  _ORDER_SELECT->Begin(false);
+  const auto& closed = Ostrel::Network::Lists::GameData::ClosedOwnerMissionList();
+  if (closed && !closed->empty())
+    if (auto* dialog = OutGameManager::InstantiateTemplate<ClosedOwnerMissionListDialog>(
+            ClosedOwnerMissionListDialog::TEMPLATE_NAME, OutGameManager::overlayCanvas())) {
+      dialog->Construct(*closed);
+      dialog->Open();
+    }
+}
+
+void SceneMission::ToOrderAreaSelect(const OrderListLineup& lineup) {
+  SetBackKeyDisabled(true);
+  _selectedOrderAreaID = lineup.AreaID();
+  UpdataLastSelectedAreaID(_selectedOrderAreaID);
+  if (_ORDER_SELF_STATUS) {
+    _ORDER_SELF_STATUS->GetSceneObject()->SetActive(true);
+    _ORDER_SELF_STATUS->SetParams(lineup.orderArea);
+  }
+  if (_AREA_SELECT) {
+    _AREA_SELECT->GetSceneObject()->SetActive(true);
+    _AREA_SELECT->BeginOrder(lineup);
+  }
+  SetSceneName("n_s_area_select");
+}
+
+void SceneMission::BackToOrderSelect() {
+  SetBackKeyDisabled(true);
+  if (_AREA_SELECT) {
+    _AREA_SELECT->SetBlocksRaycasts(false);
+    _AREA_SELECT->Close();
+  }
+  if (_ORDER_SELECT) {
+    SetSceneName(OrderSelect::headerTitles[static_cast<std::size_t>(_ORDER_SELECT->orderType())]);
+    _ORDER_SELECT->Begin(true);
+  }
+}
+
 void SceneMission::OnFinalize() {
+  SelfOrderRewardPanel::onOrderReceived() = nullptr;
   CommonHeader* header = Header();
   if (header) {
     const engine::Selectable* gem = header->AddGemButton();
@@ -243,7 +325,9 @@ engine::Routine SceneMission::StartAsync() {
   } else if (entry.isDirectModeForResult && !entry.isOrder) {
     co_await SetupForDirectModeForResultMission();
     if (!self) co_return;
-  } else if (!entry.isOrder) {
+  } else if (entry.isOrder) {
+    StartOrderMode();
+  } else {
     const auto last = MissionUtility::Area(GetLastSelectedAreaID());
     const AreaType type = MissionUtility::TypeOf(last.get());
     if (type == AreaType::EventMission) entry.directRequestedAreaTabIndex = 1;
@@ -317,6 +401,11 @@ void SceneMission::ToMissionSelect(const std::optional<AreaLineup>& lineup) {
   _selectedArea = lineup;
   _selectedOrderMissionID = lineup && lineup->orderArea ? lineup->orderArea->order_mission_id : std::string();
   if (_AREA_SELECT && lineup) _AREA_SELECT->Exit(*lineup);
+  if (!lineup && isOrder()) {
+    // A new own order: the own-order missions of the selected order area.
+    if (_AREA_SELECT) _AREA_SELECT->Close();
+    if (_MISSION_SELECT) _MISSION_SELECT->Begin(false, std::nullopt);
+  }
   SetSceneName(isOrder() ? "n_s_mission_difficulty_select" : "n_s_area_select");
 }
 
@@ -442,7 +531,11 @@ void SceneMission::ReturnAfterCreationError() {
     if (self->_AREA_SELECT) self->_AREA_SELECT->SetBlocksRaycasts(true);
     MissionEntryState::Get().isDirectMode = false;
     if (self->_DECK_SELECT) self->_DECK_SELECT->Exit();
-    if (self->_AREA_SELECT) {
+    if (isOrder() && self->_ORDER_SELECT) {
+      // The order list again, rebuilt from the refreshed lists.
+      if (self->_AREA_SELECT) self->_AREA_SELECT->Close();
+      self->_ORDER_SELECT->Begin(true);
+    } else if (self->_AREA_SELECT) {
       self->_AREA_SELECT->RemakeMissionAreaList();
       self->_AREA_SELECT->Begin(true);
     }
@@ -494,6 +587,8 @@ bool Idle(const BaseSystem::UI::QoWindow* window) {
 
 void SceneMission::OnPressBack() {
   if (!User::isTutorialDone()) return;
+  if (isOrder() && Idle(_AREA_SELECT.Get())) return BackToOrderSelect();
+  if (Idle(_ORDER_SELECT.Get())) return SceneOutGame::PressBack();
   if (Idle(_AREA_SELECT.Get())) return SceneOutGame::PressBack();
   if (Idle(_MISSION_SELECT.Get())) return BackToAreaSelect();
   if (Idle(_HELPER_SELECTOR.Get())) return BackToDeckSelect();
@@ -527,5 +622,6 @@ void SceneMission::BackToDeckSelect() {
 }
 
 ENGINE_REGISTER_TYPE(SceneMission);
+ENGINE_REGISTER_EVENT_METHOD(SceneMission, OnTapUseBoost);
 
 }  // namespace OutGame::Mission

@@ -16,6 +16,7 @@
 #include "outgame/mission/HelperSelect.h"
 #include "outgame/mission/MissionEntryState.h"
 #include "outgame/mission/MissionListSelect.h"
+#include "outgame/mission/OrderList.h"
 
 namespace Battle {
 class IGameManager;
@@ -49,9 +50,22 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
   void GoToDeckEditor();
   void OnDeckEditorClosed();
   void OnPressBack() override;
+  // The boost button: the boost items' list on the overlay canvas.
+  void OnTapUseBoost();
+  static constexpr int BOOST_ITEM_LIST = 4;
   void BackToAreaSelect();
   void BackToMissionSelect();
   void BackToDeckSelect();
+  // --- order mode ------------------------------------------------------------------------------
+  // The area screen of one order area: its supportable orders and the own order's status.
+  void ToOrderAreaSelect(const OrderListLineup& lineup);
+  void BackToOrderSelect();
+  OrderSelect* orderSelect() const { return _ORDER_SELECT.Get(); }
+  OrderSelfStatus* orderSelfStatus() const { return _ORDER_SELF_STATUS.Get(); }
+  void SetOrderReferences(OrderSelect* orders, OrderSelfStatus* status) {
+    _ORDER_SELECT = orders;
+    _ORDER_SELF_STATUS = status;
+  }
 
   // --- remembered choices (the order slots in order mode) -------------------------------------
   static int32_t GetLastSelectedAreaID();
@@ -73,6 +87,7 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
   void SetSelectedDifficulty(MissionDifficulty difficulty) { _selectedDifficulty = difficulty; }
   int32_t selectedMissionID() const { return _selectedMissionID; }
   const std::string& selectedOrderMissionID() const { return _selectedOrderMissionID; }
+  int32_t selectedOrderAreaID() const { return _selectedOrderAreaID; }
   int32_t selectedAreaID() const { return _selectedArea ? _selectedArea->areaID() : 0; }
   AreaType selectedAreaType() const { return _selectedArea ? _selectedArea->areaType : AreaType::Unknown; }
   const std::optional<AreaLineup>& selectedArea() const { return _selectedArea; }
@@ -93,6 +108,8 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
     f.Field("_PARTNER_SELECT_BUTTON", &SceneMission::_PARTNER_SELECT_BUTTON);
     f.Field("_MAIN_CAMERA", &SceneMission::_MAIN_CAMERA);
     f.Field("_SCENARIO_FADE", &SceneMission::_SCENARIO_FADE);
+    f.Field("_ORDER_SELECT", &SceneMission::_ORDER_SELECT);
+    f.Field("_ORDER_SELF_STATUS", &SceneMission::_ORDER_SELF_STATUS);
   }
 
   // Shared with the steps.
@@ -117,6 +134,7 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
   void OnCreateError(const std::string& error);
   void ReturnAfterCreationError();
   void SetHeaderButtonsReact(bool react);
+  void StartOrderMode();
 
   engine::Ref<MissionAreaSelect> _AREA_SELECT;
   engine::Ref<MissionSelect> _MISSION_SELECT;
@@ -125,6 +143,8 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
   engine::Ref<engine::Button> _PARTNER_SELECT_BUTTON;
   engine::Ref<engine::Camera> _MAIN_CAMERA;
   engine::Ref<BaseSystem::UI::FadeInPanel> _SCENARIO_FADE;
+  engine::Ref<OrderSelect> _ORDER_SELECT;
+  engine::Ref<OrderSelfStatus> _ORDER_SELF_STATUS;
   engine::Ref<engine::GraphicRaycaster> _raycaster;
   MissionDifficulty _selectedDifficulty = MissionDifficulty::Normal;
   int32_t _selectedMissionID = 0;

@@ -8,6 +8,7 @@
 
 #include "battle/flow/IBattleFlowServices.h"
 #include "battle/presentation/BattlePresentation.h"
+#include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,24 @@
 #include "tests/outgame/LobbyShellFixture.h"
 #include "tests/outgame/mission/MissionFixture.h"
 #include "app/TimeManager.h"
+#include "app/IHelpDialogManager.h"
+#include "app/ITutorialResultNext.h"
+#include "app/text/GameTextManager.h"
+#include "app/text/NameUtility.h"
+#include "engine/ui/ScrollRect.h"
+#include "net/models/EntityGetCharacters.h"
+#include "net/models/EntityItemAcquireResult.h"
+#include "net/models/EntityItemUnit.h"
+#include "net/models/EntityUserDetail.h"
+#include "net/models/EntityUserFriendParam.h"
+#include "net/models/EntityUserRank.h"
+#include "outgame/lobby/AutoCompositionResultDialog.h"
+#include "outgame/mission/BossPanelDialogs.h"
+#include "outgame/mission/ResultParts.h"
+#include "outgame/mission/SelfOrderRewardPanel.h"
+#include "platform/DeviceClock.h"
+#include "platform/ManualDeviceClock.h"
+#include "tests/app/TextTestSupport.h"
 
 namespace OutGame::Mission::testing {
 namespace {
@@ -287,6 +306,33 @@ TEST_F(ResultScenarioMissionTest, NextAndRetryTellTheMissionSceneWhereToReopen) 
   EXPECT_EQ(changer->changes, std::vector<ChangerLog::Change>{toMission});
 }
 
+TEST_F(ResultScenarioMissionTest, BeforeTheTutorialIsDoneNextHandsItsBattlesToTheTutorial) {
+  struct RecordingTutorial : app::ITutorialResultNext {
+    bool OnResultNext(int32_t finished) override {
+      calls.push_back(finished);
+      return true;
+    }
+    std::vector<int32_t> calls;
+  };
+  auto tutorial = std::make_shared<RecordingTutorial>();
+  app::ServiceSlot<app::ITutorialResultNext>::Set(tutorial);
+  auto personal = std::make_shared<Models::EntityUserPrivate>();
+  personal->tutorial_done_flg = false;
+  Put(&User::RefreshUserPrivate, personal);
+  master.Mission({0, 10}).Mission({1, 10});
+  for (const int32_t mission : {0, 1}) {
+    SCOPED_TRACE(mission);
+    Reward(mission);
+    engine::Ref<ResultScenarioMission> screen = Open();
+    screen->OnClickNext();
+    Step();
+    EXPECT_FALSE(screen);
+  }
+  EXPECT_EQ(tutorial->calls, (std::vector<int32_t>{0, 1}));
+  EXPECT_TRUE(changer->changes.empty()) << "the tutorial's story takes over";
+  app::ServiceSlot<app::ITutorialResultNext>::Clear();
+}
+
 TEST_F(ResultScenarioMissionTest, NextIntoAnEndedAreaShowsTheMessageAndStillLandsOnTheMissionScene) {
   // An empty end date cannot be parsed and counts as ended.
   for (const std::string endAt : {"", "not a date", "2001-01-01 00:00:00"}) {
@@ -339,6 +385,25 @@ class CommittedResultTemplateTest : public ResultScenarioMissionTest {
   }
 };
 
+TEST_F(CommittedResultTemplateTest, TheResultAndOrderTemplatesLoadWithoutWarnings) {
+  // The lobby read its templates in the set-up.
+  for (const auto& message : engine::Debug::Messages())
+    for (const char* name : {"ResultScenarioCanvas", "FirstClearRewardItem", "PartnerFollowPanel", "SelfOrderRewardPanel",
+                             "ClosedOwnerMissionListDialog", "MissionPrizePanel", "MissionAnnouncement"})
+      EXPECT_EQ(message.text.find(name), std::string::npos) << message.text;
+  for (const char* name : {"ResultScenarioCanvas", "PartnerFollowPanel", "SelfOrderRewardPanel",
+                           "ClosedOwnerMissionListDialog", "MissionPrizePanel", "MissionAnnouncement"}) {
+    SCOPED_TRACE(name);
+    engine::Debug::ClearMessages();
+    engine::Ref<engine::SceneObject> made(OutGameManager::InstantiateTemplateObject(name, OutGameManager::overlayCanvas()));
+    ASSERT_TRUE(made);
+    for (const auto& message : engine::Debug::Messages())
+      EXPECT_NE(message.type, engine::LogType::Warning) << message.text;
+    engine::Destroy(made.Get());
+    Step();
+  }
+}
+
 TEST_F(CommittedResultTemplateTest, TheLobbyFindsTheResultTemplateWithEveryPartWired) {
   Reward(101);
   master.Apply();
@@ -386,6 +451,327 @@ TEST_F(CommittedResultTemplateTest, TheScreenSetsUpPresentsAndItsNextButtonLeave
   EXPECT_FALSE(screen);
   EXPECT_EQ(changer->changes, (std::vector<ChangerLog::Change>{{"SceneMission", 0.5F, false}}));
   EXPECT_EQ(MissionEntryState::Get().directRequestedMissionID, 102);
+}
+
+// Records the help dialogs asked for and shows none.
+struct RecordingHelp : app::IHelpDialogManager {
+  bool IsDialogOpened() const override { return false; }
+  bool tips() const override { return false; }
+  void CloseCurrentDialog() override {}
+  engine::Routine Show(int displayId, int detailId) override {
+    shown.emplace_back(displayId, detailId);
+    co_return;
+  }
+  std::vector<std::pair<int, int>> shown;
+};
+
+class ResultDialogChainTest : public CommittedResultTemplateTest {
+ protected:
+  void SetUp() override {
+    CommittedResultTemplateTest::SetUp();
+    app::ServiceSlot<app::IHelpDialogManager>::Set(help);
+    FollowLimit(10);
+  }
+  void TearDown() override {
+    app::ServiceSlot<app::IHelpDialogManager>::Set(nullptr);
+    CommittedResultTemplateTest::TearDown();
+  }
+
+  static void FollowLimit(int limit) {
+    auto param = std::make_shared<Models::EntityUserFriendParam>();
+    param->followed_limit = limit;
+    Put(&User::RefreshFriendParam, param);
+  }
+
+  void Helper(int32_t relationship) {
+    auto helper = std::make_shared<Models::EntityUserDetail>();
+    helper->user_id = "h1";
+    helper->name = "Helper";
+    helper->relationship = relationship;
+    game->SetHelper(helper);
+    game->singleBattleParams().helperID = "h1";
+  }
+
+  // Rewards that call for every dialog: a rank up, a first-clear item and a converted medal.
+  void FullReward() {
+    Reward(101);
+    auto reward = game->battleRewardData();
+    reward->rankUpInfo = std::make_shared<Battle::BattleRewardData::RankUpInfo>(
+        true, Battle::BattleRewardData::RankUpStatus::RankUp, 5, 30, 100);
+    reward->rankUpInfo->SetNextRank(6, 30, 105);
+    Outgame::ItemContentData first(30, GameDefine::MasterItemType::Materials, 6);
+    first.rewardType = GameDefine::MissionRewardType::FirstTime;
+    reward->itemList.push_back(first);
+    reward->acquireResult = std::make_shared<Models::EntityItemAcquireResult>();
+    reward->acquireResult->character = std::make_shared<Models::EntityGetCharacters>();
+    auto medal = std::make_shared<Models::EntityItemUnit>();
+    medal->item_type = static_cast<int32_t>(GameDefine::MasterItemType::Medals);
+    medal->item_id = 900;
+    medal->amount = 2;
+    reward->acquireResult->character->converted_items.emplace({medal});
+  }
+
+  static OutGame::AutoCompositionResultDialog* Composition() {
+    return engine::FindObjectOfType<OutGame::AutoCompositionResultDialog>(false);
+  }
+
+  std::shared_ptr<RecordingHelp> help = std::make_shared<RecordingHelp>();
+};
+
+TEST_F(ResultDialogChainTest, EachDialogOpensAfterThePreviousClosedAndTheBarComesLast) {
+  Helper(static_cast<int32_t>(GameDefine::Relationship::None));
+  FullReward();
+  master.Apply();
+  engine::Ref<ResultScenarioMission> screen = OpenFromBattle();
+  ASSERT_TRUE(screen);
+  RankUpResultDialog* rankUp = screen->rankUpResultDialog.Get();
+  FirstClearRewardDialog* firstClear = screen->firstCompleteRewardDialog.Get();
+  ASSERT_NE(rankUp, nullptr);
+  ASSERT_NE(firstClear, nullptr);
+
+  ASSERT_TRUE(Until([&] { return rankUp->isOpened(); }));
+  EXPECT_TRUE(screen->playerExpPanel->isEndAnimation());
+  EXPECT_FALSE(firstClear->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(rankUp->rankUpTitleText->GetText(), "m_result_rank_up");
+  Settle(30);
+  EXPECT_FALSE(firstClear->GetSceneObject()->ActiveSelf()) << "waits for the rank-up dialog to close";
+  // The back key closes the open rank-up dialog, never the screen.
+  screen->OnEscape();
+
+  ASSERT_TRUE(Until([&] { return firstClear->zoomInPanel->isOpened(); }));
+  EXPECT_FALSE(rankUp->isOpened());
+  EXPECT_TRUE(firstClear->scrollRect->Enabled()) << "scrolls once open";
+  EXPECT_EQ(firstClear->numContents(), 1);
+  EXPECT_EQ(Composition(), nullptr);
+  firstClear->zoomInPanel->Close();
+
+  ASSERT_TRUE(Until([&] { return Composition() && Composition()->isOpened(); }));
+  EXPECT_EQ(Composition()->scrollView()->numContents(), 1) << "the converted medal";
+  EXPECT_EQ(screen->followPanel(), nullptr);
+  Composition()->Close();
+
+  ASSERT_TRUE(Until([&] { return screen->followPanel() && screen->followPanel()->isOpened(); }));
+  EXPECT_FALSE(screen->isButtonsOpened());
+  EXPECT_TRUE(help->shown.empty());
+  screen->followPanel()->OnClickCancel();
+
+  ASSERT_TRUE(Until([&] { return screen->isButtonsOpened(); }));
+  EXPECT_EQ(help->shown, (std::vector<std::pair<int, int>>{{ResultScenarioMission::DISPLAY_ID, 101}}));
+}
+
+TEST_F(ResultDialogChainTest, TheFollowOfferComesOnlyForAHelperNotYetFollowedWithRoomInTheList) {
+  struct Case {
+    const char* name;
+    std::optional<GameDefine::Relationship> helper;
+    int limit;
+    bool offered;
+  } cases[] = {
+      {"no helper", std::nullopt, 10, false},
+      {"a stranger", GameDefine::Relationship::None, 10, true},
+      {"a follower of the player", GameDefine::Relationship::Follower, 10, true},
+      {"already followed", GameDefine::Relationship::Followed, 10, false},
+      {"a friend", GameDefine::Relationship::Friend, 10, false},
+      {"a full followed list", GameDefine::Relationship::None, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    game->SetHelper(nullptr);
+    if (c.helper) Helper(static_cast<int32_t>(*c.helper));
+    FollowLimit(c.limit);
+    Reward(101);
+    master.Apply();
+    engine::Ref<ResultScenarioMission> screen = OpenFromBattle();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(Until([&] { return screen->isButtonsOpened() || screen->followPanel(); }));
+    EXPECT_EQ(screen->followPanel() != nullptr, c.offered);
+    engine::Destroy(screen->GetSceneObject());
+    Step();
+  }
+}
+
+TEST_F(ResultDialogChainTest, TheOwnOrdersRewardPanelSwapsReceiveBackToRetryWhenItCloses) {
+  MissionEntryState::Get().isOrder = true;
+  auto area = std::make_shared<Models::EntityOrderArea>();
+  area->area_id = 40;
+  area->owner_mission = std::make_shared<Models::EntityOwnerOrderMission>();
+  area->owner_mission->order_mission_id = "om7";
+  area->owner_mission->closed_at = app::TimeManager::Now().AddSeconds(-60);
+  lists.Order(AreaType::OrdinaryOrder, area);
+  Reward(401);
+  master.Apply();
+  engine::Ref<ResultScenarioMission> screen = OpenFromBattle();
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(screen->missionData().has_value());
+  EXPECT_EQ(screen->missionData()->orderArea, area);
+  EXPECT_TRUE(Shown(screen.Get(), Buttons::RewardReceive));
+  EXPECT_FALSE(Shown(screen.Get(), Buttons::Retry));
+  ASSERT_TRUE(Until([&] { return screen->isButtonsOpened(); }));
+
+  screen->Item(Buttons::RewardReceive)->GetComponent<engine::Button>()->onClick().Invoke();
+  Step();
+  auto* panel = engine::FindObjectOfType<SelfOrderRewardPanel>(false);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->orderArea, area);
+  EXPECT_TRUE(Shown(screen.Get(), Buttons::RewardReceive)) << "until the panel closes";
+  ASSERT_TRUE(Until([&] { return panel->isOpened(); }));
+  panel->Close();
+  ASSERT_TRUE(Until([&] { return !Shown(screen.Get(), Buttons::RewardReceive); }));
+  EXPECT_TRUE(Shown(screen.Get(), Buttons::Retry));
+}
+
+TEST_F(ResultDialogChainTest, AFirstOwnOrderIsAnnouncedWithTheBar) {
+  MissionEntryState::Get().isOrder = true;
+  auto area = std::make_shared<Models::EntityOrderArea>();
+  area->area_id = 40;
+  area->owner_mission = std::make_shared<Models::EntityOwnerOrderMission>();
+  area->owner_mission->closed_at = app::TimeManager::Now().AddSeconds(3600);
+  lists.Order(AreaType::OrdinaryOrder, area);
+  for (const bool first : {false, true}) {
+    SCOPED_TRACE(first ? "the first own order" : "a later one");
+    Reward(401);
+    game->battleRewardData()->isFirstOrder = first;
+    master.Apply();
+    engine::Ref<ResultScenarioMission> screen = OpenFromBattle();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(Until([&] { return screen->isButtonsOpened(); }));
+    auto* announcement = OutGameManager::overlayCanvas()->GetSceneObject()->GetComponentInChildren<MissionAnnouncement>();
+    EXPECT_EQ(announcement != nullptr, first);
+    if (announcement) EXPECT_EQ(announcement->_TEXT->GetText(), "m_self_ordered");
+    engine::Destroy(screen->GetSceneObject());
+    Step();
+  }
+}
+
+class ResultPartsTest : public CommittedResultTemplateTest {
+ protected:
+  static void LoadTexts(const std::vector<std::string>& labels, const std::vector<std::string>& texts) {
+    texttest::TempResources resources;
+    resources.WriteTables(labels, texts);
+    app::GameTextManager::Instance()->LoadTextDataFromResources(app::GameTextManager::LanguageCode::ja);
+  }
+  static Battle::BattleRewardData::RankUpInfo RankUp(int rank, int sp, int follower, int nextRank, int nextSp, int nextFollower) {
+    Battle::BattleRewardData::RankUpInfo info(true, Battle::BattleRewardData::RankUpStatus::RankUp, rank, follower, sp);
+    info.SetNextRank(nextRank, nextFollower, nextSp);
+    return info;
+  }
+  static void RankLimit(int limit) {
+    auto rank = std::make_shared<Models::EntityUserRank>();
+    rank->rank_limit = limit;
+    Put(&User::RefreshUserRank, rank);
+  }
+};
+
+TEST_F(ResultPartsTest, TheRankUpDialogListsOnlyWhatRoseThenTheFullRecovery) {
+  LoadTexts({"m_result_rank_up", "m_result_user_rank_up", "m_result_sp_limit_up", "m_result_follower_limit_up",
+             "m_result_sp_recovery_all", "m_result_next_rank_is_limit", "m_result_rank_limit_bonus_title",
+             "m_result_user_rank_is_limit"},
+            {"Rank up", "Rank {0} to <color={1}>{2}</color>", "Stamina {0} to <color={1}>{2}</color>",
+             "Follows {0} to <color={1}>{2}</color>", "Stamina refilled", " (max)", "Limit bonus", "Rank at its limit"});
+  RankLimit(50);
+  struct Case {
+    const char* name;
+    Battle::BattleRewardData::RankUpInfo info;
+    std::string title, body;
+  } cases[] = {
+      {"every value rose", RankUp(5, 100, 30, 6, 105, 31), "Rank up",
+       "Rank 5 to <color=#f09600ff>6</color>\nStamina 100 to <color=#f09600ff>105</color>\n"
+       "Follows 30 to <color=#f09600ff>31</color>\n\nStamina refilled"},
+      {"only the stamina limit rose", RankUp(5, 100, 30, 5, 105, 30), "Rank up",
+       "Stamina 100 to <color=#f09600ff>105</color>\n\nStamina refilled"},
+      {"up to the rank limit", RankUp(49, 100, 30, 50, 100, 30), "Rank up",
+       "Rank 49 to <color=#f09600ff>50 (max)</color>\n\nStamina refilled"},
+      {"the limit bonus", Battle::BattleRewardData::RankUpInfo(true, Battle::BattleRewardData::RankUpStatus::SPRecovery, 50, 30, 100),
+       "Limit bonus", "Rank at its limit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto [title, body] = RankUpResultDialog::Texts(c.info);
+    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(body, c.body);
+  }
+}
+
+TEST_F(ResultPartsTest, TheRewardPanelShowsCurrencyNamesAndTheOrderKind) {
+  master.Apply();
+  Master::MasterData::MissionAreas()->Get(10)->mode = 2;
+  struct Case {
+    const char* name;
+    int32_t mission;
+    bool order;
+    int32_t fc;
+    std::string fcText, suffix;
+  } cases[] = {
+      {"no currency, a hard story area", 101, false, 0, "", "(" + Utility::NameUtility::GetMissionDifficulty(GameDefine::MissionDifficulty::Hard) + ")"},
+      {"an own order", 401, true, 1234, "1,234", "(m_self_do_2)"},
+      {"another player's order", 402, true, 5, "5", "(m_m_support)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MissionEntryState::Get().isOrder = c.order;
+    Reward(c.mission);
+    if (c.fc) {
+      Outgame::ItemContentData fc(1, GameDefine::MasterItemType::Currencies, c.fc);  // the point currency
+      game->battleRewardData()->itemList.push_back(fc);
+    }
+    engine::RectTransform* root = engine::RectTransform::Create("Reward");
+    auto* panel = root->GetSceneObject()->AddComponent<ResultRewardPanel>();
+    panel->_FC = AddText("Fc", root);
+    panel->_MISSION_NAME = AddText("Mission", root);
+    panel->_AREA_NAME = AddText("Area", root);
+    Step();
+    EXPECT_EQ(panel->_FC->GetText(), c.fcText);
+    EXPECT_EQ(panel->_MISSION_NAME->GetText(), Utility::NameUtility::GetMissionName(c.mission) + c.suffix);
+    engine::Destroy(root->GetSceneObject());
+    Step();
+  }
+}
+
+TEST_F(ResultPartsTest, TheOwnOrdersCountDownEndsGreyAndRedAndSwapsTheButtons) {
+  const platform::DateTime start = *platform::DateTime::FromParts(2026, 5, 1, 10, 0, 0, 0, platform::DateTimeKind::Utc);
+  auto clock = std::make_shared<platform::ManualDeviceClock>(start, 0);
+  platform::DeviceClock::Install(clock);
+  app::TimeManager::Initialize(app::TimeManager::Mode::Relative, start);
+  MissionEntryState::Get().isOrder = true;
+  auto area = std::make_shared<Models::EntityOrderArea>();
+  area->area_id = 40;
+  area->owner_mission = std::make_shared<Models::EntityOwnerOrderMission>();
+  area->owner_mission->closed_at = app::TimeManager::Now().AddSeconds(30);
+  lists.Order(AreaType::OrdinaryOrder, area);
+  Reward(401);
+  master.Apply();
+  engine::Ref<ResultScenarioMission> screen = OpenFromBattle();
+  ASSERT_TRUE(screen);
+  auto* line = screen->Item(Buttons::_MissionText)->GetComponent<ResultMissionTimeText>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->_SELF_TEXT->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(line->_HELP_TEXT->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(line->_BACK_IMAGE->GetColor(), ResultMissionTimeText::SELF_BACK_COLOR);
+  EXPECT_TRUE(Shown(screen.Get(), Buttons::Retry));
+
+  clock->Advance(platform::TimeSpan::FromSeconds(31));
+  Step(3);
+  EXPECT_EQ(line->_BACK_IMAGE->GetColor(), ResultMissionTimeText::ENDED_BACK_COLOR);
+  EXPECT_EQ(line->_TIME_TEXT->GetColor(), (engine::Color{1, 0, 0, 1}));
+  EXPECT_TRUE(Shown(screen.Get(), Buttons::RewardReceive));
+  EXPECT_FALSE(Shown(screen.Get(), Buttons::Retry));
+  platform::DeviceClock::Install(nullptr);
+}
+
+TEST_F(ResultPartsTest, OtherOrdersReadTheHelpLine) {
+  MissionEntryState::Get().isOrder = true;
+  auto area = std::make_shared<Models::EntityOrderArea>();
+  area->area_id = 40;
+  lists.Order(AreaType::OrdinaryOrder, area);
+  Reward(402);
+  master.Apply();
+  engine::Ref<ResultScenarioMission> screen = OpenFromBattle();
+  ASSERT_TRUE(screen);
+  auto* line = screen->Item(Buttons::_MissionText)->GetComponent<ResultMissionTimeText>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->_HELP_TEXT->GetText(), "m_result_mission_retry_help");
+  EXPECT_TRUE(line->_HELP_TEXT->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(line->_SELF_TEXT->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(line->_TIME_TEXT->GetSceneObject()->ActiveSelf());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/ISceneScenario.h"
 #include "app/IStartupReadiness.h"
+#include "app/TimeManager.h"
 #include "app/TouchBlocker.h"
 #include "battle/flow/BattleUtility.h"
 #include "battle/flow/IBattleControllerBackend.h"
@@ -25,10 +26,18 @@
 #include "net/player/User.h"
 #include "outgame/lobby/LobbyRouter.h"
 #include "outgame/mission/BossPanelDialogs.h"
+#include "outgame/mission/BattleControllerBackend.h"
+#include "outgame/mission/ClosedOwnerMissions.h"
+#include "outgame/mission/MissionPrize.h"
+#include "net/gameserver/TutorialSeed.h"
+#include "app/text/NameUtility.h"
 #include "outgame/mission/SceneMission.h"
+#include "outgame/mission/SelfOrderRewardPanel.h"
 #include "tests/outgame/LobbyDialogFixture.h"
 #include "tests/outgame/LobbyShellFixture.h"
+#include "tests/outgame/mission/MissionBattleFixture.h"
 #include "tests/outgame/mission/MissionFixture.h"
+#include "tests/support/GoldenFile.h"
 
 namespace OutGame::Mission::testing {
 namespace {
@@ -555,6 +564,203 @@ TEST_F(SceneMissionTest, FromTheHubsMissionButtonToTheBattleScene) {
   ASSERT_EQ(backend->created.size(), 1U);
   EXPECT_EQ(backend->created[0].mission, 101);
   EXPECT_EQ(backend->created[0].helper, "h1");
+}
+
+// Order mode: an ordinary area 40 with another player's order and the player's own, a
+// limited area 50.
+class SceneMissionOrderTest : public SceneMissionTest {
+ protected:
+  void SetUp() override {
+    SceneMissionTest::SetUp();
+    master.Area({40, AreaType::OrdinaryOrder, 0, 4})
+        .Area({50, AreaType::LimitedOrder, 0, 5})
+        .Mission({401, 40, GameDefine::MissionType::Mines})
+        .Mission({402, 40, GameDefine::MissionType::Others})
+        .Mission({501, 50, GameDefine::MissionType::Mines})
+        .Apply();
+    ordinary = Record_<Models::EntityOrderArea>(40, {401, 402});
+    ordinary->support_missions.emplace({SupportOrder("s1", 40, "owner")});
+    ordinary->owner_mission = std::make_shared<Models::EntityOwnerOrderMission>();
+    ordinary->owner_mission->order_mission_id = "om7";
+    ordinary->owner_mission->area_id = 40;
+    lists.Order(AreaType::OrdinaryOrder, ordinary).Order(AreaType::LimitedOrder, Record_<Models::EntityOrderArea>(50, {501}));
+    game->SetLastSelectedOrderAreaID(40);
+    MissionEntryState::Get().isOrder = true;
+  }
+  void OwnOrderClosesIn(double seconds) { ordinary->owner_mission->closed_at = app::TimeManager::Now().AddSeconds(seconds); }
+
+  std::shared_ptr<Models::EntityOrderArea> ordinary;
+};
+
+TEST_F(SceneMissionOrderTest, TheOrderListOpensOnTheRememberedTabAndARowLeadsToItsAreaScreen) {
+  OwnOrderClosesIn(3600);
+  SceneMission* scene = Open();
+  ASSERT_NE(scene->orderSelect(), nullptr);
+  ASSERT_TRUE(Until([&] { return Idle(scene->orderSelect()); }));
+  EXPECT_FALSE(scene->areaSelect()->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(scene->orderSelect()->orderType(), OrderTabKind::Ordinary) << "the remembered area is an ordinary order";
+  EXPECT_EQ(scene->sceneNameLabel(), "n_s_order_or");
+  ASSERT_EQ(scene->orderSelect()->entries().size(), 1u);
+  ASSERT_TRUE(BattleControllerBackend::host().isOrderMode);
+  EXPECT_TRUE(BattleControllerBackend::host().isOrderMode()) << "results are reported as order results";
+
+  scene->orderSelect()->SelectTab(OrderTabKind::Limited);
+  EXPECT_EQ(scene->sceneNameLabel(), "n_s_order_li");
+  ASSERT_EQ(scene->orderSelect()->entries().size(), 1u);
+  EXPECT_EQ(scene->orderSelect()->entries()[0].AreaID(), 50);
+  scene->orderSelect()->SelectTab(OrderTabKind::Ordinary);
+
+  ASSERT_TRUE(scene->orderSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+  ASSERT_EQ(scene->areaSelect()->entries().size(), 1u);
+  EXPECT_EQ(scene->areaSelect()->entries()[0].orderArea->order_mission_id, "s1");
+  EXPECT_EQ(scene->orderSelfStatus()->plate(), OrderSelfStatus::Plate::Running);
+  EXPECT_EQ(game->LastSelectedOrderAreaID(), 40);
+  EXPECT_TRUE(engine::FindObjectOfType<SelfOrderRewardPanel>(false) == nullptr);
+
+  // Another player's order lists the missions to support.
+  ASSERT_TRUE(scene->areaSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->missionSelect()); }));
+  ASSERT_EQ(scene->missionSelect()->entries().size(), 1u);
+  EXPECT_EQ(scene->missionSelect()->entries()[0].master->id, 402);
+  EXPECT_EQ(scene->selectedOrderMissionID(), "s1");
+  scene->OnPressBack();
+  ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+
+  scene->OnPressBack();
+  ASSERT_TRUE(Until([&] { return Idle(scene->orderSelect()); }));
+  EXPECT_EQ(scene->sceneNameLabel(), "n_s_order_or");
+}
+
+TEST_F(SceneMissionOrderTest, TheOwnOrderButtonListsTheAreasOwnOrderMissions) {
+  ordinary->owner_mission = nullptr;
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->orderSelect()); }));
+  ASSERT_TRUE(scene->orderSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+  EXPECT_EQ(scene->orderSelfStatus()->plate(), OrderSelfStatus::Plate::None);
+  scene->orderSelfStatus()->OnClickSelfOrder();
+  ASSERT_TRUE(Until([&] { return Idle(scene->missionSelect()); }));
+  ASSERT_EQ(scene->missionSelect()->entries().size(), 1u);
+  EXPECT_EQ(scene->missionSelect()->entries()[0].master->id, 401);
+  EXPECT_EQ(scene->selectedOrderMissionID(), "");
+}
+
+TEST_F(SceneMissionOrderTest, AnEndedOwnOrderIsReceivedFromItsRowAndClosedOrdersGetTheirDialog) {
+  OwnOrderClosesIn(-60);
+  auto closed = std::make_shared<Models::EntityOwnerOrderMission>();
+  closed->order_mission_id = "c1";
+  closed->area_id = 40;
+  GameData::SetClosedOwnerMissionList(
+      std::make_shared<std::vector<std::shared_ptr<Models::EntityOwnerOrderMission>>>(1, closed));
+  server.Script("/game_server/api/orders/result.mpac",
+                ScriptedReply::MsgPack({{"error_code", 0}, {"message", {{"played_count", 2}, {"rewards", {{{"amount", 40}}}}}}}));
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->orderSelect()); }));
+  auto* dialog = engine::FindObjectOfType<ClosedOwnerMissionListDialog>(false);
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(Until([&] { return dialog->isOpened(); }));
+  EXPECT_EQ(dialog->closedOwnerMissionList().size(), 1u);
+  dialog->Close();
+  Settle(60);
+
+  OrderListContent* row = scene->orderSelect()->rows().at(0).Get();
+  EXPECT_TRUE(row->_GET_REWARD_TEXT->ActiveSelf());
+  ASSERT_TRUE(scene->orderSelect()->OnTapRow(0));
+  auto* panel = engine::FindObjectOfType<SelfOrderRewardPanel>(false);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->orderArea, ordinary);
+  EXPECT_FALSE(scene->areaSelect()->GetSceneObject()->ActiveSelf()) << "the reward, not the area screen";
+  ASSERT_TRUE(Until([&] { return panel->isSuccess() && panel->isOpened(); }));
+  panel->Close();
+  ASSERT_TRUE(Until([&] { return ordinary->owner_mission == nullptr; }));
+  // The list was remade: the row shows no own order any more.
+  ASSERT_FALSE(scene->orderSelect()->rows().empty());
+  row = scene->orderSelect()->rows()[0].Get();
+  EXPECT_FALSE(row->_GET_REWARD_TEXT->ActiveSelf());
+  EXPECT_EQ(row->_REMAINIG_TIME->GetText(), "--:--");
+}
+
+TEST_F(SceneMissionTest, TheTapsSendTheSupportersAndCreateRequestsOfTheirGoldenFile) {
+  // The running client's battle backend, so that the creation goes to the server.
+  BattleControllerBackend::Install({});
+  server.Script("/game_server/api/battles/create.mpac", ScriptedReply::MsgPack(mission_test::ReadJson("create_reply.json")));
+  Supporters({"h1"});
+  game->SetLastFocusDeckNumber(3);
+  SceneMission* scene = Open();
+  ToHelperStep(scene, 0);
+  scene->helperSelector()->missionStartButton()->onClick().Invoke();
+  ASSERT_TRUE(Until([&] { return server.Requests().size() >= 2; }));
+  // The calls' own fields; the common form values (version, device) are checked elsewhere.
+  std::string recorded;
+  for (const auto& request : server.Requests()) {
+    const auto body = request.JsonBody();
+    recorded += request.path + " " + (body.contains("message") ? body["message"].dump() : std::string("{}")) + "\n";
+  }
+  engine::testing::ExpectGoldenFile(recorded, mission_test::DataPath("mission_scene_requests.golden.txt"));
+}
+
+TEST_F(SceneMissionTest, AMissionRowsPrizeButtonOpensItsPrizes) {
+  auto reward = std::make_shared<Master::mst_mission_rewards>();
+  reward->mst_mission_id = 101;
+  reward->reward_type = 4;
+  reward->item_type = static_cast<int32_t>(GameDefine::MasterItemType::Materials);
+  reward->each_id = 30;
+  reward->amount = 3;
+  Master::MasterData::Mission()->mst_mission_rewards.push_back(reward);
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+  ASSERT_TRUE(scene->areaSelect()->OnTapRow(0));
+  ASSERT_TRUE(Until([&] { return Idle(scene->missionSelect()); }));
+  scene->missionSelect()->OnClickPrize(0);
+  auto* panel = engine::FindObjectOfType<MissionPrizePanel>(false);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->GetTransform()->IsChildOf(OutGameManager::overlayCanvas()));
+  ASSERT_TRUE(Until([&] { return panel->isOpened(); }));
+  ASSERT_EQ(panel->_PRIZE_LIST->rows().size(), 2u);  // the title and the row
+  // Mission 101 was cleared: its first-time reward reads as got.
+  EXPECT_EQ(panel->_PRIZE_LIST->rows()[1]->_FIRST_TIME_PRIZE->GetText(), "m_m_prize_got");
+}
+
+TEST_F(SceneMissionTest, TheBoostButtonOpensTheBoostItemsOnTheOverlay) {
+  std::vector<std::pair<engine::Transform*, int>> lists;
+  engine::SceneObject* owner = engine::SceneObject::Create("Screens");
+  engine::DontDestroyOnLoad(owner);
+  LobbyRouter::Instance().createCommonListPanel.Set([&](engine::Transform* parent, int type) {
+    lists.emplace_back(parent, type);
+    return static_cast<BaseSystem::UI::QoWindow*>(nullptr);
+  }, owner);
+  Supporters({"h1"});
+  SceneMission* scene = Open();
+  ToHelperStep(scene, 0);
+  engine::Transform* boost = scene->deckSelect()->GetTransform()->Find("BoostButton");
+  ASSERT_NE(boost, nullptr);
+  boost->GetSceneObject()->GetComponent<engine::Button>()->onClick().Invoke();
+  EXPECT_EQ(lists, (std::vector<std::pair<engine::Transform*, int>>{{OutGameManager::overlayCanvas(), SceneMission::BOOST_ITEM_LIST}}));
+}
+
+TEST_F(SceneMissionTest, TheTutorialsDeckAndHelperStepsShowItsFixedBossAndHelpers) {
+  SignIn(false);
+  master.Mission({1, 10}).Monster(12, 1, 2, -1).Apply();
+  Ostrel::Network::TutorialCoreAssetData data;
+  for (const char* id : {"t1", "t2"}) {
+    auto helper = std::make_shared<Models::EntityUserDetail>();
+    helper->user_id = id;
+    data.supportBuddies.push_back(helper);
+  }
+  data.MissionMonsterCategoryID = 12;
+  data.MissionDangerously = 300;
+  Ostrel::Network::TutorialSeed::SetTutorialCoreAssetData(&data);
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->deckSelect()); }));
+  EXPECT_EQ(scene->deckSelect()->bossPanel->mosterName->GetText(), Utility::NameUtility::GetMonsterName(12));
+  scene->deckSelect()->OnTapPertnerSelect();
+  ASSERT_TRUE(Until([&] { return Idle(scene->helperSelector()); }));
+  ASSERT_EQ(scene->helperSelector()->helpers().size(), 2u);
+  EXPECT_EQ(scene->helperSelector()->selected()->user_id, "t1");
+  EXPECT_TRUE(scene->helperSelector()->missionStartButton()->Interactable());
+  EXPECT_TRUE(server.Requests().empty());
+  Ostrel::Network::TutorialSeed::SetTutorialCoreAssetData(nullptr);
 }
 
 }  // namespace
