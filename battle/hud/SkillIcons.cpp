@@ -70,13 +70,13 @@ void ActorSkillIcon::OnReborn() { ShowGlow(true); }
 void ActorSkillIcon::OnDead() { ShowGlow(false); }
 
 void ActorSkillIcon::Unbind() {
+  enabledSubscription_.Dispose();
   Actor* previous = bound_.Get();
   if (!previous) return;
   if (ActorEvents* events = previous->events()) {
     events->onReborn().Remove(this, &ActorSkillIcon::OnReborn);
     events->onDeadFinish().Remove(this, &ActorSkillIcon::OnDead);
   }
-  if (SkillStatus* status = StatusAt(previous, boundIndex_)) status->onChangedEnabled = nullptr;
   bound_ = nullptr;
 }
 
@@ -95,10 +95,10 @@ void ActorSkillIcon::Initialize() {
   }
   engine::Ref<ActorSkillIcon> self(this);
   if (SkillStatus* status = StatusAt(actor, index())) {
-    status->onChangedEnabled = [self](bool enabled) {
-      if (self) self->OnChangedSkillEnabled(enabled);
-    };
     SetIsSeal(!status->enabled());
+    enabledSubscription_ = status->observableEnabled().Subscribe([self](bool enabled) {
+      if (self) self->OnChangedSkillEnabled(enabled);
+    });
   }
   if (const auto assets = AssetsAt(actor, index())) {
     if (addIcon) addIcon->SetSprite(assets->icon.Get());
@@ -125,7 +125,6 @@ void ActorSkillIcon::Initialize() {
     events->onDeadFinish().Add(this, &ActorSkillIcon::OnDead);
   }
   bound_ = actor;
-  boundIndex_ = index();
 }
 
 void ActorSkillIcon::OpenConfirmWindow(bool buttonPressd) {

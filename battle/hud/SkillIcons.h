@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
 #include "platform/reactive/Subscription.h"
 
@@ -197,7 +198,7 @@ class ActorSkillIcon : public SkillIcon<Actor*> {
   bool Alive() const;
   void ShowGlow(bool shown);
   engine::Ref<Actor> bound_;
-  int32_t boundIndex_ = -1;
+  platform::reactive::Subscription enabledSubscription_;
 };
 
 class ActorSimpleSkillIcon : public foundation::CachedBehaviour {
