@@ -255,8 +255,8 @@ TEST_F(SkillIconsTest, RebindingTheRowLeavesThePreviousCharacterBehind) {
 }
 
 TEST_F(SkillIconsTest, TheCollectorPicksOverlaysByKindAndClampsTheRarity) {
-  auto* collector = SceneObject::Create("Collector")->AddComponent<SkillIconCollector>();
-  ASSERT_EQ(SkillIconCollector::Instance(), collector);
+  SkillIconCollector* collector = SkillIconCollector::Instance();  // the HUD's own
+  ASSERT_NE(collector, nullptr);
   engine::Sprite instant("instant", 1, 1), all("all", 1, 1), reserve("reserve", 1, 1);
   collector->skillCoolTimeInstant = &instant;
   collector->skillCoolTimeInstantAll = &all;
