@@ -107,6 +107,8 @@ class WholeBattle {
     std::function<void()> stores;
     // False plays in the world as it stands (a booted client) instead of a fresh one.
     bool resetWorld = true;
+    // Runs after every frame, with the frame's number, while the battle stands as it left it.
+    std::function<void(int)> onFrame;
   };
 
   // The committed description: seed, maps, characters and rounds.
@@ -142,6 +144,7 @@ class WholeBattle {
     for (frames = 0; frames < limit; ++frames) {
       if (machine_ && machine_->CurrentState() == BattleState::Quit) return true;
       engine::FrameDriver::Step(1.0f / 30.0f);
+      if (options_.onFrame) options_.onFrame(frames);
     }
     return false;
   }
