@@ -12,6 +12,8 @@
 #include "battle/hud/WindowManager.h"
 #include "battle/turn/BurstGauge.h"
 #include "battle/turn/LinkSupportManager.h"
+#include "battle/turn/LoadWaitAction.h"
+#include "battle/turn/TurnSequence.h"
 #include "battle/resources/BattleResources.h"
 #include "battle/turn/TurnManager.h"
 #include "engine/Debug.h"
@@ -443,6 +445,11 @@ void EnemySimpleStatusUI::OnDeadFinish() { GetSceneObject()->SetActive(false); }
 void EnemySimpleStatusUI::UpdateAttakedNumber(Actor* actor) {
   TurnManager* turns = TurnManager::Instance();
   if (!turns || !turns->hasCurrent()) return;
+  // While summoned enemies are brought in mid-turn, the order waits for them.
+  const TurnSequence& sequence = *turns->current();
+  const auto order = static_cast<int32_t>(sequence.order());
+  if (order != -1 && sequence.order() != TurnActionOrder::BeginTurn && dynamic_cast<LoadWaitAction*>(sequence.current()))
+    return;
   if (!actor || actor->IsCharacter()) return;
   int32_t number = 0;
   if (target() != actor) {
