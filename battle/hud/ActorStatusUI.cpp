@@ -202,17 +202,26 @@ void ActorSimpleStatusUI::Initialize() {
   if (iconFrame) iconFrame->SetColor(InvisibleColor);
   // The first value read after a binding counts as a change.
   burstWatched_ = false;
+  watchedStatus_ = nullptr;
+  gaugeSource_ = nullptr;
+  gauge_ = nullptr;
 }
 
-bool ActorSimpleStatusUI::ReadBurstMode() const {
+bool ActorSimpleStatusUI::ReadBurstMode() {
   Actor* actor = target();
   if (!actor) return false;
   if (!actor->IsCharacter()) {
-    ActorStatus* status = actor->status();
+    // Looked up once per binding: this runs every frame for every panel.
+    if (watchedStatus_.Get() == nullptr) watchedStatus_ = actor->status();
+    ActorStatus* status = watchedStatus_.Get();
     return status && status->specialState() == SpecialState::Activation;
   }
-  const auto* gauge = dynamic_cast<const Burst::BurstGauge*>(actor->BurstGauge());
-  return gauge && gauge->IsBurst();
+  const IBurstGauge* source = actor->BurstGauge();
+  if (source != gaugeSource_) {
+    gaugeSource_ = source;
+    gauge_ = dynamic_cast<const Burst::BurstGauge*>(source);
+  }
+  return gauge_ && gauge_->IsBurst();
 }
 
 void ActorSimpleStatusUI::Update() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/ActorStatus.h"
 #include "battle/actors/ParameterEffectInfo.h"
 #include "battle/actors/StatusAilmentEffectInfo.h"
 #include "battle/hud/ActorIcon.h"
@@ -18,6 +19,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/input/IPointerLongPressHandler.h"
+
+namespace Battle::Burst {
+class BurstGauge;
+}
 
 namespace Battle::Hud {
 
@@ -222,13 +227,16 @@ class ActorSimpleStatusUI : public ActorStatusUI,
   void Select(bool selected);
 
  private:
-  bool ReadBurstMode() const;
+  bool ReadBurstMode();
 
   engine::Ref<Actor> deadTarget;
   float offsetY_ = 0;
   float statusParentFirstPosY = 0;
   bool isBurstMode_ = false;
   bool burstWatched_ = false;
+  engine::Ref<ActorStatus> watchedStatus_;
+  const IBurstGauge* gaugeSource_ = nullptr;
+  const Burst::BurstGauge* gauge_ = nullptr;
   IconBackType iconBackType_ = IconBackType::Normal;
 };
 
