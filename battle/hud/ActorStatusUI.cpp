@@ -376,6 +376,11 @@ void CharacterSimpleStatusUI::OnReborn() {
   if (actorSimpleSkills) actorSimpleSkills->SetIsDead(false);
 }
 
+void CharacterSimpleStatusUI::DisplayBattleMode(bool isBattleMode) {
+  ActorSimpleStatusUI::DisplayBattleMode(isBattleMode);
+  if (actorSimpleSkills) actorSimpleSkills->VisibleIcons(isBattleMode);
+}
+
 void CharacterSimpleStatusUI::SelectActorSkill(int32_t index, bool on) {
   if (!actorSimpleSkills) return;
   if (ActorSimpleSkillIcon* icon = actorSimpleSkills->Item(index)) icon->SetIsOn(on);

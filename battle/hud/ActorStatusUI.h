@@ -248,6 +248,8 @@ class CharacterSimpleStatusUI : public ActorSimpleStatusUI {
   // Mirrors a reservation on small skill icon `index`.
   void SelectActorSkill(int32_t index, bool on);
   void OnReborn();
+  // The small skill row shows only in the command display.
+  void DisplayBattleMode(bool isBattleMode) override;
 
   static void DescribeFields(auto& f) {
     ActorSimpleStatusUI::DescribeFields(f);

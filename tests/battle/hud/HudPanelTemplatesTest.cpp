@@ -44,8 +44,12 @@ TEST_F(HudPanelTemplatesTest, TheCommittedPanelsCarryTheirParts) {
   EXPECT_EQ(panel->hpGauge->currentHpText->GetText(), "1,000");
   EXPECT_EQ(panel->actorIcon->target(), hero);
   ASSERT_EQ(panel->actorSimpleSkills->abilitys.size(), 4U);
+  // The small row shows its two abilities in the command display only.
+  panel->DisplayBattleMode(true);
   EXPECT_TRUE(panel->actorSimpleSkills->Item(1)->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(panel->actorSimpleSkills->Item(2)->GetSceneObject()->ActiveSelf());
+  panel->DisplayBattleMode(false);
+  EXPECT_FALSE(panel->actorSimpleSkills->Item(0)->GetSceneObject()->ActiveSelf());
 
   CharacterDetailStatusUI* detail = ui->characterDetailStatusUI.Get();
   EXPECT_EQ(detail->target(), hero);
