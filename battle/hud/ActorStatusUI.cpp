@@ -5,7 +5,15 @@
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorStatus.h"
+#include "battle/actors/SpecialAction.h"
+#include "battle/hud/ActorDetailWindow.h"
 #include "battle/hud/IHudServices.h"
+#include "battle/hud/SkillIcons.h"
+#include "battle/hud/WindowManager.h"
+#include "battle/turn/BurstGauge.h"
+#include "battle/turn/LinkSupportManager.h"
+#include "battle/turn/LoadWaitAction.h"
+#include "battle/turn/TurnSequence.h"
 #include "battle/resources/BattleResources.h"
 #include "battle/turn/TurnManager.h"
 #include "engine/Debug.h"
@@ -19,6 +27,24 @@ void ActorStatusUI::DisplayBattleMode(bool isBattleMode) {
   if (elementIcon) elementIcon->GetSceneObject()->SetActive(isBattleMode);
 }
 
+engine::Vector3 ActorStatusUI::statusParentPosition() const {
+  return statusParent ? statusParent->LocalPosition() : engine::Vector3::zero;
+}
+
+void ActorStatusUI::SetStatusParentPosition(const engine::Vector3& position) {
+  if (statusParent) statusParent->SetLocalPosition(position);
+}
+
+bool ActorStatusUI::burstGaugeActive() const { return burstGaugeUI && burstGaugeUI->GetSceneObject()->ActiveSelf(); }
+
+void ActorStatusUI::SetBurstGaugeActive(bool active) {
+  if (burstGaugeUI) burstGaugeUI->GetSceneObject()->SetActive(active);
+}
+
+engine::Vector3 ActorStatusUI::burstGaugePosition() const {
+  return burstGaugeUI ? burstGaugeUI->GetTransform()->LocalPosition() : engine::Vector3::zero;
+}
+
 void ActorStatusUI::Detach() {
   Actor* previous = preTarget.Get();
   if (!previous || !previous->events()) return;
@@ -30,8 +56,10 @@ void ActorStatusUI::Detach() {
 }
 
 void ActorStatusUI::Initialize() {
-  Detach();
   Actor* actor = target();
+  if (actor && attackElementIcon) attackElementIcon->SetSprite(AttackTypeSprite(*actor));
+  if (actor && elementIcon) elementIcon->SetSprite(ElementTypeSprite(*actor));
+  Detach();
   if (actor && actor->events()) {
     ActorEvents* events = actor->events();
     // Removing first keeps a repeated binding to the same actor from doubling the listeners.
@@ -53,6 +81,38 @@ void ActorStatusUI::Initialize() {
   parameterIcons.clear();
   statusIcons_.clear();
   if (hpGauge && actor) hpGauge->Initialize(actor->status(), true);
+  if (burstGaugeUI) burstGaugeUI->Initialize(actor, -1);
+}
+
+void ActorDetailStatusUI::Initialize() {
+  ActorStatusUI::Initialize();
+  Actor* actor = target();
+  if (!actor) return;
+  if (textLevel) textLevel->SetText(HudLabel("s_lvd") + std::to_string(actor->Level()));
+  if (textName) textName->SetText(actor->Name());
+}
+
+void ActorDetailStatusUI::DisplayBattleMode(bool isBattleMode) {
+  SetBattleMode(isBattleMode);
+  if (statusFrame) statusFrame->SetActive(isBattleMode);
+  if (statusFrameImg) statusFrameImg->SetActive(isBattleMode);
+}
+
+void CharacterDetailStatusUI::Initialize() {
+  ActorDetailStatusUI::Initialize();
+  if (actorSkills) actorSkills->Initialize(target(), -1);
+}
+
+namespace {
+float BurstHpRate(Actor* actor) {
+  auto* special = actor ? actor->GetComponent<SpecialAction>() : nullptr;
+  return special ? special->burstHpRate() : 0.0F;
+}
+}  // namespace
+
+void EnemyDetailStatusUI::Initialize() {
+  ActorDetailStatusUI::Initialize();
+  SetBurstGaugeActive(BurstHpRate(target()) > 0);
 }
 
 void ActorStatusUI::OnAddStatusAilment(const StatusAilmentEffectInfo& info) {
@@ -123,6 +183,7 @@ void ActorStatusUI::CopyStatusIcons(const ActorStatusUI& other) {
 void ActorSimpleStatusUI::Initialize() {
   ActorStatusUI::Initialize();
   Actor* actor = target();
+  if (actorIcon) actorIcon->Initialize(actor, -1);
   if (cursor) {
     cursor->SetActive(false);
     auto* rect = dynamic_cast<engine::RectTransform*>(cursor->GetTransform());
@@ -138,6 +199,101 @@ void ActorSimpleStatusUI::Initialize() {
   }
   deadTarget = actor;
   if (statusParent) statusParentFirstPosY = statusParent->LocalPosition().y;
+  if (iconFrame) iconFrame->SetColor(InvisibleColor);
+  // The first value read after a binding counts as a change.
+  burstWatched_ = false;
+  watchedStatus_ = nullptr;
+  gaugeSource_ = nullptr;
+  gauge_ = nullptr;
+}
+
+bool ActorSimpleStatusUI::ReadBurstMode() {
+  Actor* actor = target();
+  if (!actor) return false;
+  if (!actor->IsCharacter()) {
+    // Looked up once per binding: this runs every frame for every panel.
+    if (watchedStatus_.Get() == nullptr) watchedStatus_ = actor->status();
+    ActorStatus* status = watchedStatus_.Get();
+    return status && status->specialState() == SpecialState::Activation;
+  }
+  const IBurstGauge* source = actor->BurstGauge();
+  if (source != gaugeSource_) {
+    gaugeSource_ = source;
+    gauge_ = dynamic_cast<const Burst::BurstGauge*>(source);
+  }
+  return gauge_ && gauge_->IsBurst();
+}
+
+void ActorSimpleStatusUI::Update() {
+  if (!target()) return;
+  const bool burst = ReadBurstMode();
+  if (!burstWatched_ || burst != isBurstMode_) {
+    burstWatched_ = true;
+    isBurstMode_ = !burst;  // forces the setter to act on the first reading
+    SetIsBurstMode(burst);
+  }
+}
+
+void ActorSimpleStatusUI::SetIsBurstMode(bool value) {
+  if (value == isBurstMode_) return;
+  isBurstMode_ = value;
+  if (value)
+    ChangeIconBack(IconBackType::Burst);
+  else
+    ChangeIconBack(IsSelected() ? IconBackType::Select : IconBackType::Normal);
+}
+
+void ActorSimpleStatusUI::SetIsDead(bool value) {
+  if (actorIcon) actorIcon->SetIsDead(value);
+  if (value) ChangeIconBack(IconBackType::Dead);
+}
+
+void ActorSimpleStatusUI::ChangeIconBack(IconBackType type) {
+  iconBackType_ = type;
+  Actor* actor = target();
+  const auto setBack = [this](engine::Sprite* sprite) {
+    if (iconBack) iconBack->SetSprite(sprite);
+  };
+  const auto setFrame = [this](engine::Sprite* sprite, const engine::Color& color) {
+    if (!iconFrame) return;
+    iconFrame->SetSprite(sprite);
+    iconFrame->SetColor(color);
+  };
+  switch (type) {
+    case IconBackType::Normal:
+    case IconBackType::Dead: {
+      const bool glowing = isBurstMode_ && actor && !actor->IsDead();
+      setBack(normalBack.Get());
+      setFrame(burstFrame.Get(), glowing ? engine::Color(1, 1, 1, 1) : InvisibleColor);
+      break;
+    }
+    case IconBackType::Burst:
+      setBack(burstBack.Get());
+      setFrame(burstFrame.Get(), engine::Color(1, 1, 1, 1));
+      break;
+    case IconBackType::Select:
+      if (!actor || !actor->IsCharacter()) break;  // enemy panels keep their look
+      setBack(selectBack.Get());
+      setFrame(isBurstMode_ ? burstFrame.Get() : selectFrame.Get(), engine::Color(1, 1, 1, 1));
+      break;
+  }
+}
+
+void ActorSimpleStatusUI::OpenDetailWindow() {
+  Actor* actor = target();
+  if (!actor) return;
+  std::vector<StatusAlterationInfo> list;
+  list.reserve(statusIcons().size());
+  for (const StatusIconInfo& icon : statusIcons()) {
+    const StatusType type = icon.type == StatusIconType::StatusAilment ? StatusType::StatusAilments
+                            : icon.buff                                 ? StatusType::Buff
+                                                                        : StatusType::Debuff;
+    list.emplace_back(actor, icon.sprite.Get(), type, icon.value, icon.effect, icon.schedule);
+  }
+  ActorDetailWindow* window = WindowManager::GetWindow<ActorDetailWindow>();
+  if (!window) return;
+  window->ResetUI(actor, list);
+  window->Open();
 }
 
 void ActorSimpleStatusUI::OnDestroy() {
@@ -162,6 +318,10 @@ void ActorSimpleStatusUI::OnChangeTarget(Actor* actor) {
     actorDetailStatusUI->ChangeDetailTarget(actor);
     actorDetailStatusUI->CopyStatusIcons(*this);
   }
+  if (selected)
+    ChangeIconBack(isBurstMode_ ? IconBackType::Burst : IconBackType::Select);
+  else
+    ChangeIconBack(IconBackType::Normal);
 }
 
 void ActorSimpleStatusUI::DisplayBattleMode(bool isBattleMode) {
@@ -179,8 +339,21 @@ void ActorSimpleStatusUI::DisplayBattleMode(bool isBattleMode) {
   if (statusParent) statusParent->SetLocalPosition(position);
 }
 
+void CharacterSimpleStatusUI::DetachReborn() {
+  if (Actor* previous = rebornTarget.Get(); previous && previous->events())
+    previous->events()->onReborn().Remove(this, &CharacterSimpleStatusUI::OnReborn);
+}
+
 void CharacterSimpleStatusUI::Initialize() {
   ActorSimpleStatusUI::Initialize();
+  Actor* actor = target();
+  if (actorSimpleSkills) actorSimpleSkills->Initialize(actor, -1);
+  DetachReborn();
+  if (actor && actor->events()) {
+    actor->events()->onReborn().Remove(this, &CharacterSimpleStatusUI::OnReborn);
+    actor->events()->onReborn().Add(this, &CharacterSimpleStatusUI::OnReborn);
+  }
+  rebornTarget = actor;
   statusParentOffsetY = -20;
   selection.Dispose();
   ActorManager* manager = ActorManager::Instance();
@@ -192,7 +365,29 @@ void CharacterSimpleStatusUI::Initialize() {
   selection.AddTo(this);
 }
 
+void CharacterSimpleStatusUI::OnDeadFinish() {
+  SetIsDead(true);
+  if (actorSimpleSkills) actorSimpleSkills->SetIsDead(true);
+}
+
+// The look is not changed back: the next selection or burst change redraws it.
+void CharacterSimpleStatusUI::OnReborn() {
+  if (actorIcon) actorIcon->SetIsDead(false);
+  if (actorSimpleSkills) actorSimpleSkills->SetIsDead(false);
+}
+
+void CharacterSimpleStatusUI::DisplayBattleMode(bool isBattleMode) {
+  ActorSimpleStatusUI::DisplayBattleMode(isBattleMode);
+  if (actorSimpleSkills) actorSimpleSkills->VisibleIcons(isBattleMode);
+}
+
+void CharacterSimpleStatusUI::SelectActorSkill(int32_t index, bool on) {
+  if (!actorSimpleSkills) return;
+  if (ActorSimpleSkillIcon* icon = actorSimpleSkills->Item(index)) icon->SetIsOn(on);
+}
+
 void CharacterSimpleStatusUI::OnDestroy() {
+  DetachReborn();
   selection.Dispose();
   ActorSimpleStatusUI::OnDestroy();
 }
@@ -229,6 +424,9 @@ void EnemySimpleStatusUI::Initialize() {
       character->events()->onChangeTarget().Add(this, &EnemySimpleStatusUI::UpdateAttakedNumber);
     }
   }
+  const bool burstGauge = BurstHpRate(target()) > 0;
+  SetBurstGaugeActive(burstGauge);
+  if (!burstGauge && chargeGauge && burstGaugeUI) chargeGauge->SetLocalPosition(burstGaugePosition());
   SetAttackedNumber(std::min(index(), 2));
   DisplayBattleMode(false);
 }
@@ -251,6 +449,9 @@ void EnemySimpleStatusUI::OnClickEvent() {
   ActorSimpleStatusUI::OnClickEvent(!selected || selected->Target() != target());
   for (Actor* character : manager->Characters())
     if (character) character->SetTarget(target(), false);
+  // The link supports aim again at the new target.
+  if (LinkSupportManager* links = LinkSupportManager::Instance())
+    for (int32_t i = 0; i < links->skillCount(); ++i) links->SetAttackSkillTarget(i);
 }
 
 void EnemySimpleStatusUI::OnDeadFinish() { GetSceneObject()->SetActive(false); }
@@ -258,6 +459,11 @@ void EnemySimpleStatusUI::OnDeadFinish() { GetSceneObject()->SetActive(false); }
 void EnemySimpleStatusUI::UpdateAttakedNumber(Actor* actor) {
   TurnManager* turns = TurnManager::Instance();
   if (!turns || !turns->hasCurrent()) return;
+  // While summoned enemies are brought in mid-turn, the order waits for them.
+  const TurnSequence& sequence = *turns->current();
+  const auto order = static_cast<int32_t>(sequence.order());
+  if (order != -1 && sequence.order() != TurnActionOrder::BeginTurn && dynamic_cast<LoadWaitAction*>(sequence.current()))
+    return;
   if (!actor || actor->IsCharacter()) return;
   int32_t number = 0;
   if (target() != actor) {

@@ -2,6 +2,7 @@
 
 #include "app/IWindowStack.h"
 #include "app/ServiceSlot.h"
+#include "battle/hud/ActorIcon.h"
 #include "battle/hud/BattleUIManager.h"
 #include "battle/hud/ConfirmWindows.h"
 #include "battle/hud/EnemyCursorController.h"
@@ -13,6 +14,8 @@
 namespace Battle::Hud {
 
 void BattleHud::SetUpCharacter(Actor& character, int32_t index) {
+  // Read once per run, before the first panel needs it.
+  IconOffsetDataContainer::Create();
   if (BattleUIManager* manager = BattleUIManager::Instance()) manager->CreateCharacterUI(&character, index);
 }
 

@@ -59,6 +59,8 @@ void HpGauge::Refresh(float from, float to) {
         if (!self) return;
         if (self->back && self->front) self->back->SetValue(self->front->value());
         if (self->backBloom) self->backBloom->SetActive(false);
+        // A resting gauge costs its frame nothing; the next move switches the tween on again.
+        if (self->front) self->front->SetEnabled(false);
       });
 }
 
@@ -72,6 +74,7 @@ void HpGauge::Tween(sequencer::FTweenUISlider* slider, float from, float to,
   slider->onStarted.Add(std::move(onStarted));
   slider->onFinished = sequencer::FTween::Callback();
   slider->onFinished.Add(std::move(onFinished));
+  slider->SetEnabled(true);
   slider->Play();
 }
 

@@ -122,6 +122,8 @@ class WholeBattle {
     // Plays the actions on the real actor components over fixture scripts (WholeBattleActors.h)
     // in place of the timed stand-in.
     bool realActors = false;
+    // Runs after every frame, with the frame's number, while the battle stands as it left it.
+    std::function<void(int)> onFrame;
   };
 
   // The committed description: seed, maps, characters and rounds.
@@ -160,6 +162,7 @@ class WholeBattle {
       if (machine_ && machine_->CurrentState() == BattleState::Quit) return true;
       engine::FrameDriver::Step(1.0f / 30.0f);
       if (options_.battleCamera) camera.Watch();
+      if (options_.onFrame) options_.onFrame(frames);
     }
     return false;
   }

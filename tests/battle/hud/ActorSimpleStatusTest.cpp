@@ -75,6 +75,28 @@ class ActorSimpleStatusTest : public Battle::testing::ActorFixture {
     panel->OnPointerClick(data);
   }
   static float RootY(ActorSimpleStatusUI* panel) { return panel->root->LocalPosition().y; }
+  // The portrait, its background and frame, and a sprite per look.
+  void AddLooks(ActorSimpleStatusUI* panel) {
+    panel->iconBack = SceneObject::Create("Back")->AddComponent<engine::Image>();
+    panel->iconFrame = SceneObject::Create("Frame")->AddComponent<engine::Image>();
+    auto* portrait = SceneObject::Create("Portrait");
+    auto* image = portrait->AddComponent<engine::Image>();
+    panel->actorIcon = portrait->AddComponent<StatusActorIcon>();
+    panel->actorIcon->icon = image;
+    panel->actorIcon->grayScaleMaterial = &grey;
+    panel->normalBack = &normalBack;
+    panel->burstBack = &burstBack;
+    panel->selectBack = &selectBack;
+    panel->burstFrame = &burstFrame;
+    panel->selectFrame = &selectFrame;
+  }
+  static engine::Sprite* Back(ActorSimpleStatusUI* panel) { return panel->iconBack->GetSprite(); }
+  static engine::Sprite* Frame(ActorSimpleStatusUI* panel) { return panel->iconFrame->GetSprite(); }
+  static float FrameAlpha(ActorSimpleStatusUI* panel) { return panel->iconFrame->GetColor().a; }
+
+  engine::Sprite normalBack{"normalBack", 8, 8}, burstBack{"burstBack", 8, 8}, selectBack{"selectBack", 8, 8};
+  engine::Sprite burstFrame{"burstFrame", 8, 8}, selectFrame{"selectFrame", 8, 8};
+  engine::Material grey;
 
   std::shared_ptr<SoundRecorder> recorder;
   std::vector<Actor*> heroes;
@@ -160,6 +182,61 @@ TEST_F(ActorSimpleStatusTest, AttackOrderSpriteIsCappedAtTwoAndLookedUpWithinThe
   EXPECT_EQ(panel->attackedNumber->GetSprite(), nullptr);
   engine::Destroy(panel->GetSceneObject());
   Step(1);
+}
+
+TEST_F(ActorSimpleStatusTest, ThePortraitsLookFollowsSelectionDeathAndRevival) {
+  AddLooks(characterPanels[0]);
+  characterPanels[0]->Initialize(heroes[0], 0);
+  EXPECT_FLOAT_EQ(FrameAlpha(characterPanels[0]), 0.0F);  // the frame starts invisible
+  manager->SetSelectedCharacter(heroes[0]);
+  EXPECT_EQ(Back(characterPanels[0]), &selectBack);
+  EXPECT_EQ(Frame(characterPanels[0]), &selectFrame);
+  EXPECT_FLOAT_EQ(FrameAlpha(characterPanels[0]), 1.0F);
+  manager->SetSelectedCharacter(heroes[1]);
+  EXPECT_EQ(characterPanels[0]->iconBackType(), IconBackType::Normal);
+  EXPECT_EQ(Back(characterPanels[0]), &normalBack);
+  EXPECT_FLOAT_EQ(FrameAlpha(characterPanels[0]), 0.0F);
+
+  heroes[0]->events()->onDeadFinish().Invoke();
+  EXPECT_EQ(characterPanels[0]->iconBackType(), IconBackType::Dead);
+  EXPECT_TRUE(characterPanels[0]->actorIcon->isDead());
+  EXPECT_EQ(characterPanels[0]->actorIcon->icon->GetMaterial(), &grey);
+  heroes[0]->events()->onReborn().Invoke();
+  EXPECT_FALSE(characterPanels[0]->actorIcon->isDead());
+  EXPECT_EQ(characterPanels[0]->iconBackType(), IconBackType::Dead);  // the look waits for the next change
+}
+
+TEST_F(ActorSimpleStatusTest, AnActivatedEnemyShowsTheBurstLookAndSelectionKeepsIt) {
+  AddLooks(enemyPanels[0]);
+  enemyPanels[0]->Initialize(foes[0], 0);
+  Step(1);
+  EXPECT_FALSE(enemyPanels[0]->isBurstMode());
+  EXPECT_EQ(Back(enemyPanels[0]), &normalBack);
+  foes[0]->status()->SetSpecialState(SpecialState::Activation);
+  Step(1);
+  EXPECT_TRUE(enemyPanels[0]->isBurstMode());
+  EXPECT_EQ(Back(enemyPanels[0]), &burstBack);
+  enemyPanels[0]->ChangeIconBack(IconBackType::Select);  // enemy panels have no select look
+  EXPECT_EQ(Back(enemyPanels[0]), &burstBack);
+  foes[0]->status()->SetSpecialState(SpecialState::None);
+  Step(1);
+  EXPECT_EQ(Back(enemyPanels[0]), &normalBack);
+  EXPECT_FLOAT_EQ(FrameAlpha(enemyPanels[0]), 0.0F);
+}
+
+TEST_F(ActorSimpleStatusTest, DisplaysSwitchTheElementIconsOfSimplePanelsOnly) {
+  auto* attack = SceneObject::Create("Attack")->AddComponent<engine::Image>();
+  auto* detailAttack = SceneObject::Create("DetailAttack")->AddComponent<engine::Image>();
+  characterPanels[0]->attackElementIcon = attack;
+  characterDetail->attackElementIcon = detailAttack;
+  characterDetail->statusFrame = SceneObject::Create("Frame");
+  characterPanels[0]->DisplayBattleMode(false);
+  characterDetail->DisplayBattleMode(false);
+  EXPECT_FALSE(attack->GetSceneObject()->ActiveSelf());
+  EXPECT_TRUE(detailAttack->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(characterDetail->statusFrame->ActiveSelf());
+  characterDetail->DisplayBattleMode(true);
+  EXPECT_TRUE(characterDetail->statusFrame->ActiveSelf());
 }
 
 }  // namespace

@@ -99,6 +99,13 @@ TEST_F(HpGaugeTest, FrontMovesAndBackCatchesUpWhenTheMoveEnds) {
   EXPECT_FLOAT_EQ(Front(), 0.6F);
   EXPECT_FLOAT_EQ(Back(), 0.6F);
   EXPECT_FALSE(Bloom());
+  // At rest the tween is off; the next hit moves the gauge again from where it stands.
+  EXPECT_FALSE(gauge->front->Enabled());
+  gauge->SetHp(300);
+  EXPECT_TRUE(gauge->front->Enabled());
+  Step(35);
+  EXPECT_FLOAT_EQ(Front(), 0.3F);
+  EXPECT_FLOAT_EQ(Back(), 0.3F);
 }
 
 TEST_F(HpGaugeTest, SecondHitStartsWhereTheFirstStands) {
