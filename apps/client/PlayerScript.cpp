@@ -29,6 +29,7 @@
 #include "outgame/mission/DeckSelect.h"
 #include "outgame/mission/HelperSelect.h"
 #include "outgame/mission/MissionListSelect.h"
+#include "outgame/mission/ResultParts.h"
 #include "outgame/mission/ResultScenarioMission.h"
 #include "outgame/mission/SceneMission.h"
 #include "battle/presentation/BattleScene.h"
@@ -517,6 +518,9 @@ bool PlayerScript::PlayMission() {
         resultNoted_ = result;
         std::fprintf(out_, "result screen opens\n");
       }
+      // The offer to follow the helper waits for an answer: the player declines it.
+      if (auto* offer = engine::FindObjectOfType<OutGame::Mission::PartnerFollowPanel>(); offer && offer->isOpened())
+        if (Click(ButtonNamed(offer, "Cancel"), "cancel on the follow offer")) return pressed(true);
       if (!result->isButtonsOpened()) return true;
       using Buttons = OutGame::Mission::ResultScenarioMission::ResultButtons;
       engine::SceneObject* next = result->Item(Buttons::Next);

@@ -38,6 +38,7 @@
 #include "outgame/mission/HelperSelect.h"
 #include "outgame/mission/MissionListSelect.h"
 #include "outgame/mission/AreaListSelect.h"
+#include "outgame/mission/ResultParts.h"
 #include "outgame/mission/ResultScenarioMission.h"
 #include "outgame/mission/SceneMission.h"
 #include "tests/support/BootFixtureServers.h"
@@ -156,6 +157,11 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
     EXPECT_TRUE(Pump([&] { return Called("/game_server/api/battles/result.mpac"); }));
     ResultScenarioMission* result = nullptr;
     EXPECT_TRUE(Pump([&] {
+      // The offer to follow the helper waits for an answer: declined, as a tap on its cancel.
+      if (auto* offer = engine::FindObjectOfType<OutGame::Mission::PartnerFollowPanel>(); offer && offer->isOpened()) {
+        trace_.push_back("follow offer declined");
+        offer->OnClickCancel();
+      }
       auto screens = engine::FindObjectsOfType<ResultScenarioMission>();
       result = screens.empty() ? nullptr : screens.front();
       return result && result->isButtonsOpened();
