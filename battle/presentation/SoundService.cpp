@@ -15,11 +15,29 @@
 #include "battle/resources/BattleResources.h"
 #include "chara/animation/ExtensionAnimator.h"
 #include "engine/Random.h"
+#include "foundation/utility/Random.h"
 #include "engine/World.h"
 #include "platform/text/CompositeFormat.h"
 
 namespace Battle::Presentation {
 namespace {
+
+constexpr int32_t kVoiceSeed = 78;
+
+// Voice lines draw from a stream of their own: the battle's rolls come from the engine's shared
+// one, and which lines are spoken must never change them.
+Utility::Random& VoiceRandom() {
+  static Utility::Random random = [] {
+    Utility::Random fresh;
+    fresh.SetSeed(kVoiceSeed);
+    return fresh;
+  }();
+  static engine::ResetHookRegistration reset([] { random.SetSeed(kVoiceSeed); });
+  return random;
+}
+
+// A uniform index below `count` (at least 1).
+int32_t PickVoice(int32_t count) { return std::clamp(VoiceRandom().Range(0, count), 0, count - 1); }
 
 using BaseSystem::Audio::AudioManager;
 using BaseSystem::Audio::AudioPlayer;
@@ -172,7 +190,7 @@ std::optional<std::string> SoundService::PersonVoiceClipName(int32_t personID, S
   const PersonVoiceInfo* info = it->second->Find(situation);
   if (!info || info->voiceNumbers.empty()) return std::nullopt;
   const int32_t count = static_cast<int32_t>(info->voiceNumbers.size());
-  const int32_t index = std::clamp(engine::Random::Range(0, count), 0, count - 1);
+  const int32_t index = PickVoice(count);
   return PersonVoiceClipName(PersonVoiceGroup(personID, gender), info->voiceNumbers[static_cast<size_t>(index)]);
 }
 
@@ -250,7 +268,7 @@ void SoundService::RandomSituationVoice(Situation situation, bool aliveOnly, Act
 void SoundService::RandomSituationVoice(const std::vector<Actor*>& candidates, Situation situation) {
   if (candidates.empty()) return;
   const int32_t count = static_cast<int32_t>(candidates.size());
-  const int32_t index = std::clamp(engine::Random::Range(0, count), 0, count - 1);
+  const int32_t index = PickVoice(count);
   if (Actor* chosen = candidates[static_cast<size_t>(index)]) PlayPersonVoice(*chosen, situation);
 }
 
@@ -262,7 +280,7 @@ void SoundService::ChoiceResultVoice() {
   for (Actor* character : manager->Characters()) all.push_back(character);
   if (all.empty()) return;
   const int32_t count = static_cast<int32_t>(all.size());
-  Actor* chosen = all[static_cast<size_t>(std::clamp(engine::Random::Range(0, count), 0, count - 1))];
+  Actor* chosen = all[static_cast<size_t>(PickVoice(count))];
   Result().groupAsset = PersonVoiceGroupAsset(chosen->PersonID(), chosen->Gender());
   Result().clipName = PersonVoiceClipName(chosen->PersonID(), Situation::Result, chosen->Gender()).value_or("");
 }
@@ -282,5 +300,7 @@ void SoundService::UnloadResultVoice() {
 
 const std::string& SoundService::resultVoiceGroupAsset() { return Result().groupAsset; }
 const std::string& SoundService::resultVoiceClipName() { return Result().clipName; }
+
+void SoundService::SeedVoices(int32_t seed) { VoiceRandom().SetSeed(seed); }
 
 }  // namespace Battle::Presentation

@@ -94,6 +94,9 @@ class SoundService {
 
   // The result screen's voice: chosen at the win, loaded and unloaded by the result screen.
   static void ChoiceResultVoice();
+  // Voice picks draw from a seeded stream of their own, apart from the battle's rolls; a world
+  // reset starts it again.
+  static void SeedVoices(int32_t seed);
   static void LoadResultVoiceAsync(std::function<void(engine::AudioClip*)> onLoaded);
   static void UnloadResultVoice();
   static const std::string& resultVoiceGroupAsset();

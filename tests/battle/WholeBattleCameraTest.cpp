@@ -38,8 +38,8 @@ TEST_F(WholeBattleCameraTest, TheRealCameraLeavesTheCourseAsRecordedAndFollowsTh
   EXPECT_GE(count("follow "), 1) << all;
 }
 
-// The voices draw from the battle's random stream, so with them the course is one of its own: the
-// battle's lines and then the camera's, committed.
+// The voices draw from a stream of their own, so with them the battle keeps its recorded course;
+// its lines and then the camera's are committed together.
 TEST_F(WholeBattleCameraTest, WithTheVoicesTooTheBattleAndItsCameraFollowTheirRecordedCourse) {
   FixtureBundleStore store;
   WholeBattle::Options options;
@@ -49,6 +49,7 @@ TEST_F(WholeBattleCameraTest, WithTheVoicesTooTheBattleAndItsCameraFollowTheirRe
   WholeBattle battle(WholeBattle::LoadDescription(kDescription), options);
   battle.Build();
   ASSERT_TRUE(battle.Run()) << battle.Log();
+  ExpectGoldenCourse(battle.Log(), kGolden);
   std::string log = battle.Log() + "-- camera\n";
   for (const std::string& line : battle.camera.course) log += line + "\n";
   EXPECT_NE(log.find("win by "), std::string::npos);

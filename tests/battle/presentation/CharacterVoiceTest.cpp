@@ -160,10 +160,16 @@ TEST_F(CharacterVoiceTest, AClipNameIsDrawnUniformlyFromTheFirstMatchingEntry) {
   // The same seed draws the same lines.
   std::vector<std::string> first, second;
   for (auto* run : {&first, &second}) {
-    engine::Random::InitState(99);
+    SoundService::SeedVoices(99);
     for (int i = 0; i < 20; ++i) run->push_back(*SoundService::PersonVoiceClipName(23, Situation::MissionStart, GenderType::Male));
   }
   EXPECT_EQ(first, second);
+  // And the picks leave the battle's own stream where it was.
+  engine::Random::InitState(5);
+  const int32_t roll = engine::Random::Range(0, 1000000);
+  engine::Random::InitState(5);
+  for (int i = 0; i < 20; ++i) SoundService::PersonVoiceClipName(23, Situation::MissionStart, GenderType::Male);
+  EXPECT_EQ(engine::Random::Range(0, 1000000), roll);
 
   // Missing pieces silence the line.
   EXPECT_FALSE(SoundService::PersonVoiceClipName(23, Situation::Idle, GenderType::Male));
