@@ -87,6 +87,7 @@ mission_road=(
   "scene SceneBattle"
   "battle: rounds 1, turns 1, result win, seed 5"
   "result screen opens"
+  "press cancel on the follow offer"
   "press next on the result screen"
   "scene SceneMission"
   "mission list shows 2 missions"
