@@ -51,7 +51,8 @@ class World {
   explicit World(int layers = 1) : layers_(layers) {
     engine::World::Reset();
     Battle::BattleTime::Initialize();
-    for (int layer = 1; layer < layers_; ++layer) base_.AddLayer("Layer" + std::to_string(layer));
+    // The relay knows base-layer states only: every layer is named so.
+    for (int layer = 0; layer < layers_; ++layer) base_.AddLayer("Base Layer");
     for (int slot = 0; slot < Battle::kMotionSlotCount; ++slot) {
       const std::string name = std::string("Slot") + (slot < 10 ? "0" : "") + std::to_string(slot);
       auto placeholder = std::make_unique<engine::AnimationClip>();
