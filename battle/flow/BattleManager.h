@@ -23,6 +23,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
 
@@ -51,6 +52,9 @@ class BattleManager : public foundation::SingletonBehaviour<BattleManager>,
   // The interface camera.
   engine::Ref<engine::Camera> main2DCamera;
   engine::Ref<engine::Transform> mapParent;
+  // The camera of the battle field, and the interface canvas world points are placed on.
+  engine::Ref<engine::Camera> main3DCamera;
+  engine::Ref<engine::RectTransform> canvas;
 
   // Invoked first thing when a continue is carried out.
   std::function<void()> onContinue;
@@ -96,6 +100,8 @@ class BattleManager : public foundation::SingletonBehaviour<BattleManager>,
   const WinPerformance& winPerformance() const { return winPerformance_; }
   WinPerformance& winPerformance() { return winPerformance_; }
   engine::Camera* Main2DCamera() const { return main2DCamera.Get(); }
+  engine::Camera* Main3DCamera() const { return main3DCamera.Get(); }
+  engine::RectTransform* Canvas() const { return canvas.Get(); }
   void ChoiceWinPerformance();
 
   MapField* MapObject() const override { return mapObject_.Get(); }
@@ -132,6 +138,8 @@ class BattleManager : public foundation::SingletonBehaviour<BattleManager>,
     f.Field("actorParent", &BattleManager::actorParent);
     f.Field("mapParent", &BattleManager::mapParent);
     f.Field("main2DCamera", &BattleManager::main2DCamera);
+    f.Field("main3DCamera", &BattleManager::main3DCamera);
+    f.Field("canvas", &BattleManager::canvas);
   }
 
  protected:

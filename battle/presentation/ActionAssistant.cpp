@@ -5,6 +5,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/IActorPresentation.h"
+#include "battle/presentation/ActorMoveUtility.h"
 #include "battle/presentation/IActorMotionServices.h"
 #include "battle/resources/ActorAssets.h"
 #include "battle/resources/ActorModelRecipe.h"
@@ -125,7 +126,7 @@ void ActionAssistant::RangeMove() {
 }
 
 void ActionAssistant::SetRangePosition(Actor& actor, Actor& target, float range) {
-  const float calculated = BodyOf(actor).rangeRadius + BodyOf(target).rangeRadius + range;
+  const float calculated = ActorMoveUtility::CalcActorRange(actor, target, range);
   TransformOf(actor).SetLocalPosition(
       RangePosition(TransformOf(actor).LocalPosition(), TransformOf(target).LocalPosition(), calculated));
 }

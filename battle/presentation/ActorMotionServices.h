@@ -1,7 +1,7 @@
 #pragma once
 // The actor motion services the action assist uses, served by the actors' own parts: the
-// transform pusher takes the base rotation. Turning at once sets the transform, as there is no
-// swing part that could be running a turn.
+// transform pusher takes the base rotation, the swing part turns at once (an actor without one
+// has its transform set).
 #include "battle/presentation/IActorMotionServices.h"
 
 namespace Battle::Presentation {

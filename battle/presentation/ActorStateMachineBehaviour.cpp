@@ -1,5 +1,6 @@
 #include "battle/presentation/ActorStateMachineBehaviour.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "battle/actors/ActorAnimation.h"
@@ -105,16 +106,19 @@ void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Anim
                                             const engine::AnimatorStateInfo& info, int layer) {
   const auto& table = methodDic();
   for (const engine::AnimatorClipInfo& playing : animator.GetCurrentAnimatorClipInfo(layer)) {
-    const engine::AnimationClip* clip = playing.clip;
+    const engine::Ref<engine::AnimationClip> clip(playing.clip);
     if (!clip || clip->length <= 0) continue;
-    // A handler may change the clip's list; walk a copy.
-    const std::vector<engine::AnimationEvent> events = clip->events;
-    for (const engine::AnimationEvent& e : events) {
-      const float t = e.time / clip->length;
+    const float length = clip->length;
+    // A handler may change the clip's list or end the clip: the events listed at the start are
+    // read by index while the clip lives, and only one passed on is copied.
+    const size_t listed = clip->events.size();
+    for (size_t i = 0; clip && i < std::min(listed, clip->events.size()); ++i) {
+      const float t = clip->events[i].time / length;
       if (!(head <= t && t < tail)) continue;
-      std::string name = "Call" + e.functionName;
+      std::string name = "Call" + clip->events[i].functionName;
       const auto entry = table.find(name);
       if (entry == table.end()) continue;
+      const engine::AnimationEvent e = clip->events[i];
       ActorAnimatorReceiver* receiver = animatorReceiver();
       if (!receiver) continue;
       if (entry->second.sameStateExec && ActorAnimation::HashToState(info.fullPathHash) != receiver->CurrentState())

@@ -6,7 +6,7 @@ namespace Battle {
 
 ENGINE_REGISTER_TYPE(AbsorbMotionOffset);
 
-engine::Transform* AbsorbMotionOffset::moveOffset() const {
+engine::Transform* AbsorbMotionOffset::MoveOffset() const {
   return actorModel_ ? actorModel_->_moveOffset.Get() : nullptr;
 }
 
@@ -20,23 +20,25 @@ void AbsorbMotionOffset::SetActive(bool active) {
   active_ = true;
 }
 
-void AbsorbMotionOffset::AbsorbPosition() {
-  engine::Transform* node = moveOffset();
-  engine::Transform* actor = actorTransform_.Get();
-  if (!node || !actor) return;
-  const engine::Vector3 current = node->LocalPosition();
-  const engine::Vector3 delta = current - motionPosition_;
-  actor->SetLocalPosition(actor->LocalPosition() + actor->LocalRotation() * delta);
-  motionPosition_ = current;
-}
-
 void AbsorbMotionOffset::Update() {
   if (waitFrame_ >= 0) {
     --waitFrame_;
     if (waitFrame_ >= 0) return;
-    if (engine::Transform* node = moveOffset()) motionPosition_ = node->LocalPosition();
+    if (engine::Transform* node = MoveOffset()) motionPosition_ = node->LocalPosition();
   }
   if (active_) AbsorbPosition();
+}
+
+void AbsorbMotionOffset::AbsorbPosition() {
+  // Before the base is recorded the last one belongs to an earlier run: its difference is not
+  // travel of this one.
+  if (waitFrame_ >= 0) return;
+  engine::Transform* node = MoveOffset();
+  engine::Transform* actor = actorTransform_.Get();
+  if (!node || !actor) return;
+  const engine::Vector3 current = node->LocalPosition();
+  actor->SetLocalPosition(actor->LocalPosition() + actor->LocalRotation() * (current - motionPosition_));
+  motionPosition_ = current;
 }
 
 }  // namespace Battle

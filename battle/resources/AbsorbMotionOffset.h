@@ -1,8 +1,7 @@
 #pragma once
-// Takes the travel of the model's move-offset node, which the clips' root motion drives, into
-// the actor's own position while absorption is on. After it is switched on one frame is
-// skipped and the next records the node's base position, so a clip's first pose never jumps
-// the actor.
+// Moves the actor by the travel of its model's move-offset node while absorption is on, turned
+// by the actor's own rotation, so the root motion of a clip walks the actor itself. After
+// switching on, one frame is skipped and the next one records the node's base position.
 #include <memory>
 
 #include "battle/resources/ActorModel.h"
@@ -23,13 +22,14 @@ class AbsorbMotionOffset : public engine::Behaviour {
   engine::Transform* actorTransform() const { return actorTransform_.Get(); }
   const std::shared_ptr<ActorModel>& actorModel() const { return actorModel_; }
 
-  // Either way a running absorption first takes the travel still pending; on restarts the wait.
+  // Either way the travel pending since the last frame is taken first; switching on restarts
+  // the wait.
   void SetActive(bool active);
   void ActiveAbsorbPosition() { SetActive(true); }
   void DeactiveAbsorbPosition() { SetActive(false); }
   bool active() const { return active_; }
-  // One step: the node's travel since it was last seen moves the actor, turned by the actor's
-  // local rotation.
+  // One step: the node's travel since the base goes to the actor, and the base moves on. Nothing
+  // while the base of the current run is not recorded yet.
   void AbsorbPosition();
   const engine::Vector3& motionPosition() const { return motionPosition_; }
 
@@ -39,13 +39,17 @@ class AbsorbMotionOffset : public engine::Behaviour {
   void Update() override;
 
  private:
-  engine::Transform* moveOffset() const;
+  engine::Transform* MoveOffset() const;
 
   engine::Ref<engine::Transform> actorTransform_;
   std::shared_ptr<ActorModel> actorModel_;
   bool active_ = false;
-  engine::Vector3 motionPosition_ = engine::Vector3::zero;
+  engine::Vector3 motionPosition_;
   int waitFrame_ = 0;
 };
+
+namespace ActorParts {
+using Battle::AbsorbMotionOffset;
+}
 
 }  // namespace Battle

@@ -1,8 +1,10 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/RecordList.h"
 
 namespace engine {
 
@@ -13,6 +15,24 @@ struct AnimationEvent {
   std::string stringParameter;
   int intParameter = 0;
   float floatParameter = 0;
+  Ref<Object> objectReferenceParameter;
+
+  static void VisitFields(auto& self, auto&& field) {
+    field("time", self.time);
+    field("functionName", self.functionName);
+    field("stringParameter", self.stringParameter);
+    field("intParameter", self.intParameter);
+    field("floatParameter", self.floatParameter);
+    field("objectReferenceParameter", self.objectReferenceParameter);
+  }
+};
+
+// A clip's events as its asset lists them, in that order.
+class AnimationEventList : public RecordList<AnimationEvent> {
+ public:
+  AnimationEventList() = default;
+  AnimationEventList(std::initializer_list<AnimationEvent> events) : RecordList(events) {}
+  AnimationEventList(std::vector<AnimationEvent> events) : RecordList(events.begin(), events.end()) {}
 };
 
 // An animation clip as a data asset: its length and frame rate; its curves are not modelled.
@@ -22,13 +42,14 @@ class AnimationClip : public Object {
   float frameRate = 60.0f;
   bool legacy = false;
   bool isLooping = false;
-  std::vector<AnimationEvent> events;
+  AnimationEventList events;
 
   static void DescribeFields(auto& f) {
     f.Field("length", &AnimationClip::length);
     f.Field("frameRate", &AnimationClip::frameRate);
     f.Field("legacy", &AnimationClip::legacy);
     f.Field("isLooping", &AnimationClip::isLooping);
+    f.Field("events", &AnimationClip::events);
   }
 };
 

@@ -416,17 +416,26 @@ void Animator::AddEventReceiver(std::string functionName, std::function<void(con
   eventReceivers_.emplace_back(std::move(functionName), std::move(receiver));
 }
 
+namespace {
+constexpr double kMaxPassesPerStep = 64;
+}  // namespace
+
 void Animator::FireEvents(int layer, const Playing& playing, float from, float to) {
   const AnimatorStateDesc* state = StateOf(layer, playing.state);
   const AnimationClip* clip = state ? ClipOf(layer, *state) : nullptr;
   if (!clip || clip->events.empty() || to <= from) return;
   const float length = LengthAt(layer, *state);
   // Each pass of a looping clip passes its events again; a clip that does not loop passes them once.
-  const float last = state->loop ? std::floor(to) : 0.0F;
+  // A step over more passes than kMaxPassesPerStep (a clip of almost no length) fires only the
+  // last ones: counting every pass would never end.
+  const double last = state->loop ? std::floor(static_cast<double>(to)) : 0.0;
+  const double span = last - std::max(0.0, std::floor(static_cast<double>(from)));
+  const int64_t passes = span < 0 ? 0 : static_cast<int64_t>(std::min(span, kMaxPassesPerStep - 1)) + 1;
   const std::vector<AnimationEvent> events = clip->events;
-  for (float pass = std::max(0.0F, std::floor(from)); pass <= last; pass += 1) {
+  for (int64_t k = 0; k < passes; ++k) {
+    const double pass = last - static_cast<double>(passes - 1 - k);
     for (const AnimationEvent& e : events) {
-      const float at = pass + e.time / length;
+      const float at = static_cast<float>(pass) + e.time / length;
       if (at <= from || at > to) continue;
       for (const auto& [name, receiver] : eventReceivers_)
         if (name == e.functionName && receiver) receiver(e);

@@ -82,6 +82,16 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
   return GetTransform()->TransformPoint(local);
 }
 
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+  const Vector3 local = GetTransform()->InverseTransformPoint(world);
+  const float distance = local.z;
+  const float halfHeight =
+      orthographic_ ? orthographicSize_ : distance * std::tan(fieldOfView_ * 0.5F * Mathf::Deg2Rad);
+  const float halfWidth = halfHeight * Aspect();
+  if (halfHeight == 0.0F || halfWidth == 0.0F) return {0.5F, 0.5F, distance};
+  return {(local.x / halfWidth + 1.0F) * 0.5F, (local.y / halfHeight + 1.0F) * 0.5F, distance};
+}
+
 void Camera::Render() { Graphics::RecordRender(*this); }
 
 }  // namespace engine

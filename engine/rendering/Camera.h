@@ -104,6 +104,9 @@ class Camera : public Behaviour {
   // A viewport point (x, y in 0..1 from the bottom left) at `distance` in front of the camera,
   // in world space.
   Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+  // The inverse: x, y in 0..1 from the bottom left, z the distance in front of the camera. A
+  // perspective point in the camera's own plane has no projection and lands on the centre.
+  Vector3 WorldToViewportPoint(const Vector3& world) const;
 
   // Renders now, outside the frame's render step: recorded like the frame's own renders.
   void Render();

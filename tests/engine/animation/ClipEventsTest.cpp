@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/TextAsset.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/ClipEvents.h"
+#include "tests/support/BundleFixtures.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -95,6 +98,28 @@ TEST_F(ClipEventsTest, OnlyTheAnimatorsOwnObjectAndLiveEnabledComponentsHear) {
   EXPECT_EQ(heard, (std::vector<std::string>{"on int 7", "on mode 2", "on step"}));
 }
 
+TEST_F(ClipEventsTest, ALoopingClipFiresEachPassAndAClipOfAlmostNoLengthStillEndsItsStep) {
+  base_.AddState({.name = "Spin", .length = 1, .loop = true});
+  base_.SetStateMotion(0, "Spin", "Dummy_Spin");
+  AnimationClip spin;
+  spin.events = {{.time = 0.05F, .functionName = "OnStep"}};
+  auto over = std::make_unique<AnimatorOverrideController>(base_);
+  over->SetClip("Dummy_Spin", &spin);
+  animator_->SetRuntimeAnimatorController(over.get());
+  object_->AddComponent<HitListener>();
+  spin.length = 0.1F;
+  animator_->Play("Spin", 0, 0);
+  Step(1, 0.0001F);
+  heard.clear();
+  Step(1, 0.3F);
+  EXPECT_EQ(heard.size(), 3U) << "three passes in one step";
+  heard.clear();
+  spin.length = 1e-30F;
+  Step(1, 0.1F);
+  EXPECT_LE(heard.size(), 64U);
+  animator_->SetRuntimeAnimatorController(over_.get());
+}
+
 TEST_F(ClipEventsTest, DeliveringByHandReachesOnlyRegisteredNames) {
   object_->AddComponent<HitListener>();
   EXPECT_EQ(ClipEvents::Deliver(object_, {.functionName = "OnStep"}), 1U);
@@ -103,6 +128,49 @@ TEST_F(ClipEventsTest, DeliveringByHandReachesOnlyRegisteredNames) {
   EXPECT_TRUE(ClipEvents::IsRegistered("OnMode"));
   EXPECT_FALSE(ClipEvents::IsRegistered("onmode"));
   EXPECT_EQ(heard, (std::vector<std::string>{"hit step"}));
+}
+
+// A clip asset lists its events in order; members left out keep their defaults.
+class ClipEventAssetTest : public testing::EngineTest {};
+
+TEST_F(ClipEventAssetTest, AClipAssetReadsItsEventsInOrderWithEveryParameterKind) {
+  const std::string saved = Resources::Root();
+  test_support::TempFolder tmp;
+  test_support::WriteText(tmp.Path() / "Clips/note.txt", "hello");
+  test_support::WriteText(tmp.Path() / "Clips/swing.asset", R"({"type": "engine.AnimationClip", "fields": {
+      "length": 2, "events": [
+        {"time": 1.5, "functionName": "OnStep"},
+        {"time": 0.25, "functionName": "OnHit", "intParameter": -3, "floatParameter": 0.5,
+         "stringParameter": "left", "objectReferenceParameter": {"asset": "Clips/note", "kind": "text"}}]}})");
+  test_support::WriteText(tmp.Path() / "Clips/bad.asset",
+                          R"({"type": "engine.AnimationClip", "fields": {"events": [{"intParameter": "seven"}]}})");
+  test_support::WriteText(tmp.Path() / "Clips/wide.asset",
+                          R"({"type": "engine.AnimationClip", "fields": {"events": [{"intParameter": 4294967301}]}})");
+  Resources::SetRoot(tmp.Path().string());
+
+  Ref<AnimationClip> clip = Resources::Load<AnimationClip>("Clips/swing");
+  ASSERT_TRUE(clip);
+  ASSERT_EQ(clip->events.size(), 2U);
+  EXPECT_EQ(clip->events[0].functionName, "OnStep");
+  EXPECT_EQ(clip->events[0].time, 1.5F);
+  EXPECT_EQ(clip->events[0].intParameter, 0);
+  EXPECT_FALSE(clip->events[0].objectReferenceParameter);
+  const AnimationEvent& hit = clip->events[1];
+  EXPECT_EQ(hit.time, 0.25F);
+  EXPECT_EQ(hit.intParameter, -3);
+  EXPECT_EQ(hit.floatParameter, 0.5F);
+  EXPECT_EQ(hit.stringParameter, "left");
+  auto* note = dynamic_cast<TextAsset*>(hit.objectReferenceParameter.Get());
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->Text(), "hello");
+  // A member that does not fit keeps its default, and the event stays in its place.
+  for (const char* path : {"Clips/bad", "Clips/wide"}) {
+    Ref<AnimationClip> odd = Resources::Load<AnimationClip>(path);
+    ASSERT_TRUE(odd) << path;
+    ASSERT_EQ(odd->events.size(), 1U);
+    EXPECT_EQ(odd->events[0].intParameter, 0) << path << ": refused, not cut";
+  }
+  Resources::SetRoot(saved);
 }
 
 }  // namespace

@@ -40,6 +40,24 @@ TEST_F(LightingSupportTest, ViewportPointsLieOnThePerspectiveFrustumAtTheirDista
   ExpectNear(camera->ViewportToWorldPoint({1, 0, 0}), {1, 2, 3});
 }
 
+TEST_F(LightingSupportTest, WorldPointsProjectBackToTheViewportPointsTheyCameFrom) {
+  auto* perspective = SceneObject::Create("cam")->AddComponent<Camera>();
+  perspective->SetFieldOfView(90);
+  perspective->GetTransform()->SetPosition({1, 2, 3});
+  perspective->GetTransform()->SetEulerAngles({0, 90, 0});
+  auto* flat = SceneObject::Create("flat")->AddComponent<Camera>();
+  flat->SetOrthographic(true);
+  flat->SetOrthographicSize(3);
+  for (Camera* camera : {perspective, flat}) {
+    for (const Vector3 viewport : {Vector3(0.5F, 0.5F, 4), Vector3(0, 0, 4), Vector3(0.25F, 0.9F, 7), Vector3(1.5F, -0.2F, 2)})
+      ExpectNear(camera->WorldToViewportPoint(camera->ViewportToWorldPoint(viewport)), viewport);
+  }
+  // Aspect 2, distance 4: half-width 8, so 4 to the right of the centre line is at 0.75.
+  ExpectNear(perspective->WorldToViewportPoint({5, 2, -1}), {0.75F, 0.5F, 4});
+  // Nothing in the camera's own plane projects: it lands on the centre instead of dividing by 0.
+  ExpectNear(perspective->WorldToViewportPoint({1, 5, 3}), {0.5F, 0.5F, 0});
+}
+
 TEST_F(LightingSupportTest, OrthographicViewportPointsKeepTheirSizeAtAnyDistance) {
   auto* camera = SceneObject::Create("cam")->AddComponent<Camera>();
   camera->SetOrthographic(true);
