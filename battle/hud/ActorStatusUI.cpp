@@ -230,6 +230,10 @@ void EnemySimpleStatusUI::Initialize() {
     }
   }
   SetAttackedNumber(std::min(index(), 2));
+  if (chargeGauge) {
+    Actor* enemy = target();
+    chargeGauge->Initialize(enemy ? enemy->GetSceneObject()->GetComponent<SpecialCharger>() : nullptr);
+  }
   DisplayBattleMode(false);
 }
 

@@ -9,6 +9,7 @@
 #include "battle/actors/ParameterEffectInfo.h"
 #include "battle/actors/StatusAilmentEffectInfo.h"
 #include "battle/hud/BattleUI.h"
+#include "battle/hud/ChargeGauge.h"
 #include "battle/hud/HpGauge.h"
 #include "battle/hud/StatusIcon.h"
 #include "engine/ui/EventInterfaces.h"
@@ -157,6 +158,7 @@ class EnemySimpleStatusUI : public ActorSimpleStatusUI {
  public:
   using ActorSimpleStatusUI::Initialize;
   engine::Ref<engine::Image> attackedNumber;
+  engine::Ref<ChargeGauge> chargeGauge;
 
   // `actor` is the selected character's new target: it is numbered 0, the other living
   // enemies 1, 2 ... in HUD order.
@@ -165,6 +167,7 @@ class EnemySimpleStatusUI : public ActorSimpleStatusUI {
   static void DescribeFields(auto& f) {
     ActorSimpleStatusUI::DescribeFields(f);
     f.Field("attackedNumber", &EnemySimpleStatusUI::attackedNumber);
+    f.Field("chargeGauge", &EnemySimpleStatusUI::chargeGauge);
   }
 
  protected:
