@@ -426,8 +426,12 @@ void EnemySimpleStatusUI::Initialize() {
   }
   const bool burstGauge = BurstHpRate(target()) > 0;
   SetBurstGaugeActive(burstGauge);
-  if (!burstGauge && chargeGauge && burstGaugeUI) chargeGauge->SetLocalPosition(burstGaugePosition());
+  if (!burstGauge && chargeGauge && burstGaugeUI) chargeGauge->GetTransform()->SetLocalPosition(burstGaugePosition());
   SetAttackedNumber(std::min(index(), 2));
+  if (chargeGauge) {
+    Actor* enemy = target();
+    chargeGauge->Initialize(enemy ? enemy->GetSceneObject()->GetComponent<SpecialCharger>() : nullptr);
+  }
   DisplayBattleMode(false);
 }
 

@@ -11,6 +11,7 @@
 #include "battle/actors/StatusAilmentEffectInfo.h"
 #include "battle/hud/ActorIcon.h"
 #include "battle/hud/BattleUI.h"
+#include "battle/hud/ChargeGauge.h"
 #include "battle/hud/HpGauge.h"
 #include "battle/hud/SkillIcons.h"
 #include "battle/hud/StatusIcon.h"
@@ -274,8 +275,7 @@ class EnemySimpleStatusUI : public ActorSimpleStatusUI {
  public:
   using ActorSimpleStatusUI::Initialize;
   engine::Ref<engine::Image> attackedNumber;
-  // Placed only; its fill belongs to the charge gauge itself.
-  engine::Ref<engine::Transform> chargeGauge;
+  engine::Ref<ChargeGauge> chargeGauge;
 
   // `actor` is the selected character's new target: it is numbered 0, the other living
   // enemies 1, 2 ... in HUD order.

@@ -122,6 +122,10 @@ void BattleUIManager::SetOnPanelAnimationEnd(std::function<void()> action) {
   if (turnUI) turnUI->SetOnPanelAnimationEnd(std::move(action));
 }
 
+void BattleUIManager::RaisePanelAnimationOnInstance(bool started) {
+  if (BattleUIManager* self = Instance()) (started ? self->panelAnimationStarted_ : self->panelAnimationEnded_).Invoke();
+}
+
 void BattleUIManager::StartTurnOnInstance() {
   if (BattleUIManager* manager = Instance()) return manager->StartTurn();
   SetTargetLinesVisible(false);

@@ -8,6 +8,7 @@
 #include "battle/hud/ActorStatusUI.h"
 #include "battle/hud/ActorUIGroup.h"
 #include "battle/hud/TurnBattleUI.h"
+#include "engine/Event.h"
 #include "engine/Routine.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
 
@@ -42,6 +43,10 @@ class BattleUIManager : public foundation::SingletonBehaviour<BattleUIManager> {
   void SetOnPanelAnimationStart(std::function<void()> action);
   const std::function<void()>& onPanelAnimationEnd() const;
   void SetOnPanelAnimationEnd(std::function<void()> action);
+  // Every panel movement's start and end, for any number of listeners.
+  engine::Event<>& panelAnimationStarted() { return panelAnimationStarted_; }
+  engine::Event<>& panelAnimationEnded() { return panelAnimationEnded_; }
+  static void RaisePanelAnimationOnInstance(bool started);
 
   // On the instance when there is one. A turn start without an interface still starts the turn.
   static void StartTurnOnInstance();
@@ -64,6 +69,9 @@ class BattleUIManager : public foundation::SingletonBehaviour<BattleUIManager> {
   static engine::Routine OpenDescriptionWindowRoutine(engine::Ref<BattleUIManager> self, int32_t descriptionId,
                                                       std::function<void()> onClose);
   static void StartCurrentTurn();
+
+  engine::Event<> panelAnimationStarted_;
+  engine::Event<> panelAnimationEnded_;
 };
 
 }  // namespace Battle::Hud

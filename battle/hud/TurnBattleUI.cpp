@@ -74,9 +74,11 @@ void TurnBattleUI::Initialize() {
     panel->SetTweenCallBackEvent(
         [self](sequencer::FTween* t) {
           if (self) self->OnPanelAnimationStart(t);
+          if (self) BattleUIManager::RaisePanelAnimationOnInstance(true);
         },
         [self](sequencer::FTween* t) {
           if (self) self->OnPanelAnimationEnd(t);
+          if (self) BattleUIManager::RaisePanelAnimationOnInstance(false);
         });
   }
 }

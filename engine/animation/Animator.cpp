@@ -166,6 +166,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+  playbackStopped_ = false;
   int state = -1;
   if (!Resolve(stateNameHash, layer, state)) return;
   layers_[static_cast<size_t>(layer)].pending = Request{state, normalizedTime};
@@ -511,6 +512,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::AdvanceAnimation() {
+  if (playbackStopped_) return;
   Advance(updateMode_ == UpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 

@@ -79,6 +79,9 @@ class Animator : public Behaviour, private detail::IAnimated {
   // kKeepTime restarts it unless it is already the layer's state, which then plays on.
   void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
   void Play(int stateNameHash, int layer = -1, float normalizedTime = kKeepTime);
+  // Holds every layer still until the next Play.
+  void StopPlayback() { playbackStopped_ = true; }
+  bool playbackStopped() const { return playbackStopped_; }
   // Fades into the state over a share of the current state's length (CrossFade) or over seconds
   // (CrossFadeInFixedTime); the next state starts at the offset (kKeepTime: 0) and becomes the
   // current one when the fade ends.
@@ -189,6 +192,7 @@ class Animator : public Behaviour, private detail::IAnimated {
   float speed_ = 1;
   UpdateMode updateMode_ = UpdateMode::Normal;
   bool keepStateOnDisable_ = false;
+  bool playbackStopped_ = false;
   Ref<RuntimeAnimatorController> controller_;
   std::vector<LayerState> layers_;
   std::vector<Parameter> parameters_;
