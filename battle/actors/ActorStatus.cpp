@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "app/GameDefine.h"
 #include "battle/actors/Actor.h"
@@ -45,8 +46,10 @@ float FloatOf(const ActorParameterSet* set, P type) {
 }
 void SetFactor(const ActorParameterSet& set, P type, float factor) {
   ActorParameter* p = set[type];
-  if (auto* i = dynamic_cast<IntActorParameter*>(p)) i->SetResonance(factor);
-  else if (auto* f = dynamic_cast<FloatActorParameter*>(p)) f->SetResonance(factor);
+  if (!p) return;
+  // Both forms are final: their exact type answers what a cross-cast would, without the search.
+  if (typeid(*p) == typeid(IntActorParameter)) static_cast<IntActorParameter*>(p)->SetResonance(factor);
+  else if (typeid(*p) == typeid(FloatActorParameter)) static_cast<FloatActorParameter*>(p)->SetResonance(factor);
 }
 
 }  // namespace

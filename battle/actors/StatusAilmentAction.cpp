@@ -244,9 +244,11 @@ void StatusAilmentAction::RecoveryStatusAilment(const StatusAilmentEffectInfo& i
 void StatusAilmentAction::RemoveStatusAilmentPriority(P effectPriority) { std::erase(list_, effectPriority); }
 
 void StatusAilmentAction::Update() {
+  // Most frames of most actors carry no ailment: that answer needs no look-up.
+  if (list_.empty()) return;
   IPerformancePresentation* p = IPerformancePresentation::Get();
   Actor* self = actor();
-  if (!p || !self || list_.empty()) return;
+  if (!p || !self) return;
   if (p->IsEnemyCursorEnabled()) {
     if (!p->HasStatusAilmentEffectObjects(self) && !p->IsShowingStatusAilmentEffect(self))
       OnPlayStatusAilmentEffectByPriority();

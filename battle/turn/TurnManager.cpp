@@ -1,5 +1,7 @@
 #include "battle/turn/TurnManager.h"
 
+#include <optional>
+
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorStatus.h"
@@ -186,15 +188,22 @@ TurnManager::ActorsActivity TurnManager::WalkActors() const {
   ITurnServices* services = ITurnServices::Get();
   if (!manager || !services) return activity;
   ITurnActionFactory* factory = ITurnActionFactory::Get();
+  // Whether the sequence holds a long down does not depend on the actor: asked once, and only
+  // when an actor is out of its idle motion.
+  std::optional<bool> longDown;
+  const auto waitsOutLongDown = [&] {
+    if (!longDown)
+      longDown = current_ && factory &&
+                 current_->HasAction([factory](const TurnAction& a) { return factory->IsLongDownAction(a); });
+    return *longDown;
+  };
   for (Actor* actor : manager->Actors()) {
     if (actor->IsRetire()) continue;
     if (services->IsPlayingAction(actor)) {
       activity.actioning = true;
       return activity;
     }
-    if (activity.idling && !services->IsIdleMotion(actor) &&
-        !(current_ && factory && current_->HasAction([factory](const TurnAction& a) { return factory->IsLongDownAction(a); })))
-      activity.idling = false;
+    if (activity.idling && !services->IsIdleMotion(actor) && !waitsOutLongDown()) activity.idling = false;
   }
   return activity;
 }

@@ -159,6 +159,7 @@ void AudioSource::Advance(double seconds) {
 
 void AudioSource::StepAll(float deltaTime) {
   auto& list = Playing();
+  if (list.empty()) return;  // the usual frame: nothing sounds
   std::erase_if(list, [](const Ref<AudioSource>& s) { return !s; });
   if (AudioListener::Pause() || deltaTime <= 0) return;
   for (size_t i = 0; i < list.size(); ++i) {

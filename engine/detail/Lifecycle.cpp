@@ -197,6 +197,7 @@ bool Lifecycle::MayHostRoutines(const Behaviour& b) const {
 void Lifecycle::RunStarts() {
   // Behaviours enabled by these Starts start on the next frame, like those made in Update.
   // The batch runs from a buffer kept between frames, so a frame with starts allocates nothing.
+  if (startQueue_.empty()) return;  // most frames start nothing
   std::vector<Behaviour*>& queue = starting_;
   queue.swap(startQueue_);
   for (Behaviour* b : queue)

@@ -170,6 +170,7 @@ void SceneSystem::UnloadNow(int handle) {
 }
 
 void SceneSystem::RunAsyncLoads(int64_t frame) {
+  if (finishNextFrame.empty() && pendingLoads_.empty()) return;  // the usual frame
   auto finishing = std::move(finishNextFrame);
   finishNextFrame.clear();
   for (auto& op : finishing) op->Finish();

@@ -9,6 +9,14 @@
 namespace engine::detail {
 namespace {
 constexpr uint8_t kBits[UpdateLists::kHookCount] = {kUpdateHook, kLateUpdateHook, kFixedUpdateHook};
+
+// One loop per hook: the hook is chosen once per run, not once per behaviour. Indexed, the
+// vector read again at each step, as the run has always done.
+template <class Call>
+void RunEach(const std::vector<Behaviour*>& members, size_t count, Call call) {
+  for (size_t i = 0; i < count; ++i)
+    if (Behaviour* b = members[i]) Guarded([b, &call] { call(b); });
+}
 }  // namespace
 
 UpdateLists& UpdateLists::Get() {
@@ -50,14 +58,10 @@ void UpdateLists::Run(Hook hook) {
   // leave a hole, so the index stays valid whatever a hook does.
   List& list = lists_[hook];
   const size_t count = list.members.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = list.members[i];
-    if (!b) continue;
-    switch (hook) {
-      case kUpdate: Guarded([b] { b->Update(); }); break;
-      case kLateUpdate: Guarded([b] { b->LateUpdate(); }); break;
-      default: Guarded([b] { b->FixedUpdate(); }); break;
-    }
+  switch (hook) {
+    case kUpdate: RunEach(list.members, count, [](Behaviour* b) { b->Update(); }); break;
+    case kLateUpdate: RunEach(list.members, count, [](Behaviour* b) { b->LateUpdate(); }); break;
+    default: RunEach(list.members, count, [](Behaviour* b) { b->FixedUpdate(); }); break;
   }
   // Holes are skipped for a while rather than closed at once: closing moves every later
   // member, and a behaviour made and destroyed each frame would pay that in every frame.

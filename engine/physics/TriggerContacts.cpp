@@ -57,6 +57,11 @@ size_t TriggerContacts::ContactCount() { return S().touching.size(); }
 
 void TriggerContacts::Step() {
   State& s = S();
+  // No collider, no contact: a scene without any pays nothing per frame.
+  if (s.colliders.empty()) {
+    s.touching.clear();
+    return;
+  }
   std::set<std::pair<SphereCollider*, SphereCollider*>> now;
   std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
   for (SphereCollider* trigger : s.colliders) {
