@@ -49,6 +49,7 @@ class FlyTextTest : public engine::testing::EngineTest {
     manager->effectCanvas = dynamic_cast<engine::RectTransform*>(canvas->GetTransform());
     actor = engine::SceneObject::Create("hero")->AddComponent<Actor>();
     actor->GetSceneObject()->GetTransform()->SetPosition({1, 2, 3});
+    templates = std::make_unique<ObserverTemplates>();
   }
 
   static std::string Label(const std::string& label) { return app::GameTextManager::Instance()->GetText(label); }
@@ -77,6 +78,7 @@ class FlyTextTest : public engine::testing::EngineTest {
 
   EffectManager* manager = nullptr;
   Actor* actor = nullptr;
+  std::unique_ptr<ObserverTemplates> templates;
 };
 
 struct Kind {
