@@ -11,6 +11,7 @@
 #include "battle/actors/HealInfo.h"
 #include "battle/actors/ParameterEffectInfo.h"
 #include "battle/actors/StatusAilmentEffectInfo.h"
+#include "engine/SceneObject.h"
 #include "engine/math/Vector3.h"
 
 namespace Battle {
@@ -46,6 +47,11 @@ class ActorEffectObserver : public ActorBehaviour {
   void OnUnlock();
 
   static void DescribeFields(auto&) {}
+
+  // The burst-mode effect while the actor's burst lasts.
+  engine::Ref<engine::SceneObject> burstEffect;
+  // Set while a removal effect is placed, so the removals it sets off place no second one.
+  bool isPlayingEffect = false;
 
  protected:
   void Start() override;

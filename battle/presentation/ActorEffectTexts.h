@@ -1,7 +1,8 @@
 #pragma once
-// The fly texts of the actors' effect observers: damage, heal, parameter and ailment texts shown
-// at once, or held per actor while the effect manager is locked and shown together, stacked, when
-// it is released; the burst total. The effect manager owns and installs it.
+// The fly texts and small effects of the actors' effect observers: damage, heal, parameter and
+// ailment texts shown at once, or held per actor while the effect manager is locked and shown
+// together, stacked, when it is released; the burst total; the heal, buff and debuff, removal,
+// burst-mode and charge effects. The effect manager owns and installs it.
 #include <vector>
 
 #include "battle/presentation/ActorEffectObserver.h"
@@ -23,13 +24,18 @@ class ActorEffectTexts : public IActorEffectHandlers {
   void OnLastBurstSkillDamage(Actor& actor, Actor* attacker) override;
   void OnHeal(Actor& actor, const HealInfo& info) override;
   void OnUnlock(Actor& actor) override;
-  void OnBurstStart(Actor&, Burst::BurstState*) override {}
+  void OnBurstStart(Actor& actor, Burst::BurstState* state) override;
   void OnAddParameterEffect(Actor& actor, const ParameterEffectInfo& info) override;
-  void OnRemoveParameterEffect(Actor&, const ParameterEffectInfo&) override {}
+  void OnRemoveParameterEffect(Actor& actor, const ParameterEffectInfo& info) override;
   void OnAddStatusAilment(Actor& actor, const StatusAilmentEffectInfo& info) override;
-  void OnRemoveStatusAilment(Actor&, const StatusAilmentEffectInfo&) override {}
-  void OnBurstValue(Actor&, int32_t, float) override {}
-  void OnChargedCoolTime(Actor&, int32_t) override {}
+  void OnRemoveStatusAilment(Actor& actor, const StatusAilmentEffectInfo& info) override;
+  void OnBurstValue(Actor& actor, int32_t burstLevel, float burstChargeValue) override;
+  void OnChargedCoolTime(Actor& actor, int32_t chargeCount) override;
+
+  // An effect on the actor for the settings' default effect duration, unrotated, the offset along
+  // world axes.
+  static void GenerateEffect(Actor& actor, const engine::SceneObject* effectTemplate,
+                             const engine::Vector3& offsetPosition);
 
   // The lock was released: every actor shows what it held, in the order the actors first held.
   void UnlockAll();
@@ -45,6 +51,8 @@ class ActorEffectTexts : public IActorEffectHandlers {
   };
   Held& HeldOf(Actor& actor);
   ValueEffect* ShowDamage(Actor& actor, const AttackInfo& info);
+  // A removal effect, unless one is being placed for this actor already.
+  static void PlayRemovalEffect(Actor& actor, const engine::SceneObject* effectTemplate);
 
   EffectManager& manager_;
   std::vector<Held> held_;

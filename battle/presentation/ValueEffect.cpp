@@ -5,9 +5,10 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/flow/BattleTime.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/math/Quaternion.h"
 #include "foundation/utility/Random.h"
-#include "engine/World.h"
 #include "sequencer/FMath.h"
 
 namespace Battle {
@@ -92,12 +93,13 @@ class EffectApplyTextAnimation : public TextCurve {
 
 void ValueEffect::SetProjection(Projection projection) { ProjectionSlot() = std::move(projection); }
 
-Actor* ValueEffect::target() const { return dynamic_cast<Actor*>(target_.Get()); }
+Actor* ValueEffect::target() const { return target_ ? targetActor_ : nullptr; }
 
 void ValueEffect::Init(Actor* target, const std::string& text, const engine::Color& inlineColor,
                        const engine::Color& outlineColor, int32_t size, AnimationType animationType,
                        bool isRandomPosition, bool numericValue) {
   target_ = target;
+  targetActor_ = target;
   currentText_ = numericValue ? numberText : valueText;
   if (engine::Text* shown = currentText_.Get()) {
     shown->SetFontSize(size);
@@ -145,7 +147,7 @@ void ValueEffect::AjustPosition(Actor* target, bool isRandomPosition) {
     engine::Vector3 point = target->GetSceneObject()->GetTransform()->Position();
     point.y += target->ChestOffsetY();
     const Projection& projection = ProjectionSlot();
-    GetSceneObject()->GetTransform()->SetPosition(projection ? projection(point) : point);
+    PlaceAt(projection ? projection(point) : point);
   }
   if (!isRandomPosition) return;
   engine::RectTransform* node = textParentTransform.Get();
@@ -161,6 +163,22 @@ void ValueEffect::AjustPosition(Actor* target, bool isRandomPosition) {
   const float distance = random.Range(kRandomRadiusMin, VALUE_EFFECT_RANDOM_RADIUS);
   const engine::Vector3 at = node->LocalPosition();
   node->SetLocalPosition({at.x + direction.x * distance, at.y + direction.y * distance, at.z + direction.z * distance});
+}
+
+void ValueEffect::PlaceAt(const engine::Vector3& world) {
+  engine::Transform* self = GetSceneObject()->GetTransform();
+  const engine::Transform* canvas = self->Parent();
+  const engine::Vector3 scale = canvas ? canvas->LocalScale() : engine::Vector3::one;
+  // A canvas at the scene's root is undone by its own placement, far cheaper than inverting its
+  // matrix for every text every frame; deeper or flattened canvases take the general way.
+  if (!canvas || canvas->Parent() || scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) {
+    self->SetPosition(world);
+    return;
+  }
+  const engine::Vector3 at = canvas->LocalPosition();
+  const engine::Vector3 turned =
+      engine::Quaternion::Inverse(canvas->LocalRotation()) * engine::Vector3{world.x - at.x, world.y - at.y, world.z - at.z};
+  self->SetLocalPosition({turned.x / scale.x, turned.y / scale.y, turned.z / scale.z});
 }
 
 void ValueEffect::OffsetTextNode(const engine::Vector3& offset) {

@@ -57,6 +57,8 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
             const engine::Color& outlineColor, int32_t fontSize, AnimationType animationType, bool isRandomPosition,
             bool numericValue);
   void AjustPosition(Actor* target, bool isRandomPosition);
+  // Puts the text at a world point of its canvas's world.
+  void PlaceAt(const engine::Vector3& world);
   // Moves the text node, and the curve with it, so that stacked texts keep apart.
   void OffsetTextNode(const engine::Vector3& offset);
 
@@ -101,6 +103,7 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   std::unique_ptr<Animation> textAnimation_;
   float outlineSize_ = 0.0f;
   engine::Ref<engine::Object> target_;
+  Actor* targetActor_ = nullptr;  // read only while target_ lives
   engine::Ref<engine::Text> currentText_;
   engine::Ref<BaseSystem::UI::OutlineBurst> currentOutline_;
   bool ignoreTimeScale_ = false;

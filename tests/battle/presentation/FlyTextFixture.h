@@ -1,9 +1,13 @@
 #pragma once
 // The fly-text template as the battle scene has it, and an effect manager set up with it and its
 // canvas: what the fly-text tests and the whole-battle variant with real effects share.
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "battle/presentation/EffectManager.h"
+#include "battle/presentation/PerformanceSettings.h"
+#include "battle/resources/BattleAssets.h"
+#include "battle/resources/BattleResources.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/ui/RectTransform.h"
@@ -43,5 +47,26 @@ inline void GiveFlyTexts(EffectManager& manager) {
       nlohmann::json::parse(R"({"name": "EffectCanvas", "components": [{"type": "engine.RectTransform"}]})"), "canvas"));
   manager.effectCanvas = dynamic_cast<engine::RectTransform*>(canvas->GetTransform());
 }
+
+// The templates the observers' heal and buff texts come with: the settings' heal effect and the
+// resource cache's buff and debuff effects, named as the effect bundle names them.
+struct ObserverTemplates {
+  ObserverTemplates() {
+    auto* resources = engine::SceneObject::Create("BattleResources")->AddComponent<BattleResources>();
+    for (const auto& [kind, name] : BattleResources::BuffEffectAssetBundleNames())
+      resources->buffEffectAssets[kind] = engine::SceneObject::CreateTemplate(name);
+    for (const auto& [kind, name] : BattleResources::DebuffEffectAssetBundleNames())
+      resources->debuffEffectAssets[kind] = engine::SceneObject::CreateTemplate(name);
+    settings->heal = engine::SceneObject::CreateTemplate("efc_common_heal_01");
+    auto assets = std::make_shared<BattleAssets>();
+    assets->performanceSettings = settings.get();
+    BattleResources::SetBattleAssets(assets);
+  }
+  ~ObserverTemplates() { BattleResources::SetBattleAssets(nullptr); }
+  ObserverTemplates(const ObserverTemplates&) = delete;
+  ObserverTemplates& operator=(const ObserverTemplates&) = delete;
+
+  std::unique_ptr<Presentation::PerformanceSettings> settings = std::make_unique<Presentation::PerformanceSettings>();
+};
 
 }  // namespace Battle::Effect

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,7 @@ class FlyTextGoldenTest : public engine::testing::EngineTest {
   }
 
   EffectManager* manager = nullptr;
+  std::unique_ptr<ObserverTemplates> templates;
 };
 
 TEST_F(FlyTextGoldenTest, TheTextsOfOneSkillEventAppearTogetherAtTheRelease) {
@@ -111,6 +113,7 @@ TEST_F(FlyTextGoldenTest, TheTextsOfOneSkillEventAppearTogetherAtTheRelease) {
   Actor* ally = Make("ally", ActorType::NonPlayer, P::Crush, {2, 0, 0});
   Actor* goblin = Make("goblin", ActorType::Zako, P::Crush, {0, 0, 10});
   Actor* orc = Make("orc", ActorType::Zako, P::Penetration, {3, 0, 10});
+  templates = std::make_unique<ObserverTemplates>();
   Step();  // the observers bind when they start
 
   auto hit = [&](Actor* target, int32_t damage, bool critical) {

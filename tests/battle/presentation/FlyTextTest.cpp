@@ -49,6 +49,7 @@ class FlyTextTest : public engine::testing::EngineTest {
     manager->effectCanvas = dynamic_cast<engine::RectTransform*>(canvas->GetTransform());
     actor = engine::SceneObject::Create("hero")->AddComponent<Actor>();
     actor->GetSceneObject()->GetTransform()->SetPosition({1, 2, 3});
+    templates = std::make_unique<ObserverTemplates>();
   }
 
   static std::string Label(const std::string& label) { return app::GameTextManager::Instance()->GetText(label); }
@@ -77,6 +78,7 @@ class FlyTextTest : public engine::testing::EngineTest {
 
   EffectManager* manager = nullptr;
   Actor* actor = nullptr;
+  std::unique_ptr<ObserverTemplates> templates;
 };
 
 struct Kind {
@@ -211,6 +213,38 @@ TEST_F(FlyTextTest, AFlyTextFollowsItsActorEveryFrame) {
   actor->GetSceneObject()->GetTransform()->SetPosition({4, 5, 6});
   Step();
   EXPECT_EQ(text->GetSceneObject()->GetTransform()->Position(), engine::Vector3(40, 50, 0));
+}
+
+TEST_F(FlyTextTest, AFlyTextStandsAtItsPointWhereverItsCanvasIsPlaced) {
+  struct Case {
+    const char* what;
+    engine::Vector3 position, euler, scale;
+    bool nested;
+  };
+  const std::vector<Case> cases{
+      {"moved", {5, -3, 2}, {0, 0, 0}, {1, 1, 1}, false},
+      {"turned and scaled", {1, 2, 3}, {10, 35, -20}, {2, 0.5f, 4}, false},
+      {"under a moved parent", {1, 0, 0}, {0, 90, 0}, {3, 3, 3}, true},
+  };
+  for (const Case& c : cases) {
+    engine::Transform* canvas = manager->effectCanvas.Get();
+    canvas->SetParent(nullptr, false);
+    if (c.nested) {
+      engine::Transform* holder = engine::SceneObject::Create("CanvasHolder")->GetTransform();
+      holder->SetLocalPosition({0, 7, 0});
+      holder->SetLocalRotation(engine::Quaternion::Euler(0, 0, 30));
+      canvas->SetParent(holder, false);
+    }
+    canvas->SetLocalPosition(c.position);
+    canvas->SetLocalRotation(engine::Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
+    canvas->SetLocalScale(c.scale);
+    ValueEffect* text = manager->GenerateMissText(actor);
+    actor->GetSceneObject()->GetTransform()->SetPosition({4, 5, 6});
+    Step();
+    const engine::Vector3 at = text->GetSceneObject()->GetTransform()->Position();
+    EXPECT_NEAR((at - engine::Vector3(4, 5, 6)).Magnitude(), 0.0f, 1e-4) << c.what;
+    actor->GetSceneObject()->GetTransform()->SetPosition({1, 2, 3});
+  }
 }
 
 TEST_F(FlyTextTest, ATextThatIgnoresTheHitStopKeepsItsPaceWhileTheOthersNearlyHalt) {
