@@ -41,6 +41,8 @@
 #include "outgame/mission/ResultParts.h"
 #include "outgame/mission/ResultScenarioMission.h"
 #include "outgame/mission/SceneMission.h"
+#include "platform/DeviceClock.h"
+#include "platform/ManualDeviceClock.h"
 #include "tests/support/BootFixtureServers.h"
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/EngineTest.h"
@@ -82,6 +84,8 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
 
   void Start() {
     engine::World::Reset();
+    // The device clock stands still, so the battle's start time in the report is the same each run.
+    platform::DeviceClock::Install(std::make_shared<platform::ManualDeviceClock>(kClockNow));
     engine::Application::SetPersistentDataPath(data_.Path().string());
     engine::Application::SetIsPlaying(true);
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
@@ -180,8 +184,9 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
     if (!name.empty() && name != app::SceneChanger::BLANK_SCENE_NAME) trace_.push_back("scene " + name);
   }
   // The road's trace: the scenes, then every game call after the hub with its message (the
-  // common form values left out: they carry the device and the clock).
-  std::string Trace() const {
+  // common form values left out: they carry the device and the clock). `markStart` reads the
+  // battle's start time as a mark; without it the body stands as sent under the fixed clock.
+  std::string Trace(bool markStart = true) const {
     std::string out;
     for (const std::string& line : trace_) out += line + "\n";
     for (const auto& r : servers_.Game().Requests()) {
@@ -190,7 +195,8 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
       // The battle's start time is the device's clock: it reads as a mark.
       static const std::regex started(R"(\\"started_at\\":\\"[^\\]*\\")");
       if (!body.is_discarded() && body.is_object() && body.contains("message"))
-        out += " " + std::regex_replace(body["message"].dump(), started, R"(\"started_at\":\"(start)\")");
+        out += " " + (markStart ? std::regex_replace(body["message"].dump(), started, R"(\"started_at\":\"(start)\")")
+                                : body["message"].dump());
       out += "\n";
     }
     return out;
@@ -224,6 +230,10 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
       where += "\n  " + messages[i].text;
     return where;
   }
+
+  static std::string Golden(const std::string& name) { return std::string(GAME_SOURCE_DIR) + "/tests/flow/data/" + name; }
+
+  inline static const platform::DateTime kClockNow = *platform::DateTime::FromParts(2026, 6, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc);
 
   test_support::TempFolder data_;
   mutable test_support::BootFixtureServers servers_;
@@ -274,6 +284,7 @@ TEST_F(MissionBattleEndToEndTest, FromTheHubThroughASeededWinToTheNextMission) {
 TEST_F(MissionBattleEndToEndTest, RetryOnTheResultScreenReopensTheSameMissionsDeckStep) {
   ResultScenarioMission* result = WinToTheResultButtons();
   ASSERT_NE(result, nullptr);
+  trace_.push_back("press retry");
   result->OnClickRetry();
   ASSERT_TRUE(Pump([] {
     SceneMission* back = SceneMission::instance();
@@ -281,6 +292,7 @@ TEST_F(MissionBattleEndToEndTest, RetryOnTheResultScreenReopensTheSameMissionsDe
   }, 30)) << Where();
   EXPECT_EQ(SceneMission::instance()->selectedMissionID(), 101);
   EXPECT_FALSE(Idle(SceneMission::instance()->missionSelect()));
+  engine::testing::ExpectGoldenFile(Trace(false), Golden("mission_battle_retry.golden.txt"));
 }
 
 // The server's battle against a monster the party cannot beat: a loss reports result 2 and goes
@@ -307,6 +319,7 @@ TEST_F(MissionBattleEndToEndTest, ALossReportsItAndGoesBackToTheMissionSceneWith
     return summary.has_value();
   }, 30)) << Where();
   EXPECT_EQ(summary->result, 2) << summary->Line();
+  trace_.push_back(summary->Line());
   ASSERT_TRUE(Pump([&] {
     resultScreen = resultScreen || !engine::FindObjectsOfType<ResultScenarioMission>().empty();
     SceneMission* back = SceneMission::instance();
@@ -322,6 +335,7 @@ TEST_F(MissionBattleEndToEndTest, ALossReportsItAndGoesBackToTheMissionSceneWith
       EXPECT_EQ(nlohmann::json::parse(message["detail"].get<std::string>())["result"], 2);
     }
   EXPECT_TRUE(reported);
+  engine::testing::ExpectGoldenFile(Trace(false), Golden("mission_battle_loss.golden.txt"));
 }
 
 }  // namespace
