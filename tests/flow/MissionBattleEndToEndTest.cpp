@@ -4,6 +4,7 @@
 // mission list at the next mission.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -37,6 +38,8 @@
 #include "outgame/mission/DeckSelect.h"
 #include "outgame/mission/HelperSelect.h"
 #include "outgame/mission/MissionListSelect.h"
+#include "outgame/mission/OrderList.h"
+#include "outgame/mission/SelfOrderRewardPanel.h"
 #include "outgame/mission/AreaListSelect.h"
 #include "outgame/mission/ResultParts.h"
 #include "outgame/mission/ResultScenarioMission.h"
@@ -336,6 +339,127 @@ TEST_F(MissionBattleEndToEndTest, ALossReportsItAndGoesBackToTheMissionSceneWith
     }
   EXPECT_TRUE(reported);
   engine::testing::ExpectGoldenFile(Trace(false), Golden("mission_battle_loss.golden.txt"));
+}
+
+// The player's own order in the ordinary order area 20: placed by playing its mission 201 from
+// the order list, won, and ended by the time the result screen reads the refreshed order lists;
+// its reward is received there through the order result call, then the screen ends.
+class OwnOrderEndToEndTest : public MissionBattleEndToEndTest {
+ protected:
+  void SetUp() override {
+    MissionBattleEndToEndTest::SetUp();
+    servers_.Game().Respond("/game_server/api/orders/list.mpac", [this](const test_support::RecordedRequest&) {
+      nlohmann::ordered_json area = {{"area_id", 20},
+                                     {"end_at", "2099-12-31T00:00:00Z"},
+                                     {"missions", {{{"mission_id", 201}}}},
+                                     {"support_missions", nlohmann::ordered_json::array()},
+                                     {"owner_mission", nullptr}};
+      // Reported and not yet received: the order has closed a minute before the standing clock.
+      if (Called("/game_server/api/battles/result.mpac") && !received_)
+        area["owner_mission"] = {{"order_mission_id", "om-1"}, {"area_id", 20}, {"mission_id", 201},
+                                 {"closed_at", "2026-06-01T11:59:00Z"}};
+      return test_support::ScriptedReply::MsgPack(
+          {{"error_code", 0},
+           {"message", {{"error_message", ""}, {"list", {area}}, {"closed_missions", nlohmann::ordered_json::array()}}}});
+    });
+    servers_.Game().Respond("/game_server/api/orders/result.mpac", [this](const test_support::RecordedRequest&) {
+      received_ = true;
+      return test_support::ScriptedReply::MsgPack(
+          {{"error_code", 0},
+           {"message",
+            {{"error_message", ""},
+             {"played_count", 0},
+             {"played_users", nlohmann::ordered_json::array()},
+             {"rewards", {{{"item_type", 4}, {"item_id", 0}, {"amount", 40}}}},
+             {"acquire", {{"request_item_units", {{{"item_type", 4}, {"item_id", 0}, {"amount", 40}}}}}}}}});
+    });
+  }
+
+  std::atomic<bool> received_ = false;
+};
+
+TEST_F(OwnOrderEndToEndTest, AnOwnOrdersWonBattleReceivesItsRewardOnTheResultScreen) {
+  ToTheHub();
+  if (HasFatalFailure()) return;
+  BattleScene::SetSeed(7);
+  std::optional<BattleSummary> summary;
+  watch_ = BattleScene::onFinished().Add([&summary](const BattleSummary& s) { summary = s; });
+
+  // Hub → order list → the area's screen → the own order's missions → deck → helper.
+  engine::SceneObject* button = engine::SceneObject::Find("Order");
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
+  trace_.push_back("press order");
+  button->GetComponent<engine::Button>()->onClick().Invoke();
+  ASSERT_TRUE(Pump([] { return SceneMission::instance() && SceneMission::instance()->isStarted(); }));
+  SceneMission* scene = SceneMission::instance();
+  ASSERT_TRUE(Pump([&] { return Idle(scene->orderSelect()); })) << Where();
+  // Nothing remembered opens the limited orders' tab; area 20 is an ordinary order.
+  EXPECT_EQ(scene->orderSelect()->orderType(), OutGame::Mission::OrderTabKind::Limited);
+  EXPECT_TRUE(scene->orderSelect()->entries().empty());
+  trace_.push_back("press ordinary orders");
+  scene->orderSelect()->SelectTab(OutGame::Mission::OrderTabKind::Ordinary);
+  ASSERT_TRUE(Pump([&] { return Idle(scene->orderSelect()) && scene->orderSelect()->entries().size() == 1; })) << Where();
+  ASSERT_TRUE(scene->orderSelect()->OnTapRow(0));
+  ASSERT_TRUE(Pump([&] { return Idle(scene->areaSelect()); })) << Where();
+  trace_.push_back("press own order");
+  scene->orderSelfStatus()->OnClickSelfOrder();
+  ASSERT_TRUE(Pump([&] { return Idle(scene->missionSelect()); })) << Where();
+  ASSERT_TRUE(scene->missionSelect()->OnTapRow(0));
+  EXPECT_EQ(scene->selectedMissionID(), 201);
+  ASSERT_TRUE(Pump([&] { return Idle(scene->deckSelect()); })) << Where();
+  scene->deckSelect()->OnTapPertnerSelect();
+  ASSERT_TRUE(Pump([&] { return Idle(scene->helperSelector()); })) << Where();
+  scene->helperSelector()->OnClickStart();
+
+  ASSERT_TRUE(Pump([&] { return summary.has_value(); }, 30)) << testing::PrintToString(Calls()) << Where();
+  trace_.push_back(summary->Line());
+  ASSERT_EQ(summary->result, 1) << summary->Line();
+  ResultScenarioMission* result = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    if (auto* offer = engine::FindObjectOfType<OutGame::Mission::PartnerFollowPanel>(); offer && offer->isOpened()) {
+      trace_.push_back("follow offer declined");
+      offer->OnClickCancel();
+    }
+    auto screens = engine::FindObjectsOfType<ResultScenarioMission>();
+    result = screens.empty() ? nullptr : screens.front();
+    return result && result->isButtonsOpened();
+  }, 60)) << Where();
+  trace_.push_back("result screen buttons open");
+
+  // The order has ended: the reward, not a retry; no next mission for an order.
+  using Buttons = ResultScenarioMission::ResultButtons;
+  EXPECT_TRUE(result->Item(Buttons::RewardReceive)->ActiveSelf());
+  EXPECT_FALSE(result->Item(Buttons::Retry)->ActiveSelf());
+  EXPECT_FALSE(result->Item(Buttons::Next)->ActiveSelf());
+  EXPECT_TRUE(result->Item(Buttons::_MissionText)->ActiveSelf());
+  ASSERT_TRUE(result->missionData().has_value());
+  ASSERT_NE(result->missionData()->orderMission(), nullptr);
+  EXPECT_EQ(result->missionData()->orderMission()->order_mission_id, "om-1");
+
+  trace_.push_back("press reward receive");
+  result->OnClickRewardReceive();
+  OutGame::Mission::SelfOrderRewardPanel* panel = nullptr;
+  ASSERT_TRUE(Pump([&] {
+    panel = engine::FindObjectOfType<OutGame::Mission::SelfOrderRewardPanel>();
+    return panel && panel->isSuccess() && panel->isOpened();
+  })) << Where();
+  trace_.push_back("reward panel closed");
+  panel->Close();
+  ASSERT_TRUE(Pump([&] { return result->Item(Buttons::Retry)->ActiveSelf(); })) << Where();
+  EXPECT_FALSE(result->Item(Buttons::RewardReceive)->ActiveSelf());
+
+  trace_.push_back("press end");
+  result->OnClickQuit();
+  ASSERT_TRUE(Pump([] {
+    SceneMission* back = SceneMission::instance();
+    return back && back->isStarted() && Idle(back->orderSelect()) && app::SceneChanger::isReady();
+  }, 30)) << Where();
+  EXPECT_TRUE(received_);
+  // The received order has left its area: the row offers a new one.
+  ASSERT_EQ(SceneMission::instance()->orderSelect()->entries().size(), 1u);
+  EXPECT_EQ(SceneMission::instance()->orderSelect()->entries()[0].orderMission(), nullptr);
+  engine::testing::ExpectGoldenFile(Trace(false), Golden("mission_battle_own_order.golden.txt"));
 }
 
 }  // namespace
