@@ -236,4 +236,7 @@ void DeckCharacterPanel::OnPointerLongPress(engine::PointerEventData&) {
   if (ui::ICommonDetailDialog* dialog = app::ServiceSlot<ui::ICommonDetailDialog>::Get()) dialog->CreateAndOpen(content);
 }
 
+ENGINE_REGISTER_TYPE(DeckCharacterParameter);
+ENGINE_REGISTER_TYPE(DeckCharacterPanel);
+
 }  // namespace OutGame

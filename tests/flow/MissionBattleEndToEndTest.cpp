@@ -249,6 +249,13 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
 TEST_F(MissionBattleEndToEndTest, FromTheHubThroughASeededWinToTheNextMission) {
   ResultScenarioMission* result = WinToTheResultButtons();
   ASSERT_NE(result, nullptr);
+  // The played deck's cards, drawn by the screen's set-up.
+  ASSERT_EQ(result->characterPanel.size(), 3u);
+  for (const auto& card : result->characterPanel) {
+    ASSERT_NE(card.Get(), nullptr);
+    EXPECT_EQ(card->viewMode(), OutGame::DeckSelecter::Mode::Result);
+    EXPECT_EQ(card->deckNumber(), 1);
+  }
   trace_.push_back("press next");
   result->OnClickNext();
   ASSERT_TRUE(Pump([] {

@@ -452,6 +452,25 @@ TEST_F(CommittedResultTemplateTest, TheLobbyFindsTheResultTemplateWithEveryPartW
     EXPECT_TRUE(panel->GetSceneObject()->GetTransform()->IsChildOf(screen->GetTransform())) << "a copy, not the template's";
     EXPECT_NE(panel->addExpText.Get(), nullptr);
   }
+  // The deck's cards sit beside the gauges, so a hidden gauge leaves its card shown.
+  ASSERT_EQ(screen->characterPanel.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    OutGame::DeckCharacterPanel* card = screen->characterPanel[i].Get();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->GetSceneObject()->GetTransform()->IsChildOf(screen->GetTransform()));
+    EXPECT_FALSE(card->GetTransform()->IsChildOf(screen->characterEXPPanel[i]->GetTransform()));
+    for (engine::Object* part : std::initializer_list<engine::Object*>{
+             card->blankObject.Get(), card->characterImageRoot.Get(), card->characterImage.Get(), card->rarityFrame.Get(),
+             card->rarityBase.Get(), card->rarity.Get(), card->characterName.Get(), card->rank.Get(),
+             card->soulbrandPhysicsElementTypeIcon.Get(), card->soulbrandElementTypeIcon.Get(),
+             card->characterParameter.Get(), card->_FRAME_ANIM.Get(), card->iconRoot.Get()})
+      EXPECT_NE(part, nullptr);
+    ASSERT_NE(card->characterParameter.Get(), nullptr);
+    EXPECT_NE(card->characterParameter->defence.Get(), nullptr);
+    EXPECT_NE(card->GetSceneObject()->GetComponentInChildren<BaseSystem::UI::SinkButton>(true), nullptr);
+    EXPECT_EQ(card->viewMode(), OutGame::DeckSelecter::Mode::Result) << "drawn by the set-up";
+  }
+  EXPECT_TRUE(screen->characterPanel[2]->blankObject->ActiveSelf()) << "deck 1's third slot is empty";
   ASSERT_EQ(screen->resultItems.size(), 5u);
   for (const auto& item : screen->resultItems) EXPECT_NE(item.Get(), nullptr);
   EXPECT_NE(screen->titleAnimation.Get(), nullptr);
