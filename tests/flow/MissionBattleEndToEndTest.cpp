@@ -382,80 +382,89 @@ class OwnOrderEndToEndTest : public MissionBattleEndToEndTest {
     });
   }
 
+  // The own order's road up to its reward received on the result screen (`result_`), as a
+  // player taps it.
+  void WinTheOwnOrderAndReceiveItsReward() {
+    ToTheHub();
+    if (HasFatalFailure()) return;
+    BattleScene::SetSeed(7);
+    watch_ = BattleScene::onFinished().Add([this](const BattleSummary& s) { summary_ = s; });
+
+    // Hub → order list → the area's screen → the own order's missions → deck → helper.
+    engine::SceneObject* button = engine::SceneObject::Find("Order");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
+    trace_.push_back("press order");
+    button->GetComponent<engine::Button>()->onClick().Invoke();
+    ASSERT_TRUE(Pump([] { return SceneMission::instance() && SceneMission::instance()->isStarted(); }));
+    SceneMission* scene = SceneMission::instance();
+    ASSERT_TRUE(Pump([&] { return Idle(scene->orderSelect()); })) << Where();
+    // Nothing remembered opens the limited orders' tab; area 20 is an ordinary order.
+    EXPECT_EQ(scene->orderSelect()->orderType(), OutGame::Mission::OrderTabKind::Limited);
+    EXPECT_TRUE(scene->orderSelect()->entries().empty());
+    trace_.push_back("press ordinary orders");
+    scene->orderSelect()->SelectTab(OutGame::Mission::OrderTabKind::Ordinary);
+    ASSERT_TRUE(Pump([&] { return Idle(scene->orderSelect()) && scene->orderSelect()->entries().size() == 1; })) << Where();
+    ASSERT_TRUE(scene->orderSelect()->OnTapRow(0));
+    ASSERT_TRUE(Pump([&] { return Idle(scene->areaSelect()); })) << Where();
+    trace_.push_back("press own order");
+    scene->orderSelfStatus()->OnClickSelfOrder();
+    ASSERT_TRUE(Pump([&] { return Idle(scene->missionSelect()); })) << Where();
+    ASSERT_TRUE(scene->missionSelect()->OnTapRow(0));
+    EXPECT_EQ(scene->selectedMissionID(), 201);
+    ASSERT_TRUE(Pump([&] { return Idle(scene->deckSelect()); })) << Where();
+    scene->deckSelect()->OnTapPertnerSelect();
+    ASSERT_TRUE(Pump([&] { return Idle(scene->helperSelector()); })) << Where();
+    scene->helperSelector()->OnClickStart();
+
+    ASSERT_TRUE(Pump([&] { return summary_.has_value(); }, 30)) << testing::PrintToString(Calls()) << Where();
+    trace_.push_back(summary_->Line());
+    ASSERT_EQ(summary_->result, 1) << summary_->Line();
+    ResultScenarioMission*& result = result_;
+    ASSERT_TRUE(Pump([&] {
+      if (auto* offer = engine::FindObjectOfType<OutGame::Mission::PartnerFollowPanel>(); offer && offer->isOpened()) {
+        trace_.push_back("follow offer declined");
+        offer->OnClickCancel();
+      }
+      auto screens = engine::FindObjectsOfType<ResultScenarioMission>();
+      result = screens.empty() ? nullptr : screens.front();
+      return result && result->isButtonsOpened();
+    }, 60)) << Where();
+    trace_.push_back("result screen buttons open");
+
+    // The order has ended: the reward, not a retry; no next mission for an order.
+    EXPECT_TRUE(result->Item(Buttons::RewardReceive)->ActiveSelf());
+    EXPECT_FALSE(result->Item(Buttons::Retry)->ActiveSelf());
+    EXPECT_FALSE(result->Item(Buttons::Next)->ActiveSelf());
+    EXPECT_TRUE(result->Item(Buttons::_MissionText)->ActiveSelf());
+    ASSERT_TRUE(result->missionData().has_value());
+    ASSERT_NE(result->missionData()->orderMission(), nullptr);
+    EXPECT_EQ(result->missionData()->orderMission()->order_mission_id, "om-1");
+
+    trace_.push_back("press reward receive");
+    result->OnClickRewardReceive();
+    OutGame::Mission::SelfOrderRewardPanel* panel = nullptr;
+    ASSERT_TRUE(Pump([&] {
+      panel = engine::FindObjectOfType<OutGame::Mission::SelfOrderRewardPanel>();
+      return panel && panel->isSuccess() && panel->isOpened();
+    })) << Where();
+    trace_.push_back("reward panel closed");
+    panel->Close();
+    ASSERT_TRUE(Pump([&] { return result->Item(Buttons::Retry)->ActiveSelf(); })) << Where();
+    EXPECT_FALSE(result->Item(Buttons::RewardReceive)->ActiveSelf());
+  }
+
+  using Buttons = ResultScenarioMission::ResultButtons;
+  std::optional<BattleSummary> summary_;
+  ResultScenarioMission* result_ = nullptr;
   std::atomic<bool> received_ = false;
 };
 
+
 TEST_F(OwnOrderEndToEndTest, AnOwnOrdersWonBattleReceivesItsRewardOnTheResultScreen) {
-  ToTheHub();
+  WinTheOwnOrderAndReceiveItsReward();
   if (HasFatalFailure()) return;
-  BattleScene::SetSeed(7);
-  std::optional<BattleSummary> summary;
-  watch_ = BattleScene::onFinished().Add([&summary](const BattleSummary& s) { summary = s; });
-
-  // Hub → order list → the area's screen → the own order's missions → deck → helper.
-  engine::SceneObject* button = engine::SceneObject::Find("Order");
-  ASSERT_NE(button, nullptr);
-  ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
-  trace_.push_back("press order");
-  button->GetComponent<engine::Button>()->onClick().Invoke();
-  ASSERT_TRUE(Pump([] { return SceneMission::instance() && SceneMission::instance()->isStarted(); }));
-  SceneMission* scene = SceneMission::instance();
-  ASSERT_TRUE(Pump([&] { return Idle(scene->orderSelect()); })) << Where();
-  // Nothing remembered opens the limited orders' tab; area 20 is an ordinary order.
-  EXPECT_EQ(scene->orderSelect()->orderType(), OutGame::Mission::OrderTabKind::Limited);
-  EXPECT_TRUE(scene->orderSelect()->entries().empty());
-  trace_.push_back("press ordinary orders");
-  scene->orderSelect()->SelectTab(OutGame::Mission::OrderTabKind::Ordinary);
-  ASSERT_TRUE(Pump([&] { return Idle(scene->orderSelect()) && scene->orderSelect()->entries().size() == 1; })) << Where();
-  ASSERT_TRUE(scene->orderSelect()->OnTapRow(0));
-  ASSERT_TRUE(Pump([&] { return Idle(scene->areaSelect()); })) << Where();
-  trace_.push_back("press own order");
-  scene->orderSelfStatus()->OnClickSelfOrder();
-  ASSERT_TRUE(Pump([&] { return Idle(scene->missionSelect()); })) << Where();
-  ASSERT_TRUE(scene->missionSelect()->OnTapRow(0));
-  EXPECT_EQ(scene->selectedMissionID(), 201);
-  ASSERT_TRUE(Pump([&] { return Idle(scene->deckSelect()); })) << Where();
-  scene->deckSelect()->OnTapPertnerSelect();
-  ASSERT_TRUE(Pump([&] { return Idle(scene->helperSelector()); })) << Where();
-  scene->helperSelector()->OnClickStart();
-
-  ASSERT_TRUE(Pump([&] { return summary.has_value(); }, 30)) << testing::PrintToString(Calls()) << Where();
-  trace_.push_back(summary->Line());
-  ASSERT_EQ(summary->result, 1) << summary->Line();
-  ResultScenarioMission* result = nullptr;
-  ASSERT_TRUE(Pump([&] {
-    if (auto* offer = engine::FindObjectOfType<OutGame::Mission::PartnerFollowPanel>(); offer && offer->isOpened()) {
-      trace_.push_back("follow offer declined");
-      offer->OnClickCancel();
-    }
-    auto screens = engine::FindObjectsOfType<ResultScenarioMission>();
-    result = screens.empty() ? nullptr : screens.front();
-    return result && result->isButtonsOpened();
-  }, 60)) << Where();
-  trace_.push_back("result screen buttons open");
-
-  // The order has ended: the reward, not a retry; no next mission for an order.
-  using Buttons = ResultScenarioMission::ResultButtons;
-  EXPECT_TRUE(result->Item(Buttons::RewardReceive)->ActiveSelf());
-  EXPECT_FALSE(result->Item(Buttons::Retry)->ActiveSelf());
-  EXPECT_FALSE(result->Item(Buttons::Next)->ActiveSelf());
-  EXPECT_TRUE(result->Item(Buttons::_MissionText)->ActiveSelf());
-  ASSERT_TRUE(result->missionData().has_value());
-  ASSERT_NE(result->missionData()->orderMission(), nullptr);
-  EXPECT_EQ(result->missionData()->orderMission()->order_mission_id, "om-1");
-
-  trace_.push_back("press reward receive");
-  result->OnClickRewardReceive();
-  OutGame::Mission::SelfOrderRewardPanel* panel = nullptr;
-  ASSERT_TRUE(Pump([&] {
-    panel = engine::FindObjectOfType<OutGame::Mission::SelfOrderRewardPanel>();
-    return panel && panel->isSuccess() && panel->isOpened();
-  })) << Where();
-  trace_.push_back("reward panel closed");
-  panel->Close();
-  ASSERT_TRUE(Pump([&] { return result->Item(Buttons::Retry)->ActiveSelf(); })) << Where();
-  EXPECT_FALSE(result->Item(Buttons::RewardReceive)->ActiveSelf());
-
+  ResultScenarioMission* result = result_;
   trace_.push_back("press end");
   result->OnClickQuit();
   ASSERT_TRUE(Pump([] {
@@ -467,6 +476,24 @@ TEST_F(OwnOrderEndToEndTest, AnOwnOrdersWonBattleReceivesItsRewardOnTheResultScr
   ASSERT_EQ(SceneMission::instance()->orderSelect()->entries().size(), 1u);
   EXPECT_EQ(SceneMission::instance()->orderSelect()->entries()[0].orderMission(), nullptr);
   engine::testing::ExpectGoldenFile(Trace(false), Golden("mission_battle_own_order.golden.txt"));
+}
+
+// Retry after the reward: straight back to the own order's deck step, not the order list.
+TEST_F(OwnOrderEndToEndTest, RetryAfterTheRewardReopensTheOrdersDeckStep) {
+  WinTheOwnOrderAndReceiveItsReward();
+  if (HasFatalFailure()) return;
+  trace_.push_back("press retry");
+  result_->OnClickRetry();
+  ASSERT_TRUE(Pump([] {
+    SceneMission* back = SceneMission::instance();
+    return back && back->isStarted() && Idle(back->deckSelect()) && app::SceneChanger::isReady();
+  }, 30)) << Where();
+  SceneMission* scene = SceneMission::instance();
+  EXPECT_EQ(scene->selectedMissionID(), 201);
+  EXPECT_EQ(scene->selectedOrderAreaID(), 20);
+  EXPECT_FALSE(Idle(scene->orderSelect()));
+  EXPECT_EQ(scene->orderSelfStatus()->plate(), OutGame::Mission::OrderSelfStatus::Plate::None) << "received: no own order";
+  engine::testing::ExpectGoldenFile(Trace(false), Golden("mission_battle_own_order_retry.golden.txt"));
 }
 
 }  // namespace
