@@ -166,7 +166,7 @@ void DeckCharacterPanel::SetParamesForEntity(std::optional<int32_t> mstCharacter
     if (auto* animator = _FRAME_ANIM->GetComponent<engine::Animator>(); animator && rarityIndex > 3) {
       const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
       if (state.length > 0)
-        animator->Play(state.fullPathHash, 0, static_cast<float>(engine::Time::RealtimeSinceStartup()) / state.length);
+        animator->Play(state.fullPathHash, 0, engine::Time::UnscaledTime() / state.length);
     }
   }
 
