@@ -236,7 +236,52 @@ void DeckCharacterPanel::OnPointerLongPress(engine::PointerEventData&) {
   if (ui::ICommonDetailDialog* dialog = app::ServiceSlot<ui::ICommonDetailDialog>::Get()) dialog->CreateAndOpen(content);
 }
 
+// --- the buddy slot -----------------------------------------------------------------------------
+
+void DeckBuddyIcon::SetParams(int index, const std::string& userBuddyId) {
+  if (!_qoIcon) {
+    if (QoUI::QoIcon* icon = OutGameManager::InstantiateTemplate<QoUI::QoIcon>(DeckCharacterPanel::ICON_TEMPLATE, GetTransform())) {
+      _qoIcon = icon;
+      icon->GetTransform()->SetAsFirstSibling();
+      if (auto* button = icon->GetSceneObject()->GetComponent<engine::Button>()) {
+        engine::Ref<DeckBuddyIcon> self(this);
+        button->onClick().AddListener([self] {
+          if (self) self->OnTapQoIcon();
+        });
+      }
+    }
+  }
+  _index = index;
+  _userBuddyId = userBuddyId;
+  const auto buddy = userBuddyId.empty() ? nullptr : User::FindBuddy(userBuddyId);
+  if (userBuddyId.empty()) {
+    if (characterParameter) {
+      characterParameter->GetSceneObject()->SetActive(false);
+      characterParameter->SetParames();
+    }
+    if (_qoIcon) _qoIcon->SetBlank();
+    return;
+  }
+  if (characterParameter) {
+    if (buddy) characterParameter->SetParames(*buddy);
+    else characterParameter->SetParames();
+  }
+  if (_qoIcon) _qoIcon->SetParams(buddy.get());
+  if (characterParameter && _isShowParamterView && !characterParameter->IsActive())
+    characterParameter->GetSceneObject()->SetActive(true);
+}
+
+void DeckBuddyIcon::SwitchParameterView() {
+  _isShowParamterView = !_isShowParamterView;
+  if (!characterParameter) return;
+  if (!_userBuddyId.empty()) characterParameter->GetSceneObject()->SetActive(!characterParameter->IsActive());
+  else characterParameter->GetSceneObject()->SetActive(false);
+}
+
+void DeckBuddyIcon::OnTapQoIcon() { OnTapBuddyIcon.Invoke(_index); }
+
 ENGINE_REGISTER_TYPE(DeckCharacterParameter);
+ENGINE_REGISTER_TYPE(DeckBuddyIcon);
 ENGINE_REGISTER_TYPE(DeckCharacterPanel);
 
 }  // namespace OutGame

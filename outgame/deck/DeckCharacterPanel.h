@@ -129,4 +129,30 @@ class DeckCharacterPanel : public engine::Behaviour, public BaseSystem::CustomEv
   engine::Ref<QoUI::QoIcon> _qoIcon;
 };
 
+// A deck page's buddy slot as an icon, with the same strip.
+class DeckBuddyIcon : public engine::Behaviour {
+ public:
+  engine::Ref<DeckCharacterParameter> characterParameter;
+  // Raised with the slot index.
+  engine::Event<int> OnTapBuddyIcon;
+
+  // Draws slot `index` (0 to 3); an empty id is an empty slot.
+  void SetParams(int index, const std::string& userBuddyId);
+  void SwitchParameterView();
+  void OnTapQoIcon();
+
+  int index() const { return _index; }
+  const std::string& userBuddyId() const { return _userBuddyId; }
+  bool isShowParamterView() const { return _isShowParamterView; }
+  QoUI::QoIcon* qoIcon() const { return _qoIcon.Get(); }
+
+  static void DescribeFields(auto& f) { f.Field("characterParameter", &DeckBuddyIcon::characterParameter); }
+
+ private:
+  int _index = 0;
+  std::string _userBuddyId;
+  bool _isShowParamterView = false;
+  engine::Ref<QoUI::QoIcon> _qoIcon;
+};
+
 }  // namespace OutGame

@@ -214,5 +214,40 @@ TEST_F(DeckCharacterPanelTest, TapsRaiseTheirEventsWithTheSlotIndex) {
   EXPECT_EQ(raised, (std::vector<std::string>{"character 2", "soulbrand 2", "soulbrand 2"}));
 }
 
+// Buddy 40 owned as "b1": its own stats floored; an empty slot hides the strip, even when asked.
+TEST_F(DeckCharacterPanelTest, ABuddySlotShowsItsStatsAndAnEmptyOneNothing) {
+  auto owned = OwnBuddy("b1", 40, 3, 60);
+  owned->vitality = 4599;
+  owned->attack = 100;
+  owned->defense = 0;
+  engine::RectTransform* root = engine::RectTransform::Create("Buddy");
+  auto* slot = root->GetSceneObject()->AddComponent<OutGame::DeckBuddyIcon>();
+  engine::SceneObject* strip = engine::RectTransform::Create("Parameter", root)->GetSceneObject();
+  slot->characterParameter = strip->AddComponent<DeckCharacterParameter>();
+  for (auto field : {&DeckCharacterParameter::vitality, &DeckCharacterParameter::attack, &DeckCharacterParameter::defence})
+    slot->characterParameter.Get()->*field = engine::RectTransform::Create("T", strip->GetTransform())->GetSceneObject()->AddComponent<engine::Text>();
+  strip->SetActive(false);
+
+  slot->SetParams(2, "b1");
+  EXPECT_EQ(slot->index(), 2);
+  EXPECT_EQ(slot->characterParameter->vitality->GetText(), "45");
+  EXPECT_EQ(slot->characterParameter->attack->GetText(), "1");
+  EXPECT_EQ(slot->characterParameter->defence->GetText(), "0");
+  EXPECT_FALSE(slot->characterParameter->IsActive());
+  slot->SwitchParameterView();
+  EXPECT_TRUE(slot->characterParameter->IsActive());
+
+  slot->SetParams(2, "");
+  EXPECT_FALSE(slot->characterParameter->IsActive());
+  EXPECT_EQ(slot->characterParameter->vitality->GetText(), QoTextExtentions::ID2Text::ToText(DeckCharacterParameter::NOTHING_LABEL));
+  slot->SetParams(2, "b1");
+  EXPECT_TRUE(slot->characterParameter->IsActive()) << "the player's choice comes back";
+
+  std::vector<int> taps;
+  slot->OnTapBuddyIcon.Add([&](int i) { taps.push_back(i); });
+  slot->OnTapQoIcon();
+  EXPECT_EQ(taps, std::vector<int>{2});
+}
+
 }  // namespace
 }  // namespace deck_test
