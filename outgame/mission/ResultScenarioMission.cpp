@@ -83,11 +83,15 @@ void ResultScenarioMission::OnDestroy() {
 void ResultScenarioMission::FillCharacterPanels() {
   const auto& decks = User::decks();
   std::shared_ptr<Ostrel::Network::Models::EntityUserDeck> deck = decks ? decks->Get(_rewardData->deckNumber) : nullptr;
-  for (size_t i = 0; i < characterEXPPanel.size(); ++i) {
-    ResultEXPPanel* panel = characterEXPPanel[i].Get();
-    if (!panel) continue;
-    const auto& ids = deck ? deck->CharacterIds() : Ostrel::Network::Models::EntityUserDeck::CharacterIdArray{};
+  const auto ids = deck ? deck->CharacterIds() : Ostrel::Network::Models::EntityUserDeck::CharacterIdArray{};
+  for (size_t i = 0; i < std::max(characterEXPPanel.size(), characterPanel.size()); ++i) {
     const std::optional<int32_t> id = i < ids.size() ? ids[i] : std::nullopt;
+    // The card's slot index counts from 0, as the deck page's cards do.
+    if (OutGame::DeckCharacterPanel* card = i < characterPanel.size() ? characterPanel[i].Get() : nullptr)
+      card->SetParamesForEntity(id, static_cast<int>(i), _rewardData->deckNumber, OutGame::DeckSelecter::Mode::Result,
+                                id && deck ? deck->pc_user_weapon_id : std::string());
+    ResultEXPPanel* panel = i < characterEXPPanel.size() ? characterEXPPanel[i].Get() : nullptr;
+    if (!panel) continue;
     const Battle::BattleRewardData::ExpInfo* info = nullptr;
     if (id) {
       auto found = std::find_if(_rewardData->useCharacterList.begin(), _rewardData->useCharacterList.end(),

@@ -16,6 +16,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/AudioClip.h"
 #include "engine/ui/CanvasGroup.h"
+#include "outgame/deck/DeckCharacterPanel.h"
 #include "outgame/mission/OrderLineup.h"
 #include "outgame/mission/ResultEXPPanel.h"
 #include "outgame/mission/ResultParts.h"
@@ -65,6 +66,7 @@ class ResultScenarioMission : public engine::Behaviour {
   engine::Ref<engine::Animation> titleAnimation;
   engine::Ref<engine::Animation> slideInAnimation;
   engine::Ref<ResultEXPPanel> playerExpPanel;
+  engine::RefList<OutGame::DeckCharacterPanel> characterPanel;
   engine::RefList<ResultEXPPanel> characterEXPPanel;
   engine::Ref<FirstClearRewardDialog> firstCompleteRewardDialog;
   engine::Ref<RankUpResultDialog> rankUpResultDialog;
@@ -78,6 +80,7 @@ class ResultScenarioMission : public engine::Behaviour {
     f.Field("titleAnimation", &ResultScenarioMission::titleAnimation);
     f.Field("slideInAnimation", &ResultScenarioMission::slideInAnimation);
     f.Field("playerExpPanel", &ResultScenarioMission::playerExpPanel);
+    f.Field("characterPanel", &ResultScenarioMission::characterPanel);
     f.Field("characterEXPPanel", &ResultScenarioMission::characterEXPPanel);
     f.Field("firstCompleteRewardDialog", &ResultScenarioMission::firstCompleteRewardDialog);
     f.Field("rankUpResultDialog", &ResultScenarioMission::rankUpResultDialog);

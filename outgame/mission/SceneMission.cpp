@@ -33,6 +33,7 @@
 #include "net/lists/GameData.h"
 #include "outgame/lobby/LobbyRouter.h"
 #include "outgame/lobby/OutGameManager.h"
+#include "outgame/mission/BattleControllerBackend.h"
 #include "outgame/mission/ClosedOwnerMissions.h"
 #include "outgame/mission/SelfOrderRewardPanel.h"
 #include "engine/ui/EventMethods.h"
@@ -218,6 +219,9 @@ void SceneMission::UpdateLastSelectesMissionID(int32_t id) {
 
 void SceneMission::OnInitialize() {
   SceneOutGameBase::OnInitialize();
+  // Results are reported as an order's while the scene works on orders, also when a result's
+  // retry goes straight to the deck step and the order list never starts.
+  BattleControllerBackend::host().isOrderMode = [] { return MissionEntryState::Get().isOrder; };
   _raycaster = GetSceneObject()->GetComponentInChildren<engine::GraphicRaycaster>(true);
   engine::Ref<SceneMission> self(this);
   if (_PARTNER_SELECT_BUTTON) {
@@ -308,6 +312,7 @@ engine::Routine SceneMission::StartAsync() {
   if (!self) co_return;
   MissionEntryState& entry = MissionEntryState::Get();
   if (_AREA_SELECT) _AREA_SELECT->GetSceneObject()->SetActive(!entry.isOrder);
+  if (_ORDER_SELECT && entry.isOrder) _ORDER_SELECT->GetSceneObject()->SetActive(true);
   SetSceneName(entry.isOrder ? "n_s_order_li" : "n_s_mission_sc");
   _selectedDifficulty = MissionDifficulty::Normal;
 
@@ -322,9 +327,20 @@ engine::Routine SceneMission::StartAsync() {
     if (!self) co_return;
     if (found && _AREA_SELECT) _AREA_SELECT->ExitCore(*found);
     else if (_AREA_SELECT) _AREA_SELECT->Begin(false);  // the area never showed up: the plain list
+  } else if (entry.isDirectMode && entry.isOrder) {
+    const auto area = MissionUtility::Area(entry.directRequestedAreaID);
+    bool done = false;
+    co_await SetupForDirectOrderSelect(area.get(), &done);
+    if (!self) co_return;
+    if (!done) StartOrderMode();  // the area never showed up: the plain order list
   } else if (entry.isDirectModeForResult && !entry.isOrder) {
     co_await SetupForDirectModeForResultMission();
     if (!self) co_return;
+  } else if (entry.isDirectModeForResult && entry.isOrder) {
+    bool done = false;
+    co_await SetupForDirectModeForResultOrder(&done);
+    if (!self) co_return;
+    if (!done) StartOrderMode();
   } else if (entry.isOrder) {
     StartOrderMode();
   } else {
@@ -392,6 +408,57 @@ engine::Routine SceneMission::SetupForDirectModeForResultMission() {
   entry.isRetry = false;
 }
 
+engine::Routine SceneMission::FindOrderLineup(const Master::mst_areas* area, int32_t areaID,
+                                              std::optional<OrderListLineup>* found) {
+  if (!area || !_ORDER_SELECT) co_return;
+  engine::Ref<SceneMission> self(this);
+  const OrderTabKind tab = MissionUtility::TypeOf(area) == AreaType::OrdinaryOrder ? OrderTabKind::Ordinary : OrderTabKind::Limited;
+  _ORDER_SELECT->SelectTab(tab);
+  for (int32_t frame = 0; self && frame < SETUP_POLL_FRAMES; ++frame) {
+    // The shown rows first; later frames read the lists afresh without remaking the rows.
+    const auto entries = frame == 0 ? _ORDER_SELECT->entries() : OrderList::MakeOrderList(tab);
+    if (const OrderListLineup* lineup = OrderList::GetLineup(entries, areaID)) {
+      *found = *lineup;
+      co_return;
+    }
+    co_await engine::WaitForNextFrame{};
+  }
+  engine::Debug::LogWarning("mission scene: order area " + std::to_string(areaID) + " never appeared in the list");
+}
+
+engine::Routine SceneMission::SetupForDirectOrderSelect(const Master::mst_areas* area, bool* done) {
+  engine::Ref<SceneMission> self(this);
+  MissionEntryState& entry = MissionEntryState::Get();
+  _selectedOrderAreaID = entry.directRequestedAreaID;
+  std::optional<OrderListLineup> found;
+  co_await FindOrderLineup(area, entry.directRequestedAreaID, &found);
+  if (!self || !found || !_ORDER_SELECT) co_return;
+  _ORDER_SELECT->ExitCore(*found);
+  *done = true;
+}
+
+engine::Routine SceneMission::SetupForDirectModeForResultOrder(bool* done) {
+  engine::Ref<SceneMission> self(this);
+  MissionEntryState& entry = MissionEntryState::Get();
+  entry.isDirectModeForResult = false;
+  const auto mission = MissionUtility::Mission(entry.directRequestedMissionID);
+  if (!mission) co_return;
+  entry.directRequestedAreaID = mission->mst_area_id;
+  const auto area = MissionUtility::Area(mission->mst_area_id);
+  if (!area) co_return;
+  _selectedOrderAreaID = area->id;
+  std::optional<OrderListLineup> found;
+  co_await FindOrderLineup(area.get(), entry.directRequestedAreaID, &found);
+  if (!self || !found) co_return;
+  if (_ORDER_SELF_STATUS) _ORDER_SELF_STATUS->SetParams(found->orderArea);
+  _selectedArea.reset();
+  ToDeckSelectDirect(entry.directRequestedMissionID);
+  entry.directRequestedMissionID = 0;
+  entry.isNewArea = false;
+  entry.isRetry = false;
+  *done = true;
+}
+
 // --- steps ---------------------------------------------------------------------------------------
 
 void SceneMission::ToMissionSelect(const std::optional<AreaLineup>& lineup) {
@@ -423,6 +490,7 @@ void SceneMission::ToDeckSelectDirect(int32_t missionID) {
   if (User::isTutorialDone() && _MISSION_SELECT) _MISSION_SELECT->SetParams(_selectedArea);
   _selectedMissionID = missionID;
   if (_AREA_SELECT) _AREA_SELECT->GetSceneObject()->SetActive(false);
+  if (_ORDER_SELECT) _ORDER_SELECT->GetSceneObject()->SetActive(false);
   if (_DECK_SELECT) {
     _DECK_SELECT->SetBlocksRaycasts(true);
     _DECK_SELECT->Begin();

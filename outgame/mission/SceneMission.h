@@ -130,6 +130,12 @@ class SceneMission : public SceneOutGameBase<SceneMission> {
  private:
   engine::Routine SetupForDirectMissionSelect(const Master::mst_areas* area, std::optional<AreaLineup>* found);
   engine::Routine SetupForDirectModeForResultMission();
+  // Order mode: the area screen of the requested order area, or (from a result) the deck step of
+  // the requested mission in its order area. `done` tells whether the row was found.
+  engine::Routine SetupForDirectOrderSelect(const Master::mst_areas* area, bool* done);
+  engine::Routine SetupForDirectModeForResultOrder(bool* done);
+  // The order list's row of the area once its tab is selected, polled for a bounded time.
+  engine::Routine FindOrderLineup(const Master::mst_areas* area, int32_t areaID, std::optional<OrderListLineup>* found);
   void ChangeScene(HelperBuddySelector::Helper helper);
   void OnCreateError(const std::string& error);
   void ReturnAfterCreationError();

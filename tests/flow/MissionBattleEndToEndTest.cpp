@@ -4,6 +4,7 @@
 // mission list at the next mission.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -37,10 +38,14 @@
 #include "outgame/mission/DeckSelect.h"
 #include "outgame/mission/HelperSelect.h"
 #include "outgame/mission/MissionListSelect.h"
+#include "outgame/mission/OrderList.h"
+#include "outgame/mission/SelfOrderRewardPanel.h"
 #include "outgame/mission/AreaListSelect.h"
 #include "outgame/mission/ResultParts.h"
 #include "outgame/mission/ResultScenarioMission.h"
 #include "outgame/mission/SceneMission.h"
+#include "platform/DeviceClock.h"
+#include "platform/ManualDeviceClock.h"
 #include "tests/support/BootFixtureServers.h"
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/EngineTest.h"
@@ -82,6 +87,8 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
 
   void Start() {
     engine::World::Reset();
+    // The device clock stands still, so the battle's start time in the report is the same each run.
+    platform::DeviceClock::Install(std::make_shared<platform::ManualDeviceClock>(kClockNow));
     engine::Application::SetPersistentDataPath(data_.Path().string());
     engine::Application::SetIsPlaying(true);
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
@@ -180,8 +187,9 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
     if (!name.empty() && name != app::SceneChanger::BLANK_SCENE_NAME) trace_.push_back("scene " + name);
   }
   // The road's trace: the scenes, then every game call after the hub with its message (the
-  // common form values left out: they carry the device and the clock).
-  std::string Trace() const {
+  // common form values left out: they carry the device and the clock). `markStart` reads the
+  // battle's start time as a mark; without it the body stands as sent under the fixed clock.
+  std::string Trace(bool markStart = true) const {
     std::string out;
     for (const std::string& line : trace_) out += line + "\n";
     for (const auto& r : servers_.Game().Requests()) {
@@ -190,7 +198,8 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
       // The battle's start time is the device's clock: it reads as a mark.
       static const std::regex started(R"(\\"started_at\\":\\"[^\\]*\\")");
       if (!body.is_discarded() && body.is_object() && body.contains("message"))
-        out += " " + std::regex_replace(body["message"].dump(), started, R"(\"started_at\":\"(start)\")");
+        out += " " + (markStart ? std::regex_replace(body["message"].dump(), started, R"(\"started_at\":\"(start)\")")
+                                : body["message"].dump());
       out += "\n";
     }
     return out;
@@ -225,6 +234,10 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
     return where;
   }
 
+  static std::string Golden(const std::string& name) { return std::string(GAME_SOURCE_DIR) + "/tests/flow/data/" + name; }
+
+  inline static const platform::DateTime kClockNow = *platform::DateTime::FromParts(2026, 6, 1, 12, 0, 0, 0, platform::DateTimeKind::Utc);
+
   test_support::TempFolder data_;
   mutable test_support::BootFixtureServers servers_;
   std::shared_ptr<app::StartupSteps> steps_;
@@ -236,6 +249,13 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
 TEST_F(MissionBattleEndToEndTest, FromTheHubThroughASeededWinToTheNextMission) {
   ResultScenarioMission* result = WinToTheResultButtons();
   ASSERT_NE(result, nullptr);
+  // The played deck's cards, drawn by the screen's set-up.
+  ASSERT_EQ(result->characterPanel.size(), 3u);
+  for (const auto& card : result->characterPanel) {
+    ASSERT_NE(card.Get(), nullptr);
+    EXPECT_EQ(card->viewMode(), OutGame::DeckSelecter::Mode::Result);
+    EXPECT_EQ(card->deckNumber(), 1);
+  }
   trace_.push_back("press next");
   result->OnClickNext();
   ASSERT_TRUE(Pump([] {
@@ -274,6 +294,7 @@ TEST_F(MissionBattleEndToEndTest, FromTheHubThroughASeededWinToTheNextMission) {
 TEST_F(MissionBattleEndToEndTest, RetryOnTheResultScreenReopensTheSameMissionsDeckStep) {
   ResultScenarioMission* result = WinToTheResultButtons();
   ASSERT_NE(result, nullptr);
+  trace_.push_back("press retry");
   result->OnClickRetry();
   ASSERT_TRUE(Pump([] {
     SceneMission* back = SceneMission::instance();
@@ -281,6 +302,7 @@ TEST_F(MissionBattleEndToEndTest, RetryOnTheResultScreenReopensTheSameMissionsDe
   }, 30)) << Where();
   EXPECT_EQ(SceneMission::instance()->selectedMissionID(), 101);
   EXPECT_FALSE(Idle(SceneMission::instance()->missionSelect()));
+  engine::testing::ExpectGoldenFile(Trace(false), Golden("mission_battle_retry.golden.txt"));
 }
 
 // The server's battle against a monster the party cannot beat: a loss reports result 2 and goes
@@ -307,6 +329,7 @@ TEST_F(MissionBattleEndToEndTest, ALossReportsItAndGoesBackToTheMissionSceneWith
     return summary.has_value();
   }, 30)) << Where();
   EXPECT_EQ(summary->result, 2) << summary->Line();
+  trace_.push_back(summary->Line());
   ASSERT_TRUE(Pump([&] {
     resultScreen = resultScreen || !engine::FindObjectsOfType<ResultScenarioMission>().empty();
     SceneMission* back = SceneMission::instance();
@@ -322,6 +345,155 @@ TEST_F(MissionBattleEndToEndTest, ALossReportsItAndGoesBackToTheMissionSceneWith
       EXPECT_EQ(nlohmann::json::parse(message["detail"].get<std::string>())["result"], 2);
     }
   EXPECT_TRUE(reported);
+  engine::testing::ExpectGoldenFile(Trace(false), Golden("mission_battle_loss.golden.txt"));
+}
+
+// The player's own order in the ordinary order area 20: placed by playing its mission 201 from
+// the order list, won, and ended by the time the result screen reads the refreshed order lists;
+// its reward is received there through the order result call, then the screen ends.
+class OwnOrderEndToEndTest : public MissionBattleEndToEndTest {
+ protected:
+  void SetUp() override {
+    MissionBattleEndToEndTest::SetUp();
+    servers_.Game().Respond("/game_server/api/orders/list.mpac", [this](const test_support::RecordedRequest&) {
+      nlohmann::ordered_json area = {{"area_id", 20},
+                                     {"end_at", "2099-12-31T00:00:00Z"},
+                                     {"missions", {{{"mission_id", 201}}}},
+                                     {"support_missions", nlohmann::ordered_json::array()},
+                                     {"owner_mission", nullptr}};
+      // Reported and not yet received: the order has closed a minute before the standing clock.
+      if (Called("/game_server/api/battles/result.mpac") && !received_)
+        area["owner_mission"] = {{"order_mission_id", "om-1"}, {"area_id", 20}, {"mission_id", 201},
+                                 {"closed_at", "2026-06-01T11:59:00Z"}};
+      return test_support::ScriptedReply::MsgPack(
+          {{"error_code", 0},
+           {"message", {{"error_message", ""}, {"list", {area}}, {"closed_missions", nlohmann::ordered_json::array()}}}});
+    });
+    servers_.Game().Respond("/game_server/api/orders/result.mpac", [this](const test_support::RecordedRequest&) {
+      received_ = true;
+      return test_support::ScriptedReply::MsgPack(
+          {{"error_code", 0},
+           {"message",
+            {{"error_message", ""},
+             {"played_count", 0},
+             {"played_users", nlohmann::ordered_json::array()},
+             {"rewards", {{{"item_type", 4}, {"item_id", 0}, {"amount", 40}}}},
+             {"acquire", {{"request_item_units", {{{"item_type", 4}, {"item_id", 0}, {"amount", 40}}}}}}}}});
+    });
+  }
+
+  // The own order's road up to its reward received on the result screen (`result_`), as a
+  // player taps it.
+  void WinTheOwnOrderAndReceiveItsReward() {
+    ToTheHub();
+    if (HasFatalFailure()) return;
+    BattleScene::SetSeed(7);
+    watch_ = BattleScene::onFinished().Add([this](const BattleSummary& s) { summary_ = s; });
+
+    // Hub → order list → the area's screen → the own order's missions → deck → helper.
+    engine::SceneObject* button = engine::SceneObject::Find("Order");
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
+    trace_.push_back("press order");
+    button->GetComponent<engine::Button>()->onClick().Invoke();
+    ASSERT_TRUE(Pump([] { return SceneMission::instance() && SceneMission::instance()->isStarted(); }));
+    SceneMission* scene = SceneMission::instance();
+    ASSERT_TRUE(Pump([&] { return Idle(scene->orderSelect()); })) << Where();
+    // Nothing remembered opens the limited orders' tab; area 20 is an ordinary order.
+    EXPECT_EQ(scene->orderSelect()->orderType(), OutGame::Mission::OrderTabKind::Limited);
+    EXPECT_TRUE(scene->orderSelect()->entries().empty());
+    trace_.push_back("press ordinary orders");
+    scene->orderSelect()->SelectTab(OutGame::Mission::OrderTabKind::Ordinary);
+    ASSERT_TRUE(Pump([&] { return Idle(scene->orderSelect()) && scene->orderSelect()->entries().size() == 1; })) << Where();
+    ASSERT_TRUE(scene->orderSelect()->OnTapRow(0));
+    ASSERT_TRUE(Pump([&] { return Idle(scene->areaSelect()); })) << Where();
+    trace_.push_back("press own order");
+    scene->orderSelfStatus()->OnClickSelfOrder();
+    ASSERT_TRUE(Pump([&] { return Idle(scene->missionSelect()); })) << Where();
+    ASSERT_TRUE(scene->missionSelect()->OnTapRow(0));
+    EXPECT_EQ(scene->selectedMissionID(), 201);
+    ASSERT_TRUE(Pump([&] { return Idle(scene->deckSelect()); })) << Where();
+    scene->deckSelect()->OnTapPertnerSelect();
+    ASSERT_TRUE(Pump([&] { return Idle(scene->helperSelector()); })) << Where();
+    scene->helperSelector()->OnClickStart();
+
+    ASSERT_TRUE(Pump([&] { return summary_.has_value(); }, 30)) << testing::PrintToString(Calls()) << Where();
+    trace_.push_back(summary_->Line());
+    ASSERT_EQ(summary_->result, 1) << summary_->Line();
+    ResultScenarioMission*& result = result_;
+    ASSERT_TRUE(Pump([&] {
+      if (auto* offer = engine::FindObjectOfType<OutGame::Mission::PartnerFollowPanel>(); offer && offer->isOpened()) {
+        trace_.push_back("follow offer declined");
+        offer->OnClickCancel();
+      }
+      auto screens = engine::FindObjectsOfType<ResultScenarioMission>();
+      result = screens.empty() ? nullptr : screens.front();
+      return result && result->isButtonsOpened();
+    }, 60)) << Where();
+    trace_.push_back("result screen buttons open");
+
+    // The order has ended: the reward, not a retry; no next mission for an order.
+    EXPECT_TRUE(result->Item(Buttons::RewardReceive)->ActiveSelf());
+    EXPECT_FALSE(result->Item(Buttons::Retry)->ActiveSelf());
+    EXPECT_FALSE(result->Item(Buttons::Next)->ActiveSelf());
+    EXPECT_TRUE(result->Item(Buttons::_MissionText)->ActiveSelf());
+    ASSERT_TRUE(result->missionData().has_value());
+    ASSERT_NE(result->missionData()->orderMission(), nullptr);
+    EXPECT_EQ(result->missionData()->orderMission()->order_mission_id, "om-1");
+
+    trace_.push_back("press reward receive");
+    result->OnClickRewardReceive();
+    OutGame::Mission::SelfOrderRewardPanel* panel = nullptr;
+    ASSERT_TRUE(Pump([&] {
+      panel = engine::FindObjectOfType<OutGame::Mission::SelfOrderRewardPanel>();
+      return panel && panel->isSuccess() && panel->isOpened();
+    })) << Where();
+    trace_.push_back("reward panel closed");
+    panel->Close();
+    ASSERT_TRUE(Pump([&] { return result->Item(Buttons::Retry)->ActiveSelf(); })) << Where();
+    EXPECT_FALSE(result->Item(Buttons::RewardReceive)->ActiveSelf());
+  }
+
+  using Buttons = ResultScenarioMission::ResultButtons;
+  std::optional<BattleSummary> summary_;
+  ResultScenarioMission* result_ = nullptr;
+  std::atomic<bool> received_ = false;
+};
+
+
+TEST_F(OwnOrderEndToEndTest, AnOwnOrdersWonBattleReceivesItsRewardOnTheResultScreen) {
+  WinTheOwnOrderAndReceiveItsReward();
+  if (HasFatalFailure()) return;
+  ResultScenarioMission* result = result_;
+  trace_.push_back("press end");
+  result->OnClickQuit();
+  ASSERT_TRUE(Pump([] {
+    SceneMission* back = SceneMission::instance();
+    return back && back->isStarted() && Idle(back->orderSelect()) && app::SceneChanger::isReady();
+  }, 30)) << Where();
+  EXPECT_TRUE(received_);
+  // The received order has left its area: the row offers a new one.
+  ASSERT_EQ(SceneMission::instance()->orderSelect()->entries().size(), 1u);
+  EXPECT_EQ(SceneMission::instance()->orderSelect()->entries()[0].orderMission(), nullptr);
+  engine::testing::ExpectGoldenFile(Trace(false), Golden("mission_battle_own_order.golden.txt"));
+}
+
+// Retry after the reward: straight back to the own order's deck step, not the order list.
+TEST_F(OwnOrderEndToEndTest, RetryAfterTheRewardReopensTheOrdersDeckStep) {
+  WinTheOwnOrderAndReceiveItsReward();
+  if (HasFatalFailure()) return;
+  trace_.push_back("press retry");
+  result_->OnClickRetry();
+  ASSERT_TRUE(Pump([] {
+    SceneMission* back = SceneMission::instance();
+    return back && back->isStarted() && Idle(back->deckSelect()) && app::SceneChanger::isReady();
+  }, 30)) << Where();
+  SceneMission* scene = SceneMission::instance();
+  EXPECT_EQ(scene->selectedMissionID(), 201);
+  EXPECT_EQ(scene->selectedOrderAreaID(), 20);
+  EXPECT_FALSE(Idle(scene->orderSelect()));
+  EXPECT_EQ(scene->orderSelfStatus()->plate(), OutGame::Mission::OrderSelfStatus::Plate::None) << "received: no own order";
+  engine::testing::ExpectGoldenFile(Trace(false), Golden("mission_battle_own_order_retry.golden.txt"));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "outgame/mission/BossPanelDialogs.h"
 #include "outgame/mission/ResultParts.h"
 #include "outgame/mission/SelfOrderRewardPanel.h"
+#include "ui/SinkButton.h"
 #include "platform/DeviceClock.h"
 #include "platform/ManualDeviceClock.h"
 #include "tests/app/TextTestSupport.h"
@@ -138,6 +139,14 @@ class ResultScenarioMissionTest : public OutGame::testing::LobbyDialogTest {
     screen->slideInAnimation->AddClip("slide", 0.5F);
     screen->playerExpPanel = Panel("Player", root);
     for (int i = 0; i < 3; ++i) screen->characterEXPPanel.push_back(Panel("Character" + std::to_string(i), root));
+    for (int i = 0; i < 3; ++i) {
+      engine::RectTransform* cardRoot = engine::RectTransform::Create("Card" + std::to_string(i), root);
+      auto* card = cardRoot->GetSceneObject()->AddComponent<OutGame::DeckCharacterPanel>();
+      card->blankObject = engine::RectTransform::Create("Blank", cardRoot)->GetSceneObject();
+      card->characterImageRoot = engine::RectTransform::Create("Image", cardRoot)->GetSceneObject();
+      engine::RectTransform::Create("Button", cardRoot)->GetSceneObject()->AddComponent<BaseSystem::UI::SinkButton>();
+      screen->characterPanel.push_back(card);
+    }
     screen->BGInBattle = engine::RectTransform::Create("BGBattle", root)->GetSceneObject()->AddComponent<engine::CanvasGroup>();
     screen->BGInScenario = engine::RectTransform::Create("BGScenario", root)->GetSceneObject()->AddComponent<engine::CanvasGroup>();
     for (const char* name : {"MissionText", "ButtonEnd", "ButtonRetry", "ButtonNext", "ButtonReceive"}) {
@@ -189,6 +198,31 @@ TEST_F(ResultScenarioMissionTest, PresentsEachStepAfterThePreviousAndOpensTheBar
   EXPECT_TRUE(first->isEndAnimation());
   EXPECT_TRUE(screen->isButtonsOpened());
   EXPECT_FLOAT_EQ(first->expBar->nowValue(), 60);
+}
+
+// Deck 1 holds characters 7 and 8 and an empty third slot: three cards in result mode, the
+// empty one blank, none of them tappable; the main weapon goes only to filled slots.
+TEST_F(ResultScenarioMissionTest, TheDeckSlotsShowTheirCardsInResultMode) {
+  User::FindDeck(1)->pc_user_weapon_id = "w-main";
+  Reward(101);
+  ResultScenarioMission* screen = Open();
+  ASSERT_EQ(screen->characterPanel.size(), 3u);
+  const std::optional<int32_t> ids[] = {7, 8, std::nullopt};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    OutGame::DeckCharacterPanel* card = screen->characterPanel[static_cast<size_t>(i)].Get();
+    EXPECT_EQ(card->mstCharacterId(), ids[i]);
+    EXPECT_EQ(card->characterIndex(), i);
+    EXPECT_EQ(card->deckNumber(), 1);
+    EXPECT_EQ(card->viewMode(), OutGame::DeckSelecter::Mode::Result);
+    EXPECT_EQ(card->userWeaponId(), ids[i] ? "w-main" : "");
+    EXPECT_EQ(card->blankObject->ActiveSelf(), !ids[i].has_value());
+    EXPECT_EQ(card->characterImageRoot->ActiveSelf(), ids[i].has_value());
+    EXPECT_FALSE(card->GetSceneObject()->GetComponentInChildren<BaseSystem::UI::SinkButton>(true)->IsInteractable());
+  }
+  // The card stays for a character without a gauge.
+  EXPECT_TRUE(screen->characterPanel[1]->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(screen->characterEXPPanel[1]->GetSceneObject()->ActiveSelf());
 }
 
 TEST_F(ResultScenarioMissionTest, AfterAScenarioTheBackgroundBecomesOpaque) {
@@ -418,6 +452,25 @@ TEST_F(CommittedResultTemplateTest, TheLobbyFindsTheResultTemplateWithEveryPartW
     EXPECT_TRUE(panel->GetSceneObject()->GetTransform()->IsChildOf(screen->GetTransform())) << "a copy, not the template's";
     EXPECT_NE(panel->addExpText.Get(), nullptr);
   }
+  // The deck's cards sit beside the gauges, so a hidden gauge leaves its card shown.
+  ASSERT_EQ(screen->characterPanel.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    OutGame::DeckCharacterPanel* card = screen->characterPanel[i].Get();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->GetSceneObject()->GetTransform()->IsChildOf(screen->GetTransform()));
+    EXPECT_FALSE(card->GetTransform()->IsChildOf(screen->characterEXPPanel[i]->GetTransform()));
+    for (engine::Object* part : std::initializer_list<engine::Object*>{
+             card->blankObject.Get(), card->characterImageRoot.Get(), card->characterImage.Get(), card->rarityFrame.Get(),
+             card->rarityBase.Get(), card->rarity.Get(), card->characterName.Get(), card->rank.Get(),
+             card->soulbrandPhysicsElementTypeIcon.Get(), card->soulbrandElementTypeIcon.Get(),
+             card->characterParameter.Get(), card->_FRAME_ANIM.Get(), card->iconRoot.Get()})
+      EXPECT_NE(part, nullptr);
+    ASSERT_NE(card->characterParameter.Get(), nullptr);
+    EXPECT_NE(card->characterParameter->defence.Get(), nullptr);
+    EXPECT_NE(card->GetSceneObject()->GetComponentInChildren<BaseSystem::UI::SinkButton>(true), nullptr);
+    EXPECT_EQ(card->viewMode(), OutGame::DeckSelecter::Mode::Result) << "drawn by the set-up";
+  }
+  EXPECT_TRUE(screen->characterPanel[2]->blankObject->ActiveSelf()) << "deck 1's third slot is empty";
   ASSERT_EQ(screen->resultItems.size(), 5u);
   for (const auto& item : screen->resultItems) EXPECT_NE(item.Get(), nullptr);
   EXPECT_NE(screen->titleAnimation.Get(), nullptr);

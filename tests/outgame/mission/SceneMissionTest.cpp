@@ -681,6 +681,51 @@ TEST_F(SceneMissionOrderTest, AnEndedOwnOrderIsReceivedFromItsRowAndClosedOrders
   EXPECT_EQ(row->_REMAINIG_TIME->GetText(), "--:--");
 }
 
+// A retry of an own order's battle goes straight back to its deck step, with the order's
+// status filled on the area screen behind it; the battle still reports as an order's.
+TEST_F(SceneMissionOrderTest, ARetryOfAnOrderBattleOpensItsDeckStepNotTheOrderList) {
+  OwnOrderClosesIn(3600);
+  MissionEntryState::ReturnFromResult(401, 401, true);
+  ASSERT_TRUE(MissionEntryState::Get().isDirectModeForResult);
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->deckSelect()); }));
+  EXPECT_EQ(scene->selectedMissionID(), 401);
+  EXPECT_EQ(scene->selectedOrderAreaID(), 40);
+  EXPECT_EQ(scene->orderSelect()->orderType(), OrderTabKind::Ordinary);
+  EXPECT_FALSE(scene->orderSelect()->GetSceneObject()->ActiveSelf());
+  EXPECT_FALSE(scene->areaSelect()->GetSceneObject()->ActiveSelf());
+  EXPECT_EQ(scene->orderSelfStatus()->selectedOrderArea(), ordinary);
+  EXPECT_EQ(scene->orderSelfStatus()->plate(), OrderSelfStatus::Plate::Running);
+  EXPECT_FALSE(MissionEntryState::Get().isRetry);
+  EXPECT_EQ(MissionEntryState::Get().directRequestedMissionID, 0);
+  ASSERT_TRUE(BattleControllerBackend::host().isOrderMode);
+  EXPECT_TRUE(BattleControllerBackend::host().isOrderMode());
+}
+
+TEST_F(SceneMissionOrderTest, ADirectJumpOpensTheOrderAreasScreenOrFallsBackToTheOrderList) {
+  struct Case {
+    int32_t area;
+    bool areaScreen;
+  };
+  master.Area({60, AreaType::LimitedOrder, 0, 6}).Apply();  // in the master, never in the server's lists
+  for (const Case& c : {Case{50, true}, Case{40, true}, Case{60, false}}) {
+    SCOPED_TRACE(c.area);
+    MissionEntryState::Get().isOrder = true;
+    MissionEntryState::Get().isDirectMode = true;
+    MissionEntryState::Get().directRequestedAreaID = c.area;
+    SceneMission* scene = Open();
+    if (c.areaScreen) {
+      ASSERT_TRUE(Until([&] { return Idle(scene->areaSelect()); }));
+      EXPECT_EQ(scene->selectedOrderAreaID(), c.area);
+      EXPECT_EQ(scene->orderSelect()->orderType(), c.area == 40 ? OrderTabKind::Ordinary : OrderTabKind::Limited);
+      EXPECT_FALSE(Idle(scene->orderSelect()));
+    } else {
+      ASSERT_TRUE(Until([&] { return Idle(scene->orderSelect()); }, std::chrono::seconds(30)));
+      EXPECT_FALSE(scene->areaSelect()->GetSceneObject()->ActiveSelf());
+    }
+  }
+}
+
 TEST_F(SceneMissionTest, TheTapsSendTheSupportersAndCreateRequestsOfTheirGoldenFile) {
   // The running client's battle backend, so that the creation goes to the server.
   BattleControllerBackend::Install({});
