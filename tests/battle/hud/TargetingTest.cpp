@@ -11,6 +11,7 @@
 #include "battle/skill/ISkillBattleServices.h"
 #include "battle/skill/Skill.h"
 #include "battle/skill/targets/selectors/Cycle.h"
+#include "battle/skill/targets/selectors/UISelect.h"
 #include "engine/rendering/Camera.h"
 #include "tests/battle/hud/HudFixture.h"
 
@@ -183,6 +184,21 @@ TEST_F(TargetingTest, TheSkillSystemsChoiceReachesTheWindowThroughTheSelector) {
   Settle(window);
   Tap(0);
   EXPECT_EQ(chosen.back(), hero);
+  Settle(window);
+
+  // A skill target chosen in the interface asks at the turn's beginning only.
+  Skill::Targets::Selectors::UISelect pick;
+  std::vector<std::vector<Actor*>> answers;
+  auto answer = [&](const std::vector<Actor*>& actors) { answers.push_back(actors); };
+  pick.Select({wolf, bat}, 1, answer);
+  EXPECT_FALSE(window->isOpen());
+  auto sequence = turns->NextTurn();
+  sequence->SetOrder(TurnActionOrder::BeginTurn);
+  pick.Select({wolf, bat}, 1, answer);
+  ASSERT_TRUE(window->isOpen());
+  Settle(window);
+  Tap(1);
+  EXPECT_EQ(answers, std::vector<std::vector<Actor*>>{{bat}});
 }
 
 TEST_F(TargetingTest, TheLinkAidPairGoesToItsWindowUnlessAConfirmWindowIsOpen) {
