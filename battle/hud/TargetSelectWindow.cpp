@@ -86,6 +86,7 @@ void TargetSelectWindow::Initialize() {
 
 void TargetSelectWindow::Select(const std::vector<Actor*>& candidates, int32_t /*count*/, ActorsCallback onSelect) {
   onSelect_ = std::move(onSelect);
+  closedWithChoice_ = false;
   Initialize(candidates);
   Open();
 }
@@ -123,6 +124,7 @@ void TargetSelectWindow::OnClose() {
 void TargetSelectWindow::OnSelectTarget(Actor* actor) {
   if (!actor || !actor->IsAlive()) return;
   if (ActorsCallback action = onSelect_) action({actor});
+  closedWithChoice_ = true;
   Close();
 }
 

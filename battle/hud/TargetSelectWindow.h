@@ -64,6 +64,8 @@ class TargetSelectWindow : public Window, public IActorSelector {
   // Raised on every close, after a choice too; other parts add and remove their handlers.
   engine::Event<>& onSelectCancel() { return onSelectCancel_; }
   void SetOnSelectCancel(engine::Event<> action) { onSelectCancel_ = std::move(action); }
+  // The last close followed a choice; cleared when the window is asked again.
+  bool closedWithChoice() const { return closedWithChoice_; }
 
   void Initialize() override;
   // One actor is chosen whatever the count.
@@ -86,6 +88,7 @@ class TargetSelectWindow : public Window, public IActorSelector {
   ActorsCallback onSelect_;
   engine::Event<> onSelectCancel_;
   std::vector<engine::Ref<TargetIcon>> targetIcons_;
+  bool closedWithChoice_ = false;
 };
 
 }  // namespace Battle::Hud

@@ -10,6 +10,9 @@
 #include "battle/resources/ActorModel.h"
 #include "battle/skill/ISkillBattleServices.h"
 #include "battle/skill/Skill.h"
+#include "battle/skill/SkillRecipe.h"
+#include "battle/resources/ActorAssets.h"
+#include "battle/turn/CharacterTurnAction.h"
 #include "battle/skill/targets/selectors/Cycle.h"
 #include "battle/skill/targets/selectors/UISelect.h"
 #include "engine/rendering/Camera.h"
@@ -224,6 +227,51 @@ TEST_F(TargetingTest, TheLinkAidPairGoesToItsWindowUnlessAConfirmWindowIsOpen) {
   linkAid->SetReceiver(hero);
   linkAid->DecideAction(nullptr);
   EXPECT_EQ(log, std::vector<std::string>{"giver -> hero"});
+}
+
+// An ability whose recipe picks its target by touch: the window's close without a choice
+// takes back the reservation that asked for it; a choice keeps it.
+TEST_F(TargetingTest, AnAbilityAimedByTouchIsReleasedOnlyWhenTheWindowClosesWithoutAChoice) {
+  options->SetIsConfirmReserveSkill(false);
+  ActorData data = Data(ActorType::Player, "mage");
+  SkillData burst = Skill(0, 0);
+  burst.division = SkillDivision::BurstSkill;
+  SkillData aimed = Skill(0, 0);
+  aimed.division = SkillDivision::AttackAbility;
+  data.activeSkills = {burst, aimed};
+  Actor* mage = Make(data);
+  mage->GetSceneObject()->AddComponent<CharacterTurnAction>();
+  auto assets = std::make_shared<ActorAssets>();
+  auto recipe = std::make_shared<Skill::SkillRecipe>();
+  recipe->target->mode = Skill::SkillEffectTargetSelectionMode::UI;
+  for (int i = 0; i < 2; ++i) assets->skills.push_back(std::make_shared<SkillAssets>());
+  assets->skills[1]->recipe = recipe;
+  mage->Initialize(data, assets);
+  Actor* wolf = MakeEnemy("wolf");
+  ui->characterDetailStatusUI->Initialize(mage, -1);
+  Hud::ActorSkillIcon* icon = ui->characterDetailStatusUI->actorSkills->abilitys[0].Get();
+  ASSERT_EQ(icon->target(), mage);
+  auto* plan = mage->GetComponent<CharacterTurnAction>();
+  ActorSelector* selector = ActorSelector::Instance();
+
+  Press(icon->button.Get());
+  ASSERT_TRUE(icon->isOn());
+  selector->SelectEnemy(nullptr);  // as the skill's interface target asks
+  Settle(window);
+  Tap(0);
+  EXPECT_TRUE(icon->isOn());
+  EXPECT_TRUE(plan->SkillReserved()[1]);
+  Settle(window);
+
+  Press(icon->button.Get());  // off
+  Press(icon->button.Get());  // on again, asking again
+  ASSERT_TRUE(icon->isOn());
+  selector->SelectEnemy(nullptr);
+  Settle(window);
+  window->CloseTouchOutWindow();
+  EXPECT_FALSE(icon->isOn());
+  EXPECT_FALSE(plan->SkillReserved()[1]);
+  (void)wolf;
 }
 
 class EnemyCursorTest : public TargetingTest {
