@@ -8,9 +8,11 @@
 #include "battle/actors/ActorStatus.h"
 #include "battle/hud/BattleUIManager.h"
 #include "battle/hud/ConfirmWindows.h"
+#include "battle/hud/TargetSelectWindow.h"
 #include "battle/hud/WindowManager.h"
 #include "battle/presentation/IBattleSoundService.h"
 #include "battle/resources/ActorAssets.h"
+#include "battle/skill/SkillRecipe.h"
 #include "battle/turn/CharacterTurnAction.h"
 #include "battle/turn/TurnManager.h"
 #include "data/records/RecordBanker.h"
@@ -136,6 +138,16 @@ void ActorSkillIcon::OpenConfirmWindow(bool buttonPressd) {
     const bool confirms = skill->isInstantSkill() ? options->isConfirmInstantSkill() : options->isConfirmReserveSkill();
     if (confirms) return;  // the tap already shows the window
   }
+  const auto assets = AssetsAt(actor, index());
+  const auto& recipe = assets ? assets->recipe : nullptr;
+  if (recipe && recipe->target && recipe->target->mode == Skill::SkillEffectTargetSelectionMode::UI)
+    if (auto* targets = WindowManager::GetWindow<TargetSelectWindow>()) {
+      targets->onSelectCancel().Remove(selectCancelToken_);
+      engine::Ref<ActorSkillIcon> icon(this);
+      selectCancelToken_ = targets->onSelectCancel().Add([icon] {
+        if (icon) icon->CancelSelectSkillTarget();
+      });
+    }
   SkillStatus* status = StatusAt(actor, index());
   const bool available = status && status->isAvailable() && Alive();
   auto* window = WindowManager::GetWindow<SkillConfirmWindow>();
@@ -153,6 +165,15 @@ void ActorSkillIcon::OpenConfirmWindow(bool buttonPressd) {
         if (self) self->SetIsOn(false);
       },
       !available);
+}
+
+void ActorSkillIcon::CancelSelectSkillTarget() {
+  auto* targets = WindowManager::GetWindow<TargetSelectWindow>();
+  if (targets) targets->onSelectCancel().Remove(selectCancelToken_);
+  selectCancelToken_ = 0;
+  // Every close of the window reaches here; after a choice the reservation stands.
+  if (targets && targets->closedWithChoice()) return;
+  SetIsOn(false);
 }
 
 void ActorSkillIcon::OnClickPlayPersonVoice() {

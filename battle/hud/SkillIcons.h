@@ -182,6 +182,8 @@ class ActorSkillIcon : public SkillIcon<Actor*> {
   void OnDead();
   // Drops the listeners this icon put on its character.
   void Unbind();
+  // The target window closed without a choice: the reservation that asked for it goes.
+  void CancelSelectSkillTarget();
 
   static void DescribeFields(auto& f) {
     SkillIcon<Actor*>::DescribeFields(f);
@@ -199,6 +201,7 @@ class ActorSkillIcon : public SkillIcon<Actor*> {
   void ShowGlow(bool shown);
   engine::Ref<Actor> bound_;
   platform::reactive::Subscription enabledSubscription_;
+  uint64_t selectCancelToken_ = 0;
 };
 
 class ActorSimpleSkillIcon : public foundation::CachedBehaviour {

@@ -124,6 +124,9 @@ class WholeBattle {
     bool realActors = false;
     // Runs after every frame, with the frame's number, while the battle stands as it left it.
     std::function<void(int)> onFrame;
+    // The player's commands come from the test's taps on the interface: auto play stays off and
+    // nothing is reserved on the player's behalf.
+    bool byHand = false;
   };
 
   // The committed description: seed, maps, characters and rounds.
@@ -446,6 +449,7 @@ class WholeBattle {
     manager_->actorParent = actors;
     manager_->mapParent = maps;
     manager_->SetAutoMode(AutoMode::Full);
+    if (options_.byHand) manager_->SetAutoMode(AutoMode::None);
     scene->SetActive(true);
 
     machine_->OnChangeState().Add([this](BattleState from, BattleState to) {
@@ -456,12 +460,12 @@ class WholeBattle {
     });
     turns->onStartTurn().Add([this](int32_t turn, bool instant) {
       if (recording()) Record("turn " + std::to_string(turn) + (instant ? " instant" : ""));
-      if (withSkills() && !instant) ReserveWhatIsReady();
+      if (withSkills() && !instant && !options_.byHand) ReserveWhatIsReady();
     });
     if (skills) {
       turns->onEndTurn().Add([this](int32_t, bool instant) {
         RecordPoison();
-        if (!instant) ReleaseReservations();
+        if (!instant && !options_.byHand) ReleaseReservations();
       });
       turns->onNextTurn().Add([this, turns](int32_t, bool) {
         if (const auto& sequence = turns->current())
@@ -478,6 +482,7 @@ class WholeBattle {
     BattleEvents::onRoundEnd()->Add([this](int r) { if (recording()) Record("round end " + std::to_string(r)); });
     // A continue switches auto play off; the player switches it on again.
     BattleEvents::onFinishedContinue()->Add([this] {
+      if (options_.byHand) return Record("continued");
       Record("continued; auto play on");
       manager_->SetAutoMode(AutoMode::Full);
     });
