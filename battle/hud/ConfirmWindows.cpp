@@ -131,6 +131,5 @@ ENGINE_REGISTER_TYPE(BuddySkillConfirmWindow);
 ENGINE_REGISTER_TYPE(BattleStartConfirmWindow);
 ENGINE_REGISTER_TYPE(RetireConfirmWindow);
 ENGINE_REGISTER_TYPE(ContinueConfirmWindow);
-ENGINE_REGISTER_TYPE(LinkAidSelectWindow);
 
 }  // namespace Battle::Hud

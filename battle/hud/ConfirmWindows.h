@@ -125,12 +125,4 @@ class ContinueConfirmWindow : public ConfirmWindowOf<ContinueConfirmData> {
 
 using LinkAidSelection = std::function<void(Actor* sender, Actor* receiver)>;
 
-class LinkAidSelectWindow : public ConfirmWindowOf<LinkAidSelection> {
- public:
-  bool isConfirm() const override { return true; }
-
- protected:
-  void ResetUI(const LinkAidSelection&) override {}
-};
-
 }  // namespace Battle::Hud
