@@ -101,6 +101,7 @@ void ActorDetailStatusUI::DisplayBattleMode(bool isBattleMode) {
 void CharacterDetailStatusUI::Initialize() {
   ActorDetailStatusUI::Initialize();
   if (actorSkills) actorSkills->Initialize(target(), -1);
+  if (burstSkillButton) burstSkillButton->Initialize(target(), 0);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "battle/actors/StatusAilmentEffectInfo.h"
 #include "battle/hud/ActorIcon.h"
 #include "battle/hud/BattleUI.h"
+#include "battle/hud/BurstSkillButton.h"
 #include "battle/hud/ChargeGauge.h"
 #include "battle/hud/HpGauge.h"
 #include "battle/hud/SkillIcons.h"
@@ -130,10 +131,12 @@ class CharacterDetailStatusUI : public ActorDetailStatusUI {
  public:
   using ActorDetailStatusUI::Initialize;
   engine::Ref<ActorSkills> actorSkills;
+  engine::Ref<BurstSkillButton> burstSkillButton;
 
   static void DescribeFields(auto& f) {
     ActorDetailStatusUI::DescribeFields(f);
     f.Field("actorSkills", &CharacterDetailStatusUI::actorSkills);
+    f.Field("burstSkillButton", &CharacterDetailStatusUI::burstSkillButton);
   }
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "app/GameDefine.h"
 #include "app/text/ID2Text.h"
+#include "battle/actors/Actor.h"
 #include "data/records/RecordBanker.h"
 #include "platform/text/NumberFormat.h"
 

@@ -8,6 +8,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/hud/ActorSelector.h"
 #include "battle/hud/BattleUIManager.h"
 #include "battle/hud/IHudServices.h"
 #include "battle/hud/WindowManager.h"
@@ -78,9 +79,10 @@ void LinkAidButton::InitLinkAidButton() {
     listening_ = true;
     onAnimationDone().AddListener([self](engine::Object*) {
       if (!self) return;
-      SelectLinkAidActors([self](Actor* sender, Actor* receiver) {
-        if (self) self->OpenLinkAidWindow(sender, receiver);
-      });
+      if (ActorSelector* selector = ActorSelector::Instance())
+        selector->SelectLinkAidActors([self](Actor* sender, Actor* receiver) {
+          if (self) self->OpenLinkAidWindow(sender, receiver);
+        });
     });
   }
   engine::Selectable::SetInteractable(false);
@@ -167,36 +169,12 @@ bool LinkAidTarget::selectable() const {
   return actor && (actor->IsDead() || Hp(actor) > 1);
 }
 
-void LinkAidTarget::Awake() {
-  engine::Ref<LinkAidTarget> self(this);
-  if (button) button->onAnimationDone().AddListener([self](engine::Object*) {
-    if (self) self->Tap();
-  });
-}
-
 void LinkAidTarget::Initialize() {
-  selected_ = false;
+  TargetIcon::Initialize();
   if (arrow) arrow->SetActive(false);
-  const bool canChoose = selectable();
-  if (hpInsufficientBand) hpInsufficientBand->SetActive(!canChoose);
+  if (hpInsufficientBand) hpInsufficientBand->SetActive(!selectable());
   if (hpInsufficientText) hpInsufficientText->SetText(ID2Text::ToText("b_hp_insufficient"));
   if (Actor* actor = target(); actor && hpGauge) hpGauge->Initialize(actor->status(), false);
-}
-
-void LinkAidTarget::Tap() {
-  Actor* actor = target();
-  if (!actor) return;
-  if (!selectable()) {
-    PlayBattleSE("SE_BTL_CANCEL");
-    return;
-  }
-  if (selected_) {
-    selected_ = false;
-    if (onDeselect) onDeselect(actor);
-    return;
-  }
-  selected_ = true;
-  if (onSelect) onSelect(actor);
 }
 
 void LinkAidTarget::PlayAnimation(bool isSender) {
@@ -253,7 +231,7 @@ void LinkAidSelectWindow::ResetUI(const LinkAidSelection&) {
     icon->onSelect = [self](Actor* actor) {
       if (self) self->OnSelectTarget(actor);
     };
-    icon->onDeselect = [self](Actor* actor) {
+    icon->onCancelSelect = [self](Actor* actor) {
       if (self) self->OnCancelSelectTarget(actor);
     };
   }
@@ -287,15 +265,6 @@ void LinkAidSelectWindow::OnCancelSelectTarget(Actor* actor) {
     sender_.Reset();
   if (LinkAidTarget* icon = IconOf(actor)) icon->StopAnimation();
   SetExecutable(false);
-}
-
-void SelectLinkAidActors(LinkAidSelection decide) {
-  auto* window = WindowManager::GetWindow<LinkAidSelectWindow>();
-  if (!window) return;
-  engine::Ref<LinkAidSelectWindow> ref(window);
-  window->Open(std::move(decide), [ref] {
-    if (ref && ref->data()) ref->data()(ref->sender(), ref->receiver());
-  }, nullptr, nullptr, false);
 }
 
 // =============================================================================================

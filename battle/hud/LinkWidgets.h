@@ -14,6 +14,7 @@
 #include "battle/hud/ConfirmWindows.h"
 #include "battle/hud/HpGauge.h"
 #include "battle/hud/SkillIcons.h"
+#include "battle/hud/TargetSelectWindow.h"
 #include "engine/RefList.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
@@ -59,30 +60,23 @@ class LinkAidButton : public BattleSinkButton {
 };
 
 // One character in the pair window.
-class LinkAidTarget : public BattleUI<Actor*> {
+class LinkAidTarget : public TargetIcon {
  public:
-  using BattleUI<Actor*>::Initialize;
-  engine::Ref<BattleSinkButton> button;
+  using TargetIcon::Initialize;
   engine::Ref<engine::SceneObject> arrow;
   engine::Ref<engine::Animator> arrowAnimator;
   engine::Ref<engine::Animator> selectFrameAnimator;
   engine::Ref<engine::SceneObject> hpInsufficientBand;
   engine::Ref<engine::Text> hpInsufficientText;
   engine::Ref<HpGauge> hpGauge;
-  std::function<void(Actor*)> onSelect;
-  std::function<void(Actor*)> onDeselect;
 
   // Fallen, or alive above 1 HP.
-  bool selectable() const;
-  bool isSelected() const { return selected_; }
-  // A tap: a second tap on a chosen icon deselects it; an unselectable one only sounds.
-  void Tap();
-  void SetSelected(bool selected) { selected_ = selected; }
+  bool selectable() const override;
   void PlayAnimation(bool isSender);
   void StopAnimation();
 
   static void DescribeFields(auto& f) {
-    f.Field("button", &LinkAidTarget::button);
+    TargetIcon::DescribeFields(f);
     f.Field("arrow", &LinkAidTarget::arrow);
     f.Field("arrowAnimator", &LinkAidTarget::arrowAnimator);
     f.Field("selectFrameAnimator", &LinkAidTarget::selectFrameAnimator);
@@ -92,11 +86,7 @@ class LinkAidTarget : public BattleUI<Actor*> {
   }
 
  protected:
-  void Awake() override;
   void Initialize() override;
-
- private:
-  bool selected_ = false;
 };
 
 // The pair window: a tap on a living character makes it the sender, on a fallen one the
@@ -226,8 +216,5 @@ class LinkSupportUIContainer : public engine::Behaviour {
   bool initialized_ = false;
   std::vector<engine::Ref<Actor>> watched_;
 };
-
-// Opens the pair window; `decide` hears the chosen sender and receiver.
-void SelectLinkAidActors(LinkAidSelection decide);
 
 }  // namespace Battle::Hud

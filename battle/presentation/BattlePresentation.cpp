@@ -29,6 +29,7 @@
 #include "battle/resources/ActionHeader.h"
 #include "battle/resources/ActorWeapon.h"
 #include "battle/skill/Skill.h"
+#include "battle/skill/targets/selectors/Cycle.h"
 #include "battle/flow/WaitBattleTime.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/hud/BattleHud.h"
@@ -433,15 +434,32 @@ bool BattlePresentation::IsAutoModeFull() const {
 
 void BattlePresentation::StartTurn() { Hud::BattleHud::StartTurn(); }
 
-void BattlePresentation::ResetTargetCycle() {}
+void BattlePresentation::ResetTargetCycle() { Skill::Targets::Selectors::Cycle::Reset(); }
 
 bool BattlePresentation::IsIdleMotion(Actor*) const { return true; }
 
 bool BattlePresentation::IsPlayingAction(Actor*) const { return false; }
 
-std::optional<std::vector<Actor*>> BattlePresentation::SkillTargets(Actor*, int32_t) { return std::nullopt; }
+namespace {
+// The target object of the actor's active skill in that slot; none without one.
+Skill::ISkillTarget* ActiveSkillTarget(BattlePresentation& presentation, Actor* actor, int32_t skillIndex) {
+  Skill::ISkill* skill = actor ? presentation.GetActiveSkill(*actor, skillIndex) : nullptr;
+  return skill ? skill->target() : nullptr;
+}
+}  // namespace
 
-void BattlePresentation::UpdateSkillTarget(Actor*, int32_t) {}
+std::optional<std::vector<Actor*>> BattlePresentation::SkillTargets(Actor* actor, int32_t skillIndex) {
+  Skill::ISkillTarget* target = ActiveSkillTarget(*this, actor, skillIndex);
+  if (!target) return std::nullopt;
+  std::vector<Actor*> actors;
+  for (engine::Object* object : target->objects())
+    if (auto* chosen = dynamic_cast<Actor*>(object)) actors.push_back(chosen);
+  return actors;
+}
+
+void BattlePresentation::UpdateSkillTarget(Actor* actor, int32_t skillIndex) {
+  if (Skill::ISkillTarget* target = ActiveSkillTarget(*this, actor, skillIndex)) target->Update(actor);
+}
 
 Actor* BattlePresentation::LinkSupportActor(int32_t index) {
   LinkSupportManager* links = LinkSupportManager::Instance();

@@ -7,6 +7,7 @@
 #include "battle/flow/IBattleManager.h"
 #include "battle/flow/IRoundPresentation.h"
 #include "battle/resources/ActorAssets.h"
+#include "battle/skill/IActorSelection.h"
 #include "battle/turn/IPerformancePresentation.h"
 #include "battle/turn/ITurnServices.h"
 #include "battle/turn/LinkSupportAction.h"
@@ -48,6 +49,10 @@ std::vector<Actor*> TurnSkillServices::GetExecutionSkillTargetsByActor(Actor& ac
   ITurnServices* services = ITurnServices::Get();
   if (!action || action->actor() != &actor || !services) return {};
   return services->SkillTargets(&actor, action->skillIndex()).value_or(std::vector<Actor*>{});
+}
+
+void TurnSkillServices::SelectActor(const std::vector<Actor*>& candidates, std::function<void(Actor*)> callback) {
+  if (Skill::IActorSelection* selection = Skill::IActorSelection::Get()) selection->SelectActor(candidates, std::move(callback));
 }
 
 bool TurnSkillServices::IsMatchBurstChargeActionHeader(Actor& actor, ActionHeader* actionHeader) const {

@@ -24,8 +24,9 @@ class TurnSkillServices : public Skill::ISkillBattleServices {
   // Through the battle's presentation, which draws the fly text.
   void GenerateMissText(Actor& actor) override;
   std::vector<Actor*> GetExecutionSkillTargetsByActor(Actor& actor) override;
-  // No battle screen to pick on yet: nothing is offered and the callback is never called.
-  void SelectActor(const std::vector<Actor*>& /*candidates*/, std::function<void(Actor*)> /*callback*/) override {}
+  // Through the installed actor selection; without one nothing is offered and the callback is
+  // never called.
+  void SelectActor(const std::vector<Actor*>& candidates, std::function<void(Actor*)> callback) override;
   bool IsMatchBurstChargeActionHeader(Actor& actor, ActionHeader* actionHeader) const override;
   std::optional<TurnActionOrder> currentActionOrder() const override;
   std::optional<int32_t> currentLinkSupportBuddyRarity() const override;

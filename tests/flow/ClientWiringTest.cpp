@@ -226,6 +226,7 @@ const std::map<std::string, std::string>& OwnedOrOptional() {
       {"IWeaponAssetsLoader", "the weapon builder, at its first read"},
       {"ICoreAssetsScene", "the core-asset screen, while it is up (empty: not inside it)"},
       {"IBattleRandom", "optional: the engine's shared seeded stream when empty"},
+      {"IActorSelection", "the battle interface's actor selector, while the battle scene's HUD is up"},
   };
   return owned;
 }

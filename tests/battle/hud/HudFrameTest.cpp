@@ -168,7 +168,7 @@ TEST_F(HudFrameTest, TheStatusDisplayShowsAndHidesAsOne) {
 TEST_F(HudFrameTest, TheRegistryWalksOnceAndCachesAWindowUnderEveryTypeAskedFor) {
   BuildInterface({MakeCharacter("hero")});
   auto* registry = Hud::WindowManager::Instance();
-  ASSERT_EQ(registry->windows().size(), 8u);
+  ASSERT_EQ(registry->windows().size(), 9u);
   for (const auto& window : registry->windows()) EXPECT_EQ(window->GetTransform()->Parent(), registry->GetTransform());
   const int before = registry->walks();
   auto* retire = registry->Get<Hud::RetireConfirmWindow>();

@@ -130,20 +130,20 @@ TEST_F(LinkAidWindowTest, APairIsChosenFromOneLivingSenderAndOneFallenReceiver) 
   EXPECT_FALSE(Icon(a)->hpInsufficientBand->ActiveSelf());
   EXPECT_FALSE(Icon(c)->hpInsufficientBand->ActiveSelf());
   hudServices->log.clear();
-  Icon(b)->Tap();
+  Icon(b)->OnClickEvent();
   EXPECT_EQ(window->sender(), nullptr);
   EXPECT_EQ(Sounds("SE_BTL_CANCEL"), 1);
 
-  Icon(c)->Tap();
+  Icon(c)->OnClickEvent();
   EXPECT_EQ(window->receiver(), c);
   EXPECT_FALSE(window->executable());
-  Icon(a)->Tap();
+  Icon(a)->OnClickEvent();
   EXPECT_EQ(window->sender(), a);
   EXPECT_TRUE(Icon(a)->arrow->ActiveSelf());
   EXPECT_TRUE(window->executable());
 
   // A second tap deselects: the role empties and OK goes off.
-  Icon(a)->Tap();
+  Icon(a)->OnClickEvent();
   EXPECT_EQ(window->sender(), nullptr);
   EXPECT_FALSE(Icon(a)->arrow->ActiveSelf());
   EXPECT_FALSE(window->executable());
@@ -153,10 +153,10 @@ TEST_F(LinkAidWindowTest, ASecondLivingChoiceReplacesTheSender) {
   Kill(c);
   Press(&aid());
   ASSERT_TRUE(window->isOpen());
-  Icon(a)->Tap();
-  Icon(b)->Tap();
+  Icon(a)->OnClickEvent();
+  Icon(b)->OnClickEvent();
   EXPECT_EQ(window->sender(), b);
-  EXPECT_FALSE(Icon(a)->isSelected());
+  EXPECT_FALSE(Icon(a)->selected());
   EXPECT_FALSE(Icon(a)->arrow->ActiveSelf());
   EXPECT_TRUE(Icon(b)->arrow->ActiveSelf());
   EXPECT_FALSE(window->executable());
@@ -167,8 +167,8 @@ TEST_F(LinkAidWindowTest, DecidingPlaysTheAidAndGivesTheSenderItsTargetBack) {
   a->SetTarget(enemy, true);
   Kill(c);
   Press(&aid());
-  Icon(a)->Tap();
-  Icon(c)->Tap();
+  Icon(a)->OnClickEvent();
+  Icon(c)->OnClickEvent();
   ASSERT_TRUE(window->executable());
   window->DecideAction(nullptr);
   EXPECT_EQ(aid().linkAidInvoker.Get(), a);

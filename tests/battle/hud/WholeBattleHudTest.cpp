@@ -127,7 +127,7 @@ TEST_F(WholeBattleHudTest, TheRealInterfaceRunsBehindTheSeedsBattleWithoutChangi
   EXPECT_EQ(enemyPanelsAtMain, enemiesAtMain);
   EXPECT_EQ(ui->enemyStatusGroup->size(), dynamic_cast<FakeRoundPresentation*>(IRoundPresentation::Get())->enemyPanels.size());
   EXPECT_FALSE(ui->characterStatusGroup->GetSceneObject()->ActiveSelf());
-  EXPECT_EQ(Hud::WindowManager::Instance()->windows().size(), 8u);
+  EXPECT_EQ(Hud::WindowManager::Instance()->windows().size(), 9u);
   // Auto play: the turns start through the interface, whose panels never slide in.
   EXPECT_GT(turnServices->starts, 0);
   EXPECT_FALSE(ui->turnUI->isShow());
