@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/actors/ActorStateMachine.h"
+#include "battle/actors/IActorBattleContext.h"
 #include "battle/flow/BattleInfo.h"
 #include "battle/hud/LinkWidgets.h"
 #include "battle/turn/LinkSupportManager.h"
@@ -31,6 +32,7 @@ class LinkWidgetsTest : public HudFixture {
       buddy.data.name = "buddy" + std::to_string(i);
       buddy.data.linkSupport.cost = 2;
       buddy.data.linkSupport.initialCost = 2;
+      buddy.data.linkSupport.division = SkillDivision::AttackLinkSupport;
       info->buddies.push_back(buddy);
       LinkSupportManager::LinkSupportAction entry;
       entry.skillData = buddy.data.linkSupport;
@@ -216,6 +218,35 @@ TEST_F(LinkWidgetsTest, ALinkSupportFollowsItsChargeAndAReservationLastsUntilATu
   EXPECT_TRUE(button.isOn());
   turns->onEndTurn().Invoke(3, false);
   EXPECT_FALSE(button.isOn());
+}
+
+}  // namespace
+}  // namespace Battle::testing
+
+namespace Battle::testing {
+namespace {
+
+TEST_F(LinkWidgetsTest, ConfirmingALinkSupportReservesItForTheDividerLeader) {
+  Build(1);
+  ASSERT_NE(IActorBattleContext::Get(), nullptr);
+  battleManager->SetDividerLeaderId(a->MemberId());
+  links->FullChargeCp(0);
+  LinkSupportButton& button = *supports().Item(0);
+  auto* window = Window<Hud::BuddySkillConfirmWindow>();
+
+  // A long press while taps already ask changes nothing.
+  options->SetIsConfirmReserveSkill(true);
+  button.onPressdEvent();
+  EXPECT_FALSE(window->isOpen());
+
+  button.onClickEvent();
+  ASSERT_TRUE(window->isOpen());
+  window->DecideAction(nullptr);
+  EXPECT_TRUE(button.isOn());
+  auto* planner = a->GetSceneObject()->GetComponent<CharacterTurnAction>();
+  EXPECT_TRUE(planner->LinkSupportReserved()[0]);
+  EXPECT_EQ(services->linkTargetUpdates, std::vector<int32_t>{0});
+  EXPECT_FALSE(button.iconFrameAdd->GetSceneObject()->ActiveSelf());
 }
 
 }  // namespace
