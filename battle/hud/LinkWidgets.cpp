@@ -15,6 +15,7 @@
 #include "battle/presentation/ActorActions.h"
 #include "battle/presentation/ActorSwing.h"
 #include "battle/presentation/IBattleSoundService.h"
+#include "battle/resources/BattleResources.h"
 #include "battle/turn/ActorTurnAction.h"
 #include "battle/turn/LinkSupportManager.h"
 #include "battle/turn/TurnManager.h"
@@ -289,6 +290,9 @@ void LinkSupportIcon::Initialize() {
     if (iconFrame) iconFrame->SetSprite(sprites->GetBadyIconFrame(instant, data.rarity));
   }
   SetIsPassive(data.isPassiveSkill);
+  if (skillTypeIcon)
+    skillTypeIcon->SetSprite(data.linkSupport.isInstantSkill() ? BattleResources::GetSkillCategoryIcon(data.linkSupport.category)
+                                                               : nullptr);
   for (engine::Image* mark : {attackTypeIcon.Get(), elementTypeIcon.Get(), skillTypeIcon.Get()})
     if (mark) mark->GetSceneObject()->SetActive(mark->GetSprite() != nullptr);
 }
