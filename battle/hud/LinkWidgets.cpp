@@ -17,6 +17,7 @@
 #include "battle/presentation/IBattleSoundService.h"
 #include "battle/resources/BattleResources.h"
 #include "battle/turn/ActorTurnAction.h"
+#include "battle/turn/ILinkSupportSkills.h"
 #include "battle/turn/LinkSupportManager.h"
 #include "battle/turn/TurnManager.h"
 #include "data/records/RecordBanker.h"
@@ -380,7 +381,12 @@ void LinkSupportButton::OnEndTurn(int32_t, bool instant) {
   UpdateInteractable(false);
 }
 
-void LinkSupportButton::CancelSelectSkillTarget() { SetIsOn(false); }
+void LinkSupportButton::CancelSelectSkillTarget() {
+  SetIsOn(false);
+  if (!selectCancelToken_) return;
+  if (auto* targets = WindowManager::GetWindow<TargetSelectWindow>()) targets->onSelectCancel().Remove(*selectCancelToken_);
+  selectCancelToken_.reset();
+}
 
 void LinkSupportButton::OpenConfirmWindow(bool buttonPressd) {
   if (buttonPressd) {
@@ -392,6 +398,13 @@ void LinkSupportButton::OpenConfirmWindow(bool buttonPressd) {
   if (!window) return;
   const bool canReserve = available();
   engine::Ref<LinkSupportButton> self(this);
+  // A target chosen on the interface may still be cancelled there, which drops the reservation.
+  ILinkSupportSkills* skills = ILinkSupportSkills::Get();
+  auto* targets = WindowManager::GetWindow<TargetSelectWindow>();
+  if (skills && targets && target().assets && skills->SelectsTargetOnUI(*target().assets) && !selectCancelToken_)
+    selectCancelToken_ = targets->onSelectCancel().Add([self] {
+      if (self) self->CancelSelectSkillTarget();
+    });
   window->Open(
       BuddySkillConfirmData(target(), buttonPressd),
       [self, canReserve] {

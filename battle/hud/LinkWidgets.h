@@ -189,6 +189,8 @@ class LinkSupportButton : public LinkSupportIcon {
 
   platform::reactive::Subscription cpSubscription_;
   platform::reactive::Subscription enabledSubscription_;
+  // Our listener on the target window's cancel, while one is set.
+  std::optional<engine::Event<>::Token> selectCancelToken_;
 };
 
 class LinkSupportUIContainer : public engine::Behaviour {

@@ -8,6 +8,8 @@
 #include "battle/actors/IActorBattleContext.h"
 #include "battle/flow/BattleInfo.h"
 #include "battle/hud/LinkWidgets.h"
+#include "battle/resources/SkillAssets.h"
+#include "battle/turn/ILinkSupportSkills.h"
 #include "battle/turn/LinkSupportManager.h"
 #include "tests/battle/hud/HudFixture.h"
 
@@ -247,6 +249,44 @@ TEST_F(LinkWidgetsTest, ConfirmingALinkSupportReservesItForTheDividerLeader) {
   EXPECT_TRUE(planner->LinkSupportReserved()[0]);
   EXPECT_EQ(services->linkTargetUpdates, std::vector<int32_t>{0});
   EXPECT_FALSE(button.iconFrameAdd->GetSceneObject()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Battle::testing
+
+namespace Battle::testing {
+namespace {
+
+// Every recipe picks its target on the interface.
+class TargetOnInterface : public ILinkSupportSkills {
+ public:
+  std::shared_ptr<Skill::ISkill> Build(Actor*, const SkillAssets*) override { return nullptr; }
+  bool UpdateTarget(Skill::ISkill&, Actor*) override { return false; }
+  bool SelectsTargetOnUI(const SkillAssets&) override { return true; }
+};
+
+TEST_F(LinkWidgetsTest, CancellingAnInterfaceTargetDropsTheReservationOnce) {
+  Build(1);
+  auto* targets = Window<Hud::TargetSelectWindow>();
+  ASSERT_NE(targets, nullptr);
+  app::ServiceSlot<ILinkSupportSkills>::Set(std::make_shared<TargetOnInterface>());
+  battleManager->SetDividerLeaderId(a->MemberId());
+  links->FullChargeCp(0);
+  LinkSupportButton& button = *supports().Item(0);
+  button.SetTarget([&] {
+    BuddyInfo buddy = button.target();
+    buddy.assets = std::make_shared<SkillAssets>();
+    return buddy;
+  }());
+
+  button.onClickEvent();
+  Window<Hud::BuddySkillConfirmWindow>()->DecideAction(nullptr);
+  ASSERT_TRUE(button.isOn());
+  targets->onSelectCancel().Invoke();
+  EXPECT_FALSE(button.isOn());
+  button.SetIsOn(true);
+  targets->onSelectCancel().Invoke();  // no longer listening
+  EXPECT_TRUE(button.isOn());
 }
 
 }  // namespace
