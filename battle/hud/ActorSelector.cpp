@@ -6,6 +6,7 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/hud/ConfirmWindows.h"
+#include "battle/hud/LinkWidgets.h"
 #include "battle/hud/TargetSelectWindow.h"
 #include "battle/hud/WindowManager.h"
 #include "engine/TypeRegistry.h"

@@ -1,5 +1,6 @@
 #include "battle/hud/BattleHud.h"
 
+#include "app/EscapeButtonObserver.h"
 #include "app/IWindowStack.h"
 #include "app/ServiceSlot.h"
 #include "battle/hud/ActorIcon.h"
@@ -113,6 +114,25 @@ void BattleHud::CloseOptionWindow() {
 
 void BattleHud::OpenMessage(const std::string& text) {
   Utility::CommonDialogue::Create(Utility::CommonDialogue::Type::OK, text, nullptr);
+}
+
+namespace {
+// The observer's callback version the battle set; 0 when it holds none.
+uint64_t& BattleBackKeyVersion() {
+  static uint64_t version = 0;
+  return version;
+}
+}  // namespace
+
+void BattleHud::SetBackKeyCallback(std::function<void()> callback) {
+  app::EscapeButtonObserver::SetCallback(std::move(callback));
+  BattleBackKeyVersion() = app::EscapeButtonObserver::CallbackVersion();
+}
+
+void BattleHud::ReleaseBackKey() {
+  uint64_t& version = BattleBackKeyVersion();
+  if (version != 0 && version == app::EscapeButtonObserver::CallbackVersion()) app::EscapeButtonObserver::SetCallback({});
+  version = 0;
 }
 
 }  // namespace Battle::Hud

@@ -41,6 +41,12 @@ class BattleHud {
   static void CloseOptionWindow();
   // A one-button message box on the lobby canvas.
   static void OpenMessage(const std::string& text);
+
+  // --- back key ---------------------------------------------------------------------------
+  // The battle's back key while the battle lives.
+  static void SetBackKeyCallback(std::function<void()> callback);
+  // Turns the back key off, unless another screen has taken it since.
+  static void ReleaseBackKey();
 };
 
 }  // namespace Battle::Hud

@@ -132,11 +132,5 @@ ENGINE_REGISTER_TYPE(BuddySkillConfirmWindow);
 ENGINE_REGISTER_TYPE(BattleStartConfirmWindow);
 ENGINE_REGISTER_TYPE(RetireConfirmWindow);
 ENGINE_REGISTER_TYPE(ContinueConfirmWindow);
-Actor* LinkAidSelectWindow::sender() const { return sender_.Get(); }
-void LinkAidSelectWindow::SetSender(Actor* actor) { sender_ = actor; }
-Actor* LinkAidSelectWindow::receiver() const { return receiver_.Get(); }
-void LinkAidSelectWindow::SetReceiver(Actor* actor) { receiver_ = actor; }
-
-ENGINE_REGISTER_TYPE(LinkAidSelectWindow);
 
 }  // namespace Battle::Hud

@@ -125,21 +125,4 @@ class ContinueConfirmWindow : public ConfirmWindowOf<ContinueConfirmData> {
 
 using LinkAidSelection = std::function<void(Actor* sender, Actor* receiver)>;
 
-class LinkAidSelectWindow : public ConfirmWindowOf<LinkAidSelection> {
- public:
-  bool isConfirm() const override { return true; }
-  // The pair chosen in the window; null until chosen.
-  Actor* sender() const;
-  void SetSender(Actor* actor);
-  Actor* receiver() const;
-  void SetReceiver(Actor* actor);
-
- protected:
-  void ResetUI(const LinkAidSelection&) override {}
-
- private:
-  engine::Ref<Actor> sender_;
-  engine::Ref<Actor> receiver_;
-};
-
 }  // namespace Battle::Hud

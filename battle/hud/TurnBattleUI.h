@@ -8,6 +8,8 @@
 #include "battle/flow/BattleState.h"
 #include "battle/flow/RoundState.h"
 #include "battle/hud/BattleStartButton.h"
+#include "battle/hud/LinkWidgets.h"
+#include "battle/hud/SystemButtons.h"
 #include "battle/hud/TurnActionUI.h"
 #include "battle/hud/TurnWidgets.h"
 #include "battle/hud/TweenPanel.h"

@@ -4,9 +4,6 @@
 
 namespace Battle::Hud {
 
-ENGINE_REGISTER_TYPE(LinkSupportUIContainer);
-ENGINE_REGISTER_TYPE(LinkAidButton);
-ENGINE_REGISTER_TYPE(BattleSystemInfo);
 ENGINE_REGISTER_TYPE(TurnCountUI);
 
 }  // namespace Battle::Hud

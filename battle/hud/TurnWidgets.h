@@ -6,33 +6,6 @@
 
 namespace Battle::Hud {
 
-class LinkSupportUIContainer : public engine::Behaviour {
- public:
-  virtual void Initialize() { initialized_ = true; }
-  bool initialized() const { return initialized_; }
-
- private:
-  bool initialized_ = false;
-};
-
-class LinkAidButton : public engine::Behaviour {
- public:
-  virtual void InitLinkAidButton() { initialized_ = true; }
-  bool initialized() const { return initialized_; }
-
- private:
-  bool initialized_ = false;
-};
-
-class BattleSystemInfo : public engine::Behaviour {
- public:
-  virtual void Initialize() { initialized_ = true; }
-  bool initialized() const { return initialized_; }
-
- private:
-  bool initialized_ = false;
-};
-
 // The turn and wave counters' text.
 class TurnCountUI : public engine::Behaviour {
  public:

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/hud/BattleUIManager.h"
-#include "battle/hud/OptionWindow.h"
 #include "battle/hud/TurnBattleUI.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -95,6 +94,5 @@ void Window::SetTouchGates(bool open) {
 }
 
 ENGINE_REGISTER_TYPE(Window);
-ENGINE_REGISTER_TYPE(OptionWindow);
 
 }  // namespace Battle::Hud

@@ -153,6 +153,7 @@ void BattlePresentation::OnDestroy() {
   ClearIfMine<IActionEventServices>(this);
   ClearIfMine<IBattleInterfacePanels>(this);
   ClearIfMine<ITurnServices>(this);
+  Hud::BattleHud::ReleaseBackKey();
 }
 
 void BattlePresentation::After(Actor* actor, float seconds, std::function<void()> onFinish) {
@@ -376,7 +377,9 @@ void BattlePresentation::CreateBuddiesAndInterface(const BattleInfo&) { Hud::Bat
 
 void BattlePresentation::SceneReady() {}
 
-void BattlePresentation::SetBackKeyCallback(std::function<void()>) {}
+void BattlePresentation::SetBackKeyCallback(std::function<void()> callback) {
+  Hud::BattleHud::SetBackKeyCallback(std::move(callback));
+}
 
 bool BattlePresentation::IsTutorialDone() const { return true; }
 

@@ -1,6 +1,7 @@
 // The battle scene's presentation object hands its interface and window calls to the HUD.
 #include <gtest/gtest.h>
 
+#include "app/EscapeButtonObserver.h"
 #include "battle/actors/IBattleInterfacePanels.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "battle/turn/ITurnServices.h"
@@ -55,6 +56,32 @@ TEST_F(PresentationForwardingTest, ThePanelsWindowsAndTurnStartsOfTheSeamsReachT
   EXPECT_EQ(ui->enemyStatusGroup->size(), 0u);
   IBattleInterfacePanels::Get()->CloseTurnActionPanel();
   EXPECT_FALSE(ui->turnUI->turnAction->isShown());
+}
+
+}  // namespace
+}  // namespace Battle::testing
+
+namespace Battle::testing {
+namespace {
+
+TEST_F(PresentationForwardingTest, TheBattleHoldsTheBackKeyWhileItLivesUnlessAnotherScreenTookIt) {
+  int presses = 0;
+  IBattleFlowServices::Get()->SetBackKeyCallback([&] { ++presses; });
+  auto callback = app::EscapeButtonObserver::Callback();
+  ASSERT_TRUE(static_cast<bool>(callback));
+  callback();
+  EXPECT_EQ(presses, 1);
+  engine::DestroyImmediate(presentation->GetSceneObject());
+  EXPECT_FALSE(static_cast<bool>(app::EscapeButtonObserver::Callback()));
+
+  // A screen that replaced the battle's callback keeps its own.
+  auto* second = engine::SceneObject::Create("Presentation")->AddComponent<Presentation::BattlePresentation>();
+  IBattleFlowServices::Get()->SetBackKeyCallback([&] { ++presses; });
+  app::EscapeButtonObserver::SetCallback([&] { presses += 10; });
+  engine::DestroyImmediate(second->GetSceneObject());
+  ASSERT_TRUE(static_cast<bool>(app::EscapeButtonObserver::Callback()));
+  app::EscapeButtonObserver::Callback()();
+  EXPECT_EQ(presses, 11);
 }
 
 }  // namespace
