@@ -125,6 +125,13 @@ TEST_F(AnimatorStateMachineTest, OverrideCopiesHoldTheirOwnClipsAndLengths) {
   std::unique_ptr<RuntimeAnimatorController> plain = CopyController(base_);
   EXPECT_EQ(plain->Transitions(0).size(), 4U);
   EXPECT_EQ(plain->StateMotion(0, "Bow"), "Dummy_Bow");
+  // A copy of an override stays an override with its slots, apart from the original's.
+  std::unique_ptr<RuntimeAnimatorController> copied = CopyController(*mine);
+  auto* copiedOverride = dynamic_cast<AnimatorOverrideController*>(copied.get());
+  ASSERT_NE(copiedOverride, nullptr);
+  EXPECT_EQ(copiedOverride->GetClip("Dummy_Wave"), &shortWave);
+  copiedOverride->SetClip("Dummy_Bow", &shortWave);
+  EXPECT_EQ(mine->GetClip("Dummy_Bow"), nullptr);
 }
 
 TEST_F(AnimatorStateMachineTest, ClipEventsCallTheNamedReceiverOncePerPass) {
