@@ -134,6 +134,34 @@ TEST_F(AnimatorStateMachineTest, OverrideCopiesHoldTheirOwnClipsAndLengths) {
   EXPECT_EQ(mine->GetClip("Dummy_Bow"), nullptr);
 }
 
+// The current clip is kept between reads, yet follows a new clip in its slot, another state
+// and a destroyed clip at once.
+TEST_F(AnimatorStateMachineTest, TheCurrentClipFollowsItsSlotItsStateAndItsLife) {
+  AnimatorOverrideController over(base_);
+  AnimationClip wave, otherWave, bow;
+  wave.length = otherWave.length = bow.length = 5;
+  over.SetClip("Dummy_Wave", &wave);
+  over.SetClip("Dummy_Bow", &bow);
+  animator_->SetRuntimeAnimatorController(&over);
+  animator_->Play("Wave", 0, 0);
+  Step(1, 0.0F);
+  EXPECT_EQ(animator_->GetCurrentClip(0), &wave);
+  EXPECT_EQ(animator_->GetCurrentClip(0), &wave);
+  over.SetClip("Dummy_Wave", &otherWave);
+  EXPECT_EQ(animator_->GetCurrentClip(0), &otherWave);
+  animator_->Play("Bow", 0, 0);
+  Step(1, 0.0F);
+  EXPECT_EQ(animator_->GetCurrentClip(0), &bow);
+  {
+    AnimationClip shortLived;
+    shortLived.length = 5;
+    over.SetClip("Dummy_Bow", &shortLived);
+    EXPECT_EQ(animator_->GetCurrentClip(0), &shortLived);
+  }
+  EXPECT_EQ(animator_->GetCurrentClip(0), nullptr);
+  EXPECT_EQ(animator_->GetCurrentClip(1), nullptr);
+}
+
 TEST_F(AnimatorStateMachineTest, ClipEventsCallTheNamedReceiverOncePerPass) {
   AnimatorOverrideController over(base_);
   AnimationClip wave;
