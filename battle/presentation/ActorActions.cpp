@@ -168,6 +168,11 @@ Skill::Skill* ActorActions::GetActiveSkill(int32_t i) const {
   return i >= 0 && static_cast<size_t>(i) < activeSkills_.size() ? activeSkills_[static_cast<size_t>(i)].skill.get() : nullptr;
 }
 
+ActionHeader* ActorActions::GetActiveSkillActionHeader(int32_t i) const {
+  return i >= 0 && static_cast<size_t>(i) < activeSkills_.size() ? activeSkills_[static_cast<size_t>(i)].actionHeader
+                                                                 : nullptr;
+}
+
 Skill::Skill* ActorActions::GetPassiveSkill(int32_t i) const {
   return i >= 0 && static_cast<size_t>(i) < passiveSkills_.size() ? passiveSkills_[static_cast<size_t>(i)].skill.get()
                                                                    : nullptr;

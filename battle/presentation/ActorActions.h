@@ -77,6 +77,8 @@ class ActorActions : public ActorBehaviour {
   const SkillData& ExecuteSkill() const { return executeSkill_; }
   void SetExecuteSkill(SkillData skill) { executeSkill_ = std::move(skill); }
   Skill::Skill* GetActiveSkill(int32_t i) const;
+  // Null outside the skills or for a skill without a script.
+  ActionHeader* GetActiveSkillActionHeader(int32_t i) const;
   Skill::Skill* GetPassiveSkill(int32_t i) const;
   ActionHeader* GetPassiveSkillActionHeader(const Skill::Skill* s) const;
   std::vector<Skill::Skill*> GetPassiveSkills() const;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "battle/actors/ActorAnimation.h"
 #include "engine/SceneObject.h"
@@ -16,11 +19,11 @@ namespace {
 
 using MethodType = ActorStateMachineBehaviour::MethodType;
 
-// The relayed event with only the parameter its handler takes.
-engine::AnimationEvent Relayed(const engine::AnimationEvent& e, std::string name, MethodType type) {
+// The relayed event with only the parameter its handler takes; delivered by key, so it carries
+// no name.
+engine::AnimationEvent Relayed(const engine::AnimationEvent& e, MethodType type) {
   engine::AnimationEvent relayed;
   relayed.time = e.time;
-  relayed.functionName = std::move(name);
   switch (type) {
     case MethodType::Int:
       relayed.intParameter = e.intParameter;
@@ -35,6 +38,36 @@ engine::AnimationEvent Relayed(const engine::AnimationEvent& e, std::string name
       break;
   }
   return relayed;
+}
+
+// One entry of the table, found by the clip's own name so that no "Call" text is built.
+struct Relay {
+  std::string_view plain;
+  const std::string* relayedName = nullptr;
+  ActorStateMachineBehaviour::MethodInfo info;
+  mutable engine::ClipEvents::Key key;
+
+  engine::ClipEvents::Key Key() const {
+    // The handlers register at start-up; until one does the name is looked up again.
+    if (!key) key = engine::ClipEvents::Find(*relayedName);
+    return key;
+  }
+};
+
+const std::vector<Relay>& Relays() {
+  static const std::vector<Relay> relays = [] {
+    std::vector<Relay> built;
+    for (const auto& [name, info] : ActorStateMachineBehaviour::methodDic())
+      built.push_back({std::string_view(name).substr(4), &name, info, {}});
+    return built;
+  }();
+  return relays;
+}
+
+const Relay* FindRelay(std::string_view plain) {
+  for (const Relay& relay : Relays())
+    if (relay.plain == plain) return &relay;
+  return nullptr;
 }
 
 }  // namespace
@@ -98,33 +131,40 @@ void ActorStateMachineBehaviour::StateUpdate(engine::Animator& animator, const e
   WorkStandby(animator);
   if (!_work) return;
   float& last = _work->_lastTimes[static_cast<size_t>(s)];
-  EventExist(last, info.normalizedTime, animator, info, layer);
+  EventExist(last, info.normalizedTime, animator, s, layer);
   if (_work) _work->_lastTimes[static_cast<size_t>(s)] = info.normalizedTime;
 }
 
-void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Animator& animator,
-                                            const engine::AnimatorStateInfo& info, int layer) {
-  const auto& table = methodDic();
-  for (const engine::AnimatorClipInfo& playing : animator.GetCurrentAnimatorClipInfo(layer)) {
-    const engine::Ref<engine::AnimationClip> clip(playing.clip);
-    if (!clip || clip->length <= 0) continue;
-    const float length = clip->length;
-    // A handler may change the clip's list or end the clip: the events listed at the start are
-    // read by index while the clip lives, and only one passed on is copied.
-    const size_t listed = clip->events.size();
-    for (size_t i = 0; clip && i < std::min(listed, clip->events.size()); ++i) {
-      const float t = clip->events[i].time / length;
-      if (!(head <= t && t < tail)) continue;
-      std::string name = "Call" + clip->events[i].functionName;
-      const auto entry = table.find(name);
-      if (entry == table.end()) continue;
-      const engine::AnimationEvent e = clip->events[i];
-      ActorAnimatorReceiver* receiver = animatorReceiver();
-      if (!receiver) continue;
-      if (entry->second.sameStateExec && ActorAnimation::HashToState(info.fullPathHash) != receiver->CurrentState())
-        continue;
-      engine::ClipEvents::Deliver(receiver->GetSceneObject(), Relayed(e, std::move(name), entry->second.methodType));
+void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Animator& animator, MotionState state,
+                                            int layer) {
+  // The engine plays one clip a layer.
+  const engine::Ref<engine::AnimationClip> clip(animator.GetCurrentClip(layer));
+  if (!clip || clip->length <= 0) return;
+  const float length = clip->length;
+  // Only a handler can change the clip's list or end the clip: the events listed at the start
+  // are read by index, and after each delivery only while the clip lives.
+  const std::vector<engine::AnimationEvent>* events = &clip->events;
+  const size_t listed = events->size();
+  std::optional<MotionState> receiverState;
+  for (size_t i = 0; i < std::min(listed, events->size()); ++i) {
+    const engine::AnimationEvent& e = (*events)[i];
+    const float t = e.time / length;
+    if (!(head <= t && t < tail)) continue;
+    const Relay* relay = FindRelay(e.functionName);
+    if (!relay) continue;
+    ActorAnimatorReceiver* receiver = animatorReceiver();
+    if (!receiver) continue;
+    if (relay->info.sameStateExec) {
+      if (!receiverState) receiverState = receiver->CurrentState();
+      if (state != *receiverState) continue;
     }
+    const engine::ClipEvents::Key key = relay->Key();
+    if (!key) continue;
+    engine::ClipEvents::Deliver(receiver->GetSceneObject(), key, Relayed(e, relay->info.methodType));
+    // A handler may have played another motion, or ended the clip.
+    receiverState.reset();
+    if (!clip) return;
+    events = &clip->events;
   }
 }
 

@@ -51,7 +51,7 @@ class ActorStateMachineBehaviour : public engine::StateMachineBehaviour, public 
  private:
   void WorkStandby(engine::Animator& animator);
   void StateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer);
-  void EventExist(float head, float tail, engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer);
+  void EventExist(float head, float tail, engine::Animator& animator, MotionState state, int layer);
 
   engine::Ref<ActorStateMachineWork> _work;
   engine::Ref<ActorAnimatorReceiver> receiver_;

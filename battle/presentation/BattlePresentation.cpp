@@ -16,6 +16,7 @@
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/presentation/ActionDirector.h"
 #include "battle/presentation/ActorActions.h"
+#include "battle/presentation/BattleSoundService.h"
 #include "battle/presentation/ActorFormChanger.h"
 #include "battle/presentation/ActorMotionServices.h"
 #include "battle/presentation/BattleCamera.h"
@@ -129,6 +130,8 @@ void BattlePresentation::Awake() {
                                        });
   static ActorMotionServices motionServices;
   app::ServiceSlot<IActorMotionServices>::Set(&motionServices, this);
+  // The scripts', announcer's and HUD's sounds and voices, unless a test holds the slot.
+  BattleSoundService::InstallFor(this);
   // The staging: darkening, cut-ins, the win, target lines and the all-burst layout.
   allBurstDirection_ = AllBurstChargeDirectionConfig::Instance();
   if (!MonopolyActionManager::Instance())

@@ -44,6 +44,7 @@
 #include "battle/flow/SharedObject.h"
 #include "battle/flow/WaitBattleTime.h"
 #include "battle/presentation/ActorActions.h"
+#include "battle/presentation/ActorPartsBuilder.h"
 #include "battle/presentation/BattleCamera.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "battle/presentation/CameraController.h"
@@ -144,18 +145,18 @@ void ActorStatesBuilder::BuildModel(Actor& actor, const ActorInfo&) {
 // ==============================================================================================
 
 void StandInActorActions::Attack(Actor& actor) {
-  if (scripted_ && actor.GetComponent<ActorActions>()) return scripted_->Attack(actor);
+  if (scripted_ && HasAttackScript(actor)) return scripted_->Attack(actor);
   Strike(actor, 1.0f);
 }
 
 void StandInActorActions::ActiveSkill(Actor& actor, int32_t index, bool force, bool allBurstChargeSkill) {
-  if (scripted_ && actor.GetComponent<ActorActions>())
+  if (scripted_ && HasActiveSkillScript(actor, index, allBurstChargeSkill))
     return scripted_->ActiveSkill(actor, index, force, allBurstChargeSkill);
   Strike(actor, 1.2f);
 }
 
 void StandInActorActions::LinkSupport(Actor& actor, int32_t index, bool force) {
-  if (scripted_ && actor.GetComponent<ActorActions>()) return scripted_->LinkSupport(actor, index, force);
+  if (scripted_ && HasLinkSupportScript(actor, index)) return scripted_->LinkSupport(actor, index, force);
   End(actor, 0.0f);
 }
 
@@ -248,7 +249,7 @@ BattleSceneRoot* BattleScene::Compose() {
   if (engine::SceneObject* hud = engine::Templates::Get(HUD_TEMPLATE)) engine::Instantiate(hud);
 
   TurnActionFactory::Install();
-  TurnActorBuilder::Install(std::make_shared<ActorStatesBuilder>());
+  TurnActorBuilder::Install(std::make_shared<ActorPartsBuilder>(std::make_shared<ActorStatesBuilder>()));
 
   engine::SceneObject* original = engine::Templates::Get(ACTOR_TEMPLATE);
   engine::Ref<Actor> actorTemplate(original ? original->GetComponent<Actor>() : nullptr);

@@ -55,7 +55,7 @@ class ActorStatesBuilder : public IActorBuilder {
 
 // The actions of an actor whose action scripts are not built: it lands one hit on its target
 // as the script's hit event would and ends after `seconds` of battle time. An actor that has
-// its scripts plays them through the presentation object.
+// the action's script plays it through the presentation object.
 class StandInActorActions : public IActorActions {
  public:
   explicit StandInActorActions(IActorActions* scripted, float seconds) : scripted_(scripted), seconds_(seconds) {}

@@ -352,8 +352,19 @@ AnimationClip* Animator::ClipOf(int layer, const AnimatorStateDesc& state) const
 
 AnimationClip* Animator::GetCurrentClip(int layer) const {
   if (layer < 0 || layer >= LayerCount()) return nullptr;
-  const AnimatorStateDesc* state = StateOf(layer, layers_[static_cast<size_t>(layer)].current.state);
-  return state ? ClipOf(layer, *state) : nullptr;
+  const LayerState& playing = layers_[static_cast<size_t>(layer)];
+  const RuntimeAnimatorController* controller = controller_.Get();
+  // Looked up by name once per state and controller change: the relays read it every frame.
+  if (controller && playing.clipState == playing.current.state && playing.clipChanges == controller->changes())
+    return playing.clip.Get();
+  const AnimatorStateDesc* state = StateOf(layer, playing.current.state);
+  AnimationClip* clip = state ? ClipOf(layer, *state) : nullptr;
+  if (controller) {
+    playing.clipState = playing.current.state;
+    playing.clipChanges = controller->changes();
+    playing.clip = clip;
+  }
+  return clip;
 }
 
 std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {

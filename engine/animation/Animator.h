@@ -161,6 +161,10 @@ class Animator : public Behaviour, private detail::IAnimated {
     float fadeSeconds = 0;
     float fadeElapsed = 0;
     float weight = 1;
+    // The current state's clip as last looked up, while the state and the controller stay.
+    mutable int clipState = -1;
+    mutable uint64_t clipChanges = 0;
+    mutable Ref<AnimationClip> clip;
   };
   struct Parameter {
     int hash = 0;

@@ -29,6 +29,7 @@ AnimationClip* AnimatorOverrideController::GetClip(std::string_view slot) const 
 }
 
 void AnimatorOverrideController::SetClip(std::string_view slot, AnimationClip* clip) {
+  Changed();
   for (auto& [name, held] : slots_)
     if (name == slot) {
       held = clip;

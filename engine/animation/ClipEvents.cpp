@@ -1,5 +1,7 @@
 #include "engine/animation/ClipEvents.h"
 
+#include <array>
+
 #include "engine/HandlerDispatch.h"
 #include "engine/SceneObject.h"
 #include "engine/detail/Guarded.h"
@@ -11,25 +13,55 @@ std::vector<ClipEvents::Entry>& ClipEvents::Table() {
   return table;
 }
 
-bool ClipEvents::IsRegistered(std::string_view name) {
-  for (const Entry& entry : Table())
-    if (entry.name == name) return true;
-  return false;
+std::vector<ClipEvents::Name>& ClipEvents::Names() {
+  static std::vector<Name> names;
+  return names;
 }
 
+void ClipEvents::Append(Entry entry) {
+  const Key key = Find(entry.name);
+  std::vector<Name>& names = Names();
+  if (!key) names.push_back({entry.name, {}});
+  names[key ? static_cast<size_t>(key.index) : names.size() - 1].entries.push_back(Table().size());
+  Table().push_back(std::move(entry));
+}
+
+ClipEvents::Key ClipEvents::Find(std::string_view name) {
+  const std::vector<Name>& names = Names();
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i].name == name) return Key{static_cast<int>(i)};
+  return {};
+}
+
+bool ClipEvents::IsRegistered(std::string_view name) { return static_cast<bool>(Find(name)); }
+
 size_t ClipEvents::Deliver(SceneObject* target, const AnimationEvent& event) {
-  if (!IsAlive(target) || !IsRegistered(event.functionName)) return 0;
+  return Deliver(target, Find(event.functionName), event);
+}
+
+size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& event) {
+  if (!key || static_cast<size_t>(key.index) >= Names().size() || !IsAlive(target)) return 0;
   // Collected first: a handler that adds or removes components changes nothing for this event
-  // beyond skipping one destroyed meanwhile.
-  std::vector<Ref<Component>> receivers;
-  for (Component* c : target->Components())
-    if (ReceivesEvents(*c)) receivers.emplace_back(c);
+  // beyond skipping one destroyed meanwhile. Objects seldom carry more than a few receivers.
+  constexpr size_t kInline = 8;
+  std::array<Ref<Component>, kInline> first;
+  std::vector<Ref<Component>> more;
+  size_t count = 0;
+  for (Component* c : target->Components()) {
+    if (!ReceivesEvents(*c)) continue;
+    if (count < kInline) first[count] = Ref<Component>(c);
+    else more.emplace_back(c);
+    ++count;
+  }
   size_t ran = 0;
-  for (const Ref<Component>& receiver : receivers) {
-    for (const Entry& entry : Table()) {
-      if (!receiver || entry.name != event.functionName) continue;
+  for (size_t r = 0; r < count; ++r) {
+    const Ref<Component>& receiver = r < kInline ? first[r] : more[r - kInline];
+    // By index: a handler may register more.
+    for (size_t e = 0; e < Names()[static_cast<size_t>(key.index)].entries.size(); ++e) {
+      if (!receiver) break;
+      const size_t entry = Names()[static_cast<size_t>(key.index)].entries[e];
       bool called = false;
-      detail::Guarded([&] { called = entry.call(*receiver.Get(), event); });
+      detail::Guarded([&] { called = Table()[entry].call(*receiver.Get(), event); });
       if (called) ++ran;
     }
   }

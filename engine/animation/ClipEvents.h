@@ -46,6 +46,16 @@ class ClipEvents {
   // Whether any type registered the name.
   static bool IsRegistered(std::string_view name);
 
+  // A registered name found once, so that delivering by it compares no text and builds none.
+  // It stays valid for later registrations of the name; none when nobody registered it yet.
+  struct Key {
+    int index = -1;
+    explicit operator bool() const { return index >= 0; }
+  };
+  static Key Find(std::string_view name);
+  // As the delivery by name, for the name `key` stands for; the event's own name is not read.
+  static size_t Deliver(SceneObject* target, Key key, const AnimationEvent& event);
+
  private:
   struct Entry {
     std::string name;
@@ -53,17 +63,25 @@ class ClipEvents {
     std::function<bool(Component&, const AnimationEvent&)> call;
   };
 
+  // The entries of one name, in registration order.
+  struct Name {
+    std::string name;
+    std::vector<size_t> entries;
+  };
+
   template <class T>
   static void Add(std::string name, std::function<void(T&, const AnimationEvent&)> fn) {
     static_assert(std::is_base_of_v<Component, T>);
-    Table().push_back({std::move(name), [fn = std::move(fn)](Component& c, const AnimationEvent& e) {
-                         T* self = dynamic_cast<T*>(&c);
-                         if (!self) return false;
-                         fn(*self, e);
-                         return true;
-                       }});
+    Append({std::move(name), [fn = std::move(fn)](Component& c, const AnimationEvent& e) {
+              T* self = dynamic_cast<T*>(&c);
+              if (!self) return false;
+              fn(*self, e);
+              return true;
+            }});
   }
+  static void Append(Entry entry);
   static std::vector<Entry>& Table();
+  static std::vector<Name>& Names();
 };
 
 // Registers a type's names at start-up: `const engine::ClipEventRegistration r([] { ... });`.

@@ -3,6 +3,7 @@
 namespace engine {
 
 int RuntimeAnimatorController::AddLayer(std::string name) {
+  Changed();
   AnimatorControllerLayer layer;
   layer.name = std::move(name);
   layers_.push_back(std::move(layer));
@@ -10,6 +11,7 @@ int RuntimeAnimatorController::AddLayer(std::string name) {
 }
 
 void RuntimeAnimatorController::AddState(AnimatorStateDesc state, int layer) {
+  Changed();
   if (layers_.empty()) AddLayer("Base Layer");
   while (layer >= static_cast<int>(layers_.size())) AddLayer("Layer " + std::to_string(layers_.size()));
   layers_[static_cast<size_t>(layer < 0 ? 0 : layer)].states.push_back(std::move(state));
@@ -36,6 +38,7 @@ const std::vector<AnimatorTransitionDesc>& RuntimeAnimatorController::Transition
 }
 
 void RuntimeAnimatorController::SetStateMotion(int layer, std::string state, std::string clipName) {
+  Changed();
   for (Motion& m : motions_)
     if (m.layer == layer && m.state == state) {
       m.clip = std::move(clipName);
@@ -51,6 +54,7 @@ std::string RuntimeAnimatorController::StateMotion(int layer, std::string_view s
 }
 
 void RuntimeAnimatorController::CopyExtrasFrom(const RuntimeAnimatorController& other) {
+  Changed();
   transitions_ = other.transitions_;
   behaviours_ = other.behaviours_;
   motions_ = other.motions_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,7 +105,10 @@ class RuntimeAnimatorController : public Object {
   std::vector<AnimationClip*> AnimationClips() const;
 
   const std::vector<AnimatorControllerLayer>& Layers() const { return layers_; }
-  std::vector<AnimatorControllerLayer>& MutableLayers() { return layers_; }
+  std::vector<AnimatorControllerLayer>& MutableLayers() {
+    Changed();
+    return layers_;
+  }
   const std::vector<AnimatorControllerParameter>& Parameters() const { return parameters_; }
 
   // --- transitions, behaviours and the clip each state plays -------------------------------
@@ -119,6 +123,12 @@ class RuntimeAnimatorController : public Object {
   std::string StateMotion(int layer, std::string_view state) const;
   // Takes the transitions, behaviours and motions of another controller.
   void CopyExtrasFrom(const RuntimeAnimatorController& other);
+  // Counts the changes of states, motions and (in an override) slots: an animator keeps what it
+  // looked up until this moves.
+  uint64_t changes() const { return changes_; }
+
+ protected:
+  void Changed() { ++changes_; }
 
  private:
   struct Motion {
@@ -132,6 +142,7 @@ class RuntimeAnimatorController : public Object {
   std::vector<std::vector<AnimatorTransitionDesc>> transitions_;
   std::vector<AnimatorBehaviourDesc> behaviours_;
   std::vector<Motion> motions_;
+  uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -31,6 +31,10 @@
 #include "battle/actors/TargetUtility.h"
 #include "battle/resources/ActorAssets.h"
 #include "tests/support/WholeBattleFakes.h"
+#include "battle/actors/ActorManager.h"
+#include "battle/resources/AbsorbMotionOffset.h"
+#include "battle/resources/ActorWeapon.h"
+#include "battle/resources/MotionBalancer.h"
 
 namespace Battle::Presentation {
 namespace {
@@ -123,7 +127,20 @@ TEST_F(BattleSceneTest, TheSceneComposesTheBattleAndPlaysItToAWinOnAutoPlay) {
   if (HasFatalFailure()) return;
   BattleScene::SetSeed(11);
   std::shared_ptr<BattleInfo> info = Description(5000, 900, 10, 1);
+  // The scene's actor builder gave the party its presentation parts.
+  int equipped = -1;
+  auto parts = BattleScene::onFinished().Add([&equipped](const BattleSummary&) {
+    ActorManager* actors = ActorManager::Instance();
+    if (!actors) return;
+    equipped = 0;
+    for (Actor* a : actors->Characters())
+      if (a->GetComponent<AbsorbMotionOffset>() && a->GetComponent<MotionBalancer>() &&
+          a->GetSceneObject()->GetComponentInChildren<ActorWeapon>(true))
+        ++equipped;
+  });
   const std::optional<BattleSummary> summary = Play(info);
+  BattleScene::onFinished().Remove(parts);
+  EXPECT_EQ(equipped, static_cast<int>(info->characters.size()));
   ASSERT_TRUE(summary);
   EXPECT_EQ(summary->result, 1);
   EXPECT_EQ(summary->rounds, 2);

@@ -7,6 +7,7 @@
 #include "app/sound/SoundUtility.h"
 #include "battle/actors/IActorPresentation.h"
 #include "battle/presentation/BattlePresentation.h"
+#include "battle/presentation/IBattleSoundService.h"
 #include "engine/SceneObject.h"
 #include "tests/app/sound/SoundTestSupport.h"
 
@@ -136,6 +137,49 @@ TEST_F(BattleSoundTest, ThePresentationObjectPlaysActorEffectsThroughTheService)
   EXPECT_EQ(OneShots(At(2)), 1);
   EXPECT_EQ(OneShots(At(3)), 0);
   EXPECT_EQ(SoundService::nextPopPlayerID(), At(4));
+}
+
+// The battle's sound slot is the service while the presentation object lives: effects, clips
+// and voices land on the app's players; a slot someone else holds is left alone.
+TEST_F(BattleSoundTest, ThePresentationObjectFillsTheSoundSlotWithTheServiceWhileItLives) {
+  ASSERT_EQ(IBattleSoundService::Get(), nullptr);
+  auto* object = engine::SceneObject::Create("Presentation");
+  object->AddComponent<BattlePresentation>();
+  IBattleSoundService* sound = IBattleSoundService::Get();
+  ASSERT_NE(sound, nullptr);
+
+  sound->PlaySE(SEIndex::SE_BTL_SELECT, false);
+  sound->PlaySE(SEIndex::SE_BTL_SELECT, false);
+  EXPECT_EQ(OneShots(At(2)), 1) << "the frame's once-only rule holds through the slot";
+  EXPECT_EQ(SoundService::nextPopPlayerID(), At(4));
+  engine::AudioClip* clip = Clip("event_clip", 1.0f);
+  const engine::Vector3 source(4, 0, 0), ear(0, 1, 0);
+  sound->Play3DSE(clip, source, ear);
+  EXPECT_EQ(Source(At(4))->Clip(), clip);
+  EXPECT_EQ(Player(4)->position(), source);
+  EXPECT_EQ(Listener(), ear);
+  engine::AudioClip* voice = Clip("001mNR_attack_01", 1.0f);
+  sound->PlayVoice(voice);
+  EXPECT_EQ(Source(PlayerID::VoiceBattle)->Clip(), voice);
+
+  engine::Destroy(object);
+  Step();
+  EXPECT_EQ(IBattleSoundService::Get(), nullptr);
+
+  class Held : public IBattleSoundService {
+   public:
+    void PlaySE(SEIndex, bool) override {}
+    void Play3DSE(engine::AudioClip*, const engine::Vector3&, const engine::Vector3&) override {}
+    void PlayVoice(engine::AudioClip*) override {}
+    bool PlayPersonVoice(Actor&, PersonVoiceSituation) override { return false; }
+    void RandomSituationVoice(PersonVoiceSituation, bool, Actor*) override {}
+    void CreateVoiceChat(const std::string&, const std::string&, PersonVoiceSituation, engine::Sprite*) override {}
+  };
+  auto held = std::make_shared<Held>();
+  app::ServiceSlot<IBattleSoundService>::Set(held);
+  engine::SceneObject::Create("Presentation")->AddComponent<BattlePresentation>();
+  EXPECT_EQ(IBattleSoundService::Get(), held.get());
+  app::ServiceSlot<IBattleSoundService>::Clear();
 }
 
 }  // namespace

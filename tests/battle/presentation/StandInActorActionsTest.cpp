@@ -10,6 +10,8 @@
 #include "battle/flow/SystemParameter.h"
 #include "battle/presentation/ActorActions.h"
 #include "battle/presentation/BattleScene.h"
+#include "battle/resources/ActorWeapon.h"
+#include "battle/resources/WeaponModel.h"
 #include "tests/battle/actors/ActorFixture.h"
 
 namespace Battle::testing {
@@ -76,16 +78,43 @@ TEST_F(StandInActorActionsTest, LinkSupportsAndPassivesEndWithoutAHit) {
   EXPECT_EQ(goblin->status()->hp(), before);
 }
 
-TEST_F(StandInActorActionsTest, AnActorWithItsScriptsPlaysThemThroughThePresentation) {
+TEST_F(StandInActorActionsTest, AnActorWithTheActionsScriptPlaysItThroughThePresentation) {
+  ActionHeader attack, skill;
+  for (ActionHeader* script : {&attack, &skill}) {
+    script->skills.push_back(SkillEvent{});
+    script->OnAfterRead();
+  }
+  auto* player = hero->GetSceneObject()->AddComponent<ActorActions>();
+  auto model = std::make_shared<WeaponModel>();
+  model->_model = engine::SceneObject::Create("weapon");
+  model->_model->GetTransform()->SetParent(hero->GetTransform(), false);
+  model->_model->AddComponent<ActorWeapon>()->Initialize(hero->anime(), model, nullptr, nullptr, &attack, &attack,
+                                                         nullptr, WeaponForm::Short);
+  player->SetSkills({{nullptr, &skill}, {nullptr, nullptr}});
+  const int32_t before = goblin->status()->hp();
+  actions.Attack(*hero);
+  actions.ActiveSkill(*hero, 0, false, false);
+  actions.LinkSupport(*hero, 0, false);
+  actions.PassiveSkill(*hero, 0, false);
+  EXPECT_EQ(scripted.played, (std::vector<std::string>{"attack " + hero->Name(), "skill 0 " + hero->Name(),
+                                                        "passive " + hero->Name()}));
+  EXPECT_EQ(goblin->status()->hp(), before);
+
+  // A skill without its script, or with no link supports to play, waits on nothing: the stand-in
+  // plays it.
+  actions.ActiveSkill(*hero, 1, false, false);
+  EXPECT_LT(goblin->status()->hp(), before);
+  EXPECT_EQ(scripted.played.size(), 3u);
+}
+
+TEST_F(StandInActorActionsTest, AnActionPlayerWithoutTheScriptLeavesTheActionToTheStandIn) {
   hero->GetSceneObject()->AddComponent<ActorActions>();
   const int32_t before = goblin->status()->hp();
   actions.Attack(*hero);
-  actions.ActiveSkill(*hero, 1, false, false);
-  actions.LinkSupport(*hero, 0, false);
-  actions.PassiveSkill(*hero, 0, false);
-  EXPECT_EQ(scripted.played, (std::vector<std::string>{"attack " + hero->Name(), "skill 1 " + hero->Name(),
-                                                        "link " + hero->Name(), "passive " + hero->Name()}));
-  EXPECT_EQ(goblin->status()->hp(), before);
+  EXPECT_LT(goblin->status()->hp(), before);
+  Step(62);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(scripted.played.empty());
 }
 
 }  // namespace

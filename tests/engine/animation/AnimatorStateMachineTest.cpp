@@ -125,6 +125,41 @@ TEST_F(AnimatorStateMachineTest, OverrideCopiesHoldTheirOwnClipsAndLengths) {
   std::unique_ptr<RuntimeAnimatorController> plain = CopyController(base_);
   EXPECT_EQ(plain->Transitions(0).size(), 4U);
   EXPECT_EQ(plain->StateMotion(0, "Bow"), "Dummy_Bow");
+  // A copy of an override stays an override with its slots, apart from the original's.
+  std::unique_ptr<RuntimeAnimatorController> copied = CopyController(*mine);
+  auto* copiedOverride = dynamic_cast<AnimatorOverrideController*>(copied.get());
+  ASSERT_NE(copiedOverride, nullptr);
+  EXPECT_EQ(copiedOverride->GetClip("Dummy_Wave"), &shortWave);
+  copiedOverride->SetClip("Dummy_Bow", &shortWave);
+  EXPECT_EQ(mine->GetClip("Dummy_Bow"), nullptr);
+}
+
+// The current clip is kept between reads, yet follows a new clip in its slot, another state
+// and a destroyed clip at once.
+TEST_F(AnimatorStateMachineTest, TheCurrentClipFollowsItsSlotItsStateAndItsLife) {
+  AnimatorOverrideController over(base_);
+  AnimationClip wave, otherWave, bow;
+  wave.length = otherWave.length = bow.length = 5;
+  over.SetClip("Dummy_Wave", &wave);
+  over.SetClip("Dummy_Bow", &bow);
+  animator_->SetRuntimeAnimatorController(&over);
+  animator_->Play("Wave", 0, 0);
+  Step(1, 0.0F);
+  EXPECT_EQ(animator_->GetCurrentClip(0), &wave);
+  EXPECT_EQ(animator_->GetCurrentClip(0), &wave);
+  over.SetClip("Dummy_Wave", &otherWave);
+  EXPECT_EQ(animator_->GetCurrentClip(0), &otherWave);
+  animator_->Play("Bow", 0, 0);
+  Step(1, 0.0F);
+  EXPECT_EQ(animator_->GetCurrentClip(0), &bow);
+  {
+    AnimationClip shortLived;
+    shortLived.length = 5;
+    over.SetClip("Dummy_Bow", &shortLived);
+    EXPECT_EQ(animator_->GetCurrentClip(0), &shortLived);
+  }
+  EXPECT_EQ(animator_->GetCurrentClip(0), nullptr);
+  EXPECT_EQ(animator_->GetCurrentClip(1), nullptr);
 }
 
 TEST_F(AnimatorStateMachineTest, ClipEventsCallTheNamedReceiverOncePerPass) {

@@ -130,6 +130,36 @@ TEST_F(ClipEventsTest, DeliveringByHandReachesOnlyRegisteredNames) {
   EXPECT_EQ(heard, (std::vector<std::string>{"hit step"}));
 }
 
+// A name found once delivers without its text: to every type of the name in registration order,
+// also past the fixed number of receivers kept without allocating, and to a type registered
+// after the key was found.
+TEST_F(ClipEventsTest, AKeyDeliversToTheNamesHandlersWhateverTheEventIsCalled) {
+  EXPECT_FALSE(ClipEvents::Find("Unknown"));
+  EXPECT_EQ(ClipEvents::Deliver(object_, ClipEvents::Find("Unknown"), {}), 0U);
+  const ClipEvents::Key hit = ClipEvents::Find("OnHit");
+  ASSERT_TRUE(hit);
+  for (int i = 0; i < 9; ++i) object_->AddComponent<HitListener>()->tag = "h" + std::to_string(i);
+  object_->AddComponent<ScaleListener>();
+  EXPECT_EQ(ClipEvents::Deliver(object_, hit, {.functionName = "OnStep", .intParameter = 3, .floatParameter = 0.5F}),
+            10U);
+  ASSERT_EQ(heard.size(), 10U);
+  EXPECT_EQ(heard.front(), "h0 int 3");
+  EXPECT_EQ(heard[8], "h8 int 3") << "the ninth receiver is not dropped";
+  EXPECT_EQ(heard.back(), "scale float 0.50");
+
+  class LateListener : public Behaviour {
+   public:
+    void OnHit() { heard.push_back("late"); }
+  };
+  ClipEvents::Register("OnHit", &LateListener::OnHit);
+  EXPECT_EQ(ClipEvents::Find("OnHit").index, hit.index);
+  auto* late = SceneObject::Create("late");
+  late->AddComponent<LateListener>();
+  heard.clear();
+  EXPECT_EQ(ClipEvents::Deliver(late, hit, {}), 1U);
+  EXPECT_EQ(heard, (std::vector<std::string>{"late"}));
+}
+
 // A clip asset lists its events in order; members left out keep their defaults.
 class ClipEventAssetTest : public testing::EngineTest {};
 
