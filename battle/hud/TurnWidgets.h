@@ -2,6 +2,7 @@
 // The widgets of the turn interface that it sets up and whose own behaviour lives with the
 // link supports and the system buttons: each is set up once per battle.
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/ui/Text.h"
 
 namespace Battle::Hud {
@@ -18,6 +19,8 @@ class LinkSupportUIContainer : public engine::Behaviour {
 class LinkAidButton : public engine::Behaviour {
  public:
   virtual void InitLinkAidButton() { initialized_ = true; }
+  // Raised with true when link aid becomes usable, false when it stops being so.
+  engine::Event<bool> onEnableLinkAid;
   bool initialized() const { return initialized_; }
 
  private:

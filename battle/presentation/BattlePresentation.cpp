@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "battle/presentation/EffectManager.h"
+#include "net/player/User.h"
 #include "battle/presentation/EffectSettings.h"
 #include "battle/presentation/EffectUtility.h"
 
@@ -139,6 +140,7 @@ void BattlePresentation::Awake() {
 }
 
 void BattlePresentation::OnDestroy() {
+  tutorials_.Clear();
   SoundService::SetAll2DSound();
   ClearIfMine<IActorPresentation>(this);
   ClearIfMine<IActorDeathPresentation>(this);
@@ -377,11 +379,13 @@ void BattlePresentation::SceneReady() {}
 
 void BattlePresentation::SetBackKeyCallback(std::function<void()>) {}
 
-bool BattlePresentation::IsTutorialDone() const { return true; }
+bool BattlePresentation::IsTutorialDone() const { return Ostrel::Network::User::isTutorialDone(); }
 
 void BattlePresentation::SetConfirmSkipAll(bool skip) { Hud::BattleHud::SetConfirmSkipAll(skip); }
 
-void BattlePresentation::StartTutorialEvents(std::function<void()>) {}
+void BattlePresentation::StartTutorialEvents(std::function<void()> onEnd) {
+  tutorials_.StartTutorialEvents(std::move(onEnd));
+}
 
 bool BattlePresentation::CloseBackdropWindow() { return Hud::BattleHud::CloseBackdropWindow(); }
 
@@ -415,7 +419,7 @@ void BattlePresentation::OpenMessage(const std::string& text) { Hud::BattleHud::
 
 void BattlePresentation::CloseCurrentDialog() {}
 
-void BattlePresentation::StartLimitedTutorials() {}
+void BattlePresentation::StartLimitedTutorials() { tutorials_.StartLimitedTutorials(); }
 
 void BattlePresentation::CloseTurnActionPanel() { Hud::BattleHud::CloseTurnActionPanel(); }
 
