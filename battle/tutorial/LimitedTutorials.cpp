@@ -9,7 +9,6 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/IRoundPresentation.h"
 #include "battle/hud/BattleUIManager.h"
-#include "battle/turn/ITurnManager.h"
 #include "battle/turn/TurnManager.h"
 #include "data/records/RecordBanker.h"
 #include "engine/JsonNumbers.h"
@@ -50,10 +49,14 @@ LimitedEventTrigger::~LimitedEventTrigger() { StopWaiting(); }
 
 void LimitedEventTrigger::StopWaiting() {
   if (waitingNextTurn_)
-    if (ITurnManager* turns = ITurnManager::Get()) turns->onNextTurn().Remove(ListenerEvent<int32_t, bool>::KeyOf(this, 0));
+    if (TurnManager* turns = turns_.Get()) turns->onNextTurn().Remove(ListenerEvent<int32_t, bool>::KeyOf(this, 0));
+  // The announcement belongs to the round presentation: only touched while it is the current one.
   if (waitingAnnounce_)
-    if (IRoundPresentation* p = IRoundPresentation::Get()) p->onEndPlayTurnAnnounce().Remove(ListenerEvent<>::KeyOf(this, 1));
+    if (IRoundPresentation* p = IRoundPresentation::Get(); p && &p->onEndPlayTurnAnnounce() == announce_)
+      announce_->Remove(ListenerEvent<>::KeyOf(this, 1));
   waitingNextTurn_ = waitingAnnounce_ = false;
+  turns_.Reset();
+  announce_ = nullptr;
 }
 
 void LimitedEventTrigger::ReserveInvoke() {
@@ -65,10 +68,10 @@ void LimitedEventTrigger::ReserveInvoke() {
     ShowDialogEvent();
     return;
   }
-  ITurnManager* turns = ITurnManager::Get();
-  if (!turns) return;
+  if (!manager) return;
+  turns_ = manager;
   waitingNextTurn_ = true;
-  turns->onNextTurn().Add(ListenerEvent<int32_t, bool>::KeyOf(this, 0),
+  manager->onNextTurn().Add(ListenerEvent<int32_t, bool>::KeyOf(this, 0),
                           [this](int32_t turnCount, bool instant) { OnNextTurn(turnCount, instant); });
 }
 
@@ -77,13 +80,14 @@ void LimitedEventTrigger::OnNextTurn(int32_t, bool instant) {
 }
 
 void LimitedEventTrigger::ShowDialogEvent() {
-  if (IRoundPresentation* p = IRoundPresentation::Get()) {
-    waitingAnnounce_ = true;
-    p->onEndPlayTurnAnnounce().Add(ListenerEvent<>::KeyOf(this, 1), [this] { Invoke(); });
-  }
   if (waitingNextTurn_) {
-    if (ITurnManager* turns = ITurnManager::Get()) turns->onNextTurn().Remove(ListenerEvent<int32_t, bool>::KeyOf(this, 0));
+    if (TurnManager* turns = turns_.Get()) turns->onNextTurn().Remove(ListenerEvent<int32_t, bool>::KeyOf(this, 0));
     waitingNextTurn_ = false;
+  }
+  if (IRoundPresentation* p = IRoundPresentation::Get(); p && !waitingAnnounce_) {
+    waitingAnnounce_ = true;
+    announce_ = &p->onEndPlayTurnAnnounce();
+    announce_->Add(ListenerEvent<>::KeyOf(this, 1), [this] { Invoke(); });
   }
   BattleManager* battle = BattleManager::Instance();
   if (battle && battle->autoMode() != AutoMode::None) {

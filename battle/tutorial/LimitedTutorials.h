@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/actors/ListenerEvent.h"
+#include "battle/turn/TurnManager.h"
 #include "battle/tutorial/TutorialEvents.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -53,6 +55,8 @@ class LimitedEventTrigger : public EventTrigger {
 
  private:
   void StopWaiting();
+  engine::Ref<TurnManager> turns_;
+  ListenerEvent<>* announce_ = nullptr;
   bool reserved_ = false;
   bool waitingNextTurn_ = false;
   bool waitingAnnounce_ = false;

@@ -90,6 +90,21 @@ TEST_F(TutorialEventsTest, UnknownKindsAndIdsEndTheChainWithoutTheEndAction) {
   }
 }
 
+TEST_F(TutorialEventsTest, WindowsThatCloseAsTheyOpenRunTheChainOnAndACycleOfThemStops) {
+  // No help dialogs: each window closes while it opens.
+  app::ServiceSlot<app::IHelpDialogManager>::Clear();
+  auto straight = Run(1, {Description(1, 2, 51), Description(2, -1, 52)});
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(touchGate());
+
+  ended = 0;
+  auto cycle = Run(1, {Description(1, 2, 53), Description(2, 1, 54)});
+  EXPECT_EQ(ended, 0);
+  EXPECT_FALSE(Tutorial::DescriptionWindowOpenEvent::opendWindow());
+  EXPECT_TRUE(Tutorial::DescriptionWindowOpenEvent::waitOpenDescriptionEvents().empty());
+  EXPECT_TRUE(touchGate());
+}
+
 TEST_F(TutorialEventsTest, WithoutItsSettingsAssetTheChainNeverStarts) {
   // The first tutorial mission's committed settings open their first window at once.
   auto chain = std::make_shared<TutorialEventController>();
