@@ -8,7 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
-#include "flow/TutorialUIMarker.h"
+#include "ui/TutorialUIMarker.h"
 #include "outgame/mission/BattleControllerBackend.h"
 #include "sequencer/FDEBUG.h"
 #include "ui/CommonDialogue.h"

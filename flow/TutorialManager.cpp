@@ -5,7 +5,7 @@
 #include "flow/SceneChanger.h"
 #include "app/ServiceSlot.h"
 #include "flow/StartupInitializer.h"
-#include "flow/TutorialUIMarker.h"
+#include "ui/TutorialUIMarker.h"
 #include "app/tracking/TrackingTarn.h"
 #include "battle/flow/BattleUtility.h"
 #include "data/assetbundles/AssetBundleManager.h"

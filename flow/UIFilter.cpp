@@ -2,7 +2,7 @@
 
 #include "app/ILobbyServices.h"
 #include "app/ServiceSlot.h"
-#include "flow/TutorialUIMarker.h"
+#include "ui/TutorialUIMarker.h"
 #include "engine/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"

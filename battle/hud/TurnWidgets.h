@@ -2,6 +2,7 @@
 // The widgets of the turn interface that it sets up and whose own behaviour lives with the
 // link supports and the system buttons: each is set up once per battle.
 #include "engine/Behaviour.h"
+#include "engine/Event.h"
 #include "engine/ui/Text.h"
 
 namespace Battle::Hud {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "battle/presentation/EffectManager.h"
+#include "net/player/User.h"
 #include "battle/presentation/EffectSettings.h"
 #include "battle/presentation/EffectUtility.h"
 
@@ -143,6 +144,7 @@ void BattlePresentation::Awake() {
 }
 
 void BattlePresentation::OnDestroy() {
+  tutorials_.Clear();
   SoundService::SetAll2DSound();
   ClearIfMine<IActorPresentation>(this);
   ClearIfMine<IActorDeathPresentation>(this);
@@ -384,11 +386,13 @@ void BattlePresentation::SetBackKeyCallback(std::function<void()> callback) {
   Hud::BattleHud::SetBackKeyCallback(std::move(callback));
 }
 
-bool BattlePresentation::IsTutorialDone() const { return true; }
+bool BattlePresentation::IsTutorialDone() const { return Ostrel::Network::User::isTutorialDone(); }
 
 void BattlePresentation::SetConfirmSkipAll(bool skip) { Hud::BattleHud::SetConfirmSkipAll(skip); }
 
-void BattlePresentation::StartTutorialEvents(std::function<void()>) {}
+void BattlePresentation::StartTutorialEvents(std::function<void()> onEnd) {
+  tutorials_.StartTutorialEvents(std::move(onEnd));
+}
 
 bool BattlePresentation::CloseBackdropWindow() { return Hud::BattleHud::CloseBackdropWindow(); }
 
@@ -422,7 +426,7 @@ void BattlePresentation::OpenMessage(const std::string& text) { Hud::BattleHud::
 
 void BattlePresentation::CloseCurrentDialog() {}
 
-void BattlePresentation::StartLimitedTutorials() {}
+void BattlePresentation::StartLimitedTutorials() { tutorials_.StartLimitedTutorials(); }
 
 void BattlePresentation::CloseTurnActionPanel() { Hud::BattleHud::CloseTurnActionPanel(); }
 

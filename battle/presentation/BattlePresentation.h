@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/tutorial/BattleTutorials.h"
 #include "battle/actors/IActorActions.h"
 #include "battle/actors/IActorCombatPresentation.h"
 #include "battle/actors/IActorDeathPresentation.h"
@@ -265,6 +266,7 @@ class BattlePresentation : public engine::Behaviour,
 
   engine::Event<> onPlayCutScene_;
   ListenerEvent<> onEndPlayTurnAnnounce_;
+  Tutorial::BattleTutorials tutorials_;
   engine::Ref<BattleOpeningAnnouncer> announcer_;
   mutable PerformanceSettings performanceSettings_;
   // The asset the settings view was last filled from.

@@ -11,7 +11,7 @@
 #include "app/ServiceSlot.h"
 #include "flow/TutorialAssetBundleList.h"
 #include "flow/TutorialManager.h"
-#include "flow/TutorialUIMarker.h"
+#include "ui/TutorialUIMarker.h"
 #include "flow/UIFilter.h"
 #include "data/assetbundles/AssetBundleManager.h"
 #include "data/records/RecordBanker.h"

@@ -1,4 +1,4 @@
-#include "flow/TutorialUIMarker.h"
+#include "ui/TutorialUIMarker.h"
 
 #include <array>
 
