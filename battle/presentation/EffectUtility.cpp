@@ -7,6 +7,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/presentation/EffectActorHeadTracker.h"
 #include "battle/presentation/EffectManager.h"
+#include "battle/presentation/MeshRendererUtility.h"
 #include "battle/presentation/PerformanceSettings.h"
 #include "battle/presentation/PoolableEffect.h"
 #include "battle/presentation/TrailKeeper.h"
@@ -34,19 +35,6 @@ bool InBones(EffectLocation location) {
 
 int BoneIndex(EffectLocation location) {
   return static_cast<int>(location) - static_cast<int>(EffectLocation::ActorEffectBone00);
-}
-
-// Effects and trails neither cast nor take shadows, nor use probes or motion vectors.
-void OptimizeNoShadow(engine::SceneObject* root) {
-  if (!root) return;
-  for (auto* renderer : root->GetComponentsInChildren<engine::Renderer>(true)) {
-    renderer->SetShadowCastingMode(engine::ShadowCastingMode::Off);
-    renderer->SetReceiveShadows(false);
-    renderer->SetLightProbeUsage(engine::LightProbeUsage::Off);
-    renderer->SetReflectionProbeUsage(engine::ReflectionProbeUsage::Off);
-    renderer->SetMotionVectorGenerationMode(engine::MotionVectorGenerationMode::ForceNoMotion);
-    if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(renderer)) skinned->SetSkinnedMotionVectors(false);
-  }
 }
 
 engine::Vector3 Uniform(float r) { return {r, r, r}; }
@@ -245,7 +233,7 @@ void EffectUtility::Make(const engine::SceneObject* effectTemplate, Actor* actor
 void EffectUtility::MakeFinally(float playTime, engine::SceneObject* holder, bool isLoop) {
   if (!holder) return;
   holder->AddComponent<foundation::MaterialShaderAutoReference>()->refreshOnUpdate = true;
-  OptimizeNoShadow(holder);
+  MeshRendererUtility::Optimize(MeshRendererUtility::OptimizeType::NoShadow, holder);
   holder->SetActive(true);
   if (isLoop) return;
   engine::Transform* t = holder->GetTransform();
@@ -273,7 +261,7 @@ void EffectUtility::ActivateTrail(Actor* actor, const EffectEventArgs& e, Action
   const engine::Quaternion rotation = e.offset.rotation();
   engine::SceneObject* trail = engine::Instantiate(e.template_.Get(), engine::Vector3::zero, rotation);
   if (!trail) return;
-  OptimizeNoShadow(trail);
+  MeshRendererUtility::Optimize(MeshRendererUtility::OptimizeType::NoShadow, trail);
   engine::Transform* t = trail->GetTransform();
   t->SetParent(TrailParent(e.location, actor), false);
   t->SetLocalPosition(rotation * e.offset.position);
