@@ -24,6 +24,7 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 void operator delete(void* p) noexcept { std::free(p); }
+std::size_t presentation_bench::Allocations() { return allocations; }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {

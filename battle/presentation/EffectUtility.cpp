@@ -35,7 +35,6 @@ int BoneIndex(EffectLocation location) {
   return static_cast<int>(location) - static_cast<int>(EffectLocation::ActorEffectBone00);
 }
 
-// Effects and trails neither cast nor take shadows, nor use probes or motion vectors.
 engine::Vector3 Uniform(float r) { return {r, r, r}; }
 
 // The effect inside a holder shows at its own size; the holder carries the scale.

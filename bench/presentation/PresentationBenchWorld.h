@@ -3,6 +3,7 @@
 // full of events through the clip-event relay, each with its transform pusher and its movement
 // and turning parts. A further benchmark of this binary (bench/presentation/*.cpp) builds on
 // the same world.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@
 namespace presentation_bench {
 
 constexpr float kFrame = 1.0f / 30;
+
+// Every operator new of the binary so far (the counter is in presentation_bench.cpp).
+std::size_t Allocations();
 
 // A clip of `count` events spread over its length, of the names the relay passes on and others.
 inline std::unique_ptr<engine::AnimationClip> EventClip(const std::string& name, int count, float length = 1.0f) {

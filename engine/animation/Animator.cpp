@@ -308,26 +308,38 @@ void Animator::Advance(float deltaSeconds) {
       layer.pending.reset();
       Apply(l, request);
     }
-    auto advance = [&](Playing& playing) {
+    // The slot's clip is looked up once a step: the lookup compares names.
+    auto advance = [&](Playing& playing, bool next) {
       if (const AnimatorStateDesc* state = StateOf(l, playing.state)) {
+        const AnimationClip* clip = ClipOf(l, *state);
+        const float length = clip && clip->length > 0 ? clip->length : LengthOf(*state);
         const float before = playing.normalizedTime;
-        playing.normalizedTime += step * state->speed / LengthAt(l, *state);
-        FireEvents(l, playing, before, playing.normalizedTime);
+        playing.normalizedTime += step * state->speed / length;
+        FireEvents(*state, clip, length, before, playing.normalizedTime);
         if (behaviours_.empty()) return;
-        const AnimatorStateInfo info = InfoOf(l, playing);
-        std::vector<IStateUpdateBehaviour*> updating;
-        for (const BehaviourInstance& b : behaviours_)
-          if (b.instance->layer() == l && b.instance->stateName() == state->name)
-            if (auto* u = dynamic_cast<IStateUpdateBehaviour*>(b.instance.get())) updating.push_back(u);
-        for (IStateUpdateBehaviour* behaviour : updating) behaviour->OnStateUpdate(*this, info, l);
+        const UpdateCache& cache = UpdateCacheOf(l, next, playing.state, *state);
+        if (cache.updating.empty()) return;
+        AnimatorStateInfo info;
+        info.shortNameHash = cache.shortNameHash;
+        info.fullPathHash = cache.fullPathHash;
+        info.tagHash = cache.tagHash;
+        info.normalizedTime = playing.normalizedTime;
+        info.length = length;
+        info.speed = state->speed;
+        info.loop = state->loop;
+        // By index, and only while the behaviours stand: an update may replace the controller.
+        const int generation = behaviourGeneration_;
+        const std::vector<IStateUpdateBehaviour*>& updating = cache.updating;
+        for (size_t i = 0; i < updating.size() && generation == behaviourGeneration_; ++i)
+          updating[i]->OnStateUpdate(*this, info, l);
       }
     };
-    advance(layer.current);
+    advance(layer.current, false);
     if (layer.fadeSeconds <= 0) {
       TakeTransition(l);
       continue;
     }
-    advance(layer.next);
+    advance(layer.next, true);
     layer.fadeElapsed += step;
     if (layer.fadeElapsed >= layer.fadeSeconds) {
       Exited(l, Playing(layer.current));
@@ -382,6 +394,8 @@ int Animator::GetCurrentAnimatorClipInfoCount(int layer) const { return GetCurre
 
 void Animator::MakeBehaviours() {
   behaviours_.clear();
+  updateCaches_.clear();
+  ++behaviourGeneration_;
   const RuntimeAnimatorController* controller = controller_.Get();
   if (!controller) return;
   for (const AnimatorBehaviourDesc& desc : controller->Behaviours()) {
@@ -432,27 +446,44 @@ namespace {
 constexpr double kMaxPassesPerStep = 64;
 }  // namespace
 
-void Animator::FireEvents(int layer, const Playing& playing, float from, float to) {
-  const AnimatorStateDesc* state = StateOf(layer, playing.state);
-  const AnimationClip* clip = state ? ClipOf(layer, *state) : nullptr;
+const Animator::UpdateCache& Animator::UpdateCacheOf(int layer, bool next, int state, const AnimatorStateDesc& desc) {
+  const size_t slot = static_cast<size_t>(layer) * 2 + (next ? 1 : 0);
+  // Sized for every layer at once, so that no later lookup moves a cache in use.
+  if (updateCaches_.size() <= slot) updateCaches_.resize(std::max(slot + 1, layers_.size() * 2));
+  UpdateCache& cache = updateCaches_[slot];
+  if (cache.state == state) return cache;
+  cache.state = state;
+  cache.shortNameHash = StringToHash(desc.name);
+  cache.fullPathHash = StringToHash(GetLayerName(layer) + "." + desc.name);
+  cache.tagHash = StringToHash(desc.tag);
+  cache.updating.clear();
+  for (const BehaviourInstance& b : behaviours_)
+    if (b.instance->layer() == layer && b.instance->stateName() == desc.name)
+      if (auto* u = dynamic_cast<IStateUpdateBehaviour*>(b.instance.get())) cache.updating.push_back(u);
+  return cache;
+}
+
+void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to) {
   if (!clip || clip->events.empty() || to <= from) return;
-  const float length = LengthAt(layer, *state);
   // Each pass of a looping clip passes its events again; a clip that does not loop passes them once.
   // A step over more passes than kMaxPassesPerStep (a clip of almost no length) fires only the
   // last ones: counting every pass would never end.
-  const double last = state->loop ? std::floor(static_cast<double>(to)) : 0.0;
+  const double last = state.loop ? std::floor(static_cast<double>(to)) : 0.0;
   const double span = last - std::max(0.0, std::floor(static_cast<double>(from)));
   const int64_t passes = span < 0 ? 0 : static_cast<int64_t>(std::min(span, kMaxPassesPerStep - 1)) + 1;
-  const std::vector<AnimationEvent> events = clip->events;
-  for (int64_t k = 0; k < passes; ++k) {
-    const double pass = last - static_cast<double>(passes - 1 - k);
-    for (const AnimationEvent& e : events) {
-      const float at = static_cast<float>(pass) + e.time / length;
-      if (at <= from || at > to) continue;
-      for (const auto& [name, receiver] : eventReceivers_)
-        if (name == e.functionName && receiver) receiver(e);
-      ClipEvents::Deliver(GetSceneObject(), e);
-    }
+  auto passed = [&](const AnimationEvent& e, int64_t k) {
+    const float at = static_cast<float>(last - static_cast<double>(passes - 1 - k)) + e.time / length;
+    return at > from && at <= to;
+  };
+  // Only the events this step passes are copied: a receiver may change or drop the clip.
+  std::vector<AnimationEvent> due;
+  for (int64_t k = 0; k < passes; ++k)
+    for (const AnimationEvent& e : clip->events)
+      if (passed(e, k)) due.push_back(e);
+  for (const AnimationEvent& e : due) {
+    for (const auto& [name, receiver] : eventReceivers_)
+      if (name == e.functionName && receiver) receiver(e);
+    ClipEvents::Deliver(GetSceneObject(), e);
   }
 }
 

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class IStateUpdateBehaviour;
+
 // One clip a layer's state plays, with its share of the layer's pose.
 struct AnimatorClipInfo {
   AnimationClip* clip = nullptr;
@@ -189,7 +191,20 @@ class Animator : public Behaviour, private detail::IAnimated {
   void MakeBehaviours();
   void Entered(int layer, int state);
   void Exited(int layer, const Playing& left);
-  void FireEvents(int layer, const Playing& playing, float from, float to);
+  void FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to);
+  // What a playing state's update reads every frame, found once per state entered: its hashes
+  // and the behaviours that update on it. One per layer and side of a fade; cleared with the
+  // behaviours.
+  struct UpdateCache {
+    int state = -1;
+    int shortNameHash = 0;
+    int fullPathHash = 0;
+    int tagHash = 0;
+    std::vector<IStateUpdateBehaviour*> updating;
+  };
+  const UpdateCache& UpdateCacheOf(int layer, bool next, int state, const AnimatorStateDesc& desc);
+  std::vector<UpdateCache> updateCaches_;
+  int behaviourGeneration_ = 0;
   void TakeTransition(int layer);
   bool ConditionsHold(const AnimatorTransitionDesc& transition) const;
 

@@ -14,9 +14,18 @@ namespace engine {
 
 namespace {
 
+// A collider's sphere in world space, found once a step rather than once a pair.
+struct WorldSphere {
+  SphereCollider* collider = nullptr;
+  bool live = false;
+  Vector3 centre;
+  float radius = 0;
+};
+
 struct State {
   std::vector<SphereCollider*> colliders;
   std::set<std::pair<SphereCollider*, SphereCollider*>> touching;
+  std::vector<WorldSphere> spheres;  // kept between steps to spare the allocation
 };
 
 State& S() {
@@ -29,18 +38,19 @@ bool Live(const SphereCollider* c) {
   return c->IsAlive() && c->Enabled() && o && o->ActiveInHierarchy();
 }
 
-bool Overlap(const SphereCollider& a, const SphereCollider& b) {
-  auto world = [](const SphereCollider& c, Vector3& centre) {
-    const Transform* t = c.GetTransform();
-    centre = t->TransformPoint(c.Center());
-    const Vector3 s = t->LossyScale();
-    return c.Radius() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-  };
-  Vector3 ca, cb;
-  const float ra = world(a, ca);
-  const float rb = world(b, cb);
-  const Vector3 d = ca - cb;
-  return d.x * d.x + d.y * d.y + d.z * d.z <= (ra + rb) * (ra + rb);
+WorldSphere WorldOf(SphereCollider* c) {
+  WorldSphere w{c, Live(c), {}, 0};
+  if (!w.live) return w;
+  const Transform* t = c->GetTransform();
+  w.centre = t->TransformPoint(c->Center());
+  const Vector3 s = t->LossyScale();
+  w.radius = c->Radius() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  return w;
+}
+
+bool Overlap(const WorldSphere& a, const WorldSphere& b) {
+  const Vector3 d = a.centre - b.centre;
+  return d.x * d.x + d.y * d.y + d.z * d.z <= (a.radius + b.radius) * (a.radius + b.radius);
 }
 
 }  // namespace
@@ -64,11 +74,15 @@ void TriggerContacts::Step() {
   }
   std::set<std::pair<SphereCollider*, SphereCollider*>> now;
   std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
-  for (SphereCollider* trigger : s.colliders) {
-    if (!trigger->IsTrigger() || !Live(trigger)) continue;
-    for (SphereCollider* other : s.colliders) {
-      if (other == trigger || other->GetSceneObject() == trigger->GetSceneObject() || !Live(other)) continue;
-      if (!Overlap(*trigger, *other)) continue;
+  s.spheres.clear();
+  for (SphereCollider* c : s.colliders) s.spheres.push_back(WorldOf(c));
+  for (const WorldSphere& t : s.spheres) {
+    SphereCollider* trigger = t.collider;
+    if (!trigger->IsTrigger() || !t.live) continue;
+    for (const WorldSphere& o : s.spheres) {
+      SphereCollider* other = o.collider;
+      if (other == trigger || other->GetSceneObject() == trigger->GetSceneObject() || !o.live) continue;
+      if (!Overlap(t, o)) continue;
       now.insert({trigger, other});
       if (!s.touching.contains({trigger, other})) entered.emplace_back(trigger, other);
     }

@@ -512,6 +512,35 @@ TEST_F(TrailTest, ATrailHangsOnTheBladeBaseTurnedAndOffsetAndStretchedToItsWeapo
   EXPECT_EQ(plain->GetSceneObject()->GetTransform()->LocalScale(), Vector3::one);
 }
 
+// A trail's renderers, a switched-off skinned afterimage among them, take the effects' options:
+// no shadows either way, no probes, no motion vectors.
+TEST_F(TrailTest, ATrailsRenderersInactiveOnesIncludedCastAndTakeNoShadows) {
+  nlohmann::json node = {{"name", "shadowedTrail"},
+                         {"components", {{{"type", "platform.WeaponTrail"}}, {{"type", "engine.MeshRenderer"}}}},
+                         {"children", {{{"name", "Afterimage"},
+                                        {"active", false},
+                                        {"components", {{{"type", "engine.SkinnedMeshRenderer"}}}}}}}};
+  trailTemplate = engine::Templates::FromJson(node, "shadowedTrail");
+  for (engine::Renderer* r : trailTemplate->GetComponentsInChildren<engine::Renderer>(true)) {
+    r->SetShadowCastingMode(engine::ShadowCastingMode::On);
+    r->SetReceiveShadows(true);
+  }
+  TrailKeeper* keeper = Activate(Location::WeaponTip, 3.0f);
+  ASSERT_NE(keeper, nullptr);
+  const auto renderers = keeper->GetSceneObject()->GetComponentsInChildren<engine::Renderer>(true);
+  ASSERT_EQ(renderers.size(), 2u);
+  for (engine::Renderer* r : renderers) {
+    EXPECT_EQ(r->ShadowCasting(), engine::ShadowCastingMode::Off);
+    EXPECT_FALSE(r->ReceiveShadows());
+    EXPECT_EQ(r->GetLightProbeUsage(), engine::LightProbeUsage::Off);
+    EXPECT_EQ(r->GetReflectionProbeUsage(), engine::ReflectionProbeUsage::Off);
+    EXPECT_EQ(r->GetMotionVectorGenerationMode(), engine::MotionVectorGenerationMode::ForceNoMotion);
+    if (auto* skinned = dynamic_cast<engine::SkinnedMeshRenderer*>(r)) EXPECT_FALSE(skinned->SkinnedMotionVectors());
+  }
+  for (engine::Renderer* r : trailTemplate->GetComponentsInChildren<engine::Renderer>(true))
+    EXPECT_EQ(r->ShadowCasting(), engine::ShadowCastingMode::On) << "the template keeps its own options";
+}
+
 TEST_F(TrailTest, ATrailStopsSmoothlyAtItsEndTimeAndGoesASecondLater) {
   TrailKeeper* keeper = Activate(Location::WeaponTip, 1.0f);
   ASSERT_NE(keeper, nullptr);

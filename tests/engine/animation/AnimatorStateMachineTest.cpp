@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -231,6 +232,51 @@ TEST_F(AnimatorStateMachineTest, StepHooksRunForEveryAdvancedStateOfTheirLayer) 
   log.clear();
   Step(2, 0.25F);
   EXPECT_EQ(log, (std::vector<std::string>{"Idle@100", "Wave@50", "Wave@75"}));
+}
+
+// Whoever steps a state sees that state's names, after a change of state and of controller alike;
+// a step that swaps the controller updates none of the old behaviours after it.
+TEST_F(AnimatorStateMachineTest, StepHooksFollowTheStateAndControllerAndStopWhenTheControllerGoes) {
+  struct Seen : StateMachineBehaviour, IStateUpdateBehaviour {
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> then;
+    void OnStateUpdate(Animator&, const AnimatorStateInfo& info, int layer) override {
+      const bool named = info.IsName(stateName()) &&
+                         info.fullPathHash == Animator::StringToHash(std::string("Base Layer.") + stateName());
+      log->push_back(stateName() + "@" + std::to_string(layer) + (named ? "" : "?"));
+      if (then) then();
+    }
+  };
+  std::vector<std::string> log;
+  RuntimeAnimatorController other{"Other"};
+  other.AddState({.name = "Idle", .length = 1, .loop = true});
+  bool swap = false;
+  for (RuntimeAnimatorController* c : {&base_, &other})
+    for (const char* state : {"Idle", "Wave"})
+      for (int copy = 0; copy < 2; ++copy)
+        c->AddBehaviour({0, state, [&log, &swap, &other, c, copy, this] {
+                           auto b = std::make_unique<Seen>();
+                           b->log = &log;
+                           // Reads nothing of itself once the swap has destroyed it.
+                           if (c == &base_ && copy == 0)
+                             b->then = [&swap, &other, this] {
+                               if (!std::exchange(swap, false)) return;
+                               animator_->SetRuntimeAnimatorController(&other);
+                             };
+                           return b;
+                         }});
+  animator_->SetRuntimeAnimatorController(&base_);
+  Step(1, 0.25F);
+  animator_->Play("Wave", 0, 0);
+  Step(1, 0.25F);
+  EXPECT_EQ(log, (std::vector<std::string>{"Idle@0", "Idle@0", "Wave@0", "Wave@0"}));
+  log.clear();
+  swap = true;
+  Step(1, 0.25F);
+  EXPECT_EQ(log, (std::vector<std::string>{"Wave@0"})) << "the second old behaviour is gone";
+  log.clear();
+  Step(1, 0.25F);
+  EXPECT_EQ(log, (std::vector<std::string>{"Idle@0", "Idle@0"})) << "the new controller's own";
 }
 
 TEST_F(AnimatorStateMachineTest, OverrideOffersTheBaseClipsAsSlotsAndReportsCurrentClipEntries) {
