@@ -9,6 +9,7 @@
 #include "battle/hud/BattleUIManager.h"
 #include "battle/hud/BurstSkillButton.h"
 #include "battle/hud/SkillIcons.h"
+#include "battle/hud/SystemButtons.h"
 #include "engine/Debug.h"
 #include "engine/JsonNumbers.h"
 #include "engine/Resources.h"
@@ -182,7 +183,13 @@ void DescriptionWindowOpenEvent::OnEnd() {
 }
 
 void AutoButtonHandlingEvent::OnInvoke() {
-  if (engine::SceneObject* button = FindByName(HudRoot() ? HudRoot()->GetTransform() : nullptr, kAutoPlayButtonName))
+  engine::SceneObject* root = HudRoot();
+  // The HUD's own auto button keeps its label's colour with its state.
+  if (auto* autoPlay = root ? root->GetComponentInChildren<Hud::AutoPlayButton>(true) : nullptr) {
+    autoPlay->SetInteractable(true);
+    return;
+  }
+  if (engine::SceneObject* button = FindByName(root ? root->GetTransform() : nullptr, kAutoPlayButtonName))
     if (auto* selectable = button->GetComponentInChildren<engine::Selectable>(true)) selectable->SetInteractable(true);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/hud/BattleSinkButton.h"
+#include "battle/hud/SystemButtons.h"
 #include "battle/hud/TurnWidgets.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
@@ -227,13 +228,14 @@ TEST_F(TutorialEventsTest, TheBurstButtonsCopyEndsTheEventBeforeTheButtonsOwnTap
 }
 
 TEST_F(TutorialEventsTest, TheAutoButtonEventUnlocksTheButtonAndEndsNothing) {
-  auto* button = engine::SceneObject::Create(Tutorial::kAutoPlayButtonName);
-  button->GetTransform()->SetParent(ui->GetTransform(), false);
-  auto* selectable = button->AddComponent<engine::Button>();
-  selectable->SetInteractable(false);
+  // The HUD's own auto button, locked as a tutorial battle starts it.
+  auto* button = ui->GetComponentInChildren<Hud::AutoPlayButton>(true);
+  ASSERT_NE(button, nullptr);
+  button->SetInteractable(false);
   auto chain = Run(1, {{1, -1, Trigger::None, Kind::AutoButtonHandlingEvent, UIType::BattleStartButton, 0}});
   Step(1);
-  EXPECT_TRUE(selectable->Interactable());
+  EXPECT_TRUE(button->interactable());
+  EXPECT_TRUE(button->Interactable());
   EXPECT_EQ(ended, 0);
 }
 
