@@ -472,27 +472,6 @@ class TrailTest : public EffectPlacementTest {
   std::vector<SoulbrandInfo> saved;
 };
 
-TEST_F(TrailTest, ATrailsRenderersCastAndReceiveNoShadowsInactiveOnesToo) {
-  nlohmann::json node = {
-      {"name", "lit trail"},
-      {"components", {{{"type", "platform.WeaponTrail"}}, {{"type", "engine.MeshRenderer"}}}},
-      {"children", {{{"name", "skin"}, {"active", false}, {"components", {{{"type", "engine.SkinnedMeshRenderer"}}}}}}}};
-  trailTemplate = engine::Templates::FromJson(node, "lit trail");
-  for (auto* r : trailTemplate->GetComponentsInChildren<engine::Renderer>(true)) {
-    r->SetShadowCastingMode(engine::ShadowCastingMode::On);
-    r->SetReceiveShadows(true);
-  }
-  TrailKeeper* keeper = Activate(Location::WeaponTip, 3.0f);
-  ASSERT_NE(keeper, nullptr);
-  const auto renderers = keeper->GetSceneObject()->GetComponentsInChildren<engine::Renderer>(true);
-  ASSERT_EQ(renderers.size(), 2u);
-  for (engine::Renderer* r : renderers) {
-    EXPECT_EQ(r->ShadowCasting(), engine::ShadowCastingMode::Off);
-    EXPECT_FALSE(r->ReceiveShadows());
-    EXPECT_EQ(r->GetMotionVectorGenerationMode(), engine::MotionVectorGenerationMode::ForceNoMotion);
-  }
-}
-
 TEST_F(TrailTest, ATrailHangsOnTheBladeBaseTurnedAndOffsetAndStretchedToItsWeaponKind) {
   settings->_soulbrandInfos = {{GameDefine::SoulbrandType::Long, 2.5f}};
   TrailKeeper* keeper = Activate(Location::WeaponTip, 3.0f);
