@@ -18,27 +18,6 @@ AllBurstChargeDirectionConfig::DirectionData AllBurstChargeDirectionConfig::GetD
 
 namespace {
 
-AllBurstChargeDirectionConfig Copy(const AllBurstChargeDirectionConfigData& d) {
-  AllBurstChargeDirectionConfig c;
-  c.burstChargeStartDelayTime = d.burstChargeStartDelayTime;
-  c.distanceCaseActorSingle = d.distanceCaseActorSingle;
-  c.distanceCaseActorDouble = d.distanceCaseActorDouble;
-  c.distanceCaseActorTriple = d.distanceCaseActorTriple;
-  c.degreeCaseActorSingle = d.degreeCaseActorSingle;
-  c.degreeCaseActorDouble1 = d.degreeCaseActorDouble1;
-  c.degreeCaseActorDouble2 = d.degreeCaseActorDouble2;
-  c.degreeCaseActorTriple1 = d.degreeCaseActorTriple1;
-  c.degreeCaseActorTriple2 = d.degreeCaseActorTriple2;
-  c.degreeCaseActorTriple3 = d.degreeCaseActorTriple3;
-  c.burstChargeDelayTime = d.burstChargeDelayTime;
-  c.fadeColor = d.fadeColor;
-  c.fadeAddColor = d.fadeAddColor;
-  c.fadeKeepTime = d.fadeKeepTime;
-  c.fadeSpeed = d.fadeSpeed;
-  c.fadeStartTime = d.fadeStartTime;
-  return c;
-}
-
 struct Kept {
   AllBurstChargeDirectionConfig config;
   bool loaded = false;
@@ -57,7 +36,7 @@ const AllBurstChargeDirectionConfig& AllBurstChargeDirectionConfig::Instance() {
   if (!kept.loaded)
     if (engine::Ref<AllBurstChargeDirectionConfigData> data =
             engine::Resources::Load<AllBurstChargeDirectionConfigData>(kResourcePath)) {
-      kept.config = Copy(*data);
+      kept.config = static_cast<const AllBurstChargeDirectionConfig&>(*data);
       kept.loaded = true;
     }
   return kept.config;

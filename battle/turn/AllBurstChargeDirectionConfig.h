@@ -43,44 +43,28 @@ struct AllBurstChargeDirectionConfig {
   static const AllBurstChargeDirectionConfig& Instance();
 };
 
-// The built-in data asset the config copies, fields in their stored order.
-class AllBurstChargeDirectionConfigData : public engine::Object {
+// The built-in data asset: the config's values, fields in their stored order.
+class AllBurstChargeDirectionConfigData : public engine::Object, public AllBurstChargeDirectionConfig {
  public:
   static constexpr const char* kTypeName = "Battle.AllBurstChargeDirectionConfigData";
-  float burstChargeStartDelayTime = 0.0f;
-  float distanceCaseActorSingle = 0.0f;
-  float distanceCaseActorDouble = 0.0f;
-  float distanceCaseActorTriple = 0.0f;
-  float degreeCaseActorSingle = 0.0f;
-  float degreeCaseActorDouble1 = 0.0f;
-  float degreeCaseActorDouble2 = 0.0f;
-  float degreeCaseActorTriple1 = 0.0f;
-  float degreeCaseActorTriple2 = 0.0f;
-  float degreeCaseActorTriple3 = 0.0f;
-  float burstChargeDelayTime = 0.0f;
-  engine::Color fadeColor{0.0f, 0.0f, 0.0f, 0.0f};
-  engine::Color fadeAddColor{0.0f, 0.0f, 0.0f, 0.0f};
-  float fadeKeepTime = 0.0f;
-  float fadeSpeed = 0.0f;
-  float fadeStartTime = 0.0f;
 
   static void DescribeFields(auto& f) {
-    f.Field("burstChargeStartDelayTime", &AllBurstChargeDirectionConfigData::burstChargeStartDelayTime);
-    f.Field("distanceCaseActorSingle", &AllBurstChargeDirectionConfigData::distanceCaseActorSingle);
-    f.Field("distanceCaseActorDouble", &AllBurstChargeDirectionConfigData::distanceCaseActorDouble);
-    f.Field("distanceCaseActorTriple", &AllBurstChargeDirectionConfigData::distanceCaseActorTriple);
-    f.Field("degreeCaseActorSingle", &AllBurstChargeDirectionConfigData::degreeCaseActorSingle);
-    f.Field("degreeCaseActorDouble1", &AllBurstChargeDirectionConfigData::degreeCaseActorDouble1);
-    f.Field("degreeCaseActorDouble2", &AllBurstChargeDirectionConfigData::degreeCaseActorDouble2);
-    f.Field("degreeCaseActorTriple1", &AllBurstChargeDirectionConfigData::degreeCaseActorTriple1);
-    f.Field("degreeCaseActorTriple2", &AllBurstChargeDirectionConfigData::degreeCaseActorTriple2);
-    f.Field("degreeCaseActorTriple3", &AllBurstChargeDirectionConfigData::degreeCaseActorTriple3);
-    f.Field("burstChargeDelayTime", &AllBurstChargeDirectionConfigData::burstChargeDelayTime);
-    f.Field("fadeColor", &AllBurstChargeDirectionConfigData::fadeColor);
-    f.Field("fadeAddColor", &AllBurstChargeDirectionConfigData::fadeAddColor);
-    f.Field("fadeKeepTime", &AllBurstChargeDirectionConfigData::fadeKeepTime);
-    f.Field("fadeSpeed", &AllBurstChargeDirectionConfigData::fadeSpeed);
-    f.Field("fadeStartTime", &AllBurstChargeDirectionConfigData::fadeStartTime);
+    f.Field("burstChargeStartDelayTime", &AllBurstChargeDirectionConfig::burstChargeStartDelayTime);
+    f.Field("distanceCaseActorSingle", &AllBurstChargeDirectionConfig::distanceCaseActorSingle);
+    f.Field("distanceCaseActorDouble", &AllBurstChargeDirectionConfig::distanceCaseActorDouble);
+    f.Field("distanceCaseActorTriple", &AllBurstChargeDirectionConfig::distanceCaseActorTriple);
+    f.Field("degreeCaseActorSingle", &AllBurstChargeDirectionConfig::degreeCaseActorSingle);
+    f.Field("degreeCaseActorDouble1", &AllBurstChargeDirectionConfig::degreeCaseActorDouble1);
+    f.Field("degreeCaseActorDouble2", &AllBurstChargeDirectionConfig::degreeCaseActorDouble2);
+    f.Field("degreeCaseActorTriple1", &AllBurstChargeDirectionConfig::degreeCaseActorTriple1);
+    f.Field("degreeCaseActorTriple2", &AllBurstChargeDirectionConfig::degreeCaseActorTriple2);
+    f.Field("degreeCaseActorTriple3", &AllBurstChargeDirectionConfig::degreeCaseActorTriple3);
+    f.Field("burstChargeDelayTime", &AllBurstChargeDirectionConfig::burstChargeDelayTime);
+    f.Field("fadeColor", &AllBurstChargeDirectionConfig::fadeColor);
+    f.Field("fadeAddColor", &AllBurstChargeDirectionConfig::fadeAddColor);
+    f.Field("fadeKeepTime", &AllBurstChargeDirectionConfig::fadeKeepTime);
+    f.Field("fadeSpeed", &AllBurstChargeDirectionConfig::fadeSpeed);
+    f.Field("fadeStartTime", &AllBurstChargeDirectionConfig::fadeStartTime);
   }
 };
 
