@@ -20,9 +20,13 @@
 #include "battle/turn/ILinkSupportSkills.h"
 #include "battle/turn/LinkSupportManager.h"
 #include "battle/turn/TurnManager.h"
+#include "data/master/MasterData.h"
 #include "data/records/RecordBanker.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
+#include "ui/CommonDetailContentData.h"
+#include "ui/MasterLookup.h"
+#include "ui/QoUICommonResources.h"
 
 namespace Battle::Hud {
 
@@ -290,12 +294,39 @@ void LinkSupportIcon::Initialize() {
     if (shadow) shadow->SetSprite(mask);
     if (iconFrame) iconFrame->SetSprite(sprites->GetBadyIconFrame(instant, data.rarity));
   }
+  using Common = QoUI::QoUICommonResources;
+  Common* common = Common::IfExists();
+  if (iconBaseBG) iconBaseBG->SetSprite(common ? Common::SpriteAt(common->qoIconBases, data.rarity) : nullptr);
   SetIsPassive(data.isPassiveSkill);
-  if (skillTypeIcon)
-    skillTypeIcon->SetSprite(data.linkSupport.isInstantSkill() ? BattleResources::GetSkillCategoryIcon(data.linkSupport.category)
-                                                               : nullptr);
-  for (engine::Image* mark : {attackTypeIcon.Get(), elementTypeIcon.Get(), skillTypeIcon.Get()})
-    if (mark) mark->GetSceneObject()->SetActive(mark->GetSprite() != nullptr);
+  // Each mark shows only when its rule chose it; the others are cleared, so a rebound icon
+  // keeps nothing of its previous buddy.
+  bool skillMark = false, attackMark = false, elementMark = false;
+  engine::Sprite* skillSprite = nullptr;
+  engine::Sprite* attackSprite = nullptr;
+  engine::Sprite* elementSprite = nullptr;
+  if (data.linkSupport.isInstantSkill()) {
+    skillMark = true;
+    skillSprite = BattleResources::GetSkillCategoryIcon(data.linkSupport.category);
+  } else if (const auto row = ui::FindRow(Master::MasterData::Buddies(), static_cast<int32_t>(data.id));
+             row && !data.isPassiveSkill) {
+    const ui::CommonDetailContentData view(row.get());
+    if (view.physicsElementType != 0) {
+      attackMark = true;
+      if (common) attackSprite = Common::SpriteAt(common->attackTypeIcons, view.physicsElementType);
+    }
+    if (view.elementType != GameDefine::ElementType::Invalid) {
+      elementMark = true;
+      if (common) elementSprite = Common::SpriteAt(common->elementIcons, static_cast<int32_t>(view.elementType));
+    }
+  }
+  const auto mark = [](engine::Image* image, bool shown, engine::Sprite* sprite) {
+    if (!image) return;
+    image->SetSprite(shown ? sprite : nullptr);
+    image->GetSceneObject()->SetActive(shown);
+  };
+  mark(skillTypeIcon.Get(), skillMark, skillSprite);
+  mark(attackTypeIcon.Get(), attackMark, attackSprite);
+  mark(elementTypeIcon.Get(), elementMark, elementSprite);
 }
 
 // =============================================================================================

@@ -1,10 +1,14 @@
 #include "battle/hud/WindowManager.h"
 
+#include "app/ServiceSlot.h"
 #include "engine/Templates.h"
 
 namespace Battle::Hud {
 
-void WindowManager::Awake() { Create(false, GetSceneObject()); }
+void WindowManager::Awake() {
+  Create(false, GetSceneObject());
+  app::ServiceSlot<Presentation::IVoiceChatLauncher>::Set(&voiceChatLauncher_, this);
+}
 
 void WindowManager::Initialize() {
   WindowManager* instance = Instance();

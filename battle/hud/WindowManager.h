@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "battle/hud/VoiceChatLauncher.h"
 #include "battle/hud/Window.h"
 #include "engine/RefList.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
@@ -56,6 +57,8 @@ class WindowManager : public foundation::SingletonBehaviour<WindowManager> {
   std::vector<engine::Ref<Window>> windows_;
   std::unordered_map<std::type_index, engine::Ref<Window>> windowDictionary_;
   int walks_ = 0;
+  // Installed while the registry lives.
+  VoiceChatLauncher voiceChatLauncher_;
 };
 
 }  // namespace Battle::Hud

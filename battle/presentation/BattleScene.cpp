@@ -43,12 +43,14 @@
 #include "battle/flow/RoundStateStart.h"
 #include "battle/flow/SharedObject.h"
 #include "battle/flow/WaitBattleTime.h"
+#include "battle/hud/BattleUIManager.h"
 #include "battle/presentation/ActorActions.h"
 #include "battle/presentation/ActorPartsBuilder.h"
 #include "battle/presentation/BattleCamera.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "battle/presentation/CameraController.h"
 #include "battle/presentation/EffectManager.h"
+#include "battle/presentation/InterfaceCamera.h"
 #include "battle/resources/BattleResources.h"
 #include "battle/turn/BurstGaugeFactory.h"
 #include "battle/turn/LinkSupportManager.h"
@@ -293,6 +295,12 @@ BattleSceneRoot* BattleScene::Compose() {
   manager->SetAutoMode(AutoMode::Full);
   scene->SetActive(true);
   root->manager_ = manager;
+  // The battle camera and the interface's: the enemy marker and the banners are placed from a
+  // world point seen by the one onto the other.
+  manager->main3DCamera = cameraObject->GetComponent<engine::Camera>();
+  Hud::BattleUIManager* hudRoot = Hud::BattleUIManager::Instance();
+  manager->main2DCamera =
+      InterfaceCamera::Create(hudRoot ? hudRoot->GetSceneObject()->GetComponent<engine::Canvas>() : nullptr);
 
   turns->onStartTurn().Add([self = engine::Ref<BattleSceneRoot>(root)](int32_t, bool instant) {
     if (self && !instant) ++self->summary_.turns;

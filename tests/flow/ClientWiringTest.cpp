@@ -193,7 +193,6 @@ const std::map<std::string, std::string>& LaterSeams() {
       {"IBattleSoundService", "the battle scene's sound service"},
       {"IScreenVibrator", "the battle scene's screen vibrator"},
       {"IStagingCommands", "the battle scene's cut-ins, win animation and darkening manager"},
-      {"IVoiceChatLauncher", "the battle interface's voice balloons under the window registry's voice-chat root"},
       {"IEffectManager", "the battle scene's effect manager"},
       {"IPerformancePresentation", "the battle scene's performance presentation"},
       {"IRoundPresentation", "the battle scene's round presentation"},
@@ -227,6 +226,7 @@ const std::map<std::string, std::string>& OwnedOrOptional() {
       {"ICoreAssetsScene", "the core-asset screen, while it is up (empty: not inside it)"},
       {"IBattleRandom", "optional: the engine's shared seeded stream when empty"},
       {"IActorSelection", "the battle interface's actor selector, while the battle scene's HUD is up"},
+      {"IVoiceChatLauncher", "the battle interface's window registry (voice balloons), while the battle scene's HUD is up"},
   };
   return owned;
 }

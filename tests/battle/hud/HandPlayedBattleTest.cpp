@@ -1,6 +1,7 @@
 // A battle played by hand on the real interface: each command phase the player taps an enemy to
-// aim at, reserves every charged ability and every burst on the characters' buttons, and taps
-// the start button; the battle is won that way (through the fixture's continues after a loss).
+// aim at, reserves every charged ability and every burst on the characters' buttons and every
+// charged link support on the buddies' buttons, and taps the start button; the battle is won
+// that way (through the fixture's continues after a loss).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/hud/BattleUIManager.h"
 #include "battle/hud/EnemyCursorController.h"
+#include "battle/hud/LinkWidgets.h"
+#include "battle/presentation/IBattleSoundService.h"
 #include "battle/turn/CharacterTurnAction.h"
 #include "battle/turn/TurnManager.h"
 #include "data/records/RecordBanker.h"
@@ -51,6 +54,7 @@ class Player {
       Touch(panel);  // the detail panel shows this character's buttons
       ReserveWhatIsCharged(*ui, *character);
     }
+    ReserveChargedLinkSupports(*ui);
     ui->turnUI->turnStartButton->turnStart->onClick().Invoke();
   }
 
@@ -59,6 +63,9 @@ class Player {
   int abilities = 0;
   int bursts = 0;
   int aims = 0;
+  int linkSupports = 0;
+  // Command phases where a buddy's button counted down its charge.
+  int chargesShown = 0;
 
  private:
   // The command panels have finished sliding in and take touches.
@@ -100,8 +107,41 @@ class Player {
     }
   }
 
+  void ReserveChargedLinkSupports(Hud::BattleUIManager& ui) {
+    ActorManager* actors = ActorManager::Instance();
+    Actor* leader = actors ? actors->DividerLeader() : nullptr;
+    auto* plan = leader ? leader->GetComponent<CharacterTurnAction>() : nullptr;
+    bool charging = false;
+    for (const auto& button : ui.turnUI->linkSupports->linkSupports) {
+      if (!button) continue;
+      if (!button->interactable() && button->coolTime && button->coolTime->ActiveSelf()) charging = true;
+      if (!plan || !button->available() || !button->interactable() || button->isOn()) continue;
+      Press(button->button.Get());
+      if (plan->LinkSupportReserved()[static_cast<size_t>(button->index())]) {
+        ++linkSupports;
+        log_.push_back("tap link support " + button->target().data.name);
+      }
+    }
+    if (charging) ++chargesShown;
+  }
+
   std::vector<std::string>& log_;
   const TurnSequence* played_ = nullptr;
+};
+
+// Counts the voices the buttons ask for.
+class VoiceLog : public IBattleSoundService {
+ public:
+  void PlaySE(SEIndex, bool) override {}
+  void Play3DSE(engine::AudioClip*, const engine::Vector3&, const engine::Vector3&) override {}
+  void PlayVoice(engine::AudioClip*) override {}
+  bool PlayPersonVoice(Actor& actor, PersonVoiceSituation situation) override {
+    if (situation == PersonVoiceSituation::DividerReserve) reserves.push_back(actor.Name());
+    return false;
+  }
+  void RandomSituationVoice(PersonVoiceSituation, bool, Actor*) override {}
+  void CreateVoiceChat(const std::string&, const std::string&, PersonVoiceSituation, engine::Sprite*) override {}
+  std::vector<std::string> reserves;
 };
 
 class HandPlayedBattleTest : public WholeBattleFixture {};
@@ -120,7 +160,11 @@ TEST_F(HandPlayedBattleTest, TapsAloneWinTheBattle) {
     battleOptions->SetIsConfirmReserveSkill(false);
     battleOptions->SetIsConfirmBurstSkill(false);
   };
-  options.onFrame = [&](int) { player.Frame(); };
+  auto voices = std::make_shared<VoiceLog>();
+  options.onFrame = [&](int) {
+    if (IBattleSoundService::Get() != voices.get()) app::ServiceSlot<IBattleSoundService>::Set(voices);
+    player.Frame();
+  };
   options.onRecord = [&](const std::string& line) {
     // "turn N" opens a turn; its banner line and instant turns are no command phase.
     if (line.rfind("turn ", 0) == 0 && line.find("instant") == std::string::npos && line.find("banner") == std::string::npos)
@@ -141,6 +185,12 @@ TEST_F(HandPlayedBattleTest, TapsAloneWinTheBattle) {
   EXPECT_GT(player.bursts, 0);
   EXPECT_NE(course.find("action ability by"), std::string::npos);
   EXPECT_NE(course.find("action burst by"), std::string::npos);
+  // The buddy's button counted its charge down, was reserved for the divider leader with its
+  // voice, and the link support was played.
+  EXPECT_GT(player.chargesShown, 0);
+  EXPECT_GT(player.linkSupports, 0);
+  EXPECT_EQ(static_cast<int>(voices->reserves.size()), player.linkSupports);
+  EXPECT_NE(course.find("action link support by"), std::string::npos);
 }
 
 }  // namespace

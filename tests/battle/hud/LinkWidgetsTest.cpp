@@ -11,6 +11,9 @@
 #include "battle/resources/SkillAssets.h"
 #include "battle/turn/ILinkSupportSkills.h"
 #include "battle/turn/LinkSupportManager.h"
+#include "data/master/MasterData.h"
+#include "engine/ui/Sprite.h"
+#include "ui/QoUICommonResources.h"
 #include "tests/battle/hud/HudFixture.h"
 
 namespace Battle::testing {
@@ -287,6 +290,106 @@ TEST_F(LinkWidgetsTest, CancellingAnInterfaceTargetDropsTheReservationOnce) {
   button.SetIsOn(true);
   targets->onSelectCancel().Invoke();  // no longer listening
   EXPECT_TRUE(button.isOn());
+}
+
+}  // namespace
+}  // namespace Battle::testing
+
+namespace Battle::testing {
+namespace {
+
+// The icon's marks: an instant skill shows its category, a reserved one its buddy's attack type
+// and element from the master row; the base follows the rarity.
+class LinkSupportMarksTest : public LinkWidgetsTest {
+ protected:
+  void SetUp() override {
+    LinkWidgetsTest::SetUp();
+    common = engine::SceneObject::Create("CommonResources")->AddComponent<QoUI::QoUICommonResources>();
+    auto person = std::make_shared<Master::Person>();
+    auto skill = std::make_shared<Master::Skill>();
+    // 7001: slash, fire; 7002: its skill row is of a kind without attack marks; 7003: no element.
+    const struct {
+      int32_t id, skillId, skillType, physics, element;
+    } rows[] = {{7001, 1, 1, 1, 1}, {7002, 2, 2, 2, 2}, {7003, 3, 1, 3, -1}};
+    for (const auto& r : rows) {
+      auto buddy = std::make_shared<Master::mst_buddies>();
+      buddy->id = r.id;
+      buddy->mst_buddy_skill_id = r.skillId;
+      buddy->physics_element_type = r.physics;
+      buddy->element_type = r.element;
+      person->mst_buddies.push_back(buddy);
+      auto row = std::make_shared<Master::mst_buddy_skills>();
+      row->id = r.skillId;
+      row->skill_type_id = r.skillType;
+      skill->mst_buddy_skills.push_back(row);
+    }
+    Master::MasterData::SetPerson(person);
+    Master::MasterData::SetSkill(skill);
+    Master::MasterData::Reset();
+  }
+  void TearDown() override {
+    Master::MasterData::SetPerson(std::make_shared<Master::Person>());
+    Master::MasterData::SetSkill(std::make_shared<Master::Skill>());
+    Master::MasterData::Reset();
+    LinkWidgetsTest::TearDown();
+  }
+  std::vector<QoUI::QoUICommonResources::Sprite> Sheet(const std::string& name, int count) {
+    std::vector<QoUI::QoUICommonResources::Sprite> sheet;
+    for (int i = 0; i < count; ++i) {
+      sprites.push_back(std::make_unique<engine::Sprite>(name + std::to_string(i), 1, 1));
+      sheet.emplace_back(sprites.back().get());
+    }
+    return sheet;
+  }
+  // What a mark shows: its sprite's name, or "-" when hidden.
+  static std::string Shown(engine::Image* mark) {
+    if (!mark->GetSceneObject()->ActiveSelf()) return "-";
+    return mark->GetSprite() ? mark->GetSprite()->Name() : "(none)";
+  }
+
+  QoUI::QoUICommonResources* common = nullptr;
+  std::vector<std::unique_ptr<engine::Sprite>> sprites;
+};
+
+TEST_F(LinkSupportMarksTest, EachMarkShowsOnlyWhereItsRuleSetsIt) {
+  Build(1);
+  // Our own sheets, after the frames in which the resources load the built-in ones.
+  common->qoIconBases = Sheet("base", 6);
+  common->attackTypeIcons = Sheet("attack", 4);
+  common->elementIcons = Sheet("element", 5);
+  LinkSupportButton& button = *supports().Item(0);
+  struct Case {
+    const char* what;
+    int64_t id;
+    SkillDivision division;
+    bool passive;
+    int32_t rarity;
+    const char* attack;
+    const char* element;
+    const char* skill;
+  };
+  const Case cases[] = {
+      {"reserved, slash and fire", 7001, SkillDivision::AttackLinkSupport, false, 3, "attack1", "element1", "-"},
+      {"reserved, a skill kind without marks", 7002, SkillDivision::AssistLinkSupport, false, 4, "-", "-", "-"},
+      {"reserved, crush and no element", 7003, SkillDivision::AttackLinkSupport, false, 2, "attack3", "-", "-"},
+      {"reserved, passive", 7001, SkillDivision::AttackLinkSupport, true, 5, "-", "-", "-"},
+      {"reserved, no master row", 9999, SkillDivision::AttackLinkSupport, false, 1, "-", "-", "-"},
+      // The category sheet is not loaded here: the mark shows, without a picture.
+      {"instant", 7001, SkillDivision::InstantLinkSupport, false, 3, "-", "-", "(none)"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    BuddyInfo buddy = button.target();
+    buddy.data.id = k.id;
+    buddy.data.linkSupport.division = k.division;
+    buddy.data.isPassiveSkill = k.passive;
+    buddy.data.rarity = k.rarity;
+    button.Initialize(buddy, 0);
+    EXPECT_EQ(Shown(button.attackTypeIcon.Get()), k.attack);
+    EXPECT_EQ(Shown(button.elementTypeIcon.Get()), k.element);
+    EXPECT_EQ(Shown(button.skillTypeIcon.Get()), k.skill);
+    EXPECT_EQ(button.iconBaseBG->GetSprite()->Name(), "base" + std::to_string(k.rarity));
+  }
 }
 
 }  // namespace
