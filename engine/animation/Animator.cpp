@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 
 #include "engine/Debug.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -308,10 +309,11 @@ void Animator::Advance(float deltaSeconds) {
       layer.pending.reset();
       Apply(l, request);
     }
-    // The slot's clip is looked up once a step: the lookup compares names.
+    // The slot's clip is looked up once a step: the lookup compares names. The current state's
+    // is kept between steps while the state and the controller stay.
     auto advance = [&](Playing& playing, bool next) {
       if (const AnimatorStateDesc* state = StateOf(l, playing.state)) {
-        const AnimationClip* clip = ClipOf(l, *state);
+        const AnimationClip* clip = next ? ClipOf(l, *state) : GetCurrentClip(l);
         const float length = clip && clip->length > 0 ? clip->length : LengthOf(*state);
         const float before = playing.normalizedTime;
         playing.normalizedTime += step * state->speed / length;
@@ -463,6 +465,39 @@ const Animator::UpdateCache& Animator::UpdateCacheOf(int layer, bool next, int s
   return cache;
 }
 
+namespace {
+
+// The copies of one step's passed events, in lists kept from step to step: copying into their
+// warm strings allocates nothing once the longest names have been seen. One list a nesting
+// level, since a receiver may advance an animator itself.
+class DueEvents {
+ public:
+  DueEvents() : list_(Level(depth_++)) {}
+  ~DueEvents() { --depth_; }
+  DueEvents(const DueEvents&) = delete;
+  DueEvents& operator=(const DueEvents&) = delete;
+
+  void Add(const AnimationEvent& e) {
+    if (count_ < list_.size()) list_[count_] = e;
+    else list_.push_back(e);
+    ++count_;
+  }
+  const AnimationEvent* begin() const { return list_.data(); }
+  const AnimationEvent* end() const { return list_.data() + count_; }
+
+ private:
+  static std::vector<AnimationEvent>& Level(size_t depth) {
+    static std::deque<std::vector<AnimationEvent>> levels;  // a deque keeps each level in place
+    while (levels.size() <= depth) levels.emplace_back();
+    return levels[depth];
+  }
+  static inline size_t depth_ = 0;
+  std::vector<AnimationEvent>& list_;
+  size_t count_ = 0;
+};
+
+}  // namespace
+
 void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to) {
   if (!clip || clip->events.empty() || to <= from) return;
   // Each pass of a looping clip passes its events again; a clip that does not loop passes them once.
@@ -476,10 +511,10 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     return at > from && at <= to;
   };
   // Only the events this step passes are copied: a receiver may change or drop the clip.
-  std::vector<AnimationEvent> due;
+  DueEvents due;
   for (int64_t k = 0; k < passes; ++k)
     for (const AnimationEvent& e : clip->events)
-      if (passed(e, k)) due.push_back(e);
+      if (passed(e, k)) due.Add(e);
   for (const AnimationEvent& e : due) {
     for (const auto& [name, receiver] : eventReceivers_)
       if (name == e.functionName && receiver) receiver(e);
