@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -22,10 +21,14 @@ struct WorldSphere {
   float radius = 0;
 };
 
+using Pair = std::pair<SphereCollider*, SphereCollider*>;
+
+// Lists, not node sets, and kept between steps: a steady frame of contacts allocates nothing.
 struct State {
   std::vector<SphereCollider*> colliders;
-  std::set<std::pair<SphereCollider*, SphereCollider*>> touching;
-  std::vector<WorldSphere> spheres;  // kept between steps to spare the allocation
+  std::vector<Pair> touching;  // sorted
+  std::vector<Pair> now;       // this step's contacts, swapped into `touching`
+  std::vector<WorldSphere> spheres;
 };
 
 State& S() {
@@ -72,8 +75,8 @@ void TriggerContacts::Step() {
     s.touching.clear();
     return;
   }
-  std::set<std::pair<SphereCollider*, SphereCollider*>> now;
   std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
+  s.now.clear();
   s.spheres.clear();
   for (SphereCollider* c : s.colliders) s.spheres.push_back(WorldOf(c));
   for (const WorldSphere& t : s.spheres) {
@@ -83,11 +86,13 @@ void TriggerContacts::Step() {
       SphereCollider* other = o.collider;
       if (other == trigger || other->GetSceneObject() == trigger->GetSceneObject() || !o.live) continue;
       if (!Overlap(t, o)) continue;
-      now.insert({trigger, other});
-      if (!s.touching.contains({trigger, other})) entered.emplace_back(trigger, other);
+      s.now.emplace_back(trigger, other);
+      if (!std::binary_search(s.touching.begin(), s.touching.end(), Pair{trigger, other}))
+        entered.emplace_back(trigger, other);
     }
   }
-  s.touching = std::move(now);
+  std::sort(s.now.begin(), s.now.end());
+  std::swap(s.touching, s.now);
   // Handlers may destroy either side; each call checks both are still there.
   for (auto& [trigger, other] : entered) {
     if (!trigger || !other) continue;
