@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -21,13 +22,24 @@ struct WorldSphere {
   float radius = 0;
 };
 
-using Pair = std::pair<SphereCollider*, SphereCollider*>;
+// A contact with the places of both sides in the collider list at the step that found it.
+struct Contact {
+  SphereCollider* trigger = nullptr;
+  SphereCollider* other = nullptr;
+  size_t triggerAt = 0;
+  size_t otherAt = 0;
+};
 
 // Lists, not node sets, and kept between steps: a steady frame of contacts allocates nothing.
+// A step finds its contacts in the order of the places of both sides, so while no collider has
+// left (joining ones go last and move none) last step's contacts are looked up by walking them
+// once alongside; after one has left, by their colliders.
 struct State {
   std::vector<SphereCollider*> colliders;
-  std::vector<Pair> touching;  // sorted
-  std::vector<Pair> now;       // this step's contacts, swapped into `touching`
+  uint64_t departures = 0;          // colliders unregistered so far
+  std::vector<Contact> touching;    // last step's, in the order found
+  uint64_t touchingDepartures = 0;  // `departures` when they were found
+  std::vector<Contact> now;         // this step's, swapped into `touching`
   std::vector<WorldSphere> spheres;
 };
 
@@ -63,7 +75,8 @@ void TriggerContacts::Register(SphereCollider* collider) { S().colliders.push_ba
 void TriggerContacts::Unregister(SphereCollider* collider) {
   State& s = S();
   std::erase(s.colliders, collider);
-  std::erase_if(s.touching, [collider](const auto& p) { return p.first == collider || p.second == collider; });
+  std::erase_if(s.touching, [collider](const Contact& c) { return c.trigger == collider || c.other == collider; });
+  ++s.departures;
 }
 
 size_t TriggerContacts::ContactCount() { return S().touching.size(); }
@@ -79,20 +92,32 @@ void TriggerContacts::Step() {
   s.now.clear();
   s.spheres.clear();
   for (SphereCollider* c : s.colliders) s.spheres.push_back(WorldOf(c));
-  for (const WorldSphere& t : s.spheres) {
+  const bool placesHold = s.touchingDepartures == s.departures;
+  size_t cursor = 0;
+  auto wasTouching = [&](SphereCollider* trigger, SphereCollider* other, size_t ti, size_t oi) {
+    if (!placesHold)
+      return std::any_of(s.touching.begin(), s.touching.end(),
+                         [&](const Contact& c) { return c.trigger == trigger && c.other == other; });
+    while (cursor < s.touching.size() && (s.touching[cursor].triggerAt < ti ||
+                                          (s.touching[cursor].triggerAt == ti && s.touching[cursor].otherAt < oi)))
+      ++cursor;
+    return cursor < s.touching.size() && s.touching[cursor].triggerAt == ti && s.touching[cursor].otherAt == oi;
+  };
+  for (size_t ti = 0; ti < s.spheres.size(); ++ti) {
+    const WorldSphere& t = s.spheres[ti];
     SphereCollider* trigger = t.collider;
     if (!trigger->IsTrigger() || !t.live) continue;
-    for (const WorldSphere& o : s.spheres) {
+    for (size_t oi = 0; oi < s.spheres.size(); ++oi) {
+      const WorldSphere& o = s.spheres[oi];
       SphereCollider* other = o.collider;
       if (other == trigger || other->GetSceneObject() == trigger->GetSceneObject() || !o.live) continue;
       if (!Overlap(t, o)) continue;
-      s.now.emplace_back(trigger, other);
-      if (!std::binary_search(s.touching.begin(), s.touching.end(), Pair{trigger, other}))
-        entered.emplace_back(trigger, other);
+      s.now.push_back({trigger, other, ti, oi});
+      if (!wasTouching(trigger, other, ti, oi)) entered.emplace_back(trigger, other);
     }
   }
-  std::sort(s.now.begin(), s.now.end());
   std::swap(s.touching, s.now);
+  s.touchingDepartures = s.departures;
   // Handlers may destroy either side; each call checks both are still there.
   for (auto& [trigger, other] : entered) {
     if (!trigger || !other) continue;

@@ -93,5 +93,32 @@ TEST_F(TriggerContactsTest, OnlyTheTriggersObjectIsToldAndADestroyedSphereLeaves
   EXPECT_EQ(TriggerContacts::ContactCount(), 0u);
 }
 
+// Spheres joining or leaving the list around a standing contact must not make it new again.
+TEST_F(TriggerContactsTest, AStandingContactStaysOneWhileOtherSpheresComeAndGo) {
+  SceneObject* early = Sphere("early", {50, 0, 0}, false);
+  SceneObject* bullet = Sphere("bullet", {0, 0, 0}, true);
+  auto* log = bullet->AddComponent<EnterLog>();
+  SceneObject* target = Sphere("target", {0, 0, 0.5f}, false);
+  Step(4);
+  ASSERT_EQ(log->entered, (std::vector<std::string>{"target"}));
+
+  DestroyImmediate(early);  // every later sphere moves up the list
+  Step(4);
+  Sphere("late", {-50, 0, 0}, false);
+  Step(4);
+  EXPECT_EQ(log->entered.size(), 1u);
+  EXPECT_EQ(TriggerContacts::ContactCount(), 1u);
+
+  SceneObject* newcomer = Sphere("newcomer", {0, 0.5f, 0}, false);
+  Step(4);
+  EXPECT_EQ(log->entered, (std::vector<std::string>{"target", "newcomer"}));
+  target->GetTransform()->SetPosition({0, 0, 9});
+  newcomer->GetTransform()->SetPosition({0, 9, 0});
+  Step(4);
+  target->GetTransform()->SetPosition({0, 0, 0.5f});
+  Step(4);
+  EXPECT_EQ(log->entered, (std::vector<std::string>{"target", "newcomer", "target"}));
+}
+
 }  // namespace
 }  // namespace engine
