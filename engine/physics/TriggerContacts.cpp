@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerContacts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -40,6 +41,7 @@ struct State {
   std::vector<Contact> touching;    // last step's, in the order found
   uint64_t touchingDepartures = 0;  // `departures` when they were found
   std::vector<Contact> now;         // this step's, swapped into `touching`
+  std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
   std::vector<WorldSphere> spheres;
 };
 
@@ -88,7 +90,8 @@ void TriggerContacts::Step() {
     s.touching.clear();
     return;
   }
-  std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
+  auto& entered = s.entered;
+  entered.clear();
   s.now.clear();
   s.spheres.clear();
   for (SphereCollider* c : s.colliders) s.spheres.push_back(WorldOf(c));
@@ -118,14 +121,26 @@ void TriggerContacts::Step() {
   }
   std::swap(s.touching, s.now);
   s.touchingDepartures = s.departures;
-  // Handlers may destroy either side; each call checks both are still there.
+  // Handlers may destroy either side or any component; each call checks both sides and its
+  // own component are still there. The handlers are collected first, a few without allocating.
+  constexpr size_t kInline = 8;
   for (auto& [trigger, other] : entered) {
     if (!trigger || !other) continue;
-    for (Component* c : trigger->GetSceneObject()->GetComponents<Component>()) {
-      if (!trigger || !other) break;
-      if (auto* handler = dynamic_cast<ITriggerEnterHandler*>(c)) handler->OnTriggerEnter(*other);
+    std::array<Ref<Component>, kInline> first;
+    std::vector<Ref<Component>> more;
+    size_t count = 0;
+    for (Component* c : trigger->GetSceneObject()->Components()) {
+      if (!c->IsAlive() || !detail::ComponentAs<ITriggerEnterHandler>(c)) continue;
+      if (count < kInline) first[count] = Ref<Component>(c);
+      else more.emplace_back(c);
+      ++count;
+    }
+    for (size_t i = 0; i < count && trigger && other; ++i) {
+      const Ref<Component>& c = i < kInline ? first[i] : more[i - kInline];
+      if (c) detail::ComponentAs<ITriggerEnterHandler>(c.Get())->OnTriggerEnter(*other);
     }
   }
+  entered.clear();
 }
 
 }  // namespace engine
