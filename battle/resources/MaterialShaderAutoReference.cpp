@@ -36,14 +36,14 @@ void MaterialShaderAutoReference::Refresh() {
   ForEachBelow<engine::Renderer>(*GetSceneObject(), [&count](engine::Renderer&) { ++count; });
   if (count == rendererCount) return;
   rendererCount = count;
-  for (engine::Renderer* renderer : GetSceneObject()->GetComponentsInChildren<engine::Renderer>()) {
-    if (appliedRenderers.contains(renderer->GetInstanceID())) continue;
-    for (engine::Material* material : renderer->SharedMaterials()) {
+  ForEachBelow<engine::Renderer>(*GetSceneObject(), [this](engine::Renderer& renderer) {
+    if (appliedRenderers.contains(renderer.GetInstanceID())) return;
+    for (engine::Material* material : renderer.SharedMaterials()) {
       if (!material || !material->GetShader()) continue;
       if (engine::Shader* shader = engine::Shader::Find(material->GetShader()->Name())) material->SetShader(shader);
     }
-    appliedRenderers.insert(renderer->GetInstanceID());
-  }
+    appliedRenderers.insert(renderer.GetInstanceID());
+  });
 }
 
 void MaterialShaderAutoReference::Start() {
