@@ -6,7 +6,8 @@ namespace engine {
 
 bool ReceivesEvents(const Component& component) {
   if (!component.IsAlive()) return false;
-  if (auto* b = dynamic_cast<const Behaviour*>(&component)) return b->IsActiveAndEnabled();
+  // Asked for every component at every clip event: the remembered cast, not a class-graph walk.
+  if (auto* b = detail::ComponentAs<Behaviour>(const_cast<Component*>(&component))) return b->IsActiveAndEnabled();
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "engine/DelayedDestroy.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/detail/Clock.h"
 #include "engine/detail/Lifecycle.h"
 #include "engine/detail/Scheduler.h"
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+using detail::HierarchyChanged;
 using detail::Lifecycle;
 
 SceneObject::SceneObject(std::string name, Scene* scene, bool isTemplate)
@@ -48,6 +50,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
   raw->type_ = &type;
   components_.push_back(std::move(component));
   ForgetLookups();
+  HierarchyChanged();
   if (auto* behaviour = detail::ComponentAs<Behaviour>(raw)) Lifecycle::Get().Attached(*behaviour);
   return IsAlive() && raw->IsAlive() ? raw : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "battle/resources/MaterialShaderAutoReference.h"
 
 #include "battle/flow/BattleTime.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/ParticleSystem.h"
@@ -11,18 +12,38 @@ namespace foundation {
 
 ENGINE_REGISTER_TYPE(MaterialShaderAutoReference);
 
+namespace {
+
+// Calls fn on each live T of the active objects from `o` down, as GetComponentsInChildren
+// would find them, without building the list. fn must leave the hierarchy as it is.
+template <class T, class Fn>
+void ForEachBelow(const engine::SceneObject& o, const Fn& fn) {
+  if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
+  for (engine::Component* c : o.Components())
+    if (c->IsAlive())
+      if (T* typed = engine::detail::ComponentAs<T>(c)) fn(*typed);
+  for (engine::SceneObject* child : o.Children()) ForEachBelow<T>(*child, fn);
+}
+
+}  // namespace
+
 void MaterialShaderAutoReference::Refresh() {
-  const std::vector<engine::Renderer*> renderers = GetSceneObject()->GetComponentsInChildren<engine::Renderer>();
-  if (static_cast<int>(renderers.size()) == rendererCount) return;
-  rendererCount = static_cast<int>(renderers.size());
-  for (engine::Renderer* renderer : renderers) {
-    if (appliedRenderers.contains(renderer->GetInstanceID())) continue;
-    for (engine::Material* material : renderer->SharedMaterials()) {
+  // Effect holders ask every frame; the renderers below can only change with the hierarchy.
+  const uint64_t version = engine::HierarchyVersion();
+  if (version == seenHierarchy_) return;
+  seenHierarchy_ = version;
+  int count = 0;
+  ForEachBelow<engine::Renderer>(*GetSceneObject(), [&count](engine::Renderer&) { ++count; });
+  if (count == rendererCount) return;
+  rendererCount = count;
+  ForEachBelow<engine::Renderer>(*GetSceneObject(), [this](engine::Renderer& renderer) {
+    if (appliedRenderers.contains(renderer.GetInstanceID())) return;
+    for (engine::Material* material : renderer.SharedMaterials()) {
       if (!material || !material->GetShader()) continue;
       if (engine::Shader* shader = engine::Shader::Find(material->GetShader()->Name())) material->SetShader(shader);
     }
-    appliedRenderers.insert(renderer->GetInstanceID());
-  }
+    appliedRenderers.insert(renderer.GetInstanceID());
+  });
 }
 
 void MaterialShaderAutoReference::Start() {
@@ -46,9 +67,8 @@ void MaterialShaderAutoReference::OnDestroy() {
 
 void MaterialShaderAutoReference::ApplyBattleSpeed() {
   const float speed = Battle::BattleTime::battleSpeed();
-  for (engine::ParticleSystem* system : GetSceneObject()->GetComponentsInChildren<engine::ParticleSystem>())
-    system->SetSimulationSpeed(speed);
-  for (engine::Animator* animator : GetSceneObject()->GetComponentsInChildren<engine::Animator>()) animator->SetSpeed(speed);
+  ForEachBelow<engine::ParticleSystem>(*GetSceneObject(), [speed](engine::ParticleSystem& p) { p.SetSimulationSpeed(speed); });
+  ForEachBelow<engine::Animator>(*GetSceneObject(), [speed](engine::Animator& a) { a.SetSpeed(speed); });
 }
 
 }  // namespace foundation

@@ -32,6 +32,7 @@ class MaterialShaderAutoReference : public engine::Behaviour {
  private:
   void ApplyBattleSpeed();
 
+  uint64_t seenHierarchy_ = 0;  // the hierarchy's version at the last count
   bool subscribed_ = false;
   engine::Event<float>::Token speedToken_ = 0;
 };

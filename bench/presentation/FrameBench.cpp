@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@
 #include "battle/presentation/EffectUtility.h"
 #include "battle/presentation/ValueEffect.h"
 #include "bench/presentation/PresentationBenchWorld.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
@@ -189,8 +192,17 @@ void Frame(benchmark::State& state, bool animated) {
   std::size_t excluded = 0;
   const std::size_t before = presentation_bench::Allocations();
   int frame = 0;
+  // Frames in which nothing was made, moved or destroyed: what a frame costs by itself.
+  std::size_t steadyFrames = 0;
+  std::size_t steadyAllocations = 0;
   for (auto _ : state) {
+    const uint64_t shape = engine::HierarchyVersion();
+    const std::size_t start = presentation_bench::Allocations();
     World::Step();
+    if (engine::HierarchyVersion() == shape) {
+      ++steadyFrames;
+      steadyAllocations += presentation_bench::Allocations() - start;
+    }
     if (++frame % kTopUpEvery == 0) {
       state.PauseTiming();
       const std::size_t start = presentation_bench::Allocations();
@@ -201,6 +213,10 @@ void Frame(benchmark::State& state, bool animated) {
   }
   state.counters["allocs/frame"] = benchmark::Counter(
       static_cast<double>(presentation_bench::Allocations() - before - excluded), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/steady frame"] =
+      steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
+  state.counters["steady frames %"] =
+      100.0 * static_cast<double>(steadyFrames) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
   load.reset();
 }
 

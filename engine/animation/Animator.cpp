@@ -1,8 +1,10 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 
 #include "engine/Debug.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -15,14 +17,50 @@ namespace engine {
 
 ENGINE_REGISTER_TYPE(Animator);
 
-int Animator::StringToHash(std::string_view name) {
-  uint32_t hash = 2166136261U;  // FNV-1a: stable across runs and worlds
-  for (char c : name) {
+namespace {
+
+// FNV-1a: stable across runs and worlds, and run on over pieces of a text.
+constexpr uint32_t kHashStart = 2166136261U;
+uint32_t HashOn(uint32_t hash, std::string_view part) {
+  for (char c : part) {
     hash ^= static_cast<uint8_t>(c);
     hash *= 16777619U;
   }
-  return static_cast<int>(hash);
+  return hash;
 }
+
+// StringToHash(layer + "." + state), without building the text.
+int PathHash(std::string_view layer, std::string_view state) {
+  return static_cast<int>(HashOn(HashOn(HashOn(kHashStart, layer), "."), state));
+}
+
+std::string_view LayerNameOf(const RuntimeAnimatorController* controller, int layer) {
+  if (!controller || layer < 0 || static_cast<size_t>(layer) >= controller->Layers().size()) return {};
+  return controller->Layers()[static_cast<size_t>(layer)].name;
+}
+
+// The behaviours of one state entered or left: a few, kept without allocating.
+class FewBehaviours {
+ public:
+  void Add(StateMachineBehaviour* b) {
+    if (count_ < first_.size()) first_[count_] = b;
+    else more_.push_back(b);
+    ++count_;
+  }
+  template <class Fn>
+  void ForEach(const Fn& fn) const {
+    for (size_t i = 0; i < count_; ++i) fn(i < first_.size() ? first_[i] : more_[i - first_.size()]);
+  }
+
+ private:
+  std::array<StateMachineBehaviour*, 8> first_{};
+  std::vector<StateMachineBehaviour*> more_;
+  size_t count_ = 0;
+};
+
+}  // namespace
+
+int Animator::StringToHash(std::string_view name) { return static_cast<int>(HashOn(kHashStart, name)); }
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
   const int hash = Animator::StringToHash(name);
@@ -146,7 +184,7 @@ bool Animator::Resolve(int hash, int& layer, int& state) const {
     for (int l = first; l <= last && l < static_cast<int>(layers_.size()); ++l) {
       const AnimatorControllerLayer& desc = controller->Layers()[static_cast<size_t>(l)];
       for (size_t s = 0; s < desc.states.size(); ++s) {
-        if (StringToHash(desc.states[s].name) == hash || StringToHash(desc.name + "." + desc.states[s].name) == hash) {
+        if (StringToHash(desc.states[s].name) == hash || PathHash(desc.name, desc.states[s].name) == hash) {
           layer = l;
           state = static_cast<int>(s);
           return true;
@@ -267,7 +305,7 @@ bool Animator::HasState(int layer, int stateNameHash) const {
   if (!controller || layer < 0 || layer >= static_cast<int>(controller->Layers().size())) return false;
   const AnimatorControllerLayer& desc = controller->Layers()[static_cast<size_t>(layer)];
   for (const AnimatorStateDesc& s : desc.states)
-    if (StringToHash(s.name) == stateNameHash || StringToHash(desc.name + "." + s.name) == stateNameHash) return true;
+    if (StringToHash(s.name) == stateNameHash || PathHash(desc.name, s.name) == stateNameHash) return true;
   return false;
 }
 
@@ -276,7 +314,7 @@ AnimatorStateInfo Animator::InfoOf(int layer, const Playing& playing) const {
   const AnimatorStateDesc* state = StateOf(layer, playing.state);
   if (!state) return info;
   info.shortNameHash = StringToHash(state->name);
-  info.fullPathHash = StringToHash(GetLayerName(layer) + "." + state->name);
+  info.fullPathHash = PathHash(LayerNameOf(controller_.Get(), layer), state->name);
   info.tagHash = StringToHash(state->tag);
   info.normalizedTime = playing.normalizedTime;
   info.length = LengthAt(layer, *state);
@@ -308,10 +346,11 @@ void Animator::Advance(float deltaSeconds) {
       layer.pending.reset();
       Apply(l, request);
     }
-    // The slot's clip is looked up once a step: the lookup compares names.
+    // The slot's clip is looked up once a step: the lookup compares names. The current state's
+    // is kept between steps while the state and the controller stay.
     auto advance = [&](Playing& playing, bool next) {
       if (const AnimatorStateDesc* state = StateOf(l, playing.state)) {
-        const AnimationClip* clip = ClipOf(l, *state);
+        const AnimationClip* clip = next ? ClipOf(l, *state) : GetCurrentClip(l);
         const float length = clip && clip->length > 0 ? clip->length : LengthOf(*state);
         const float before = playing.normalizedTime;
         playing.normalizedTime += step * state->speed / length;
@@ -422,20 +461,20 @@ void Animator::Entered(int layer, int state) {
   const Playing& playing = target.fadeSeconds > 0 && target.next.state == state ? target.next : target.current;
   const AnimatorStateInfo info = InfoOf(layer, playing);
   // A behaviour may enter another state; the list is walked by index and the instances stay put.
-  std::vector<StateMachineBehaviour*> entering;
+  FewBehaviours entering;
   for (const BehaviourInstance& b : behaviours_)
-    if (b.instance->layer() == layer && b.instance->stateName() == desc->name) entering.push_back(b.instance.get());
-  for (StateMachineBehaviour* behaviour : entering) behaviour->OnStateEnter(*this, info, layer);
+    if (b.instance->layer() == layer && b.instance->stateName() == desc->name) entering.Add(b.instance.get());
+  entering.ForEach([&](StateMachineBehaviour* behaviour) { behaviour->OnStateEnter(*this, info, layer); });
 }
 
 void Animator::Exited(int layer, const Playing& left) {
   const AnimatorStateDesc* desc = StateOf(layer, left.state);
   if (!desc || behaviours_.empty()) return;
   const AnimatorStateInfo info = InfoOf(layer, left);
-  std::vector<StateMachineBehaviour*> leaving;
+  FewBehaviours leaving;
   for (const BehaviourInstance& b : behaviours_)
-    if (b.instance->layer() == layer && b.instance->stateName() == desc->name) leaving.push_back(b.instance.get());
-  for (StateMachineBehaviour* behaviour : leaving) behaviour->OnStateExit(*this, info, layer);
+    if (b.instance->layer() == layer && b.instance->stateName() == desc->name) leaving.Add(b.instance.get());
+  leaving.ForEach([&](StateMachineBehaviour* behaviour) { behaviour->OnStateExit(*this, info, layer); });
 }
 
 void Animator::AddEventReceiver(std::string functionName, std::function<void(const AnimationEvent&)> receiver) {
@@ -454,7 +493,7 @@ const Animator::UpdateCache& Animator::UpdateCacheOf(int layer, bool next, int s
   if (cache.state == state) return cache;
   cache.state = state;
   cache.shortNameHash = StringToHash(desc.name);
-  cache.fullPathHash = StringToHash(GetLayerName(layer) + "." + desc.name);
+  cache.fullPathHash = PathHash(LayerNameOf(controller_.Get(), layer), desc.name);
   cache.tagHash = StringToHash(desc.tag);
   cache.updating.clear();
   for (const BehaviourInstance& b : behaviours_)
@@ -462,6 +501,39 @@ const Animator::UpdateCache& Animator::UpdateCacheOf(int layer, bool next, int s
       if (auto* u = dynamic_cast<IStateUpdateBehaviour*>(b.instance.get())) cache.updating.push_back(u);
   return cache;
 }
+
+namespace {
+
+// The copies of one step's passed events, in lists kept from step to step: copying into their
+// warm strings allocates nothing once the longest names have been seen. One list a nesting
+// level, since a receiver may advance an animator itself.
+class DueEvents {
+ public:
+  DueEvents() : list_(Level(depth_++)) {}
+  ~DueEvents() { --depth_; }
+  DueEvents(const DueEvents&) = delete;
+  DueEvents& operator=(const DueEvents&) = delete;
+
+  void Add(const AnimationEvent& e) {
+    if (count_ < list_.size()) list_[count_] = e;
+    else list_.push_back(e);
+    ++count_;
+  }
+  const AnimationEvent* begin() const { return list_.data(); }
+  const AnimationEvent* end() const { return list_.data() + count_; }
+
+ private:
+  static std::vector<AnimationEvent>& Level(size_t depth) {
+    static std::deque<std::vector<AnimationEvent>> levels;  // a deque keeps each level in place
+    while (levels.size() <= depth) levels.emplace_back();
+    return levels[depth];
+  }
+  static inline size_t depth_ = 0;
+  std::vector<AnimationEvent>& list_;
+  size_t count_ = 0;
+};
+
+}  // namespace
 
 void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to) {
   if (!clip || clip->events.empty() || to <= from) return;
@@ -476,10 +548,10 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     return at > from && at <= to;
   };
   // Only the events this step passes are copied: a receiver may change or drop the clip.
-  std::vector<AnimationEvent> due;
+  DueEvents due;
   for (int64_t k = 0; k < passes; ++k)
     for (const AnimationEvent& e : clip->events)
-      if (passed(e, k)) due.push_back(e);
+      if (passed(e, k)) due.Add(e);
   for (const AnimationEvent& e : due) {
     for (const auto& [name, receiver] : eventReceivers_)
       if (name == e.functionName && receiver) receiver(e);

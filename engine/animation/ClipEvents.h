@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/SceneObject.h"
 #include "engine/animation/AnimationClip.h"
 
 namespace engine {
@@ -73,7 +74,7 @@ class ClipEvents {
   static void Add(std::string name, std::function<void(T&, const AnimationEvent&)> fn) {
     static_assert(std::is_base_of_v<Component, T>);
     Append({std::move(name), [fn = std::move(fn)](Component& c, const AnimationEvent& e) {
-              T* self = dynamic_cast<T*>(&c);
+              T* self = detail::ComponentAs<T>(&c);
               if (!self) return false;
               fn(*self, e);
               return true;

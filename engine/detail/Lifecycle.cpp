@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/detail/Assets.h"
@@ -57,6 +58,7 @@ void Lifecycle::Place(std::unique_ptr<SceneObject> owned, SceneObject* parent, S
     list = &node.scene_->roots_;
   }
   list->Insert(index, std::move(owned));
+  HierarchyChanged();
 }
 
 std::unique_ptr<SceneObject> Lifecycle::Take(SceneObject& node) {
@@ -64,6 +66,7 @@ std::unique_ptr<SceneObject> Lifecycle::Take(SceneObject& node) {
   if (!list) return nullptr;
   std::unique_ptr<SceneObject> owned = list->Remove(node, node.siblingIndex_);
   if (!owned) return nullptr;
+  HierarchyChanged();
   node.parent_ = nullptr;
   node.scene_ = nullptr;  // in no list now; a scene may go while this node waits in the graveyard
   return owned;
@@ -123,6 +126,7 @@ Transform* Lifecycle::SwapTransform(SceneObject& object, std::unique_ptr<Transfo
   }
   object.transform_ = fresh;
   object.ForgetLookups();
+  HierarchyChanged();
   return fresh;
 }
 
@@ -173,6 +177,7 @@ void Lifecycle::RefreshActive(SceneObject& root) {
     if (now == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = now;
     changed.push_back(&o);
+    HierarchyChanged();
     for (const auto& child : o.children_.Read()) self(self, *child, now);
   };
   settle(settle, root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
@@ -311,6 +316,7 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   for (Behaviour* b : behaviours) Forget(*b);
   for (Component* c : parts) c->SetLife(Life::Dead);
   for (SceneObject* o : nodes) o->SetLife(Life::Dead);
+  HierarchyChanged();
 
   if (subtree) {
     if (auto owned = Take(*subtree)) Bury(std::move(owned));
@@ -348,11 +354,19 @@ void Lifecycle::Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std:
 
 void Lifecycle::CollectGraveyard() {
   // Freeing can run destructors that destroy more; keep going until nothing is left.
+  // Swapped with a kept batch, so both lists keep their room from frame to frame; a collection
+  // started by a destructor uses a batch of its own.
+  static std::vector<std::unique_ptr<Object>> kept;
+  static bool collecting = false;
+  std::vector<std::unique_ptr<Object>> own;
+  std::vector<std::unique_ptr<Object>>& batch = collecting ? own : kept;
+  const bool outer = !collecting;
+  collecting = true;
   while (!graveyard_.empty()) {
-    auto batch = std::move(graveyard_);
-    graveyard_.clear();
+    batch.swap(graveyard_);
     batch.clear();
   }
+  if (outer) collecting = false;
 }
 
 // --- world reset -----------------------------------------------------------------------------
@@ -366,6 +380,7 @@ void Lifecycle::MarkAllDead() {
   for (const auto& s : SceneSystem::Get().Scenes())
     for (const auto& r : s->roots_.Read()) markDead(markDead, *r);
   for (const auto& r : templateRoots_.Read()) markDead(markDead, *r);
+  HierarchyChanged();
   for (Behaviour* b : startQueue_)
     if (b) b->startSlot_ = -1;
   startQueue_.clear();

@@ -1,8 +1,9 @@
 #include "engine/physics/TriggerContacts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <set>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -22,10 +23,26 @@ struct WorldSphere {
   float radius = 0;
 };
 
+// A contact with the places of both sides in the collider list at the step that found it.
+struct Contact {
+  SphereCollider* trigger = nullptr;
+  SphereCollider* other = nullptr;
+  size_t triggerAt = 0;
+  size_t otherAt = 0;
+};
+
+// Lists, not node sets, and kept between steps: a steady frame of contacts allocates nothing.
+// A step finds its contacts in the order of the places of both sides, so while no collider has
+// left (joining ones go last and move none) last step's contacts are looked up by walking them
+// once alongside; after one has left, by their colliders.
 struct State {
   std::vector<SphereCollider*> colliders;
-  std::set<std::pair<SphereCollider*, SphereCollider*>> touching;
-  std::vector<WorldSphere> spheres;  // kept between steps to spare the allocation
+  uint64_t departures = 0;          // colliders unregistered so far
+  std::vector<Contact> touching;    // last step's, in the order found
+  uint64_t touchingDepartures = 0;  // `departures` when they were found
+  std::vector<Contact> now;         // this step's, swapped into `touching`
+  std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
+  std::vector<WorldSphere> spheres;
 };
 
 State& S() {
@@ -60,7 +77,8 @@ void TriggerContacts::Register(SphereCollider* collider) { S().colliders.push_ba
 void TriggerContacts::Unregister(SphereCollider* collider) {
   State& s = S();
   std::erase(s.colliders, collider);
-  std::erase_if(s.touching, [collider](const auto& p) { return p.first == collider || p.second == collider; });
+  std::erase_if(s.touching, [collider](const Contact& c) { return c.trigger == collider || c.other == collider; });
+  ++s.departures;
 }
 
 size_t TriggerContacts::ContactCount() { return S().touching.size(); }
@@ -72,30 +90,57 @@ void TriggerContacts::Step() {
     s.touching.clear();
     return;
   }
-  std::set<std::pair<SphereCollider*, SphereCollider*>> now;
-  std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
+  auto& entered = s.entered;
+  entered.clear();
+  s.now.clear();
   s.spheres.clear();
   for (SphereCollider* c : s.colliders) s.spheres.push_back(WorldOf(c));
-  for (const WorldSphere& t : s.spheres) {
+  const bool placesHold = s.touchingDepartures == s.departures;
+  size_t cursor = 0;
+  auto wasTouching = [&](SphereCollider* trigger, SphereCollider* other, size_t ti, size_t oi) {
+    if (!placesHold)
+      return std::any_of(s.touching.begin(), s.touching.end(),
+                         [&](const Contact& c) { return c.trigger == trigger && c.other == other; });
+    while (cursor < s.touching.size() && (s.touching[cursor].triggerAt < ti ||
+                                          (s.touching[cursor].triggerAt == ti && s.touching[cursor].otherAt < oi)))
+      ++cursor;
+    return cursor < s.touching.size() && s.touching[cursor].triggerAt == ti && s.touching[cursor].otherAt == oi;
+  };
+  for (size_t ti = 0; ti < s.spheres.size(); ++ti) {
+    const WorldSphere& t = s.spheres[ti];
     SphereCollider* trigger = t.collider;
     if (!trigger->IsTrigger() || !t.live) continue;
-    for (const WorldSphere& o : s.spheres) {
+    for (size_t oi = 0; oi < s.spheres.size(); ++oi) {
+      const WorldSphere& o = s.spheres[oi];
       SphereCollider* other = o.collider;
       if (other == trigger || other->GetSceneObject() == trigger->GetSceneObject() || !o.live) continue;
       if (!Overlap(t, o)) continue;
-      now.insert({trigger, other});
-      if (!s.touching.contains({trigger, other})) entered.emplace_back(trigger, other);
+      s.now.push_back({trigger, other, ti, oi});
+      if (!wasTouching(trigger, other, ti, oi)) entered.emplace_back(trigger, other);
     }
   }
-  s.touching = std::move(now);
-  // Handlers may destroy either side; each call checks both are still there.
+  std::swap(s.touching, s.now);
+  s.touchingDepartures = s.departures;
+  // Handlers may destroy either side or any component; each call checks both sides and its
+  // own component are still there. The handlers are collected first, a few without allocating.
+  constexpr size_t kInline = 8;
   for (auto& [trigger, other] : entered) {
     if (!trigger || !other) continue;
-    for (Component* c : trigger->GetSceneObject()->GetComponents<Component>()) {
-      if (!trigger || !other) break;
-      if (auto* handler = dynamic_cast<ITriggerEnterHandler*>(c)) handler->OnTriggerEnter(*other);
+    std::array<Ref<Component>, kInline> first;
+    std::vector<Ref<Component>> more;
+    size_t count = 0;
+    for (Component* c : trigger->GetSceneObject()->Components()) {
+      if (!c->IsAlive() || !detail::ComponentAs<ITriggerEnterHandler>(c)) continue;
+      if (count < kInline) first[count] = Ref<Component>(c);
+      else more.emplace_back(c);
+      ++count;
+    }
+    for (size_t i = 0; i < count && trigger && other; ++i) {
+      const Ref<Component>& c = i < kInline ? first[i] : more[i - kInline];
+      if (c) detail::ComponentAs<ITriggerEnterHandler>(c.Get())->OnTriggerEnter(*other);
     }
   }
+  entered.clear();
 }
 
 }  // namespace engine

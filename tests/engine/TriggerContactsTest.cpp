@@ -29,8 +29,31 @@ class EnterLog : public Behaviour, public ITriggerEnterHandler {
   static void DescribeFields(auto&) {}
 };
 
+// Destroys another handler of its object when told: the one destroyed must not be told.
+class Destroyer : public Behaviour, public ITriggerEnterHandler {
+ public:
+  static constexpr const char* kTypeName = "engine.Test.Destroyer";
+  Component* victim = nullptr;
+  void OnTriggerEnter(Collider&) override {
+    if (victim) DestroyImmediate(victim);
+    victim = nullptr;
+  }
+  static void DescribeFields(auto&) {}
+};
+
+// Tells a list outside itself, which outlives it.
+std::vector<std::string> toldDoomed;
+class Tattler : public Behaviour, public ITriggerEnterHandler {
+ public:
+  static constexpr const char* kTypeName = "engine.Test.Tattler";
+  void OnTriggerEnter(Collider& other) override { toldDoomed.push_back(other.GetSceneObject()->Name()); }
+  static void DescribeFields(auto&) {}
+};
+
 }  // namespace
 ENGINE_REGISTER_TYPE(EnterLog);
+ENGINE_REGISTER_TYPE(Destroyer);
+ENGINE_REGISTER_TYPE(Tattler);
 namespace {
 
 class TriggerContactsTest : public testing::EngineTest {
@@ -91,6 +114,46 @@ TEST_F(TriggerContactsTest, OnlyTheTriggersObjectIsToldAndADestroyedSphereLeaves
   DestroyImmediate(bullet);
   Step(2);
   EXPECT_EQ(TriggerContacts::ContactCount(), 0u);
+}
+
+TEST_F(TriggerContactsTest, AHandlerDestroyedByAnEarlierOneIsNotTold) {
+  SceneObject* bullet = Sphere("bullet", {0, 0, 0}, true);
+  auto* destroyer = bullet->AddComponent<Destroyer>();
+  toldDoomed.clear();
+  auto* doomed = bullet->AddComponent<Tattler>();
+  auto* kept = bullet->AddComponent<EnterLog>();
+  destroyer->victim = doomed;
+  Sphere("target", {0, 0, 0.5f}, false);
+  Step(4);
+  EXPECT_EQ(kept->entered, (std::vector<std::string>{"target"}));
+  EXPECT_TRUE(toldDoomed.empty());
+}
+
+// Spheres joining or leaving the list around a standing contact must not make it new again.
+TEST_F(TriggerContactsTest, AStandingContactStaysOneWhileOtherSpheresComeAndGo) {
+  SceneObject* early = Sphere("early", {50, 0, 0}, false);
+  SceneObject* bullet = Sphere("bullet", {0, 0, 0}, true);
+  auto* log = bullet->AddComponent<EnterLog>();
+  SceneObject* target = Sphere("target", {0, 0, 0.5f}, false);
+  Step(4);
+  ASSERT_EQ(log->entered, (std::vector<std::string>{"target"}));
+
+  DestroyImmediate(early);  // every later sphere moves up the list
+  Step(4);
+  Sphere("late", {-50, 0, 0}, false);
+  Step(4);
+  EXPECT_EQ(log->entered.size(), 1u);
+  EXPECT_EQ(TriggerContacts::ContactCount(), 1u);
+
+  SceneObject* newcomer = Sphere("newcomer", {0, 0.5f, 0}, false);
+  Step(4);
+  EXPECT_EQ(log->entered, (std::vector<std::string>{"target", "newcomer"}));
+  target->GetTransform()->SetPosition({0, 0, 9});
+  newcomer->GetTransform()->SetPosition({0, 9, 0});
+  Step(4);
+  target->GetTransform()->SetPosition({0, 0, 0.5f});
+  Step(4);
+  EXPECT_EQ(log->entered, (std::vector<std::string>{"target", "newcomer", "target"}));
 }
 
 }  // namespace

@@ -100,6 +100,38 @@ TEST_F(MaterialHelpersTest, BonesAreReboundByNameWithTheOldOnesKeptWhenMissing) 
   EXPECT_EQ(hair->Bones().size(), 2u);
 }
 
+// A holder checking every frame skips its walk while nothing changes, yet still finds a renderer
+// that appears later deep down or under an object switched on, and leaves inactive ones alone.
+TEST_F(MaterialHelpersTest, AnAutoReferenceCheckingEveryFrameFindsRenderersThatAppearOrWakeBelowIt) {
+  Battle::BattleTime::Initialize();
+  Shader* registered = Shader::Create("Game/Fx");
+  Shader bundled("Game/Fx");
+  Material asleepMaterial(&bundled);
+  Material deepMaterial(&bundled);
+  SceneObject* holder = SceneObject::Create("holder");
+  Transform* effect = Child(holder->GetTransform(), "effect");
+  Transform* asleep = Child(effect, "asleep");
+  asleep->GetSceneObject()->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(&asleepMaterial);
+  asleep->GetSceneObject()->SetActive(false);
+  auto* reference = holder->AddComponent<foundation::MaterialShaderAutoReference>();
+  reference->refreshOnUpdate = true;
+  Step(3);
+  EXPECT_EQ(reference->rendererCount, 0);
+  EXPECT_EQ(asleepMaterial.GetShader(), &bundled);
+
+  Transform* deep = Child(Child(effect, "mid"), "deep");
+  deep->GetSceneObject()->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(&deepMaterial);
+  Step();
+  EXPECT_EQ(deepMaterial.GetShader(), registered);
+  EXPECT_EQ(asleepMaterial.GetShader(), &bundled);
+  EXPECT_EQ(reference->rendererCount, 1);
+
+  asleep->GetSceneObject()->SetActive(true);
+  Step();
+  EXPECT_EQ(asleepMaterial.GetShader(), registered);
+  EXPECT_EQ(reference->rendererCount, 2);
+}
+
 TEST_F(MaterialHelpersTest, AutoReferenceRebindsNewRenderersOnceAndFollowsTheBattleSpeed) {
   Battle::BattleTime::Initialize();
   Shader appShader("Game/Toon");

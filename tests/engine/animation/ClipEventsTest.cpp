@@ -160,6 +160,57 @@ TEST_F(ClipEventsTest, AKeyDeliversToTheNamesHandlersWhateverTheEventIsCalled) {
   EXPECT_EQ(heard, (std::vector<std::string>{"late"}));
 }
 
+// On its first hit it empties the playing clip, puts another in its slot and advances a second
+// animator by hand: what a receiver may do in the middle of a step.
+class Meddler : public Behaviour {
+ public:
+  AnimationClip* playing = nullptr;
+  AnimatorOverrideController* controller = nullptr;
+  AnimationClip* replacement = nullptr;
+  Animator* other = nullptr;
+  void OnHit() {
+    if (!playing) return;
+    playing->events.clear();
+    controller->SetClip("Dummy_Swing", replacement);
+    other->Advance(0.5F);
+    playing = nullptr;
+  }
+};
+const ClipEventRegistration meddlerRegistration([] { ClipEvents::Register("OnHit", &Meddler::OnHit); });
+
+TEST_F(ClipEventsTest, AStepDeliversWhatItPassedWhateverItsReceiversDoAndTheNextPlaysTheNewClip) {
+  AnimationClip second;
+  second.length = 1;
+  second.events = {{.time = 0.1F, .functionName = "OnStep"}};
+  auto secondController = std::make_unique<AnimatorOverrideController>(base_);
+  secondController->SetClip("Dummy_Swing", &second);
+  SceneObject* secondObject = SceneObject::Create("second");
+  auto* secondAnimator = secondObject->AddComponent<Animator>();
+  secondAnimator->SetRuntimeAnimatorController(secondController.get());
+  secondAnimator->SetEnabled(false);  // advanced by the meddler only
+  secondAnimator->Play("Swing", 0, 0);
+  secondObject->AddComponent<HitListener>()->tag = "second";
+
+  AnimationClip replacement;
+  replacement.length = 1;
+  replacement.events = {{.time = 0.7F, .functionName = "OnStep"}};
+  object_->AddComponent<HitListener>();
+  auto* meddler = object_->AddComponent<Meddler>();
+  meddler->playing = &swing_;
+  meddler->controller = over_.get();
+  meddler->replacement = &replacement;
+  meddler->other = secondAnimator;
+
+  animator_->Play("Swing", 0, 0);
+  Step(1, 0.15F);
+  ASSERT_TRUE(heard.empty());
+  Step(1, 0.3F);  // passes the hit and the mode
+  EXPECT_EQ(heard, (std::vector<std::string>{"hit int 7", "second step", "hit mode 2"}));
+  heard.clear();
+  Step(1, 0.3F);  // the replacement's event at 0.7, not the emptied clip's
+  EXPECT_EQ(heard, (std::vector<std::string>{"hit step"}));
+}
+
 // A clip asset lists its events in order; members left out keep their defaults.
 class ClipEventAssetTest : public testing::EngineTest {};
 
