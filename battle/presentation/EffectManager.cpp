@@ -41,7 +41,32 @@ void EffectManager::Awake() {
 
 EffectManager::~EffectManager() = default;
 
+void EffectManager::Update() {
+  if (flyTexts_.empty()) return;
+  ValueEffect::Frame frame = ValueEffect::BeginFrame();
+  // Texts made while stepping join the list's end and wait for the next frame, as a new
+  // behaviour would.
+  const size_t count = flyTexts_.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    ValueEffect* text = flyTexts_[i].Get();
+    if (!text) continue;
+    if (text->IsActiveAndEnabled() && text->Advance(frame)) {
+      engine::Destroy(text->GetSceneObject());
+      continue;
+    }
+    if (kept != i) flyTexts_[kept] = std::move(flyTexts_[i]);
+    ++kept;
+  }
+  for (size_t i = count; i < flyTexts_.size(); ++i) flyTexts_[kept++] = std::move(flyTexts_[i]);
+  flyTexts_.resize(kept);
+}
+
 void EffectManager::OnDestroy() {
+  // Nothing else would step the texts on to their end.
+  for (engine::Ref<ValueEffect>& text : flyTexts_)
+    if (text) engine::Destroy(text->GetSceneObject());
+  flyTexts_.clear();
   if (app::ServiceSlot<Presentation::IEffectManager>::Get() == this)
     app::ServiceSlot<Presentation::IEffectManager>::Clear();
   if (observerTexts_ && app::ServiceSlot<IActorEffectHandlers>::Get() == observerTexts_.get())
@@ -180,6 +205,7 @@ ValueEffect* EffectManager::GenerateText(Actor* actor, const std::string& text, 
   }
   made->GetTransform()->SetParent(effectCanvas.Get(), false);
   effect->Init(actor, text, inlineColor, outlineColor, fontSize, animationType, isRandomPosition, numericValue);
+  flyTexts_.emplace_back(effect);
   if (ignoreStop)
     if (TimeStopper* stopper = TimeStopper::Instance()) stopper->AddIgnoreStop(effect);
   return effect;

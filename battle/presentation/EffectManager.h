@@ -94,6 +94,7 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
 
  protected:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  public:
@@ -116,6 +117,9 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   engine::Ref<PoolEffectParent> poolEffectParent_;
   std::unique_ptr<ActorEffectTexts> observerTexts_;
   std::unique_ptr<SkillEffectPresentation> skillEffects_;
+  // The live fly texts in the order they were made, stepped from here in one pass rather than
+  // one engine call each.
+  std::vector<engine::Ref<ValueEffect>> flyTexts_;
 };
 
 }  // namespace Battle::Effect

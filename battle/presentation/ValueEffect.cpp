@@ -166,19 +166,38 @@ void ValueEffect::AjustPosition(Actor* target, bool isRandomPosition) {
 }
 
 void ValueEffect::PlaceAt(const engine::Vector3& world) {
+  Frame frame;
+  PlaceAt(world, frame);
+}
+
+void ValueEffect::PlaceAt(const engine::Vector3& world, Frame& frame) {
   engine::Transform* self = GetSceneObject()->GetTransform();
   const engine::Transform* canvas = self->Parent();
-  const engine::Vector3 scale = canvas ? canvas->LocalScale() : engine::Vector3::one;
-  // A canvas at the scene's root is undone by its own placement, far cheaper than inverting its
-  // matrix for every text every frame; deeper or flattened canvases take the general way.
-  if (!canvas || canvas->Parent() || scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) {
-    self->SetPosition(world);
-    return;
+  if (canvas != frame.canvas || !canvas) {
+    const engine::Vector3 scale = canvas ? canvas->LocalScale() : engine::Vector3::one;
+    // A canvas at the scene's root is undone by its own placement, far cheaper than inverting
+    // its matrix for every text every frame; deeper or flattened canvases take the general way.
+    if (!canvas || canvas->Parent() || scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) {
+      self->SetPosition(world);
+      return;
+    }
+    frame.canvas = canvas;
+    frame.canvasPosition = canvas->LocalPosition();
+    const engine::Quaternion& q = canvas->LocalRotation();
+    frame.canvasInverseRotation = engine::Quaternion::Inverse(q);
+    frame.canvasScale = scale;
+    // An upright, unscaled canvas (the usual one) is undone by the offset alone, to the bit.
+    frame.canvasTurned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
+    frame.canvasScaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
   }
-  const engine::Vector3 at = canvas->LocalPosition();
-  const engine::Vector3 turned =
-      engine::Quaternion::Inverse(canvas->LocalRotation()) * engine::Vector3{world.x - at.x, world.y - at.y, world.z - at.z};
-  self->SetLocalPosition({turned.x / scale.x, turned.y / scale.y, turned.z / scale.z});
+  const engine::Vector3& at = frame.canvasPosition;
+  engine::Vector3 local{world.x - at.x, world.y - at.y, world.z - at.z};
+  if (frame.canvasTurned) local = frame.canvasInverseRotation * local;
+  if (frame.canvasScaled) {
+    const engine::Vector3& scale = frame.canvasScale;
+    local = {local.x / scale.x, local.y / scale.y, local.z / scale.z};
+  }
+  self->SetLocalPosition(local);
 }
 
 void ValueEffect::OffsetTextNode(const engine::Vector3& offset) {
@@ -218,11 +237,23 @@ void ValueEffect::SetCritical(bool critical) {
   if (criticalBg) criticalBg->SetActive(critical);
 }
 
-void ValueEffect::Update() {
-  AjustPosition(target(), false);
-  if (!textAnimation_) return;
-  const float step = ignoreTimeScale_ ? BattleTime::fixedDeltaTime() : BattleTime::deltaTime();
-  if (textAnimation_->AnimeProcess(step)) engine::Destroy(GetSceneObject());
+ValueEffect::Frame ValueEffect::BeginFrame() {
+  Frame frame;
+  frame.deltaTime = BattleTime::deltaTime();
+  frame.fixedDeltaTime = BattleTime::fixedDeltaTime();
+  const Projection& projection = ProjectionSlot();
+  frame.projection = projection ? &projection : nullptr;
+  return frame;
+}
+
+bool ValueEffect::Advance(Frame& frame) {
+  if (Actor* actor = target()) {
+    engine::Vector3 point = actor->GetSceneObject()->GetTransform()->Position();
+    point.y += actor->ChestOffsetY();
+    PlaceAt(frame.projection ? (*frame.projection)(point) : point, frame);
+  }
+  if (!textAnimation_) return false;
+  return textAnimation_->AnimeProcess(ignoreTimeScale_ ? frame.fixedDeltaTime : frame.deltaTime);
 }
 
 ENGINE_REGISTER_TYPE(ValueEffect);

@@ -9,6 +9,7 @@
 #include "battle/flow/ITimeObject.h"
 #include "engine/SceneObject.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -43,6 +44,24 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   using Projection = std::function<engine::Vector3(const engine::Vector3&)>;
   static void SetProjection(Projection projection);
 
+  // What every text stepped in one frame shares: the steps, the projection, and the last root
+  // canvas undone, so that texts on one canvas undo its placement once a frame.
+  struct Frame {
+    float deltaTime = 0.0f;
+    float fixedDeltaTime = 0.0f;
+    const Projection* projection = nullptr;
+    const engine::Transform* canvas = nullptr;
+    engine::Vector3 canvasPosition;
+    engine::Quaternion canvasInverseRotation;
+    engine::Vector3 canvasScale;
+    bool canvasTurned = false;
+    bool canvasScaled = false;
+  };
+  static Frame BeginFrame();
+  // One frame of the text: re-anchored to its actor, then its curve advanced. True once the
+  // curve is done; the manager stepping it then destroys it.
+  bool Advance(Frame& frame);
+
   engine::Ref<engine::RectTransform> textParentTransform;
   engine::Ref<BaseSystem::UI::OutlineBurst> valueOutline;
   engine::Ref<BaseSystem::UI::OutlineBurst> numberOutline;
@@ -59,6 +78,7 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   void AjustPosition(Actor* target, bool isRandomPosition);
   // Puts the text at a world point of its canvas's world.
   void PlaceAt(const engine::Vector3& world);
+  void PlaceAt(const engine::Vector3& world, Frame& frame);
   // Moves the text node, and the curve with it, so that stacked texts keep apart.
   void OffsetTextNode(const engine::Vector3& offset);
 
@@ -94,9 +114,6 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     f.Field("situationText", &ValueEffect::situationText);
     f.Field("situationOutlineBurst", &ValueEffect::situationOutlineBurst);
   }
-
- protected:
-  void Update() override;
 
  private:
   engine::Ref<engine::RectTransform> effectCanvas_;

@@ -435,6 +435,20 @@ engine::Routine BattleResources::LoadEffectInPerformanceSettings() {
     }
     co_await engine::WaitForNextFrame{};
   }
+  // The observer's own effects (heal, charges, removals) are warmed too, so their first showing
+  // takes a pooled copy instead of instantiating mid-battle.
+  using Single = engine::Ref<engine::SceneObject> Presentation::PerformanceSettings::*;
+  for (Single single : {&Presentation::PerformanceSettings::heal, &Presentation::PerformanceSettings::burstCharge,
+                        &Presentation::PerformanceSettings::removeAllBuffs,
+                        &Presentation::PerformanceSettings::removeAllStatusAilments,
+                        &Presentation::PerformanceSettings::removeAllDebuffsAndStatusAilments,
+                        &Presentation::PerformanceSettings::abilityCharge,
+                        &Presentation::PerformanceSettings::chargeGaugeCharge}) {
+    if (!settings) break;
+    auto* effects = Presentation::IEffectManager::Instance();
+    if (const engine::Ref<engine::SceneObject>& effect = (*settings).*single; effects && effect)
+      effects->AddPoolEffect(effect.Get());
+  }
 }
 
 engine::Routine BattleResources::LoadBattleAssetBundleSettings() {

@@ -15,6 +15,7 @@
 #include "battle/presentation/PoolEffectParent.h"
 #include "battle/presentation/PoolableEffect.h"
 #include "battle/presentation/ValueEffect.h"
+#include "bench/presentation/PresentationBenchWorld.h"
 #include "engine/FrameDriver.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
@@ -80,16 +81,22 @@ void BM_FlyTexts(benchmark::State& state) {
   Battle::Effect::GiveFlyTexts(*manager);
   const std::vector<Battle::Actor*> actors = Row(static_cast<int>(state.range(0)));
   int frame = 0;
+  std::size_t excluded = 0;
+  const std::size_t before = presentation_bench::Allocations();
   for (auto _ : state) {
     if (frame++ % 20 == 0) {
       state.PauseTiming();
+      const std::size_t start = presentation_bench::Allocations();
       for (Battle::Actor* actor : actors)
         manager->GenerateDamageText(actor, 1234, false, Battle::AttackSituationType::Even, false, false);
+      excluded += presentation_bench::Allocations() - start;
       state.ResumeTiming();
     }
     engine::FrameDriver::Step(1.0f / 30.0f);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["allocs/frame"] = benchmark::Counter(
+      static_cast<double>(presentation_bench::Allocations() - before - excluded), benchmark::Counter::kAvgIterations);
   Battle::ValueEffect::SetProjection(nullptr);
   engine::World::Reset();
 }

@@ -290,8 +290,19 @@ void Lifecycle::DestroyNow(Object* object) {
 
 void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   SceneSystem::Busy busy;
-  std::vector<SceneObject*> nodes;
-  std::vector<Component*> parts;
+  if (destroyDepth_ == destroyLists_.size()) destroyLists_.push_back(std::make_unique<DestroyLists>());
+  DestroyLists& lists = *destroyLists_[destroyDepth_];
+  struct Depth {
+    size_t& depth;
+    explicit Depth(size_t& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  } depth(destroyDepth_);
+  std::vector<SceneObject*>& nodes = lists.nodes;
+  std::vector<Component*>& parts = lists.parts;
+  std::vector<Behaviour*>& behaviours = lists.behaviours;
+  nodes.clear();
+  parts.clear();
+  behaviours.clear();
   if (subtree) {
     CollectSubtree(*subtree, nodes);
     // Parts an outer destruction already runs stay its own.
@@ -302,7 +313,6 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   } else {
     parts.push_back(single);
   }
-  std::vector<Behaviour*> behaviours;
   for (Component* c : parts)
     if (auto* b = detail::ComponentAs<Behaviour>(c)) behaviours.push_back(b);
 

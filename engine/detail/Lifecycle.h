@@ -106,6 +106,15 @@ class Lifecycle {
   std::vector<std::pair<Ref<Object>, double>> timedDestroy_;
   std::vector<std::unique_ptr<Object>> graveyard_;
   uint64_t nextOrder_ = 1;
+  // The lists a destruction gathers, kept between destructions so that destroying allocates
+  // nothing once warmed up; one set per depth, as an OnDestroy may destroy more.
+  struct DestroyLists {
+    std::vector<SceneObject*> nodes;
+    std::vector<Component*> parts;
+    std::vector<Behaviour*> behaviours;
+  };
+  std::vector<std::unique_ptr<DestroyLists>> destroyLists_;
+  size_t destroyDepth_ = 0;
 };
 
 }  // namespace engine::detail

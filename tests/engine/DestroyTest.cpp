@@ -24,6 +24,18 @@ class Witness : public engine::Behaviour {
   void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
 };
 
+// Destroys another object at once from its own OnDestroy.
+class ChainedWitness : public Witness {
+ public:
+  Ref<SceneObject> other;
+
+ protected:
+  void OnDestroy() override {
+    Witness::OnDestroy();
+    if (other) engine::DestroyImmediate(other.Get());
+  }
+};
+
 class DestroyTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
@@ -145,6 +157,34 @@ TEST_F(DestroyTest, ATimedDestroyOfZeroIsThePlainDeferredOne) {
   EXPECT_TRUE(ref);
   Step();
   EXPECT_FALSE(ref);
+}
+
+// A destruction started inside another one's OnDestroy keeps its own lists: the outer one
+// still takes every part it gathered, in order, however deep the chain, and again after.
+TEST_F(DestroyTest, ADestructionInsideAnOnDestroyLeavesTheOuterOneWhole) {
+  // outer (a chains to inner, b); inner (c chains to innermost, d); innermost (e).
+  auto chain = [] {
+    std::vector<Ref<SceneObject>> made;
+    for (const char* name : {"outer", "inner", "innermost"}) made.emplace_back(SceneObject::Create(name));
+    for (size_t i = 0; i < 2; ++i) {
+      auto* chained = made[i]->AddComponent<ChainedWitness>();
+      chained->tag = std::string(1, static_cast<char>('a' + 2 * i));
+      chained->other = made[i + 1];
+      made[i]->AddComponent<Witness>()->tag = std::string(1, static_cast<char>('b' + 2 * i));
+    }
+    made[2]->AddComponent<Witness>()->tag = "e";
+    return made;
+  };
+  for (int round = 0; round < 2; ++round) {
+    calls.clear();
+    const std::vector<Ref<SceneObject>> made = chain();
+    engine::DestroyImmediate(made[0].Get());
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "b.OnDisable", "a.OnDestroy", "c.OnDisable",
+                                               "d.OnDisable", "c.OnDestroy", "e.OnDisable", "e.OnDestroy",
+                                               "d.OnDestroy", "b.OnDestroy"}))
+        << "round " << round;
+    for (const Ref<SceneObject>& ref : made) EXPECT_FALSE(ref) << "round " << round;
+  }
 }
 
 }  // namespace

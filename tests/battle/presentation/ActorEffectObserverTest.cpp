@@ -357,6 +357,29 @@ TEST_F(ActorEffectObserverTest, AHitOnAnEnemyOutsideItsSpecialWeaknessWaitsForTh
   EXPECT_EQ(held->shownText()->GetText(), "30");
 }
 
+// Warmed by the resource cache, the observer's own effects are found in the pool by their
+// templates' names, so the first heal takes the waiting copy rather than making one.
+TEST_F(ActorEffectObserverTest, TheWarmedPoolHandsTheFirstHealItsWaitingCopy) {
+  engine::RoutineHandle warm = resources->StartRoutine(BattleResources::LoadEffectInPerformanceSettings());
+  for (int frame = 0; warm.IsRunning() && frame < 20; ++frame) Step();
+  ASSERT_FALSE(warm.IsRunning());
+  engine::Transform* pool = effects->poolEffectParent()->GetTransform();
+  auto pooled = [pool](const std::string& name) -> SceneObject* {
+    for (int i = 0; i < pool->ChildCount(); ++i)
+      if (pool->GetChild(i)->GetSceneObject()->Name() == name) return pool->GetChild(i)->GetSceneObject();
+    return nullptr;
+  };
+  for (const char* name : {"fx_heal", "fx_remove_buffs", "fx_remove_ailments", "fx_burst_charge", "fx_ability_charge"})
+    EXPECT_NE(pooled(name), nullptr) << name;
+  SceneObject* waiting = pooled("fx_heal");
+  ASSERT_NE(waiting, nullptr);
+
+  handlers->OnHeal(*hero, HealInfo{.heal = 5});
+  EXPECT_EQ(pooled("fx_heal"), nullptr);
+  EXPECT_TRUE(waiting->ActiveSelf());
+  EXPECT_EQ(waiting->GetTransform()->Parent()->GetSceneObject()->Name(), "effectParent");
+}
+
 TEST_F(ActorEffectObserverTest, TheCommittedSettingsCarryEveryTemplateTheObserversPlace) {
   engine::AssetBundle* bundle = engine::AssetBundle::LoadFromFile(
       std::string(GAME_SOURCE_DIR) + "/resources/BootFixture/assets/Android/cutscene/performancesettings.bundle");

@@ -279,6 +279,32 @@ TEST_F(FlyTextTest, TheStepOfATextIgnoringTheStopIsTheFixedStepTimesTheBattleSpe
   EXPECT_FLOAT_EQ(BattleTime::fixedDeltaTime(), 2.0f / 30.0f);
 }
 
+// The manager steps its texts itself: one destroyed elsewhere drops out, a hidden one waits as
+// a hidden behaviour would, and the texts still on their curves go with the manager.
+TEST_F(FlyTextTest, TheManagerStepsOnlyItsLiveShownTextsAndTakesTheRestWithIt) {
+  engine::Ref<ValueEffect> first = manager->GenerateMissText(actor);
+  engine::Ref<ValueEffect> gone = manager->GenerateMissText(actor);
+  engine::Ref<ValueEffect> hidden = manager->GenerateMissText(actor);
+  engine::Destroy(gone->GetSceneObject());
+  hidden->GetSceneObject()->SetActive(false);
+  Step(3);
+  EXPECT_FALSE(gone);
+  EXPECT_NEAR(first->textAnimation()->processTime, 3 * kFrame, 1e-5f);
+  EXPECT_EQ(hidden->textAnimation()->processTime, 0.0f);
+
+  hidden->GetSceneObject()->SetActive(true);
+  actor->GetSceneObject()->GetTransform()->SetPosition({-2, 0, 4});
+  Step();
+  EXPECT_NEAR(hidden->textAnimation()->processTime, kFrame, 1e-5f);
+  EXPECT_NEAR((hidden->GetSceneObject()->GetTransform()->Position() - engine::Vector3(-2, 0, 4)).Magnitude(), 0.0f,
+              1e-4f);
+
+  engine::Destroy(manager->GetSceneObject());
+  Step();
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(hidden);
+}
+
 TEST_F(FlyTextTest, WithoutATemplateNoTextIsMade) {
   manager->valueEffectTemplate = nullptr;
   EXPECT_EQ(manager->GenerateMissText(actor), nullptr);

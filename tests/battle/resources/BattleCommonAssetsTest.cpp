@@ -243,6 +243,35 @@ TEST_F(BattleCommonAssetsTest, PerformanceSettingsAilmentEffectsArePooledListByL
             (std::vector<std::string>{"poison_a", "poison_a", "stun_a", "sleep_a", "sleep_loop_a"}));
 }
 
+TEST_F(BattleCommonAssetsTest, TheObserversOwnTemplatesAreWarmedAfterTheListsWithinTheSameFrames) {
+  auto effects = std::make_shared<RecordingEffectManager>();
+  app::ServiceSlot<Battle::Presentation::IEffectManager>::Set(effects);
+  MakeStore();
+  Battle::Presentation::PerformanceSettings settings;
+  settings.poisonEffect = {engine::SceneObject::Create("poison_a")};
+  settings.sleepLoopEffect = {engine::SceneObject::Create("sleep_loop_a")};
+  // Set in another order than the one they are warmed in; the burst charge left empty.
+  settings.chargeGaugeCharge = engine::SceneObject::Create("charge_gauge");
+  settings.heal = engine::SceneObject::Create("heal");
+  settings.removeAllBuffs = engine::SceneObject::Create("remove_buffs");
+  settings.removeAllStatusAilments = engine::SceneObject::Create("remove_ailments");
+  settings.removeAllDebuffsAndStatusAilments = engine::SceneObject::Create("remove_debuffs_and_ailments");
+  settings.abilityCharge = engine::SceneObject::Create("ability_charge");
+  auto assets = std::make_shared<Battle::BattleAssets>();
+  assets->performanceSettings = &settings;
+  BattleResources::SetBattleAssets(assets);
+
+  auto pool = Run(BattleResources::LoadEffectInPerformanceSettings());
+  Step(3);
+  EXPECT_EQ(effects->pooled, (std::vector<std::string>{"poison_a", "sleep_loop_a"}));
+  // The last list's frame ends the routine, as before: the singles add no frame.
+  Step();
+  EXPECT_FALSE(pool.IsRunning());
+  EXPECT_EQ(effects->pooled, (std::vector<std::string>{"poison_a", "sleep_loop_a", "heal", "remove_buffs",
+                                                       "remove_ailments", "remove_debuffs_and_ailments",
+                                                       "ability_charge", "charge_gauge"}));
+}
+
 TEST_F(BattleCommonAssetsTest, AnEmptyEffectTableTakesAndGivesBackItsReference) {
   EffectBundle({});
   MakeStore();
