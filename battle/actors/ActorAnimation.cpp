@@ -17,6 +17,7 @@
 #include "engine/SceneObject.h"
 #include "engine/SiblingCache.h"
 #include "engine/TypeRegistry.h"
+#include "engine/UpdateHooks.h"
 
 namespace Battle {
 
@@ -201,6 +202,9 @@ void ActorAnimation::PlayAfter(MotionState state, bool absorbOffset, BalancerMod
   }
   stateFinish_ = false;
   playedImmediatelyAfter_ = true;
+  // Both hooks rest while they have nothing to watch (see Update and LateUpdate).
+  engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
+  engine::ResumeUpdateHook(*this, engine::UpdateHook::LateUpdate);
 }
 
 MotionState ActorAnimation::GetIdleMotionState() {
@@ -261,11 +265,17 @@ float ActorAnimation::deltaTime() const {
 std::string ActorAnimation::ClipName(MotionType type) const { return animator_.ClipName(static_cast<int>(type), 0); }
 
 void ActorAnimation::Update() {
-  if (stateFinish_ || !hasAnimators() || playedImmediatelyAfter_) return;
+  // A finished motion stays finished until the next PlayAfter, which resumes this hook.
+  if (stateFinish_) return engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
+  if (!hasAnimators() || playedImmediatelyAfter_) return;
   if (currentState() == lastPlayState_ && originalNormalizedTime() >= 1.0f) FinishMotion();
 }
 
-void ActorAnimation::LateUpdate() { playedImmediatelyAfter_ = false; }
+void ActorAnimation::LateUpdate() {
+  playedImmediatelyAfter_ = false;
+  // Only PlayAfter sets the flag again, and it resumes this hook.
+  engine::SuspendUpdateHook(*this, engine::UpdateHook::LateUpdate);
+}
 
 // --- speed -------------------------------------------------------------------------------------
 

@@ -1,9 +1,11 @@
 #include "battle/flow/CommandWorker.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "battle/flow/ParallelCommandLooper.h"
 #include "battle/flow/SerialCommandLooper.h"
+#include "engine/UpdateHooks.h"
 
 namespace Battle {
 
@@ -45,7 +47,15 @@ void CommandWorker::OnDisable() {
 }
 
 void CommandWorker::Update() {
-  if (looper_) looper_->Process();
+  if (!looper_) return;
+  looper_->Process();
+  // With nothing waiting, Process would do nothing until the next Post, which resumes the
+  // hook; a running command needs no polling until something queues behind it.
+  const CommandLooper& looper = *looper_;
+  const bool idle = typeid(looper) == typeid(ParallelCommandLooper)
+                        ? static_cast<const ParallelCommandLooper&>(looper).Idle()
+                        : queue_.empty();
+  if (idle) engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
 }
 
 void CommandWorker::Post(const std::shared_ptr<Command>& command) {
@@ -54,6 +64,8 @@ void CommandWorker::Post(const std::shared_ptr<Command>& command) {
     if (queued && queued->Equals(*command)) return;
   command->SetStatus(CommandStatus::Queuing);
   queue_.push_back(command);
+  // Resumed in place: a worker later in this frame's update still takes it this frame.
+  engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
 }
 
 void CommandWorker::AddFilter(ICommandFilter* filter) {

@@ -115,6 +115,8 @@ class CommandWorker : public engine::Behaviour, public ICommandHandler<Command> 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // Suspends itself while nothing waits (engine/UpdateHooks.h) until the next Post; a kind
+  // that overrides it and needs frames meanwhile resumes the hook itself.
   void Update() override;
 
  private:

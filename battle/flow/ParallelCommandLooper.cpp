@@ -29,6 +29,11 @@ void ParallelCommandLooper::Process() {
   }
 }
 
+bool ParallelCommandLooper::Idle() const {
+  if (!queue().empty()) return false;
+  return std::all_of(lines_.begin(), lines_.end(), [](const Line& line) { return line.queue.empty(); });
+}
+
 std::vector<std::shared_ptr<Command>> ParallelCommandLooper::GetEnumerator() const {
   std::vector<std::shared_ptr<Command>> pending;
   for (const Line& line : lines_) pending.insert(pending.end(), line.queue.begin(), line.queue.end());

@@ -13,6 +13,8 @@ class ParallelCommandLooper : public CommandLooper {
   // Waiting commands sender by sender (in the order first seen), then the shared queue, stably
   // sorted by timestamp.
   std::vector<std::shared_ptr<Command>> GetEnumerator() const override;
+  // Nothing waits, in the shared queue or in any line: Process has nothing to start.
+  bool Idle() const;
 
  private:
   struct Line {

@@ -16,6 +16,7 @@
 #include "battle/flow/StateTransition.h"
 #include "engine/Event.h"
 #include "engine/TypeRegistry.h"
+#include "engine/UpdateHooks.h"
 #include "foundation/behaviours/CachedBehaviour.h"
 
 namespace Battle {
@@ -158,11 +159,15 @@ class StateMachine : public foundation::CachedBehaviour {
     AllowAllTransition();
   }
   void Start() override { Reset(); }
+  // The late hook rests while the machine runs in Update; Update, called every frame anyway,
+  // wakes it once the machine is switched to the late phase.
   void Update() override {
-    if (!lateUpdate) Exec();
+    if (!lateUpdate) return Exec();
+    engine::ResumeUpdateHook(*this, engine::UpdateHook::LateUpdate);
   }
   void LateUpdate() override {
-    if (lateUpdate) Exec();
+    if (lateUpdate) return Exec();
+    engine::SuspendUpdateHook(*this, engine::UpdateHook::LateUpdate);
   }
   void OnDestroy() override {
     for (auto& [state, copy] : behaviours_)

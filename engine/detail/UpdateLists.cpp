@@ -4,18 +4,30 @@
 
 #include "engine/Behaviour.h"
 #include "engine/TypeRegistry.h"
+#include "engine/UpdateHooks.h"
 #include "engine/detail/Guarded.h"
 
 namespace engine::detail {
 namespace {
 constexpr uint8_t kBits[UpdateLists::kHookCount] = {kUpdateHook, kLateUpdateHook, kFixedUpdateHook};
 
+// A suspended member's pointer carries this bit; it is never dereferenced so marked. A hole
+// in the members is the bit alone, so the run tells who to call by one bit.
+constexpr uintptr_t kSuspendedBit = 1;
+Behaviour* const kHole = reinterpret_cast<Behaviour*>(kSuspendedBit);
+
+bool IsMarked(const Behaviour* b) { return (reinterpret_cast<uintptr_t>(b) & kSuspendedBit) != 0; }
+Behaviour* Unmarked(Behaviour* b) {
+  return reinterpret_cast<Behaviour*>(reinterpret_cast<uintptr_t>(b) & ~kSuspendedBit);
+}
+Behaviour* Marked(Behaviour* b) { return reinterpret_cast<Behaviour*>(reinterpret_cast<uintptr_t>(b) | kSuspendedBit); }
+
 // One loop per hook: the hook is chosen once per run, not once per behaviour. Indexed, the
 // vector read again at each step, as the run has always done.
 template <class Call>
 void RunEach(const std::vector<Behaviour*>& members, size_t count, Call call) {
   for (size_t i = 0; i < count; ++i)
-    if (Behaviour* b = members[i]) Guarded([b, &call] { call(b); });
+    if (Behaviour* b = members[i]; !IsMarked(b)) Guarded([b, &call] { call(b); });
 }
 }  // namespace
 
@@ -40,7 +52,7 @@ void UpdateLists::Leave(Behaviour& b) {
     if (slot == -1) continue;
     List& list = lists_[k];
     if (slot >= 0) {
-      list.members[static_cast<size_t>(slot)] = nullptr;
+      list.members[static_cast<size_t>(slot)] = kHole;
       ++list.holes;
     } else {
       list.entering[static_cast<size_t>(-slot - 2)] = nullptr;
@@ -68,6 +80,29 @@ void UpdateLists::Run(Hook hook) {
   if (list.holes * 4 > count) Compact(hook);
 }
 
+Behaviour** UpdateLists::PlaceOf(const Behaviour& b, Hook hook) {
+  const int32_t slot = b.updateSlot_[hook];
+  if (slot == -1) return nullptr;
+  List& list = lists_[hook];
+  return slot >= 0 ? &list.members[static_cast<size_t>(slot)] : &list.entering[static_cast<size_t>(-slot - 2)];
+}
+
+void UpdateLists::Suspend(Behaviour& b, Hook hook) {
+  if (Behaviour** place = PlaceOf(b, hook)) *place = Marked(*place);
+}
+
+void UpdateLists::Resume(Behaviour& b, Hook hook) {
+  // In place: the run reads each member when it gets there, so one resumed ahead of it is called.
+  if (Behaviour** place = PlaceOf(b, hook)) *place = Unmarked(*place);
+}
+
+bool UpdateLists::Suspended(const Behaviour& b, Hook hook) const {
+  const int32_t slot = b.updateSlot_[hook];
+  if (slot == -1) return false;
+  const List& list = lists_[hook];
+  return IsMarked(slot >= 0 ? list.members[static_cast<size_t>(slot)] : list.entering[static_cast<size_t>(-slot - 2)]);
+}
+
 size_t UpdateLists::Count(Hook hook) const {
   const List& list = lists_[hook];
   size_t n = list.members.size() - list.holes;
@@ -83,9 +118,9 @@ size_t UpdateLists::Places(Hook hook) const {
 void UpdateLists::Reset() {
   for (List& list : lists_) {
     for (Behaviour* b : list.members)
-      if (b) std::fill(std::begin(b->updateSlot_), std::end(b->updateSlot_), -1);
+      if (Behaviour* u = Unmarked(b)) std::fill(std::begin(u->updateSlot_), std::end(u->updateSlot_), -1);
     for (Behaviour* b : list.entering)
-      if (b) std::fill(std::begin(b->updateSlot_), std::end(b->updateSlot_), -1);
+      if (b) std::fill(std::begin(Unmarked(b)->updateSlot_), std::end(Unmarked(b)->updateSlot_), -1);
     list = List{};
   }
 }
@@ -99,15 +134,17 @@ void UpdateLists::Absorb(Hook hook) {
   list.enteringHoles = 0;
   std::erase(entering, nullptr);
   if (entering.empty()) return;
-  const auto runsEarlier = [hook](const Behaviour* a, const Behaviour* b) { return RunKey(a, hook) < RunKey(b, hook); };
+  const auto runsEarlier = [hook](Behaviour* a, Behaviour* b) {
+    return RunKey(Unmarked(a), hook) < RunKey(Unmarked(b), hook);
+  };
   if (!std::is_sorted(entering.begin(), entering.end(), runsEarlier))
     std::sort(entering.begin(), entering.end(), runsEarlier);
   // Runs after every member, even one that left since: the holes may stay where they are.
-  const bool appendOnly = RunKey(entering.front(), hook) > list.lastOrder;
+  const bool appendOnly = RunKey(Unmarked(entering.front()), hook) > list.lastOrder;
   if (!appendOnly && list.holes) Compact(hook);
   auto& members = list.members;
   const size_t firstNew = members.size();
-  list.lastOrder = std::max(list.lastOrder, RunKey(entering.back(), hook));
+  list.lastOrder = std::max(list.lastOrder, RunKey(Unmarked(entering.back()), hook));
   members.insert(members.end(), entering.begin(), entering.end());
   size_t from = firstNew;
   if (!appendOnly) {
@@ -116,7 +153,7 @@ void UpdateLists::Absorb(Hook hook) {
                        runsEarlier);
     from = 0;
   }
-  for (size_t i = from; i < members.size(); ++i) members[i]->updateSlot_[hook] = static_cast<int32_t>(i);
+  for (size_t i = from; i < members.size(); ++i) Unmarked(members[i])->updateSlot_[hook] = static_cast<int32_t>(i);
   entering.clear();
 }
 
@@ -126,16 +163,16 @@ void UpdateLists::Compact(Hook hook) {
   size_t kept = 0;
   for (size_t i = 0; i < members.size(); ++i) {
     Behaviour* b = members[i];
-    if (!b) continue;
+    if (!Unmarked(b)) continue;  // a hole
     if (kept != i) {
       members[kept] = b;
-      b->updateSlot_[hook] = static_cast<int32_t>(kept);
+      Unmarked(b)->updateSlot_[hook] = static_cast<int32_t>(kept);
     }
     ++kept;
   }
   members.resize(kept);
   list.holes = 0;
-  list.lastOrder = members.empty() ? 0 : RunKey(members.back(), hook);
+  list.lastOrder = members.empty() ? 0 : RunKey(Unmarked(members.back()), hook);
 }
 
 void UpdateLists::CompactEntering(Hook hook) {
@@ -147,7 +184,7 @@ void UpdateLists::CompactEntering(Hook hook) {
     if (!b) continue;
     if (kept != i) {
       entering[kept] = b;
-      b->updateSlot_[hook] = -static_cast<int32_t>(kept) - 2;
+      Unmarked(b)->updateSlot_[hook] = -static_cast<int32_t>(kept) - 2;
     }
     ++kept;
   }
@@ -163,3 +200,19 @@ uint64_t UpdateLists::RunKey(const Behaviour* b, Hook hook) {
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+void SuspendUpdateHook(Behaviour& behaviour, UpdateHook hook) {
+  detail::UpdateLists::Get().Suspend(behaviour, static_cast<detail::UpdateLists::Hook>(hook));
+}
+
+void ResumeUpdateHook(Behaviour& behaviour, UpdateHook hook) {
+  detail::UpdateLists::Get().Resume(behaviour, static_cast<detail::UpdateLists::Hook>(hook));
+}
+
+bool IsUpdateHookSuspended(const Behaviour& behaviour, UpdateHook hook) {
+  return detail::UpdateLists::Get().Suspended(behaviour, static_cast<detail::UpdateLists::Hook>(hook));
+}
+
+}  // namespace engine

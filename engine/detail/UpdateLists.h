@@ -7,6 +7,8 @@
 // for the next run; one that leaves is skipped at once.
 //
 // A behaviour's slot per list: -1 outside it, i >= 0 at members[i], -(i + 2) at entering[i].
+// A suspended hook keeps its place, marked in the pointer's low bit, and is skipped by the run
+// (see engine/UpdateHooks.h).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,6 +29,10 @@ class UpdateLists {
   void Enter(Behaviour& behaviour);
   void Leave(Behaviour& behaviour);
   void Run(Hook hook);
+  // Skips or calls again one hook of a listed behaviour; no-op where it is not listed.
+  void Suspend(Behaviour& behaviour, Hook hook);
+  void Resume(Behaviour& behaviour, Hook hook);
+  bool Suspended(const Behaviour& behaviour, Hook hook) const;
   // Members of a list, entering ones included (for tests and benchmarks).
   size_t Count(Hook hook) const;
   // Places the list holds, empty ones included (for tests).
@@ -35,7 +41,7 @@ class UpdateLists {
 
  private:
   struct List {
-    std::vector<Behaviour*> members;   // creation order; null where one left
+    std::vector<Behaviour*> members;   // creation order; a hole where one left; tagged while suspended
     std::vector<Behaviour*> entering;  // since the last run; null where one left again
     std::vector<Behaviour*> absorbing;  // Absorb's buffer, kept for its capacity
     size_t holes = 0;
@@ -45,6 +51,7 @@ class UpdateLists {
   };
   // Creation order, behind the type's priority in the late-update list.
   static uint64_t RunKey(const Behaviour* b, Hook hook);
+  Behaviour** PlaceOf(const Behaviour& b, Hook hook);
   void Absorb(Hook hook);
   void Compact(Hook hook);
   void CompactEntering(Hook hook);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/flow/CommandFilter.h"
@@ -9,6 +10,7 @@
 #include "battle/flow/CommandWorker.h"
 #include "battle/flow/SerialCommandLooper.h"
 #include "engine/SceneObject.h"
+#include "engine/UpdateHooks.h"
 #include "tests/support/AllocationProbe.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScriptedCommandWorker.h"
@@ -300,6 +302,87 @@ TEST_F(CommandWorkerTest, RunningCommandsThroughASerialWorkerAllocatesNothingPer
   engine::testing::AllocationProbe probe;
   Step(20);
   EXPECT_EQ(probe.Allocated(), 0u);
+}
+
+// The product's own worker loop, without the scripted kind's countdowns: commands stay
+// running until the test completes them.
+class PlainWorker : public CommandWorker {
+ public:
+  std::vector<std::shared_ptr<Command>> started;
+  std::vector<CompletionHandler> completions;
+
+ protected:
+  void HandleCommand(const std::shared_ptr<Command>& command, CompletionHandler completion) override {
+    started.push_back(command);
+    completions.push_back(completion);
+  }
+};
+
+// Posts its order to the worker from its own Update, once.
+class Poster : public engine::Behaviour {
+ public:
+  CommandWorker* worker = nullptr;
+  std::shared_ptr<Command> order;
+
+ protected:
+  void Update() override {
+    if (worker && order) worker->Post(std::exchange(order, nullptr));
+  }
+};
+
+PlainWorker* MakePlainWorker(CommandWorker::ProcessingMode mode) {
+  auto* object = engine::SceneObject::Create("plain");
+  object->SetActive(false);
+  auto* worker = object->AddComponent<PlainWorker>();
+  worker->queueMode = mode;
+  object->SetActive(true);
+  return worker;
+}
+
+// An idle worker rests, and a post wakes it in its place: one posted to earlier in the frame
+// still starts the command in that frame, one posted to after its turn in the next, as a
+// worker called every frame does.
+TEST_F(CommandWorkerTest, AnIdleWorkerRestsUntilAPostAndStartsItWhenItsTurnComes) {
+  for (auto mode : {CommandWorker::ProcessingMode::Serial, CommandWorker::ProcessingMode::ParallelEachSender}) {
+    for (bool posterFirst : {true, false}) {
+      engine::World::Reset();
+      Poster* poster = posterFirst ? engine::SceneObject::Create("poster")->AddComponent<Poster>() : nullptr;
+      PlainWorker* worker = MakePlainWorker(mode);
+      if (!poster) poster = engine::SceneObject::Create("poster")->AddComponent<Poster>();
+      poster->worker = worker;
+      Step(2);
+      const auto rests = [&] { return engine::IsUpdateHookSuspended(*worker, engine::UpdateHook::Update); };
+      EXPECT_TRUE(rests());
+      auto order = MakeOrder(1);
+      poster->order = order;
+      Step();
+      const std::string what = std::string(mode == CommandWorker::ProcessingMode::Serial ? "serial" : "parallel") +
+                               (posterFirst ? ", poster first" : ", worker first");
+      EXPECT_EQ(order->status(), posterFirst ? CommandStatus::Processing : CommandStatus::Queuing) << what;
+      Step();
+      EXPECT_EQ(order->status(), CommandStatus::Processing) << what;
+      EXPECT_TRUE(rests()) << what << ": a running command alone needs no frames";
+    }
+  }
+}
+
+// A command queued behind a running one keeps the worker awake until it starts.
+TEST_F(CommandWorkerTest, AWorkerWithACommandWaitingBehindARunningOneStaysAwake) {
+  for (auto mode : {CommandWorker::ProcessingMode::Serial, CommandWorker::ProcessingMode::ParallelEachSender}) {
+    engine::World::Reset();
+    PlainWorker* worker = MakePlainWorker(mode);
+    auto first = MakeOrder(1, 7), second = MakeOrder(2, 7);
+    worker->Post(first);
+    worker->Post(second);
+    Step(3);
+    EXPECT_FALSE(engine::IsUpdateHookSuspended(*worker, engine::UpdateHook::Update));
+    EXPECT_EQ(second->status(), CommandStatus::Queuing);
+    worker->completions.at(0)();
+    Step();
+    EXPECT_EQ(second->status(), CommandStatus::Processing);
+    EXPECT_EQ(worker->started, (std::vector<std::shared_ptr<Command>>{first, second}));
+    EXPECT_TRUE(engine::IsUpdateHookSuspended(*worker, engine::UpdateHook::Update));
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "battle/flow/StringStateMachine.h"
 #include "engine/RoutineMethods.h"
 #include "engine/SceneObject.h"
+#include "engine/UpdateHooks.h"
 #include "tests/support/AllocationProbe.h"
 #include "tests/support/EngineTest.h"
 
@@ -273,6 +274,26 @@ TEST_F(StateMachineTest, UpdatesRunInTheConfiguredPhaseAndStopWhileDisabled) {
     Step();
     EXPECT_EQ(init->updates, 3) << late;
     EXPECT_TRUE(Log().empty()) << "the first-run Reset does not repeat";
+  }
+}
+
+// The late hook rests while the machine runs in Update; switching phases between frames keeps
+// one update a frame either way.
+TEST_F(StateMachineTest, TheLateHookRestsUntilTheMachineIsSwitchedToTheLatePhase) {
+  using engine::UpdateHook;
+  for (bool late : {false, true}) {
+    auto* machine = Machine({Phase::Init});
+    machine->lateUpdate = late;
+    Step(2);
+    EXPECT_EQ(engine::IsUpdateHookSuspended(*machine, UpdateHook::LateUpdate), !late) << late;
+    auto* init = dynamic_cast<LoggingState*>(machine->GetBehaviour(Phase::Init));
+    machine->lateUpdate = !late;
+    Step(3);
+    EXPECT_EQ(init->updates, 5) << late;
+    EXPECT_EQ(engine::IsUpdateHookSuspended(*machine, UpdateHook::LateUpdate), late) << late;
+    machine->lateUpdate = late;
+    Step();
+    EXPECT_EQ(init->updates, 6) << late;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/flow/CommandWorker.h"
+#include "engine/UpdateHooks.h"
 
 namespace battle::testing {
 
@@ -36,6 +37,9 @@ class ScriptedCommandWorker : public Battle::CommandWorker {
     for (auto& h : handled)
       if (h.framesLeft > 0 && --h.framesLeft == 0) h.complete(h.error);
     CommandWorker::Update();
+    // The base rests while nothing is queued; the countdowns above still need every frame.
+    for (const auto& h : handled)
+      if (h.framesLeft > 0) return engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "battle/flow/BattleConfig.h"
 #include "engine/animation/AnimatorControllerCopy.h"
+#include "engine/UpdateHooks.h"
 #include "tests/battle/actors/ActorFixture.h"
 
 namespace Battle::testing {
@@ -250,6 +251,29 @@ TEST_F(ActorAnimatorTest, AMotionPlaysOnTheModelsAnimatorAndEndsOnce) {
   Step(300);
   EXPECT_TRUE(anime->isEnd());  // a looping motion has ended once it has run a pass
   EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
+// Nothing to watch between an ended motion and the next play: both hooks rest meanwhile.
+TEST_F(ActorAnimatorTest, AnEndedMotionRestsItsHooksUntilTheNextPlay) {
+  Actor* actor = WithModel();
+  ActorAnimation* anime = actor->anime();
+  const auto rests = [anime](engine::UpdateHook hook) { return engine::IsUpdateHookSuspended(*anime, hook); };
+  anime->Play(MotionState::Damage, false, false, BalancerMode::Normal, 0.0f, 0.0f);
+  Step(72);
+  ASSERT_TRUE(anime->isEnd());
+  EXPECT_TRUE(rests(engine::UpdateHook::Update));
+  EXPECT_TRUE(rests(engine::UpdateHook::LateUpdate));
+  int finished = 0;
+  anime->Play(MotionState::Damage, false, false, BalancerMode::Normal, 0.0f, 0.0f);
+  actor->events()->onAnimationFinish().Add([&] { ++finished; });
+  EXPECT_FALSE(rests(engine::UpdateHook::Update));
+  EXPECT_FALSE(rests(engine::UpdateHook::LateUpdate));
+  Step();
+  EXPECT_FALSE(anime->playedImmediatelyAfter());
+  EXPECT_FALSE(anime->isEnd());
+  Step(70);
+  EXPECT_TRUE(anime->isEnd());
+  EXPECT_EQ(finished, 1) << "the replayed motion ends once, as before";
 }
 
 TEST_F(ActorAnimatorTest, FlagsGoToTheAnimatorsAndEachActorKeepsItsOwnController) {

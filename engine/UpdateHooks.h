@@ -1,0 +1,20 @@
+#pragma once
+// Lets a behaviour with nothing to do stop being called for one per-frame hook, and be called
+// again once it has work. A suspended hook keeps the behaviour's place in its list: resumed
+// while the list runs, it is called in that same run when its place is still ahead, as if it
+// had never been suspended. Leaving the lists (disable, deactivation, destruction) ends the
+// suspension, so a behaviour enabled again is called until it suspends again; a behaviour that
+// is not listed yet (before its Start) cannot suspend.
+#include <cstdint>
+
+namespace engine {
+
+class Behaviour;
+
+enum class UpdateHook : uint8_t { Update = 0, LateUpdate = 1, FixedUpdate = 2 };
+
+void SuspendUpdateHook(Behaviour& behaviour, UpdateHook hook);
+void ResumeUpdateHook(Behaviour& behaviour, UpdateHook hook);
+bool IsUpdateHookSuspended(const Behaviour& behaviour, UpdateHook hook);
+
+}  // namespace engine
