@@ -53,6 +53,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
+#include "ui/CommonDialogue.h"
 
 namespace Battle::Presentation {
 
@@ -396,8 +397,13 @@ void BattlePresentation::StartTutorialEvents(std::function<void()> onEnd) {
 
 bool BattlePresentation::CloseBackdropWindow() { return Hud::BattleHud::CloseBackdropWindow(); }
 
-// Dialogs stay unanswered until the battle interface shows them.
-void BattlePresentation::ShowDialog(const std::string&, std::function<void()>) {}
+// The lobby's message box; where none can be made the battle goes on as if it was answered.
+void BattlePresentation::ShowDialog(const std::string& text, std::function<void()> onClose) {
+  auto answered = [onClose = std::move(onClose)](int) {
+    if (onClose) onClose();
+  };
+  if (!Utility::CommonDialogue::Create(Utility::CommonDialogue::Type::OK, text, answered)) answered(0);
+}
 
 void BattlePresentation::ShowRetryDialog(const std::string&, std::function<void()>, std::function<void()>) {}
 

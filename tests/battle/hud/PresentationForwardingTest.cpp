@@ -86,3 +86,16 @@ TEST_F(PresentationForwardingTest, TheBattleHoldsTheBackKeyWhileItLivesUnlessAno
 
 }  // namespace
 }  // namespace Battle::testing
+
+namespace Battle::testing {
+namespace {
+
+TEST_F(PresentationForwardingTest, AFailureBoxThatCannotBeMadeWithoutTheLobbyCountsAsAnsweredSoTheBattleMovesOn) {
+  int answered = 0;
+  IBattleFlowServices::Get()->ShowDialog("バトル構成情報が未設定", [&] { ++answered; });
+  EXPECT_EQ(answered, 1);
+  IBattleFlowServices::Get()->ShowDialog("no callback", nullptr);
+}
+
+}  // namespace
+}  // namespace Battle::testing
