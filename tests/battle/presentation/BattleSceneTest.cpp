@@ -14,6 +14,9 @@
 #include "battle/flow/IBattleControllerBackend.h"
 #include "battle/flow/IGameManager.h"
 #include "battle/flow/SharedObject.h"
+#include "battle/turn/ITurnServices.h"
+#include "battle/turn/TurnManager.h"
+#include "battle/turn/TurnSequence.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "battle/presentation/BattleScene.h"
 #include "battle/resources/BattleResources.h"
@@ -166,6 +169,54 @@ TEST_F(BattleSceneTest, AStrongerEnemyWinsAndTheSameSeedPlaysTheSameBattle) {
   const std::optional<BattleSummary> again = Play(Description(300, 100, 4000, 400));
   ASSERT_TRUE(again);
   EXPECT_EQ(again->Line(), first->Line());
+}
+
+}  // namespace
+}  // namespace Battle::Presentation
+
+namespace Battle::Presentation {
+namespace {
+
+TEST_F(BattleSceneTest, ATutorialBattleWaitsForThePlayersStartWithAutoPlayOff) {
+  StartClient();
+  if (HasFatalFailure()) return;
+  IGameManager::SingleBattleParams params;
+  params.missionID = 1201;
+  BattleUtility::CreateSingleBattle(params, nullptr, nullptr);
+  IBattleManager::SetBattleMode(BattleMode::Tutorial);
+  SharedObject::Set<BattleInfo>(Description(5000, 900, 10, 1));
+  engine::SceneManager::LoadScene(BattleScene::SCENE_NAME);
+  int turns = 0;
+  for (int i = 0; i < 600; ++i) {
+    engine::FrameDriver::Step(1.0f / 30.0f);
+    http_.Wait(1);
+    if (TurnManager* t = TurnManager::Instance()) turns = t->turnCount();
+  }
+  BattleManager* manager = BattleManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FALSE(manager->isFullAuto());
+  EXPECT_LE(turns, 1) << "no turn runs by itself";
+  TurnManager* turnManager = TurnManager::Instance();
+  ASSERT_TRUE(turnManager && turnManager->current());
+  EXPECT_EQ(turnManager->current()->order(), TurnActionOrder::BeginTurn) << "the turn waits for the start button";
+
+  std::optional<BattleSummary> reported;
+  auto token = BattleScene::onFinished().Add([&reported](const BattleSummary& s) { reported = s; });
+  // Each turn is started by hand, as the start button does.
+  int started = 0;
+  for (int i = 0; i < 40000 && !reported; ++i) {
+    TurnManager* t = TurnManager::Instance();
+    if (t && t->current() && t->current()->order() == TurnActionOrder::BeginTurn) {
+      ITurnServices::Get()->StartTurn();
+      ++started;
+    }
+    engine::FrameDriver::Step(1.0f / 30.0f);
+    http_.Wait(1);
+  }
+  BattleScene::onFinished().Remove(token);
+  ASSERT_TRUE(reported);
+  EXPECT_EQ(reported->result, 1);
+  EXPECT_EQ(started, reported->turns);
 }
 
 }  // namespace
