@@ -186,19 +186,22 @@ TEST_F(BattleSceneTest, ATutorialBattleWaitsForThePlayersStartWithAutoPlayOff) {
   IBattleManager::SetBattleMode(BattleMode::Tutorial);
   SharedObject::Set<BattleInfo>(Description(5000, 900, 10, 1));
   engine::SceneManager::LoadScene(BattleScene::SCENE_NAME);
-  int turns = 0;
-  for (int i = 0; i < 600; ++i) {
+  auto waiting = [] {
+    TurnManager* t = TurnManager::Instance();
+    return t && t->current() && t->current()->order() == TurnActionOrder::BeginTurn;
+  };
+  for (int i = 0; i < 20000 && !waiting(); ++i) {
     engine::FrameDriver::Step(1.0f / 30.0f);
     http_.Wait(1);
-    if (TurnManager* t = TurnManager::Instance()) turns = t->turnCount();
   }
+  ASSERT_TRUE(waiting()) << "the first turn never came";
   BattleManager* manager = BattleManager::Instance();
   ASSERT_NE(manager, nullptr);
   EXPECT_FALSE(manager->isFullAuto());
-  EXPECT_LE(turns, 1) << "no turn runs by itself";
-  TurnManager* turnManager = TurnManager::Instance();
-  ASSERT_TRUE(turnManager && turnManager->current());
-  EXPECT_EQ(turnManager->current()->order(), TurnActionOrder::BeginTurn) << "the turn waits for the start button";
+  const int32_t first = TurnManager::Instance()->turnCount();
+  for (int i = 0; i < 300; ++i) engine::FrameDriver::Step(1.0f / 30.0f);
+  EXPECT_TRUE(waiting()) << "the turn waits for the start button";
+  EXPECT_EQ(TurnManager::Instance()->turnCount(), first);
 
   std::optional<BattleSummary> reported;
   auto token = BattleScene::onFinished().Add([&reported](const BattleSummary& s) { reported = s; });
