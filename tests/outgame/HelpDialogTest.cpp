@@ -156,5 +156,19 @@ TEST_F(HelpDialogTest, ABattlesFailureShowsInTheLobbysBoxAndItsAnswerIsReportedB
   EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(HelpDialogTest, ABattlesRetryBoxRetriesOnYesAndGivesUpOnNo) {
+  engine::SceneObject::Create("Presentation")->AddComponent<Battle::Presentation::BattlePresentation>();
+  Battle::IBattleFlowServices* flow = Battle::IBattleFlowServices::Get();
+  std::vector<std::string> log;
+  for (int pressed : {static_cast<int>(Utility::CommonDialogue::Result::Yes), static_cast<int>(Utility::CommonDialogue::Result::No)}) {
+    flow->ShowRetryDialog("通信に失敗しました", [&] { log.push_back("retry"); }, [&] { log.push_back("give up"); });
+    Settle();
+    ASSERT_EQ(BoxTexts(), std::vector<std::string>{"通信に失敗しました"});
+    Boxes().back()->OnPress(pressed);
+    Settle();
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"retry", "give up"}));
+}
+
 }  // namespace
 }  // namespace OutGame::testing

@@ -95,6 +95,9 @@ TEST_F(PresentationForwardingTest, AFailureBoxThatCannotBeMadeWithoutTheLobbyCou
   IBattleFlowServices::Get()->ShowDialog("バトル構成情報が未設定", [&] { ++answered; });
   EXPECT_EQ(answered, 1);
   IBattleFlowServices::Get()->ShowDialog("no callback", nullptr);
+  std::vector<std::string> log;
+  IBattleFlowServices::Get()->ShowRetryDialog("retry?", [&] { log.push_back("retry"); }, [&] { log.push_back("give up"); });
+  EXPECT_EQ(log, std::vector<std::string>{"give up"}) << "no retry unasked";
 }
 
 }  // namespace
