@@ -32,7 +32,12 @@
 #include "outgame/mission/ResultParts.h"
 #include "outgame/mission/ResultScenarioMission.h"
 #include "outgame/mission/SceneMission.h"
+#include "battle/hud/BattleStartButton.h"
+#include "battle/hud/BattleUIManager.h"
+#include "battle/hud/TurnBattleUI.h"
 #include "battle/presentation/BattleScene.h"
+#include "battle/tutorial/TutorialEvents.h"
+#include "outgame/lobby/InterruptDescriptionDialog.h"
 #include "ui/QoWindow.h"
 #include "outgame/lobby/BannerContent.h"
 #include "outgame/lobby/CommonWebView.h"
@@ -132,6 +137,7 @@ bool PlayerScript::Frame() {
   NoteStory();
   if (reached_) return false;
   if (TutorialMovedOn()) return false;
+  if (tutorialStep_ != app::TutorialManager::TutorialState::None) return PlayMission();
 
   if (goal_ == Goal::Title)
     if (OutGame::SceneTitle* title = Title(); title && title->isTitleReady()) {
@@ -323,10 +329,24 @@ bool PlayerScript::TutorialMovedOn() {
   using State = app::TutorialManager::TutorialState;
   const State state = app::TutorialManager::Instance()->State();
   if (state == State::None || state == State::Scenario1) return false;
-  // The first battle is where the client's road ends for now.
-  std::fprintf(out_, "tutorial moves on to %s\n", TutorialStepName(state));
-  reached_ = true;
-  return true;
+  if (state != tutorialStep_) {
+    tutorialStep_ = state;
+    std::fprintf(out_, "tutorial moves on to %s\n", TutorialStepName(state));
+    std::fflush(out_);
+    // The tutorial's battles are played as a mission's are; their results lead on to the next
+    // story and the tutorial's lobby part.
+    if (state == State::InGame1) road_ = Road::Battle;
+    if (state == State::OutGame) road_ = Road::Area;
+    if (state == State::End) {
+      reached_ = true;
+      return true;
+    }
+  }
+  if (goal_ != Goal::MissionList) {
+    reached_ = true;
+    return true;
+  }
+  return false;
 }
 
 bool PlayerScript::AnswerTransferPage() {
@@ -441,6 +461,49 @@ bool PlayerScript::PressDownloadStart() {
   return PressAt(downloader->startButton(), "start on the download scene");
 }
 
+bool PlayerScript::InTutorialBattle() const {
+  using State = app::TutorialManager::TutorialState;
+  return tutorialStep_ == State::InGame1 || tutorialStep_ == State::InGame2;
+}
+
+bool PlayerScript::CloseHelpDialog() {
+  for (auto* dialog : engine::FindObjectsOfType<OutGame::InterruptDescriptionDialog>()) {
+    if (!dialog->isOpened()) continue;
+    Wait("the help dialog " + std::to_string(dialog->id()) + " to close");
+    return PressAt(dialog->GetSceneObject()->GetComponent<engine::Button>(),
+                   "close on the help dialog " + std::to_string(dialog->id()));
+  }
+  return false;
+}
+
+bool PlayerScript::PlayTutorialTurn() {
+  if (CloseHelpDialog()) return true;
+  // The element the tutorial points at stands copied above its mask: the tap goes to the copy.
+  for (auto* setter : engine::FindObjectsOfType<Battle::Tutorial::UISetter>()) {
+    engine::SceneObject* copy = setter->instanceObject.Get();
+    if (!copy || !copy->ActiveInHierarchy()) continue;
+    std::string name = copy->Name();
+    if (const size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+    Wait("the tutorial's " + name + " to be tapped");
+    for (engine::Selectable* target : copy->GetComponentsInChildren<engine::Selectable>())
+      if (PressAt(target, "the tutorial's marked " + name)) return true;
+    return false;
+  }
+  // Between the tutorial's steps the player starts each turn with the start button.
+  Battle::Hud::BattleUIManager* ui = Battle::Hud::BattleUIManager::Instance();
+  Battle::Hud::TurnBattleUI* turn = ui ? ui->turnUI.Get() : nullptr;
+  Battle::Hud::BattleStartButton* start = turn ? turn->turnStartButton.Get() : nullptr;
+  if (!turn || !turn->isShow() || !start || !start->interactable()) {
+    turnIdle_ = 0;
+    return false;
+  }
+  // A patient player: the tutorial's next step may still come with the turn's announcement.
+  if (++turnIdle_ < kSettleFrames * 6) return false;
+  turnIdle_ = 0;
+  Wait("the turn to start");
+  return PressAt(start->turnStart.Get(), "start on the turn");
+}
+
 // The hub's mission button and the mission scene's panels have no places of their own on the
 // screen yet (a touch at their centre lands on what lies under the screen's middle): they are
 // clicked as the buttons themselves.
@@ -479,6 +542,14 @@ bool PlayerScript::PlayMission() {
     }
     case Road::Area:
       Wait("the area list");
+      // The tutorial's lobby part (its guided area list) is where the client's road ends for now.
+      if (tutorialStep_ == app::TutorialManager::TutorialState::OutGame) {
+        if (!started) return true;
+        std::fprintf(out_, "mission scene starts the tutorial's lobby part\n");
+        std::fflush(out_);
+        reached_ = true;
+        return false;
+      }
       if (!started || !idle(mission->areaSelect()) || mission->areaSelect()->rows().empty()) return true;
       std::fprintf(out_, "area list shows %zu areas; tap area 1\n", mission->areaSelect()->rows().size());
       if (mission->areaSelect()->OnTapRow(0)) road_ = Road::Mission;
@@ -505,6 +576,7 @@ bool PlayerScript::PlayMission() {
     case Road::Battle:
       Wait("the battle's end");
       if (AnswerDialog()) return pressed(true);
+      if (InTutorialBattle() && PlayTutorialTurn()) return pressed(true);
       if (!Battle::Presentation::BattleScene::lastSummary()) return true;
       std::fprintf(out_, "%s\n", Battle::Presentation::BattleScene::lastSummary()->Line().c_str());
       road_ = Road::Result;

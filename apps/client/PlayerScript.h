@@ -3,8 +3,9 @@
 // frame and does what a player bent on reaching the hub would do there, with touches at the
 // buttons (ScriptedTouch). On a device without an account that is a new game: the terms, the
 // start dialog's "new game", the graphics choice, the download scene, then the first story with
-// its tutorial window (gender, a typed name, the confirmation) that creates the account, as far
-// as the tutorial's next step. Asked to take an account over instead, it goes the transfer
+// its tutorial window (gender, a typed name, the confirmation) that creates the account, the
+// tutorial's first battle played by hand (help dialogs closed, the marked elements tapped, each
+// later turn started), its result's Next, and the mission scene of the tutorial's lobby part. Asked to take an account over instead, it goes the transfer
 // road: the start dialog's "continue", the transfer page's "auth" with the code given, the
 // success box, and then the title's start again. It prints each scene reached, each press and
 // each line the story shows.
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "apps/client/ScriptedTouch.h"
+#include "flow/TutorialManager.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
 
@@ -55,6 +57,11 @@ class PlayerScript {
   // From the hub: area, mission, deck and helper, the battle, the result screen's Next, and
   // the mission list again. False once there.
   bool PlayMission();
+  // In a tutorial battle: the help dialogs closed, the element the tutorial marks tapped, and
+  // the turns started by hand. False when nothing waits for a tap.
+  bool PlayTutorialTurn();
+  bool InTutorialBattle() const;
+  bool CloseHelpDialog();
   // Clicks a pressable button as itself and prints; false when it cannot be pressed now.
   bool Click(engine::Button* target, const std::string& what);
   // Presses and prints; false when the target cannot be pressed now.
@@ -84,6 +91,10 @@ class PlayerScript {
   enum class Road { Hub, Area, Mission, Deck, Helper, Battle, Result, Back };
   Road road_ = Road::Hub;
   engine::Ref<engine::Object> resultNoted_;
+  // The tutorial's step last printed; None until it goes past its first story.
+  app::TutorialManager::TutorialState tutorialStep_ = app::TutorialManager::TutorialState::None;
+  // Frames the turn's start button has waited with nothing else to tap.
+  int turnIdle_ = 0;
 };
 
 }  // namespace client

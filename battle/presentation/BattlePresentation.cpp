@@ -53,6 +53,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
+#include "ui/CommonDialogue.h"
 
 namespace Battle::Presentation {
 
@@ -396,10 +397,24 @@ void BattlePresentation::StartTutorialEvents(std::function<void()> onEnd) {
 
 bool BattlePresentation::CloseBackdropWindow() { return Hud::BattleHud::CloseBackdropWindow(); }
 
-// Dialogs stay unanswered until the battle interface shows them.
-void BattlePresentation::ShowDialog(const std::string&, std::function<void()>) {}
+// The lobby's message box; where none can be made the battle goes on as if it was answered.
+void BattlePresentation::ShowDialog(const std::string& text, std::function<void()> onClose) {
+  auto answered = [onClose = std::move(onClose)](int) {
+    if (onClose) onClose();
+  };
+  if (!Utility::CommonDialogue::Create(Utility::CommonDialogue::Type::OK, text, answered)) answered(0);
+}
 
-void BattlePresentation::ShowRetryDialog(const std::string&, std::function<void()>, std::function<void()>) {}
+// Yes retries, No gives up; where no box can be made the battle gives up rather than retry unasked.
+void BattlePresentation::ShowRetryDialog(const std::string& text, std::function<void()> onRetry,
+                                         std::function<void()> onGiveUp) {
+  auto answered = [onRetry = std::move(onRetry), onGiveUp = std::move(onGiveUp)](int pressed) {
+    const auto& chosen = pressed == static_cast<int>(Utility::CommonDialogue::Result::Yes) ? onRetry : onGiveUp;
+    if (chosen) chosen();
+  };
+  if (!Utility::CommonDialogue::Create(Utility::CommonDialogue::Type::YesNo, text, answered))
+    answered(static_cast<int>(Utility::CommonDialogue::Result::No));
+}
 
 void BattlePresentation::OpenContinuePrompt(int32_t currentCoins, int32_t coinsAfter, std::function<void()> onDecide,
                                             std::function<void()> onCancel) {

@@ -293,6 +293,8 @@ BattleSceneRoot* BattleScene::Compose() {
   manager->mapParent = maps;
   // Auto play until the interface's turn buttons drive the turns.
   manager->SetAutoMode(AutoMode::Full);
+  // A tutorial battle is played by hand: its events unlock the auto button when it is time.
+  if (IBattleManager::battleMode() == BattleMode::Tutorial) manager->SetAutoMode(AutoMode::None);
   scene->SetActive(true);
   root->manager_ = manager;
   // The battle camera and the interface's: the enemy marker and the banners are placed from a

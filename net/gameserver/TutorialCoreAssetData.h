@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/Object.h"
 
 namespace Ostrel::Network::Models {
@@ -41,6 +43,8 @@ class TutorialCoreAssetData : public engine::Object {
   struct Deck {
     std::int32_t number = 1;
     std::array<std::int32_t, 3> characterIds{};
+    // The deck's main weapon, by the seed weapon's key.
+    std::string pcUserWeaponId;
     std::shared_ptr<Models::EntityUserDeck> GetEntityUserDeck() const;
   };
 
@@ -53,6 +57,24 @@ class TutorialCoreAssetData : public engine::Object {
   std::vector<std::shared_ptr<Models::EntityUserDetail>> supportBuddies;
   std::int32_t MissionMonsterCategoryID = 0;
   std::int32_t MissionDangerously = 0;
+
+  // The helpers are not read from the asset: they come from the tutorial's own data.
+  static void DescribeFields(auto& f) {
+    f.Field("tutorialCharacters", &TutorialCoreAssetData::tutorialCharacters);
+    f.Field("tutorialBuddies", &TutorialCoreAssetData::tutorialBuddies);
+    f.Field("tutorialWeapons", &TutorialCoreAssetData::tutorialWeapons);
+    f.Field("tutorialDeck1", &TutorialCoreAssetData::tutorialDeck1);
+    f.Field("tutorialDeck2", &TutorialCoreAssetData::tutorialDeck2);
+    f.Field("MissionMonsterCategoryID", &TutorialCoreAssetData::MissionMonsterCategoryID);
+    f.Field("MissionDangerously", &TutorialCoreAssetData::MissionDangerously);
+  }
 };
+
+// Entries of the data asset; a missing key keeps its default, a value of the wrong kind fails the field.
+void from_json(const nlohmann::json& j, TutorialCoreAssetData::Character& v);
+void from_json(const nlohmann::json& j, TutorialCoreAssetData::Buddy& v);
+void from_json(const nlohmann::json& j, TutorialCoreAssetData::Weapon& v);
+// A deck: "mst_character1" to "mst_character3" and the "deck" it fills ("number", "pc_user_weapon_id").
+void from_json(const nlohmann::json& j, TutorialCoreAssetData::Deck& v);
 
 }  // namespace Ostrel::Network

@@ -6,6 +6,7 @@
 #include "engine/Templates.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
+#include "outgame/lobby/InterruptDescriptionDialogDisplayManager.h"
 #include "outgame/lobby/LoadingObjectPool.h"
 #include "outgame/lobby/LobbyRouter.h"
 #include "outgame/lobby/LobbyServices.h"
@@ -51,6 +52,7 @@ OutGameManager* OutGameManager::CreateOnStartup(engine::Transform* startupObject
   else
     engine::Debug::LogError(std::string("the lobby template list '") + TEMPLATE_LIST_PATH + "' is missing");
   auto* manager = holder->AddComponent<OutGameManager>();
+  if (!InterruptDescriptionDialogDisplayManager::IsExist()) holder->AddComponent<InterruptDescriptionDialogDisplayManager>();
   if (!QoUI::HttpCacheResources::IsExist()) holder->AddComponent<QoUI::HttpCacheResources>();
   holder->AddComponent<BaseSystem::UI::QoUICommonResources>();
   if (startupObject && !LoadingObjectPool::IsExist()) startupObject->GetSceneObject()->AddComponent<LoadingObjectPool>();

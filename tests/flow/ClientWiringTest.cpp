@@ -27,6 +27,7 @@
 #include "app/ICurrentSelections.h"
 #include "battle/flow/IGameManager.h"
 #include "app/IDisplayRouteTargets.h"
+#include "app/IHelpDialogManager.h"
 #include "app/IInputModule.h"
 #include "app/ILobbyServices.h"
 #include "app/IMainCamera.h"
@@ -127,6 +128,7 @@ const std::map<std::string, Check>& ClientSlots() {
       {"IScenarioScriptManager", Filled<OutGame::IScenarioScriptManager>()},
       {"ISceneScenario", Filled<app::ISceneScenario>()},
       {"IBattleStaticState", Filled<app::IBattleStaticState>()},
+      {"IHelpDialogManager", Filled<app::IHelpDialogManager>()},
   };
   return slots;
 }
@@ -208,7 +210,6 @@ const std::map<std::string, std::string>& LaterSeams() {
       // The mission flow and its battle controllers.
       {"IBattleControllerBackend", "the mission scene's battle controllers"},
       // The lobby's screens.
-      {"IHelpDialogManager", "the lobby's help-dialog manager"},
       {"IDataBaseScene", "the lobby's database screen"},
       {"IDeckEditorScene", "the lobby's deck editor"},
   };

@@ -3,7 +3,9 @@
 # road: a new game, the download scene fetching the tutorial's set behind the movie notice (closed
 # with the back key), the first story with its tutorial window answered by
 # touches (gender, a typed name, the confirmation), the account created and signed in, the
-# story going on with the typed name and the gender's words and voice, up to the tutorial's next step.
+# story going on with the typed name and the gender's words and voice; then the tutorial's first
+# battle played by hand (its help dialog closed, the marked enemy panel and start button tapped) to
+# a win, its result's Next, and the mission scene where the tutorial's lobby part starts.
 # Again on the same folder it signs in at start-up and goes through the download scene to the
 # hub, and on from there through a mission battle: area, mission, deck and helper, the battle on
 # seeded auto play with its summary line, the result screen's Next and the mission list; once
@@ -22,7 +24,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # The lines of the road, in order, as a run prints them (steps and downloads left out).
-road() { grep -E '^(scene|press|page|signed in|hub|title shown|story|type|tutorial|download scene|area list|mission list|deck step|helper step|battle:|result screen)' "$1" | sed -E 's/ at [0-9]+,[0-9]+$//; s/, [0-9]+ bytes$//'; }
+road() { grep -E '^(scene|press|page|signed in|hub|title shown|story|type|tutorial|download scene|area list|mission list|deck step|helper step|battle:|result screen|mission scene)' "$1" | sed -E 's/ at [0-9]+,[0-9]+$//; s/, [0-9]+ bytes$//'; }
 expect_road() {  # expect_road NAME OUTPUT EXPECTED...
   local name="$1" file="$2"; shift 2
   local want got
@@ -62,7 +64,17 @@ expect_road fresh "$out/fresh" \
   "signed in as P900000001" \
   "story says: 案内人: カイくん、ようこそ。 (voice V_TUTORIAL_GUIDE_MALE, loaded)" \
   "story says: カイ: よろしくお願いします。" \
-  "tutorial moves on to InGame1"
+  "tutorial moves on to InGame1" \
+  "scene SceneBattle" \
+  "press close on the help dialog 101" \
+  "press the tutorial's marked EnemySimpleStatus" \
+  "press the tutorial's marked StartButton" \
+  "battle: rounds 1, turns 1, result win, seed 1" \
+  "result screen opens" \
+  "press next on the result screen" \
+  "tutorial moves on to OutGame" \
+  "scene SceneMission" \
+  "mission scene starts the tutorial's lobby part"
 
 hub_road=(
   "scene SceneBaseCamp"

@@ -86,3 +86,19 @@ TEST_F(PresentationForwardingTest, TheBattleHoldsTheBackKeyWhileItLivesUnlessAno
 
 }  // namespace
 }  // namespace Battle::testing
+
+namespace Battle::testing {
+namespace {
+
+TEST_F(PresentationForwardingTest, AFailureBoxThatCannotBeMadeWithoutTheLobbyCountsAsAnsweredSoTheBattleMovesOn) {
+  int answered = 0;
+  IBattleFlowServices::Get()->ShowDialog("バトル構成情報が未設定", [&] { ++answered; });
+  EXPECT_EQ(answered, 1);
+  IBattleFlowServices::Get()->ShowDialog("no callback", nullptr);
+  std::vector<std::string> log;
+  IBattleFlowServices::Get()->ShowRetryDialog("retry?", [&] { log.push_back("retry"); }, [&] { log.push_back("give up"); });
+  EXPECT_EQ(log, std::vector<std::string>{"give up"}) << "no retry unasked";
+}
+
+}  // namespace
+}  // namespace Battle::testing

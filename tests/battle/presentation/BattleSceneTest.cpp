@@ -14,6 +14,9 @@
 #include "battle/flow/IBattleControllerBackend.h"
 #include "battle/flow/IGameManager.h"
 #include "battle/flow/SharedObject.h"
+#include "battle/turn/ITurnServices.h"
+#include "battle/turn/TurnManager.h"
+#include "battle/turn/TurnSequence.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "battle/presentation/BattleScene.h"
 #include "battle/resources/BattleResources.h"
@@ -166,6 +169,57 @@ TEST_F(BattleSceneTest, AStrongerEnemyWinsAndTheSameSeedPlaysTheSameBattle) {
   const std::optional<BattleSummary> again = Play(Description(300, 100, 4000, 400));
   ASSERT_TRUE(again);
   EXPECT_EQ(again->Line(), first->Line());
+}
+
+}  // namespace
+}  // namespace Battle::Presentation
+
+namespace Battle::Presentation {
+namespace {
+
+TEST_F(BattleSceneTest, ATutorialBattleWaitsForThePlayersStartWithAutoPlayOff) {
+  StartClient();
+  if (HasFatalFailure()) return;
+  IGameManager::SingleBattleParams params;
+  params.missionID = 1201;
+  BattleUtility::CreateSingleBattle(params, nullptr, nullptr);
+  IBattleManager::SetBattleMode(BattleMode::Tutorial);
+  SharedObject::Set<BattleInfo>(Description(5000, 900, 10, 1));
+  engine::SceneManager::LoadScene(BattleScene::SCENE_NAME);
+  auto waiting = [] {
+    TurnManager* t = TurnManager::Instance();
+    return t && t->current() && t->current()->order() == TurnActionOrder::BeginTurn;
+  };
+  for (int i = 0; i < 20000 && !waiting(); ++i) {
+    engine::FrameDriver::Step(1.0f / 30.0f);
+    http_.Wait(1);
+  }
+  ASSERT_TRUE(waiting()) << "the first turn never came";
+  BattleManager* manager = BattleManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FALSE(manager->isFullAuto());
+  const int32_t first = TurnManager::Instance()->turnCount();
+  for (int i = 0; i < 300; ++i) engine::FrameDriver::Step(1.0f / 30.0f);
+  EXPECT_TRUE(waiting()) << "the turn waits for the start button";
+  EXPECT_EQ(TurnManager::Instance()->turnCount(), first);
+
+  std::optional<BattleSummary> reported;
+  auto token = BattleScene::onFinished().Add([&reported](const BattleSummary& s) { reported = s; });
+  // Each turn is started by hand, as the start button does.
+  int started = 0;
+  for (int i = 0; i < 40000 && !reported; ++i) {
+    TurnManager* t = TurnManager::Instance();
+    if (t && t->current() && t->current()->order() == TurnActionOrder::BeginTurn) {
+      ITurnServices::Get()->StartTurn();
+      ++started;
+    }
+    engine::FrameDriver::Step(1.0f / 30.0f);
+    http_.Wait(1);
+  }
+  BattleScene::onFinished().Remove(token);
+  ASSERT_TRUE(reported);
+  EXPECT_EQ(reported->result, 1);
+  EXPECT_EQ(started, reported->turns);
 }
 
 }  // namespace
