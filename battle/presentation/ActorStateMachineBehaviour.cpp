@@ -113,9 +113,39 @@ ActorAnimatorReceiver* ActorStateMachineBehaviour::animatorReceiver() {
   return receiver_.Get();
 }
 
+MotionState ActorStateMachineBehaviour::StateOf(int fullPathHash) {
+  // A behaviour sits on one state: its hash hardly ever changes.
+  if (!stateKnown_ || fullPathHash != stateHash_) {
+    stateKnown_ = true;
+    stateHash_ = fullPathHash;
+    state_ = ActorAnimation::HashToState(fullPathHash);
+  }
+  return state_;
+}
+
+bool ActorStateMachineBehaviour::SortedByTime(const engine::AnimationClip& clip) {
+  const auto& events = clip.events;
+  if (&clip != sortedClip_ || events.data() != sortedData_ || events.size() != sortedSize_ ||
+      clip.length != sortedLength_) {
+    cursorValid_ = false;
+    sortedClip_ = &clip;
+    sortedLength_ = clip.length;
+    sortedData_ = events.data();
+    sortedSize_ = events.size();
+    // A time that is not a number leaves the list unsorted, so it is tested event by event.
+    sorted_ = std::adjacent_find(events.begin(), events.end(), [](const engine::AnimationEvent& a,
+                                                                  const engine::AnimationEvent& b) {
+                return !(a.time <= b.time);
+              }) == events.end();
+  }
+  return sorted_;
+}
+
 void ActorStateMachineBehaviour::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info, int) {
   WorkStandby(animator);
-  const MotionState s = ActorAnimation::HashToState(info.fullPathHash);
+  // Each pass looks at the order afresh: a list changed in place is seen by the next pass.
+  sortedClip_ = nullptr;
+  const MotionState s = StateOf(info.fullPathHash);
   if (s != MotionState::_Unknown && _work) _work->_lastTimes[static_cast<size_t>(s)] = 0;
 }
 
@@ -126,7 +156,7 @@ void ActorStateMachineBehaviour::OnStateUpdate(engine::Animator& animator, const
 
 void ActorStateMachineBehaviour::StateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info,
                                              int layer) {
-  const MotionState s = ActorAnimation::HashToState(info.fullPathHash);
+  const MotionState s = StateOf(info.fullPathHash);
   if (s == MotionState::_Unknown) return;
   WorkStandby(animator);
   if (!_work) return;
@@ -145,11 +175,31 @@ void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Anim
   // are read by index, and after each delivery only while the clip lives.
   const std::vector<engine::AnimationEvent>* events = &clip->events;
   const size_t listed = events->size();
+  const engine::AnimationEvent* listedData = events->data();
+  // Events in time order: the window starts where the first one at or past its head sits and
+  // ends at the first one at or past its tail. Otherwise every event is tested.
+  const bool sorted = SortedByTime(*clip);
+  size_t first = 0;
+  // Frame after frame the window starts where the last one ended.
+  if (sorted && cursorValid_ && head == cursorTail_ && cursor_ <= listed)
+    first = cursor_;
+  else if (sorted)
+    first = static_cast<size_t>(
+        std::partition_point(events->begin(), events->end(),
+                             [head, length](const engine::AnimationEvent& e) { return e.time / length < head; }) -
+        events->begin());
+  bool stopAtTail = sorted;
+  cursorValid_ = false;
   std::optional<MotionState> receiverState;
-  for (size_t i = 0; i < std::min(listed, events->size()); ++i) {
+  size_t i = first;
+  for (; i < std::min(listed, events->size()); ++i) {
     const engine::AnimationEvent& e = (*events)[i];
     const float t = e.time / length;
-    if (!(head <= t && t < tail)) continue;
+    if (!(head <= t)) continue;
+    if (!(t < tail)) {
+      if (stopAtTail) break;
+      continue;
+    }
     const Relay* relay = FindRelay(e.functionName);
     if (!relay) continue;
     ActorAnimatorReceiver* receiver = animatorReceiver();
@@ -165,6 +215,13 @@ void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Anim
     receiverState.reset();
     if (!clip) return;
     events = &clip->events;
+    // A handler changed the list: the rest is tested one by one.
+    if (events->data() != listedData || events->size() != listed) stopAtTail = false;
+  }
+  if (stopAtTail && sortedClip_ == clip.Get()) {
+    cursorValid_ = true;
+    cursor_ = i;
+    cursorTail_ = tail;
   }
 }
 
