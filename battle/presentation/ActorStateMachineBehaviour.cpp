@@ -1,6 +1,7 @@
 #include "battle/presentation/ActorStateMachineBehaviour.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -168,8 +169,10 @@ void ActorStateMachineBehaviour::StateUpdate(engine::Animator& animator, const e
 void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Animator& animator, MotionState state,
                                             int layer) {
   // The engine plays one clip a layer.
-  const engine::Ref<engine::AnimationClip> clip(animator.GetCurrentClip(layer));
+  engine::AnimationClip* clip = animator.GetCurrentClip(layer);
   if (!clip || clip->length <= 0) return;
+  // Held from the first delivery on, which may end the clip; a frame without one holds nothing.
+  std::optional<engine::Ref<engine::AnimationClip>> held;
   const float length = clip->length;
   // Only a handler can change the clip's list or end the clip: the events listed at the start
   // are read by index, and after each delivery only while the clip lives.
@@ -181,23 +184,33 @@ void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Anim
   const bool sorted = SortedByTime(*clip);
   size_t first = 0;
   // Frame after frame the window starts where the last one ended.
-  if (sorted && cursorValid_ && head == cursorTail_ && cursor_ <= listed)
+  if (sorted && cursorValid_ && head == cursorTail_ && cursor_ <= listed) {
+    // Most frames pass no event: the next one's time is known from the last frame.
+    if (!(cursorTime_ < tail)) {
+      cursorTail_ = tail;
+      return;
+    }
     first = cursor_;
-  else if (sorted)
+  } else if (sorted) {
     first = static_cast<size_t>(
         std::partition_point(events->begin(), events->end(),
                              [head, length](const engine::AnimationEvent& e) { return e.time / length < head; }) -
         events->begin());
+  }
   bool stopAtTail = sorted;
   cursorValid_ = false;
   std::optional<MotionState> receiverState;
   size_t i = first;
+  float next = std::numeric_limits<float>::infinity();
   for (; i < std::min(listed, events->size()); ++i) {
     const engine::AnimationEvent& e = (*events)[i];
     const float t = e.time / length;
     if (!(head <= t)) continue;
     if (!(t < tail)) {
-      if (stopAtTail) break;
+      if (stopAtTail) {
+        next = t;
+        break;
+      }
       continue;
     }
     const Relay* relay = FindRelay(e.functionName);
@@ -210,18 +223,20 @@ void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Anim
     }
     const engine::ClipEvents::Key key = relay->Key();
     if (!key) continue;
+    if (!held) held.emplace(clip);
     engine::ClipEvents::Deliver(receiver->GetSceneObject(), key, Relayed(e, relay->info.methodType));
     // A handler may have played another motion, or ended the clip.
     receiverState.reset();
-    if (!clip) return;
+    if (!*held) return;
     events = &clip->events;
     // A handler changed the list: the rest is tested one by one.
     if (events->data() != listedData || events->size() != listed) stopAtTail = false;
   }
-  if (stopAtTail && sortedClip_ == clip.Get()) {
+  if (stopAtTail && sortedClip_ == clip) {
     cursorValid_ = true;
     cursor_ = i;
     cursorTail_ = tail;
+    cursorTime_ = next;
   }
 }
 

@@ -71,6 +71,8 @@ class ActorStateMachineBehaviour : public engine::StateMachineBehaviour, public 
   // The first event at or past the last window's tail, while the list stays as it was.
   size_t cursor_ = 0;
   float cursorTail_ = 0.0f;
+  // That event's normalised time; infinite past the last.
+  float cursorTime_ = 0.0f;
   bool cursorValid_ = false;
 };
 
