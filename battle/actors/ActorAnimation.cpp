@@ -1,7 +1,9 @@
 #include "battle/actors/ActorAnimation.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
@@ -87,10 +89,19 @@ int ActorAnimation::FlagHash(Flag flag) {
 }
 
 MotionState ActorAnimation::HashToState(int fullPathHash) {
-  const auto& hashes = StateHashes();
-  for (size_t i = 0; i < hashes.size(); ++i)
-    if (hashes[i] == fullPathHash) return static_cast<MotionState>(i);
-  return MotionState::_Unknown;
+  // Looked up every frame for every state of every actor: a binary search over the hashes
+  // sorted once, ties kept in state order so the first state of a hash wins.
+  using Entry = std::pair<int, int>;
+  static const std::array<Entry, kStateCount> sorted = [] {
+    std::array<Entry, kStateCount> s{};
+    for (size_t i = 0; i < s.size(); ++i) s[i] = {StateHashes()[i], static_cast<int>(i)};
+    std::sort(s.begin(), s.end());
+    return s;
+  }();
+  const auto it = std::lower_bound(sorted.begin(), sorted.end(), Entry{fullPathHash, 0},
+                                   [](const Entry& e, const Entry& key) { return e.first < key.first; });
+  return it != sorted.end() && it->first == fullPathHash ? static_cast<MotionState>(it->second)
+                                                         : MotionState::_Unknown;
 }
 
 // --- set-up ------------------------------------------------------------------------------------

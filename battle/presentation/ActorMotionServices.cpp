@@ -2,6 +2,7 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorExtension.h"
+#include "battle/presentation/ActorMove.h"
 #include "battle/presentation/ActorSwing.h"
 #include "battle/presentation/TransformPusher.h"
 #include "engine/SceneObject.h"
@@ -25,6 +26,17 @@ void ActorMotionServices::SetPusherBaseRotation(Actor& actor, const engine::Quat
   auto* pusher = o->GetComponent<Pusher::TransformPusher>();
   if (!pusher) pusher = o->AddComponent<Pusher::TransformPusher>();
   pusher->SetBaseRotation(rotation);
+}
+
+bool ActorMotionServices::CanWalk(Actor& actor) { return actor.GetComponent<ActorMove>() != nullptr; }
+
+void ActorMotionServices::CommonMove(Actor& actor, const engine::Vector3& start, const engine::Vector3& end,
+                                     bool easing, std::function<void()> onFinished, float moveTime) {
+  auto* move = actor.GetComponent<ActorMove>();
+  if (!move) return;
+  ActorMove::TweenCallback finished;
+  if (onFinished) finished = [onFinished = std::move(onFinished)](sequencer::FTween*) { onFinished(); };
+  move->CommonMove(start, end, easing, std::move(finished), moveTime);
 }
 
 }  // namespace Battle::Presentation

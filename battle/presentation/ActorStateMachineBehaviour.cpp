@@ -1,6 +1,7 @@
 #include "battle/presentation/ActorStateMachineBehaviour.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -113,9 +114,39 @@ ActorAnimatorReceiver* ActorStateMachineBehaviour::animatorReceiver() {
   return receiver_.Get();
 }
 
+MotionState ActorStateMachineBehaviour::StateOf(int fullPathHash) {
+  // A behaviour sits on one state: its hash hardly ever changes.
+  if (!stateKnown_ || fullPathHash != stateHash_) {
+    stateKnown_ = true;
+    stateHash_ = fullPathHash;
+    state_ = ActorAnimation::HashToState(fullPathHash);
+  }
+  return state_;
+}
+
+bool ActorStateMachineBehaviour::SortedByTime(const engine::AnimationClip& clip) {
+  const auto& events = clip.events;
+  if (&clip != sortedClip_ || events.data() != sortedData_ || events.size() != sortedSize_ ||
+      clip.length != sortedLength_) {
+    cursorValid_ = false;
+    sortedClip_ = &clip;
+    sortedLength_ = clip.length;
+    sortedData_ = events.data();
+    sortedSize_ = events.size();
+    // A time that is not a number leaves the list unsorted, so it is tested event by event.
+    sorted_ = std::adjacent_find(events.begin(), events.end(), [](const engine::AnimationEvent& a,
+                                                                  const engine::AnimationEvent& b) {
+                return !(a.time <= b.time);
+              }) == events.end();
+  }
+  return sorted_;
+}
+
 void ActorStateMachineBehaviour::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info, int) {
   WorkStandby(animator);
-  const MotionState s = ActorAnimation::HashToState(info.fullPathHash);
+  // Each pass looks at the order afresh: a list changed in place is seen by the next pass.
+  sortedClip_ = nullptr;
+  const MotionState s = StateOf(info.fullPathHash);
   if (s != MotionState::_Unknown && _work) _work->_lastTimes[static_cast<size_t>(s)] = 0;
 }
 
@@ -126,7 +157,7 @@ void ActorStateMachineBehaviour::OnStateUpdate(engine::Animator& animator, const
 
 void ActorStateMachineBehaviour::StateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info,
                                              int layer) {
-  const MotionState s = ActorAnimation::HashToState(info.fullPathHash);
+  const MotionState s = StateOf(info.fullPathHash);
   if (s == MotionState::_Unknown) return;
   WorkStandby(animator);
   if (!_work) return;
@@ -138,18 +169,50 @@ void ActorStateMachineBehaviour::StateUpdate(engine::Animator& animator, const e
 void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Animator& animator, MotionState state,
                                             int layer) {
   // The engine plays one clip a layer.
-  const engine::Ref<engine::AnimationClip> clip(animator.GetCurrentClip(layer));
+  engine::AnimationClip* clip = animator.GetCurrentClip(layer);
   if (!clip || clip->length <= 0) return;
+  // Held from the first delivery on, which may end the clip; a frame without one holds nothing.
+  std::optional<engine::Ref<engine::AnimationClip>> held;
   const float length = clip->length;
   // Only a handler can change the clip's list or end the clip: the events listed at the start
   // are read by index, and after each delivery only while the clip lives.
   const std::vector<engine::AnimationEvent>* events = &clip->events;
   const size_t listed = events->size();
+  const engine::AnimationEvent* listedData = events->data();
+  // Events in time order: the window starts where the first one at or past its head sits and
+  // ends at the first one at or past its tail. Otherwise every event is tested.
+  const bool sorted = SortedByTime(*clip);
+  size_t first = 0;
+  // Frame after frame the window starts where the last one ended.
+  if (sorted && cursorValid_ && head == cursorTail_ && cursor_ <= listed) {
+    // Most frames pass no event: the next one's time is known from the last frame.
+    if (!(cursorTime_ < tail)) {
+      cursorTail_ = tail;
+      return;
+    }
+    first = cursor_;
+  } else if (sorted) {
+    first = static_cast<size_t>(
+        std::partition_point(events->begin(), events->end(),
+                             [head, length](const engine::AnimationEvent& e) { return e.time / length < head; }) -
+        events->begin());
+  }
+  bool stopAtTail = sorted;
+  cursorValid_ = false;
   std::optional<MotionState> receiverState;
-  for (size_t i = 0; i < std::min(listed, events->size()); ++i) {
+  size_t i = first;
+  float next = std::numeric_limits<float>::infinity();
+  for (; i < std::min(listed, events->size()); ++i) {
     const engine::AnimationEvent& e = (*events)[i];
     const float t = e.time / length;
-    if (!(head <= t && t < tail)) continue;
+    if (!(head <= t)) continue;
+    if (!(t < tail)) {
+      if (stopAtTail) {
+        next = t;
+        break;
+      }
+      continue;
+    }
     const Relay* relay = FindRelay(e.functionName);
     if (!relay) continue;
     ActorAnimatorReceiver* receiver = animatorReceiver();
@@ -160,11 +223,20 @@ void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Anim
     }
     const engine::ClipEvents::Key key = relay->Key();
     if (!key) continue;
+    if (!held) held.emplace(clip);
     engine::ClipEvents::Deliver(receiver->GetSceneObject(), key, Relayed(e, relay->info.methodType));
     // A handler may have played another motion, or ended the clip.
     receiverState.reset();
-    if (!clip) return;
+    if (!*held) return;
     events = &clip->events;
+    // A handler changed the list: the rest is tested one by one.
+    if (events->data() != listedData || events->size() != listed) stopAtTail = false;
+  }
+  if (stopAtTail && sortedClip_ == clip) {
+    cursorValid_ = true;
+    cursor_ = i;
+    cursorTail_ = tail;
+    cursorTime_ = next;
   }
 }
 

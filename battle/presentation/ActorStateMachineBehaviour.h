@@ -52,10 +52,28 @@ class ActorStateMachineBehaviour : public engine::StateMachineBehaviour, public 
   void WorkStandby(engine::Animator& animator);
   void StateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer);
   void EventExist(float head, float tail, engine::Animator& animator, MotionState state, int layer);
+  MotionState StateOf(int fullPathHash);
+  // Whether the clip's events are listed in time order, kept until the clip, its length or its
+  // list changes or the state is entered again.
+  bool SortedByTime(const engine::AnimationClip& clip);
 
   engine::Ref<ActorStateMachineWork> _work;
   engine::Ref<ActorAnimatorReceiver> receiver_;
   bool receiverLooked_ = false;
+  bool stateKnown_ = false;
+  int stateHash_ = 0;
+  MotionState state_ = MotionState::_Unknown;
+  const engine::AnimationClip* sortedClip_ = nullptr;
+  const engine::AnimationEvent* sortedData_ = nullptr;
+  size_t sortedSize_ = 0;
+  float sortedLength_ = 0.0f;
+  bool sorted_ = false;
+  // The first event at or past the last window's tail, while the list stays as it was.
+  size_t cursor_ = 0;
+  float cursorTail_ = 0.0f;
+  // That event's normalised time; infinite past the last.
+  float cursorTime_ = 0.0f;
+  bool cursorValid_ = false;
 };
 
 }  // namespace Battle

@@ -334,10 +334,14 @@ void BattlePresentation::AllInvokePassiveSkill(Actor* actor) {
 
 void BattlePresentation::RefleshActors() { RefreshUtility::RefleshActors(); }
 
-void BattlePresentation::LookatImmediate(Actor*, const engine::Vector3&) {}
+void BattlePresentation::LookatImmediate(Actor* actor, const engine::Vector3& point) {
+  if (actor) ActorMotionServices().LookatImmediate(*actor, point);
+}
 
-void BattlePresentation::CommonMove(Actor*, const engine::Vector3&, const engine::Vector3&, bool,
-                                    std::function<void()> onFinished, float moveTime) {
+void BattlePresentation::CommonMove(Actor* actor, const engine::Vector3& start, const engine::Vector3& end,
+                                    bool easing, std::function<void()> onFinished, float moveTime) {
+  if (actor && ActorMotionServices::CanWalk(*actor))
+    return ActorMotionServices::CommonMove(*actor, start, end, easing, std::move(onFinished), moveTime);
   StartRoutine(CallAfterSeconds(moveTime, std::move(onFinished)));
 }
 

@@ -45,7 +45,10 @@
 #include "battle/flow/WaitBattleTime.h"
 #include "battle/hud/BattleUIManager.h"
 #include "battle/presentation/ActorActions.h"
+#include "battle/presentation/ActorMove.h"
 #include "battle/presentation/ActorPartsBuilder.h"
+#include "battle/presentation/ActorSwing.h"
+#include "battle/presentation/TransformPusher.h"
 #include "battle/presentation/BattleCamera.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "battle/presentation/CameraController.h"
@@ -110,6 +113,9 @@ void BuildActorTemplate(engine::SceneObject& root) {
   root.AddComponent<ActorHitDamage>();
   root.AddComponent<SpecialAction>();
   root.AddComponent<StatusAilmentAction>();
+  root.AddComponent<ActorMove>();
+  root.AddComponent<ActorSwing>();
+  root.AddComponent<Pusher::TransformPusher>();
 }
 
 }  // namespace

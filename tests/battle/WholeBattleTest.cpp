@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/presentation/ActorMotionServices.h"
+#include "battle/resources/AbsorbMotionOffset.h"
 #include "battle/resources/BattleRoundResources.h"
+#include "battle/resources/MotionBalancer.h"
 #include "battle/skill/ISkillBattleServices.h"
 #include "battle/turn/TurnAction.h"
 #include "tests/battle/WholeBattleFixture.h"
@@ -50,6 +53,61 @@ TEST_F(WholeBattleTest, TheRealActorComponentsFollowTheSameRecordedCourse) {
   ASSERT_NE(scripted, nullptr);
   EXPECT_EQ(scripted->scriptedEnemies, 6);
   EXPECT_GT(scripted->scriptedCharacters, 0);
+}
+
+// Every actor with its model on the relay's controller, the absorber, the balancer, the walk,
+// swing and pusher parts; the rounds walk the party through them. The relay's events switch the
+// absorber and the balancer while the motions play, and the walks end where the round put the
+// characters, yet the course is the stand-ins' own.
+TEST_F(WholeBattleTest, TheMovementAndMotionPartsFollowTheSameRecordedCourse) {
+  WholeBattle::Options options;
+  options.motionParts = true;
+  MovingRoundPresentation* round = nullptr;
+  bool motionServices = false;
+  options.prepare = [&](std::shared_ptr<BattleInfo>) {
+    round = dynamic_cast<MovingRoundPresentation*>(IRoundPresentation::Get());
+    motionServices = dynamic_cast<Presentation::ActorMotionServices*>(app::ServiceSlot<IActorMotionServices>::Get());
+  };
+  int actors = 0, equipped = 0;
+  bool absorbing = false, rootAbsorbed = false;
+  std::set<Actor*> seen;
+  options.onFrame = [&](int) {
+    ActorManager* manager = ActorManager::Instance();
+    if (!manager) return;
+    for (Actor* actor : manager->Actors()) {
+      if (seen.insert(actor).second) {
+        ++actors;
+        const bool parts = actor->GetComponent<ActorMove>() && actor->GetComponent<ActorSwing>() &&
+                           actor->GetComponent<Pusher::TransformPusher>() && actor->model &&
+                           actor->model->_moveJointRoot;
+        equipped += parts ? 1 : 0;
+      }
+      if (auto* absorber = actor->GetComponent<AbsorbMotionOffset>()) absorbing = absorbing || absorber->active();
+      if (auto* balancer = actor->GetComponent<MotionBalancer>())
+        rootAbsorbed = rootAbsorbed || balancer->mode() == BalancerMode::AbsorbRoot;
+    }
+  };
+  // When a round's main phase starts, every walk of that round has ended at its end point.
+  size_t checkedRuns = 0;
+  int walked = 0;
+  options.onRecord = [&](const std::string& line) {
+    if (!round || line.find(" Start -> Main") == std::string::npos || line.rfind("round ", 0) != 0) return;
+    for (; checkedRuns < round->runs.size(); ++checkedRuns) {
+      const auto& run = round->runs[checkedRuns];
+      const engine::Vector3 at = run.actor->GetTransform()->Position();
+      EXPECT_NEAR(at.x, run.end.x, 1e-4f) << line;
+      EXPECT_NEAR(at.z, run.end.z, 1e-4f) << line;
+      ++walked;
+    }
+  };
+  ExpectGoldenCourse(Play(options), kGolden);
+  ASSERT_NE(round, nullptr);
+  EXPECT_TRUE(motionServices);
+  EXPECT_GT(actors, 0);
+  EXPECT_EQ(equipped, actors);
+  EXPECT_GT(walked, 0);
+  EXPECT_TRUE(absorbing);
+  EXPECT_TRUE(rootAbsorbed);
 }
 
 TEST_F(WholeBattleTest, TheSameSeedGivesTheSameCourseByteForByte) {

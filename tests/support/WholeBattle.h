@@ -87,6 +87,7 @@
 #include "battle/presentation/EffectManager.h"
 #include "tests/battle/presentation/FlyTextFixture.h"
 #include "tests/support/WholeBattleActors.h"
+#include "tests/support/WholeBattleMotion.h"
 
 namespace Battle::testing {
 
@@ -122,6 +123,9 @@ class WholeBattle {
     // Plays the actions on the real actor components over fixture scripts (WholeBattleActors.h)
     // in place of the timed stand-in.
     bool realActors = false;
+    // The actors' movement and motion parts (WholeBattleMotion.h): models on the relay's
+    // controller, the absorber, the balancer, walks, swings and the pusher; the round walks them.
+    bool motionParts = false;
     // Runs after every frame, with the frame's number, while the battle stands as it left it.
     std::function<void(int)> onFrame;
     // The player's commands come from the test's taps on the interface: auto play stays off and
@@ -352,7 +356,8 @@ class WholeBattle {
     app::ServiceSlot<ITurnActionPresentation>::Set(turnLook);
     auto* host = engine::SceneObject::Create("RoundPresentation")->AddComponent<RoundTestHost>();
     auto* camera = engine::SceneObject::Create("BattleCamera")->GetTransform();
-    auto& round = FakeRoundPresentation::Install(camera, host);
+    auto& round = options_.motionParts ? MovingRoundPresentation::Install(camera, host)
+                                       : FakeRoundPresentation::Install(camera, host);
     for (auto& [name, length] : round.lengths) length *= options_.presentationSeconds;
     app::ServiceSlot<IBattlePositionFactory>::Set(std::make_shared<FakePositionFactory>());
     // Without a store the headless battle has no asset bundles: the round's and the summons'
@@ -362,7 +367,12 @@ class WholeBattle {
     auto model = options_.realActors ? std::make_shared<RealActorModel>(record, names_, realActors_)
                                      : std::make_shared<BattleActorModel>(record, names_);
     model->book = book_;
-    TurnActorBuilder::Install(model);
+    if (options_.motionParts) {
+      motion_ = std::make_shared<MotionFixture>(options_.presentationSeconds);
+      TurnActorBuilder::Install(std::make_shared<MotionPartsBuilder>(model, motion_));
+    } else {
+      TurnActorBuilder::Install(model);
+    }
 
     flow = &FakeBattleFlowServices::Install();
     flow->tipsSeconds = options_.presentationSeconds;
@@ -385,9 +395,11 @@ class WholeBattle {
   void MakeScene() {
     const bool skills = withSkills();
     const bool observed = options_.realEffects;
+    const bool moving = options_.motionParts;
     std::string templateName = skills ? "WholeBattleSkillActor" : "WholeBattleActor";
     if (observed) templateName += "Observed";
-    engine::Templates::Register(templateName, [skills, observed](engine::SceneObject& root) {
+    if (moving) templateName += "Moving";
+    engine::Templates::Register(templateName, [skills, observed, moving](engine::SceneObject& root) {
       root.AddComponent<ActorEvents>();
       root.AddComponent<ActorStatus>();
       root.AddComponent<ActorAnimation>();
@@ -400,6 +412,7 @@ class WholeBattle {
         root.AddComponent<StatusAilmentAction>();
       }
       if (observed) root.AddComponent<ActorEffectObserver>();
+      if (moving) AddMovementParts(root);
     });
     engine::Ref<Actor> actorTemplate(engine::Templates::Get(templateName)->GetComponent<Actor>());
     auto* managers = engine::SceneObject::Create("BattleManagers");
@@ -561,6 +574,7 @@ class WholeBattle {
   std::optional<HitPointSnapshot> poisonBefore_;
   Effect::EffectManager* effects_ = nullptr;
   std::shared_ptr<RealActorActions> realActors_;
+  std::shared_ptr<MotionFixture> motion_;
 };
 
 }  // namespace Battle::testing

@@ -2,6 +2,7 @@
 // description and plays it on auto play over the fixture bundles to its Quit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 #include "battle/turn/TurnManager.h"
 #include "battle/turn/TurnSequence.h"
 #include "battle/presentation/BattlePresentation.h"
+#include "battle/presentation/ActorMove.h"
+#include "battle/presentation/ActorSwing.h"
 #include "battle/presentation/BattleScene.h"
 #include "battle/resources/BattleResources.h"
 #include "data/assetbundles/AssetBundleManager.h"
@@ -130,20 +133,33 @@ TEST_F(BattleSceneTest, TheSceneComposesTheBattleAndPlaysItToAWinOnAutoPlay) {
   if (HasFatalFailure()) return;
   BattleScene::SetSeed(11);
   std::shared_ptr<BattleInfo> info = Description(5000, 900, 10, 1);
-  // The scene's actor builder gave the party its presentation parts.
+  // The scene's actor builder gave the party its presentation parts, and the rounds walked the
+  // standing characters to their round positions through their walk parts.
   int equipped = -1;
-  auto parts = BattleScene::onFinished().Add([&equipped](const BattleSummary&) {
+  int standing = 0, arrived = 0;
+  auto parts = BattleScene::onFinished().Add([&](const BattleSummary&) {
     ActorManager* actors = ActorManager::Instance();
     if (!actors) return;
     equipped = 0;
-    for (Actor* a : actors->Characters())
+    for (Actor* a : actors->Characters()) {
       if (a->GetComponent<AbsorbMotionOffset>() && a->GetComponent<MotionBalancer>() &&
-          a->GetSceneObject()->GetComponentInChildren<ActorWeapon>(true))
+          a->GetSceneObject()->GetComponentInChildren<ActorWeapon>(true) && a->GetComponent<ActorMove>() &&
+          a->GetComponent<ActorSwing>())
         ++equipped;
+      if (!a->IsAlive()) continue;
+      ++standing;
+      auto* move = a->GetComponent<ActorMove>();
+      const engine::Vector3 to = move ? move->TargetPosition() : engine::Vector3::zero;
+      if (move && std::abs(to.x - a->firstPosition.x) < 1e-4f && std::abs(to.z - a->firstPosition.z) < 1e-4f &&
+          a->firstPosition != engine::Vector3::zero)
+        ++arrived;
+    }
   });
   const std::optional<BattleSummary> summary = Play(info);
   BattleScene::onFinished().Remove(parts);
   EXPECT_EQ(equipped, static_cast<int>(info->characters.size()));
+  EXPECT_GT(standing, 0);
+  EXPECT_EQ(arrived, standing);
   ASSERT_TRUE(summary);
   EXPECT_EQ(summary->result, 1);
   EXPECT_EQ(summary->rounds, 2);

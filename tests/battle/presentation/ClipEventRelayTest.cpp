@@ -1,6 +1,7 @@
 // The clip-event relay of the actors' motion states, on an actor animation over a real animator.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -120,6 +121,59 @@ TEST_F(ClipEventRelayTest, EventsFromTheStartToTheEndAreRelayedOncePerPassInClip
   Play(clip);  // entering again starts a new pass
   Step(12, 0.05f);
   EXPECT_EQ(recorder->calls.size(), 5u);
+}
+
+// Lists in time order are searched, others tested event by event: either way each event is
+// relayed when the pass reaches its time, ties in listing order, and a time that is not a
+// number never.
+TEST_F(ClipEventRelayTest, EveryListIsRelayedInTimeOrderWhateverOrderItIsListedIn) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  auto shift = [](float time, int value) {
+    return engine::AnimationEvent{.time = time, .functionName = "OnAnimationShiftEx", .intParameter = value};
+  };
+  struct Case {
+    const char* name;
+    std::vector<engine::AnimationEvent> events;
+    std::vector<int> relayed;
+  };
+  const Case cases[] = {
+      {"sorted", {shift(0.1f, 1), shift(0.4f, 2), shift(0.45f, 3), shift(0.9f, 4)}, {1, 2, 3, 4}},
+      {"unsorted", {shift(0.6f, 1), shift(0.2f, 2), shift(0.4f, 3)}, {2, 3, 1}},
+      {"ties", {shift(0.3f, 1), shift(0.3f, 2), shift(0.7f, 3)}, {1, 2, 3}},
+      {"not a number", {shift(0.2f, 1), shift(nan, 9), shift(0.5f, 2)}, {1, 2}},
+      {"not a number first", {shift(nan, 9), shift(0.5f, 2)}, {2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recorder->calls.clear();
+    engine::AnimationClip* clip = Clip(c.name, c.events);
+    for (int pass = 0; pass < 2; ++pass) {
+      Play(clip);
+      Step(25, 0.05f);
+    }
+    std::vector<int> values;
+    for (const auto& [name, value] : recorder->calls) values.push_back(value);
+    std::vector<int> twice = c.relayed;
+    twice.insert(twice.end(), c.relayed.begin(), c.relayed.end());
+    EXPECT_EQ(values, twice);
+  }
+}
+
+// The order is looked at once a pass: a list replaced while the state plays is read afresh.
+TEST_F(ClipEventRelayTest, AListReplacedDuringThePassIsReadAfresh) {
+  engine::AnimationClip* clip = Clip("swap", {{.time = 0.2f, .functionName = "OnAnimationShiftEx", .intParameter = 1},
+                                              {.time = 0.8f, .functionName = "OnAnimationShiftEx", .intParameter = 2}});
+  Play(clip);
+  Step(6, 0.05f);
+  ASSERT_EQ(recorder->calls, (Calls{{"CallOnAnimationShiftEx", 1}}));
+  clip->events = {{.time = 0.7f, .functionName = "OnAnimationShiftEx", .intParameter = 3},
+                  {.time = 0.5f, .functionName = "OnAnimationShiftEx", .intParameter = 4},
+                  {.time = 0.9f, .functionName = "OnAnimationShiftEx", .intParameter = 5}};
+  Step(20, 0.05f);
+  EXPECT_EQ(recorder->calls, (Calls{{"CallOnAnimationShiftEx", 1},
+                                    {"CallOnAnimationShiftEx", 4},
+                                    {"CallOnAnimationShiftEx", 3},
+                                    {"CallOnAnimationShiftEx", 5}}));
 }
 
 TEST_F(ClipEventRelayTest, TheRelaySwitchesAbsorptionAndTheBalancerModeFromTheEventsInt) {
