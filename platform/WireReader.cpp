@@ -241,6 +241,7 @@ bool WireReader::number_integer(std::int64_t value) { WIRE_SCALAR(ops->onInt(slo
 bool WireReader::number_unsigned(std::uint64_t value) { WIRE_SCALAR(ops->onUInt(slot, value, *this), value) }
 bool WireReader::number_float(double value, const std::string&) { WIRE_SCALAR(ops->onFloat(slot, value, *this), value) }
 bool WireReader::string(std::string& value) { WIRE_SCALAR(ops->onString(slot, value, *this), std::move(value)) }
+bool WireReader::text(std::string_view value) { WIRE_SCALAR(ops->onText(slot, value, *this), std::string(value)) }
 
 #undef WIRE_SCALAR
 
@@ -715,10 +716,10 @@ class MsgPackDriver {
     return r_.number_float(v, kNoText);
   }
   bool Text(std::uint64_t n) {
-    // Values reuse one buffer: a text member takes it over, a date-time only reads it.
-    text_.assign(reinterpret_cast<const char*>(p_), n);
+    // Read where it lies: a text member copies it once, a date-time only reads it.
+    const std::string_view value(reinterpret_cast<const char*>(p_), n);
     p_ += n;
-    return r_.string(text_);
+    return r_.text(value);
   }
   // `size` counts the data after the type byte.
   bool Extension(std::uint64_t size) {
@@ -780,7 +781,6 @@ class MsgPackDriver {
 
   WireReader& r_;
   const unsigned char* p_;
-  std::string text_;
   std::string key_;
 };
 

@@ -65,6 +65,8 @@ struct SlotOps {
   bool (*onUInt)(void* slot, std::uint64_t value, WireReader& reader);
   bool (*onFloat)(void* slot, double value, WireReader& reader);
   bool (*onString)(void* slot, std::string& value, WireReader& reader);
+  // Text the caller keeps (MessagePack texts stay in their bytes): read without a copy first.
+  bool (*onText)(void* slot, std::string_view value, WireReader& reader);
   bool (*onObject)(void* slot, WireReader& reader);
   bool (*onArray)(void* slot, WireReader& reader);
 };
@@ -129,6 +131,8 @@ class WireReader {
   bool number_unsigned(std::uint64_t value);
   bool number_float(double value, const std::string& text);
   bool string(std::string& value);
+  // The same for text the caller keeps.
+  bool text(std::string_view value);
   // The MessagePack timestamp extension, read as ISO 8601 text; converted only when a slot
   // takes it, and a failure when it lies outside the date-time range.
   bool timestamp(std::int64_t seconds, std::uint32_t nanoseconds);
@@ -251,6 +255,11 @@ struct SlotBase {
   static bool UInt(void*, std::uint64_t, WireReader& r) { return r.Fail("an integer", Name()); }
   static bool Float(void*, double, WireReader& r) { return r.Fail("a float", Name()); }
   static bool String(void*, std::string&, WireReader& r) { return r.Fail("text", Name()); }
+  // Slots that read text only as a std::string get one.
+  static bool Text(void* s, std::string_view v, WireReader& r) {
+    std::string owned(v);
+    return S::String(s, owned, r);
+  }
   static bool Object(void*, WireReader& r) { return r.Fail("an object", Name()); }
   static bool Array(void*, WireReader& r) { return r.Fail("an array", Name()); }
   static std::string_view Name() { return S::Name(); }
@@ -373,6 +382,10 @@ struct Slot<std::string> : SlotBase<Slot<std::string>> {
     static_cast<std::string*>(s)->assign(v);
     return true;
   }
+  static bool Text(void* s, std::string_view v, WireReader&) {
+    static_cast<std::string*>(s)->assign(v);
+    return true;
+  }
   static bool Int(void* s, std::int64_t v, WireReader&) {
     *static_cast<std::string*>(s) = IntegerText(v);
     return true;
@@ -390,7 +403,8 @@ struct Slot<std::string> : SlotBase<Slot<std::string>> {
 template <>
 struct Slot<DateTime> : SlotBase<Slot<DateTime>> {
   static std::string_view Name() { return "date-time"; }
-  static bool String(void* s, std::string& v, WireReader& r) {
+  static bool String(void* s, std::string& v, WireReader& r) { return Text(s, v, r); }
+  static bool Text(void* s, std::string_view v, WireReader& r) {
     auto parsed = DateTime::ParseIso8601(v);
     if (!parsed) return r.Fail("text that is no date-time", Name());
     *static_cast<DateTime*>(s) = *parsed;
@@ -416,6 +430,15 @@ struct Slot<std::optional<T>> : SlotBase<Slot<std::optional<T>>> {
       }
     }
     return Slot<T>::String(&Of(s).emplace(), v, r) || (Of(s).reset(), false);
+  }
+  static bool Text(void* s, std::string_view v, WireReader& r) {
+    if constexpr (std::is_same_v<T, DateTime>) {
+      if (v.empty()) {
+        Of(s).reset();
+        return true;
+      }
+    }
+    return Slot<T>::Text(&Of(s).emplace(), v, r) || (Of(s).reset(), false);
   }
   static bool Bool(void* s, bool v, WireReader& r) { return Slot<T>::Bool(&Of(s).emplace(), v, r) || (Of(s).reset(), false); }
   static bool Int(void* s, std::int64_t v, WireReader& r) { return Slot<T>::Int(&Of(s).emplace(), v, r) || (Of(s).reset(), false); }
@@ -509,6 +532,10 @@ struct Slot<nlohmann::ordered_json> : SlotBase<Slot<nlohmann::ordered_json>> {
     *static_cast<Self*>(s) = std::move(v);
     return true;
   }
+  static bool Text(void* s, std::string_view v, WireReader&) {
+    *static_cast<Self*>(s) = std::string(v);
+    return true;
+  }
   static bool Object(void* s, WireReader& r) {
     *static_cast<Self*>(s) = Self::object();
     r.PushCapture(static_cast<Self*>(s));
@@ -524,7 +551,7 @@ struct Slot<nlohmann::ordered_json> : SlotBase<Slot<nlohmann::ordered_json>> {
 template <class T>
 const SlotOps& OpsFor() {
   using S = Slot<T>;
-  static const SlotOps ops{S::Name(), &S::Null, &S::Bool, &S::Int, &S::UInt, &S::Float, &S::String, &S::Object, &S::Array};
+  static const SlotOps ops{S::Name(), &S::Null, &S::Bool, &S::Int, &S::UInt, &S::Float, &S::String, &S::Text, &S::Object, &S::Array};
   return ops;
 }
 

@@ -15,19 +15,20 @@ class GroupVisitor : public msgpack::null_visitor {
   bool visit_nil() { return reader_.null(); }
   bool visit_boolean(bool v) { return Key() ? reader_.boolean(v) : Fail("a bool as a key"); }
   bool visit_positive_integer(uint64_t v) {
-    if (InKey()) return KeyText(std::to_string(v));
+    if (InKey()) return KeyNumber(std::to_string(v));
     return reader_.number_unsigned(v);
   }
   bool visit_negative_integer(int64_t v) {
-    if (InKey()) return KeyText(std::to_string(v));
+    if (InKey()) return KeyNumber(std::to_string(v));
     return reader_.number_integer(v);
   }
   bool visit_float32(float v) { return Key() ? reader_.number_float(v, kNoText) : Fail("a float as a key"); }
   bool visit_float64(double v) { return Key() ? reader_.number_float(v, kNoText) : Fail("a float as a key"); }
+  // Texts are read where they lie in the group's bytes: a text column copies once.
   bool visit_str(const char* p, uint32_t n) {
-    text_.assign(p, n);
-    if (InKey()) return KeyText(text_);
-    return reader_.string(text_);
+    const std::string_view text(p, n);
+    if (InKey()) return reader_.key(text);
+    return reader_.text(text);
   }
   bool visit_bin(const char*, uint32_t) { return Fail("binary data"); }
   bool visit_ext(const char*, uint32_t) { return Fail("an extension value"); }
@@ -86,9 +87,9 @@ class GroupVisitor : public msgpack::null_visitor {
 
   bool InKey() const { return !stack_.empty() && stack_.back().inKey; }
   bool Key() const { return !InKey(); }
-  bool KeyText(const std::string& key) {
-    text_ = key;
-    return reader_.key(text_);
+  bool KeyNumber(std::string key) {
+    text_ = std::move(key);
+    return reader_.key(std::string_view(text_));
   }
   bool Push(Kind kind) {
     if (stack_.size() >= kMaxDepth) return Fail("values nested too deep");

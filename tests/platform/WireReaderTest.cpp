@@ -174,6 +174,18 @@ TEST_P(WireReaderTest, LenientWhereTheValueIsPlain) {
   EXPECT_FALSE(r.at) << "empty text is no date-time";
 }
 
+// Texts go straight from the reply's bytes into each kind of place that takes them.
+TEST_P(WireReaderTest, TextsFillUntypedValuesAndABadDateTimeLeavesNone) {
+  Record r;
+  auto result = Read(GetParam(), R"({"extra": "a text longer than any short-string buffer", "words": ["", "b"]})", r);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(r.extra, "a text longer than any short-string buffer");
+  EXPECT_EQ(r.words, (std::vector<std::string>{"", "b"}));
+  Record bad;
+  EXPECT_FALSE(Read(GetParam(), R"({"at": "2017-03-02"})", bad).ok);
+  EXPECT_FALSE(bad.at) << "a failed date-time is no value";
+}
+
 TEST_P(WireReaderTest, HooksRunChildrenFirstInReplyOrder) {
   Record r;
   // "leaves" stands before "first" in the reply, unlike in the declaration.
