@@ -98,6 +98,31 @@ void Animator::Rebind() {
   MakeBehaviours();
 }
 
+bool Animator::ControllerField::ReadField(const nlohmann::json& value, const ReferenceResolver& resolve) {
+  if (value.is_null()) {
+    owner_.SetRuntimeAnimatorController(nullptr);
+    return true;
+  }
+  auto* controller = dynamic_cast<RuntimeAnimatorController*>(resolve ? resolve(value) : nullptr);
+  if (controller) owner_.SetRuntimeAnimatorController(controller);
+  return controller != nullptr;
+}
+
+void Animator::ControllerField::CopyField(const ControllerField& original) { owner_.CopyFrom(original.owner_); }
+
+void Animator::CopyFrom(const Animator& original) {
+  SetRuntimeAnimatorController(original.controller_.Get());
+  // Matched by hash and type: the controller may have gained parameters since the original bound.
+  for (Parameter& p : parameters_) {
+    for (const Parameter& o : original.parameters_) {
+      if (o.hash != p.hash || o.type != p.type) continue;
+      p.value = o.value;
+      break;
+    }
+  }
+  for (size_t i = 0; i < layers_.size() && i < original.layers_.size(); ++i) layers_[i].weight = original.layers_[i].weight;
+}
+
 void Animator::EnterDefaults() {
   const RuntimeAnimatorController* controller = controller_.Get();
   if (!controller) return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/TypeRegistry.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/RuntimeAnimatorController.h"
@@ -136,6 +137,7 @@ class Animator : public Behaviour, private detail::IAnimated {
     f.Field("speed", &Animator::speed_);
     f.Field("keepAnimatorStateOnDisable", &Animator::keepStateOnDisable_);
     f.Field("updateMode", &Animator::updateMode_);
+    f.Field("runtimeAnimatorController", &Animator::setup_);
   }
 
  protected:
@@ -220,6 +222,30 @@ class Animator : public Behaviour, private detail::IAnimated {
   };
   std::vector<BehaviourInstance> behaviours_;
   std::vector<std::pair<std::string, std::function<void(const AnimationEvent&)>>> eventReceivers_;
+
+  // The controller as a serialized field. A copy (Instantiate) shares the original's controller,
+  // as every asset reference is shared, and enters its default states as if it were set; it then
+  // takes the original's parameter values and layer weights. Playback held, requests not yet
+  // evaluated and event receivers stay with the original: receivers call the original's owners.
+  class ControllerField {
+   public:
+    explicit ControllerField(Animator& owner) : owner_(owner) {}
+    ControllerField(const ControllerField&) = delete;
+    // Assigning copies, as CopyField does; the owner stays.
+    ControllerField& operator=(const ControllerField& original) {
+      CopyField(original);
+      return *this;
+    }
+    bool ReadField(const nlohmann::json& value, const ReferenceResolver& resolve);
+    void CopyField(const ControllerField& original);
+    // A controller is an asset, never part of a copied hierarchy: nothing to re-point.
+    void RemapField(const ReferenceRemap&) {}
+
+   private:
+    Animator& owner_;
+  };
+  void CopyFrom(const Animator& original);
+  ControllerField setup_{*this};
 };
 
 }  // namespace engine
