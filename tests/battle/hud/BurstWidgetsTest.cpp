@@ -14,6 +14,7 @@
 #include "battle/turn/CharacterTurnAction.h"
 #include "tests/app/TextTestSupport.h"
 #include "tests/battle/hud/HudFixture.h"
+#include "tests/battle/hud/PersonVoiceLog.h"
 
 namespace Battle::testing {
 namespace {
@@ -30,20 +31,6 @@ class GaugeContext : public FakeActorBattleContext {
     return std::make_shared<Burst::BurstGauge>(settings, 3, isCharacter, &events);
   }
   engine::Ref<Burst::BurstGaugeSettings> settings;
-};
-
-class VoiceLog : public IBattleSoundService {
- public:
-  void PlaySE(SEIndex, bool) override {}
-  void Play3DSE(engine::AudioClip*, const engine::Vector3&, const engine::Vector3&) override {}
-  void PlayVoice(engine::AudioClip*) override {}
-  bool PlayPersonVoice(Actor& actor, PersonVoiceSituation situation) override {
-    voices.push_back(actor.Name() + " " + std::to_string(static_cast<int>(situation)));
-    return true;
-  }
-  void RandomSituationVoice(PersonVoiceSituation, bool, Actor*) override {}
-  void CreateVoiceChat(const std::string&, const std::string&, PersonVoiceSituation, engine::Sprite*) override {}
-  std::vector<std::string> voices;
 };
 
 class BurstWidgetsTest : public HudFixture {
@@ -63,7 +50,7 @@ class BurstWidgetsTest : public HudFixture {
     context->round = battle->round;
     app::ServiceSlot<IActorBattleContext>::Set(context);
     battle = context.get();
-    voices = std::make_shared<VoiceLog>();
+    voices = std::make_shared<PersonVoiceLog>();
     app::ServiceSlot<IBattleSoundService>::Set(voices);
     options->SetIsConfirmBurstSkill(false);
     options->SetIsConfirmReserveSkill(false);
@@ -101,7 +88,7 @@ class BurstWidgetsTest : public HudFixture {
   void EndTurn(bool instant) { turns->onEndTurn().Invoke(1, instant); }
 
   std::unique_ptr<Burst::BurstGaugeSettings> settings;
-  std::shared_ptr<VoiceLog> voices;
+  std::shared_ptr<PersonVoiceLog> voices;
   Actor* hero = nullptr;
   ForceActivation* force = nullptr;
   Burst::BurstGauge* gauge = nullptr;

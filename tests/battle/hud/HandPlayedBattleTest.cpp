@@ -4,6 +4,7 @@
 // that way (through the fixture's continues after a loss).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "tests/battle/WholeBattleFixture.h"
 #include "tests/battle/hud/HudBattleStandIns.h"
+#include "tests/battle/hud/PersonVoiceLog.h"
 
 namespace Battle::testing {
 namespace {
@@ -129,20 +131,6 @@ class Player {
   const TurnSequence* played_ = nullptr;
 };
 
-// Counts the voices the buttons ask for.
-class VoiceLog : public IBattleSoundService {
- public:
-  void PlaySE(SEIndex, bool) override {}
-  void Play3DSE(engine::AudioClip*, const engine::Vector3&, const engine::Vector3&) override {}
-  void PlayVoice(engine::AudioClip*) override {}
-  bool PlayPersonVoice(Actor& actor, PersonVoiceSituation situation) override {
-    if (situation == PersonVoiceSituation::DividerReserve) reserves.push_back(actor.Name());
-    return false;
-  }
-  void RandomSituationVoice(PersonVoiceSituation, bool, Actor*) override {}
-  void CreateVoiceChat(const std::string&, const std::string&, PersonVoiceSituation, engine::Sprite*) override {}
-  std::vector<std::string> reserves;
-};
 
 class HandPlayedBattleTest : public WholeBattleFixture {};
 
@@ -160,7 +148,8 @@ TEST_F(HandPlayedBattleTest, TapsAloneWinTheBattle) {
     battleOptions->SetIsConfirmReserveSkill(false);
     battleOptions->SetIsConfirmBurstSkill(false);
   };
-  auto voices = std::make_shared<VoiceLog>();
+  auto voices = std::make_shared<PersonVoiceLog>();
+  voices->plays = false;
   options.onFrame = [&](int) {
     if (IBattleSoundService::Get() != voices.get()) app::ServiceSlot<IBattleSoundService>::Set(voices);
     player.Frame();
@@ -189,7 +178,8 @@ TEST_F(HandPlayedBattleTest, TapsAloneWinTheBattle) {
   // voice, and the link support was played.
   EXPECT_GT(player.chargesShown, 0);
   EXPECT_GT(player.linkSupports, 0);
-  EXPECT_EQ(static_cast<int>(voices->reserves.size()), player.linkSupports);
+  EXPECT_EQ(std::count(voices->situations.begin(), voices->situations.end(), PersonVoiceSituation::DividerReserve),
+            player.linkSupports);
   EXPECT_NE(course.find("action link support by"), std::string::npos);
 }
 

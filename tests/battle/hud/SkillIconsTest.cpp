@@ -11,25 +11,12 @@
 #include "battle/turn/CharacterTurnAction.h"
 #include "engine/SceneObject.h"
 #include "tests/battle/hud/HudFixture.h"
+#include "tests/battle/hud/PersonVoiceLog.h"
 
 namespace Battle::Hud {
 namespace {
 
 using engine::SceneObject;
-
-class VoiceRecorder : public IBattleSoundService {
- public:
-  void PlaySE(SEIndex, bool) override {}
-  void Play3DSE(engine::AudioClip*, const engine::Vector3&, const engine::Vector3&) override {}
-  void PlayVoice(engine::AudioClip*) override {}
-  bool PlayPersonVoice(Actor& actor, PersonVoiceSituation situation) override {
-    voices.push_back(actor.Name() + " " + std::to_string(static_cast<int>(situation)));
-    return true;
-  }
-  void RandomSituationVoice(PersonVoiceSituation, bool, Actor*) override {}
-  void CreateVoiceChat(const std::string&, const std::string&, PersonVoiceSituation, engine::Sprite*) override {}
-  std::vector<std::string> voices;
-};
 
 SceneObject* Child(SceneObject* parent, const std::string& name) {
   auto* child = SceneObject::Create(name);
@@ -43,7 +30,7 @@ class SkillIconsTest : public Battle::testing::HudFixture {
  protected:
   void SetUp() override {
     HudFixture::SetUp();
-    voices = std::make_shared<VoiceRecorder>();
+    voices = std::make_shared<testing::PersonVoiceLog>();
     app::ServiceSlot<IBattleSoundService>::Set(voices);
     hero = Character("hero");
     other = Character("other");
@@ -129,7 +116,7 @@ class SkillIconsTest : public Battle::testing::HudFixture {
     Icon(i)->button->OnPointerLongPress(data);
   }
 
-  std::shared_ptr<VoiceRecorder> voices;
+  std::shared_ptr<testing::PersonVoiceLog> voices;
   Actor* hero = nullptr;
   Actor* other = nullptr;
   ActorSkills* detail = nullptr;
