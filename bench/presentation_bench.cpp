@@ -47,18 +47,7 @@ void ReportAllocations(benchmark::State& state, std::size_t before) {
 void BM_RelayStateUpdate(benchmark::State& state) {
   World world(kLayers);
   World::Figure figure = world.AddActor(false);
-  auto over = std::make_unique<engine::AnimatorOverrideController>(world.base());
-  for (int layer = 0; layer < kLayers; ++layer) {
-    auto clip = presentation_bench::EventClip("layer" + std::to_string(layer), kEventsPerClip);
-    over->SetClip("Dummy_Slot0" + std::to_string(layer), clip.get());
-    world.Keep(std::move(clip));
-  }
-  auto* model = engine::SceneObject::Create("model");
-  model->GetTransform()->SetParent(figure.actor->GetTransform(), false);
-  auto* animator = model->AddComponent<engine::Animator>();
-  animator->SetRuntimeAnimatorController(over.get());
-  model->AddComponent<Battle::ActorAnimatorReceiver>()->actor = figure.actor;
-  for (int layer = 0; layer < kLayers; ++layer) animator->Play("Slot0" + std::to_string(layer), layer, 0.0f);
+  engine::Animator* animator = world.AddLayeredModel(figure.actor, "layer", kEventsPerClip);
   World::Step();
   std::vector<Battle::ActorStateMachineBehaviour*> relays;
   std::vector<engine::AnimatorStateInfo> infos;
@@ -68,7 +57,6 @@ void BM_RelayStateUpdate(benchmark::State& state) {
         relays.push_back(relay);
     infos.push_back(animator->GetCurrentAnimatorStateInfo(layer));
   }
-  world.Keep(std::move(over));
   if (relays.size() != static_cast<size_t>(kLayers)) {
     state.SkipWithError("no relay on the slot states");
     return;

@@ -56,19 +56,7 @@ std::vector<Battle::Actor*> Actors(World& world, bool animated) {
     figure.actor->GetTransform()->SetPosition({static_cast<float>(i % 4), 0, i < 4 ? 0.0f : 25.0f});
     actors.push_back(figure.actor);
     if (!animated) continue;
-    auto over = std::make_unique<engine::AnimatorOverrideController>(world.base());
-    for (int layer = 0; layer < kLayers; ++layer) {
-      auto clip = presentation_bench::EventClip("a" + std::to_string(i) + "l" + std::to_string(layer), kEventsPerClip);
-      over->SetClip("Dummy_Slot0" + std::to_string(layer), clip.get());
-      world.Keep(std::move(clip));
-    }
-    auto* model = engine::SceneObject::Create("model");
-    model->GetTransform()->SetParent(figure.actor->GetTransform(), false);
-    auto* animator = model->AddComponent<engine::Animator>();
-    animator->SetRuntimeAnimatorController(over.get());
-    model->AddComponent<Battle::ActorAnimatorReceiver>()->actor = figure.actor;
-    for (int layer = 0; layer < kLayers; ++layer) animator->Play("Slot0" + std::to_string(layer), layer, 0.0f);
-    world.Keep(std::move(over));
+    world.AddLayeredModel(figure.actor, "a" + std::to_string(i) + "l", kEventsPerClip);
   }
   return actors;
 }

@@ -110,9 +110,26 @@ class World {
     return figure;
   }
 
+  // A model under `actor` playing, on each of the world's layers, its own clip of `events` events
+  // named `clipPrefix` + the layer, through the relay.
+  engine::Animator* AddLayeredModel(Battle::Actor* actor, const std::string& clipPrefix, int events) {
+    auto over = std::make_unique<engine::AnimatorOverrideController>(base_);
+    for (int layer = 0; layer < layers_; ++layer) {
+      auto clip = EventClip(clipPrefix + std::to_string(layer), events);
+      over->SetClip("Dummy_Slot0" + std::to_string(layer), clip.get());
+      clips_.push_back(std::move(clip));
+    }
+    auto* model = engine::SceneObject::Create("model");
+    model->GetTransform()->SetParent(actor->GetTransform(), false);
+    auto* animator = model->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(over.get());
+    model->AddComponent<Battle::ActorAnimatorReceiver>()->actor = actor;
+    for (int layer = 0; layer < layers_; ++layer) animator->Play("Slot0" + std::to_string(layer), layer, 0.0f);
+    controllers_.push_back(std::move(over));
+    return animator;
+  }
+
   engine::RuntimeAnimatorController& base() { return base_; }
-  void Keep(std::unique_ptr<engine::AnimationClip> clip) { clips_.push_back(std::move(clip)); }
-  void Keep(std::unique_ptr<engine::AnimatorOverrideController> c) { controllers_.push_back(std::move(c)); }
   static void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine::FrameDriver::Step(kFrame);
   }
