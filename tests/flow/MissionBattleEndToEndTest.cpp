@@ -162,9 +162,16 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
     trace_.push_back(summary->Line());
     EXPECT_EQ(summary->Line(), "battle: rounds 1, turns " + std::to_string(summary->turns) + ", result win, seed 7");
     EXPECT_TRUE(Pump([&] { return Called("/game_server/api/battles/result.mpac"); }));
+    ResultScenarioMission* result = ResultButtonsOpen();
+    EXPECT_TRUE(result != nullptr);
+    return result;
+  }
+
+  // The result screen once its buttons are open (null if they never open), the offer to follow
+  // the helper declined on the way: it waits for an answer, given as a tap on its cancel.
+  ResultScenarioMission* ResultButtonsOpen() {
     ResultScenarioMission* result = nullptr;
-    EXPECT_TRUE(Pump([&] {
-      // The offer to follow the helper waits for an answer: declined, as a tap on its cancel.
+    const bool open = Pump([&] {
       if (auto* offer = engine::FindObjectOfType<OutGame::Mission::PartnerFollowPanel>(); offer && offer->isOpened()) {
         trace_.push_back("follow offer declined");
         offer->OnClickCancel();
@@ -172,8 +179,8 @@ class MissionBattleEndToEndTest : public engine::testing::EngineTest {
       auto screens = engine::FindObjectsOfType<ResultScenarioMission>();
       result = screens.empty() ? nullptr : screens.front();
       return result && result->isButtonsOpened();
-    }, 60));
-    if (!result || !result->isButtonsOpened()) return nullptr;
+    }, 60);
+    if (!open) return nullptr;
     trace_.push_back("result screen buttons open");
     return result;
   }
@@ -420,17 +427,9 @@ class OwnOrderEndToEndTest : public MissionBattleEndToEndTest {
     ASSERT_TRUE(Pump([&] { return summary_.has_value(); }, 30)) << testing::PrintToString(Calls()) << Where();
     trace_.push_back(summary_->Line());
     ASSERT_EQ(summary_->result, 1) << summary_->Line();
-    ResultScenarioMission*& result = result_;
-    ASSERT_TRUE(Pump([&] {
-      if (auto* offer = engine::FindObjectOfType<OutGame::Mission::PartnerFollowPanel>(); offer && offer->isOpened()) {
-        trace_.push_back("follow offer declined");
-        offer->OnClickCancel();
-      }
-      auto screens = engine::FindObjectsOfType<ResultScenarioMission>();
-      result = screens.empty() ? nullptr : screens.front();
-      return result && result->isButtonsOpened();
-    }, 60)) << Where();
-    trace_.push_back("result screen buttons open");
+    result_ = ResultButtonsOpen();
+    ASSERT_TRUE(result_ != nullptr) << Where();
+    ResultScenarioMission* result = result_;
 
     // The order has ended: the reward, not a retry; no next mission for an order.
     EXPECT_TRUE(result->Item(Buttons::RewardReceive)->ActiveSelf());
