@@ -15,8 +15,11 @@
 #include "engine/Resources.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/transform/ExTransform.h"
 
 namespace Battle::Tutorial::Limited {
+
+using BaseSystem::EngineExtensions::ExTransform;
 
 void from_json(const nlohmann::json& j, EventData& data) {
   data = EventData{};
@@ -26,14 +29,6 @@ void from_json(const nlohmann::json& j, EventData& data) {
 }
 
 namespace {
-
-engine::SceneObject* FindByName(engine::Transform* root, std::string_view name) {
-  if (!root) return nullptr;
-  if (root->GetSceneObject()->Name() == name) return root->GetSceneObject();
-  for (int i = 0; i < root->ChildCount(); ++i)
-    if (engine::SceneObject* found = FindByName(root->GetChild(i), name)) return found;
-  return nullptr;
-}
 
 Hud::LinkAidButton* FindLinkAidButton() {
   if (Hud::BattleUIManager* ui = Hud::BattleUIManager::Instance())
@@ -93,7 +88,7 @@ void LimitedEventTrigger::ShowDialogEvent() {
   if (battle && battle->autoMode() != AutoMode::None) {
     battle->SetAutoMode(AutoMode::None);
     engine::SceneObject* hud = Hud::BattleUIManager::Instance() ? Hud::BattleUIManager::Instance()->GetSceneObject() : nullptr;
-    if (engine::SceneObject* button = FindByName(hud ? hud->GetTransform() : nullptr, kAutoPlayButtonName))
+    if (engine::Transform* button = ExTransform::FindFirstRecursive(hud ? hud->GetTransform() : nullptr, kAutoPlayButtonName))
       if (auto* toggle = button->GetComponentInChildren<engine::Toggle>(true)) toggle->SetIsOn(false);
   }
 }

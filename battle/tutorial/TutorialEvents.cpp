@@ -20,8 +20,11 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
+#include "foundation/transform/ExTransform.h"
 
 namespace Battle::Tutorial {
+
+using BaseSystem::EngineExtensions::ExTransform;
 
 void from_json(const nlohmann::json& j, EventData& data) {
   data = EventData{};
@@ -44,14 +47,6 @@ Hud::BattleUIManager* Hud() { return Hud::BattleUIManager::Instance(); }
 void SetTurnTouchGate(bool open) {
   if (Hud::BattleUIManager* ui = Hud())
     if (Hud::TurnBattleUI* turn = ui->turnUI.Get()) turn->SetTouchGate(open);
-}
-
-engine::SceneObject* FindByName(engine::Transform* root, std::string_view name) {
-  if (!root) return nullptr;
-  if (root->GetSceneObject()->Name() == name) return root->GetSceneObject();
-  for (int i = 0; i < root->ChildCount(); ++i)
-    if (engine::SceneObject* found = FindByName(root->GetChild(i), name)) return found;
-  return nullptr;
 }
 
 // The path of `object` below `root`, as Transform::Find reads it.
@@ -189,7 +184,7 @@ void AutoButtonHandlingEvent::OnInvoke() {
     autoPlay->SetInteractable(true);
     return;
   }
-  if (engine::SceneObject* button = FindByName(root ? root->GetTransform() : nullptr, kAutoPlayButtonName))
+  if (engine::Transform* button = ExTransform::FindFirstRecursive(root ? root->GetTransform() : nullptr, kAutoPlayButtonName))
     if (auto* selectable = button->GetComponentInChildren<engine::Selectable>(true)) selectable->SetInteractable(true);
 }
 
@@ -331,7 +326,8 @@ void LinkSupportIcon::SetUI(UISetter* uiSetter, std::function<void()> onEnd) {
 
 void BurstSkillIcon::SetUI(UISetter* uiSetter, std::function<void()> onEnd) {
   engine::SceneObject* root = HudRoot();
-  engine::SceneObject* element = FindByName(root ? root->GetTransform() : nullptr, kBurstSkillButtonName);
+  engine::Transform* named = ExTransform::FindFirstRecursive(root ? root->GetTransform() : nullptr, kBurstSkillButtonName);
+  engine::SceneObject* element = named ? named->GetSceneObject() : nullptr;
   // The HUD's burst button sits in the character detail panel under its own object name.
   if (!element && root) {
     if (auto* button = root->GetComponentInChildren<Hud::BurstSkillButton>(true)) element = button->GetSceneObject();
