@@ -4,6 +4,16 @@
 
 namespace Battle {
 
+const ActorParameter::Effects& ActorParameter::NoEffects() {
+  static const Effects none;
+  return none;
+}
+
+ActorParameter::Effects& ActorParameter::effects() {
+  if (!effects_) effects_ = std::make_unique<Effects>();
+  return *effects_;
+}
+
 bool ActorParameter::Set(EffectId id, int32_t value) { return AddOperator(id, ActorParameterOperator::Set(value)); }
 bool ActorParameter::Set(EffectId id, float value) { return AddOperator(id, ActorParameterOperator::Set(value)); }
 bool ActorParameter::Add(EffectId id, int32_t value) { return AddOperator(id, ActorParameterOperator::Add(value)); }
@@ -28,11 +38,12 @@ bool ActorParameter::AddOperator(EffectId id, OperatorPtr op) {
   } else {
     // A refused operator is reported as placed; it simply has no effect on this mode.
     if (!IsAddedOperator(*op)) return true;
-    if (OperatorList* list = volatileOperators_.Find(id)) {
+    auto& operators = effects().operators;
+    if (OperatorList* list = operators.Find(id)) {
       list->push_back(std::move(op));
       result = false;
     } else {
-      volatileOperators_.Add(id, OperatorList{std::move(op)});
+      operators.Add(id, OperatorList{std::move(op)});
     }
   }
   Refresh();
@@ -41,16 +52,18 @@ bool ActorParameter::AddOperator(EffectId id, OperatorPtr op) {
 }
 
 void ActorParameter::AddSchedule(EffectId id, Skill::SkillEffectSchedule* schedule) {
-  if (ScheduleList* list = volatileSchedules_.Find(id)) {
+  auto& schedules = effects().schedules;
+  if (ScheduleList* list = schedules.Find(id)) {
     list->push_back(schedule);
   } else {
-    volatileSchedules_.Add(id, ScheduleList{schedule});
+    schedules.Add(id, ScheduleList{schedule});
   }
 }
 
 bool ActorParameter::RemoveOperators(EffectId id, bool refresh, Skill::SkillEffectSchedule* schedule) {
-  OperatorList* ops = volatileOperators_.Find(id);
-  ScheduleList* schedules = volatileSchedules_.Find(id);
+  if (!effects_) return false;
+  OperatorList* ops = effects_->operators.Find(id);
+  ScheduleList* schedules = effects_->schedules.Find(id);
   if (!ops || !schedules) return false;
   auto it = std::find(schedules->begin(), schedules->end(), schedule);
   if (it == schedules->end()) return false;
@@ -58,16 +71,26 @@ bool ActorParameter::RemoveOperators(EffectId id, bool refresh, Skill::SkillEffe
   if (i >= ops->size()) return false;
   ops->erase(ops->begin() + static_cast<std::ptrdiff_t>(i));
   schedules->erase(it);
-  if (schedules->empty()) volatileSchedules_.Remove(id);
-  if (ops->empty()) volatileOperators_.Remove(id);
+  if (schedules->empty()) effects_->schedules.Remove(id);
+  if (ops->empty()) effects_->operators.Remove(id);
   if (refresh) Refresh();
   if (id != nullptr && onRemoveParameter) onRemoveParameter(this, id);
   return true;
 }
 
 void ActorParameter::Reset() {
-  volatileOperators_.Clear();
-  volatileSchedules_.Clear();
+  // Most parameters never meet an effect: with no operator anywhere the layers are empty, and
+  // there is nothing to drop or gather (each actor resets dozens of them as it is made).
+  if (permanentOperators_.empty() && (!effects_ || (effects_->operators.Unused() && effects_->schedules.Unused()))) {
+    layers_[0].clear();
+    layers_[1].clear();
+    Refresh(layers_);
+    return;
+  }
+  if (effects_) {
+    effects_->operators.Clear();
+    effects_->schedules.Clear();
+  }
   Refresh();
 }
 
@@ -95,9 +118,10 @@ const ActorParameter::OperatorsSet& ActorParameter::BuildLayers() {
   permanentRaw_.clear();
   for (const auto& op : permanentOperators_) permanentRaw_.push_back(op.get());
   gathered_.clear();
-  volatileOperators_.ForEach([this](EffectId, const OperatorList& list) {
-    for (const auto& op : list) gathered_.push_back(op.get());
-  });
+  if (effects_)
+    effects_->operators.ForEach([this](EffectId, const OperatorList& list) {
+      for (const auto& op : list) gathered_.push_back(op.get());
+    });
   GetValidOperators(permanentRaw_, layers_[0]);
   GetValidOperators(gathered_, layers_[1]);
   return layers_;
@@ -110,7 +134,7 @@ float ActorParameter::GetSpecialValue() { return GetSpecialValue(BuildLayers());
 std::vector<EffectId> ActorParameter::GetEffects(ParameterEffectType type) const {
   std::vector<EffectId> effects;
   const int32_t b = intBaseValue();
-  volatileOperators_.ForEach([&](EffectId id, const OperatorList& list) {
+  volatileOperators().ForEach([&](EffectId id, const OperatorList& list) {
     if (list.empty()) return;
     const int c = list.back()->CompareTo(b);
     if ((type == ParameterEffectType::Buff && c > 0) || (type == ParameterEffectType::Debuff && c < 0) ||
@@ -128,7 +152,7 @@ EffectId ActorParameter::GetLastEffect(ParameterEffectType type, int& effectInde
     return nullptr;
   }
   const EffectId last = effects.back();
-  const OperatorList* ops = volatileOperators_.Find(last);
+  const OperatorList* ops = volatileOperators().Find(last);
   effectIndex = static_cast<int>(ops->size()) - 1;
   return last;
 }

@@ -42,8 +42,12 @@ class ActorParameter {
   ActorParameterType parameterType() const { return parameterType_; }
   ParameterOperateMode operateMode() const { return operateMode_; }
   const OperatorList& permanentOperators() const { return permanentOperators_; }
-  const ReusingOrderedMap<EffectId, OperatorList>& volatileOperators() const { return volatileOperators_; }
-  const ReusingOrderedMap<EffectId, ScheduleList>& volatileSchedules() const { return volatileSchedules_; }
+  const ReusingOrderedMap<EffectId, OperatorList>& volatileOperators() const {
+    return effects_ ? effects_->operators : NoEffects().operators;
+  }
+  const ReusingOrderedMap<EffectId, ScheduleList>& volatileSchedules() const {
+    return effects_ ? effects_->schedules : NoEffects().schedules;
+  }
 
   // --- placing operators ---------------------------------------------------
   virtual bool Set(EffectId id, int32_t value);
@@ -91,14 +95,22 @@ class ActorParameter {
   virtual void ApplyResonance() = 0;
 
  private:
+  // The effects' operators and schedules, made with the first effect: most parameters never
+  // meet one, and an actor is made with dozens of parameters.
+  struct Effects {
+    ReusingOrderedMap<EffectId, OperatorList> operators;
+    ReusingOrderedMap<EffectId, ScheduleList> schedules;
+  };
+  static const Effects& NoEffects();
+  Effects& effects();
+
   const OperatorsSet& BuildLayers();
 
   bool positive_;
   ActorParameterType parameterType_;
   ParameterOperateMode operateMode_;
   OperatorList permanentOperators_;
-  ReusingOrderedMap<EffectId, OperatorList> volatileOperators_;
-  ReusingOrderedMap<EffectId, ScheduleList> volatileSchedules_;
+  std::unique_ptr<Effects> effects_;
   // Kept between recomputations so that a refresh allocates nothing once warmed up.
   std::vector<const ActorParameterOperator*> gathered_;
   std::vector<const ActorParameterOperator*> permanentRaw_;

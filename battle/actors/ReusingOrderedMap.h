@@ -56,6 +56,8 @@ class ReusingOrderedMap {
 
   std::size_t Count() const { return index_.size(); }
   bool Empty() const { return index_.empty(); }
+  // Nothing was ever stored since the last Clear: no entry and no freed place to reuse.
+  bool Unused() const { return slots_.empty(); }
 
   // Calls f(key, value) for every entry in enumeration order.
   template <class F>

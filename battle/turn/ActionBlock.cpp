@@ -11,8 +11,15 @@ namespace {
 TurnAction* First(const TurnActionList& actions) { return actions.empty() ? nullptr : actions.front().get(); }
 
 std::string NamesOf(const TurnActionList& actions) {
+  // Every plan of a turn builds its blocks again: one buffer, no temporary per name.
+  size_t length = 0;
+  for (const auto& a : actions) length += a->name().size() + 1;
   std::string names;
-  for (const auto& a : actions) names += a->name() + ",";
+  names.reserve(length);
+  for (const auto& a : actions) {
+    names += a->name();
+    names += ',';
+  }
   return names;
 }
 

@@ -129,6 +129,8 @@ void TurnManager::AddCharacterActions(TurnSequence& sequence) {
   for (Actor* character : manager->Characters())
     if (character->IsAlive()) characters.push_back(character);
   TurnActionList list;
+  // An attack each, and room for a skill or a support beside it.
+  list.reserve(characters.size() * 2);
   for (Actor* character : characters)
     if (ActorTurnAction* planner = ActorTurnAction::Of(character)) planner->GetTurnActions(list);
   sequence.AddActions(list);

@@ -158,6 +158,7 @@ void TurnSequence::AddAction(std::shared_ptr<TurnAction> action, bool sort, bool
 }
 
 void TurnSequence::AddActions(const TurnActionList& actions) {
+  actions_.reserve(actions_.size() + actions.size());
   for (const auto& a : actions) AddAction(a, false, false);
   Sort();
 }
@@ -204,12 +205,14 @@ void TurnSequence::MakeBlock() {
   ActorManager* manager = ActorManager::Instance();
   if (!factory || !manager) return;
   TurnActionList attacks;
+  attacks.reserve(actions_.size());
   for (const auto& a : actions_)
     if (a->order() == TurnActionOrder::CharacterAttackAction) attacks.push_back(a);
   if (attacks.empty()) return;
   std::erase_if(actions_,
                 [](const std::shared_ptr<TurnAction>& a) { return a->order() == TurnActionOrder::CharacterAttackAction; });
   TurnActionList blocks;
+  blocks.reserve(attacks.size());
   for (Actor* character : manager->Characters()) {
     TurnActionList own;
     for (const auto& a : attacks)

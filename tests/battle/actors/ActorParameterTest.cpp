@@ -326,6 +326,24 @@ TEST_F(ActorParameterTest, ResetKeepsPermanentOperators) {
   EXPECT_TRUE(p.volatileSchedules().Empty());
 }
 
+// Removing every effect leaves freed places behind; a reset forgets them, so the effects placed
+// next are enumerated (and the last one found) in the order they came.
+TEST_F(ActorParameterTest, AResetAfterEveryEffectLeftForgetsTheFreedPlaces) {
+  IntActorParameter p(100, T::Attack, Correct, true);
+  Place(p, &effectA, s1, [](auto& q, auto id) { return q.Correct(id, 0.1f, false); });
+  Place(p, &effectB, s2, [](auto& q, auto id) { return q.Correct(id, 0.1f, false); });
+  p.Remove(&effectA, &s1);
+  p.Remove(&effectB, &s2);
+  ASSERT_TRUE(p.volatileOperators().Empty());
+  p.Reset();
+  Place(p, &effectC, s3, [](auto& q, auto id) { return q.Correct(id, 0.1f, false); });
+  Place(p, &effectA, s1, [](auto& q, auto id) { return q.Correct(id, 0.1f, false); });
+  EXPECT_EQ(p.GetEffects(ParameterEffectType::All), (std::vector<EffectId>{&effectC, &effectA}));
+  int index = 0;
+  EXPECT_EQ(p.GetLastEffect(ParameterEffectType::All, index), &effectA);
+  EXPECT_EQ(p.value(), 120);
+}
+
 TEST_F(ActorParameterTest, DefaultLimitsComeFromTheUnboundedFixedEntry) {
   IntActorParameter i(-5, T::Attack, Correct, true);
   EXPECT_EQ(i.min(), 0);
