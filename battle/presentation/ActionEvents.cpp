@@ -41,13 +41,23 @@ const engine::AnimationCurve& TransformPushTrack::DefaultCurve() {
 }
 
 engine::Vector3 TransformPushTrack::CalcPushPower(float fromTime, float toTime) const {
+  CurveMemo none;
+  return CalcPushPower(fromTime, toTime, none);
+}
+
+engine::Vector3 TransformPushTrack::CalcPushPower(float fromTime, float toTime, CurveMemo& memo) const {
   const float a = fromTime - _startTime;
   const float b = toTime - _startTime;
   if (b < 0.0f || a > _duration) return {};
   const engine::AnimationCurve& curve = _useCurve ? _curve : DefaultCurve();
   if (_duration == 0.0f) return _offset * curve.Evaluate(1.0f);
-  const float share = curve.Evaluate(std::min(b, _duration) / _duration) - curve.Evaluate(std::max(a, 0.0f) / _duration);
-  return _offset * share;
+  const float from = std::max(a, 0.0f) / _duration;
+  const float to = std::min(b, _duration) / _duration;
+  // The same argument gives the same value: the kept one is what evaluating again would give.
+  const float start = from == memo.at ? memo.value : curve.Evaluate(from);
+  const float end = curve.Evaluate(to);
+  memo = {to, end};
+  return _offset * (end - start);
 }
 
 }  // namespace Battle

@@ -4,6 +4,7 @@
 // its address, for the life of the loaded script): "the last skill event" is a record, not a
 // value.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -337,6 +338,13 @@ struct TransformPushTrack : engine::RecordField<TransformPushTrack> {
   // The part of the push that falls between two script times: summed over consecutive steps
   // it comes to the whole offset times the curve's rise, spread as the curve progresses.
   engine::Vector3 CalcPushPower(float fromTime, float toTime) const;
+  // The curve's value at the end of the last step, which is where the next step starts: a run of
+  // steps then evaluates the curve once per step, not twice.
+  struct CurveMemo {
+    float at = std::numeric_limits<float>::quiet_NaN();
+    float value = 0;
+  };
+  engine::Vector3 CalcPushPower(float fromTime, float toTime, CurveMemo& memo) const;
   static const engine::AnimationCurve& DefaultCurve();
 
   static void VisitFields(auto& self, auto&& field) {

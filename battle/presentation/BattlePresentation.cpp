@@ -29,6 +29,7 @@
 #include "battle/presentation/SoundService.h"
 #include "battle/presentation/TransformPusher.h"
 #include "battle/resources/ActionHeader.h"
+#include "battle/resources/ActorAssets.h"
 #include "battle/resources/ActorWeapon.h"
 #include "battle/skill/Skill.h"
 #include "battle/skill/targets/selectors/Cycle.h"
@@ -93,6 +94,14 @@ void FinishScript(const engine::Ref<Actor>& actor) {
 }
 
 ActorActions* ActionsOf(Actor* actor) { return actor ? actor->GetComponent<ActorActions>() : nullptr; }
+
+// Null when the script of the moment is missing: the script player would wait for it forever,
+// so the timed stand-in plays instead.
+ActorActions* ActionsWith(Actor* actor, const ActionHeader* script) { return script ? ActionsOf(actor) : nullptr; }
+
+const ActionHeader* WinScriptOf(Actor* actor) {
+  return actor && actor->Assets() ? actor->Assets()->winActionHeader.Get() : nullptr;
+}
 
 ActorActions::OnFinishCallback Ended(std::function<void()> onFinish) {
   return [onFinish = std::move(onFinish)](bool) {
@@ -221,7 +230,7 @@ void BattlePresentation::EnemyDead(Actor& actor, std::function<void()> onFinish,
 }
 
 void BattlePresentation::PlayerDead(Actor& actor, std::function<void()> onFinish) {
-  if (ActorActions* actions = ActionsOf(&actor)) return actions->PlayerDead(Ended(std::move(onFinish)));
+  if (ActorActions* actions = ActionsWith(&actor, deathHeader())) return actions->PlayerDead(Ended(std::move(onFinish)));
   After(&actor, standInSeconds, std::move(onFinish));
 }
 
@@ -771,7 +780,7 @@ void BattlePresentation::PlayWin(Actor* performer, std::function<void()> onFinis
     if (self) self->winPlaying_ = false;
     if (onFinish) onFinish();
   };
-  if (ActorActions* actions = ActionsOf(performer)) return actions->CharacterWin(Ended(std::move(ended)));
+  if (ActorActions* actions = ActionsWith(performer, WinScriptOf(performer))) return actions->CharacterWin(Ended(std::move(ended)));
   After(nullptr, standInSeconds, std::move(ended));
 }
 

@@ -8,6 +8,7 @@
 #include "battle/presentation/ActionEvents.h"
 #include "engine/RecordList.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subscription.h"
 
@@ -49,6 +50,13 @@ class TransformPusher : public ActorBehaviour {
   TransformPushComparer comparer_;
   std::vector<const TransformPushTrack*> positionTracks_;
   std::vector<const TransformPushTrack*> rotationTracks_;
+  std::vector<TransformPushTrack::CurveMemo> positionMemos_;
+  std::vector<TransformPushTrack::CurveMemo> rotationMemos_;
+  // The angles of the last rotation written, kept while reading them back from it would give
+  // them again; stale once anything else turns the actor.
+  engine::Vector3 eulerWritten_;
+  engine::Quaternion rotationWritten_;
+  bool eulerKept_ = false;
   float time_ = 0;
   platform::reactive::Subscription timeSubscription_;
 };

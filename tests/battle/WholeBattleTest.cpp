@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "battle/presentation/ActorMotionServices.h"
+#include "battle/presentation/ActorPartsBuilder.h"
+#include "battle/resources/ActorWeapon.h"
 #include "battle/resources/AbsorbMotionOffset.h"
 #include "battle/resources/BattleRoundResources.h"
 #include "battle/resources/MotionBalancer.h"
@@ -108,6 +110,46 @@ TEST_F(WholeBattleTest, TheMovementAndMotionPartsFollowTheSameRecordedCourse) {
   EXPECT_GT(walked, 0);
   EXPECT_TRUE(absorbing);
   EXPECT_TRUE(rootAbsorbed);
+}
+
+// The real actions over the motion parts: the actor builder makes each character's one weapon,
+// with the fixture's model and attack, and the action player plays that weapon's scripts.
+TEST_F(WholeBattleTest, TheRealActorsOnTheirMotionPartsFollowTheSameRecordedCourse) {
+  WholeBattle::Options options;
+  options.realActors = true;
+  options.motionParts = true;
+  RealActorActions* real = nullptr;
+  options.prepare = [&](std::shared_ptr<BattleInfo>) { real = dynamic_cast<RealActorActions*>(IActorActions::Get()); };
+  int characters = 0, armed = 0, enemies = 0, single = 0;
+  std::set<Actor*> seen;
+  std::set<std::string> scripts;
+  options.onFrame = [&](int) {
+    ActorManager* manager = ActorManager::Instance();
+    if (!manager) return;
+    for (Actor* actor : manager->Actors()) {
+      if (!seen.insert(actor).second) continue;
+      const auto weapons = actor->GetSceneObject()->GetComponentsInChildren<ActorWeapon>(true);
+      single += weapons.size() == 1 ? 1 : 0;
+      if (actor->IsCharacter()) {
+        ++characters;
+        const bool withScripts = weapons.size() == 1 && !weapons[0]->isEmptyHands() && real &&
+                                 weapons[0]->shortNormalAttack() == &real->scripts->attack &&
+                                 Presentation::HasAttackScript(*actor);
+        armed += withScripts ? 1 : 0;
+      } else {
+        ++enemies;
+      }
+      if (auto* e = actor->events())
+        e->onStartScript().Add([&scripts](ActionHeader* h) { scripts.insert(h ? h->Name() : "(none)"); });
+    }
+  };
+  ExpectGoldenCourse(Play(options), kGolden);
+  ASSERT_NE(real, nullptr);
+  EXPECT_GT(characters, 0);
+  EXPECT_GT(enemies, 0);
+  EXPECT_EQ(armed, characters);
+  EXPECT_EQ(single, characters + enemies);
+  EXPECT_EQ(scripts, (std::set<std::string>{"fixture_attack", "fixture_death", "fixture_skill"}));
 }
 
 TEST_F(WholeBattleTest, TheSameSeedGivesTheSameCourseByteForByte) {

@@ -4,6 +4,7 @@
 // mission list at the next mission.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -20,6 +21,11 @@
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/actors/ActorStatus.h"
+#include "battle/actors/ActorEvents.h"
+#include "battle/presentation/ActorActions.h"
+#include "battle/presentation/ActorPartsBuilder.h"
+#include "battle/resources/ActionHeader.h"
+#include "battle/resources/ActorWeapon.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/turn/TurnManager.h"
 #include "battle/presentation/BattleScene.h"
@@ -353,6 +359,50 @@ TEST_F(MissionBattleEndToEndTest, ALossReportsItAndGoesBackToTheMissionSceneWith
     }
   EXPECT_TRUE(reported);
   engine::testing::ExpectGoldenFile(Trace(false), Golden("mission_battle_loss.golden.txt"));
+}
+
+// The fixture's character fights with the fixture's weapon: the weapon model of its kind holds
+// the normal-attack script (a motion and a hit at its start), the actor plays it on its own
+// script player, and the hit it lands still wins the battle.
+TEST_F(MissionBattleEndToEndTest, TheCharacterAttacksWithItsWeaponsNormalAttackScript) {
+  ToTheHub();
+  if (HasFatalFailure()) return;
+  BattleScene::SetSeed(7);
+  std::optional<BattleSummary> summary;
+  watch_ = BattleScene::onFinished().Add([&summary](const BattleSummary& s) { summary = s; });
+  StartTheFirstMission();
+  if (HasFatalFailure()) return;
+
+  engine::Ref<Battle::Actor> hero;
+  std::vector<std::string> started;
+  ASSERT_TRUE(Pump([&] {
+    if (Battle::ActorManager* actors = Battle::ActorManager::Instance())
+      for (Battle::Actor* actor : actors->Actors())
+        if (actor->IsCharacter() && actor->events()) hero = actor;
+    return static_cast<bool>(hero);
+  }, 30)) << Where();
+  hero->events()->onStartScript().Add([&started](Battle::ActionHeader* script) {
+    started.push_back(script ? script->Name() : "(none)");
+  });
+  ASSERT_NE(hero->GetComponent<Battle::ActorActions>(), nullptr);
+  EXPECT_TRUE(Battle::Presentation::HasAttackScript(*hero));
+  auto* weapon = hero->GetSceneObject()->GetComponentInChildren<Battle::ActorWeapon>(true);
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_FALSE(weapon->isEmptyHands());
+  EXPECT_EQ(weapon->GetSceneObject()->Name().rfind("fixture_weapon", 0), 0u) << weapon->GetSceneObject()->Name();
+  Battle::ActionHeader* attack =
+      weapon->defaultForm() == Battle::WeaponForm::Long ? weapon->longNormalAttack() : weapon->shortNormalAttack();
+  ASSERT_NE(attack, nullptr);
+  EXPECT_EQ(attack->Name(), "_terminator_normal_none");
+  EXPECT_EQ(attack->motions.size(), 1u);
+  ASSERT_EQ(attack->skills.size(), 1u);
+  EXPECT_EQ(attack->skills[0]._key, 0.0f);
+  ASSERT_NE(weapon->continueHeaderFirst(), nullptr);
+
+  ASSERT_TRUE(Pump([&] { return summary.has_value(); }, 30)) << Where();
+  EXPECT_EQ(summary->result, 1) << summary->Line();
+  EXPECT_NE(std::find(started.begin(), started.end(), "_terminator_normal_none"), started.end())
+      << testing::PrintToString(started);
 }
 
 // The player's own order in the ordinary order area 20: placed by playing its mission 201 from

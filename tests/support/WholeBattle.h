@@ -18,6 +18,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorAnimation.h"
 #include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorExtension.h"
 #include "battle/actors/ActorFactory.h"
 #include "battle/actors/ActorHitDamage.h"
 #include "battle/actors/ActorHitProcessor.h"
@@ -369,7 +370,13 @@ class WholeBattle {
     model->book = book_;
     if (options_.motionParts) {
       motion_ = std::make_shared<MotionFixture>(options_.presentationSeconds);
-      TurnActorBuilder::Install(std::make_shared<MotionPartsBuilder>(model, motion_));
+      auto builder = std::make_shared<MotionPartsBuilder>(model, motion_);
+      // With the real actions the builder makes each character's one weapon, with their scripts.
+      if (realActors_)
+        builder->dress = [real = realActors_](ActorAssets& assets, const ActorInfo& info) {
+          if (ActorExtension::IsCharacter(info.data.type)) real->scripts->DressWeapon(assets);
+        };
+      TurnActorBuilder::Install(builder);
     } else {
       TurnActorBuilder::Install(model);
     }

@@ -31,6 +31,7 @@
 #include "battle/resources/ActorMotionLoadUtility.h"
 #include "battle/resources/ActorWeapon.h"
 #include "battle/resources/WeaponModel.h"
+#include "battle/resources/WeaponModelRecipe.h"
 #include "battle/resources/WeaponSettings.h"
 #include "battle/skill/ISkillEffectInvoker.h"
 #include "battle/skill/Skill.h"
@@ -52,6 +53,19 @@ class FixtureActionScripts {
     death.SetName("fixture_death");
     death.SetDuration(seconds);
     death.OnAfterRead();
+    engine::SceneObject* weaponTemplate = engine::SceneObject::CreateTemplate("FixtureWeapon", nullptr);
+    engine::SceneObject::CreateTemplate("joint_Root", weaponTemplate);
+    weaponRecipe._WEAPON_NAME = "fixture_weapon";
+    weaponRecipe._WEAPON_TEMPLATE = weaponTemplate;
+  }
+  // A character's weapon assets: the fixture's model, settings and attack. An actor builder
+  // that makes weapons from the assets then makes the one weapon the scripts play with.
+  void DressWeapon(ActorAssets& assets) {
+    assets.weapon.baseRecipe = &weaponRecipe;
+    assets.weapon.shortSettings = &shortSettings;
+    assets.weapon.longSettings = &longSettings;
+    assets.weapon.shortNormalAttack = &attack;
+    assets.weapon.longNormalAttack = &attack;
   }
   ActionHeader attack;
   ActionHeader skill;
@@ -59,6 +73,7 @@ class FixtureActionScripts {
   engine::AnimationClip swing;
   WeaponSettings shortSettings;
   WeaponSettings longSettings;
+  WeaponModelRecipe weaponRecipe;
 
  private:
   void Build(ActionHeader& header, const std::string& name, float seconds) {
@@ -248,6 +263,12 @@ class RealActorActions : public IActorActions {
       assets->deadEnemyActionHeader = &scripts->death;
       assets->fastDeadEnemyActionHeader = &scripts->death;
     }
+    // An actor builder may have made the weapon already: one weapon per actor.
+    ActorWeapon* built = object->GetComponentInChildren<ActorWeapon>(true);
+    if (actor.IsCharacter() && built) {
+      ActorMotionLoadUtility::Load(&actor, &scripts->attack);
+      return;
+    }
     if (actor.IsCharacter()) {
       auto* holder = engine::SceneObject::Create("Weapon");
       holder->GetTransform()->SetParent(actor.GetTransform(), false);
@@ -260,7 +281,7 @@ class RealActorActions : public IActorActions {
       ActorMotionLoadUtility::Load(&actor, &scripts->attack);
       return;
     }
-    ActorBuildUtility::CreateEnemyWeapon(object, actor.anime());
+    if (!built) ActorBuildUtility::CreateEnemyWeapon(object, actor.anime());
     std::vector<std::pair<std::shared_ptr<Skill::Skill>, ActionHeader*>> skills;
     for (size_t i = 0; i < info.data.activeSkills.size(); ++i) {
       std::vector<std::shared_ptr<Skill::ISkillEffectInvoker>> strike{std::make_shared<FixtureStrike>()};

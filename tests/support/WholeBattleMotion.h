@@ -6,6 +6,7 @@
 // walks and turns played by them, and the motion services behind the action assist. None of
 // this decides anything, so the course must stay the one the stand-ins give.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -95,20 +96,31 @@ class MotionPartsBuilder : public IActorBuilder {
   void BuildModel(Actor& actor, const ActorInfo& info) override {
     ActorInfo modelled = info;
     const ActorModelRecipe* recipe = info.assets ? info.assets->recipe.Get() : nullptr;
-    if (!recipe || !recipe->modelTemplate) {
+    const bool bare = !recipe || !recipe->modelTemplate;
+    if (bare || dress) {
       // A copy: the store's assets stay as the store loaded them.
       modelled.assets = kept_.emplace_back(info.assets ? std::make_shared<ActorAssets>(*info.assets)
                                                        : std::make_shared<ActorAssets>());
-      modelled.assets->recipe = &fixture_->recipe;
+      if (bare) modelled.assets->recipe = &fixture_->recipe;
+      if (dress) dress(*modelled.assets, info);
     }
+    dressed_[&actor] = modelled.assets;
     parts_->BuildModel(actor, modelled);
   }
-  void BuildActions(Actor& actor, const ActorInfo& info) override { parts_->BuildActions(actor, info); }
+  void BuildActions(Actor& actor, const ActorInfo& info) override {
+    ActorInfo modelled = info;
+    if (auto found = dressed_.find(&actor); found != dressed_.end()) modelled.assets = found->second;
+    parts_->BuildActions(actor, modelled);
+  }
+
+  // Fills in an actor's copied assets before its model step (the weapon the scripts use).
+  std::function<void(ActorAssets&, const ActorInfo&)> dress;
 
  private:
   std::shared_ptr<Presentation::ActorPartsBuilder> parts_;
   std::shared_ptr<MotionFixture> fixture_;
   std::vector<std::shared_ptr<ActorAssets>> kept_;
+  std::map<Actor*, std::shared_ptr<ActorAssets>> dressed_;
 };
 
 // The round's walks and turns through the actors' own parts, recorded as the stand-in does.

@@ -9,10 +9,12 @@
 #include "battle/actors/IActorPresentation.h"
 #include "battle/flow/IBattleFlowServices.h"
 #include "battle/flow/IRoundPresentation.h"
+#include "battle/presentation/ActorActions.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "battle/turn/IPerformancePresentation.h"
 #include "battle/turn/ITurnActionPresentation.h"
 #include "engine/SceneObject.h"
+#include "tests/battle/actors/ActorFixture.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeActorServices.h"
 
@@ -62,6 +64,26 @@ TEST_F(BattlePresentationTest, TimedStandInsEndAfterTheirBattleTime) {
   EXPECT_FALSE(won);
   Step(15, 1.0f / 60.0f);
   EXPECT_TRUE(won);
+  EXPECT_FALSE(presentation->IsWinAnimationPlaying());
+}
+
+class BattlePresentationActorTest : public Battle::testing::ActorFixture {};
+
+// An actor with a script player but without the script of its win or its death (a placeholder
+// asset) gets the timed stand-in: its script player would never call back.
+TEST_F(BattlePresentationActorTest, AWinOrDeathWithoutItsScriptEndsOnTheStandInsTime) {
+  auto* presentation = engine::SceneObject::Create("Presentation")->AddComponent<BattlePresentation>();
+  presentation->standInSeconds = 0.5f;
+  Actor* hero = Make(Data(ActorType::Player, "hero"));
+  hero->GetSceneObject()->AddComponent<ActorActions>();
+  bool won = false, dead = false;
+  presentation->PlayWin(hero, [&won] { won = true; });
+  presentation->PlayerDead(*hero, [&dead] { dead = true; });
+  Step(20, 1.0f / 60.0f);
+  EXPECT_FALSE(won || dead);
+  Step(15, 1.0f / 60.0f);
+  EXPECT_TRUE(won);
+  EXPECT_TRUE(dead);
   EXPECT_FALSE(presentation->IsWinAnimationPlaying());
 }
 

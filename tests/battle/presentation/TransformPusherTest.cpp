@@ -124,6 +124,66 @@ TEST_F(TransformPusherTest, PositionFollowsTheBaseOrientationRotationAddsToTheAn
   EXPECT_NEAR(T()->LocalEulerAngles().y, 120.0f, 1e-3f);
 }
 
+// Rotation pushes add to the angles the transform reads back before every step, whatever the
+// start: across 0 and 360, over the pole (where the reading folds the pitch back, so a pitch push
+// stalls there) and onto it. The pusher's kept angles must give the same turns.
+TEST_F(TransformPusherTest, RotationStepsTurnAsReadingTheAnglesBackEveryStepWould) {
+  struct Case {
+    const char* name;
+    engine::Vector3 start;
+    engine::Vector3 offset;
+  };
+  const Case cases[] = {
+      {"yaw across 0", {0, 10, 0}, {0, -40, 0}},
+      {"all axes across 360", {20, 350, 355}, {15, 30, 12}},
+      {"pitch over the pole", {80, 30, 10}, {25, 5, -5}},
+      {"pitch onto the pole", {60, 0, 0}, {30, 0, 0}},
+      {"down over the other pole", {300, 200, 40}, {-50, 10, 0}},
+  };
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> cut(0.0f, 1.2f);
+  for (const Case& c : cases) {
+    for (int round = 0; round < 20; ++round) {
+      tracks.clear();
+      tracks.push_back(Track(TransformVectorKind::Rotation, c.offset, 0.1f, 0.8f));
+      tracks.push_back(Track(TransformVectorKind::Rotation, c.offset * 0.5f, 0.3f, 0.5f));
+      std::vector<float> times(30);
+      for (float& t : times) t = cut(random);
+      std::sort(times.begin(), times.end());
+      T()->SetLocalEulerAngles(c.start);
+      time.SetValue(0.0f);
+      pusher->Activate(tracks, time);
+      engine::Transform* reference = engine::SceneObject::Create("reference")->GetTransform();
+      reference->SetLocalEulerAngles(c.start);
+      float last = 0.0f;
+      for (float t : times) {
+        time.SetValue(t);
+        engine::Vector3 sum;
+        for (const TransformPushTrack& track : tracks) sum += track.CalcPushPower(last, t);
+        if (t != last) reference->SetLocalEulerAngles(reference->LocalEulerAngles() + sum);
+        last = t;
+      }
+      EXPECT_LT(engine::Quaternion::Angle(T()->LocalRotation(), reference->LocalRotation()), 0.05f)
+          << c.name << ", round " << round;
+      pusher->RemoveCallbacks(nullptr);
+      engine::DestroyImmediate(reference->GetSceneObject());
+    }
+  }
+}
+
+// Something else turning the actor between two steps is kept: the next step adds to that.
+TEST_F(TransformPusherTest, ATurnFromElsewhereBetweenStepsIsAddedTo) {
+  tracks.push_back(Track(TransformVectorKind::Rotation, {0, 40, 0}, 0.0f, 1.0f));
+  pusher->Activate(tracks, time);
+  Run({0.5f});
+  EXPECT_NEAR(T()->LocalEulerAngles().y, 20.0f, 1e-3f);
+  for (float turned : {90.0f, 100.01f}) {
+    T()->SetLocalEulerAngles({0, turned, 0});
+    Run({time.Value() + 0.25f});
+    EXPECT_NEAR(T()->LocalEulerAngles().y, turned + 10.0f, 1e-3f) << turned;
+  }
+}
+
 TEST_F(TransformPusherTest, NoTracksLeavesThePusherIdle) {
   time.SetValue(0.5f);
   pusher->Activate(tracks, time);
