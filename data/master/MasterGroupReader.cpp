@@ -1,5 +1,6 @@
 #include "data/master/MasterGroupReader.h"
 
+#include <algorithm>
 #include <msgpack.hpp>
 
 namespace Master {
@@ -109,6 +110,51 @@ class GroupVisitor : public msgpack::null_visitor {
 };
 
 }  // namespace
+
+namespace group_detail {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+           return lower(static_cast<unsigned char>(x)) == lower(static_cast<unsigned char>(y));
+         });
+}
+
+// Scalars, texts and arrays of them, a few deep; anything else is the events' to walk.
+bool Rows::Skip(int depth) {
+  if (p_ == end_) return false;
+  const unsigned lead = *p_++;
+  if (lead <= 0x7f || lead >= 0xe0) return true;
+  std::uint64_t n = 0;
+  std::string_view text;
+  if (lead >= 0xa0 && lead <= 0xbf) return Text(lead & 0x1f, text);
+  if (lead >= 0x90 && lead <= 0x9f) {
+    n = lead & 0x0f;
+  } else {
+    switch (lead) {
+      case 0xc0: case 0xc2: case 0xc3: return true;
+      case 0xca: return Number(4, n);
+      case 0xcb: return Number(8, n);
+      case 0xcc: case 0xd0: return Number(1, n);
+      case 0xcd: case 0xd1: return Number(2, n);
+      case 0xce: case 0xd2: return Number(4, n);
+      case 0xcf: case 0xd3: return Number(8, n);
+      case 0xd9: return Number(1, n) && Text(n, text);
+      case 0xda: return Number(2, n) && Text(n, text);
+      case 0xdb: return Number(4, n) && Text(n, text);
+      case 0xdc: if (!Number(2, n)) return false; break;
+      case 0xdd: if (!Number(4, n)) return false; break;
+      default: return false;
+    }
+  }
+  if (depth >= 8 || n > Left()) return false;
+  for (std::uint64_t i = 0; i < n; ++i) {
+    if (!Skip(depth + 1)) return false;
+  }
+  return true;
+}
+
+}  // namespace group_detail
 
 std::string ReadGroupInto(std::span<const uint8_t> bytes, platform::WireReader& reader) {
   if (bytes.empty()) return "no data";

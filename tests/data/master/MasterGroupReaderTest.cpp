@@ -103,6 +103,78 @@ TEST(MasterGroupReader, BrokenDocumentsFailWithAReason) {
   EXPECT_FALSE(Master::ReadGroup(tableMap, group).empty());
 }
 
+// Every table's rows of a group, column by column (texts as their bytes, valid or not).
+template <class G>
+std::vector<uint8_t> GroupText(const G& group) {
+  ordered_json out = ordered_json::object();
+  platform::ForEachField<G>([&](const auto& table) {
+    auto& rows = out[std::string(table.name)] = ordered_json::array();
+    for (const auto& row : table.Get(group)) {
+      if (!row) {
+        rows.push_back(nullptr);
+        continue;
+      }
+      ordered_json columns = ordered_json::array();
+      using Row = std::decay_t<decltype(*row)>;
+      platform::ForEachField<Row>([&](const auto& field) {
+        const auto& value = field.Get(*row);
+        if constexpr (std::is_enum_v<std::decay_t<decltype(value)>>) columns.push_back(static_cast<int64_t>(value));
+        else columns.push_back(value);
+      });
+      rows.push_back(std::move(columns));
+    }
+  });
+  return ordered_json::to_msgpack(out);
+}
+
+// The group's reader as the events alone give it.
+template <class G>
+std::string ReadByEvents(std::span<const uint8_t> bytes, G& group) {
+  auto reader = platform::WireReader::Into(group);
+  return Master::ReadGroupInto(bytes, reader);
+}
+
+// Built documents are read straight into the rows; whatever a byte changed to, the outcome and
+// what the group holds are what the events alone make of the bytes.
+template <class G>
+void ExpectSameAsEvents(const std::vector<uint8_t>& whole) {
+  std::vector<uint8_t> leads = {0x00, 0x05, 0x7f, 0x80, 0x81, 0x90, 0x91, 0x93, 0x9f, 0xa0, 0xa3, 0xbf, 0xe0, 0xff};
+  for (int b = 0xc0; b <= 0xdf; ++b) leads.push_back(static_cast<uint8_t>(b));
+  {
+    G direct, events;
+    ASSERT_EQ(Master::ReadGroup(whole, direct), "");
+    ASSERT_EQ(ReadByEvents(whole, events), "");
+    ASSERT_EQ(GroupText(direct), GroupText(events));
+  }
+  auto same = [](const std::vector<uint8_t>& bytes, const std::string& what) {
+    G direct, events;
+    const std::string a = Master::ReadGroup(bytes, direct);
+    const std::string b = ReadByEvents(bytes, events);
+    EXPECT_EQ(a, b) << what;
+    EXPECT_EQ(GroupText(direct), GroupText(events)) << what;
+    return a == b;
+  };
+  for (std::size_t at = 0; at <= whole.size(); ++at) {
+    ASSERT_TRUE(same({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(at)}, "cut at " + std::to_string(at)));
+    for (uint8_t lead : leads) {
+      std::vector<uint8_t> changed = whole;
+      if (at == whole.size()) changed.push_back(lead);
+      else changed[at] = lead;
+      ASSERT_TRUE(same(changed, "byte " + std::to_string(at) + " as " + std::to_string(lead)));
+    }
+  }
+}
+
+TEST(MasterGroupReader, ReadsStraightIntoRowsAsTheEventsDoWhateverAByteBecomes) {
+  ExpectSameAsEvents<Master::Person>(Encode("Person", R"({
+    "mst_persons": [[7, "2020-01-01 00:00:00", "", "a longer text than a short string holds", 1, 42, 1.25, -3, 4, 9],
+                    [8, null, "x", "", 300, 70000, -0.5, 2]],
+    "mst_buddies": [{"id": 5, "mst_person_id": 7, "rarity": 3}, {"id": 2}]
+  })"));
+  ExpectSameAsEvents<Master::DataBaseVoice>(
+      Encode("DataBaseVoice", R"({"mst_database_character_voice": [[1, 2, ["v1", "v2"]], [3, 4, []], [5, 6, null]]})"));
+}
+
 TEST(MasterDataBuilder, RefusesUnknownGroupsTablesAndColumns) {
   std::string error;
   EXPECT_FALSE(MasterDataBuilder::EncodeGroup("Nothing", ordered_json::object(), &error));
