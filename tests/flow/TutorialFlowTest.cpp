@@ -318,6 +318,27 @@ TEST_F(TutorialScreenTest, TheFilterLiftsTheNamedObjectsAndPutsThemBackOnClose) 
   EXPECT_NE(app::UIFilter::Instance(), nullptr) << "a later use makes a new one";
 }
 
+TEST_F(TutorialScreenTest, AFilterOpenedInTheFrameAnotherClosesIsANewOneAndItsObjectsOutliveTheOld) {
+  // The deck step's filter closes and the helper step's opens before the frame ends.
+  app::TutorialUIMarker::LoadTutorialUIMarker();
+  engine::SceneObject* screen = Button("Screen", nullptr);
+  Button("PartnerSelectButton", screen->GetTransform());
+  engine::SceneObject* start = Button("MissionStartButton", screen->GetTransform());
+  app::UIFilter* first = app::UIFilter::Instance();
+  first->Open(screen->GetTransform(), {"PartnerSelectButton"});
+  engine::Ref<app::UIFilter> old(first);
+  first->Close();
+  app::UIFilter* second = app::UIFilter::Instance();
+  EXPECT_NE(second, first);
+  second->Open(screen->GetTransform(), {"MissionStartButton"});
+  Step();
+  EXPECT_FALSE(static_cast<bool>(old));
+  engine::Ref<engine::SceneObject> kept(start);
+  ASSERT_TRUE(static_cast<bool>(kept)) << "the marked button is not destroyed with the closed filter";
+  EXPECT_EQ(start->GetTransform()->Parent(), second->safeArea.Get());
+  EXPECT_EQ(app::UIFilter::Instance(), second);
+}
+
 TEST_F(TutorialScreenTest, AnObjectNamedTwiceIsRestoredOnCloseNotDestroyedWithTheFilter) {
   app::TutorialUIMarker::LoadTutorialUIMarker();
   engine::SceneObject* screen = Button("Screen", nullptr);
