@@ -5,6 +5,7 @@
 #include "flow/SceneChanger.h"
 #include "app/ServiceSlot.h"
 #include "flow/StartupInitializer.h"
+#include "flow/UIFilter.h"
 #include "ui/TutorialUIMarker.h"
 #include "app/tracking/TrackingTarn.h"
 #include "battle/flow/BattleUtility.h"
@@ -81,10 +82,25 @@ void TutorialManager::PlayScenario3() {
   });
 }
 
-void TutorialManager::OnInitialize() { ServiceSlot<ITutorialResultNext>::Set(this, this); }
+void TutorialManager::OnSecondBattleLaunched() {
+  state = TutorialState::InGame2;
+  StartRoutine(CastKPI2());
+}
+
+void TutorialManager::OpenFilter(engine::Transform* parent, const std::vector<std::string>& names) {
+  UIFilter::Instance()->Open(parent, names);
+}
+
+void TutorialManager::OnInitialize() {
+  ServiceSlot<ITutorialResultNext>::Set(this, this);
+  ServiceSlot<ITutorialSecondBattle>::Set(this, this);
+  ServiceSlot<ITutorialFilterOpener>::Set(this, this);
+}
 
 void TutorialManager::OnFinalize() {
   if (ServiceSlot<ITutorialResultNext>::Get() == this) ServiceSlot<ITutorialResultNext>::Clear();
+  if (ServiceSlot<ITutorialSecondBattle>::Get() == this) ServiceSlot<ITutorialSecondBattle>::Clear();
+  if (ServiceSlot<ITutorialFilterOpener>::Get() == this) ServiceSlot<ITutorialFilterOpener>::Clear();
 }
 
 bool TutorialManager::OnResultNext(TutorialMission finished) {

@@ -5,6 +5,8 @@
 
 #include "flow/TutorialAssetBundleList.h"
 #include "app/ITutorialResultNext.h"
+#include "app/ITutorialFilterOpener.h"
+#include "app/ITutorialSecondBattle.h"
 #include "engine/Routine.h"
 #include "foundation/behaviours/ComponentSingleton.h"
 
@@ -13,7 +15,10 @@ namespace app {
 // Drives the fixed tutorial a new player goes through before the base camp: three stories,
 // two scripted battles and the lobby part between them, reporting the steps to the server.
 // Whether the tutorial is done is the server's flag; this only moves through the steps.
-class TutorialManager : public foundation::ComponentSingleton<TutorialManager>, public ITutorialResultNext {
+class TutorialManager : public foundation::ComponentSingleton<TutorialManager>,
+                        public ITutorialResultNext,
+                        public ITutorialSecondBattle,
+                        public ITutorialFilterOpener {
  public:
   enum class TutorialState : int32_t {
     None = 0, Scenario1 = 1, InGame1 = 2, Scenario2 = 3, OutGame = 4, InGame2 = 5, Scenario3 = 6, End = 7,
@@ -44,6 +49,11 @@ class TutorialManager : public foundation::ComponentSingleton<TutorialManager>, 
   bool OnResultNext(int32_t finishedMissionID) override {
     return (finishedMissionID == 0 || finishedMissionID == 1) && OnResultNext(static_cast<TutorialMission>(finishedMissionID));
   }
+
+  // The mission scene launches the second battle: InGame2, and the step 2 report.
+  void OnSecondBattleLaunched() override;
+  // The screen filter (UIFilter) over `parent`, the named objects marked.
+  void OpenFilter(engine::Transform* parent, const std::vector<std::string>& names) override;
 
   engine::Routine CastKPI1() { return CastKPI(1); }
   engine::Routine CastKPI2() { return CastKPI(2); }

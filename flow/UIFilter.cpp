@@ -80,6 +80,9 @@ void UIFilter::Close() {
   if (BaseSystem::UI::FadeInPanel* panel = fadePanel.Get()) panel->Close();
   if (BaseSystem::UI::UICollider* collider = uiCollider()) collider->SetEnabled(false);
   RestoreAll();
+  // Forgotten at once: the object goes at the frame's end, and a filter opened before then
+  // (the next step's) must not be this one, nor take its objects down with it.
+  OnDestroy();
   engine::Destroy(GetSceneObject());
 }
 

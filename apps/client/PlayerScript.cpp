@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdarg>
 #include <vector>
 
 #include "app/IAssetDownloadSteps.h"
@@ -130,6 +131,22 @@ T* OpenDialog(OutGame::ScenarioTutorialWindow* window) {
 
 }  // namespace
 
+PlayerScript::PlayerScript(Goal goal, std::FILE* out, std::optional<std::string> transferCode)
+    : goal_(goal), out_(out), transferCode_(std::move(transferCode)) {
+  battleEndedToken_ = Battle::Presentation::BattleScene::onFinished().Add(
+      [ended = battleEnded_](const Battle::Presentation::BattleSummary& summary) { *ended = summary.Line(); });
+}
+
+PlayerScript::~PlayerScript() { Battle::Presentation::BattleScene::onFinished().Remove(battleEndedToken_); }
+
+void PlayerScript::Print(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::vfprintf(out_, format, args);
+  va_end(args);
+  ++steps_;
+}
+
 bool PlayerScript::Frame() {
   touch_.Frame();
   NoteScene();
@@ -137,16 +154,18 @@ bool PlayerScript::Frame() {
   NoteStory();
   if (reached_) return false;
   if (TutorialMovedOn()) return false;
-  if (tutorialStep_ != app::TutorialManager::TutorialState::None) return PlayMission();
+  // Once the tutorial has finished, the road on is a signed-in player's.
+  if (tutorialStep_ != app::TutorialManager::TutorialState::None && tutorialStep_ != app::TutorialManager::TutorialState::End)
+    return PlayMission();
 
   if (goal_ == Goal::Title)
     if (OutGame::SceneTitle* title = Title(); title && title->isTitleReady()) {
-      std::fprintf(out_, "title shown, start %s\n", title->startButton() && title->startButton()->Interactable() ? "live" : "not live");
+      Print("title shown, start %s\n", title->startButton() && title->startButton()->Interactable() ? "live" : "not live");
       reached_ = true;
       return false;
     }
   if (OutGame::SceneBaseCamp* hub = OutGame::SceneBaseCamp::instance(); hub && hub->isStarted()) {
-    if (!hubStarted_) std::fprintf(out_, "hub takes touches\n");
+    if (!hubStarted_) Print("hub takes touches\n");
     hubStarted_ = true;
     // The hub's opening talk follows within a few frames.
     auto* talk = dynamic_cast<OutGame::CharacterTalkEventController*>(app::ServiceSlot<OutGame::IBaseCampTalk>::Get());
@@ -155,14 +174,15 @@ bool PlayerScript::Frame() {
     if (said.empty() && ++talkWait_ < kSettleFrames * 3) return true;
     if (!hubNoted_) {
       if (character)
-        std::fprintf(out_, "hub character %d (%s) says: %s\n", talk->charaID(), character->name().c_str(),
+        Print("hub character %d (%s) says: %s\n", talk->charaID(), character->name().c_str(),
                      said.empty() ? "nothing" : said.c_str());
       else
-        std::fprintf(out_, "hub shows no character\n");
+        Print("hub shows no character\n");
       std::fflush(out_);
       hubNoted_ = true;
     }
-    if (goal_ != Goal::MissionList) {
+    // A new player's run ends at the hub the tutorial's finish leads to.
+    if (goal_ != Goal::MissionList || tutorialStep_ == app::TutorialManager::TutorialState::End) {
       reached_ = true;
       return false;
     }
@@ -186,13 +206,13 @@ void PlayerScript::NoteScene() {
   if (name == scene_) return;
   scene_ = name;
   // The scene changer's empty stop between two scenes is no scene of the game.
-  if (!name.empty() && name != app::SceneChanger::BLANK_SCENE_NAME) std::fprintf(out_, "scene %s\n", name.c_str());
+  if (!name.empty() && name != app::SceneChanger::BLANK_SCENE_NAME) Print("scene %s\n", name.c_str());
   std::fflush(out_);
 }
 
 void PlayerScript::NoteSignIn() {
   const bool in = Ostrel::Network::User::isLoggedIn();
-  if (in && !signedIn_) std::fprintf(out_, "signed in as %s\n", Ostrel::Network::User::publicId().c_str());
+  if (in && !signedIn_) Print("signed in as %s\n", Ostrel::Network::User::publicId().c_str());
   signedIn_ = in;
 }
 
@@ -200,7 +220,7 @@ bool PlayerScript::PressAt(const engine::Selectable* target, const std::string& 
   if (!ScriptedTouch::Pressable(target)) return false;
   engine::Vector2 at;
   if (!touch_.Press(target, &at)) return false;
-  std::fprintf(out_, "press %s at %.0f,%.0f\n", what.c_str(), static_cast<double>(at.x), static_cast<double>(at.y));
+  Print("press %s at %.0f,%.0f\n", what.c_str(), static_cast<double>(at.x), static_cast<double>(at.y));
   std::fflush(out_);
   return true;
 }
@@ -280,9 +300,9 @@ void PlayerScript::NoteStory() {
       i = close == std::string_view::npos ? message.size() : close + 1;
     }
     std::string speaker(fields[2]);
-    std::fprintf(out_, "story says: %s%s%s%s\n", speaker.c_str(), speaker.empty() ? "" : ": ", said.c_str(), voices.c_str());
+    Print("story says: %s%s%s%s\n", speaker.c_str(), speaker.empty() ? "" : ": ", said.c_str(), voices.c_str());
   } else if (fields.size() >= 2 && fields[0] == "open_object") {
-    std::fprintf(out_, "story opens %.*s\n", static_cast<int>(fields[1].size()), fields[1].data());
+    Print("story opens %.*s\n", static_cast<int>(fields[1].size()), fields[1].data());
   }
   std::fflush(out_);
 }
@@ -308,7 +328,7 @@ bool PlayerScript::AnswerTutorialWindow() {
       field->SetText(NEW_PLAYER_NAME);
       field->DeactivateInputField();
       nameTyped_ = name;
-      std::fprintf(out_, "type the name %s\n", NEW_PLAYER_NAME);
+      Print("type the name %s\n", NEW_PLAYER_NAME);
       return true;
     }
     Wait("the confirmation");
@@ -331,20 +351,15 @@ bool PlayerScript::TutorialMovedOn() {
   if (state == State::None || state == State::Scenario1) return false;
   if (state != tutorialStep_) {
     tutorialStep_ = state;
-    std::fprintf(out_, "tutorial moves on to %s\n", TutorialStepName(state));
+    Print("tutorial moves on to %s\n", TutorialStepName(state));
     std::fflush(out_);
     // The tutorial's battles are played as a mission's are; their results lead on to the next
     // story and the tutorial's lobby part.
     if (state == State::InGame1) road_ = Road::Battle;
-    if (state == State::OutGame) road_ = Road::Area;
-    if (state == State::End) {
-      reached_ = true;
-      return true;
-    }
-  }
-  if (goal_ != Goal::MissionList) {
-    reached_ = true;
-    return true;
+    // The lobby part opens straight on the deck step of the tutorial's mission.
+    if (state == State::OutGame) road_ = Road::Deck;
+    // The finish leads to the download scene or the hub, and from there on as any player.
+    if (state == State::End) road_ = Road::Hub;
   }
   return false;
 }
@@ -359,7 +374,7 @@ bool PlayerScript::AnswerTransferPage() {
     // The device's web view has laid the page out.
     view->FinishLoad(true);
     pageLoaded_ = true;
-    std::fprintf(out_, "page transfer page shown inline, %zu bytes\n", view->Html().size());
+    Print("page transfer page shown inline, %zu bytes\n", view->Html().size());
     Wait("the transfer page to open");
     return true;
   }
@@ -372,7 +387,7 @@ bool PlayerScript::AnswerTransferPage() {
   // The page's link goes to the command scheme, which the web view reports as a message.
   view->Navigate(link);
   authSent_ = true;
-  std::fprintf(out_, "page sends auth with its transfer code\n");
+  Print("page sends auth with its transfer code\n");
   Wait("the transferred account");
   return true;
 }
@@ -401,11 +416,11 @@ bool PlayerScript::AnswerHubPopups() {
           if (auto* item = carousel->targetRectTransform->GetSceneObject()->GetComponent<OutGame::BannerContent>())
             if (engine::Texture* texture = item->image() ? item->image()->GetTexture() : nullptr)
               picture = "picture " + std::to_string(texture->Width()) + "x" + std::to_string(texture->Height());
-        std::fprintf(out_, "hub shows %zu banners, %s\n", banners->bannerManager()->bannerContentDataList().size(),
+        Print("hub shows %zu banners, %s\n", banners->bannerManager()->bannerContentDataList().size(),
                      picture.c_str());
       }
       const auto& data = bonus->LoginBonusData();
-      std::fprintf(out_, "hub shows login bonus %d, day %d of %zu\n", data ? data->login_bonus_id : 0, data ? data->count : 0,
+      Print("hub shows login bonus %d, day %d of %zu\n", data ? data->login_bonus_id : 0, data ? data->count : 0,
                    bonus->items().size());
     }
     Wait("the login bonus to close");
@@ -419,7 +434,7 @@ bool PlayerScript::AnswerHubPopups() {
     if (infoNoted_.Get() != info) {
       infoNoted_ = info;
       const auto& reply = info->reply();
-      std::fprintf(out_, "hub shows information, %zu news, %zu banners\n", reply->announces ? reply->announces->size() : 0,
+      Print("hub shows information, %zu news, %zu banners\n", reply->announces ? reply->announces->size() : 0,
                    reply->announce_banners ? reply->announce_banners->size() : 0);
     }
     Wait("the information dialog to close");
@@ -435,7 +450,7 @@ bool PlayerScript::PressDownloadStart() {
     // The notice before the intro movie goes with the device's back key.
     Wait("the movie notice to close");
     engine::Input::TapKey(engine::KeyCode::Escape);
-    std::fprintf(out_, "press back on the movie notice\n");
+    Print("press back on the movie notice\n");
     std::fflush(out_);
     return true;
   }
@@ -454,7 +469,7 @@ bool PlayerScript::PressDownloadStart() {
         const auto cached = std::count_if(set.begin(), set.end(), [](const std::string& name) {
           return AssetBundles::AssetBundleManager::IsCachedAssetBundle(name);
         });
-        std::fprintf(out_, "download scene has the tutorial set, %zu of %zu bundles\n", static_cast<size_t>(cached), set.size());
+        Print("download scene has the tutorial set, %zu of %zu bundles\n", static_cast<size_t>(cached), set.size());
       }
   }
   Wait(Ostrel::Network::User::isTutorialDone() ? "the hub" : "the first story");
@@ -509,7 +524,7 @@ bool PlayerScript::PlayTutorialTurn() {
 // clicked as the buttons themselves.
 bool PlayerScript::Click(engine::Button* target, const std::string& what) {
   if (!ScriptedTouch::Pressable(target)) return false;
-  std::fprintf(out_, "press %s\n", what.c_str());
+  Print("press %s\n", what.c_str());
   std::fflush(out_);
   target->onClick().Invoke();
   return true;
@@ -542,43 +557,40 @@ bool PlayerScript::PlayMission() {
     }
     case Road::Area:
       Wait("the area list");
-      // The tutorial's lobby part (its guided area list) is where the client's road ends for now.
-      if (tutorialStep_ == app::TutorialManager::TutorialState::OutGame) {
-        if (!started) return true;
-        std::fprintf(out_, "mission scene starts the tutorial's lobby part\n");
-        std::fflush(out_);
-        reached_ = true;
-        return false;
-      }
       if (!started || !idle(mission->areaSelect()) || mission->areaSelect()->rows().empty()) return true;
-      std::fprintf(out_, "area list shows %zu areas; tap area 1\n", mission->areaSelect()->rows().size());
+      Print("area list shows %zu areas; tap area 1\n", mission->areaSelect()->rows().size());
       if (mission->areaSelect()->OnTapRow(0)) road_ = Road::Mission;
       return pressed(true);
     case Road::Mission:
       Wait("the mission list");
       if (!started || !idle(mission->missionSelect()) || mission->missionSelect()->rows().empty()) return true;
-      std::fprintf(out_, "mission list shows %zu missions; tap mission 1\n", mission->missionSelect()->rows().size());
+      Print("mission list shows %zu missions; tap mission 1\n", mission->missionSelect()->rows().size());
       if (mission->missionSelect()->OnTapRow(0)) road_ = Road::Deck;
       return pressed(true);
     case Road::Deck:
       Wait("the deck step");
-      if (!started || !idle(mission->deckSelect())) return true;
-      std::fprintf(out_, "deck step shows deck %d for mission %d\n", mission->deckSelect()->currentViewDeckNumber(),
+      if (CloseHelpDialog()) return pressed(true);
+      if (!started || !idle(mission->deckSelect()) || !ScriptedTouch::Pressable(mission->partnerSelectButton())) return true;
+      Print("deck step shows deck %d for mission %d\n", mission->deckSelect()->currentViewDeckNumber(),
                    mission->selectedMissionID());
       if (Click(mission->partnerSelectButton(), "helper choice on the deck step")) road_ = Road::Helper;
       return pressed(true);
     case Road::Helper:
       Wait("the helper step");
-      if (!started || !idle(mission->helperSelector())) return true;
-      std::fprintf(out_, "helper step shows %zu helpers\n", mission->helperSelector()->helpers().size());
+      if (CloseHelpDialog()) return pressed(true);
+      if (!started || !idle(mission->helperSelector()) ||
+          !ScriptedTouch::Pressable(mission->helperSelector()->missionStartButton()))
+        return true;
+      Print("helper step shows %zu helpers\n", mission->helperSelector()->helpers().size());
       if (Click(mission->helperSelector()->missionStartButton(), "start on the helper step")) road_ = Road::Battle;
       return pressed(true);
     case Road::Battle:
       Wait("the battle's end");
       if (AnswerDialog()) return pressed(true);
       if (InTutorialBattle() && PlayTutorialTurn()) return pressed(true);
-      if (!Battle::Presentation::BattleScene::lastSummary()) return true;
-      std::fprintf(out_, "%s\n", Battle::Presentation::BattleScene::lastSummary()->Line().c_str());
+      if (battleEnded_->empty()) return true;
+      Print("%s\n", battleEnded_->c_str());
+      battleEnded_->clear();
       road_ = Road::Result;
       return true;
     case Road::Result: {
@@ -588,7 +600,7 @@ bool PlayerScript::PlayMission() {
       if (!result) return true;
       if (resultNoted_.Get() != result) {
         resultNoted_ = result;
-        std::fprintf(out_, "result screen opens\n");
+        Print("result screen opens\n");
       }
       // The offer to follow the helper waits for an answer: the player declines it.
       if (auto* offer = engine::FindObjectOfType<OutGame::Mission::PartnerFollowPanel>(); offer && offer->isOpened())
@@ -604,7 +616,7 @@ bool PlayerScript::PlayMission() {
       Wait("the mission list after the result");
       if (AnswerDialog()) return pressed(true);
       if (!started || !idle(mission->missionSelect())) return true;
-      std::fprintf(out_, "mission list shows %zu missions\n", mission->missionSelect()->rows().size());
+      Print("mission list shows %zu missions\n", mission->missionSelect()->rows().size());
       std::fflush(out_);
       reached_ = true;
       return false;

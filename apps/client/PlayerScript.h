@@ -5,11 +5,15 @@
 // start dialog's "new game", the graphics choice, the download scene, then the first story with
 // its tutorial window (gender, a typed name, the confirmation) that creates the account, the
 // tutorial's first battle played by hand (help dialogs closed, the marked elements tapped, each
-// later turn started), its result's Next, and the mission scene of the tutorial's lobby part. Asked to take an account over instead, it goes the transfer
+// later turn started), its result's Next, the second story, the tutorial's lobby part (the
+// deck and helper steps of the tutorial's mission), the second tutorial battle, the third story
+// and the finish, on to the hub. Asked to take an account over instead, it goes the transfer
 // road: the start dialog's "continue", the transfer page's "auth" with the code given, the
 // success box, and then the title's start again. It prints each scene reached, each press and
 // each line the story shows.
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,8 +30,10 @@ class PlayerScript {
   enum class Goal { Title, Hub, MissionList };
 
   // `transferCode`: the code a player would enter on the transfer page; none for a new game.
-  PlayerScript(Goal goal, std::FILE* out, std::optional<std::string> transferCode = std::nullopt)
-      : goal_(goal), out_(out), transferCode_(std::move(transferCode)) {}
+  PlayerScript(Goal goal, std::FILE* out, std::optional<std::string> transferCode = std::nullopt);
+  ~PlayerScript();
+  PlayerScript(const PlayerScript&) = delete;
+  PlayerScript& operator=(const PlayerScript&) = delete;
 
   // The name the run types into the tutorial window.
   static constexpr const char* NEW_PLAYER_NAME = "カイ";
@@ -37,6 +43,8 @@ class PlayerScript {
   bool Reached() const { return reached_; }
   // What the run was waiting for, for the message when it gives up.
   const std::string& Waiting() const { return waiting_; }
+  // Lines printed so far: each step of the road gives the one after it the whole timeout.
+  int64_t Steps() const { return steps_; }
 
  private:
   void NoteScene();
@@ -67,6 +75,7 @@ class PlayerScript {
   // Presses and prints; false when the target cannot be pressed now.
   bool PressAt(const engine::Selectable* target, const std::string& what);
   void Wait(const std::string& what) { waiting_ = what; }
+  [[gnu::format(printf, 2, 3)]] void Print(const char* format, ...);
 
   Goal goal_;
   std::FILE* out_;
@@ -95,6 +104,11 @@ class PlayerScript {
   app::TutorialManager::TutorialState tutorialStep_ = app::TutorialManager::TutorialState::None;
   // Frames the turn's start button has waited with nothing else to tap.
   int turnIdle_ = 0;
+  // The summary of the battle that ended last and has not been printed yet: each battle of the
+  // road is waited for by its own end, not by an earlier one's.
+  std::shared_ptr<std::string> battleEnded_ = std::make_shared<std::string>();
+  uint64_t battleEndedToken_ = 0;
+  int64_t steps_ = 0;
 };
 
 }  // namespace client

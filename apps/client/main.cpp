@@ -67,14 +67,14 @@ void PrintUsage(std::FILE* out) {
       "             the version check names)\n"
       "  --screen   native screen size of the device (default 1920x1080)\n"
       "  --frames   with --until ready: frames to run at the target frame rate once ready (default 30)\n"
-      "  --timeout  seconds to wait for ready, and then for each scene of the road, before giving up\n"
+      "  --timeout  seconds to wait for ready, and then for each scene and step of the road, before giving up\n"
       "             (default 60)\n"
       "  --data     folder for the files kept between runs (records, bundle cache)\n"
       "  --until    where the run ends: ready (start-up done, then --frames frames), title (the\n"
       "             title shown), hub (through the title, a new game when there is no account, and\n"
-      "             the download scene, until the hub takes touches or the tutorial has gone past\n"
-      "             its first story) or mission (default: on from the hub through a mission battle\n"
-      "             on auto play, its result and Next, to the mission list)\n"
+      "             the download scene, and a new player's tutorial, until the hub takes touches)\n"
+      "             or mission (default: on from the hub through a mission battle on auto play, its\n"
+      "             result and Next, to the mission list; a new player's run ends at the hub)\n"
       "  --seed     the battle's random seed (default 1)\n"
       "  --transfer take over the account of this transfer code when there is none, instead of a\n"
       "             new game\n"
@@ -265,7 +265,7 @@ int main(int argc, char** argv) {
                   dialog->textMessage() ? dialog->textMessage()->GetText().c_str() : "");
   bool reached = ready;
   if (ready && options->until != Until::Ready) {
-    // Each scene of the road has the timeout again, counted from the last one reached.
+    // Each scene and each step of the road has the timeout again, counted from the last one.
     using Goal = client::PlayerScript::Goal;
     client::PlayerScript player(options->until == Until::Title ? Goal::Title
                                 : options->until == Until::Hub ? Goal::Hub
@@ -274,10 +274,15 @@ int main(int argc, char** argv) {
     const auto limit = std::chrono::duration<double>(options->timeout);
     auto since = std::chrono::steady_clock::now();
     std::string scene;
+    int64_t steps = 0;
     engine::FrameDriver::RunRealtime(INT64_MAX, [&] {
       if (!player.Frame()) return false;
       if (engine::Scene* active = engine::SceneManager::GetActiveScene(); active && active->Name() != scene) {
         scene = active->Name();
+        since = std::chrono::steady_clock::now();
+      }
+      if (player.Steps() != steps) {
+        steps = player.Steps();
         since = std::chrono::steady_clock::now();
       }
       return std::chrono::steady_clock::now() - since < limit;

@@ -4,10 +4,12 @@
 
 #include "engine/JsonNumbers.h"
 #include "engine/SceneObject.h"
+#include "platform/WireReader.h"
 
 #include "net/models/EntityUserBuddy.h"
 #include "net/models/EntityUserCharacter.h"
 #include "net/models/EntityUserDeck.h"
+#include "net/models/EntityUserDetail.h"
 #include "net/models/EntityUserWeapon.h"
 #include "net/player/User.h"
 
@@ -54,6 +56,7 @@ void from_json(const nlohmann::json& j, TutorialCoreAssetData::Deck& v) {
   const nlohmann::json& deck = Entry(j.at("deck"));
   Int(deck, "number", v.number);
   if (deck.contains("pc_user_weapon_id")) v.pcUserWeaponId = deck.at("pc_user_weapon_id").get<std::string>();
+  if (deck.contains("name")) v.name = deck.at("name").get<std::string>();
 }
 
 
@@ -93,9 +96,22 @@ std::shared_ptr<Models::EntityUserDeck> TutorialCoreAssetData::Deck::GetEntityUs
   if (characterIds[1]) deck->mst_character_id2 = characterIds[1];
   if (characterIds[2]) deck->mst_character_id3 = characterIds[2];
   deck->pc_user_weapon_id = pcUserWeaponId;
+  deck->name = name;
   return deck;
 }
 
 ENGINE_REGISTER_TYPE(TutorialCoreAssetData);
 
 }  // namespace Ostrel::Network
+
+namespace Ostrel::Network::Models {
+
+void from_json(const nlohmann::json& j, std::shared_ptr<EntityUserDetail>& v) {
+  std::shared_ptr<EntityUserDetail> detail;
+  platform::WireReader reader = platform::WireReader::Into(detail);
+  const platform::WireReadResult read = platform::ReadJsonInto(Entry(j).dump(), reader);
+  if (!read || !detail) throw nlohmann::json::type_error::create(302, "helper is not a player detail", &j);
+  v = std::move(detail);
+}
+
+}  // namespace Ostrel::Network::Models

@@ -45,6 +45,8 @@ class TutorialCoreAssetData : public engine::Object {
     std::array<std::int32_t, 3> characterIds{};
     // The deck's main weapon, by the seed weapon's key.
     std::string pcUserWeaponId;
+    // The lobby's deck step lists only named decks.
+    std::string name;
     std::shared_ptr<Models::EntityUserDeck> GetEntityUserDeck() const;
   };
 
@@ -58,13 +60,13 @@ class TutorialCoreAssetData : public engine::Object {
   std::int32_t MissionMonsterCategoryID = 0;
   std::int32_t MissionDangerously = 0;
 
-  // The helpers are not read from the asset: they come from the tutorial's own data.
   static void DescribeFields(auto& f) {
     f.Field("tutorialCharacters", &TutorialCoreAssetData::tutorialCharacters);
     f.Field("tutorialBuddies", &TutorialCoreAssetData::tutorialBuddies);
     f.Field("tutorialWeapons", &TutorialCoreAssetData::tutorialWeapons);
     f.Field("tutorialDeck1", &TutorialCoreAssetData::tutorialDeck1);
     f.Field("tutorialDeck2", &TutorialCoreAssetData::tutorialDeck2);
+    f.Field("supportBuddies", &TutorialCoreAssetData::supportBuddies);
     f.Field("MissionMonsterCategoryID", &TutorialCoreAssetData::MissionMonsterCategoryID);
     f.Field("MissionDangerously", &TutorialCoreAssetData::MissionDangerously);
   }
@@ -74,7 +76,12 @@ class TutorialCoreAssetData : public engine::Object {
 void from_json(const nlohmann::json& j, TutorialCoreAssetData::Character& v);
 void from_json(const nlohmann::json& j, TutorialCoreAssetData::Buddy& v);
 void from_json(const nlohmann::json& j, TutorialCoreAssetData::Weapon& v);
-// A deck: "mst_character1" to "mst_character3" and the "deck" it fills ("number", "pc_user_weapon_id").
+// A deck: "mst_character1" to "mst_character3" and the "deck" it fills ("number", "pc_user_weapon_id", "name").
 void from_json(const nlohmann::json& j, TutorialCoreAssetData::Deck& v);
 
 }  // namespace Ostrel::Network
+
+namespace Ostrel::Network::Models {
+// A helper of the seed, read as the server's player detail is.
+void from_json(const nlohmann::json& j, std::shared_ptr<EntityUserDetail>& v);
+}  // namespace Ostrel::Network::Models

@@ -3,6 +3,7 @@
 #include "net/gameserver/TutorialSeed.h"
 
 #include "app/IHelpDialogManager.h"
+#include "app/ITutorialFilterOpener.h"
 #include "app/ServiceSlot.h"
 #include "battle/flow/IGameManager.h"
 #include "data/master/MissionRows.h"
@@ -28,6 +29,9 @@ constexpr int32_t kDisplayDeck = 1700;
 engine::Routine DeckSelect::DeckHelp(int32_t detailId) {
   if (app::IHelpDialogManager* help = app::ServiceSlot<app::IHelpDialogManager>::Get())
     co_await help->Show(kDisplayDeck, detailId);
+  if (Ostrel::Network::User::isTutorialDone()) co_return;
+  if (app::ITutorialFilterOpener* filter = app::ServiceSlot<app::ITutorialFilterOpener>::Get())
+    filter->OpenFilter(OutGameManager::dialogParent(), {"PartnerSelectButton"});
 }
 
 void DeckSelect::Begin() {

@@ -3,6 +3,7 @@
 #include "net/gameserver/TutorialSeed.h"
 
 #include "app/IHelpDialogManager.h"
+#include "app/ITutorialFilterOpener.h"
 #include "app/ServiceSlot.h"
 #include "app/text/ID2Text.h"
 #include "battle/flow/IGameManager.h"
@@ -54,6 +55,9 @@ engine::Routine HelperBuddySelector::MakeHelperList(engine::Ref<HelperBuddySelec
     self->ShowHelpers(std::move(helpers));
   }
   if (app::IHelpDialogManager* help = app::ServiceSlot<app::IHelpDialogManager>::Get()) co_await help->Show(1801, 0);
+  if (!self || Ostrel::Network::User::isTutorialDone()) co_return;
+  if (app::ITutorialFilterOpener* filter = app::ServiceSlot<app::ITutorialFilterOpener>::Get())
+    filter->OpenFilter(OutGameManager::dialogParent(), {"MissionStartButton"});
 }
 
 void HelperBuddySelector::ShowHelpers(std::vector<Helper> helpers) {

@@ -4,6 +4,7 @@
 
 #include "app/ISceneScenario.h"
 #include "app/ITutorialFilter.h"
+#include "app/ITutorialSecondBattle.h"
 #include "app/ServiceSlot.h"
 #include "app/TouchBlocker.h"
 #include "app/sound/SoundUtility.h"
@@ -527,6 +528,7 @@ void SceneMission::ToBattle(const HelperBuddySelector::Helper& helper) {
     if (CommonHeader* header = Header(); header && header->SelfCanvasGroup()) header->SelfCanvasGroup()->SetBlocksRaycasts(true);
     if (app::ITutorialFilter* filter = app::ServiceSlot<app::ITutorialFilter>::Get()) filter->Close();
     FadeStatusBar(false);
+    if (app::ITutorialSecondBattle* tutorial = app::ServiceSlot<app::ITutorialSecondBattle>::Get()) tutorial->OnSecondBattleLaunched();
     Battle::BattleUtility::CreateTutorialBattle(
         Battle::TutorialMissionID::Second,
         [](const Battle::BattleInfo&) { engine::SceneManager::LoadSceneAsync(BATTLE_SCENE); }, nullptr, nullptr,

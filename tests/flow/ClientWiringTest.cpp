@@ -222,6 +222,8 @@ const std::map<std::string, std::string>& OwnedOrOptional() {
   static const std::map<std::string, std::string> owned = {
       {"ITutorialFilter", "the tutorial's screen filter, while it is up"},
       {"ITutorialResultNext", "the tutorial manager, while it exists"},
+      {"ITutorialSecondBattle", "the tutorial manager, while it exists"},
+      {"ITutorialFilterOpener", "the tutorial manager, while it exists"},
       {"IHeadNormalApplier", "the head-normal controller of a shown character model"},
       {"IWeaponAssetsLoader", "the weapon builder, at its first read"},
       {"ICoreAssetsScene", "the core-asset screen, while it is up (empty: not inside it)"},

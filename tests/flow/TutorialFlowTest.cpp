@@ -7,6 +7,7 @@
 
 #include "app/ApplicationEnvironment.h"
 #include "app/ISceneScenario.h"
+#include "app/ITutorialSecondBattle.h"
 #include "flow/SceneChanger.h"
 #include "app/ServiceSlot.h"
 #include "flow/TutorialAssetBundleList.h"
@@ -22,6 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "net/gameserver/ApiUtility.h"
 #include "net/gameserver/UserLogin.h"
+#include "net/models/EntityLoginBonus.h"
+#include "net/models/EntityUserPrivate.h"
 #include "net/player/User.h"
 #include "tests/support/BootFixtureServers.h"
 #include "tests/support/EngineTest.h"
@@ -148,6 +151,47 @@ TEST_F(TutorialFlowTest, TutorialMissionsZeroAndOneLeadToStoriesThreeAndFourWith
   ASSERT_TRUE(Pump([&] { return Calls("users/tutorial_finish") == 1; })) << "the third story's end finishes the tutorial";
 }
 
+TEST_F(TutorialFlowTest, TheMissionScenesLaunchOfTheSecondBattleMovesOnToInGame2WithStepTwo) {
+  // The mission scene reaches the tutorial only through its slot.
+  app::ITutorialSecondBattle* launch = app::ServiceSlot<app::ITutorialSecondBattle>::Get();
+  ASSERT_EQ(launch, static_cast<app::ITutorialSecondBattle*>(manager_));
+  manager_->SetState(State::OutGame);
+  launch->OnSecondBattleLaunched();
+  EXPECT_EQ(manager_->State(), State::InGame2);
+  ASSERT_TRUE(Pump([&] { return Calls("actions/tutorial_step") == 1; }));
+  const nlohmann::json body = nlohmann::json::parse(servers_.Game().Requests().back().body, nullptr, false);
+  ASSERT_TRUE(body.is_object());
+  EXPECT_EQ(body["message"]["step_no"], 2);
+}
+
+TEST_F(TutorialFlowTest, TheFixturesFinishMarksTheTutorialDoneAndKeepsThePlayerAndTheLoginBonus) {
+  StoreAccount();
+  auto* host = engine::SceneObject::Create("Host")->AddComponent<Host>();
+  auto signedIn = std::make_shared<std::optional<bool>>();
+  host->StartRoutine(Ostrel::Network::UserLogin::Login(host, [signedIn](bool ok) { *signedIn = ok; }));
+  ASSERT_TRUE(Pump([&] { return signedIn->has_value(); }));
+  ASSERT_TRUE(**signedIn);
+  const std::string name = Ostrel::Network::User::name();
+  const auto bonus = Ostrel::Network::User::loginBonus();
+  // A new player's state before the finish.
+  auto before = std::make_shared<Ostrel::Network::Models::EntityUserPrivate>();
+  before->tutorial_done_flg = false;
+  Ostrel::Network::User::ItemSource<Ostrel::Network::Models::EntityUserPrivate> source(before);
+  Ostrel::Network::User::RefreshUserPrivate(source);
+  ASSERT_FALSE(Ostrel::Network::User::isTutorialDone());
+
+  engine::RoutineHandle finish = manager_->StartRoutine(manager_->TutorialFinish());
+  ASSERT_TRUE(Pump([&] { return !finish.IsRunning(); }));
+  EXPECT_EQ(Calls("users/tutorial_finish"), 1u);
+  EXPECT_TRUE(Ostrel::Network::User::isTutorialDone());
+  EXPECT_EQ(Ostrel::Network::User::name(), name) << "the finish does not rename the player";
+  const auto after = Ostrel::Network::User::loginBonus();
+  ASSERT_TRUE(after && after->login_bonuses && !after->login_bonuses->empty());
+  ASSERT_TRUE(bonus && bonus->login_bonuses && !bonus->login_bonuses->empty());
+  EXPECT_EQ(after->login_bonuses->front()->login_bonus_id, bonus->login_bonuses->front()->login_bonus_id);
+  EXPECT_EQ(after->login_bonuses->front()->count, bonus->login_bonuses->front()->count);
+}
+
 TEST_F(TutorialFlowTest, OnceTheServerMarksTheTutorialDoneTheResultLeadsNowhere) {
   StoreAccount();
   auto* host = engine::SceneObject::Create("Host")->AddComponent<Host>();
@@ -272,6 +316,27 @@ TEST_F(TutorialScreenTest, TheFilterLiftsTheNamedObjectsAndPutsThemBackOnClose) 
   EXPECT_TRUE(start->GetComponentsInChildren<app::TutorialUIMarker>(true).empty());
   EXPECT_FALSE(static_cast<bool>(live)) << "closing destroys the filter";
   EXPECT_NE(app::UIFilter::Instance(), nullptr) << "a later use makes a new one";
+}
+
+TEST_F(TutorialScreenTest, AFilterOpenedInTheFrameAnotherClosesIsANewOneAndItsObjectsOutliveTheOld) {
+  // The deck step's filter closes and the helper step's opens before the frame ends.
+  app::TutorialUIMarker::LoadTutorialUIMarker();
+  engine::SceneObject* screen = Button("Screen", nullptr);
+  Button("PartnerSelectButton", screen->GetTransform());
+  engine::SceneObject* start = Button("MissionStartButton", screen->GetTransform());
+  app::UIFilter* first = app::UIFilter::Instance();
+  first->Open(screen->GetTransform(), {"PartnerSelectButton"});
+  engine::Ref<app::UIFilter> old(first);
+  first->Close();
+  app::UIFilter* second = app::UIFilter::Instance();
+  EXPECT_NE(second, first);
+  second->Open(screen->GetTransform(), {"MissionStartButton"});
+  Step();
+  EXPECT_FALSE(static_cast<bool>(old));
+  engine::Ref<engine::SceneObject> kept(start);
+  ASSERT_TRUE(static_cast<bool>(kept)) << "the marked button is not destroyed with the closed filter";
+  EXPECT_EQ(start->GetTransform()->Parent(), second->safeArea.Get());
+  EXPECT_EQ(app::UIFilter::Instance(), second);
 }
 
 TEST_F(TutorialScreenTest, AnObjectNamedTwiceIsRestoredOnCloseNotDestroyedWithTheFilter) {

@@ -5,9 +5,11 @@
 # touches (gender, a typed name, the confirmation), the account created and signed in, the
 # story going on with the typed name and the gender's words and voice; then the tutorial's first
 # battle played by hand (its help dialog closed, the marked enemy panel and start button tapped) to
-# a win, its result's Next, and the mission scene where the tutorial's lobby part starts.
-# Again on the same folder it signs in at start-up and goes through the download scene to the
-# hub, and on from there through a mission battle: area, mission, deck and helper, the battle on
+# a win, its result's Next, the second story, the tutorial's lobby part (the mission scene's deck
+# and helper steps of the tutorial's mission), the second tutorial battle, the third story, the
+# tutorial's finish, the download scene and the hub.
+# Again on the same folder it signs in at start-up and goes from the title to the hub (the first
+# run's download scene fetched the rest), and on from there through a mission battle: area, mission, deck and helper, the battle on
 # seeded auto play with its summary line, the result screen's Next and the mission list; once
 # more with the same seed it prints the same lines. Asked for a transfer (--transfer CODE) on a
 # fresh folder it takes the account-transfer road to the hub (--until hub). Every hub visit
@@ -42,6 +44,17 @@ run() {  # run NAME ARGS...: the output in $out/NAME, the exit code checked to b
   [[ $rc -eq 0 ]] || fail "$name exits $rc: $(tail -5 "$out/$name")"
 }
 
+hub_road=(
+  "scene SceneBaseCamp"
+  "hub shows 2 banners, picture 400x160"
+  "hub shows login bonus 1, day 3 of 7"
+  "press tap on the login bonus"
+  "hub shows information, 2 news, 1 banners"
+  "press close on the information dialog"
+  "hub takes touches"
+  "hub character 3 (ch0003_model) says: おかえりなさい"
+)
+
 run fresh --data "$data"
 expect_road fresh "$out/fresh" \
   "scene SceneTitle" \
@@ -72,20 +85,32 @@ expect_road fresh "$out/fresh" \
   "battle: rounds 1, turns 1, result win, seed 1" \
   "result screen opens" \
   "press next on the result screen" \
+  "tutorial moves on to Scenario2" \
+  "scene SceneScenario" \
+  "story says: 案内人: 次は出撃の準備だ。仲間を選ぼう。" \
   "tutorial moves on to OutGame" \
   "scene SceneMission" \
-  "mission scene starts the tutorial's lobby part"
-
-hub_road=(
-  "scene SceneBaseCamp"
-  "hub shows 2 banners, picture 400x160"
-  "hub shows login bonus 1, day 3 of 7"
-  "press tap on the login bonus"
-  "hub shows information, 2 news, 1 banners"
-  "press close on the information dialog"
-  "hub takes touches"
-  "hub character 3 (ch0003_model) says: おかえりなさい"
-)
+  "deck step shows deck 1 for mission 1" \
+  "press helper choice on the deck step" \
+  "helper step shows 1 helpers" \
+  "press start on the helper step" \
+  "tutorial moves on to InGame2" \
+  "scene SceneBattle" \
+  "press close on the help dialog 201" \
+  "press start on the turn" \
+  "press start on the turn" \
+  "press start on the turn" \
+  "battle: rounds 2, turns 3, result win, seed 1" \
+  "result screen opens" \
+  "press next on the result screen" \
+  "tutorial moves on to Scenario3" \
+  "scene SceneScenario" \
+  "story says: 案内人: よくやった、カイ。" \
+  "story says: カイ: これからもよろしくお願いします。" \
+  "tutorial moves on to End" \
+  "scene SceneAssetDownloader" \
+  "press start on the download scene" \
+  "${hub_road[@]}"
 
 mission_road=(
   "press mission on the hub"
@@ -110,8 +135,6 @@ expect_road again "$out/again" \
   "scene SceneTitle" \
   "signed in as P900000001" \
   "press start on the title" \
-  "scene SceneAssetDownloader" \
-  "press start on the download scene" \
   "${hub_road[@]}" \
   "${mission_road[@]}"
 grep -qE '^battle took [0-9]+ frames, [0-9]+ ms CPU$' "$out/again" || fail "again prints no frames and CPU time of the battle"

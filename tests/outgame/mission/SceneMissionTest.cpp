@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/ISceneScenario.h"
+#include "app/ITutorialFilterOpener.h"
+#include "app/ITutorialSecondBattle.h"
 #include "app/IStartupReadiness.h"
 #include "app/TimeManager.h"
 #include "app/TouchBlocker.h"
@@ -323,6 +325,54 @@ TEST_F(SceneMissionTest, TutorialOpensTheDeckStepForMissionOneAndIgnoresBack) {
   scene->deckSelect()->OnTapPertnerSelect();
   ASSERT_TRUE(Until([&] { return Idle(scene->helperSelector()); }));
   EXPECT_TRUE(server.Requests().empty());
+}
+
+// What the tutorial above the lobby is asked for by the mission scene.
+struct RecordingTutorial : app::ITutorialSecondBattle, app::ITutorialFilterOpener {
+  void OnSecondBattleLaunched() override { ++launched; }
+  void OpenFilter(engine::Transform*, const std::vector<std::string>& names) override {
+    marked.insert(marked.end(), names.begin(), names.end());
+  }
+  int launched = 0;
+  std::vector<std::string> marked;
+};
+
+TEST_F(SceneMissionTest, TheTutorialsDeckAndHelperStepsMarkTheirButtonsAndItsStartMovesTheTutorialOn) {
+  auto tutorial = std::make_shared<RecordingTutorial>();
+  app::ServiceSlot<app::ITutorialSecondBattle>::Set(tutorial);
+  app::ServiceSlot<app::ITutorialFilterOpener>::Set(tutorial);
+  SignIn(false);
+  master.Mission({1, 10}).Apply();
+  SceneMission* scene = Open();
+  ASSERT_TRUE(Until([&] { return Idle(scene->deckSelect()) && !tutorial->marked.empty(); }));
+  EXPECT_EQ(tutorial->marked, std::vector<std::string>{"PartnerSelectButton"});
+  scene->deckSelect()->OnTapPertnerSelect();
+  ASSERT_TRUE(Until([&] { return Idle(scene->helperSelector()) && tutorial->marked.size() == 2; }));
+  EXPECT_EQ(tutorial->marked.back(), "MissionStartButton");
+  EXPECT_EQ(tutorial->launched, 0);
+  scene->helperSelector()->OnClickStart();
+  EXPECT_EQ(tutorial->launched, 1) << "told before the battle is created";
+  ASSERT_EQ(backend->created.size(), 1u);
+  EXPECT_EQ(backend->created[0].mission, static_cast<int64_t>(Battle::TutorialMissionID::Second));
+  app::ServiceSlot<app::ITutorialSecondBattle>::Clear();
+  app::ServiceSlot<app::ITutorialFilterOpener>::Clear();
+}
+
+TEST_F(SceneMissionTest, OnceTheTutorialIsDoneTheStepsMarkNothingAndTheBattleIsTheMissions) {
+  auto tutorial = std::make_shared<RecordingTutorial>();
+  app::ServiceSlot<app::ITutorialSecondBattle>::Set(tutorial);
+  app::ServiceSlot<app::ITutorialFilterOpener>::Set(tutorial);
+  Supporters({"h1"});
+  SceneMission* scene = Open();
+  ToHelperStep(scene, 0);
+  Settle(10);
+  scene->helperSelector()->OnClickStart();
+  EXPECT_TRUE(tutorial->marked.empty());
+  EXPECT_EQ(tutorial->launched, 0);
+  ASSERT_EQ(backend->created.size(), 1u);
+  EXPECT_EQ(backend->created[0].mission, 101);
+  app::ServiceSlot<app::ITutorialSecondBattle>::Clear();
+  app::ServiceSlot<app::ITutorialFilterOpener>::Clear();
 }
 
 TEST_F(SceneMissionTest, EndedOrderErrorShowsItsDialogAndRebuildsTheAreaList) {
