@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Resources.h"
@@ -128,6 +129,51 @@ TEST_F(ClipEventsTest, DeliveringByHandReachesOnlyRegisteredNames) {
   EXPECT_TRUE(ClipEvents::IsRegistered("OnMode"));
   EXPECT_FALSE(ClipEvents::IsRegistered("onmode"));
   EXPECT_EQ(heard, (std::vector<std::string>{"hit step"}));
+}
+
+// A step passes the events in (before, after]; among them, the clip's own order holds, whether
+// or not the clip lists them by time.
+TEST_F(ClipEventsTest, EachStepPassesItsWindowsEventsInTheClipsOrder) {
+  object_->AddComponent<HitListener>();
+  struct Case {
+    const char* name;
+    std::vector<std::pair<float, int>> events;  // time, parameter
+    std::vector<std::vector<std::string>> heardBySteps;
+  };
+  const Case cases[] = {
+      {"in time order, two at once",
+       {{0.25F, 1}, {0.5F, 2}, {0.5F, 3}, {0.75F, 4}},
+       {{"hit int 1"}, {"hit int 2", "hit int 3"}, {"hit int 4"}, {}}},
+      {"out of time order",
+       {{0.75F, 4}, {0.25F, 1}, {0.5F, 3}, {0.5F, 2}},
+       {{"hit int 1"}, {"hit int 3", "hit int 2"}, {"hit int 4"}, {}}},
+  };
+  for (const Case& c : cases) {
+    swing_.events.clear();
+    for (const auto& [time, parameter] : c.events)
+      swing_.events.push_back({.time = time, .functionName = "OnHit", .intParameter = parameter});
+    animator_->Play("Swing", 0, 0);
+    std::vector<std::vector<std::string>> bySteps;
+    for (size_t i = 0; i < c.heardBySteps.size(); ++i) {
+      heard.clear();
+      Step(1, 0.25F);
+      bySteps.push_back(heard);
+    }
+    EXPECT_EQ(bySteps, c.heardBySteps) << c.name;
+  }
+}
+
+TEST_F(ClipEventsTest, ANameHeardBeforeAnyTypeRegisteredItReachesOneRegisteredLater) {
+  class Latecomer : public Behaviour {
+   public:
+    void OnLater() { heard.push_back("later"); }
+  };
+  object_->AddComponent<Latecomer>();
+  EXPECT_EQ(ClipEvents::Deliver(object_, {.functionName = "OnLater"}), 0U);
+  EXPECT_EQ(ClipEvents::Deliver(object_, {.functionName = "OnLater"}), 0U);
+  ClipEvents::Register("OnLater", &Latecomer::OnLater);
+  EXPECT_EQ(ClipEvents::Deliver(object_, {.functionName = "OnLater"}), 1U);
+  EXPECT_EQ(heard, (std::vector<std::string>{"later"}));
 }
 
 // A name found once delivers without its text: to every type of the name in registration order,
