@@ -508,6 +508,8 @@ void Animator::AddEventReceiver(std::string functionName, std::function<void(con
 
 namespace {
 constexpr double kMaxPassesPerStep = 64;
+// Up to this many events, testing each costs less than checking their order before halving.
+constexpr size_t kScanUpTo = 24;
 }  // namespace
 
 const Animator::UpdateCache& Animator::UpdateCacheOf(int layer, bool next, int state, const AnimatorStateDesc& desc) {
@@ -585,7 +587,7 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
   // Only the events this step passes are copied: a receiver may change or drop the clip.
   DueEvents due;
   const std::vector<AnimationEvent>& events = clip->events;
-  if (length > 0 && InTimeOrder(events)) {
+  if (events.size() > kScanUpTo && length > 0 && InTimeOrder(events)) {
     // A pass's times then rise with the events, so the passed ones are one run, found by halves
     // with the same test.
     for (int64_t k = 0; k < passes; ++k) {
@@ -636,9 +638,10 @@ bool Animator::ConditionsHold(const AnimatorTransitionDesc& transition) const {
 void Animator::TakeTransition(int layer) {
   const RuntimeAnimatorController* controller = controller_.Get();
   if (!controller) return;
+  const std::vector<AnimatorTransitionDesc>& transitions = controller->Transitions(layer);
+  if (transitions.empty()) return;
   const LayerState& state = layers_[static_cast<size_t>(layer)];
   const AnimatorStateDesc* current = StateOf(layer, state.current.state);
-  const std::vector<AnimatorTransitionDesc>& transitions = controller->Transitions(layer);
   // Transitions from any state are tried first, then those of the state playing.
   for (int pass = 0; pass < 2; ++pass) {
     for (const AnimatorTransitionDesc& t : transitions) {

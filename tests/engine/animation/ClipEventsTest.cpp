@@ -1,6 +1,7 @@
 // Clip events reach the components of the animator's object that registered their names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -160,6 +161,30 @@ TEST_F(ClipEventsTest, EachStepPassesItsWindowsEventsInTheClipsOrder) {
       bySteps.push_back(heard);
     }
     EXPECT_EQ(bySteps, c.heardBySteps) << c.name;
+  }
+}
+
+// A clip of many events is searched by halves when its list is in time order: each step hears the
+// same window, in the list's order, as when it is not.
+TEST_F(ClipEventsTest, ALongClipsStepsHearTheirWindowsWhateverTheListsOrder) {
+  object_->AddComponent<HitListener>();
+  constexpr int kCount = 40;
+  for (const bool reversed : {false, true}) {
+    swing_.events.clear();
+    for (int n = 0; n < kCount; ++n) {
+      const int i = reversed ? kCount - 1 - n : n;
+      swing_.events.push_back({.time = static_cast<float>(i) / kCount, .functionName = "OnHit", .intParameter = i});
+    }
+    animator_->Play("Swing", 0, 0);
+    for (int step = 1; step <= 4; ++step) {
+      heard.clear();
+      Step(1, 0.25F);
+      // (step - 1) / 4 < i / 40 <= step / 4; the event at 0 is never passed.
+      std::vector<std::string> expected;
+      for (int i = (step - 1) * 10 + 1; i <= step * 10 && i < kCount; ++i) expected.push_back("hit int " + std::to_string(i));
+      if (reversed) std::reverse(expected.begin(), expected.end());
+      EXPECT_EQ(heard, expected) << (reversed ? "reversed" : "in order") << ", step " << step;
+    }
   }
 }
 
