@@ -10,7 +10,9 @@ class WaitBattleTime : public engine::CustomYieldInstruction {
 
   // Polled once a frame: adds this frame's time at the battle speed.
   virtual bool keepWaiting();
-  bool KeepWaiting() override { return keepWaiting(); }
+  // The awaiting routine's poll: after its first frame the scheduler counts the wait itself
+  // (engine/PacedWait.h), with the same sums, instead of polling it.
+  bool KeepWaiting() override;
 
   float elapsedTime = 0;
   float waitTime;

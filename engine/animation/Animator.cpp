@@ -508,6 +508,8 @@ void Animator::AddEventReceiver(std::string functionName, std::function<void(con
 
 namespace {
 constexpr double kMaxPassesPerStep = 64;
+// Up to this many events, testing each costs less than checking their order before halving.
+constexpr size_t kScanUpTo = 24;
 }  // namespace
 
 const Animator::UpdateCache& Animator::UpdateCacheOf(int layer, bool next, int state, const AnimatorStateDesc& desc) {
@@ -558,6 +560,13 @@ class DueEvents {
   size_t count_ = 0;
 };
 
+// Times that never fall (no NaN among them): a pass's events are then met in list order.
+bool InTimeOrder(const std::vector<AnimationEvent>& events) {
+  for (size_t i = 1; i < events.size(); ++i)
+    if (!(events[i - 1].time <= events[i].time)) return false;
+  return events.empty() || events.front().time == events.front().time;
+}
+
 }  // namespace
 
 void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to) {
@@ -568,15 +577,29 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
   const double last = state.loop ? std::floor(static_cast<double>(to)) : 0.0;
   const double span = last - std::max(0.0, std::floor(static_cast<double>(from)));
   const int64_t passes = span < 0 ? 0 : static_cast<int64_t>(std::min(span, kMaxPassesPerStep - 1)) + 1;
+  auto at = [&](const AnimationEvent& e, int64_t k) {
+    return static_cast<float>(last - static_cast<double>(passes - 1 - k)) + e.time / length;
+  };
   auto passed = [&](const AnimationEvent& e, int64_t k) {
-    const float at = static_cast<float>(last - static_cast<double>(passes - 1 - k)) + e.time / length;
-    return at > from && at <= to;
+    const float when = at(e, k);
+    return when > from && when <= to;
   };
   // Only the events this step passes are copied: a receiver may change or drop the clip.
   DueEvents due;
-  for (int64_t k = 0; k < passes; ++k)
-    for (const AnimationEvent& e : clip->events)
-      if (passed(e, k)) due.Add(e);
+  const std::vector<AnimationEvent>& events = clip->events;
+  if (events.size() > kScanUpTo && length > 0 && InTimeOrder(events)) {
+    // A pass's times then rise with the events, so the passed ones are one run, found by halves
+    // with the same test.
+    for (int64_t k = 0; k < passes; ++k) {
+      const auto first = std::partition_point(events.begin(), events.end(),
+                                              [&](const AnimationEvent& e) { return !(at(e, k) > from); });
+      for (auto e = first; e != events.end() && passed(*e, k); ++e) due.Add(*e);
+    }
+  } else {
+    for (int64_t k = 0; k < passes; ++k)
+      for (const AnimationEvent& e : events)
+        if (passed(e, k)) due.Add(e);
+  }
   for (const AnimationEvent& e : due) {
     for (const auto& [name, receiver] : eventReceivers_)
       if (name == e.functionName && receiver) receiver(e);
@@ -615,9 +638,10 @@ bool Animator::ConditionsHold(const AnimatorTransitionDesc& transition) const {
 void Animator::TakeTransition(int layer) {
   const RuntimeAnimatorController* controller = controller_.Get();
   if (!controller) return;
+  const std::vector<AnimatorTransitionDesc>& transitions = controller->Transitions(layer);
+  if (transitions.empty()) return;
   const LayerState& state = layers_[static_cast<size_t>(layer)];
   const AnimatorStateDesc* current = StateOf(layer, state.current.state);
-  const std::vector<AnimatorTransitionDesc>& transitions = controller->Transitions(layer);
   // Transitions from any state are tried first, then those of the state playing.
   for (int pass = 0; pass < 2; ++pass) {
     for (const AnimatorTransitionDesc& t : transitions) {

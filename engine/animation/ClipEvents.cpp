@@ -1,6 +1,7 @@
 #include "engine/animation/ClipEvents.h"
 
 #include <array>
+#include <string>
 
 #include "engine/HandlerDispatch.h"
 #include "engine/SceneObject.h"
@@ -36,7 +37,27 @@ ClipEvents::Key ClipEvents::Find(std::string_view name) {
 bool ClipEvents::IsRegistered(std::string_view name) { return static_cast<bool>(Find(name)); }
 
 size_t ClipEvents::Deliver(SceneObject* target, const AnimationEvent& event) {
-  return Deliver(target, Find(event.functionName), event);
+  // Clips pass a few names over and over: the last ones found are tried first. Names are only
+  // added, so a key found stays right; a name not found is looked up again once more came.
+  struct Recent {
+    bool used = false;
+    std::string name;
+    Key key;
+    size_t names = 0;  // the count of names when it was looked up
+  };
+  static std::array<Recent, 8> recent;
+  static size_t next = 0;
+  const size_t names = Names().size();
+  for (const Recent& r : recent)
+    if (r.used && r.name == event.functionName && (r.key || r.names == names))
+      return Deliver(target, r.key, event);
+  const Key key = Find(event.functionName);
+  Recent& slot = recent[next++ % recent.size()];
+  slot.used = true;
+  slot.name = event.functionName;
+  slot.key = key;
+  slot.names = names;
+  return Deliver(target, key, event);
 }
 
 size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& event) {
@@ -47,8 +68,15 @@ size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& e
   std::array<Ref<Component>, kInline> first;
   std::vector<Ref<Component>> more;
   size_t count = 0;
+  const std::vector<size_t>& entries = Names()[static_cast<size_t>(key.index)].entries;
+  auto anyAccepts = [&](Component& c) {
+    for (const size_t entry : entries)
+      if (!Table()[entry].accepts || Table()[entry].accepts(c)) return true;
+    return false;
+  };
   for (Component* c : target->Components()) {
-    if (!ReceivesEvents(*c)) continue;
+    // A component no handler of the name is for is not called at all.
+    if (!anyAccepts(*c) || !ReceivesEvents(*c)) continue;
     if (count < kInline) first[count] = Ref<Component>(c);
     else more.emplace_back(c);
     ++count;

@@ -62,6 +62,8 @@ class ClipEvents {
     std::string name;
     // Null when the component is not of the registering type.
     std::function<bool(Component&, const AnimationEvent&)> call;
+    // Whether the component is of the registering type; null: try the call.
+    bool (*accepts)(Component&) = nullptr;
   };
 
   // The entries of one name, in registration order.
@@ -73,12 +75,14 @@ class ClipEvents {
   template <class T>
   static void Add(std::string name, std::function<void(T&, const AnimationEvent&)> fn) {
     static_assert(std::is_base_of_v<Component, T>);
-    Append({std::move(name), [fn = std::move(fn)](Component& c, const AnimationEvent& e) {
+    Append({std::move(name),
+            [fn = std::move(fn)](Component& c, const AnimationEvent& e) {
               T* self = detail::ComponentAs<T>(&c);
               if (!self) return false;
               fn(*self, e);
               return true;
-            }});
+            },
+            [](Component& c) { return detail::ComponentAs<T>(&c) != nullptr; }});
   }
   static void Append(Entry entry);
   static std::vector<Entry>& Table();

@@ -63,7 +63,10 @@ RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
   slot.flags = kRunning;
   AddToHost(host, task);
   RoutineHandle handle(task);
+  // A routine started from a wait's predicate is not that wait.
+  const bool polling = std::exchange(polling_, false);
   task->routine.Begin();
+  polling_ = polling;
   slots_[task->slot].SetRunning(false);
   AfterResume(*task);
   return handle;
@@ -143,6 +146,7 @@ void Scheduler::RunPhase(Phase phase) {
       TakeDue(seconds_, now_.time, staleSeconds_);
       TakeDue(realtime_, now_.realtime, staleRealtime_);
       polled_.TakeDue(now_.frame, ready_, readySorted_);
+      TakePaced();
       break;
     case Phase::EndOfFrame:
       Take(endOfFrame_, now_.frame);
@@ -218,7 +222,11 @@ void Scheduler::Reset() {
   endOfFrame_.clear();
   fixed_.clear();
   polled_.Clear();
-  staleSeconds_ = staleRealtime_ = staleFixed_ = 0;
+  paced_.clear();
+  paces_.clear();
+  paceRequest_ = {};
+  polling_ = false;
+  staleSeconds_ = staleRealtime_ = staleFixed_ = stalePaced_ = 0;
   ready_.clear();
   inPhase_ = false;
 }
@@ -229,6 +237,8 @@ void Scheduler::Poll(Ticket ticket) {
   slots_[ticket.slot].flags |= kRunning;  // the predicate may stop its own routine
   bool over = true;
   bool failed = false;
+  paceRequest_.asked = false;
+  polling_ = wait.kind == WaitKind::Poll;  // only a waitable's own poll may hand it over
   try {
     if (const auto* predicate = wait.Predicate()) {
       const bool answer = (*predicate)();
@@ -238,11 +248,16 @@ void Scheduler::Poll(Ticket ticket) {
     LogFailure("routine wait failed: ");
     failed = true;
   }
+  polling_ = false;
+  const bool paced = std::exchange(paceRequest_.asked, false);
   Slot& slot = slots_[ticket.slot];
   slot.SetRunning(false);
   current_ = nullptr;
   if (failed || slot.StopRequested()) {
     End(*tasks_[ticket.slot]);
+  } else if (!over && paced) {
+    paced_.push_back({paceRequest_.elapsed, paceRequest_.goal, paceRequest_.pace, paceRequest_.count, ticket});
+    slot.queue = Queue::Paced;
   } else if (!over) {
     polled_.Push(ticket, now_.frame);
   } else {
@@ -328,6 +343,10 @@ void Scheduler::End(RoutineTask& task) {
     case Queue::Fixed:
       ++staleFixed_;
       DropStaleFixed();
+      break;
+    case Queue::Paced:
+      ++stalePaced_;
+      DropStalePaced();
       break;
     default:
       break;
@@ -455,6 +474,49 @@ void Scheduler::DropStale(std::vector<TimeEntry>& heap, uint32_t& stale) {
   stale = 0;
 }
 
+bool Scheduler::PaceCurrent(PaceStep step, float elapsed, float goal, float* count) {
+  if (!polling_ || !step || !count) return false;
+  uint32_t pace = 0;
+  while (pace < paces_.size() && paces_[pace].step != step) ++pace;
+  if (pace == paces_.size()) paces_.push_back({step, 0});
+  paceRequest_ = {true, pace, elapsed, goal, count};
+  return true;
+}
+
+// Each wait adds the frame's step and compares, as its own poll did; only those that end touch
+// their routine, before anything of this phase runs, so every one of them is still there.
+void Scheduler::TakePaced() {
+  if (paced_.empty()) return;
+  for (Pace& pace : paces_) pace.value = pace.step();
+  const bool onePace = paces_.size() == 1;
+  const float only = paces_.front().value;
+  PacedEntry* const entries = paced_.data();
+  const size_t count = paced_.size();
+  size_t kept = 0;
+  // In place: an entry moves only once one before it has gone.
+  for (size_t i = 0; i < count; ++i) {
+    PacedEntry& entry = entries[i];
+    entry.elapsed += onePace ? only : paces_[entry.pace].value;
+    if (entry.elapsed < entry.goal) [[likely]] {
+      if (kept != i) entries[kept] = entry;
+      ++kept;
+    } else if (Valid(entry.ticket)) {
+      *entry.count = entry.elapsed;
+      slots_[entry.ticket.slot].queue = Queue::None;
+      AddReady(entry.ticket);
+    } else if (stalePaced_ > 0) {
+      --stalePaced_;
+    }
+  }
+  paced_.resize(kept);
+}
+
+void Scheduler::DropStalePaced() {
+  if (stalePaced_ < kStaleSweep || stalePaced_ * 2 < paced_.size()) return;
+  std::erase_if(paced_, [&](const PacedEntry& e) { return !Valid(e.ticket); });
+  stalePaced_ = 0;
+}
+
 void Scheduler::DropStaleFixed() {
   if (staleFixed_ < kStaleSweep || staleFixed_ * 2 < fixed_.size()) return;
   std::erase_if(fixed_, [&](const FrameEntry& e) { return !Valid(e.ticket); });
@@ -462,3 +524,11 @@ void Scheduler::DropStaleFixed() {
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+bool PaceCurrentWait(PaceStep step, float elapsed, float goal, float* count) {
+  return detail::Scheduler::Get().PaceCurrent(step, elapsed, goal, count);
+}
+
+}  // namespace engine

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/PacedWait.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -54,6 +55,8 @@ class Scheduler {
   void RunPhase(Phase phase);
   // Stops every routine, running their locals' destructors, and empties every queue.
   void Reset();
+  // See engine/PacedWait.h.
+  bool PaceCurrent(PaceStep step, float elapsed, float goal, float* count);
 
  private:
   struct FrameEntry {
@@ -86,7 +89,7 @@ class Scheduler {
     void Clear();
   };
   // Where the task's ticket is.
-  enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining };
+  enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining, Paced };
   // The flags of a slot, in one byte so that the frame loop tests them at once.
   enum : uint8_t {
     kRunning = 1,        // resumed, and not back yet; not set for the one the frame loop resumes
@@ -138,6 +141,8 @@ class Scheduler {
   void TakeDue(std::vector<TimeEntry>& heap, double upTo, uint32_t& stale);
   void DropStale(std::vector<TimeEntry>& heap, uint32_t& stale);
   void DropStaleFixed();
+  void TakePaced();
+  void DropStalePaced();
 
   std::vector<Slot> slots_;
   std::vector<std::shared_ptr<RoutineTask>> tasks_;  // by slot, null where free
@@ -150,6 +155,31 @@ class Scheduler {
   std::vector<FrameEntry> endOfFrame_;
   std::vector<FrameEntry> fixed_;
   NextFrameQueue polled_;
+  // Waits counting a pace (engine/PacedWait.h), in no order: the ready list is sorted anyway.
+  // The count and goal sit in the entry, so a frame walks only this list.
+  struct PacedEntry {
+    float elapsed;
+    float goal;
+    uint32_t pace;  // index into paces_
+    float* count;   // the wait's own count, written when it ends
+    Ticket ticket;
+  };
+  struct Pace {
+    PaceStep step;
+    float value;  // this frame's step
+  };
+  std::vector<PacedEntry> paced_;
+  std::vector<Pace> paces_;
+  // What the wait being polled asked for; taken by Poll on its return.
+  struct PaceRequest {
+    bool asked = false;
+    uint32_t pace = 0;
+    float elapsed = 0, goal = 0;
+    float* count = nullptr;
+  };
+  PaceRequest paceRequest_;
+  bool polling_ = false;  // inside the predicate of a Poll-kind wait
+  uint32_t stalePaced_ = 0;
   // Entries of stopped tasks still in the queues that keep them for long.
   uint32_t staleSeconds_ = 0, staleRealtime_ = 0, staleFixed_ = 0;
 

@@ -18,6 +18,7 @@ namespace {
 // A collider's sphere in world space, found once a step rather than once a pair.
 struct WorldSphere {
   SphereCollider* collider = nullptr;
+  const SceneObject* object = nullptr;
   bool live = false;
   Vector3 centre;
   float radius = 0;
@@ -43,6 +44,7 @@ struct State {
   std::vector<Contact> now;         // this step's, swapped into `touching`
   std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
   std::vector<WorldSphere> spheres;
+  std::vector<size_t> triggers;  // places of this step's live triggers
 };
 
 State& S() {
@@ -56,7 +58,7 @@ bool Live(const SphereCollider* c) {
 }
 
 WorldSphere WorldOf(SphereCollider* c) {
-  WorldSphere w{c, Live(c), {}, 0};
+  WorldSphere w{c, c->GetSceneObject(), Live(c), {}, 0};
   if (!w.live) return w;
   const Transform* t = c->GetTransform();
   w.centre = t->TransformPoint(c->Center());
@@ -94,7 +96,11 @@ void TriggerContacts::Step() {
   entered.clear();
   s.now.clear();
   s.spheres.clear();
-  for (SphereCollider* c : s.colliders) s.spheres.push_back(WorldOf(c));
+  s.triggers.clear();
+  for (SphereCollider* c : s.colliders) {
+    s.spheres.push_back(WorldOf(c));
+    if (s.spheres.back().live && c->IsTrigger()) s.triggers.push_back(s.spheres.size() - 1);
+  }
   const bool placesHold = s.touchingDepartures == s.departures;
   size_t cursor = 0;
   auto wasTouching = [&](SphereCollider* trigger, SphereCollider* other, size_t ti, size_t oi) {
@@ -106,15 +112,15 @@ void TriggerContacts::Step() {
       ++cursor;
     return cursor < s.touching.size() && s.touching[cursor].triggerAt == ti && s.touching[cursor].otherAt == oi;
   };
-  for (size_t ti = 0; ti < s.spheres.size(); ++ti) {
+  // Few colliders take part in a battle at once: every pair is tested, the cheap tests first.
+  for (const size_t ti : s.triggers) {
     const WorldSphere& t = s.spheres[ti];
     SphereCollider* trigger = t.collider;
-    if (!trigger->IsTrigger() || !t.live) continue;
     for (size_t oi = 0; oi < s.spheres.size(); ++oi) {
       const WorldSphere& o = s.spheres[oi];
+      // The same object also covers the trigger itself.
+      if (!o.live || o.object == t.object || !Overlap(t, o)) continue;
       SphereCollider* other = o.collider;
-      if (other == trigger || other->GetSceneObject() == trigger->GetSceneObject() || !o.live) continue;
-      if (!Overlap(t, o)) continue;
       s.now.push_back({trigger, other, ti, oi});
       if (!wasTouching(trigger, other, ti, oi)) entered.emplace_back(trigger, other);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -181,6 +183,66 @@ TEST_F(BattleTimeTest, AWaitIsSlowedByTheEnginesTimeScale) {
   EXPECT_TRUE(wait.keepWaiting());
   Step(1, 0.125f);
   EXPECT_FALSE(wait.keepWaiting());
+}
+
+// Polls a wait by hand in its Update each frame: the count the routine's wait must match.
+class HandPoller : public engine::Behaviour {
+ public:
+  std::unique_ptr<Battle::WaitBattleTime> wait;
+  int64_t endedAt = -1;
+
+ protected:
+  void Update() override {
+    if (wait && endedAt < 0 && !wait->keepWaiting()) endedAt = engine::Time::FrameCount();
+  }
+};
+
+struct AwaitedEnd {
+  int64_t frame = -1;
+  float elapsed = 0;
+};
+
+engine::Routine AwaitCounted(std::shared_ptr<AwaitedEnd> end, float seconds) {
+  Battle::WaitBattleTime wait(seconds);
+  co_await wait;
+  *end = {engine::Time::FrameCount(), wait.elapsedTime};
+}
+
+// A wait that counts its polls; it must go on being polled.
+class CountedWait : public Battle::WaitBattleTime {
+ public:
+  CountedWait(float seconds, int* polls) : WaitBattleTime(seconds), polls(polls) {}
+  bool keepWaiting() override {
+    ++*polls;
+    return WaitBattleTime::keepWaiting();
+  }
+  int* polls;
+};
+
+engine::Routine AwaitCountedWait(float seconds, int* polls) { co_await CountedWait(seconds, polls); }
+
+TEST_F(BattleTimeTest, AnAwaitedWaitEndsWithTheHandPolledCountThroughSpeedAndScaleChanges) {
+  auto* poller = engine::SceneObject::Create("poller")->AddComponent<HandPoller>();
+  Step(1, 0.1f);
+  // The hand poll counts from the next frame, as the routine's first poll does.
+  poller->wait = std::make_unique<Battle::WaitBattleTime>(2.3f);
+  auto* host = engine::SceneObject::Create("h")->AddComponent<Host>();
+  auto end = std::make_shared<AwaitedEnd>();
+  host->StartRoutine(AwaitCounted(end, 2.3f));
+  int subclassPolls = 0;
+  host->StartRoutine(AwaitCountedWait(100.0f, &subclassPolls));
+  const float frames[] = {0.1f, 0.1f, 0.0333f, 0.0333f, 0.05f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
+  for (size_t i = 0; i < std::size(frames) * 3 && poller->endedAt < 0; ++i) {
+    if (i == 2) BattleTime::SetBattleSpeed(2);
+    if (i == 5) BattleTime::SetTimeScale(0.05f);  // a hit stop
+    if (i == 7) BattleTime::SetTimeScale(1);
+    if (i == 9) BattleTime::ForcedSetBattleSpeed(true);
+    Step(1, frames[i % std::size(frames)]);
+  }
+  ASSERT_GE(poller->endedAt, 0);
+  EXPECT_EQ(end->frame, poller->endedAt);
+  EXPECT_EQ(end->elapsed, poller->wait->elapsedTime);
+  EXPECT_EQ(subclassPolls, engine::Time::FrameCount() - 1);
 }
 
 // --- TimeStopper ---------------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 // Clip events reach the components of the animator's object that registered their names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Resources.h"
@@ -128,6 +130,75 @@ TEST_F(ClipEventsTest, DeliveringByHandReachesOnlyRegisteredNames) {
   EXPECT_TRUE(ClipEvents::IsRegistered("OnMode"));
   EXPECT_FALSE(ClipEvents::IsRegistered("onmode"));
   EXPECT_EQ(heard, (std::vector<std::string>{"hit step"}));
+}
+
+// A step passes the events in (before, after]; among them, the clip's own order holds, whether
+// or not the clip lists them by time.
+TEST_F(ClipEventsTest, EachStepPassesItsWindowsEventsInTheClipsOrder) {
+  object_->AddComponent<HitListener>();
+  struct Case {
+    const char* name;
+    std::vector<std::pair<float, int>> events;  // time, parameter
+    std::vector<std::vector<std::string>> heardBySteps;
+  };
+  const Case cases[] = {
+      {"in time order, two at once",
+       {{0.25F, 1}, {0.5F, 2}, {0.5F, 3}, {0.75F, 4}},
+       {{"hit int 1"}, {"hit int 2", "hit int 3"}, {"hit int 4"}, {}}},
+      {"out of time order",
+       {{0.75F, 4}, {0.25F, 1}, {0.5F, 3}, {0.5F, 2}},
+       {{"hit int 1"}, {"hit int 3", "hit int 2"}, {"hit int 4"}, {}}},
+  };
+  for (const Case& c : cases) {
+    swing_.events.clear();
+    for (const auto& [time, parameter] : c.events)
+      swing_.events.push_back({.time = time, .functionName = "OnHit", .intParameter = parameter});
+    animator_->Play("Swing", 0, 0);
+    std::vector<std::vector<std::string>> bySteps;
+    for (size_t i = 0; i < c.heardBySteps.size(); ++i) {
+      heard.clear();
+      Step(1, 0.25F);
+      bySteps.push_back(heard);
+    }
+    EXPECT_EQ(bySteps, c.heardBySteps) << c.name;
+  }
+}
+
+// A clip of many events is searched by halves when its list is in time order: each step hears the
+// same window, in the list's order, as when it is not.
+TEST_F(ClipEventsTest, ALongClipsStepsHearTheirWindowsWhateverTheListsOrder) {
+  object_->AddComponent<HitListener>();
+  constexpr int kCount = 40;
+  for (const bool reversed : {false, true}) {
+    swing_.events.clear();
+    for (int n = 0; n < kCount; ++n) {
+      const int i = reversed ? kCount - 1 - n : n;
+      swing_.events.push_back({.time = static_cast<float>(i) / kCount, .functionName = "OnHit", .intParameter = i});
+    }
+    animator_->Play("Swing", 0, 0);
+    for (int step = 1; step <= 4; ++step) {
+      heard.clear();
+      Step(1, 0.25F);
+      // (step - 1) / 4 < i / 40 <= step / 4; the event at 0 is never passed.
+      std::vector<std::string> expected;
+      for (int i = (step - 1) * 10 + 1; i <= step * 10 && i < kCount; ++i) expected.push_back("hit int " + std::to_string(i));
+      if (reversed) std::reverse(expected.begin(), expected.end());
+      EXPECT_EQ(heard, expected) << (reversed ? "reversed" : "in order") << ", step " << step;
+    }
+  }
+}
+
+TEST_F(ClipEventsTest, ANameHeardBeforeAnyTypeRegisteredItReachesOneRegisteredLater) {
+  class Latecomer : public Behaviour {
+   public:
+    void OnLater() { heard.push_back("later"); }
+  };
+  object_->AddComponent<Latecomer>();
+  EXPECT_EQ(ClipEvents::Deliver(object_, {.functionName = "OnLater"}), 0U);
+  EXPECT_EQ(ClipEvents::Deliver(object_, {.functionName = "OnLater"}), 0U);
+  ClipEvents::Register("OnLater", &Latecomer::OnLater);
+  EXPECT_EQ(ClipEvents::Deliver(object_, {.functionName = "OnLater"}), 1U);
+  EXPECT_EQ(heard, (std::vector<std::string>{"later"}));
 }
 
 // A name found once delivers without its text: to every type of the name in registration order,
