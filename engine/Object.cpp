@@ -1,11 +1,38 @@
 #include "engine/Object.h"
 
+#include <new>
+
+#include "engine/detail/FramePool.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAME_OBJECT_POOL_OFF 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define GAME_OBJECT_POOL_OFF 1
+#endif
+
 namespace engine {
 namespace {
 int32_t nextInstanceId = 1;
 }
 
 void detail::ResetInstanceIds() { nextInstanceId = 1; }
+
+// Under the address sanitizer objects take the global heap, so that a leaked object is still
+// reported; the pool's own checks are the routine frames'.
+#ifdef GAME_OBJECT_POOL_OFF
+void* detail::Link::operator new(std::size_t size) { return ::operator new(size); }
+void detail::Link::operator delete(void* link, std::size_t) noexcept { ::operator delete(link); }
+void* Object::operator new(std::size_t size) { return ::operator new(size); }
+void Object::operator delete(void* object, std::size_t) noexcept { ::operator delete(object); }
+#else
+void* detail::Link::operator new(std::size_t size) { return detail::AllocateFrame(size); }
+void detail::Link::operator delete(void* link, std::size_t size) noexcept { detail::FreeFrame(link, size); }
+void* Object::operator new(std::size_t size) { return detail::AllocateFrame(size); }
+void Object::operator delete(void* object, std::size_t size) noexcept { detail::FreeFrame(object, size); }
+#endif
 
 Object::Object() : Object(std::string()) {}
 

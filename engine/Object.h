@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,9 @@ enum class Life : uint8_t {
 struct Link {
   uint32_t refs = 1;
   Life life = Life::Alive;
+
+  static void* operator new(std::size_t size);
+  static void operator delete(void* link, std::size_t size) noexcept;
 };
 
 // New worlds number their objects from 1 again.
@@ -40,6 +44,11 @@ class Object {
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // Effects and UI make and free objects by the dozen a frame: their memory comes from the
+  // engine's size-class pool, where freeing is a push onto a list.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* object, std::size_t size) noexcept;
 
   // A component answers with its object's name, and renaming it renames the object.
   virtual const std::string& Name() const { return name_; }

@@ -42,6 +42,9 @@ class SceneObject final : public Object {
   Scene* GetScene() const;
   // True for the objects of a template: they keep their state but never run life-cycle calls.
   bool IsTemplate() const { return isTemplate_; }
+  // True from the start of its destruction (or its parent's): its OnDisable and OnDestroy calls
+  // may be running, and it will not come back. Destroy's deferred wait does not count.
+  bool IsBeingDestroyed() const { return Destroying(); }
 
   // --- components ---------------------------------------------------------------------------
   Transform* GetTransform() const { return transform_; }

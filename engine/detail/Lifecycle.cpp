@@ -263,16 +263,15 @@ void Lifecycle::DestroyAt(Object* object, double dueTime) {
 
 void Lifecycle::QueueDue(double now) {
   if (timedDestroy_.empty()) return;
-  std::vector<std::pair<Ref<Object>, double>> waiting;
-  std::vector<Ref<Object>> due;
-  for (auto& entry : timedDestroy_) {
+  // Compacted in place: the waiting keep their order and the list its room.
+  size_t kept = 0;
+  for (size_t i = 0; i < timedDestroy_.size(); ++i) {
+    auto& entry = timedDestroy_[i];
     if (!entry.first) continue;  // gone some other way
-    if (entry.second <= now) due.push_back(entry.first);
-    else waiting.push_back(std::move(entry));
+    if (entry.second <= now) DestroyLater(entry.first.Get());
+    else if (kept++ != i) timedDestroy_[kept - 1] = std::move(entry);
   }
-  timedDestroy_.swap(waiting);
-  for (auto& ref : due)
-    if (ref) DestroyLater(ref.Get());
+  timedDestroy_.resize(kept);
 }
 
 void Lifecycle::DestroyNow(Object* object) {
@@ -352,12 +351,19 @@ void Lifecycle::Forget(Behaviour& b) {
 }
 
 void Lifecycle::RunDeferredDestruction() {
+  // The batch swaps with the queue, so both keep their room from frame to frame; a run started
+  // from inside a destruction takes a batch of its own.
+  std::vector<Ref<Object>> own;
+  std::vector<Ref<Object>>& batch = runningDeferred_ ? own : deferredBatch_;
+  const bool outer = !runningDeferred_;
+  runningDeferred_ = true;
   while (!destroyQueue_.empty()) {
-    std::vector<Ref<Object>> queue;
-    queue.swap(destroyQueue_);
-    for (auto& ref : queue)
+    batch.swap(destroyQueue_);
+    for (auto& ref : batch)
       if (ref) DestroyNow(ref.Get());
+    batch.clear();
   }
+  if (outer) runningDeferred_ = false;
 }
 
 void Lifecycle::Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }

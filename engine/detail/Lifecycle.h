@@ -103,6 +103,8 @@ class Lifecycle {
   std::vector<Behaviour*> startQueue_;  // null where one left
   std::vector<Behaviour*> starting_;    // the batch RunStarts is running
   std::vector<Ref<Object>> destroyQueue_;
+  std::vector<Ref<Object>> deferredBatch_;  // the queue RunDeferredDestruction is running
+  bool runningDeferred_ = false;
   std::vector<std::pair<Ref<Object>, double>> timedDestroy_;
   std::vector<std::unique_ptr<Object>> graveyard_;
   uint64_t nextOrder_ = 1;

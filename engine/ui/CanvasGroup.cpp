@@ -25,6 +25,12 @@ void CanvasGroup::SetIgnoreParentGroups(bool v) {
   NotifyChanged();
 }
 
+void CanvasGroup::OnDisable() {
+  // A group going with its object has nobody left to tell: everything below goes too.
+  if (SceneObject* object = GetSceneObject(); object && object->IsBeingDestroyed()) return;
+  NotifyChanged();
+}
+
 void CanvasGroup::NotifyChanged() {
   SceneObject* object = GetSceneObject();
   if (!object || object->IsTemplate()) return;

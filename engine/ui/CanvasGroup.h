@@ -28,7 +28,7 @@ class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
 
  protected:
   void OnEnable() override { NotifyChanged(); }
-  void OnDisable() override { NotifyChanged(); }
+  void OnDisable() override;
 
  private:
   void NotifyChanged();

@@ -187,4 +187,93 @@ TEST_F(DestroyTest, ADestructionInsideAnOnDestroyLeavesTheOuterOneWhole) {
   }
 }
 
+// Records what its object says of its destruction at each of its calls.
+class DestructionProbe : public engine::Behaviour {
+ public:
+  std::string tag;
+
+ protected:
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* call) {
+    calls.push_back(tag + "." + call + (GetSceneObject()->IsBeingDestroyed() ? " dying" : " staying"));
+  }
+};
+
+// From the first call of its destruction an object and everything below it say they are being
+// destroyed; deactivating, losing a component, or waiting for the deferred end of frame does not.
+TEST_F(DestroyTest, AnObjectSaysItIsBeingDestroyedOnlyOnceItsDestructionRuns) {
+  SceneObject* parent = SceneObject::Create("parent");
+  SceneObject* child = SceneObject::Create("child");
+  child->GetTransform()->SetParent(parent->GetTransform(), false);
+  parent->AddComponent<DestructionProbe>()->tag = "p";
+  child->AddComponent<DestructionProbe>()->tag = "c";
+  auto* alone = child->AddComponent<DestructionProbe>();
+  alone->tag = "alone";
+  Step();
+
+  parent->SetActive(false);
+  parent->SetActive(true);
+  engine::DestroyImmediate(alone);
+  EXPECT_EQ(calls, (std::vector<std::string>{"p.OnDisable staying", "c.OnDisable staying", "alone.OnDisable staying",
+                                             "alone.OnDisable staying", "alone.OnDestroy staying"}));
+
+  calls.clear();
+  engine::Destroy(child);
+  EXPECT_FALSE(child->IsBeingDestroyed());  // still a full member until the end of the frame
+  engine::Destroy(parent);
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable dying", "c.OnDestroy dying", "p.OnDisable dying",
+                                             "p.OnDestroy dying"}));
+}
+
+// Defers the destruction of another object from its own OnDestroy.
+class DeferringWitness : public Witness {
+ public:
+  Ref<SceneObject> other;
+
+ protected:
+  void OnDestroy() override {
+    Witness::OnDestroy();
+    if (other) engine::Destroy(other.Get());
+  }
+};
+
+// Deferred destructions asked for while the deferred ones run still go this frame, in the order
+// asked, frame after frame; timed ones come due in the order they were given, the rest waiting.
+TEST_F(DestroyTest, DestructionsDeferredDuringTheDeferredRunAndTimedOnesGoInOrderEveryFrame) {
+  for (int round = 0; round < 3; ++round) {
+    calls.clear();
+    std::vector<Ref<SceneObject>> chain;
+    for (int i = 0; i < 3; ++i) chain.emplace_back(SceneObject::Create("link"));
+    for (int i = 0; i < 3; ++i) {
+      auto* w = chain[i]->AddComponent<DeferringWitness>();
+      w->tag = std::string(1, static_cast<char>('a' + i));
+      if (i < 2) w->other = chain[i + 1];
+    }
+    SceneObject* late = SceneObject::Create("late");
+    late->AddComponent<Witness>()->tag = "late";
+    SceneObject* soon = SceneObject::Create("soon");
+    soon->AddComponent<Witness>()->tag = "soon";
+    SceneObject* sooner = SceneObject::Create("sooner");
+    sooner->AddComponent<Witness>()->tag = "sooner";
+    engine::Destroy(late, 0.5f);
+    engine::Destroy(soon, 0.01f);
+    engine::Destroy(sooner, 0.005f);
+    engine::Destroy(chain[0].Get());
+    Step();
+    // The timed ones join the queue behind what was already there; b and c are asked for later.
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "soon.OnDisable", "soon.OnDestroy",
+                                               "sooner.OnDisable", "sooner.OnDestroy", "b.OnDisable", "b.OnDestroy",
+                                               "c.OnDisable", "c.OnDestroy"}))
+        << "round " << round;
+    for (const Ref<SceneObject>& ref : chain) EXPECT_FALSE(ref) << "round " << round;
+    calls.clear();
+    Step(30);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late.OnDisable", "late.OnDestroy"})) << "round " << round;
+  }
+}
+
 }  // namespace
