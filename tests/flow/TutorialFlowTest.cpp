@@ -92,6 +92,15 @@ class TutorialFlowTest : public engine::testing::EngineTest {
     return n;
   }
   void StoreAccount() { banker_->userRecord()->SetUserAccount(servers_.AccountUserId(), servers_.AccountSecret()); }
+  // Signs the stored account in through the login routine; callers stop on a fatal failure.
+  void SignIn() {
+    StoreAccount();
+    auto* host = engine::SceneObject::Create("Host")->AddComponent<Host>();
+    auto signedIn = std::make_shared<std::optional<bool>>();
+    host->StartRoutine(Ostrel::Network::UserLogin::Login(host, [signedIn](bool ok) { *signedIn = ok; }));
+    ASSERT_TRUE(Pump([&] { return signedIn->has_value(); }));
+    ASSERT_TRUE(**signedIn);
+  }
 
   mutable test_support::BootFixtureServers servers_;
   engine::SceneObject* startup_ = nullptr;
@@ -165,12 +174,8 @@ TEST_F(TutorialFlowTest, TheMissionScenesLaunchOfTheSecondBattleMovesOnToInGame2
 }
 
 TEST_F(TutorialFlowTest, TheFixturesFinishMarksTheTutorialDoneAndKeepsThePlayerAndTheLoginBonus) {
-  StoreAccount();
-  auto* host = engine::SceneObject::Create("Host")->AddComponent<Host>();
-  auto signedIn = std::make_shared<std::optional<bool>>();
-  host->StartRoutine(Ostrel::Network::UserLogin::Login(host, [signedIn](bool ok) { *signedIn = ok; }));
-  ASSERT_TRUE(Pump([&] { return signedIn->has_value(); }));
-  ASSERT_TRUE(**signedIn);
+  SignIn();
+  if (HasFatalFailure()) return;
   const std::string name = Ostrel::Network::User::name();
   const auto bonus = Ostrel::Network::User::loginBonus();
   // A new player's state before the finish.
@@ -193,12 +198,8 @@ TEST_F(TutorialFlowTest, TheFixturesFinishMarksTheTutorialDoneAndKeepsThePlayerA
 }
 
 TEST_F(TutorialFlowTest, OnceTheServerMarksTheTutorialDoneTheResultLeadsNowhere) {
-  StoreAccount();
-  auto* host = engine::SceneObject::Create("Host")->AddComponent<Host>();
-  auto signedIn = std::make_shared<std::optional<bool>>();
-  host->StartRoutine(Ostrel::Network::UserLogin::Login(host, [signedIn](bool ok) { *signedIn = ok; }));
-  ASSERT_TRUE(Pump([&] { return signedIn->has_value(); }));
-  ASSERT_TRUE(**signedIn);
+  SignIn();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(Ostrel::Network::User::isLoggedIn());
   ASSERT_TRUE(Ostrel::Network::User::isTutorialDone());
   EXPECT_FALSE(manager_->OnResultNext(TutorialManager::TutorialMission::First));
