@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/detail/FramePool.h"
+#include "engine/detail/Lifecycle.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -19,6 +20,8 @@ int32_t nextInstanceId = 1;
 }
 
 void detail::ResetInstanceIds() { nextInstanceId = 1; }
+
+int32_t detail::TakeInstanceId() { return nextInstanceId++; }
 
 // Under the address sanitizer objects take the global heap, so that a leaked object is still
 // reported; the pool's own checks are the routine frames'.

@@ -108,9 +108,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       return;
     }
 
-  Vector3 worldPos = Position();
-  Quaternion worldRot = Rotation();
-  Vector3 worldScale = LossyScale();
+  // The world pose is read only to be kept: a move that keeps the local pose skips the walk.
+  Vector3 worldPos, worldScale;
+  Quaternion worldRot;
+  if (worldPositionStays) {
+    worldPos = Position();
+    worldRot = Rotation();
+    worldScale = LossyScale();
+  }
   Transform* oldParent = Parent();
 
   auto& lifecycle = detail::Lifecycle::Get();

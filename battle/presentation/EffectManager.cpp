@@ -10,6 +10,7 @@
 #include "battle/presentation/ActorEffectTexts.h"
 #include "battle/presentation/PoolableEffect.h"
 #include "battle/presentation/SkillEffectPresentation.h"
+#include "engine/Reissue.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
@@ -49,10 +50,10 @@ void EffectManager::Update() {
   const size_t count = flyTexts_.size();
   size_t kept = 0;
   for (size_t i = 0; i < count; ++i) {
-    ValueEffect* text = flyTexts_[i].Get();
+    ValueEffect* text = flyTexts_[i].text.Get();
     if (!text) continue;
     if (text->IsActiveAndEnabled() && text->Advance(frame)) {
-      engine::Destroy(text->GetSceneObject());
+      EndFlyText(*text, flyTexts_[i].generation);
       continue;
     }
     if (kept != i) flyTexts_[kept] = std::move(flyTexts_[i]);
@@ -64,9 +65,11 @@ void EffectManager::Update() {
 
 void EffectManager::OnDestroy() {
   // Nothing else would step the texts on to their end.
-  for (engine::Ref<ValueEffect>& text : flyTexts_)
-    if (text) engine::Destroy(text->GetSceneObject());
+  for (FlyText& made : flyTexts_)
+    if (made.text) engine::Destroy(made.text->GetSceneObject());
   flyTexts_.clear();
+  pooledTexts_.clear();
+  if (flyTextPool_) engine::Destroy(flyTextPool_.Get());
   if (app::ServiceSlot<Presentation::IEffectManager>::Get() == this)
     app::ServiceSlot<Presentation::IEffectManager>::Clear();
   if (observerTexts_ && app::ServiceSlot<IActorEffectHandlers>::Get() == observerTexts_.get())
@@ -196,8 +199,7 @@ ValueEffect* EffectManager::GenerateText(Actor* actor, const std::string& text, 
                                          const engine::Color& outlineColor, int32_t fontSize, Curve animationType,
                                          bool isRandomPosition, bool numericValue, bool ignoreStop) {
   if (!valueEffectTemplate) return nullptr;
-  engine::SceneObject* made =
-      engine::Instantiate(valueEffectTemplate.Get(), engine::Vector3::zero, engine::Quaternion::identity);
+  engine::SceneObject* made = MakeFlyText();
   auto* effect = made ? made->GetComponent<ValueEffect>() : nullptr;
   if (!effect) {
     if (made) engine::Destroy(made);
@@ -205,10 +207,55 @@ ValueEffect* EffectManager::GenerateText(Actor* actor, const std::string& text, 
   }
   made->GetTransform()->SetParent(effectCanvas.Get(), false);
   effect->Init(actor, text, inlineColor, outlineColor, fontSize, animationType, isRandomPosition, numericValue);
-  flyTexts_.emplace_back(effect);
+  flyTexts_.push_back({engine::Ref<ValueEffect>(effect), templateGeneration_});
   if (ignoreStop)
     if (TimeStopper* stopper = TimeStopper::Instance()) stopper->AddIgnoreStop(effect);
   return effect;
+}
+
+engine::SceneObject* EffectManager::MakeFlyText() {
+  if (pooledTemplate_.Get() != valueEffectTemplate.Get()) {
+    for (engine::Ref<ValueEffect>& pooled : pooledTexts_)
+      if (pooled) engine::Destroy(pooled->GetSceneObject());
+    pooledTexts_.clear();
+    pooledTemplate_ = valueEffectTemplate;
+    ++templateGeneration_;
+  }
+  const ValueEffect* original = valueEffectTemplate->GetComponent<ValueEffect>();
+  while (original && !pooledTexts_.empty()) {
+    engine::Ref<ValueEffect> pooled = std::move(pooledTexts_.back());
+    pooledTexts_.pop_back();
+    if (!pooled) continue;
+    // Reset while still hidden: it shows up as the template has it.
+    pooled->ResetAs(*original);
+    return pooled->GetSceneObject();
+  }
+  return engine::Instantiate(valueEffectTemplate.Get(), engine::Vector3::zero, engine::Quaternion::identity);
+}
+
+void EffectManager::EndFlyText(ValueEffect& text, uint32_t generation) {
+  engine::SceneObject* object = text.GetSceneObject();
+  const ValueEffect* original = pooledTemplate_ ? pooledTemplate_->GetComponent<ValueEffect>() : nullptr;
+  engine::RectTransform* node = text.textParent();
+  const engine::RectTransform* originalNode = original ? original->textParent() : nullptr;
+  // To everyone who held it the text is gone; its own reference into itself stays.
+  engine::CanvasGroup* group = text.canvasGroup.Get();
+  if (generation != templateGeneration_ || !original || !node || !originalNode || !engine::Reissue(*object)) {
+    engine::Destroy(object);
+    return;
+  }
+  text.canvasGroup = group;
+  if (!flyTextPool_) {
+    engine::SceneObject* pool = engine::SceneObject::Create("FlyTextPool");
+    pool->SetActive(false);
+    pool->GetTransform()->SetParent(GetSceneObject()->GetTransform(), false);
+    flyTextPool_ = pool;
+  }
+  // What was added to the text node on the way (a status icon) goes as it would with the text.
+  for (int i = node->ChildCount() - 1; i >= originalNode->ChildCount(); --i)
+    engine::Destroy(node->GetChild(i)->GetSceneObject());
+  object->GetTransform()->SetParent(flyTextPool_->GetTransform(), false);
+  pooledTexts_.emplace_back(&text);
 }
 
 ValueEffect* EffectManager::GenerateDamageText(Actor* actor, int64_t damage, bool critical,

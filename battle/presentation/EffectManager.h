@@ -2,6 +2,7 @@
 // The battle scene's effect service: hands out pooled effects inside fresh holders, keeps each
 // actor's looping ailment effects until the ailment goes, and carries the lock under which a skill
 // event's fly texts wait to appear together. Serves IEffectManager while it lives.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -117,9 +118,25 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   engine::Ref<PoolEffectParent> poolEffectParent_;
   std::unique_ptr<ActorEffectTexts> observerTexts_;
   std::unique_ptr<SkillEffectPresentation> skillEffects_;
+  // A text copied from the template in use, or one taken back from the pool.
+  engine::SceneObject* MakeFlyText();
+  // A text at the end of its curve leaves the canvas for the pool instead of being destroyed.
+  void EndFlyText(ValueEffect& text, uint32_t generation);
+
+  struct FlyText {
+    engine::Ref<ValueEffect> text;
+    uint32_t generation = 0;  // the template's, when it was made
+  };
   // The live fly texts in the order they were made, stepped from here in one pass rather than
   // one engine call each.
-  std::vector<engine::Ref<ValueEffect>> flyTexts_;
+  std::vector<FlyText> flyTexts_;
+  // Ended texts, inactive under a holder of their own, each reset to the template and shown
+  // again as a new text: ending one and making the next then allocate and free nothing.
+  // A new template starts a new generation and the texts of the old one are not kept.
+  engine::Ref<engine::SceneObject> flyTextPool_;
+  std::vector<engine::Ref<ValueEffect>> pooledTexts_;
+  engine::Ref<engine::SceneObject> pooledTemplate_;
+  uint32_t templateGeneration_ = 0;
 };
 
 }  // namespace Battle::Effect

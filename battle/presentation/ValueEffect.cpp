@@ -165,6 +165,49 @@ void ValueEffect::AjustPosition(Actor* target, bool isRandomPosition) {
   node->SetLocalPosition({at.x + direction.x * distance, at.y + direction.y * distance, at.z + direction.z * distance});
 }
 
+namespace {
+
+void ResetText(engine::Text* text, const engine::Text* original) {
+  if (!text || !original) return;
+  text->SetText(original->GetText());
+  text->SetFontSize(original->FontSize());
+  text->SetColor(original->GetColor());
+  text->GetSceneObject()->SetActive(original->GetSceneObject()->ActiveSelf());
+}
+
+void ResetOutline(BaseSystem::UI::OutlineBurst* outline, const BaseSystem::UI::OutlineBurst* original) {
+  if (outline && original) outline->effectParam = original->effectParam;
+}
+
+}  // namespace
+
+void ValueEffect::ResetAs(const ValueEffect& original) {
+  engine::Transform* self = GetSceneObject()->GetTransform();
+  self->SetLocalPosition(engine::Vector3::zero);
+  self->SetLocalRotation(engine::Quaternion::identity);
+  self->SetLocalScale(original.GetSceneObject()->GetTransform()->LocalScale());
+  if (engine::RectTransform* node = textParentTransform.Get())
+    if (const engine::RectTransform* from = original.textParentTransform.Get())
+      node->SetLocalPosition(from->LocalPosition());
+  ResetText(valueText.Get(), original.valueText.Get());
+  ResetText(numberText.Get(), original.numberText.Get());
+  ResetText(situationText.Get(), original.situationText.Get());
+  ResetOutline(valueOutline.Get(), original.valueOutline.Get());
+  ResetOutline(numberOutline.Get(), original.numberOutline.Get());
+  ResetOutline(situationOutlineBurst.Get(), original.situationOutlineBurst.Get());
+  if (criticalBg && original.criticalBg) criticalBg->SetActive(original.criticalBg->ActiveSelf());
+  if (canvasGroup && original.canvasGroup) canvasGroup->SetAlpha(original.canvasGroup->Alpha());
+  effectCanvas_ = nullptr;
+  textAnimation_.reset();
+  outlineSize_ = 0.0f;
+  target_ = nullptr;
+  targetActor_ = nullptr;
+  currentText_ = nullptr;
+  currentOutline_ = nullptr;
+  ignoreTimeScale_ = false;
+  animationType_ = AnimationType::Default;
+}
+
 void ValueEffect::PlaceAt(const engine::Vector3& world) {
   Frame frame;
   PlaceAt(world, frame);

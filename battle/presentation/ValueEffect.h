@@ -76,6 +76,10 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
             const engine::Color& outlineColor, int32_t fontSize, AnimationType animationType, bool isRandomPosition,
             bool numericValue);
   void AjustPosition(Actor* target, bool isRandomPosition);
+  // Puts an ended text back as `original` (the template it was copied from) has it, so that it
+  // can be shown again as a fresh copy would be: its words, colours, sizes, shown parts, alpha
+  // and placement, and nothing kept from its last showing.
+  void ResetAs(const ValueEffect& original);
   // Puts the text at a world point of its canvas's world.
   void PlaceAt(const engine::Vector3& world);
   void PlaceAt(const engine::Vector3& world, Frame& frame);

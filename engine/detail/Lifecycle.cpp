@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
+#include "engine/Reissue.h"
 #include "engine/HierarchyVersion.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -168,10 +169,40 @@ void Lifecycle::QueueStart(Behaviour& b) {
   startQueue_.push_back(&b);
 }
 
+namespace {
+
+// The lists a change of activity works in, kept from one change to the next so that showing or
+// hiding a subtree allocates nothing; a change made from inside another's calls takes the next.
+struct ActivityScratch {
+  std::vector<SceneObject*> changed;
+  std::vector<Behaviour*> behaviours;
+};
+
+class ActivityScratchLease {
+ public:
+  ActivityScratchLease() {
+    if (depth_ == stack_.size()) stack_.push_back(std::make_unique<ActivityScratch>());
+    scratch_ = stack_[depth_++].get();
+    scratch_->changed.clear();
+  }
+  ~ActivityScratchLease() { --depth_; }
+  ActivityScratchLease(const ActivityScratchLease&) = delete;
+  ActivityScratchLease& operator=(const ActivityScratchLease&) = delete;
+  ActivityScratch& operator*() const { return *scratch_; }
+
+ private:
+  static inline std::vector<std::unique_ptr<ActivityScratch>> stack_;
+  static inline size_t depth_ = 0;
+  ActivityScratch* scratch_;
+};
+
+}  // namespace
+
 void Lifecycle::RefreshActive(SceneObject& root) {
   // First settle every flag of the subtree, then run the calls, so that a call sees the
   // final state of the objects around it.
-  std::vector<SceneObject*> changed;
+  ActivityScratchLease lease;
+  std::vector<SceneObject*>& changed = (*lease).changed;
   auto settle = [&](auto& self, SceneObject& o, bool parentActive) -> void {
     bool now = o.activeSelf_ && parentActive;
     if (now == o.activeInHierarchy_) return;
@@ -181,7 +212,7 @@ void Lifecycle::RefreshActive(SceneObject& root) {
     for (const auto& child : o.children_.Read()) self(self, *child, now);
   };
   settle(settle, root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
-  std::vector<Behaviour*> behaviours;
+  std::vector<Behaviour*>& behaviours = (*lease).behaviours;
   for (SceneObject* o : changed) {
     if (o->isTemplate_ || o->Destroying()) continue;
     behaviours.clear();
@@ -412,4 +443,25 @@ void Lifecycle::Reset() {
   nextOrder_ = 1;
 }
 
+bool Lifecycle::Reissue(SceneObject& object) {
+  if (object.link_->life != Life::Alive) return false;
+  for (const Component* component : object.Components())
+    if (component->link_->life != Life::Alive) return false;
+  auto renew = [](Object& o) {
+    o.link_->life = Life::Dead;
+    if (--o.link_->refs == 0) delete o.link_;
+    o.link_ = new Link;
+    o.id_ = TakeInstanceId();
+  };
+  renew(object);
+  for (Component* component : object.Components()) renew(*component);
+  return true;
+}
+
 }  // namespace engine::detail
+
+namespace engine {
+
+bool Reissue(SceneObject& object) { return detail::Lifecycle::Get().Reissue(object); }
+
+}  // namespace engine

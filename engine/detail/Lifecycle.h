@@ -34,6 +34,9 @@ struct TypeInfo;
 
 namespace engine::detail {
 
+// The next instance id of this world.
+int32_t TakeInstanceId();
+
 class Lifecycle {
  public:
   static constexpr size_t kLast = SIZE_MAX;
@@ -57,6 +60,8 @@ class Lifecycle {
   // Puts `replacement` in the place of the object's transform with the same pose; the old one
   // is dead from then on.
   Transform* SwapTransform(SceneObject& object, std::unique_ptr<Transform> replacement, const TypeInfo& type);
+  // The object and its components take new identities (engine/Reissue.h).
+  bool Reissue(SceneObject& object);
 
   // --- life cycle ---------------------------------------------------------------------------
   // A behaviour was added to its object: it wakes now when the object is active.

@@ -33,7 +33,8 @@ void CanvasGroup::OnDisable() {
 
 void CanvasGroup::NotifyChanged() {
   SceneObject* object = GetSceneObject();
-  if (!object || object->IsTemplate()) return;
+  // A hidden group has no shown behaviours below it to tell.
+  if (!object || object->IsTemplate() || !object->ActiveInHierarchy()) return;
   for (UIBehaviour* b : object->GetComponentsInChildren<UIBehaviour>(false)) b->OnCanvasGroupChanged();
 }
 

@@ -15,6 +15,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/TimeStopper.h"
+#include "battle/hud/StatusIcon.h"
 #include "battle/presentation/ActorEffectObserver.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "battle/presentation/EffectManager.h"
@@ -28,6 +29,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/Image.h"
 #include "platform/text/CompositeFormat.h"
 #include "tests/battle/presentation/FlyTextFixture.h"
 #include "tests/support/EngineTest.h"
@@ -452,6 +454,73 @@ TEST_F(FlyTextTest, StackedTextsKeepTheirOffsetThroughTheirCurve) {
   rising->OffsetTextNode({0, 30, 0});
   Step(6);
   EXPECT_GT(rising->textParent()->LocalPosition().y, 30.0f);
+}
+
+// Everything a showing can change in a text's parts, written out to compare two texts by.
+std::string Describe(ValueEffect& text) {
+  std::string out = "alpha " + std::to_string(text.canvanAlpha()) + " ignore " +
+                    std::to_string(text.ignoreTimeScale()) + " time " +
+                    std::to_string(text.textAnimation() ? text.textAnimation()->processTime : -1.0f) + "\n";
+  text.GetSceneObject()->ForEachInSubtree([&](engine::SceneObject& node) {
+    const engine::Vector3 at = node.GetTransform()->LocalPosition();
+    out += node.Name() + (node.ActiveSelf() ? " on " : " off ") + std::to_string(at.x) + " " + std::to_string(at.y) +
+           " " + std::to_string(at.z);
+    if (auto* shown = node.GetComponent<engine::Text>())
+      out += " \"" + shown->GetText() + "\" " + std::to_string(shown->FontSize()) + " " +
+             std::to_string(shown->GetColor().r) + " " + std::to_string(shown->GetColor().b);
+    if (auto* outline = node.GetComponent<BaseSystem::UI::OutlineBurst>(); outline && !outline->effectParam.empty())
+      out += " outline " + std::to_string(outline->effectParam.front().color.g) + " " +
+             std::to_string(outline->effectParam.front().distance);
+    out += "\n";
+  });
+  return out;
+}
+
+// A text shown again after its end is as a fresh copy of the template would be: nothing of its
+// last showing (the backdrop, the weakness line, an icon, a stacking offset, the hit-stop bypass)
+// stays with it, and whoever held the ended one finds it gone.
+TEST_F(FlyTextTest, ATextShownAfterAnEndedOneCarriesNothingOfItsShowing) {
+  engine::RectTransform* iconRect = engine::RectTransform::Create("IconTemplate");
+  iconRect->GetSceneObject()->AddComponent<engine::Image>();
+  manager->statusIconTemplate = iconRect->GetSceneObject()->AddComponent<Hud::StatusIcon>();
+  auto* stopper = engine::SceneObject::Create("TimeStopper")->AddComponent<TimeStopper>();
+  const std::function<ValueEffect*()> plain[] = {
+      [&] { return manager->GenerateMissText(actor); },
+      [&] { return manager->GenerateHealText(actor, 7); },
+      [&] { return manager->GenerateApplyEffectText(actor, "Guard", false, 0); },
+  };
+  auto endAll = [&](const std::vector<engine::Ref<ValueEffect>>& texts) {
+    for (int frame = 0; frame < 90; ++frame) Step();
+    for (const auto& text : texts) EXPECT_FALSE(text);
+    EXPECT_TRUE(TextsOn(manager->effectCanvas.Get()).empty());
+  };
+  std::vector<std::string> fresh;
+  std::vector<engine::Ref<ValueEffect>> texts;
+  for (const auto& make : plain) {
+    texts.emplace_back(make());
+    fresh.push_back(Describe(*texts.back()));
+  }
+  endAll(texts);
+
+  texts = {manager->GenerateDamageText(actor, 99, false, AttackSituationType::Advantage, true, false),
+           manager->GenerateStatusAilmentText(actor, StatusAilments::Poison, 0),
+           manager->GenerateParameterEffectText(actor, static_cast<ActorParameterType>(7), true, 0)};
+  engine::Ref<Hud::StatusIcon> icon = texts[1]->textParent()->GetComponentInChildren<Hud::StatusIcon>(true);
+  ASSERT_TRUE(icon);
+  texts[2]->OffsetTextNode({0, 30, 0});
+  const int32_t endedId = texts[0]->GetInstanceID();
+  endAll(texts);
+  EXPECT_FALSE(icon) << "the icon goes with its text";
+
+  std::vector<ValueEffect*> again;
+  for (const auto& make : plain) again.push_back(make());
+  stopper->StopOn(1.0f);  // the ended text's bypass must not reach what shows now
+  for (size_t i = 0; i < again.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Describe(*again[i]), fresh[i]);
+    EXPECT_NE(again[i]->GetInstanceID(), endedId);
+  }
+  EXPECT_EQ(TextsOn(manager->effectCanvas.Get()), again);
 }
 
 }  // namespace
