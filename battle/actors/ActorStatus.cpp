@@ -238,10 +238,9 @@ platform::reactive::Observable<StatusAilments> ActorStatus::observableStatusAilm
 }
 
 StatusAilments ActorStatus::GetActionImpossibilityStatus() const {
-  const auto held = static_cast<uint32_t>(statusAilments());
-  for (uint32_t bit = 1; bit != 0; bit <<= 1) {
-    if ((held & bit) == 0) continue;
-    const auto single = static_cast<StatusAilments>(bit);
+  // Lowest bit first, visiting only the bits held: most actors hold none.
+  for (uint32_t held = static_cast<uint32_t>(statusAilments()); held != 0; held &= held - 1) {
+    const auto single = static_cast<StatusAilments>(held & (~held + 1));
     if (std::find(ActionImpossibilityStatus.begin(), ActionImpossibilityStatus.end(), single) !=
         ActionImpossibilityStatus.end())
       return single;
@@ -250,10 +249,9 @@ StatusAilments ActorStatus::GetActionImpossibilityStatus() const {
 }
 
 bool ActorStatus::HasStatusAilment(StatusAilments type) const {
-  const auto held = static_cast<uint32_t>(statusAilments());
   const auto wanted = static_cast<uint32_t>(type);
-  for (uint32_t bit = 1; bit != 0; bit <<= 1)
-    if ((held & bit) != 0 && (bit & wanted) == wanted) return true;
+  for (uint32_t held = static_cast<uint32_t>(statusAilments()); held != 0; held &= held - 1)
+    if (((held & (~held + 1)) & wanted) == wanted) return true;
   return false;
 }
 

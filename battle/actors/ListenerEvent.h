@@ -53,7 +53,9 @@ class ListenerEvent {
   // Binds an operation of `object`; duplicates are kept.
   template <class C>
   void Add(C* object, void (C::*operation)(Args...)) {
-    Push({KeyOf(object, operation), [object, operation](Args... args) { (object->*operation)(args...); }});
+    // Called back from the key itself: an object and an operation would not fit a handler's
+    // own storage, and each registration would allocate.
+    Push({KeyOf(object, operation), Handler(), false, &CallOperation<C>});
   }
   void Add(const Key& key, Handler handler) { Push({key, std::move(handler)}); }
   // An anonymous listener: the key returned is the only way to remove it.
@@ -97,24 +99,39 @@ class ListenerEvent {
     ++state->raising;
     const size_t count = state->listeners.size();
     for (size_t i = 0; i < count; ++i)
-      if (!state->listeners[i].removed) state->listeners[i].handler(args...);
+      if (!state->listeners[i].removed) state->listeners[i].Call(args...);
     if (state->raising > 1 && state->added) {
       // Nested: those the outer raise added are due now; they stand still in their deque.
       std::deque<Listener>& added = *state->added;
       const size_t count = added.size();
       for (size_t i = 0; i < count; ++i)
-        if (!added[i].removed) added[i].handler(args...);
+        if (!added[i].removed) added[i].Call(args...);
     }
     if (--state->raising == 0) Settle(*state);
   }
   void operator()(Args... args) const { Invoke(args...); }
 
  private:
+  using Operation = void (*)(const Key& key, Args... args);
   struct Listener {
     Key key;
     Handler handler;
     bool removed = false;
+    Operation operation = nullptr;  // set instead of the handler for an object's operation
+    void Call(Args... args) const {
+      if (operation)
+        operation(key, args...);
+      else
+        handler(args...);
+    }
   };
+  template <class C>
+  static void CallOperation(const Key& key, Args... args) {
+    void (C::*operation)(Args...) = nullptr;
+    std::memcpy(&operation, key.operation.data(), sizeof(operation));
+    C* object = const_cast<C*>(static_cast<const C*>(key.object));
+    (object->*operation)(args...);
+  }
   struct State {
     std::vector<Listener> listeners;
     // Added while raising; a deque keeps running listeners in place. Made only when needed:
@@ -156,10 +173,10 @@ class ListenerEvent {
     if (!state_) return nullptr;
     auto copy = std::make_shared<State>();
     for (const Listener& l : state_->listeners)
-      if (!l.removed) copy->listeners.push_back({l.key, l.handler});
+      if (!l.removed) copy->listeners.push_back({l.key, l.handler, false, l.operation});
     if (state_->added)
       for (const Listener& l : *state_->added)
-        if (!l.removed) copy->listeners.push_back({l.key, l.handler});
+        if (!l.removed) copy->listeners.push_back({l.key, l.handler, false, l.operation});
     return copy;
   }
 

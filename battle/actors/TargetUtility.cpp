@@ -58,15 +58,23 @@ Actor* TargetUtility::CharacterChoiceTarget(Actor* self, Actor* beforeTarget) {
 Actor* TargetUtility::EnemyChoiceTarget(Actor* self, Actor*) {
   ActorManager* manager = ActorManager::Instance();
   if (!self || !manager) return nullptr;
-  std::vector<Actor*> tiers[3];
-  for (Actor* a : manager->GetOpponents(*self)) {
+  // Foes that draw hate first, then the neutral, then the rest; one draw in the first tier
+  // that has anyone. Counted, then walked again to the drawn one: nothing is collected.
+  const auto tierOf = [](Actor* a) {
     ActorStatus* status = a->status();
-    if (!a->CanTargeted() || !status || status->hp() <= 0) continue;
+    if (!a->CanTargeted() || !status || status->hp() <= 0) return -1;
     const int32_t hate = status->hate();
-    tiers[hate >= 1 ? 0 : hate == 0 ? 1 : 2].push_back(a);
+    return hate >= 1 ? 0 : hate == 0 ? 1 : 2;
+  };
+  int32_t counts[3] = {};
+  for (Actor* a : manager->GetOpponents(*self))
+    if (const int tier = tierOf(a); tier >= 0) ++counts[tier];
+  for (int tier = 0; tier < 3; ++tier) {
+    if (counts[tier] == 0) continue;
+    int32_t skip = BattleRandom::Range(0, counts[tier]);
+    for (Actor* a : manager->GetOpponents(*self))
+      if (tierOf(a) == tier && skip-- == 0) return a;
   }
-  for (auto& tier : tiers)
-    if (!tier.empty()) return tier[BattleRandom::Range(0, static_cast<int32_t>(tier.size()))];
   return FirstOpponent(*self);
 }
 

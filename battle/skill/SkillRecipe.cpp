@@ -237,7 +237,15 @@ std::shared_ptr<SkillRecipe::SkillEffectGroup> ReadGroup(const json& j) {
 
 std::shared_ptr<SkillRecipe> SkillRecipe::FromJson(std::string_view text, std::string* error) {
   const json document = json::parse(text, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) {
+  if (document.is_discarded()) {
+    if (error) *error = "a skill recipe must be a JSON record";
+    return nullptr;
+  }
+  return FromRecord(document, error);
+}
+
+std::shared_ptr<SkillRecipe> SkillRecipe::FromRecord(const nlohmann::json& document, std::string* error) {
+  if (!document.is_object()) {
     if (error) *error = "a skill recipe must be a JSON record";
     return nullptr;
   }

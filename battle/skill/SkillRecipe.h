@@ -51,6 +51,8 @@ class SkillRecipe : public engine::Object {
   // Reads a recipe from its JSON data file: every field under its name, enumerations by their
   // integer values, missing fields at their defaults. Malformed input gives none and the reason.
   static std::shared_ptr<SkillRecipe> FromJson(std::string_view text, std::string* error = nullptr);
+  // The same from a record already parsed, as a description holding several recipes has them.
+  static std::shared_ptr<SkillRecipe> FromRecord(const nlohmann::json& document, std::string* error = nullptr);
   // Reads one effect entry record the same way (the status-ailment assets hold such records).
   static std::shared_ptr<SkillEffectData> EntryFromJson(const nlohmann::json& record, std::string* error = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "battle/turn/TurnManager.h"
 
 #include <optional>
+#include <utility>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorManager.h"
@@ -66,10 +67,13 @@ void TurnManager::OnTurnActionOrderChanged(TurnActionOrder order) {
         isEnemyBeforeAction_ = false;
       }
       break;
-    case TurnActionOrder::BeginTurn:
+    case TurnActionOrder::BeginTurn: {
+      const bool wasHeld = std::exchange(buildHeld_, true);
       onStartTurn_.Invoke(turnCount_, instantPlayed_);
+      buildHeld_ = wasHeld;
       BuildSequence();
       break;
+    }
     case TurnActionOrder::BeginTurnAction:
       if (!instant) AddEnemyActionsTriggerType(*sequence, Trigger::BeginTurn);
       break;
@@ -137,7 +141,7 @@ void TurnManager::AddCharacterActions(TurnSequence& sequence) {
 }
 
 void TurnManager::BuildSequence() {
-  if (!current_ || current_->order() != TurnActionOrder::BeginTurn) return;
+  if (buildHeld_ || !current_ || current_->order() != TurnActionOrder::BeginTurn) return;
   std::shared_ptr<TurnSequence> sequence = current_;
   sequence->Clear();
   AddCharacterActions(*sequence);
@@ -166,9 +170,9 @@ void TurnManager::ResetEnemyActions() {
 
 void TurnManager::Update() {
   ITurnServices* services = ITurnServices::Get();
-  const float dt = BattleTime::deltaTime();
   if (current_ && current_->order() <= TurnActionOrder::BeginTurn && services && services->IsAutoModeFull()) {
     if (const ActorsActivity activity = WalkActors(); !activity.actioning) {
+      const float dt = BattleTime::deltaTime();
       if (activity.idling) {
         autoWaitTimeout_ += dt;
         if (autoWaitTimeout_ >= autoWaitTimeoutLimit_) StartTurn();

@@ -94,6 +94,9 @@ class TurnManager : public foundation::SingletonBehaviour<TurnManager>, public I
   bool instantPlayed_ = false;
   float autoWaitTimeoutLimit_ = 1.2f;
   float autoWaitTimeout_ = 0.0f;
+  // Set while the turn's start is announced: the sequence is built right after, so requests
+  // made by its listeners (reservations, target updates) wait for that one build.
+  bool buildHeld_ = false;
 };
 
 }  // namespace Battle

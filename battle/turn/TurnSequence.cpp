@@ -15,6 +15,23 @@
 namespace Battle {
 namespace {
 
+// A turn holds a handful of actions: sorted in place, without the buffer std::stable_sort
+// takes for each call. The order is total, so the result is the same.
+void SortActions(TurnActionList& actions, const TurnActionComparer& before) {
+  constexpr size_t kInPlace = 32;
+  if (actions.size() > kInPlace) return std::stable_sort(actions.begin(), actions.end(), before);
+  for (size_t i = 1; i < actions.size(); ++i) {
+    if (!before(actions[i], actions[i - 1])) continue;
+    std::shared_ptr<TurnAction> moving = std::move(actions[i]);
+    size_t at = i;
+    do {
+      actions[at] = std::move(actions[at - 1]);
+      --at;
+    } while (at > 0 && before(moving, actions[at - 1]));
+    actions[at] = std::move(moving);
+  }
+}
+
 bool RoundEnded() {
   IActorBattleContext* battle = IActorBattleContext::Get();
   return battle && battle->roundState() == RoundState::End;
@@ -164,7 +181,7 @@ void TurnSequence::AddActions(const TurnActionList& actions) {
 }
 
 void TurnSequence::Sort() {
-  std::stable_sort(actions_.begin(), actions_.end(), comparer_);
+  SortActions(actions_, comparer_);
   // Listeners may add actions; they get a list of their own, made only when there are any.
   if (onActionSorted_.Empty()) return;
   const TurnActionList snapshot = actions_;
@@ -218,7 +235,7 @@ void TurnSequence::MakeBlock() {
     for (const auto& a : attacks)
       if (a->actor() == character) own.push_back(a);
     if (own.empty()) continue;
-    std::stable_sort(own.begin(), own.end(), comparer_);
+    SortActions(own, comparer_);
     if (auto block = factory->MakeActionBlock(std::move(own), onActionChanged_)) blocks.push_back(std::move(block));
   }
   AddActions(blocks);

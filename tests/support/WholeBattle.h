@@ -319,7 +319,7 @@ class WholeBattle {
       book_ = std::make_shared<SkillBook>();
       for (const auto& [name, recipe] : description_["recipes"].items()) {
         std::string error;
-        auto read = Skill::SkillRecipe::FromJson(recipe.dump(), &error);
+        auto read = Skill::SkillRecipe::FromRecord(recipe, &error);
         if (!read) throw std::invalid_argument("recipe " + name + ": " + error);
         book_->recipes[name] = std::move(read);
       }

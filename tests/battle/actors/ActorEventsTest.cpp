@@ -35,6 +35,30 @@ TEST(ListenerEventTest, ListenersRunInOrderAndRemovalDropsEveryMatchingRegistrat
   EXPECT_EQ(log, (std::vector<std::string>{"b", "a other"}));
 }
 
+struct Tally {
+  int total = 0;
+  void Take(const int& v) { total += v; }
+};
+
+// A copy holds the listeners as they are: an object's operation as well as a plain handler.
+TEST(ListenerEventTest, ACopyCallsTheSameOperationsAndHandlersAndRemovesOnItsOwn) {
+  Tally tally;
+  int plain = 0;
+  ListenerEvent<const int&> event;
+  event.Add(&tally, &Tally::Take);
+  event.Add([&](const int& v) { plain += v; });
+  ListenerEvent<const int&> copy(event);
+  copy.Invoke(2);
+  event.Invoke(3);
+  EXPECT_EQ(tally.total, 5);
+  EXPECT_EQ(plain, 5);
+  copy.Remove(&tally, &Tally::Take);
+  copy.Invoke(4);
+  event.Invoke(1);
+  EXPECT_EQ(tally.total, 6);
+  EXPECT_EQ(plain, 10);
+}
+
 TEST(ListenerEventTest, ChangesDuringARaiseCountFromTheNextRaise) {
   ListenerEvent<int> event;
   std::vector<int> seen;

@@ -148,6 +148,27 @@ TEST_F(TurnManagerTest, BuildSequenceOnlyActsInTheInputPhaseAndFollowsTheReserva
   EXPECT_EQ(turn->actions().size(), 1u);
 }
 
+// The turn's sequence is built right after its start is announced: a listener's reservation
+// asks for no build of its own, and the one that follows has it.
+TEST_F(TurnManagerTest, RebuildsAskedWhileTheStartIsAnnouncedWaitForTheBuildAfterIt) {
+  Actor* hero = MakeCharacter("hero");
+  auto* planner = hero->GetSceneObject()->GetComponent<CharacterTurnAction>();
+  std::vector<const TurnAction*> before;
+  std::vector<const TurnAction*> after;
+  turns->onStartTurn().Add([&](int32_t, bool) {
+    for (const auto& a : turns->current()->actions()) before.push_back(a.get());
+    planner->ReserveSkill(0, true);
+    turns->BuildSequence();
+    for (const auto& a : turns->current()->actions()) after.push_back(a.get());
+  });
+  std::shared_ptr<TurnSequence> turn = ToInput();
+  EXPECT_EQ(after, before);
+  ASSERT_EQ(turn->actions().size(), 2u);
+  EXPECT_EQ(turn->actions()[1]->name(), "burst hero");
+  planner->ReserveSkill(0, false);  // rebuilds at once again
+  EXPECT_EQ(turn->actions().size(), 1u);
+}
+
 TEST_F(TurnManagerTest, AStunnedCharacterPlansOnlyTheImpossibilityDisplayAndKeepsItsReservation) {
   Actor* hero = MakeCharacter("hero");
   auto* planner = hero->GetSceneObject()->GetComponent<CharacterTurnAction>();
