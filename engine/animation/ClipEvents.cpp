@@ -1,8 +1,14 @@
 #include "engine/animation/ClipEvents.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/HandlerDispatch.h"
 #include "engine/SceneObject.h"
 #include "engine/detail/Guarded.h"
@@ -60,36 +66,94 @@ size_t ClipEvents::Deliver(SceneObject* target, const AnimationEvent& event) {
   return Deliver(target, key, event);
 }
 
+namespace {
+
+// What one name's handlers make of one component type, worked out once per type: which of the
+// name's first `entries` handlers take it (bit i for the i-th) and where its behaviour part
+// sits (-1: none). A component's type never changes, and names only gain handlers.
+struct TypeView {
+  const std::type_info* type = nullptr;
+  uint64_t takers = 0;
+  size_t entries = 0;
+  std::ptrdiff_t behaviour = -1;
+};
+constexpr size_t kViewedEntries = 64;
+
+std::vector<std::vector<TypeView>>& Views() {
+  static std::vector<std::vector<TypeView>> views;  // by name
+  return views;
+}
+
+}  // namespace
+
 size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& event) {
-  if (!key || static_cast<size_t>(key.index) >= Names().size() || !IsAlive(target)) return 0;
+  std::vector<Name>& names = Names();
+  std::vector<Entry>& table = Table();
+  if (!key || static_cast<size_t>(key.index) >= names.size() || !IsAlive(target)) return 0;
+  const size_t index = static_cast<size_t>(key.index);
   // Collected first: a handler that adds or removes components changes nothing for this event
   // beyond skipping one destroyed meanwhile. Objects seldom carry more than a few receivers.
   constexpr size_t kInline = 8;
-  std::array<Ref<Component>, kInline> first;
-  std::vector<Ref<Component>> more;
-  size_t count = 0;
-  const std::vector<size_t>& entries = Names()[static_cast<size_t>(key.index)].entries;
-  auto anyAccepts = [&](Component& c) {
-    for (const size_t entry : entries)
-      if (!Table()[entry].accepts || Table()[entry].accepts(c)) return true;
-    return false;
+  struct Receiver {
+    Ref<Component> component;
+    uint64_t takers = 0;
   };
+  std::array<Receiver, kInline> first;
+  std::vector<Receiver> more;
+  size_t count = 0;
+  const size_t known = names[index].entries.size();
+  const bool viewed = known <= kViewedEntries;
+  std::vector<std::vector<TypeView>>& views = Views();
+  if (viewed && views.size() <= index) views.resize(names.size());
   for (Component* c : target->Components()) {
-    // A component no handler of the name is for is not called at all.
-    if (!anyAccepts(*c) || !ReceivesEvents(*c)) continue;
-    if (count < kInline) first[count] = Ref<Component>(c);
-    else more.emplace_back(c);
+    uint64_t takers = ~uint64_t{0};
+    bool receives = false;
+    if (viewed) {
+      // A component no handler of the name is for is not called at all.
+      std::vector<TypeView>& ofName = views[index];
+      const std::type_info* type = &typeid(*c);
+      auto view = std::find_if(ofName.begin(), ofName.end(), [type](const TypeView& v) { return v.type == type; });
+      if (view == ofName.end()) view = ofName.insert(ofName.end(), TypeView{type});
+      if (view->entries != known) {
+        view->takers = 0;
+        for (size_t e = 0; e < known; ++e) {
+          const Entry& entry = table[names[index].entries[e]];
+          if (!entry.accepts || entry.accepts(*c)) view->takers |= uint64_t{1} << e;
+        }
+        auto* behaviour = dynamic_cast<Behaviour*>(c);
+        view->behaviour = behaviour ? reinterpret_cast<char*>(behaviour) - reinterpret_cast<char*>(c) : -1;
+        view->entries = known;
+      }
+      takers = view->takers;
+      // As ReceivesEvents: live, and a behaviour only while active and enabled.
+      receives = takers != 0 && c->IsAlive() &&
+                 (view->behaviour < 0 ||
+                  reinterpret_cast<const Behaviour*>(reinterpret_cast<const char*>(c) + view->behaviour)
+                      ->IsActiveAndEnabled());
+    } else {
+      bool any = false;
+      for (const size_t entry : names[index].entries)
+        if (!table[entry].accepts || table[entry].accepts(*c)) {
+          any = true;
+          break;
+        }
+      receives = any && ReceivesEvents(*c);
+    }
+    if (!receives) continue;
+    if (count < kInline) first[count] = {Ref<Component>(c), takers};
+    else more.push_back({Ref<Component>(c), takers});
     ++count;
   }
   size_t ran = 0;
   for (size_t r = 0; r < count; ++r) {
-    const Ref<Component>& receiver = r < kInline ? first[r] : more[r - kInline];
-    // By index: a handler may register more.
-    for (size_t e = 0; e < Names()[static_cast<size_t>(key.index)].entries.size(); ++e) {
-      if (!receiver) break;
-      const size_t entry = Names()[static_cast<size_t>(key.index)].entries[e];
+    const Receiver& receiver = r < kInline ? first[r] : more[r - kInline];
+    // By index: a handler may register more, which are tried on every receiver left.
+    for (size_t e = 0; e < names[index].entries.size(); ++e) {
+      if (!receiver.component) break;
+      if (e < known && e < kViewedEntries && !(receiver.takers & (uint64_t{1} << e))) continue;
+      const size_t entry = names[index].entries[e];
       bool called = false;
-      detail::Guarded([&] { called = Table()[entry].call(*receiver.Get(), event); });
+      detail::Guarded([&] { called = table[entry].call(*receiver.component.Get(), event); });
       if (called) ++ran;
     }
   }
