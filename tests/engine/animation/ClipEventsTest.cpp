@@ -220,13 +220,15 @@ TEST_F(ClipEventsTest, AStepReadsTheListAsItIsAfterItChangedBetweenSteps) {
     for (const auto& [time, parameter] : events) list.push_back({.time = time, .functionName = "OnHit", .intParameter = parameter});
     return list;
   };
-  swing_.events = hits({{0.2F, 1}, {0.4F, 2}, {0.6F, 3}, {0.8F, 4}});
+  const std::vector<AnimationEvent> firstList = hits({{0.2F, 1}, {0.4F, 2}, {0.6F, 3}, {0.8F, 4}});
+  swing_.events.assign(firstList.begin(), firstList.end());
   animator_->Play("Swing", 0, 0);
   Step(1, 0.3F);
   EXPECT_EQ(heard, (std::vector<std::string>{"hit int 1"}));
   heard.clear();
   const AnimationEvent* before = swing_.events.data();
-  swing_.events = hits({{0.1F, 5}, {0.2F, 6}, {0.35F, 7}, {0.5F, 8}});
+  const std::vector<AnimationEvent> secondList = hits({{0.1F, 5}, {0.2F, 6}, {0.35F, 7}, {0.5F, 8}});
+  swing_.events.assign(secondList.begin(), secondList.end());
   ASSERT_EQ(swing_.events.data(), before) << "the same room, refilled";
   Step(1, 0.15F);
   EXPECT_EQ(heard, (std::vector<std::string>{"hit int 7"}));
@@ -277,6 +279,32 @@ TEST_F(ClipEventsTest, AKeyDeliversToTheNamesHandlersWhateverTheEventIsCalled) {
   heard.clear();
   EXPECT_EQ(ClipEvents::Deliver(late, hit, {}), 1U);
   EXPECT_EQ(heard, (std::vector<std::string>{"late"}));
+}
+
+// Delivery after delivery to one object, its receivers as they are at each: one added, one
+// disabled, one destroyed, one on an object deactivated.
+TEST_F(ClipEventsTest, EachDeliveryReachesTheReceiversTheObjectHasThen) {
+  const ClipEvents::Key step = ClipEvents::Find("OnStep");
+  auto* first = object_->AddComponent<HitListener>();
+  first->tag = "first";
+  auto deliver = [&] {
+    heard.clear();
+    ClipEvents::Deliver(object_, step, {});
+    return heard;
+  };
+  EXPECT_EQ(deliver(), (std::vector<std::string>{"first step"}));
+  auto* second = object_->AddComponent<HitListener>();
+  second->tag = "second";
+  EXPECT_EQ(deliver(), (std::vector<std::string>{"first step", "second step"}));
+  first->SetEnabled(false);
+  EXPECT_EQ(deliver(), (std::vector<std::string>{"second step"}));
+  first->SetEnabled(true);
+  DestroyImmediate(second);
+  EXPECT_EQ(deliver(), (std::vector<std::string>{"first step"}));
+  object_->SetActive(false);
+  EXPECT_EQ(deliver(), std::vector<std::string>{});
+  object_->SetActive(true);
+  EXPECT_EQ(deliver(), (std::vector<std::string>{"first step"}));
 }
 
 // On its first hit it empties the playing clip, puts another in its slot and advances a second
