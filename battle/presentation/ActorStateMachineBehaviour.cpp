@@ -162,6 +162,16 @@ void ActorStateMachineBehaviour::StateUpdate(engine::Animator& animator, const e
   WorkStandby(animator);
   if (!_work) return;
   float& last = _work->_lastTimes[static_cast<size_t>(s)];
+  // Most frames pass no event and start where the last one ended: the window's next event is
+  // known, so the search is not entered at all.
+  if (cursorValid_ && last == cursorTail_ && !(cursorTime_ < info.normalizedTime)) {
+    const engine::AnimationClip* clip = animator.GetCurrentClip(layer);
+    if (clip && clip->length > 0 && SortedByTime(*clip) && cursorValid_ && cursor_ <= clip->events.size()) {
+      cursorTail_ = info.normalizedTime;
+      last = info.normalizedTime;
+      return;
+    }
+  }
   EventExist(last, info.normalizedTime, animator, s, layer);
   if (_work) _work->_lastTimes[static_cast<size_t>(s)] = info.normalizedTime;
 }

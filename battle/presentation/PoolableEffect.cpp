@@ -35,13 +35,14 @@ void PoolableEffect::Start() {
 
 void PoolableEffect::OnEnable() {
   SetSpeedParticle(0.0f);
+  if (speedToken_) return;
   engine::Ref<PoolableEffect> self(this);
   speedToken_ = BattleTime::onChangedBattleSpeed().Add([self](float value) {
-    if (self) self->SetSpeedParticle(value);
+    if (self && self->IsActiveAndEnabled()) self->SetSpeedParticle(value);
   });
 }
 
-void PoolableEffect::OnDisable() {
+void PoolableEffect::OnDestroy() {
   if (speedToken_) BattleTime::onChangedBattleSpeed().Remove(speedToken_);
   speedToken_ = 0;
 }

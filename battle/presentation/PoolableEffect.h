@@ -34,10 +34,12 @@ class PoolableEffect : public engine::Behaviour {
  protected:
   void Start() override;
   void OnEnable() override;
-  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   engine::Ref<PoolEffectParent> pool_;
+  // Listening from the first enable until destroyed: a pooled effect is enabled and disabled
+  // over and over, and a speed change reaches it only while it is active and enabled.
   engine::Event<float>::Token speedToken_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 
@@ -248,6 +249,9 @@ void Animator::StartFade(int stateNameHash, float seconds, bool normalized, int 
 void Animator::Apply(int layer, const Request& request) {
   LayerState& target = layers_[static_cast<size_t>(layer)];
   const int state = request.state;
+  // Whatever a request does, each side's events are looked at afresh.
+  target.windows[0] = {};
+  target.windows[1] = {};
   // The states that stop playing are told before the new one is entered.
   auto leaveAll = [&] {
     const Playing current = target.current;
@@ -379,9 +383,12 @@ void Animator::Advance(float deltaSeconds) {
         const float length = clip && clip->length > 0 ? clip->length : LengthOf(*state);
         const float before = playing.normalizedTime;
         playing.normalizedTime += step * state->speed / length;
-        FireEvents(*state, clip, length, before, playing.normalizedTime);
+        FireEvents(*state, clip, length, before, playing.normalizedTime, layer.windows[next ? 1 : 0]);
         if (behaviours_.empty()) return;
-        const UpdateCache& cache = UpdateCacheOf(l, next, playing.state, *state);
+        const size_t slot = static_cast<size_t>(l) * 2 + (next ? 1 : 0);
+        const UpdateCache& cache = slot < updateCaches_.size() && updateCaches_[slot].state == playing.state
+                                       ? updateCaches_[slot]
+                                       : UpdateCacheOf(l, next, playing.state, *state);
         if (cache.updating.empty()) return;
         AnimatorStateInfo info;
         info.shortNameHash = cache.shortNameHash;
@@ -409,6 +416,8 @@ void Animator::Advance(float deltaSeconds) {
       Exited(l, Playing(layer.current));
       layer.current = layer.next;
       layer.next = {};
+      layer.windows[0] = layer.windows[1];
+      layer.windows[1] = {};
       layer.fadeSeconds = layer.fadeElapsed = 0;
     }
   }
@@ -433,14 +442,18 @@ AnimationClip* Animator::GetCurrentClip(int layer) const {
   // Looked up by name once per state and controller change: the relays read it every frame.
   if (controller && playing.clipState == playing.current.state && playing.clipChanges == controller->changes())
     return playing.clip.Get();
-  const AnimatorStateDesc* state = StateOf(layer, playing.current.state);
-  AnimationClip* clip = state ? ClipOf(layer, *state) : nullptr;
-  if (controller) {
-    playing.clipState = playing.current.state;
-    playing.clipChanges = controller->changes();
-    playing.clip = clip;
-  }
-  return clip;
+  // Out of line, so that the kept answer costs no more than its test.
+  auto lookUp = [&]() __attribute__((noinline)) {
+    const AnimatorStateDesc* state = StateOf(layer, playing.current.state);
+    AnimationClip* clip = state ? ClipOf(layer, *state) : nullptr;
+    if (controller) {
+      playing.clipState = playing.current.state;
+      playing.clipChanges = controller->changes();
+      playing.clip = clip;
+    }
+    return clip;
+  };
+  return lookUp();
 }
 
 std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
@@ -508,8 +521,6 @@ void Animator::AddEventReceiver(std::string functionName, std::function<void(con
 
 namespace {
 constexpr double kMaxPassesPerStep = 64;
-// Up to this many events, testing each costs less than checking their order before halving.
-constexpr size_t kScanUpTo = 24;
 }  // namespace
 
 const Animator::UpdateCache& Animator::UpdateCacheOf(int layer, bool next, int state, const AnimatorStateDesc& desc) {
@@ -569,7 +580,8 @@ bool InTimeOrder(const std::vector<AnimationEvent>& events) {
 
 }  // namespace
 
-void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to) {
+void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to,
+                          EventWindow& window) {
   if (!clip || clip->events.empty() || to <= from) return;
   // Each pass of a looping clip passes its events again; a clip that does not loop passes them once.
   // A step over more passes than kMaxPassesPerStep (a clip of almost no length) fires only the
@@ -584,18 +596,48 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     const float when = at(e, k);
     return when > from && when <= to;
   };
+  const std::vector<AnimationEvent>& events = clip->events;
+  // The order is taken from the window while the list, its clip and the pass stay.
+  if (window.clip != clip || window.data != events.data() || window.size != events.size() ||
+      window.length != length || window.pass != last) {
+    window.clip = clip;
+    window.data = events.data();
+    window.size = events.size();
+    window.length = length;
+    window.pass = last;
+    window.sorted = length > 0 && InTimeOrder(events);
+    window.cursorValid = false;
+  }
+  // A step that starts where the last one of this pass ended starts at its cursor: the times
+  // are the same, so the first event past the start is the first one past the last end (and
+  // the events either side of it are checked to be so).
+  const bool resume = window.sorted && window.cursorValid && passes == 1 && from == window.to &&
+                      window.cursor <= events.size() &&
+                      (window.cursor == 0 || !(at(events[window.cursor - 1], 0) > from)) &&
+                      (window.cursor == events.size() || at(events[window.cursor], 0) > from);
+  if (resume && (window.cursor == events.size() || !(at(events[window.cursor], 0) <= to))) {
+    window.to = to;
+    return;
+  }
   // Only the events this step passes are copied: a receiver may change or drop the clip.
   DueEvents due;
-  const std::vector<AnimationEvent>& events = clip->events;
-  if (events.size() > kScanUpTo && length > 0 && InTimeOrder(events)) {
+  if (window.sorted) {
     // A pass's times then rise with the events, so the passed ones are one run, found by halves
-    // with the same test.
+    // with the same test; the last pass leaves the cursor where its run ends.
+    size_t end = 0;
     for (int64_t k = 0; k < passes; ++k) {
-      const auto first = std::partition_point(events.begin(), events.end(),
-                                              [&](const AnimationEvent& e) { return !(at(e, k) > from); });
-      for (auto e = first; e != events.end() && passed(*e, k); ++e) due.Add(*e);
+      const auto first = resume ? events.begin() + static_cast<std::ptrdiff_t>(window.cursor)
+                                : std::partition_point(events.begin(), events.end(),
+                                                       [&](const AnimationEvent& e) { return !(at(e, k) > from); });
+      auto e = first;
+      for (; e != events.end() && passed(*e, k); ++e) due.Add(*e);
+      end = static_cast<size_t>(e - events.begin());
     }
+    window.cursorValid = passes > 0;
+    window.to = to;
+    window.cursor = end;
   } else {
+    window.cursorValid = false;
     for (int64_t k = 0; k < passes; ++k)
       for (const AnimationEvent& e : events)
         if (passed(e, k)) due.Add(e);

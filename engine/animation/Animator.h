@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -158,6 +160,21 @@ class Animator : public Behaviour, private detail::IAnimated {
     float seconds = 0;
     bool normalized = false;
   };
+  // Where a side's last step left its clip's events, so that the next step of the same pass
+  // starts there instead of testing every event. The list's order is checked when a state is
+  // entered, at each new pass and whenever the list or its clip is another; in between, a list
+  // edited in place is seen from the next pass on.
+  struct EventWindow {
+    const AnimationClip* clip = nullptr;
+    const AnimationEvent* data = nullptr;
+    size_t size = 0;
+    float length = 0;
+    bool sorted = false;
+    bool cursorValid = false;
+    double pass = 0;     // the pass the cursor is in
+    float to = 0;        // the normalised time the step ended at
+    size_t cursor = 0;   // the first event past it
+  };
   struct LayerState {
     std::optional<Request> pending;
     Playing current;
@@ -169,6 +186,7 @@ class Animator : public Behaviour, private detail::IAnimated {
     mutable int clipState = -1;
     mutable uint64_t clipChanges = 0;
     mutable Ref<AnimationClip> clip;
+    EventWindow windows[2];  // the current state's, the next one's
   };
   struct Parameter {
     int hash = 0;
@@ -193,7 +211,8 @@ class Animator : public Behaviour, private detail::IAnimated {
   void MakeBehaviours();
   void Entered(int layer, int state);
   void Exited(int layer, const Playing& left);
-  void FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to);
+  void FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to,
+                  EventWindow& window);
   // What a playing state's update reads every frame, found once per state entered: its hashes
   // and the behaviours that update on it. One per layer and side of a fade; cleared with the
   // behaviours.

@@ -1,9 +1,17 @@
 #include "engine/animation/ClipEvents.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/HandlerDispatch.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/SceneObject.h"
 #include "engine/detail/Guarded.h"
 
@@ -60,36 +68,148 @@ size_t ClipEvents::Deliver(SceneObject* target, const AnimationEvent& event) {
   return Deliver(target, key, event);
 }
 
+namespace {
+
+// What one name's handlers make of one component type, worked out once per type: which of the
+// name's first `entries` handlers take it (bit i for the i-th) and where its behaviour part
+// sits (-1: none). A component's type never changes, and names only gain handlers.
+struct TypeView {
+  const std::type_info* type = nullptr;
+  uint64_t takers = 0;
+  size_t entries = 0;
+  std::ptrdiff_t behaviour = -1;
+};
+constexpr size_t kViewedEntries = 64;
+
+std::vector<std::vector<TypeView>>& Views() {
+  static std::vector<std::vector<TypeView>> views;  // by name
+  return views;
+}
+
+// The components of one object that one name's handlers take, in the object's order, kept
+// while the scenes keep their shape: no component is added or destroyed anywhere without the
+// hierarchy's version moving on. Whether each receives is still asked at every delivery.
+struct Taker {
+  Ref<Component> component;
+  uint64_t takers = 0;
+  std::ptrdiff_t behaviour = -1;
+};
+struct Kept {
+  const SceneObject* target = nullptr;
+  int32_t targetId = 0;
+  size_t name = 0;
+  size_t entries = 0;
+  uint64_t version = 0;
+  std::vector<Taker> takers;
+};
+
+Kept& KeptFor(const SceneObject* target, size_t name) {
+  static std::array<Kept, 128> kept;
+  const uint64_t at = reinterpret_cast<std::uintptr_t>(target) * 0x9E3779B97F4A7C15ULL + name * 0xC2B2AE3D27D4EB4FULL;
+  return kept[(at >> 32) % kept.size()];
+}
+
+bool Receives(const Component& c, std::ptrdiff_t behaviour) {
+  // As ReceivesEvents: live, and a behaviour only while active and enabled.
+  return c.IsAlive() &&
+         (behaviour < 0 ||
+          reinterpret_cast<const Behaviour*>(reinterpret_cast<const char*>(&c) + behaviour)->IsActiveAndEnabled());
+}
+
+struct Receiver {
+  Ref<Component> component;
+  uint64_t takers = 0;
+};
+
+// The receivers of one delivery, in lists kept from call to call; one a nesting level, since a
+// handler may deliver again.
+class Receivers {
+ public:
+  Receivers() : list_(Level(depth_++)) {}
+  ~Receivers() {
+    list_.clear();
+    --depth_;
+  }
+  Receivers(const Receivers&) = delete;
+  Receivers& operator=(const Receivers&) = delete;
+  std::vector<Receiver>& list() { return list_; }
+
+ private:
+  static std::vector<Receiver>& Level(size_t depth) {
+    static std::deque<std::vector<Receiver>> levels;  // a deque keeps each level in place
+    while (levels.size() <= depth) levels.emplace_back();
+    return levels[depth];
+  }
+  static inline size_t depth_ = 0;
+  std::vector<Receiver>& list_;
+};
+
+}  // namespace
+
 size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& event) {
-  if (!key || static_cast<size_t>(key.index) >= Names().size() || !IsAlive(target)) return 0;
+  std::vector<Name>& names = Names();
+  std::vector<Entry>& table = Table();
+  if (!key || static_cast<size_t>(key.index) >= names.size() || !IsAlive(target)) return 0;
+  const size_t index = static_cast<size_t>(key.index);
   // Collected first: a handler that adds or removes components changes nothing for this event
-  // beyond skipping one destroyed meanwhile. Objects seldom carry more than a few receivers.
-  constexpr size_t kInline = 8;
-  std::array<Ref<Component>, kInline> first;
-  std::vector<Ref<Component>> more;
-  size_t count = 0;
-  const std::vector<size_t>& entries = Names()[static_cast<size_t>(key.index)].entries;
-  auto anyAccepts = [&](Component& c) {
-    for (const size_t entry : entries)
-      if (!Table()[entry].accepts || Table()[entry].accepts(c)) return true;
-    return false;
-  };
-  for (Component* c : target->Components()) {
-    // A component no handler of the name is for is not called at all.
-    if (!anyAccepts(*c) || !ReceivesEvents(*c)) continue;
-    if (count < kInline) first[count] = Ref<Component>(c);
-    else more.emplace_back(c);
-    ++count;
+  // beyond skipping one destroyed meanwhile.
+  Receivers collected;
+  std::vector<Receiver>& receivers = collected.list();
+  const size_t known = names[index].entries.size();
+  if (known <= kViewedEntries) {
+    const uint64_t version = HierarchyVersion();
+    Kept& kept = KeptFor(target, index);
+    if (kept.target != target || kept.targetId != target->GetInstanceID() || kept.name != index ||
+        kept.entries != known || kept.version != version) {
+      std::vector<std::vector<TypeView>>& views = Views();
+      if (views.size() <= index) views.resize(names.size());
+      kept.takers.clear();
+      for (Component* c : target->Components()) {
+        std::vector<TypeView>& ofName = views[index];
+        const std::type_info* type = &typeid(*c);
+        auto view = std::find_if(ofName.begin(), ofName.end(), [type](const TypeView& v) { return v.type == type; });
+        if (view == ofName.end()) view = ofName.insert(ofName.end(), TypeView{type});
+        if (view->entries != known) {
+          view->takers = 0;
+          for (size_t e = 0; e < known; ++e) {
+            const Entry& entry = table[names[index].entries[e]];
+            if (!entry.accepts || entry.accepts(*c)) view->takers |= uint64_t{1} << e;
+          }
+          auto* behaviour = dynamic_cast<Behaviour*>(c);
+          view->behaviour = behaviour ? reinterpret_cast<char*>(behaviour) - reinterpret_cast<char*>(c) : -1;
+          view->entries = known;
+        }
+        // A component no handler of the name is for is not called at all.
+        if (view->takers != 0) kept.takers.push_back({Ref<Component>(c), view->takers, view->behaviour});
+      }
+      kept.target = target;
+      kept.targetId = target->GetInstanceID();
+      kept.name = index;
+      kept.entries = known;
+      kept.version = version;
+    }
+    for (const Taker& t : kept.takers)
+      if (Component* c = t.component.Get(); c && Receives(*c, t.behaviour)) receivers.push_back({t.component, t.takers});
+  } else {
+    for (Component* c : target->Components()) {
+      bool any = false;
+      for (const size_t entry : names[index].entries)
+        if (!table[entry].accepts || table[entry].accepts(*c)) {
+          any = true;
+          break;
+        }
+      if (any && ReceivesEvents(*c)) receivers.push_back({Ref<Component>(c), ~uint64_t{0}});
+    }
   }
   size_t ran = 0;
-  for (size_t r = 0; r < count; ++r) {
-    const Ref<Component>& receiver = r < kInline ? first[r] : more[r - kInline];
-    // By index: a handler may register more.
-    for (size_t e = 0; e < Names()[static_cast<size_t>(key.index)].entries.size(); ++e) {
-      if (!receiver) break;
-      const size_t entry = Names()[static_cast<size_t>(key.index)].entries[e];
+  for (size_t r = 0; r < receivers.size(); ++r) {
+    // By index: a handler may register more, which are tried on every receiver left.
+    for (size_t e = 0; e < names[index].entries.size(); ++e) {
+      if (!receivers[r].component) break;
+      if (e < known && e < kViewedEntries && !(receivers[r].takers & (uint64_t{1} << e))) continue;
+      const size_t entry = names[index].entries[e];
       bool called = false;
-      detail::Guarded([&] { called = Table()[entry].call(*receiver.Get(), event); });
+      detail::Guarded([&] { called = table[entry].call(*receivers[r].component.Get(), event); });
       if (called) ++ran;
     }
   }

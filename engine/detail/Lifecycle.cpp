@@ -1,6 +1,7 @@
 #include "engine/detail/Lifecycle.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
@@ -281,7 +282,8 @@ void Lifecycle::SendApplicationQuit() {
 
 void Lifecycle::DestroyLater(Object* object) {
   if (!object || object->LifeState() != Life::Alive) return;
-  if (auto* t = dynamic_cast<Transform*>(object)) object = t->GetSceneObject();
+  if (typeid(*object) != typeid(SceneObject))
+    if (auto* t = dynamic_cast<Transform*>(object)) object = t->GetSceneObject();
   if (object->LifeState() != Life::Alive) return;
   object->SetLife(Life::DestroyQueued);
   destroyQueue_.emplace_back(object);
@@ -307,6 +309,11 @@ void Lifecycle::QueueDue(double now) {
 
 void Lifecycle::DestroyNow(Object* object) {
   if (!object || !object->IsLiving()) return;
+  // Mostly whole objects: their (final) type is told by one comparison, no class-graph walk.
+  if (typeid(*object) == typeid(SceneObject)) {
+    Destroy(static_cast<SceneObject*>(object), nullptr);
+    return;
+  }
   if (auto* t = dynamic_cast<Transform*>(object)) object = t->GetSceneObject();
   if (!object->IsLiving()) return;
   if (auto* o = dynamic_cast<SceneObject*>(object)) {

@@ -95,11 +95,14 @@ void TriggerContacts::Step() {
   auto& entered = s.entered;
   entered.clear();
   s.now.clear();
-  s.spheres.clear();
   s.triggers.clear();
-  for (SphereCollider* c : s.colliders) {
-    s.spheres.push_back(WorldOf(c));
-    if (s.spheres.back().live && c->IsTrigger()) s.triggers.push_back(s.spheres.size() - 1);
+  // Filled in place: the lists keep their room from step to step.
+  const size_t count = s.colliders.size();
+  s.spheres.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    SphereCollider* c = s.colliders[i];
+    s.spheres[i] = WorldOf(c);
+    if (s.spheres[i].live && c->IsTrigger()) s.triggers.push_back(i);
   }
   const bool placesHold = s.touchingDepartures == s.departures;
   size_t cursor = 0;
@@ -116,7 +119,7 @@ void TriggerContacts::Step() {
   for (const size_t ti : s.triggers) {
     const WorldSphere& t = s.spheres[ti];
     SphereCollider* trigger = t.collider;
-    for (size_t oi = 0; oi < s.spheres.size(); ++oi) {
+    for (size_t oi = 0; oi < count; ++oi) {
       const WorldSphere& o = s.spheres[oi];
       // The same object also covers the trigger itself.
       if (!o.live || o.object == t.object || !Overlap(t, o)) continue;

@@ -188,6 +188,56 @@ TEST_F(ClipEventsTest, ALongClipsStepsHearTheirWindowsWhateverTheListsOrder) {
   }
 }
 
+// Steps much shorter than a looping clip each start where the last one ended: every event is
+// heard once a pass, in order, the one at the clip's start as each new pass begins.
+TEST_F(ClipEventsTest, SmallStepsOverALoopingClipHearEveryEventOnceAPass) {
+  base_.AddState({.name = "Spin", .length = 1, .loop = true});
+  base_.SetStateMotion(0, "Spin", "Dummy_Spin");
+  AnimationClip spin;
+  spin.length = 1;
+  constexpr int kCount = 40;
+  for (int i = 0; i < kCount; ++i)
+    spin.events.push_back({.time = static_cast<float>(i) / kCount, .functionName = "OnHit", .intParameter = i});
+  auto over = std::make_unique<AnimatorOverrideController>(base_);
+  over->SetClip("Dummy_Spin", &spin);
+  animator_->SetRuntimeAnimatorController(over.get());
+  object_->AddComponent<HitListener>();
+  animator_->Play("Spin", 0, 0);
+  Step(22, 0.11F);  // to 2.42
+  std::vector<std::string> expected;
+  for (int pass = 0; pass < 3; ++pass)
+    for (int i = pass == 0 ? 1 : 0; i < (pass == 2 ? 17 : kCount); ++i) expected.push_back("hit int " + std::to_string(i));
+  EXPECT_EQ(heard, expected);
+  animator_->SetRuntimeAnimatorController(over_.get());
+}
+
+// A list changed between two steps of one pass is read as it is then: replaced in place by as
+// many events, or grown by one out of time order.
+TEST_F(ClipEventsTest, AStepReadsTheListAsItIsAfterItChangedBetweenSteps) {
+  object_->AddComponent<HitListener>();
+  auto hits = [](std::vector<std::pair<float, int>> events) {
+    std::vector<AnimationEvent> list;
+    for (const auto& [time, parameter] : events) list.push_back({.time = time, .functionName = "OnHit", .intParameter = parameter});
+    return list;
+  };
+  const std::vector<AnimationEvent> firstList = hits({{0.2F, 1}, {0.4F, 2}, {0.6F, 3}, {0.8F, 4}});
+  swing_.events.assign(firstList.begin(), firstList.end());
+  animator_->Play("Swing", 0, 0);
+  Step(1, 0.3F);
+  EXPECT_EQ(heard, (std::vector<std::string>{"hit int 1"}));
+  heard.clear();
+  const AnimationEvent* before = swing_.events.data();
+  const std::vector<AnimationEvent> secondList = hits({{0.1F, 5}, {0.2F, 6}, {0.35F, 7}, {0.5F, 8}});
+  swing_.events.assign(secondList.begin(), secondList.end());
+  ASSERT_EQ(swing_.events.data(), before) << "the same room, refilled";
+  Step(1, 0.15F);
+  EXPECT_EQ(heard, (std::vector<std::string>{"hit int 7"}));
+  heard.clear();
+  swing_.events.push_back({.time = 0.47F, .functionName = "OnHit", .intParameter = 9});
+  Step(1, 0.15F);
+  EXPECT_EQ(heard, (std::vector<std::string>{"hit int 8", "hit int 9"}));
+}
+
 TEST_F(ClipEventsTest, ANameHeardBeforeAnyTypeRegisteredItReachesOneRegisteredLater) {
   class Latecomer : public Behaviour {
    public:
@@ -229,6 +279,32 @@ TEST_F(ClipEventsTest, AKeyDeliversToTheNamesHandlersWhateverTheEventIsCalled) {
   heard.clear();
   EXPECT_EQ(ClipEvents::Deliver(late, hit, {}), 1U);
   EXPECT_EQ(heard, (std::vector<std::string>{"late"}));
+}
+
+// Delivery after delivery to one object, its receivers as they are at each: one added, one
+// disabled, one destroyed, one on an object deactivated.
+TEST_F(ClipEventsTest, EachDeliveryReachesTheReceiversTheObjectHasThen) {
+  const ClipEvents::Key step = ClipEvents::Find("OnStep");
+  auto* first = object_->AddComponent<HitListener>();
+  first->tag = "first";
+  auto deliver = [&] {
+    heard.clear();
+    ClipEvents::Deliver(object_, step, {});
+    return heard;
+  };
+  EXPECT_EQ(deliver(), (std::vector<std::string>{"first step"}));
+  auto* second = object_->AddComponent<HitListener>();
+  second->tag = "second";
+  EXPECT_EQ(deliver(), (std::vector<std::string>{"first step", "second step"}));
+  first->SetEnabled(false);
+  EXPECT_EQ(deliver(), (std::vector<std::string>{"second step"}));
+  first->SetEnabled(true);
+  DestroyImmediate(second);
+  EXPECT_EQ(deliver(), (std::vector<std::string>{"first step"}));
+  object_->SetActive(false);
+  EXPECT_EQ(deliver(), std::vector<std::string>{});
+  object_->SetActive(true);
+  EXPECT_EQ(deliver(), (std::vector<std::string>{"first step"}));
 }
 
 // On its first hit it empties the playing clip, puts another in its slot and advances a second
