@@ -21,77 +21,74 @@ ValueEffect::Projection& ProjectionSlot() {
   return projection;
 }
 
-// Curves move only the height of the text node, from where it stood when the curve began.
-class TextCurve : public ValueEffect::Animation {
- protected:
-  explicit TextCurve(ValueEffect& effect) : valueEffect(&effect) {
-    if (engine::RectTransform* node = effect.textParent()) firstPosition = node->LocalPosition();
-    height = effect.textHeight();
-  }
-  void Shift(const engine::Vector3& offset) override {
-    firstPosition = {firstPosition.x + offset.x, firstPosition.y + offset.y, firstPosition.z + offset.z};
-  }
-  void SetHeight(float offset) {
-    if (engine::RectTransform* node = valueEffect->textParent())
-      node->SetLocalPosition({firstPosition.x, firstPosition.y + offset, firstPosition.z});
-  }
-  ValueEffect* valueEffect;
-  engine::Vector3 firstPosition;
-  float height = 0.0f;
-};
-
-class DefaultTextAnimation : public TextCurve {
- public:
-  static constexpr float FadeOutTime = 0.5f;
-  static constexpr float WaitTime = 0.3f;
-  explicit DefaultTextAnimation(ValueEffect& effect) : TextCurve(effect) {}
-  bool AnimeProcess(float deltaTime) override {
-    processTime += deltaTime;
-    const float t = (processTime - WaitTime) / FadeOutTime;
-    valueEffect->SetCanvanAlpha(sequencer::FMath::EaseOutQuad(1.0f, 0.0f, t));
-    return processTime - WaitTime >= FadeOutTime;
-  }
-};
-
-class DamageTextAnimation : public TextCurve {
- public:
-  static constexpr float PositionOffsetTime = 0.2f;
-  static constexpr float WaitTime = 0.3f;
-  static constexpr float FadeOutTime = 0.5f;
-  explicit DamageTextAnimation(ValueEffect& effect) : TextCurve(effect) {}
-  bool AnimeProcess(float deltaTime) override {
-    processTime += deltaTime;
-    if (processTime < PositionOffsetTime)
-      SetHeight(sequencer::FMath::EaseOutQuad(0.0f, 1.0f, processTime / PositionOffsetTime) * height);
-    const float fadeStart = PositionOffsetTime + WaitTime;
-    if (processTime >= fadeStart)
-      valueEffect->SetCanvanAlpha(sequencer::FMath::EaseOutQuad(1.0f, 0.0f, (processTime - fadeStart) / FadeOutTime));
-    return processTime - fadeStart >= FadeOutTime;
-  }
-};
-
-class EffectApplyTextAnimation : public TextCurve {
- public:
-  static constexpr float PositionOffsetTime = 0.8f;
-  static constexpr float WaitTime = 0.6f;
-  static constexpr float FadeOutTime = 0.2f;
-  static constexpr float PositionOffsetScale = 1.75f;
-  EffectApplyTextAnimation(ValueEffect& effect, bool up)
-      : TextCurve(effect), positionOffsetY((up ? 1.0f : -1.0f) * PositionOffsetScale * height) {}
-  bool AnimeProcess(float deltaTime) override {
-    processTime += deltaTime;
-    if (processTime < PositionOffsetTime)
-      SetHeight(sequencer::FMath::Lerp(0.0f, 1.0f, processTime / PositionOffsetTime) * positionOffsetY);
-    if (processTime >= WaitTime)
-      valueEffect->SetCanvanAlpha(sequencer::FMath::Lerp(1.0f, 0.0f, (processTime - WaitTime) / FadeOutTime));
-    return processTime - WaitTime >= FadeOutTime;
-  }
-  float positionOffsetY;
-};
+// Each curve's timings, in seconds.
+constexpr float kDefaultFadeOutTime = 0.5f;
+constexpr float kDefaultWaitTime = 0.3f;
+constexpr float kDamagePositionOffsetTime = 0.2f;
+constexpr float kDamageWaitTime = 0.3f;
+constexpr float kDamageFadeOutTime = 0.5f;
+constexpr float kApplyPositionOffsetTime = 0.8f;
+constexpr float kApplyWaitTime = 0.6f;
+constexpr float kApplyFadeOutTime = 0.2f;
+constexpr float kApplyPositionOffsetScale = 1.75f;
 
 }  // namespace
 
 void ValueEffect::SetProjection(Projection projection) { ProjectionSlot() = std::move(projection); }
+
+// Curves move only the height of the text node, from where it stood when the curve began.
+ValueEffect::Animation::Animation(ValueEffect& effect, AnimationType type) : valueEffect(&effect) {
+  if (engine::RectTransform* node = effect.textParent()) firstPosition = node->LocalPosition();
+  height = effect.textHeight();
+  switch (type) {
+    case AnimationType::Damage: curve = Curve::Damage; break;
+    case AnimationType::GoodEffect:
+    case AnimationType::BadEffect:
+      curve = Curve::EffectApply;
+      positionOffsetY = (type == AnimationType::GoodEffect ? 1.0f : -1.0f) * kApplyPositionOffsetScale * height;
+      break;
+    default: curve = Curve::Default; break;
+  }
+}
+
+void ValueEffect::Animation::Shift(const engine::Vector3& offset) {
+  firstPosition = {firstPosition.x + offset.x, firstPosition.y + offset.y, firstPosition.z + offset.z};
+}
+
+inline void ValueEffect::Animation::SetHeight(float offset) {
+  if (engine::RectTransform* node = valueEffect->textParent())
+    node->SetLocalPosition({firstPosition.x, firstPosition.y + offset, firstPosition.z});
+}
+
+// Inlined into the frame's step of every text.
+[[gnu::always_inline]] inline bool ValueEffect::Animation::Step(float deltaTime) {
+  processTime += deltaTime;
+  switch (curve) {
+    case Curve::Damage: {
+      if (processTime < kDamagePositionOffsetTime)
+        SetHeight(sequencer::FMath::EaseOutQuad(0.0f, 1.0f, processTime / kDamagePositionOffsetTime) * height);
+      const float fadeStart = kDamagePositionOffsetTime + kDamageWaitTime;
+      if (processTime >= fadeStart)
+        valueEffect->SetCanvanAlpha(
+            sequencer::FMath::EaseOutQuad(1.0f, 0.0f, (processTime - fadeStart) / kDamageFadeOutTime));
+      return processTime - fadeStart >= kDamageFadeOutTime;
+    }
+    case Curve::EffectApply:
+      if (processTime < kApplyPositionOffsetTime)
+        SetHeight(sequencer::FMath::Lerp(0.0f, 1.0f, processTime / kApplyPositionOffsetTime) * positionOffsetY);
+      if (processTime >= kApplyWaitTime)
+        valueEffect->SetCanvanAlpha(
+            sequencer::FMath::Lerp(1.0f, 0.0f, (processTime - kApplyWaitTime) / kApplyFadeOutTime));
+      return processTime - kApplyWaitTime >= kApplyFadeOutTime;
+    case Curve::Default:
+      break;
+  }
+  const float t = (processTime - kDefaultWaitTime) / kDefaultFadeOutTime;
+  valueEffect->SetCanvanAlpha(sequencer::FMath::EaseOutQuad(1.0f, 0.0f, t));
+  return processTime - kDefaultWaitTime >= kDefaultFadeOutTime;
+}
+
+bool ValueEffect::Animation::AnimeProcess(float deltaTime) { return Step(deltaTime); }
 
 Actor* ValueEffect::target() const { return target_ ? targetActor_ : nullptr; }
 
@@ -116,12 +113,8 @@ void ValueEffect::Init(Actor* target, const std::string& text, const engine::Col
     effectCanvas_ = dynamic_cast<engine::RectTransform*>(parent);
   AjustPosition(target, isRandomPosition);
   animationType_ = animationType;
-  switch (animationType) {
-    case AnimationType::Damage: textAnimation_ = std::make_unique<DamageTextAnimation>(*this); break;
-    case AnimationType::GoodEffect: textAnimation_ = std::make_unique<EffectApplyTextAnimation>(*this, true); break;
-    case AnimationType::BadEffect: textAnimation_ = std::make_unique<EffectApplyTextAnimation>(*this, false); break;
-    default: textAnimation_ = std::make_unique<DefaultTextAnimation>(*this); break;
-  }
+  textAnimation_.reset();
+  textAnimation_.emplace(Animation(*this, animationType));
 }
 
 namespace {
@@ -213,26 +206,10 @@ void ValueEffect::PlaceAt(const engine::Vector3& world) {
   PlaceAt(world, frame);
 }
 
-void ValueEffect::PlaceAt(const engine::Vector3& world, Frame& frame) {
-  engine::Transform* self = GetSceneObject()->GetTransform();
-  const engine::Transform* canvas = self->Parent();
-  if (canvas != frame.canvas || !canvas) {
-    const engine::Vector3 scale = canvas ? canvas->LocalScale() : engine::Vector3::one;
-    // A canvas at the scene's root is undone by its own placement, far cheaper than inverting
-    // its matrix for every text every frame; deeper or flattened canvases take the general way.
-    if (!canvas || canvas->Parent() || scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) {
-      self->SetPosition(world);
-      return;
-    }
-    frame.canvas = canvas;
-    frame.canvasPosition = canvas->LocalPosition();
-    const engine::Quaternion& q = canvas->LocalRotation();
-    frame.canvasInverseRotation = engine::Quaternion::Inverse(q);
-    frame.canvasScale = scale;
-    // An upright, unscaled canvas (the usual one) is undone by the offset alone, to the bit.
-    frame.canvasTurned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
-    frame.canvasScaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
-  }
+namespace {
+
+// The world point in the frame's canvas, whose placement was taken in by TakeCanvas.
+inline engine::Vector3 OnCanvas(const engine::Vector3& world, const ValueEffect::Frame& frame) {
   const engine::Vector3& at = frame.canvasPosition;
   engine::Vector3 local{world.x - at.x, world.y - at.y, world.z - at.z};
   if (frame.canvasTurned) local = frame.canvasInverseRotation * local;
@@ -240,8 +217,43 @@ void ValueEffect::PlaceAt(const engine::Vector3& world, Frame& frame) {
     const engine::Vector3& scale = frame.canvasScale;
     local = {local.x / scale.x, local.y / scale.y, local.z / scale.z};
   }
-  self->SetLocalPosition(local);
+  return local;
 }
+
+// Makes `canvas` the frame's, if its placement can be undone from its own; false otherwise.
+// Once a frame for a canvas, so kept out of the texts' step.
+[[gnu::noinline]] bool TakeCanvas(const engine::Transform* canvas, ValueEffect::Frame& frame) {
+  const engine::Vector3 scale = canvas ? canvas->LocalScale() : engine::Vector3::one;
+  // A canvas at the scene's root is undone by its own placement, far cheaper than inverting
+  // its matrix for every text every frame; deeper or flattened canvases take the general way.
+  if (!canvas || canvas->Parent() || scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) return false;
+  frame.canvas = canvas;
+  frame.canvasPosition = canvas->LocalPosition();
+  const engine::Quaternion& q = canvas->LocalRotation();
+  frame.canvasInverseRotation = engine::Quaternion::Inverse(q);
+  frame.canvasScale = scale;
+  // An upright, unscaled canvas (the usual one) is undone by the offset alone, to the bit.
+  frame.canvasTurned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
+  frame.canvasScaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
+  return true;
+}
+
+// Inlined into the frame's step of every text.
+[[gnu::always_inline]] inline void PlaceOn(engine::SceneObject& object, const engine::Vector3& world,
+                                           ValueEffect::Frame& frame) {
+  engine::Transform* self = object.GetTransform();
+  const engine::SceneObject* parent = object.Parent();
+  const engine::Transform* canvas = parent ? parent->GetTransform() : nullptr;
+  if ((canvas != frame.canvas || !canvas) && !TakeCanvas(canvas, frame)) {
+    self->SetPosition(world);
+    return;
+  }
+  self->SetLocalPosition(OnCanvas(world, frame));
+}
+
+}  // namespace
+
+void ValueEffect::PlaceAt(const engine::Vector3& world, Frame& frame) { PlaceOn(*GetSceneObject(), world, frame); }
 
 void ValueEffect::OffsetTextNode(const engine::Vector3& offset) {
   if (engine::RectTransform* node = textParentTransform.Get()) {
@@ -286,6 +298,8 @@ ValueEffect::Frame ValueEffect::BeginFrame() {
   frame.fixedDeltaTime = BattleTime::fixedDeltaTime();
   const Projection& projection = ProjectionSlot();
   frame.projection = projection ? &projection : nullptr;
+  using Function = engine::Vector3 (*)(const engine::Vector3&);
+  if (const Function* function = projection.target<Function>()) frame.projectionFunction = *function;
   return frame;
 }
 
@@ -293,10 +307,14 @@ bool ValueEffect::Advance(Frame& frame) {
   if (Actor* actor = target()) {
     engine::Vector3 point = actor->GetSceneObject()->GetTransform()->Position();
     point.y += actor->ChestOffsetY();
-    PlaceAt(frame.projection ? (*frame.projection)(point) : point, frame);
+    PlaceOn(*GetSceneObject(),
+            frame.projectionFunction ? frame.projectionFunction(point)
+            : frame.projection       ? (*frame.projection)(point)
+                                     : point,
+            frame);
   }
   if (!textAnimation_) return false;
-  return textAnimation_->AnimeProcess(ignoreTimeScale_ ? frame.fixedDeltaTime : frame.deltaTime);
+  return textAnimation_->Step(ignoreTimeScale_ ? frame.fixedDeltaTime : frame.deltaTime);
 }
 
 ENGINE_REGISTER_TYPE(ValueEffect);

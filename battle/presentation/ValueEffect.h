@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/flow/ITimeObject.h"
@@ -29,14 +30,28 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
 
   enum class AnimationType : int32_t { Default = 0, Damage = 1, GoodEffect = 2, BadEffect = 3 };
 
+  // The text's curve: how its node rises and its alpha fades over time. One plain record per
+  // text, kept inside it and stepped without a virtual call.
   class Animation {
    public:
-    virtual ~Animation() = default;
     // Advances the curve; true once the text is done.
-    virtual bool AnimeProcess(float deltaTime) = 0;
+    bool AnimeProcess(float deltaTime);
     // The text node was moved by `offset`; the curve moves on from there.
-    virtual void Shift(const engine::Vector3& offset) { (void)offset; }
+    void Shift(const engine::Vector3& offset);
     float processTime = 0.0f;
+
+   private:
+    friend class ValueEffect;
+    enum class Curve : uint8_t { Default, Damage, EffectApply };
+    Animation(ValueEffect& effect, AnimationType type);
+    void SetHeight(float offset);
+    bool Step(float deltaTime);
+
+    ValueEffect* valueEffect;
+    Curve curve;
+    engine::Vector3 firstPosition;
+    float height = 0.0f;
+    float positionOffsetY = 0.0f;  // EffectApply only: the signed rise
   };
 
   // Maps a world point of the battle field to the fly texts' world; the battle's cameras install
@@ -50,6 +65,8 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     float deltaTime = 0.0f;
     float fixedDeltaTime = 0.0f;
     const Projection* projection = nullptr;
+    // The projection's function when it is a plain one, called without the wrapper.
+    engine::Vector3 (*projectionFunction)(const engine::Vector3&) = nullptr;
     const engine::Transform* canvas = nullptr;
     engine::Vector3 canvasPosition;
     engine::Quaternion canvasInverseRotation;
@@ -100,7 +117,7 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   void SetIgnoreTimeScale(bool ignore) override { ignoreTimeScale_ = ignore; }
 
   Actor* target() const;
-  const Animation* textAnimation() const { return textAnimation_.get(); }
+  const Animation* textAnimation() const { return textAnimation_ ? &*textAnimation_ : nullptr; }
   AnimationType animationType() const { return animationType_; }
   // The text shown (the word or the number), or null before Init.
   engine::Text* shownText() const { return currentText_.Get(); }
@@ -121,7 +138,7 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
 
  private:
   engine::Ref<engine::RectTransform> effectCanvas_;
-  std::unique_ptr<Animation> textAnimation_;
+  std::optional<Animation> textAnimation_;
   float outlineSize_ = 0.0f;
   engine::Ref<engine::Object> target_;
   Actor* targetActor_ = nullptr;  // read only while target_ lives
