@@ -49,9 +49,12 @@ void MaterialShaderAutoReference::Refresh() {
 void MaterialShaderAutoReference::Start() {
   if (refreshOnStart) Refresh();
   ApplyBattleSpeed();
-  engine::Ref<MaterialShaderAutoReference> self(this);
-  speedToken_ = Battle::BattleTime::onChangedBattleSpeed().Add([self](float) {
-    if (self) self->ApplyBattleSpeed();
+  // The handler holds only `this`, so it fits in the function without an allocation: OnDestroy
+  // takes it off before this goes, and a world reset clears the event. Acting stops once this
+  // is dead, or reissued as a new object.
+  self_ = this;
+  speedToken_ = Battle::BattleTime::onChangedBattleSpeed().Add([this](float) {
+    if (self_) ApplyBattleSpeed();
   });
   subscribed_ = true;
 }

@@ -34,6 +34,7 @@ class MaterialShaderAutoReference : public engine::Behaviour {
 
   uint64_t seenHierarchy_ = 0;  // the hierarchy's version at the last count
   bool subscribed_ = false;
+  engine::Ref<MaterialShaderAutoReference> self_;  // this, as it was when the speed handler was added
   engine::Event<float>::Token speedToken_ = 0;
 };
 
