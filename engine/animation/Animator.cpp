@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 
 #include "engine/Debug.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -13,6 +12,7 @@
 #include "engine/animation/StateUpdateBehaviour.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/detail/NestedScratch.h"
 
 namespace engine {
 
@@ -547,27 +547,16 @@ namespace {
 // level, since a receiver may advance an animator itself.
 class DueEvents {
  public:
-  DueEvents() : list_(Level(depth_++)) {}
-  ~DueEvents() { --depth_; }
-  DueEvents(const DueEvents&) = delete;
-  DueEvents& operator=(const DueEvents&) = delete;
-
   void Add(const AnimationEvent& e) {
-    if (count_ < list_.size()) list_[count_] = e;
-    else list_.push_back(e);
+    if (count_ < list_->size()) (*list_)[count_] = e;
+    else list_->push_back(e);
     ++count_;
   }
-  const AnimationEvent* begin() const { return list_.data(); }
-  const AnimationEvent* end() const { return list_.data() + count_; }
+  const AnimationEvent* begin() const { return list_->data(); }
+  const AnimationEvent* end() const { return list_->data() + count_; }
 
  private:
-  static std::vector<AnimationEvent>& Level(size_t depth) {
-    static std::deque<std::vector<AnimationEvent>> levels;  // a deque keeps each level in place
-    while (levels.size() <= depth) levels.emplace_back();
-    return levels[depth];
-  }
-  static inline size_t depth_ = 0;
-  std::vector<AnimationEvent>& list_;
+  detail::NestedScratch<std::vector<AnimationEvent>> list_;
   size_t count_ = 0;
 };
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "engine/HierarchyVersion.h"
 #include "engine/SceneObject.h"
 #include "engine/detail/Guarded.h"
+#include "engine/detail/NestedScratch.h"
 
 namespace engine {
 
@@ -125,23 +125,11 @@ struct Receiver {
 // handler may deliver again.
 class Receivers {
  public:
-  Receivers() : list_(Level(depth_++)) {}
-  ~Receivers() {
-    list_.clear();
-    --depth_;
-  }
-  Receivers(const Receivers&) = delete;
-  Receivers& operator=(const Receivers&) = delete;
-  std::vector<Receiver>& list() { return list_; }
+  ~Receivers() { list_->clear(); }
+  std::vector<Receiver>& list() { return *list_; }
 
  private:
-  static std::vector<Receiver>& Level(size_t depth) {
-    static std::deque<std::vector<Receiver>> levels;  // a deque keeps each level in place
-    while (levels.size() <= depth) levels.emplace_back();
-    return levels[depth];
-  }
-  static inline size_t depth_ = 0;
-  std::vector<Receiver>& list_;
+  detail::NestedScratch<std::vector<Receiver>> list_;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/detail/Assets.h"
 #include "engine/detail/Guarded.h"
+#include "engine/detail/NestedScratch.h"
 #include "engine/detail/Scheduler.h"
 #include "engine/detail/SceneSystem.h"
 #include "engine/detail/UpdateLists.h"
@@ -179,31 +180,14 @@ struct ActivityScratch {
   std::vector<Behaviour*> behaviours;
 };
 
-class ActivityScratchLease {
- public:
-  ActivityScratchLease() {
-    if (depth_ == stack_.size()) stack_.push_back(std::make_unique<ActivityScratch>());
-    scratch_ = stack_[depth_++].get();
-    scratch_->changed.clear();
-  }
-  ~ActivityScratchLease() { --depth_; }
-  ActivityScratchLease(const ActivityScratchLease&) = delete;
-  ActivityScratchLease& operator=(const ActivityScratchLease&) = delete;
-  ActivityScratch& operator*() const { return *scratch_; }
-
- private:
-  static inline std::vector<std::unique_ptr<ActivityScratch>> stack_;
-  static inline size_t depth_ = 0;
-  ActivityScratch* scratch_;
-};
-
 }  // namespace
 
 void Lifecycle::RefreshActive(SceneObject& root) {
   // First settle every flag of the subtree, then run the calls, so that a call sees the
   // final state of the objects around it.
-  ActivityScratchLease lease;
-  std::vector<SceneObject*>& changed = (*lease).changed;
+  NestedScratch<ActivityScratch> lease;
+  std::vector<SceneObject*>& changed = lease->changed;
+  changed.clear();
   auto settle = [&](auto& self, SceneObject& o, bool parentActive) -> void {
     bool now = o.activeSelf_ && parentActive;
     if (now == o.activeInHierarchy_) return;
@@ -213,7 +197,7 @@ void Lifecycle::RefreshActive(SceneObject& root) {
     for (const auto& child : o.children_.Read()) self(self, *child, now);
   };
   settle(settle, root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
-  std::vector<Behaviour*>& behaviours = (*lease).behaviours;
+  std::vector<Behaviour*>& behaviours = lease->behaviours;
   for (SceneObject* o : changed) {
     if (o->isTemplate_ || o->Destroying()) continue;
     behaviours.clear();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+
+namespace engine::detail {
+
+// Working storage kept from one call to the next, so a hot path allocates nothing once warm.
+// One `T` a nesting level: a call made from inside another's callbacks (a handler that delivers
+// again, a receiver that steps an animator) takes the next level and leaves the outer one alone.
+// `Tag` keeps the stacks of different users apart. Main thread only.
+template <class T, class Tag = T>
+class NestedScratch {
+ public:
+  NestedScratch() : item_(Level(depth_++)) {}
+  ~NestedScratch() { --depth_; }
+  NestedScratch(const NestedScratch&) = delete;
+  NestedScratch& operator=(const NestedScratch&) = delete;
+
+  T& operator*() const { return item_; }
+  T* operator->() const { return &item_; }
+
+ private:
+  static T& Level(std::size_t depth) {
+    static std::deque<T> levels;  // a deque keeps each level in place as it grows
+    while (levels.size() <= depth) levels.emplace_back();
+    return levels[depth];
+  }
+  static inline std::size_t depth_ = 0;
+  T& item_;
+};
+
+}  // namespace engine::detail
