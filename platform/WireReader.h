@@ -13,7 +13,8 @@
 // - integers must fit their member (a float with an integral value counts as one); floats take
 //   any number; text takes text and numbers (written as decimal text);
 // - date-times (platform::DateTime) are ISO 8601 text; MessagePack timestamps read as that text;
-// - records held by std::shared_ptr are made by `T::Create()` when the type offers one;
+// - records held by std::shared_ptr are made by `T::Create()` when the type offers one, else
+//   from the pool (PooledAllocator.h);
 // - a record's `OnAfterRead()` runs once it and everything nested in it are read, so nested
 //   records run theirs first, in the order they stand in the reply. A failure stops the read:
 //   nothing after it is read and no later hook runs.
@@ -36,6 +37,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Fields.h"
+#include "platform/PooledAllocator.h"
 
 namespace platform {
 
@@ -499,7 +501,7 @@ struct Slot<std::shared_ptr<T>> : SlotBase<Slot<std::shared_ptr<T>>> {
   static bool Object(void* s, WireReader& r) {
     Self& p = *static_cast<Self*>(s);
     if constexpr (HasCreate<T>) p = T::Create();
-    else p = std::make_shared<T>();
+    else p = std::allocate_shared<T>(PooledAllocator<T>{});
     return Slot<T>::Object(p.get(), r);
   }
 };
