@@ -113,6 +113,8 @@ struct ListInfo {
   const SlotOps* element;
 };
 
+class MsgPackDriver;
+
 }  // namespace wire_detail
 
 // The event sink both formats feed. Its member names follow nlohmann's SAX interface, so the
@@ -213,6 +215,13 @@ class WireReader {
   bool CaptureValue(nlohmann::ordered_json value);
   nlohmann::ordered_json* CaptureSlot();
   std::string Path() const;
+  // The commonest events, a key in declaration order and a scalar for a record's field, taken
+  // where they come in: the MessagePack walker calls these without a call (WireReader.cpp).
+  bool KeyInOrder(Frame& top, std::string_view name);
+  template <class Call>
+  bool IntoField(Frame& top, Call&& call);
+
+  friend class wire_detail::MsgPackDriver;
 
   std::vector<Frame> frames_;
   std::string error_;
@@ -385,7 +394,9 @@ struct Slot<std::string> : SlotBase<Slot<std::string>> {
     return true;
   }
   static bool Text(void* s, std::string_view v, WireReader&) {
-    static_cast<std::string*>(s)->assign(v);
+    // Most texts of a reply are empty (every model's error_message): no call for those.
+    if (v.empty()) static_cast<std::string*>(s)->clear();
+    else static_cast<std::string*>(s)->assign(v);
     return true;
   }
   static bool Int(void* s, std::int64_t v, WireReader&) {
