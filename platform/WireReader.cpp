@@ -37,9 +37,10 @@ std::uint64_t Word(const char* p, std::size_t n) {
     std::memcpy(&hi, p + n - 4, 4);
     return lo | (std::uint64_t{hi} << 32);
   }
-  std::uint64_t w = 0;
-  for (std::size_t i = 0; i < n; ++i) w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-  return w;
+  if (n == 0) return 0;
+  // First, middle and last byte: all three bytes of 3, the two of 2 (twice), the one of 1.
+  const auto byte = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i); };
+  return byte(0) | byte(n / 2) | byte(n - 1);
 }
 
 // Names are short: compared a word at a time here, rather than through a call to memcmp.
@@ -105,6 +106,8 @@ const FieldSlot* RecordInfo::Find(std::string_view key, std::size_t& hint, bool&
   };
   // Names are unique when indexed, so the one found is the one a scan from the hint finds.
   if (fields[hint].Named(key)) return found(hint);
+  // A reply that leaves a field out names the one after it next.
+  if (hint + 1 < count && fields[hint + 1].Named(key)) return found(hint + 1);
   if (!byName_.empty()) {
     const std::size_t mask = byName_.size() - 1;
     for (std::size_t at = NameHash(key) & mask; byName_[at] != 0; at = (at + 1) & mask) {
@@ -602,6 +605,10 @@ class MsgPackCheck {
       }
       const LeadInfo info = kLeads[lead];
       std::uint64_t n = 0;
+      if (info.kind == LeadInfo::kSkip) {  // the other numbers
+        if (!Skip(info.n)) return false;
+        continue;
+      }
       switch (info.kind) {
         case LeadInfo::kDone:
           break;
