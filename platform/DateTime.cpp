@@ -53,10 +53,30 @@ bool ReadDigits(std::string_view text, std::size_t& at, std::size_t count, int& 
   return true;
 }
 
-bool Expect(std::string_view text, std::size_t& at, char c) {
-  if (at >= text.size() || text[at] != c) return false;
-  ++at;
+// The same for digits known to lie inside the text.
+inline bool DigitsAt(const char* text, std::size_t at, std::size_t count, int& value) {
+  value = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(text[at + i])) - '0';
+    if (digit > 9) return false;
+    value = value * 10 + static_cast<int>(digit);
+  }
   return true;
+}
+
+// FromParts, inline for the parser: every date-time of a reply comes this way.
+[[gnu::always_inline]] inline std::optional<DateTime> Compose(int year, int month, int day, int hour, int minute, int second,
+                                                             std::int64_t fractionTicks, DateTimeKind kind, int offsetMinutes) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
+    return std::nullopt;
+  }
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
+  if (fractionTicks < 0 || fractionTicks >= DateTime::kTicksPerSecond) return std::nullopt;
+  if (offsetMinutes < -DateTime::kMaxOffsetMinutes || offsetMinutes > DateTime::kMaxOffsetMinutes) return std::nullopt;
+  const std::int64_t ticks = DaysFromCivil(year, month, day) * DateTime::kTicksPerDay +
+                             (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) * DateTime::kTicksPerSecond +
+                             fractionTicks;
+  return DateTime(ticks, kind, offsetMinutes);
 }
 
 }  // namespace
@@ -75,16 +95,7 @@ DateTime::DateTime(std::int64_t ticks, DateTimeKind kind, int offsetMinutes) : k
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
                                             std::int64_t fractionTicks, DateTimeKind kind, int offsetMinutes) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) {
-    return std::nullopt;
-  }
-  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
-  if (fractionTicks < 0 || fractionTicks >= kTicksPerSecond) return std::nullopt;
-  if (offsetMinutes < -kMaxOffsetMinutes || offsetMinutes > kMaxOffsetMinutes) return std::nullopt;
-  const std::int64_t ticks = DaysFromCivil(year, month, day) * kTicksPerDay +
-                             (static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second) * kTicksPerSecond +
-                             fractionTicks;
-  return DateTime(ticks, kind, offsetMinutes);
+  return Compose(year, month, day, hour, minute, second, fractionTicks, kind, offsetMinutes);
 }
 
 std::optional<DateTime> DateTime::FromUnixSeconds(std::int64_t seconds) {
@@ -139,14 +150,17 @@ std::string DateTime::ToIso8601() const {
 }
 
 std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
-  std::size_t at = 0;
+  // "YYYY-MM-DDTHH:MM:SS" stands at fixed places: read there, once the text is known to hold it.
+  constexpr std::size_t kDateAndTime = 19;
+  if (text.size() < kDateAndTime) return std::nullopt;
+  const char* t = text.data();
+  if (t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' || t[16] != ':') return std::nullopt;
   int year, month, day, hour, minute, second;
-  if (!ReadDigits(text, at, 4, year) || !Expect(text, at, '-') || !ReadDigits(text, at, 2, month) ||
-      !Expect(text, at, '-') || !ReadDigits(text, at, 2, day) || !Expect(text, at, 'T') ||
-      !ReadDigits(text, at, 2, hour) || !Expect(text, at, ':') || !ReadDigits(text, at, 2, minute) ||
-      !Expect(text, at, ':') || !ReadDigits(text, at, 2, second)) {
+  if (!DigitsAt(t, 0, 4, year) || !DigitsAt(t, 5, 2, month) || !DigitsAt(t, 8, 2, day) || !DigitsAt(t, 11, 2, hour) ||
+      !DigitsAt(t, 14, 2, minute) || !DigitsAt(t, 17, 2, second)) {
     return std::nullopt;
   }
+  std::size_t at = kDateAndTime;
   std::int64_t fraction = 0;
   if (at < text.size() && text[at] == '.') {
     ++at;
@@ -178,7 +192,7 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
     }
   }
   if (at != text.size()) return std::nullopt;
-  return FromParts(year, month, day, hour, minute, second, fraction, kind, offset);
+  return Compose(year, month, day, hour, minute, second, fraction, kind, offset);
 }
 
 }  // namespace platform

@@ -37,9 +37,10 @@ std::uint64_t Word(const char* p, std::size_t n) {
     std::memcpy(&hi, p + n - 4, 4);
     return lo | (std::uint64_t{hi} << 32);
   }
-  std::uint64_t w = 0;
-  for (std::size_t i = 0; i < n; ++i) w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-  return w;
+  if (n == 0) return 0;
+  // First, middle and last byte: all three bytes of 3, the two of 2 (twice), the one of 1.
+  const auto byte = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i); };
+  return byte(0) | byte(n / 2) | byte(n - 1);
 }
 
 // Names are short: compared a word at a time here, rather than through a call to memcmp.
@@ -105,6 +106,8 @@ const FieldSlot* RecordInfo::Find(std::string_view key, std::size_t& hint, bool&
   };
   // Names are unique when indexed, so the one found is the one a scan from the hint finds.
   if (fields[hint].Named(key)) return found(hint);
+  // A reply that leaves a field out names the one after it next.
+  if (hint + 1 < count && fields[hint + 1].Named(key)) return found(hint + 1);
   if (!byName_.empty()) {
     const std::size_t mask = byName_.size() - 1;
     for (std::size_t at = NameHash(key) & mask; byName_[at] != 0; at = (at + 1) & mask) {
@@ -208,32 +211,36 @@ bool WireReader::null() {
 }
 
 // A field of a record is the commonest place a value goes: taken first, without the switches.
-#define WIRE_SCALAR(call, captured)                 \
-  Frame& top = frames_.back();                      \
-  if (top.kind == FrameKind::Record) {              \
-    const wire_detail::FieldSlot* field = top.pending; \
-    if (top.skipNext || !field) {                   \
-      top.pending = nullptr;                        \
-      top.skipNext = false;                         \
-      return true;                                  \
-    }                                               \
-    void* slot = field->In(top.target);             \
-    const SlotOps* ops = field->ops;                \
-    if (!(call)) return false; /* the path still names the field */ \
-    top.pending = nullptr;                          \
-    return true;                                    \
-  }                                                 \
-  if (top.kind == FrameKind::Skip) return true;     \
-  if (top.kind == FrameKind::Capture) return CaptureValue(captured); \
-  void* slot;                                       \
-  const SlotOps* ops;                               \
-  if (!Target(slot, ops)) {                         \
-    if (!error_.empty()) return false;              \
-    ValueDone();                                    \
-    return true;                                    \
-  }                                                 \
-  if (!(call)) return false;                        \
-  ValueDone();                                      \
+// False only when the field refused the value (the path then still names the field).
+template <class Call>
+[[gnu::always_inline]] inline bool WireReader::IntoField(Frame& top, Call&& call) {
+  const wire_detail::FieldSlot* field = top.pending;
+  if (top.skipNext || !field) {
+    top.pending = nullptr;
+    top.skipNext = false;
+    return true;
+  }
+  if (!call(field->ops, field->In(top.target))) return false;
+  top.pending = nullptr;
+  return true;
+}
+
+#define WIRE_SCALAR(call, captured)                                          \
+  Frame& top = frames_.back();                                               \
+  if (top.kind == FrameKind::Record) {                                       \
+    return IntoField(top, [&](const SlotOps* ops, void* slot) { return call; }); \
+  }                                                                          \
+  if (top.kind == FrameKind::Skip) return true;                              \
+  if (top.kind == FrameKind::Capture) return CaptureValue(captured);         \
+  void* slot;                                                                \
+  const SlotOps* ops;                                                        \
+  if (!Target(slot, ops)) {                                                  \
+    if (!error_.empty()) return false;                                       \
+    ValueDone();                                                             \
+    return true;                                                             \
+  }                                                                          \
+  if (!(call)) return false;                                                 \
+  ValueDone();                                                               \
   return true;
 
 bool WireReader::boolean(bool value) { WIRE_SCALAR(ops->onBool(slot, value, *this), value) }
@@ -299,6 +306,20 @@ bool WireReader::key(std::string& name) {
   return key(std::string_view(name));
 }
 
+// Keys mostly come in declaration order: the field after the last one matched is tried first.
+[[gnu::always_inline]] inline bool WireReader::KeyInOrder(Frame& top, std::string_view name) {
+  const auto& fields = top.record->fields;
+  if (top.hint >= fields.size() || !fields[top.hint].Named(name)) return false;
+  const std::size_t index = top.hint;
+  top.hint = index + 1 < fields.size() ? index + 1 : 0;
+  // The next key's field, on its way in while this value is read.
+  __builtin_prefetch(&fields[top.hint]);
+  top.MarkExact(index);
+  top.pending = &fields[index];
+  top.skipNext = false;
+  return true;
+}
+
 bool WireReader::key(std::string_view name) {
   Frame& top = frames_.back();
   switch (top.kind) {
@@ -308,19 +329,7 @@ bool WireReader::key(std::string_view name) {
       top.Extra().captureKey.assign(name);
       return true;
     case FrameKind::Record: {
-      // Keys mostly come in declaration order: the field after the last one matched is tried
-      // here, without the call.
-      const auto& fields = top.record->fields;
-      if (top.hint < fields.size() && fields[top.hint].Named(name)) {
-        const std::size_t index = top.hint;
-        top.hint = index + 1 < fields.size() ? index + 1 : 0;
-        // The next key's field, on its way in while this value is read.
-        __builtin_prefetch(&fields[top.hint]);
-        top.MarkExact(index);
-        top.pending = &fields[index];
-        top.skipNext = false;
-        return true;
-      }
+      if (KeyInOrder(top, name)) return true;
       bool exact = false;
       const wire_detail::FieldSlot* field = top.record->Find(name, top.hint, exact);
       if (field) {
@@ -495,6 +504,27 @@ constexpr int kMaxDepth = 256;
 
 // The big-endian unsigned number of `count` bytes at p.
 std::uint64_t BigEndian(const unsigned char* p, int count) {
+  // Only these sizes occur; a load and a swap each rather than a loop over bytes.
+  if constexpr (std::endian::native == std::endian::little) {
+    switch (count) {
+      case 1:
+        return p[0];
+      case 2:
+        return (std::uint64_t{p[0]} << 8) | p[1];
+      case 4: {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        return __builtin_bswap32(v);
+      }
+      case 8: {
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        return __builtin_bswap64(v);
+      }
+      default:
+        break;
+    }
+  }
   std::uint64_t v = 0;
   for (int i = 0; i < count; ++i) v = (v << 8) | p[i];
   return v;
@@ -553,16 +583,17 @@ class MsgPackCheck {
 
   // False when the value is incomplete, malformed or refused (`Refused()` then tells why).
   bool Value() {
-    // Values still to come in each open container; the bottom one is the value itself.
-    std::uint64_t left[kMaxDepth + 1];
+    // Values still to come in the innermost open container (`here`, kept in a register) and in
+    // each one around it; the bottom one is the value itself.
+    std::uint64_t outer[kMaxDepth];
     int depth = 0;
-    left[0] = 1;
+    std::uint64_t here = 1;
     for (;;) {
-      while (left[depth] == 0) {
+      while (here == 0) {
         if (depth == 0) return true;
-        --depth;
+        here = outer[--depth];
       }
-      --left[depth];
+      --here;
       if (p_ == end_) return false;
       const unsigned lead = *p_++;
       // The commonest leads first, without the table's jump: small integers, and short texts
@@ -574,6 +605,10 @@ class MsgPackCheck {
       }
       const LeadInfo info = kLeads[lead];
       std::uint64_t n = 0;
+      if (info.kind == LeadInfo::kSkip) {  // the other numbers
+        if (!Skip(info.n)) return false;
+        continue;
+      }
       switch (info.kind) {
         case LeadInfo::kDone:
           break;
@@ -591,7 +626,8 @@ class MsgPackCheck {
           const bool map = info.kind == LeadInfo::kMap;
           if (map ? n > most_ / 2 : n > most_) return Refuse(map ? "a map longer than the data" : "an array longer than the data");
           if (depth + 1 > kMaxDepth) return Refuse("nesting deeper than 256");
-          left[++depth] = map ? 2 * n : n;
+          outer[depth++] = here;
+          here = map ? 2 * n : n;
           break;
         }
         case LeadInfo::kBad:
@@ -645,24 +681,26 @@ bool ReadTimestamp(const unsigned char* d, std::uint64_t size, std::int64_t& sec
   return nanos < 1'000'000'000;
 }
 
+}  // namespace
+
 // Hands a value MsgPackCheck passed to the reader as it is walked, without building it: every
 // length and count is one the input holds. A false from the reader stops the walk; the reader
 // keeps why.
-class MsgPackDriver {
+class wire_detail::MsgPackDriver {
  public:
   MsgPackDriver(WireReader& reader, const unsigned char* data) : r_(reader), p_(data) {}
 
   bool Value() {
     const unsigned lead = *p_++;
-    if (lead <= 0x7f) return r_.number_unsigned(lead);
-    if (lead >= 0xe0) return r_.number_integer(static_cast<signed char>(lead));
+    if (lead <= 0x7f) return UInt(lead);
+    if (lead >= 0xe0) return Int(static_cast<signed char>(lead));
     if (lead <= 0x8f) return Map(lead & 0x0f);
     if (lead <= 0x9f) return Array(lead & 0x0f);
     if (lead <= 0xbf) return Text(lead & 0x1f);
     switch (lead) {
       case 0xc0: return r_.null();
-      case 0xc2: return r_.boolean(false);
-      case 0xc3: return r_.boolean(true);
+      case 0xc2: return Bool(false);
+      case 0xc3: return Bool(true);
       case 0xc4: case 0xc5: case 0xc6: return r_.Fail("binary data", "value");
       case 0xc7: case 0xc8: case 0xc9: {
         const std::uint64_t n = Length(lead == 0xc7 ? 1 : lead == 0xc8 ? 2 : 4);
@@ -680,15 +718,15 @@ class MsgPackDriver {
         std::memcpy(&v, &bits, sizeof v);
         return Float(v);
       }
-      case 0xcc: return r_.number_unsigned(Number(1));
-      case 0xcd: return r_.number_unsigned(Number(2));
-      case 0xce: return r_.number_unsigned(Number(4));
-      case 0xcf: return r_.number_unsigned(Number(8));
+      case 0xcc: return UInt(Number(1));
+      case 0xcd: return UInt(Number(2));
+      case 0xce: return UInt(Number(4));
+      case 0xcf: return UInt(Number(8));
       // Signed encodings stay signed whatever their value, as MessagePack readers hand them on.
-      case 0xd0: return r_.number_integer(static_cast<std::int8_t>(Number(1)));
-      case 0xd1: return r_.number_integer(static_cast<std::int16_t>(Number(2)));
-      case 0xd2: return r_.number_integer(static_cast<std::int32_t>(Number(4)));
-      case 0xd3: return r_.number_integer(static_cast<std::int64_t>(Number(8)));
+      case 0xd0: return Int(static_cast<std::int8_t>(Number(1)));
+      case 0xd1: return Int(static_cast<std::int16_t>(Number(2)));
+      case 0xd2: return Int(static_cast<std::int32_t>(Number(4)));
+      case 0xd3: return Int(static_cast<std::int64_t>(Number(8)));
       case 0xd4: return Extension(1);
       case 0xd5: return Extension(2);
       case 0xd6: return Extension(4);
@@ -705,6 +743,26 @@ class MsgPackDriver {
   }
 
  private:
+  using Frame = WireReader::Frame;
+  using FrameKind = WireReader::FrameKind;
+
+  // Scalars for a field of the record being read go straight to the field.
+  bool UInt(std::uint64_t v) {
+    Frame& top = r_.frames_.back();
+    if (top.kind != FrameKind::Record) return r_.number_unsigned(v);
+    return r_.IntoField(top, [&](const SlotOps* ops, void* slot) { return ops->onUInt(slot, v, r_); });
+  }
+  bool Int(std::int64_t v) {
+    Frame& top = r_.frames_.back();
+    if (top.kind != FrameKind::Record) return r_.number_integer(v);
+    return r_.IntoField(top, [&](const SlotOps* ops, void* slot) { return ops->onInt(slot, v, r_); });
+  }
+  bool Bool(bool v) {
+    Frame& top = r_.frames_.back();
+    if (top.kind != FrameKind::Record) return r_.boolean(v);
+    return r_.IntoField(top, [&](const SlotOps* ops, void* slot) { return ops->onBool(slot, v, r_); });
+  }
+
   std::uint64_t Number(int bytes) {
     const std::uint64_t v = BigEndian(p_, bytes);
     p_ += bytes;
@@ -719,7 +777,9 @@ class MsgPackDriver {
     // Read where it lies: a text member copies it once, a date-time only reads it.
     const std::string_view value(reinterpret_cast<const char*>(p_), n);
     p_ += n;
-    return r_.text(value);
+    Frame& top = r_.frames_.back();
+    if (top.kind != FrameKind::Record) return r_.text(value);
+    return r_.IntoField(top, [&](const SlotOps* ops, void* slot) { return ops->onText(slot, value, r_); });
   }
   // `size` counts the data after the type byte.
   bool Extension(std::uint64_t size) {
@@ -745,24 +805,30 @@ class MsgPackDriver {
     }
     return r_.end_object();
   }
-  // Map keys are text or integers (read as their decimal text).
-  bool Key() {
+  // Map keys are text or integers (read as their decimal text). A short text naming the field
+  // after the last one matched, the commonest key by far, is taken here; the rest elsewhere.
+  [[gnu::always_inline]] bool Key() {
     const unsigned lead = *p_;
-    if (lead >= 0xa0 && lead <= 0xbf) {
-      ++p_;
-      return KeyText(lead & 0x1f);
+    if ((lead & 0xe0) == 0xa0) [[likely]] {
+      const std::size_t n = lead & 0x1f;
+      const std::string_view name(reinterpret_cast<const char*>(p_ + 1), n);
+      Frame& top = r_.frames_.back();
+      if (top.kind == FrameKind::Record && r_.KeyInOrder(top, name)) [[likely]] {
+        p_ += 1 + n;
+        return true;
+      }
     }
-    if (lead == 0xd9 || lead == 0xda || lead == 0xdb) {
-      ++p_;
-      return KeyText(Length(lead == 0xd9 ? 1 : lead == 0xda ? 2 : 4));
-    }
+    return OtherKey();
+  }
+  [[gnu::noinline]] bool OtherKey() {
+    const unsigned lead = *p_++;
+    if (lead >= 0xa0 && lead <= 0xbf) return KeyText(lead & 0x1f);
+    if (lead == 0xd9 || lead == 0xda || lead == 0xdb) return KeyText(Length(lead == 0xd9 ? 1 : lead == 0xda ? 2 : 4));
     if (lead <= 0x7f || (lead >= 0xcc && lead <= 0xcf)) {
-      ++p_;
       key_ = std::to_string(lead <= 0x7f ? lead : Number(1 << (lead - 0xcc)));
       return r_.key(std::string_view(key_));
     }
     if (lead >= 0xe0 || (lead >= 0xd0 && lead <= 0xd3)) {
-      ++p_;
       std::int64_t v = static_cast<signed char>(lead);
       if (lead == 0xd0) v = static_cast<std::int8_t>(Number(1));
       else if (lead == 0xd1) v = static_cast<std::int16_t>(Number(2));
@@ -771,6 +837,7 @@ class MsgPackDriver {
       key_ = std::to_string(v);
       return r_.key(std::string_view(key_));
     }
+    --p_;
     return r_.Fail("a map key that is neither text nor integer", "value");
   }
   bool KeyText(std::uint64_t n) {
@@ -784,8 +851,6 @@ class MsgPackDriver {
   std::string key_;
 };
 
-}  // namespace
-
 WireReadResult ReadMsgPackInto(std::span<const std::uint8_t> bytes, WireReader& reader) {
   // The whole value is checked first: once it is known to be there, every count the reader is
   // handed is one the input holds, and a truncated or lying value fills no record at all.
@@ -795,7 +860,7 @@ WireReadResult ReadMsgPackInto(std::span<const std::uint8_t> bytes, WireReader& 
   }
   if (!check.AtEnd()) return {false, "MessagePack data goes on after its value"};
   try {
-    MsgPackDriver(reader, bytes.data()).Value();
+    wire_detail::MsgPackDriver(reader, bytes.data()).Value();
   } catch (const std::exception& e) {
     return {false, std::string("malformed MessagePack: ") + e.what()};
   }

@@ -13,7 +13,8 @@
 // - integers must fit their member (a float with an integral value counts as one); floats take
 //   any number; text takes text and numbers (written as decimal text);
 // - date-times (platform::DateTime) are ISO 8601 text; MessagePack timestamps read as that text;
-// - records held by std::shared_ptr are made by `T::Create()` when the type offers one;
+// - records held by std::shared_ptr are made by `T::Create()` when the type offers one, else
+//   from the pool (PooledAllocator.h);
 // - a record's `OnAfterRead()` runs once it and everything nested in it are read, so nested
 //   records run theirs first, in the order they stand in the reply. A failure stops the read:
 //   nothing after it is read and no later hook runs.
@@ -36,6 +37,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Fields.h"
+#include "platform/PooledAllocator.h"
 
 namespace platform {
 
@@ -110,6 +112,8 @@ struct ListInfo {
   std::size_t (*size)(const void* list);
   const SlotOps* element;
 };
+
+class MsgPackDriver;
 
 }  // namespace wire_detail
 
@@ -211,6 +215,13 @@ class WireReader {
   bool CaptureValue(nlohmann::ordered_json value);
   nlohmann::ordered_json* CaptureSlot();
   std::string Path() const;
+  // The commonest events, a key in declaration order and a scalar for a record's field, taken
+  // where they come in: the MessagePack walker calls these without a call (WireReader.cpp).
+  bool KeyInOrder(Frame& top, std::string_view name);
+  template <class Call>
+  bool IntoField(Frame& top, Call&& call);
+
+  friend class wire_detail::MsgPackDriver;
 
   std::vector<Frame> frames_;
   std::string error_;
@@ -383,7 +394,9 @@ struct Slot<std::string> : SlotBase<Slot<std::string>> {
     return true;
   }
   static bool Text(void* s, std::string_view v, WireReader&) {
-    static_cast<std::string*>(s)->assign(v);
+    // Most texts of a reply are empty (every model's error_message): no call for those.
+    if (v.empty()) static_cast<std::string*>(s)->clear();
+    else static_cast<std::string*>(s)->assign(v);
     return true;
   }
   static bool Int(void* s, std::int64_t v, WireReader&) {
@@ -499,7 +512,7 @@ struct Slot<std::shared_ptr<T>> : SlotBase<Slot<std::shared_ptr<T>>> {
   static bool Object(void* s, WireReader& r) {
     Self& p = *static_cast<Self*>(s);
     if constexpr (HasCreate<T>) p = T::Create();
-    else p = std::make_shared<T>();
+    else p = std::allocate_shared<T>(PooledAllocator<T>{});
     return Slot<T>::Object(p.get(), r);
   }
 };

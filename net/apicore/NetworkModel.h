@@ -4,6 +4,7 @@
 
 #include "net/apicore/Api.h"
 #include "net/apicore/ApiModel.h"
+#include "platform/PooledAllocator.h"
 
 namespace ApiCore {
 
@@ -14,7 +15,8 @@ template <class T>
 class NetworkModel : public ApiModel, public std::enable_shared_from_this<T> {
  public:
   static std::shared_ptr<T> Create() {
-    auto model = std::make_shared<T>();
+    // Replies make and drop many at a time: from the size-class pool.
+    auto model = std::allocate_shared<T>(platform::PooledAllocator<T>{});
     // Readers make every record this way: the cache entry is built only for a cached type.
     if (Caching()) Api<>::SetCacheData(typeid(T), std::any(model));
     return model;
