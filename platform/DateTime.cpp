@@ -41,19 +41,7 @@ int DaysInMonth(int year, int month) {
   return month == 2 && IsLeap(year) ? 29 : kDays[month - 1];
 }
 
-bool ReadDigits(std::string_view text, std::size_t& at, std::size_t count, int& value) {
-  if (at + count > text.size()) return false;
-  value = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const char c = text[at + i];
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  at += count;
-  return true;
-}
-
-// The same for digits known to lie inside the text.
+// `count` digits at `at`, known to lie inside the text.
 inline bool DigitsAt(const char* text, std::size_t at, std::size_t count, int& value) {
   value = 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -61,6 +49,12 @@ inline bool DigitsAt(const char* text, std::size_t at, std::size_t count, int& v
     if (digit > 9) return false;
     value = value * 10 + static_cast<int>(digit);
   }
+  return true;
+}
+
+bool ReadDigits(std::string_view text, std::size_t& at, std::size_t count, int& value) {
+  if (at + count > text.size() || !DigitsAt(text.data(), at, count, value)) return false;
+  at += count;
   return true;
 }
 

@@ -113,7 +113,6 @@ void ValueEffect::Init(Actor* target, const std::string& text, const engine::Col
     effectCanvas_ = dynamic_cast<engine::RectTransform*>(parent);
   AjustPosition(target, isRandomPosition);
   animationType_ = animationType;
-  textAnimation_.reset();
   textAnimation_.emplace(Animation(*this, animationType));
 }
 

@@ -5,8 +5,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
-#include "engine/Reissue.h"
 #include "engine/HierarchyVersion.h"
+#include "engine/Reissue.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/detail/Assets.h"

@@ -8,8 +8,8 @@ namespace engine::detail {
 // Working storage kept from one call to the next, so a hot path allocates nothing once warm.
 // One `T` a nesting level: a call made from inside another's callbacks (a handler that delivers
 // again, a receiver that steps an animator) takes the next level and leaves the outer one alone.
-// `Tag` keeps the stacks of different users apart. Main thread only.
-template <class T, class Tag = T>
+// Each type has a stack of its own. Main thread only.
+template <class T>
 class NestedScratch {
  public:
   NestedScratch() : item_(Level(depth_++)) {}
