@@ -44,12 +44,15 @@ class Event {
     if (token == 0) return false;
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
       if (it->token != token) continue;
-      if (raise_) {
-        // Kept, as it may be the one running; the raise skips it and drops it at its end.
-        it->token = 0;
-        ++removed_;
-      } else {
-        entries_.erase(it);
+      // The entry keeps its place, so the later handlers aren't moved one by one; the raise
+      // skips it, and the holes are dropped together once they are half the list.
+      it->token = 0;
+      ++removed_;
+      if (!raise_) {
+        // What it holds goes now, as if erased; its destructor runs once the list is settled.
+        Handler gone;
+        gone.swap(it->handler);
+        if (removed_ * 2 >= entries_.size()) Compact();
       }
       return true;
     }
@@ -64,6 +67,7 @@ class Event {
   void Clear() {
     if (!raise_) {
       entries_.clear();
+      removed_ = 0;
       return;
     }
     for (Entry& entry : entries_) entry.token = 0;
@@ -128,13 +132,17 @@ class Event {
     }
   };
 
+  // Drops the removed entries, keeping the order of the rest.
+  void Compact() const {
+    if (removed_ != 0) std::erase_if(entries_, [](const Entry& e) { return e.token == 0; });
+    removed_ = 0;
+  }
   // After the outermost raise: drops the removed handlers and files the added ones.
   void Settle() const {
-    if (removed_ != 0) std::erase_if(entries_, [](const Entry& e) { return e.token == 0; });
+    Compact();
     for (Added& added : added_)
       if (added.token != 0) entries_.push_back({added.token, std::move(*added.handler)});
     added_.clear();
-    removed_ = 0;
   }
   // Leaves the raises under way; the handler running now lives until they unwind.
   void Detach() const {
@@ -160,6 +168,7 @@ class Event {
   // A raise under way keeps what it runs: then the handlers are copied, not moved.
   std::vector<Entry> Take() {
     if (raise_) return Live();
+    Compact();
     return std::exchange(entries_, {});
   }
   void Replace(std::vector<Entry> entries, Token lastToken) {

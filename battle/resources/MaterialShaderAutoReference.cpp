@@ -1,5 +1,8 @@
 #include "battle/resources/MaterialShaderAutoReference.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "battle/flow/BattleTime.h"
 #include "engine/HierarchyVersion.h"
 #include "engine/SceneObject.h"
@@ -26,6 +29,21 @@ void ForEachBelow(const engine::SceneObject& o, const Fn& fn) {
 }
 
 }  // namespace
+
+bool MaterialShaderAutoReference::RendererIds::contains(int32_t id) const {
+  const size_t inPlace = std::min(count_, kInPlace);
+  if (std::find(first_.begin(), first_.begin() + static_cast<std::ptrdiff_t>(inPlace), id) !=
+      first_.begin() + static_cast<std::ptrdiff_t>(inPlace))
+    return true;
+  return std::binary_search(more_.begin(), more_.end(), id);
+}
+
+void MaterialShaderAutoReference::RendererIds::insert(int32_t id) {
+  if (contains(id)) return;
+  if (count_ < kInPlace) first_[count_] = id;
+  else more_.insert(std::lower_bound(more_.begin(), more_.end(), id), id);
+  ++count_;
+}
 
 void MaterialShaderAutoReference::Refresh() {
   // Effect holders ask every frame; the renderers below can only change with the hierarchy.

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <set>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
@@ -17,7 +19,22 @@ class MaterialShaderAutoReference : public engine::Behaviour {
   bool refreshOnStart = true;
   bool refreshOnUpdate = false;
   int rendererCount = 0;
-  std::set<int32_t> appliedRenderers;
+  // Instance ids, each once. An effect holder has a renderer or two: the first few are kept in
+  // place, so starting one allocates nothing.
+  class RendererIds {
+   public:
+    bool contains(int32_t id) const;
+    void insert(int32_t id);
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+   private:
+    static constexpr size_t kInPlace = 4;
+    std::array<int32_t, kInPlace> first_{};
+    std::vector<int32_t> more_;  // past the first few, in order
+    size_t count_ = 0;
+  };
+  RendererIds appliedRenderers;
 
   static void DescribeFields(auto& f) {
     f.Field("refreshOnStart", &MaterialShaderAutoReference::refreshOnStart);

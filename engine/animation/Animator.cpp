@@ -545,18 +545,27 @@ namespace {
 // The copies of one step's passed events, in lists kept from step to step: copying into their
 // warm strings allocates nothing once the longest names have been seen. One list a nesting
 // level, since a receiver may advance an animator itself.
+struct DueEvent {
+  AnimationEvent event;
+  ClipEvents::Key key;  // its name's, found as it was copied
+};
 class DueEvents {
  public:
-  void Add(const AnimationEvent& e) {
-    if (count_ < list_->size()) (*list_)[count_] = e;
-    else list_->push_back(e);
+  void Add(const AnimationEvent& e, ClipEvents::Key key) {
+    if (count_ < list_->size()) {
+      DueEvent& due = (*list_)[count_];
+      due.event = e;
+      due.key = key;
+    } else {
+      list_->push_back({e, key});
+    }
     ++count_;
   }
-  const AnimationEvent* begin() const { return list_->data(); }
-  const AnimationEvent* end() const { return list_->data() + count_; }
+  const DueEvent* begin() const { return list_->data(); }
+  const DueEvent* end() const { return list_->data() + count_; }
 
  private:
-  detail::NestedScratch<std::vector<AnimationEvent>> list_;
+  detail::NestedScratch<std::vector<DueEvent>> list_;
   size_t count_ = 0;
 };
 
@@ -608,8 +617,17 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     window.to = to;
     return;
   }
-  // Only the events this step passes are copied: a receiver may change or drop the clip.
+  // Only the events this step passes are copied, as a receiver may change or drop the clip, and
+  // of those only the ones someone hears: a name no type registered and no receiver of this
+  // animator takes is passed over.
   DueEvents due;
+  auto take = [&](const AnimationEvent& e) {
+    const ClipEvents::Key key = ClipEvents::FindRecent(e.functionName);
+    if (!key && std::none_of(eventReceivers_.begin(), eventReceivers_.end(),
+                             [&](const auto& r) { return r.first == e.functionName && r.second; }))
+      return;
+    due.Add(e, key);
+  };
   if (window.sorted) {
     // A pass's times then rise with the events, so the passed ones are one run, found by halves
     // with the same test; the last pass leaves the cursor where its run ends.
@@ -619,7 +637,7 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
                                 : std::partition_point(events.begin(), events.end(),
                                                        [&](const AnimationEvent& e) { return !(at(e, k) > from); });
       auto e = first;
-      for (; e != events.end() && passed(*e, k); ++e) due.Add(*e);
+      for (; e != events.end() && passed(*e, k); ++e) take(*e);
       end = static_cast<size_t>(e - events.begin());
     }
     window.cursorValid = passes > 0;
@@ -629,12 +647,13 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     window.cursorValid = false;
     for (int64_t k = 0; k < passes; ++k)
       for (const AnimationEvent& e : events)
-        if (passed(e, k)) due.Add(e);
+        if (passed(e, k)) take(e);
   }
-  for (const AnimationEvent& e : due) {
+  for (const DueEvent& d : due) {
+    const AnimationEvent& e = d.event;
     for (const auto& [name, receiver] : eventReceivers_)
       if (name == e.functionName && receiver) receiver(e);
-    ClipEvents::Deliver(GetSceneObject(), e);
+    ClipEvents::Deliver(GetSceneObject(), d.key ? d.key : ClipEvents::FindRecent(e.functionName), e);
   }
 }
 

@@ -45,8 +45,12 @@ ClipEvents::Key ClipEvents::Find(std::string_view name) {
 bool ClipEvents::IsRegistered(std::string_view name) { return static_cast<bool>(Find(name)); }
 
 size_t ClipEvents::Deliver(SceneObject* target, const AnimationEvent& event) {
-  // Clips pass a few names over and over: the last ones found are tried first. Names are only
-  // added, so a key found stays right; a name not found is looked up again once more came.
+  return Deliver(target, FindRecent(event.functionName), event);
+}
+
+ClipEvents::Key ClipEvents::FindRecent(std::string_view name) {
+  // Names are only added, so a key found stays right; a name not found is looked up again once
+  // more came.
   struct Recent {
     bool used = false;
     std::string name;
@@ -57,15 +61,14 @@ size_t ClipEvents::Deliver(SceneObject* target, const AnimationEvent& event) {
   static size_t next = 0;
   const size_t names = Names().size();
   for (const Recent& r : recent)
-    if (r.used && r.name == event.functionName && (r.key || r.names == names))
-      return Deliver(target, r.key, event);
-  const Key key = Find(event.functionName);
+    if (r.used && r.name == name && (r.key || r.names == names)) return r.key;
+  const Key key = Find(name);
   Recent& slot = recent[next++ % recent.size()];
   slot.used = true;
-  slot.name = event.functionName;
+  slot.name = name;
   slot.key = key;
   slot.names = names;
-  return Deliver(target, key, event);
+  return key;
 }
 
 namespace {
@@ -101,7 +104,19 @@ struct Kept {
   size_t entries = 0;
   uint64_t version = 0;
   std::vector<Taker> takers;
+  std::vector<Ref<Component>> seen;  // every component the object had, in its order
 };
+
+// Whether the object still has the very components it had: the same live objects in the same
+// order. Then a version moved on by changes elsewhere leaves its takers as they were.
+bool SameComponents(const SceneObject& target, const std::vector<Ref<Component>>& seen) {
+  const auto& components = target.Components();
+  if (components.size() != seen.size()) return false;
+  size_t i = 0;
+  for (Component* c : components)
+    if (seen[i++].Get() != c) return false;
+  return true;
+}
 
 Kept& KeptFor(const SceneObject* target, size_t name) {
   static std::array<Kept, 128> kept;
@@ -147,12 +162,16 @@ size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& e
   if (known <= kViewedEntries) {
     const uint64_t version = HierarchyVersion();
     Kept& kept = KeptFor(target, index);
-    if (kept.target != target || kept.targetId != target->GetInstanceID() || kept.name != index ||
-        kept.entries != known || kept.version != version) {
+    const bool same = kept.target == target && kept.targetId == target->GetInstanceID() && kept.name == index &&
+                      kept.entries == known;
+    if (same && kept.version != version && SameComponents(*target, kept.seen)) kept.version = version;
+    if (!same || kept.version != version) {
       std::vector<std::vector<TypeView>>& views = Views();
       if (views.size() <= index) views.resize(names.size());
       kept.takers.clear();
+      kept.seen.clear();
       for (Component* c : target->Components()) {
+        kept.seen.emplace_back(c);
         std::vector<TypeView>& ofName = views[index];
         const std::type_info* type = &typeid(*c);
         auto view = std::find_if(ofName.begin(), ofName.end(), [type](const TypeView& v) { return v.type == type; });

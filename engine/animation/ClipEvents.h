@@ -54,6 +54,9 @@ class ClipEvents {
     explicit operator bool() const { return index >= 0; }
   };
   static Key Find(std::string_view name);
+  // As Find, for names asked for over and over (a clip's few): the last ones found are tried
+  // first.
+  static Key FindRecent(std::string_view name);
   // As the delivery by name, for the name `key` stands for; the event's own name is not read.
   static size_t Deliver(SceneObject* target, Key key, const AnimationEvent& event);
 

@@ -12,7 +12,8 @@ namespace engine::detail {
 template <class T>
 class NestedScratch {
  public:
-  NestedScratch() : item_(Level(depth_++)) {}
+  // The outermost level, the one nearly every call takes, is found without the deque.
+  NestedScratch() : item_(depth_ == 0 && outermost_ ? *outermost_ : Level(depth_)) { ++depth_; }
   ~NestedScratch() { --depth_; }
   NestedScratch(const NestedScratch&) = delete;
   NestedScratch& operator=(const NestedScratch&) = delete;
@@ -24,9 +25,12 @@ class NestedScratch {
   static T& Level(std::size_t depth) {
     static std::deque<T> levels;  // a deque keeps each level in place as it grows
     while (levels.size() <= depth) levels.emplace_back();
-    return levels[depth];
+    T& level = levels[depth];
+    if (depth == 0) outermost_ = &level;
+    return level;
   }
   static inline std::size_t depth_ = 0;
+  static inline T* outermost_ = nullptr;
   T& item_;
 };
 

@@ -38,6 +38,45 @@ TEST(EventTest, HandlersRunInTheOrderTheyWereAdded) {
   EXPECT_EQ(event.Count(), 1u);
 }
 
+// Handlers removed between raises, from the front, middle and back, leave the others in their
+// order, those added later after them, and their counts right; copies and moves of the event
+// carry the same handlers. What a removed handler holds is let go at its removal.
+TEST(EventTest, RemovalsBetweenRaisesKeepTheOrderOfTheRest) {
+  engine::Event<> event;
+  Log log;
+  std::vector<engine::Event<>::Token> tokens;
+  for (int i = 0; i < 10; ++i)
+    tokens.push_back(event.Add([&log, i] { log.push_back(std::to_string(i)); }));
+  auto held = std::make_shared<int>(0);
+  const auto holder = event.Add([held] {});
+  EXPECT_EQ(held.use_count(), 2);
+  EXPECT_TRUE(event.Remove(holder));
+  EXPECT_EQ(held.use_count(), 1);
+  for (int i : {0, 4, 9, 5}) EXPECT_TRUE(event.Remove(tokens[i]));
+  EXPECT_FALSE(event.Remove(tokens[4]));
+  EXPECT_EQ(event.Count(), 6u);
+  event += [&] { log.push_back("late"); };
+  for (int i : {1, 2}) EXPECT_TRUE(event.Remove(tokens[i]));
+  EXPECT_EQ(event.Count(), 5u);
+  event.Invoke();
+  EXPECT_EQ(log, (Log{"3", "6", "7", "8", "late"}));
+  EXPECT_TRUE(event.Remove(tokens[7]));
+
+  const Log expected{"3", "6", "8", "late"};
+  engine::Event<> copy(event);
+  engine::Event<> moved(std::move(event));
+  for (engine::Event<>* e : {&copy, &moved}) {
+    log.clear();
+    EXPECT_EQ(e->Count(), 4u);
+    e->Invoke();
+    EXPECT_EQ(log, expected);
+  }
+  for (auto t : tokens) moved.Remove(t);
+  EXPECT_EQ(moved.Count(), 1u);
+  moved.Clear();
+  EXPECT_TRUE(moved.Empty());
+}
+
 // A handler removed while the event is raised is not called after its removal: not when an
 // earlier handler removes it, not when an earlier one frees its owner (whose destructor
 // removes it), not after a Clear.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+
 #include "battle/flow/BattleTime.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
@@ -166,6 +169,20 @@ TEST_F(MaterialHelpersTest, AutoReferenceRebindsNewRenderersOnceAndFollowsTheBat
   Battle::BattleTime::SetBattleSpeed(1);
   Step();
   EXPECT_EQ(animator->Speed(), 2.0F);  // unsubscribed
+}
+
+// The handled renderers' ids form a set, whether they sit in place or past the first few:
+// each is kept once, and only ids added are found.
+TEST(MaterialShaderAutoReferenceIdsTest, EachIdIsKeptOnceWhereverItFalls) {
+  foundation::MaterialShaderAutoReference::RendererIds ids;
+  std::set<int32_t> expected;
+  EXPECT_TRUE(ids.empty());
+  for (int32_t id : {7, -3, 7, 42, 0, 19, -3, 5, 100, 19, 2, 42, -40, 64, 6, 1}) {
+    ids.insert(id);
+    expected.insert(id);
+    ASSERT_EQ(ids.size(), expected.size()) << id;
+    for (int32_t probe = -41; probe <= 101; ++probe) ASSERT_EQ(ids.contains(probe), expected.contains(probe)) << probe;
+  }
 }
 
 TEST_F(MaterialHelpersTest, LightEffectAttachesOnceItsAnchorExists) {

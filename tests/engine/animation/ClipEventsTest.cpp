@@ -282,7 +282,7 @@ TEST_F(ClipEventsTest, AKeyDeliversToTheNamesHandlersWhateverTheEventIsCalled) {
 }
 
 // Delivery after delivery to one object, its receivers as they are at each: one added, one
-// disabled, one destroyed, one on an object deactivated.
+// disabled, one destroyed, one on an object deactivated, one replaced.
 TEST_F(ClipEventsTest, EachDeliveryReachesTheReceiversTheObjectHasThen) {
   const ClipEvents::Key step = ClipEvents::Find("OnStep");
   auto* first = object_->AddComponent<HitListener>();
@@ -305,6 +305,15 @@ TEST_F(ClipEventsTest, EachDeliveryReachesTheReceiversTheObjectHasThen) {
   EXPECT_EQ(deliver(), std::vector<std::string>{});
   object_->SetActive(true);
   EXPECT_EQ(deliver(), (std::vector<std::string>{"first step"}));
+  // A change elsewhere leaves this object's receivers as they are.
+  SceneObject::Create("elsewhere")->AddComponent<HitListener>()->tag = "elsewhere";
+  EXPECT_EQ(deliver(), (std::vector<std::string>{"first step"}));
+  // One gone and another in its place, maybe in its memory: only a type that registered hears.
+  DestroyImmediate(first);
+  object_->AddComponent<Bystander>();
+  EXPECT_EQ(deliver(), std::vector<std::string>{});
+  object_->AddComponent<HitListener>()->tag = "third";
+  EXPECT_EQ(deliver(), (std::vector<std::string>{"third step"}));
 }
 
 // On its first hit it empties the playing clip, puts another in its slot and advances a second
