@@ -373,6 +373,7 @@ void Lifecycle::Forget(Behaviour& b) {
 }
 
 void Lifecycle::RunDeferredDestruction() {
+  if (destroyQueue_.empty()) return;  // most frames destroy nothing
   // The batch swaps with the queue, so both keep their room from frame to frame; a run started
   // from inside a destruction takes a batch of its own.
   std::vector<Ref<Object>> own;
@@ -391,6 +392,7 @@ void Lifecycle::RunDeferredDestruction() {
 void Lifecycle::Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
 
 void Lifecycle::CollectGraveyard() {
+  if (graveyard_.empty()) return;  // most frames free nothing
   // Freeing can run destructors that destroy more; keep going until nothing is left.
   // Swapped with a kept batch, so both lists keep their room from frame to frame; a collection
   // started by a destructor uses a batch of its own.
