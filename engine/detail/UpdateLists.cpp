@@ -65,7 +65,8 @@ void UpdateLists::Leave(Behaviour& b) {
 }
 
 void UpdateLists::Run(Hook hook) {
-  Absorb(hook);
+  // Tested here: most runs have no newcomer, and the absorbing body is not inlined.
+  if (!lists_[hook].entering.empty()) Absorb(hook);
   // Members never move while the list runs: entering ones wait in `entering`, leaving ones
   // leave a hole, so the index stays valid whatever a hook does.
   List& list = lists_[hook];
