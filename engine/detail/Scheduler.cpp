@@ -143,8 +143,10 @@ void Scheduler::RunPhase(Phase phase) {
   switch (phase) {
     case Phase::Update:
       nextFrame_.TakeDue(now_.frame, ready_, readySorted_);
-      TakeDue(seconds_, now_.time, staleSeconds_);
-      TakeDue(realtime_, now_.realtime, staleRealtime_);
+      // The heads tested here: in most frames no timed wait ends.
+      if (!seconds_.empty() && seconds_.front().due <= now_.time) TakeDue(seconds_, now_.time, staleSeconds_);
+      if (!realtime_.empty() && realtime_.front().due <= now_.realtime)
+        TakeDue(realtime_, now_.realtime, staleRealtime_);
       polled_.TakeDue(now_.frame, ready_, readySorted_);
       TakePaced();
       break;
