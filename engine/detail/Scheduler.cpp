@@ -137,6 +137,8 @@ void Scheduler::AfterResume(RoutineTask& task) {
 
 void Scheduler::RunPhase(Phase phase) {
   ReadClock();
+  // Nothing filed for the phase: nothing to take, nothing to run.
+  if ((phase == Phase::EndOfFrame && endOfFrame_.empty()) || (phase == Phase::Fixed && fixed_.empty())) return;
   inPhase_ = true;
   ready_.clear();
   readySorted_ = true;
@@ -148,7 +150,7 @@ void Scheduler::RunPhase(Phase phase) {
       if (!realtime_.empty() && realtime_.front().due <= now_.realtime)
         TakeDue(realtime_, now_.realtime, staleRealtime_);
       polled_.TakeDue(now_.frame, ready_, readySorted_);
-      TakePaced();
+      if (!paced_.empty()) TakePaced();  // tested here, as most frames pace nothing
       break;
     case Phase::EndOfFrame:
       Take(endOfFrame_, now_.frame);
@@ -390,7 +392,7 @@ void Scheduler::TakeFromHost(RoutineTask& task) {
   list.pop_back();
 }
 
-void Scheduler::NextFrameQueue::TakeDue(int64_t frame, std::vector<Ticket>& out, bool& outSorted) {
+void Scheduler::NextFrameQueue::TakeDueNow(int64_t frame, std::vector<Ticket>& out, bool& outSorted) {
   const size_t due = lastFrame < frame ? tickets.size() : lastFrom;
   if (due == 0) return;
   const bool inOrder = sorted && (out.empty() || out.back().sequence < tickets.front().sequence);
