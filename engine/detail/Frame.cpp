@@ -58,7 +58,8 @@ void Frame::Step(float frameTime, double realElapsed) {
   // Sound advances with the frame's real length, whatever the time scale.
   AudioSource::StepAll(c.unscaledDeltaTime);
   Graphics::ClearLog();
-  GuardedInvoke(Input());
+  // Tested here: the raise is out of line, and most frames have no input handler.
+  if (const Event<>& input = Input(); !input.Empty()) GuardedInvoke(input);
   lifecycle.RunStarts();
   RunFixedSteps(c, updates, scheduler);
   lifecycle.RunStarts();
