@@ -121,6 +121,16 @@ void Scheduler::StopAll(Behaviour& host) {
       slot.queue = Queue::NextFrame;
       return true;
     }
+  } else if (const Wait& wait = leaf.promise().wait; wait.kind == WaitKind::EndOfFrame && !wait.held) {
+    // A routine of its own (not nested, not stopped) waiting for the end of the frame again:
+    // filed as Schedule would, without its walk. An ended one waits for nothing.
+    Slot& slot = slots_[slotIndex];
+    if (slot.flags == 0) {
+      current_ = nullptr;
+      endOfFrame_.push_back({Ticket{leaf, ticket.sequence, slotIndex, ++slot.token}, now_.frame + (now_.inEndOfFrame ? 1 : 0)});
+      slot.queue = Queue::EndOfFrame;
+      return false;
+    }
   }
   Routine::AfterStep(leaf);  // as Routine::Resume would
   current_ = nullptr;  // what it ends or files is no longer running, nor what takes its slot
