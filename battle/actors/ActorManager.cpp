@@ -10,21 +10,6 @@
 
 namespace Battle {
 
-bool ActorFilter::operator()(Actor* actor) const {
-  if (!actor || actor == exclude) return false;
-  switch (kind) {
-    case Kind::All:
-      return true;
-    case Kind::Characters:
-      return actor->IsCharacter() && (actor->IsNonPlayer() || actor->Type() == playerType);
-    case Kind::Enemies:
-      return actor->IsEnemy();
-    case Kind::NonPlayers:
-      return actor->IsNonPlayer();
-  }
-  return false;
-}
-
 void ActorManager::Awake() {
   PlayerType = ActorType::Player;
   Create(false, GetSceneObject());

@@ -19,7 +19,21 @@ struct ActorFilter {
   Kind kind = Kind::All;
   ActorType playerType = ActorType::Player;
   const Actor* exclude = nullptr;
-  bool operator()(Actor* actor) const;
+  // Inline: every view step of a walk over the actors asks it.
+  bool operator()(Actor* actor) const {
+    if (!actor || actor == exclude) return false;
+    switch (kind) {
+      case Kind::All:
+        return true;
+      case Kind::Characters:
+        return actor->IsCharacter() && (actor->IsNonPlayer() || actor->Type() == playerType);
+      case Kind::Enemies:
+        return actor->IsEnemy();
+      case Kind::NonPlayers:
+        return actor->IsNonPlayer();
+    }
+    return false;
+  }
 };
 
 struct ResolveActor {

@@ -201,7 +201,11 @@ void ActorStatus::OnDeadFinish() {
   if (auto* action = GetComponent<ISpecialAction>(); action && actorData_) action->Initialize(*actorData_);
 }
 
-void ActorStatus::Update() { observableHp_.SetValue(hp()); }
+// Polled every frame, and nearly always unchanged: compared here, so that only a change pays
+// for the property's notification path.
+void ActorStatus::Update() {
+  if (const int32_t now = hp(); now != observableHp_.Value()) observableHp_.SetValue(now);
+}
 
 int32_t ActorStatus::attack() const { return IntOf(parameters_.get(), P::Attack); }
 int32_t ActorStatus::defense() const { return IntOf(parameters_.get(), P::Defense); }

@@ -40,6 +40,7 @@ engine::Event<>::Token BattleTime::Timer::AddOnLastFrame(TimerCallback callback)
 
 bool BattleTime::Timer::RemoveOnLastFrame(engine::Event<>::Token token) {
   if (!_onLastFrame.Remove(token)) return false;
+  if (token == clockStep_) clockStep_ = 0;
   if (_onLastFrame.Empty() && loop_) {
     StopRoutine(loop_);
     loop_ = {};
@@ -64,7 +65,11 @@ engine::Routine BattleTime::Timer::LastFrameLoop(engine::Ref<Timer> timer) {
   while (timer) {
     co_await engine::WaitForEndOfFrame{};
     if (!timer) co_return;
-    timer->_onLastFrame.Invoke();
+    // Nearly always the clock's step alone; one handler called directly is the same raise.
+    if (timer->clockStep_ != 0 && timer->_onLastFrame.Count() == 1)
+      ApplyPending();
+    else
+      timer->_onLastFrame.Invoke();
   }
 }
 
@@ -77,7 +82,8 @@ void BattleTime::Initialize() {
   c.battleSpeed = 1;
   c.nextTimeScale = engine::Time::TimeScale();
   if (!Timer::InstanceExist()) Timer::Create(false);
-  Timer::Instance()->AddOnLastFrame(EndOfFrameStep(&BattleTime::ApplyPending));
+  Timer* timer = Timer::Instance();
+  timer->clockStep_ = timer->AddOnLastFrame(EndOfFrameStep(&BattleTime::ApplyPending));
 }
 
 void BattleTime::ApplyPending() {

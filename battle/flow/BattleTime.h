@@ -31,12 +31,17 @@ class BattleTime {
     void Update() override;
 
    private:
+    friend class BattleTime;
+
     static engine::Routine LastFrameLoop(engine::Ref<Timer> timer);
     void StartLoop();
 
     engine::Event<> onUpdate_;
     engine::Event<> _onLastFrame;
     engine::RoutineHandle loop_;
+    // The token of the clock's own step while it is registered, else 0: when it is the only
+    // handler, the loop calls it without raising the event.
+    engine::Event<>::Token clockStep_ = 0;
   };
 
   BattleTime() = delete;

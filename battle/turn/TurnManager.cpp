@@ -203,13 +203,17 @@ TurnManager::ActorsActivity TurnManager::WalkActors() const {
                  current_->HasAction([factory](const TurnAction& a) { return factory->IsLongDownAction(a); });
     return *longDown;
   };
+  // Retired actors count for neither answer. The two motion queries only read, so they are
+  // asked first: whether an actor is retired (its state machine's state) is then only looked
+  // up for one that would change an answer, which in a wait is none.
   for (Actor* actor : manager->Actors()) {
-    if (actor->IsRetire()) continue;
     if (services->IsPlayingAction(actor)) {
+      if (actor->IsRetire()) continue;
       activity.actioning = true;
       return activity;
     }
-    if (activity.idling && !services->IsIdleMotion(actor) && !waitsOutLongDown()) activity.idling = false;
+    if (activity.idling && !services->IsIdleMotion(actor) && !actor->IsRetire() && !waitsOutLongDown())
+      activity.idling = false;
   }
   return activity;
 }

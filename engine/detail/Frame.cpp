@@ -22,14 +22,14 @@ Event<>& Input() {
   return event;
 }
 
-void RunFixedSteps(Clock& c) {
+void RunFixedSteps(Clock& c, UpdateLists& updates, Scheduler& scheduler) {
   while (c.fixedDeltaTime > 0 && c.fixedTime + c.fixedDeltaTime <= c.time + 1e-9) {
     c.fixedTime += c.fixedDeltaTime;
     ++c.fixedStepCount;
     c.inFixedStep = true;
-    UpdateLists::Get().Run(UpdateLists::kFixedUpdate);
+    updates.Run(UpdateLists::kFixedUpdate);
     TriggerContacts::Step();
-    Scheduler::Get().RunPhase(Phase::Fixed);
+    scheduler.RunPhase(Phase::Fixed);
     c.inFixedStep = false;
   }
 }
@@ -58,9 +58,10 @@ void Frame::Step(float frameTime, double realElapsed) {
   // Sound advances with the frame's real length, whatever the time scale.
   AudioSource::StepAll(c.unscaledDeltaTime);
   Graphics::ClearLog();
-  GuardedInvoke(Input());
+  // Tested here: the raise is out of line, and most frames have no input handler.
+  if (const Event<>& input = Input(); !input.Empty()) GuardedInvoke(input);
   lifecycle.RunStarts();
-  RunFixedSteps(c);
+  RunFixedSteps(c, updates, scheduler);
   lifecycle.RunStarts();
   updates.Run(UpdateLists::kUpdate);
   scheduler.RunPhase(Phase::Update);

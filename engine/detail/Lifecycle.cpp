@@ -215,10 +215,9 @@ bool Lifecycle::MayHostRoutines(const Behaviour& b) const {
   return b.IsLiving() && !object->isTemplate_ && object->activeInHierarchy_;
 }
 
-void Lifecycle::RunStarts() {
+void Lifecycle::RunQueuedStarts() {
   // Behaviours enabled by these Starts start on the next frame, like those made in Update.
   // The batch runs from a buffer kept between frames, so a frame with starts allocates nothing.
-  if (startQueue_.empty()) return;  // most frames start nothing
   std::vector<Behaviour*>& queue = starting_;
   queue.swap(startQueue_);
   for (Behaviour* b : queue)
@@ -278,8 +277,7 @@ void Lifecycle::DestroyAt(Object* object, double dueTime) {
   timedDestroy_.emplace_back(Ref<Object>(object), dueTime);
 }
 
-void Lifecycle::QueueDue(double now) {
-  if (timedDestroy_.empty()) return;
+void Lifecycle::QueueDueNow(double now) {
   // Compacted in place: the waiting keep their order and the list its room.
   size_t kept = 0;
   for (size_t i = 0; i < timedDestroy_.size(); ++i) {
@@ -372,7 +370,7 @@ void Lifecycle::Forget(Behaviour& b) {
   }
 }
 
-void Lifecycle::RunDeferredDestruction() {
+void Lifecycle::RunQueuedDestruction() {
   // The batch swaps with the queue, so both keep their room from frame to frame; a run started
   // from inside a destruction takes a batch of its own.
   std::vector<Ref<Object>> own;
@@ -390,7 +388,7 @@ void Lifecycle::RunDeferredDestruction() {
 
 void Lifecycle::Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
 
-void Lifecycle::CollectGraveyard() {
+void Lifecycle::FreeBuried() {
   // Freeing can run destructors that destroy more; keep going until nothing is left.
   // Swapped with a kept batch, so both lists keep their room from frame to frame; a collection
   // started by a destructor uses a batch of its own.

@@ -71,8 +71,11 @@ class Lifecycle {
   void RefreshBehaviour(Behaviour& behaviour);
   // Alive (or destroyed later this frame), not a template, on an active object.
   bool MayHostRoutines(const Behaviour& behaviour) const;
-  // The Start of every behaviour enabled since the last run.
-  void RunStarts();
+  // The Start of every behaviour enabled since the last run. The frame-loop entries below test
+  // for work inline: most frames have none, and then they cost no call.
+  void RunStarts() {
+    if (!startQueue_.empty()) RunQueuedStarts();
+  }
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
 
@@ -81,12 +84,18 @@ class Lifecycle {
   // Queued for deferred destruction once the scaled clock reaches `dueTime`.
   void DestroyAt(Object* object, double dueTime);
   // Moves every timed destruction that is due by `now` to the deferred queue.
-  void QueueDue(double now);
+  void QueueDue(double now) {
+    if (!timedDestroy_.empty()) QueueDueNow(now);
+  }
   void DestroyNow(Object* object);
-  void RunDeferredDestruction();
+  void RunDeferredDestruction() {
+    if (!destroyQueue_.empty()) RunQueuedDestruction();
+  }
   // Keeps a dead object's memory until the end of the frame.
   void Bury(std::unique_ptr<Object> object);
-  void CollectGraveyard();
+  void CollectGraveyard() {
+    if (!graveyard_.empty()) FreeBuried();
+  }
   // Assets have no sequence of their own: they die at once.
   static void MarkDead(Object& object) { object.SetLife(Life::Dead); }
   // A behaviour's memory goes: it must leave every list that still names it.
@@ -98,6 +107,10 @@ class Lifecycle {
   void Reset();
 
  private:
+  void RunQueuedStarts();
+  void QueueDueNow(double now);
+  void RunQueuedDestruction();
+  void FreeBuried();
   // Woken, living behaviours of the loaded scenes, in creation order.
   std::vector<Ref<Behaviour>> WokenInCreationOrder();
   void Destroy(SceneObject* subtree, Component* single);

@@ -121,6 +121,16 @@ void Scheduler::StopAll(Behaviour& host) {
       slot.queue = Queue::NextFrame;
       return true;
     }
+  } else if (const Wait& wait = leaf.promise().wait; wait.kind == WaitKind::EndOfFrame && !wait.held) {
+    // A routine of its own (not nested, not stopped) waiting for the end of the frame again:
+    // filed as Schedule would, without its walk. An ended one waits for nothing.
+    Slot& slot = slots_[slotIndex];
+    if (slot.flags == 0) {
+      current_ = nullptr;
+      endOfFrame_.push_back({Ticket{leaf, ticket.sequence, slotIndex, ++slot.token}, now_.frame + (now_.inEndOfFrame ? 1 : 0)});
+      slot.queue = Queue::EndOfFrame;
+      return false;
+    }
   }
   Routine::AfterStep(leaf);  // as Routine::Resume would
   current_ = nullptr;  // what it ends or files is no longer running, nor what takes its slot
@@ -137,16 +147,20 @@ void Scheduler::AfterResume(RoutineTask& task) {
 
 void Scheduler::RunPhase(Phase phase) {
   ReadClock();
+  // Nothing filed for the phase: nothing to take, nothing to run.
+  if ((phase == Phase::EndOfFrame && endOfFrame_.empty()) || (phase == Phase::Fixed && fixed_.empty())) return;
   inPhase_ = true;
   ready_.clear();
   readySorted_ = true;
   switch (phase) {
     case Phase::Update:
       nextFrame_.TakeDue(now_.frame, ready_, readySorted_);
-      TakeDue(seconds_, now_.time, staleSeconds_);
-      TakeDue(realtime_, now_.realtime, staleRealtime_);
+      // The heads tested here: in most frames no timed wait ends.
+      if (!seconds_.empty() && seconds_.front().due <= now_.time) TakeDue(seconds_, now_.time, staleSeconds_);
+      if (!realtime_.empty() && realtime_.front().due <= now_.realtime)
+        TakeDue(realtime_, now_.realtime, staleRealtime_);
       polled_.TakeDue(now_.frame, ready_, readySorted_);
-      TakePaced();
+      if (!paced_.empty()) TakePaced();  // tested here, as most frames pace nothing
       break;
     case Phase::EndOfFrame:
       Take(endOfFrame_, now_.frame);
@@ -388,7 +402,7 @@ void Scheduler::TakeFromHost(RoutineTask& task) {
   list.pop_back();
 }
 
-void Scheduler::NextFrameQueue::TakeDue(int64_t frame, std::vector<Ticket>& out, bool& outSorted) {
+void Scheduler::NextFrameQueue::TakeDueNow(int64_t frame, std::vector<Ticket>& out, bool& outSorted) {
   const size_t due = lastFrame < frame ? tickets.size() : lastFrom;
   if (due == 0) return;
   const bool inOrder = sorted && (out.empty() || out.back().sequence < tickets.front().sequence);

@@ -83,7 +83,11 @@ class Scheduler {
       if (!tickets.empty() && tickets.back().sequence > ticket.sequence) sorted = false;
       tickets.push_back(ticket);
     }
-    void TakeDue(int64_t frame, std::vector<Ticket>& out, bool& outSorted);
+    // Tested inline: in most frames one of the queues is empty.
+    void TakeDue(int64_t frame, std::vector<Ticket>& out, bool& outSorted) {
+      if (!tickets.empty()) TakeDueNow(frame, out, outSorted);
+    }
+    void TakeDueNow(int64_t frame, std::vector<Ticket>& out, bool& outSorted);
     // Files tickets of this frame, in start order.
     void Absorb(std::vector<Ticket>& filed, int64_t frame);
     void Clear();

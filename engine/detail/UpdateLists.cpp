@@ -52,7 +52,9 @@ void UpdateLists::Leave(Behaviour& b) {
     if (slot == -1) continue;
     List& list = lists_[k];
     if (slot >= 0) {
-      list.members[static_cast<size_t>(slot)] = kHole;
+      Behaviour*& place = list.members[static_cast<size_t>(slot)];
+      if (!IsMarked(place)) --list.callable;
+      place = kHole;
       ++list.holes;
     } else {
       list.entering[static_cast<size_t>(-slot - 2)] = nullptr;
@@ -65,15 +67,19 @@ void UpdateLists::Leave(Behaviour& b) {
 }
 
 void UpdateLists::Run(Hook hook) {
-  Absorb(hook);
+  // Tested here: most runs have no newcomer, and the absorbing body is not inlined.
+  if (!lists_[hook].entering.empty()) Absorb(hook);
   // Members never move while the list runs: entering ones wait in `entering`, leaving ones
   // leave a hole, so the index stays valid whatever a hook does.
   List& list = lists_[hook];
   const size_t count = list.members.size();
-  switch (hook) {
-    case kUpdate: RunEach(list.members, count, [](Behaviour* b) { b->Update(); }); break;
-    case kLateUpdate: RunEach(list.members, count, [](Behaviour* b) { b->LateUpdate(); }); break;
-    default: RunEach(list.members, count, [](Behaviour* b) { b->FixedUpdate(); }); break;
+  // Only a called member can resume another, so a run that starts with none callable calls none.
+  if (list.callable != 0) {
+    switch (hook) {
+      case kUpdate: RunEach(list.members, count, [](Behaviour* b) { b->Update(); }); break;
+      case kLateUpdate: RunEach(list.members, count, [](Behaviour* b) { b->LateUpdate(); }); break;
+      default: RunEach(list.members, count, [](Behaviour* b) { b->FixedUpdate(); }); break;
+    }
   }
   // Holes are skipped for a while rather than closed at once: closing moves every later
   // member, and a behaviour made and destroyed each frame would pay that in every frame.
@@ -88,12 +94,18 @@ Behaviour** UpdateLists::PlaceOf(const Behaviour& b, Hook hook) {
 }
 
 void UpdateLists::Suspend(Behaviour& b, Hook hook) {
-  if (Behaviour** place = PlaceOf(b, hook)) *place = Marked(*place);
+  Behaviour** place = PlaceOf(b, hook);
+  if (!place || IsMarked(*place)) return;
+  *place = Marked(*place);
+  if (b.updateSlot_[hook] >= 0) --lists_[hook].callable;
 }
 
 void UpdateLists::Resume(Behaviour& b, Hook hook) {
   // In place: the run reads each member when it gets there, so one resumed ahead of it is called.
-  if (Behaviour** place = PlaceOf(b, hook)) *place = Unmarked(*place);
+  Behaviour** place = PlaceOf(b, hook);
+  if (!place || !IsMarked(*place)) return;
+  *place = Unmarked(*place);
+  if (b.updateSlot_[hook] >= 0) ++lists_[hook].callable;
 }
 
 bool UpdateLists::Suspended(const Behaviour& b, Hook hook) const {
@@ -142,6 +154,7 @@ void UpdateLists::Absorb(Hook hook) {
   // Runs after every member, even one that left since: the holes may stay where they are.
   const bool appendOnly = RunKey(Unmarked(entering.front()), hook) > list.lastOrder;
   if (!appendOnly && list.holes) Compact(hook);
+  for (const Behaviour* b : entering) list.callable += IsMarked(b) ? 0 : 1;
   auto& members = list.members;
   const size_t firstNew = members.size();
   list.lastOrder = std::max(list.lastOrder, RunKey(Unmarked(entering.back()), hook));

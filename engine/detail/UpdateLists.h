@@ -8,7 +8,7 @@
 //
 // A behaviour's slot per list: -1 outside it, i >= 0 at members[i], -(i + 2) at entering[i].
 // A suspended hook keeps its place, marked in the pointer's low bit, and is skipped by the run
-// (see engine/UpdateHooks.h).
+// (see engine/UpdateHooks.h). A list whose members are all suspended is not walked at all.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -45,6 +45,7 @@ class UpdateLists {
     std::vector<Behaviour*> entering;  // since the last run; null where one left again
     std::vector<Behaviour*> absorbing;  // Absorb's buffer, kept for its capacity
     size_t holes = 0;
+    size_t callable = 0;  // members neither holes nor suspended
     size_t enteringHoles = 0;
     uint64_t lastOrder = 0;  // run key of the latest member to enter; it may have left
 

@@ -143,6 +143,29 @@ TEST_F(BattleTimeTest, AReactivatedTimerRunsItsLoopAgainButNeverTwice) {
   EXPECT_EQ(calls, 3);
 }
 
+// The clock's step runs first among the end-of-frame handlers, alone or not, and a second
+// initialisation on the same timer applies a change once.
+TEST_F(BattleTimeTest, TheClocksStepAppliesChangesAloneAndAmongOtherHandlers) {
+  auto* timer = BattleTime::Timer::Instance();
+  std::vector<float> seen;
+  auto token = timer->AddOnLastFrame([&seen] { seen.push_back(BattleTime::battleSpeed()); });
+  BattleTime::SetBattleSpeed(2);
+  Step();
+  EXPECT_EQ(seen, (std::vector<float>{2})) << "applied before the later handler ran";
+  ASSERT_TRUE(timer->RemoveOnLastFrame(token));
+  BattleTime::SetBattleSpeed(1);
+  BattleTime::SetTimeScale(0.5f);
+  Step();
+  EXPECT_EQ(BattleTime::battleSpeed(), 1);
+  EXPECT_FLOAT_EQ(BattleTime::timeScale(), 0.5f);
+  BattleTime::Initialize();
+  EXPECT_EQ(timer->onLastFrame().Count(), 2u);
+  BattleTime::SetBattleSpeed(2);
+  Step();
+  EXPECT_EQ(speedEvents, (std::vector<float>{2, 1, 2}));
+  EXPECT_EQ(scaleEvents, (std::vector<float>{0.5f}));
+}
+
 // --- WaitBattleTime ------------------------------------------------------------------------------
 
 engine::Routine Wait(float seconds, std::shared_ptr<int64_t> endedAt) {

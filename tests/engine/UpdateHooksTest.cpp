@@ -22,6 +22,8 @@ class Both : public engine::Behaviour {
   std::string tag;
   // Resumed from this one's Update, before its own run goes on.
   Both* wakes = nullptr;
+  // Its LateUpdate resumed from this one's Update.
+  Both* wakesLate = nullptr;
   bool suspendInStart = false;
 
  protected:
@@ -31,6 +33,7 @@ class Both : public engine::Behaviour {
   void Update() override {
     calls.push_back(tag);
     if (wakes) engine::ResumeUpdateHook(*wakes, UpdateHook::Update);
+    if (wakesLate) engine::ResumeUpdateHook(*wakesLate, UpdateHook::LateUpdate);
   }
   void LateUpdate() override { calls.push_back("late " + tag); }
 };
@@ -99,6 +102,41 @@ TEST_F(UpdateHooksTest, OneResumedWhileTheListRunsIsCalledWhenItsPlaceComes) {
     waker->wakes = nullptr;
     EXPECT_EQ(Frame(), (c.wakerFirst ? V{"waker", "sleeper"} : V{"sleeper", "waker"}));
   }
+}
+
+// A list with nobody left to call is passed over; these make sure it is not passed over while
+// somebody is.
+TEST_F(UpdateHooksTest, AListIsCalledWheneverOneOfItsMembersCanBe) {
+  Both* a = Make("a");
+  Both* b = Make("b");
+  Step();
+  engine::SuspendUpdateHook(*a, UpdateHook::LateUpdate);
+  engine::SuspendUpdateHook(*a, UpdateHook::LateUpdate);
+  EXPECT_EQ(Frame(), (V{"a", "b", "late b"})) << "suspended twice counts once";
+  engine::SuspendUpdateHook(*b, UpdateHook::LateUpdate);
+  EXPECT_EQ(Frame(), (V{"a", "b"}));
+  a->wakesLate = b;
+  EXPECT_EQ(Frame(), (V{"a", "b", "late b"})) << "resumed from another list, called the same frame";
+  a->wakesLate = nullptr;
+  engine::ResumeUpdateHook(*b, UpdateHook::LateUpdate);  // already called: no change
+  engine::ResumeUpdateHook(*a, UpdateHook::LateUpdate);
+  EXPECT_EQ(Frame(), (V{"a", "b", "late a", "late b"}));
+  // One suspended leaves; the other is still called.
+  engine::SuspendUpdateHook(*a, UpdateHook::LateUpdate);
+  a->SetEnabled(false);
+  EXPECT_EQ(Frame(), (V{"b", "late b"}));
+  a->SetEnabled(true);
+  EXPECT_EQ(Frame(), (V{"a", "b", "late a", "late b"}));
+  // A newcomer that suspends its Update in its Start: only its LateUpdate counts.
+  Both* c = Make("c");
+  c->suspendInStart = true;
+  engine::SuspendUpdateHook(*a, UpdateHook::LateUpdate);
+  engine::SuspendUpdateHook(*b, UpdateHook::LateUpdate);
+  EXPECT_EQ(Frame(), (V{"a", "b", "late c"}));
+  engine::SuspendUpdateHook(*c, UpdateHook::LateUpdate);
+  EXPECT_EQ(Frame(), (V{"a", "b"}));
+  engine::ResumeUpdateHook(*c, UpdateHook::LateUpdate);
+  EXPECT_EQ(Frame(), (V{"a", "b", "late c"}));
 }
 
 TEST_F(UpdateHooksTest, LeavingTheListsEndsTheSuspension) {
