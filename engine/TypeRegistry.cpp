@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <unordered_map>
@@ -72,8 +74,28 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
   return it == R().byType.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// Clones come in runs of a few types (an actor's states); hashing the type's name is most of a
+// lookup, so the types found are remembered by the address of their type_info. Registrations
+// are never dropped, so a remembered one stays right; a type not found is not remembered.
+const TypeInfo* FindForClone(const std::type_info& type) {
+  struct Slot {
+    const std::type_info* type = nullptr;
+    const TypeInfo* info = nullptr;
+  };
+  thread_local std::array<Slot, 64> slots;
+  Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % slots.size()];
+  if (slot.type == &type) return slot.info;
+  const TypeInfo* info = TypeRegistry::Find(std::type_index(type));
+  if (info) slot = {&type, info};
+  return info;
+}
+
+}  // namespace
+
 std::unique_ptr<Object> CloneAsset(const Object& original) {
-  const TypeInfo* type = TypeRegistry::Find(std::type_index(typeid(original)));
+  const TypeInfo* type = FindForClone(typeid(original));
   if (!type || !type->createAsset) {
     Debug::LogError("data asset '" + original.Name() + "' cannot be cloned: its type is not registered");
     return nullptr;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -197,8 +198,17 @@ class StateMachine : public foundation::CachedBehaviour {
 
   std::unique_ptr<StateBehaviourT> MakeCopy(const StateBehaviourT* asset) {
     if (!asset) return nullptr;
-    std::unique_ptr<StateBehaviourT> copy = engine::CloneAsset(*asset);
-    if (copy) copy->Initialize(cachedSceneObject(), this);
+    engine::TypeRegistry::Of<StateBehaviourT>();
+    std::unique_ptr<engine::Object> made = engine::CloneAsset(static_cast<const engine::Object&>(*asset));
+    if (!made) return nullptr;
+    // A clone is of the asset's own type, so no hierarchy search is needed to see it as a state.
+    engine::Object* raw = made.get();
+    StateBehaviourT* typed =
+        typeid(*raw) == typeid(*asset) ? static_cast<StateBehaviourT*>(raw) : dynamic_cast<StateBehaviourT*>(raw);
+    if (!typed) return nullptr;
+    made.release();
+    std::unique_ptr<StateBehaviourT> copy(typed);
+    copy->Initialize(cachedSceneObject(), this);
     return copy;
   }
 

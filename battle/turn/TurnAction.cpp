@@ -14,10 +14,10 @@ TurnAction::TurnAction(Actor* actor, std::string ownerName, TurnActionOrder orde
       order_(order),
       priority_(priority),
       ownerName_(std::move(ownerName)),
-      isDone_(std::make_shared<DoneFlag>(false)),
       serial_(NextSerial()) {}
 
 std::shared_ptr<TurnAction> TurnAction::Clone() const {
+  isDoneObserbable();  // the copy shares the flag
   std::shared_ptr<TurnAction> copy = Copy();
   copy->serial_ = NextSerial();
   return copy;

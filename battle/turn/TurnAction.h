@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/battle/SkillData.h"
 #include "battle/turn/TurnActionOrder.h"
 #include "engine/Object.h"
+#include "platform/PooledAllocator.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace Battle {
@@ -42,9 +44,17 @@ class TurnAction {
   void SetOwnerName(std::string name) { ownerName_ = std::move(name); }
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  const std::shared_ptr<DoneFlag>& isDoneObserbable() const { return isDone_; }
-  bool isDone() const { return isDone_->Value(); }
-  void SetIsDone(bool done) { isDone_->SetValue(done); }
+  const std::shared_ptr<DoneFlag>& isDoneObserbable() const {
+    if (!isDone_) isDone_ = std::allocate_shared<DoneFlag>(platform::PooledAllocator<DoneFlag>{}, done_);
+    return isDone_;
+  }
+  bool isDone() const { return isDone_ ? isDone_->Value() : done_; }
+  void SetIsDone(bool done) {
+    if (isDone_)
+      isDone_->SetValue(done);
+    else
+      done_ = done;
+  }
   bool isBlock() const { return isBlock_; }
   void SetIsBlock(bool block) { isBlock_ = block; }
   bool isInstant() const { return isInstant_; }
@@ -78,7 +88,10 @@ class TurnAction {
   int32_t priority_ = 0;
   std::string ownerName_;
   std::string name_;
-  std::shared_ptr<DoneFlag> isDone_;
+  // Made when first observed or shared with a clone; until then the plain flag serves, as most
+  // actions are never watched and the observable costs two allocations.
+  mutable std::shared_ptr<DoneFlag> isDone_;
+  bool done_ = false;
   bool isBlock_ = false;
   bool isInstant_ = false;
   bool isDummy_ = false;
@@ -89,6 +102,13 @@ class TurnAction {
   uint64_t serial_ = 0;
 };
 
+// Actions are made and dropped by the dozen each turn, on the engine's thread: they take the
+// engine's size-class pool rather than the heap.
+template <class T, class... A>
+std::shared_ptr<T> MakeTurnAction(A&&... args) {
+  return std::allocate_shared<T>(platform::PooledAllocator<T>{}, std::forward<A>(args)...);
+}
+
 // Supplies Copy for a concrete kind: `class AttackAction : public TurnActionOf<AttackAction>`.
 template <class Derived, class Base = TurnAction>
 class TurnActionOf : public Base {
@@ -97,7 +117,7 @@ class TurnActionOf : public Base {
 
  protected:
   std::shared_ptr<TurnAction> Copy() const override {
-    return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    return MakeTurnAction<Derived>(static_cast<const Derived&>(*this));
   }
 };
 

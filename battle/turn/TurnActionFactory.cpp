@@ -55,51 +55,51 @@ void TurnActionFactory::InstallMissing() {
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakeSkillAction(Actor* actor, int32_t skillIndex, TurnActionOrder order,
                                                                int32_t priority) {
-  return std::make_shared<SkillAction>(actor, skillIndex, order, priority);
+  return MakeTurnAction<SkillAction>(actor, skillIndex, order, priority);
 }
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakeWaitAndSeeAction(Actor* actor, TurnActionOrder order) {
-  return std::make_shared<WaitAndSeeAction>(actor, order);
+  return MakeTurnAction<WaitAndSeeAction>(actor, order);
 }
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakeLongDowningAction(Actor* actor, TurnActionOrder order,
                                                                      int32_t priority) {
-  return std::make_shared<LongDowningAction>(actor, order, priority);
+  return MakeTurnAction<LongDowningAction>(actor, order, priority);
 }
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakeActionBlock(TurnActionList actions,
                                                                const TurnActionEvent& onActionChanged) {
   if (actions.empty()) return nullptr;
-  return std::make_shared<ActionBlock>(std::move(actions),
+  return MakeTurnAction<ActionBlock>(std::move(actions),
                                        [listeners = onActionChanged](TurnAction* a) { listeners.Invoke(a); });
 }
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakePoisonDamageAction(Actor* actor) {
-  return std::make_shared<PoisonDamageAction>(actor);
+  return MakeTurnAction<PoisonDamageAction>(actor);
 }
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakeActionImpossibilityAction(Actor* actor, StatusAilments ailment,
                                                                              TurnActionOrder order) {
-  return std::make_shared<ActionImpossibilityAction>(actor, ailment, order);
+  return MakeTurnAction<ActionImpossibilityAction>(actor, ailment, order);
 }
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakeSingleAttackAction(Actor* actor, Actor* target) {
-  return std::make_shared<SingleAttackAction>(actor, target);
+  return MakeTurnAction<SingleAttackAction>(actor, target);
 }
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakeBurstSkillAction(Actor* actor) {
   if (!actor || !ActionUtility::SkillData(*actor, static_cast<int32_t>(CharacterSkillType::Burst))) return nullptr;
   auto* gauge = dynamic_cast<Burst::BurstGauge*>(actor->BurstGauge());
-  return std::make_shared<BurstSkillAction>(actor, gauge ? gauge->BurstTurnCount() : 0);
+  return MakeTurnAction<BurstSkillAction>(actor, gauge ? gauge->BurstTurnCount() : 0);
 }
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakeAbilityAction(Actor* actor, int32_t slot) {
   if (!actor || !ActionUtility::SkillData(*actor, slot)) return nullptr;
-  return std::make_shared<AbilityAction>(actor, slot);
+  return MakeTurnAction<AbilityAction>(actor, slot);
 }
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakeLinkSupportAction(Actor* actor, std::string ownerName, int32_t index) {
-  return std::make_shared<LinkSupportAction>(actor, std::move(ownerName), index);
+  return MakeTurnAction<LinkSupportAction>(actor, std::move(ownerName), index);
 }
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakeSpecialTurnAction(const SpecialTurnAction& special) {
@@ -107,14 +107,14 @@ std::shared_ptr<TurnAction> TurnActionFactory::MakeSpecialTurnAction(const Speci
   if (!actor) return nullptr;
   const TurnActionOrder order = OrderOf(special.order);
   switch (special.kind) {
-    case SpecialTurnActionKind::LongDown: return std::make_shared<LongDownAction>(actor, order, special.priority);
-    case SpecialTurnActionKind::Activation: return std::make_shared<ActivationAction>(actor, order, special.priority);
-    case SpecialTurnActionKind::ActivationEnd: return std::make_shared<ActivationEndAction>(actor, order);
+    case SpecialTurnActionKind::LongDown: return MakeTurnAction<LongDownAction>(actor, order, special.priority);
+    case SpecialTurnActionKind::Activation: return MakeTurnAction<ActivationAction>(actor, order, special.priority);
+    case SpecialTurnActionKind::ActivationEnd: return MakeTurnAction<ActivationEndAction>(actor, order);
     case SpecialTurnActionKind::LongDownRecovery:
-      return std::make_shared<LongDownRecoveryAction>(actor, order, special.priority);
+      return MakeTurnAction<LongDownRecoveryAction>(actor, order, special.priority);
     case SpecialTurnActionKind::Skill:
       if (!ActionUtility::SkillData(*actor, special.skillIndex)) return nullptr;
-      return std::make_shared<SkillAction>(actor, special.skillIndex, order, special.priority);
+      return MakeTurnAction<SkillAction>(actor, special.skillIndex, order, special.priority);
   }
   return nullptr;
 }

@@ -1,5 +1,8 @@
 #include "battle/turn/TurnManager.h"
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <optional>
 #include <utility>
 
@@ -14,6 +17,25 @@
 #include "battle/turn/TurnSkillServices.h"
 
 namespace Battle {
+
+namespace {
+
+// The enemies as they stand before planning, which may summon more: a handful, kept on the stack.
+class EnemiesNow {
+ public:
+  explicit EnemiesNow(const ActorManager& manager) {
+    for (Actor* enemy : manager.Enemies()) list_.push_back(enemy);
+  }
+  auto begin() const { return list_.begin(); }
+  auto end() const { return list_.end(); }
+
+ private:
+  alignas(Actor*) std::array<std::byte, 16 * sizeof(Actor*)> storage_;
+  std::pmr::monotonic_buffer_resource resource_{storage_.data(), storage_.size()};
+  std::pmr::vector<Actor*> list_{&resource_};
+};
+
+}  // namespace
 
 void TurnManager::Awake() {
   Create(false, GetSceneObject());
@@ -106,9 +128,7 @@ void TurnManager::OnTurnActionOrderChanged(TurnActionOrder order) {
 void TurnManager::AddEnemyActionsTriggerType(TurnSequence& sequence, SkillActionData::TriggerType trigger) {
   ActorManager* manager = ActorManager::Instance();
   if (!manager) return;
-  std::vector<Actor*> enemies;
-  for (Actor* enemy : manager->Enemies()) enemies.push_back(enemy);
-  for (Actor* enemy : enemies)
+  for (Actor* enemy : EnemiesNow(*manager))
     if (ActorTurnAction* planner = ActorTurnAction::Of(enemy))
       sequence.AddAction(planner->GetSkillAction(trigger), true, false);
 }
@@ -116,8 +136,7 @@ void TurnManager::AddEnemyActionsTriggerType(TurnSequence& sequence, SkillAction
 void TurnManager::AddEnemyActions(TurnSequence& sequence) {
   ActorManager* manager = ActorManager::Instance();
   if (!manager) return;
-  std::vector<Actor*> enemies;
-  for (Actor* enemy : manager->Enemies()) enemies.push_back(enemy);
+  const EnemiesNow enemies(*manager);
   // A summoned enemy plans normally at the first enemy phase after it arrived.
   for (Actor* enemy : enemies) enemy->isDrunk = false;
   TurnActionList list;

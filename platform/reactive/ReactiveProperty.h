@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -8,6 +9,8 @@
 namespace platform::reactive {
 
 // A value that tells its subscribers at once of its current value and then of every change.
+// A change is told to the subscribers there were when it began, in subscription order; one
+// ended meanwhile is not told.
 template <class T>
 class ReactiveProperty {
  public:
@@ -20,17 +23,12 @@ class ReactiveProperty {
   void SetValue(T value) {
     if (core_->value == value) return;
     core_->value = std::move(value);
-    auto subscribers = core_->subscribers;
-    for (auto& [state, next] : subscribers)
-      if (state->IsLive()) next(core_->value);
-    std::erase_if(core_->subscribers, [](const auto& s) { return !s.first->IsLive(); });
+    Notify(true);
   }
   // Delivers even when the value is unchanged.
   void SetValueAndForceNotify(T value) {
     core_->value = std::move(value);
-    auto subscribers = core_->subscribers;
-    for (auto& [state, next] : subscribers)
-      if (state->IsLive()) next(core_->value);
+    Notify(false);
   }
 
   Observable<T> AsObservable() const {
@@ -39,16 +37,38 @@ class ReactiveProperty {
       auto core = weak.lock();
       if (!core) return;
       next(core->value);
-      core->subscribers.emplace_back(state, std::move(next));
+      core->subscribers.push_back(std::make_shared<Subscriber>(Subscriber{state, std::move(next)}));
     });
   }
   Subscription Subscribe(typename Observable<T>::OnNext onNext) const { return AsObservable().Subscribe(std::move(onNext)); }
 
  private:
+  struct Subscriber {
+    std::shared_ptr<SubscriptionState> state;
+    typename Observable<T>::OnNext next;
+  };
   struct Core {
     T value{};
-    std::vector<std::pair<std::shared_ptr<SubscriptionState>, typename Observable<T>::OnNext>> subscribers;
+    // Each subscriber stands apart from the list, so a change walks the list where it is: one
+    // subscribing meanwhile only lengthens it, and the list drops ended ones only once no change
+    // is being told.
+    std::vector<std::shared_ptr<Subscriber>> subscribers;
+    int telling = 0;
   };
+
+  void Notify(bool dropEnded) {
+    const std::shared_ptr<Core> core = core_;  // a subscriber may end the property
+    const std::size_t count = core->subscribers.size();
+    ++core->telling;
+    for (std::size_t i = 0; i < count; ++i) {
+      Subscriber& s = *core->subscribers[i];
+      if (s.state->IsLive()) s.next(core->value);
+    }
+    --core->telling;
+    if (dropEnded && core->telling == 0)
+      std::erase_if(core->subscribers, [](const auto& s) { return !s->state->IsLive(); });
+  }
+
   std::shared_ptr<Core> core_ = std::make_shared<Core>();
 };
 

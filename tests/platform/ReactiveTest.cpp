@@ -101,6 +101,39 @@ TEST_F(ReactiveTest, APropertyTellsItsValueAtOnceAndEachChange) {
   EXPECT_EQ(seen, (std::vector<int>{7, 8}));
 }
 
+// A change is told to those subscribed when it began, in order, each with the value as it stands
+// when told; one ended meanwhile is not told, one added meanwhile only from the next change on.
+TEST_F(ReactiveTest, AChangeIsToldToThoseSubscribedWhenItBeganUnlessTheyEndedMeanwhile) {
+  ReactiveProperty<int> p(0);
+  std::vector<std::string> told;
+  platform::reactive::Subscription second;
+  platform::reactive::Subscription late;
+  auto first = p.Subscribe([&](int v) {
+    told.push_back("first " + std::to_string(v));
+    if (v == 1) {
+      second.Dispose();
+      late = p.Subscribe([&](int w) { told.push_back("late " + std::to_string(w)); });
+    }
+    if (v == 3) p.SetValue(4);  // a change told while another is
+  });
+  second = p.Subscribe([&](int v) { told.push_back("second " + std::to_string(v)); });
+  auto third = p.Subscribe([&](int v) { told.push_back("third " + std::to_string(v)); });
+  told.clear();
+
+  p.SetValue(1);
+  EXPECT_EQ(told, (std::vector<std::string>{"first 1", "late 1", "third 1"}));
+  told.clear();
+  p.SetValue(2);
+  EXPECT_EQ(told, (std::vector<std::string>{"first 2", "third 2", "late 2"}));
+  told.clear();
+  p.SetValue(3);
+  EXPECT_EQ(told, (std::vector<std::string>{"first 3", "first 4", "third 4", "late 4", "third 4", "late 4"}));
+  told.clear();
+  third.Dispose();
+  p.SetValueAndForceNotify(4);
+  EXPECT_EQ(told, (std::vector<std::string>{"first 4", "late 4"}));
+}
+
 TEST_F(ReactiveTest, AFreshWorldForgetsEverySubscription) {
   ObserveEveryValueChanged(holder, [] { return 1; }).Subscribe([this](int v) { seen.push_back(v); });
   engine::World::Reset();
