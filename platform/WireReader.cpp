@@ -321,11 +321,15 @@ bool WireReader::key(std::string& name) {
   return key(std::string_view(name));
 }
 
-// Keys mostly come in declaration order: the field after the last one matched is tried first.
+// Keys mostly come in declaration order: the field after the last one matched is tried first,
+// then the one after it (a reply that leaves a field out names that one next), as Find does.
 [[gnu::always_inline]] inline bool WireReader::KeyInOrder(Frame& top, std::string_view name) {
   const auto& fields = top.record->fields;
-  if (top.hint >= fields.size() || !fields[top.hint].Named(name)) return false;
-  const std::size_t index = top.hint;
+  std::size_t index = top.hint;
+  if (index >= fields.size()) return false;
+  if (!fields[index].Named(name)) [[unlikely]] {
+    if (++index >= fields.size() || !fields[index].Named(name)) return false;
+  }
   top.hint = index + 1 < fields.size() ? index + 1 : 0;
   // The next key's field, on its way in while this value is read.
   __builtin_prefetch(&fields[top.hint]);
@@ -829,7 +833,14 @@ class wire_detail::MsgPackDriver {
   bool Array(std::uint64_t count) {
     if (!r_.start_array(count)) return false;
     for (std::uint64_t i = 0; i < count; ++i) {
-      if (!Value()) return false;
+      // Most lists hold records: a small map is read without going through Value().
+      const unsigned lead = *p_;
+      if ((lead & 0xf0) == 0x80) {
+        ++p_;
+        if (!Map(lead & 0x0f)) return false;
+      } else if (!Value()) {
+        return false;
+      }
     }
     return r_.end_array();
   }
