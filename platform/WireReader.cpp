@@ -783,6 +783,9 @@ class wire_detail::MsgPackDriver {
   [[gnu::always_inline]] bool UInt(std::uint64_t v) {
     Frame& top = r_.frames_.back();
     if (top.kind != FrameKind::Record) return r_.number_unsigned(v);
+    return UIntInto(top, v);
+  }
+  [[gnu::always_inline]] bool UIntInto(Frame& top, std::uint64_t v) {
     return r_.IntoField(top, [&](const SlotOps* ops, void* slot) {
       return ops == kInt32Ops ? wire_detail::Slot<std::int32_t>::UInt(slot, v, r_) : ops->onUInt(slot, v, r_);
     });
@@ -814,6 +817,9 @@ class wire_detail::MsgPackDriver {
     p_ += n;
     Frame& top = r_.frames_.back();
     if (top.kind != FrameKind::Record) return r_.text(value);
+    return TextInto(top, value);
+  }
+  [[gnu::always_inline]] bool TextInto(Frame& top, std::string_view value) {
     return r_.IntoField(top, [&](const SlotOps* ops, void* slot) {
       if (ops == kTextOps) return wire_detail::Slot<std::string>::Text(slot, value, r_);
       if (ops == kDateTimeOps) return wire_detail::Slot<std::optional<DateTime>>::Text(slot, value, r_);
@@ -847,9 +853,41 @@ class wire_detail::MsgPackDriver {
   bool Map(std::uint64_t count) {
     if (!r_.start_object(count)) return false;
     for (std::uint64_t i = 0; i < count; ++i) {
-      if (!Key() || !EntryValue()) return false;
+      // The top frame is found once an entry: a key pushes no frame, and a container value
+      // pops what it pushed (the stack may have moved, so it is found again next entry).
+      Frame& top = r_.frames_.back();
+      if (top.kind == FrameKind::Record) [[likely]] {
+        if (!RecordKey(top) || !RecordEntryValue(top)) return false;
+      } else if (!Key() || !EntryValue()) {
+        return false;
+      }
     }
     return r_.end_object();
+  }
+  // EntryValue and Key for an entry of a record, whose frame the caller holds.
+  [[gnu::always_inline]] bool RecordEntryValue(Frame& top) {
+    const unsigned lead = *p_;
+    if (lead <= 0x7f) {
+      ++p_;
+      return UIntInto(top, lead);
+    }
+    if ((lead & 0xe0) == 0xa0) {
+      const std::string_view value(reinterpret_cast<const char*>(p_ + 1), lead & 0x1f);
+      p_ += 1 + value.size();
+      return TextInto(top, value);
+    }
+    return Value();
+  }
+  [[gnu::always_inline]] bool RecordKey(Frame& top) {
+    const unsigned lead = *p_;
+    if ((lead & 0xe0) == 0xa0) [[likely]] {
+      const std::size_t n = lead & 0x1f;
+      if (r_.KeyInOrder(top, std::string_view(reinterpret_cast<const char*>(p_ + 1), n))) [[likely]] {
+        p_ += 1 + n;
+        return true;
+      }
+    }
+    return OtherKey();
   }
   // Most values of a map are small numbers and short texts: those are taken here, as Value()
   // takes them, without a call of its own.
