@@ -7,14 +7,13 @@ namespace platform {
 namespace {
 
 // Days since 0001-01-01 of a proleptic Gregorian date (the civil-from-days method).
+// Only for a checked date (year 1..9999): the year counted from March is then never negative,
+// so the four-hundred-year eras need no floor division of their own.
 std::int64_t DaysFromCivil(int year, int month, int day) {
-  const int y = year - (month <= 2 ? 1 : 0);
-  const int era = y / 400;
-  const int yearOfEra = y - era * 400;
-  const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  const auto y = static_cast<unsigned>(year - (month <= 2 ? 1 : 0));
+  const auto dayOfYear = static_cast<unsigned>((153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1);
   // 1970-based offset of 0001-01-01 is -719162 days; the method's epoch is 0000-03-01.
-  return static_cast<std::int64_t>(era) * 146097 + dayOfEra - 306;
+  return static_cast<std::int64_t>(365 * y + y / 4 - y / 100 + y / 400 + dayOfYear) - 306;
 }
 
 struct Civil {
@@ -153,6 +152,10 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
   if (!DigitsAt(t, 0, 4, year) || !DigitsAt(t, 5, 2, month) || !DigitsAt(t, 8, 2, day) || !DigitsAt(t, 11, 2, hour) ||
       !DigitsAt(t, 14, 2, minute) || !DigitsAt(t, 17, 2, second)) {
     return std::nullopt;
+  }
+  // Replies write UTC date-times without a fraction: that form needs none of the tail below.
+  if (text.size() == kDateAndTime + 1 && t[kDateAndTime] == 'Z') {
+    return Compose(year, month, day, hour, minute, second, 0, DateTimeKind::Utc, 0);
   }
   std::size_t at = kDateAndTime;
   std::int64_t fraction = 0;

@@ -141,8 +141,23 @@ std::string FloatText(double value) {
 using wire_detail::SlotOps;
 
 WireReader::WireReader(void* root, const SlotOps& ops) : root_(root), rootOps_(&ops) {
+  frames_.swap(SpareFrames());
   frames_.reserve(8);
   frames_.push_back(Frame(FrameKind::Root));
+}
+
+WireReader::~WireReader() {
+  // A moved-from reader holds no room; a reader made while another was alive may hold more.
+  std::vector<Frame>& spare = SpareFrames();
+  if (frames_.capacity() > spare.capacity()) {
+    frames_.clear();
+    frames_.swap(spare);
+  }
+}
+
+std::vector<WireReader::Frame>& WireReader::SpareFrames() {
+  thread_local std::vector<Frame> spare;
+  return spare;
 }
 
 bool WireReader::Target(void*& slot, const SlotOps*& ops) {
@@ -306,11 +321,15 @@ bool WireReader::key(std::string& name) {
   return key(std::string_view(name));
 }
 
-// Keys mostly come in declaration order: the field after the last one matched is tried first.
+// Keys mostly come in declaration order: the field after the last one matched is tried first,
+// then the one after it (a reply that leaves a field out names that one next), as Find does.
 [[gnu::always_inline]] inline bool WireReader::KeyInOrder(Frame& top, std::string_view name) {
   const auto& fields = top.record->fields;
-  if (top.hint >= fields.size() || !fields[top.hint].Named(name)) return false;
-  const std::size_t index = top.hint;
+  std::size_t index = top.hint;
+  if (index >= fields.size()) return false;
+  if (!fields[index].Named(name)) [[unlikely]] {
+    if (++index >= fields.size() || !fields[index].Named(name)) return false;
+  }
   top.hint = index + 1 < fields.size() ? index + 1 : 0;
   // The next key's field, on its way in while this value is read.
   __builtin_prefetch(&fields[top.hint]);
@@ -603,6 +622,10 @@ class MsgPackCheck {
         if (!Skip(lead & 0x1f)) return false;
         continue;
       }
+      if (lead < 0xa0) {  // small maps (every record) and arrays
+        if (!Open(lead < 0x90, lead & 0x0f, outer, depth, here)) return false;
+        continue;
+      }
       const LeadInfo info = kLeads[lead];
       std::uint64_t n = 0;
       if (info.kind == LeadInfo::kSkip) {  // the other numbers
@@ -623,11 +646,7 @@ class MsgPackCheck {
         case LeadInfo::kMap: {
           if (info.n == 0) n = lead & 0x0f;
           else if (!Number(info.n, n)) return false;
-          const bool map = info.kind == LeadInfo::kMap;
-          if (map ? n > most_ / 2 : n > most_) return Refuse(map ? "a map longer than the data" : "an array longer than the data");
-          if (depth + 1 > kMaxDepth) return Refuse("nesting deeper than 256");
-          outer[depth++] = here;
-          here = map ? 2 * n : n;
+          if (!Open(info.kind == LeadInfo::kMap, n, outer, depth, here)) return false;
           break;
         }
         case LeadInfo::kBad:
@@ -639,6 +658,14 @@ class MsgPackCheck {
   const char* Refused() const { return refused_; }
 
  private:
+  // A map or array of n entries begins: its values come before the rest of the one around it.
+  [[gnu::always_inline]] bool Open(bool map, std::uint64_t n, std::uint64_t* outer, int& depth, std::uint64_t& here) {
+    if (map ? n > most_ / 2 : n > most_) return Refuse(map ? "a map longer than the data" : "an array longer than the data");
+    if (depth + 1 > kMaxDepth) return Refuse("nesting deeper than 256");
+    outer[depth++] = here;
+    here = map ? 2 * n : n;
+    return true;
+  }
   bool Skip(std::uint64_t count) {
     if (static_cast<std::uint64_t>(end_ - p_) < count) return false;
     p_ += count;
@@ -682,6 +709,11 @@ bool ReadTimestamp(const unsigned char* d, std::uint64_t size, std::int64_t& sec
 }
 
 }  // namespace
+
+// The operations of the commonest members, known once (null until then: the table is used).
+const SlotOps* const kInt32Ops = &wire_detail::OpsFor<std::int32_t>();
+const SlotOps* const kTextOps = &wire_detail::OpsFor<std::string>();
+const SlotOps* const kDateTimeOps = &wire_detail::OpsFor<std::optional<DateTime>>();
 
 // Hands a value MsgPackCheck passed to the reader as it is walked, without building it: every
 // length and count is one the input holds. A false from the reader stops the walk; the reader
@@ -746,11 +778,17 @@ class wire_detail::MsgPackDriver {
   using Frame = WireReader::Frame;
   using FrameKind = WireReader::FrameKind;
 
-  // Scalars for a field of the record being read go straight to the field.
-  bool UInt(std::uint64_t v) {
+  // Scalars for a field of the record being read go straight to the field. The commonest
+  // members are filled by a call the compiler sees (the one their table holds), not through it.
+  [[gnu::always_inline]] bool UInt(std::uint64_t v) {
     Frame& top = r_.frames_.back();
     if (top.kind != FrameKind::Record) return r_.number_unsigned(v);
-    return r_.IntoField(top, [&](const SlotOps* ops, void* slot) { return ops->onUInt(slot, v, r_); });
+    return UIntInto(top, v);
+  }
+  [[gnu::always_inline]] bool UIntInto(Frame& top, std::uint64_t v) {
+    return r_.IntoField(top, [&](const SlotOps* ops, void* slot) {
+      return ops == kInt32Ops ? wire_detail::Slot<std::int32_t>::UInt(slot, v, r_) : ops->onUInt(slot, v, r_);
+    });
   }
   bool Int(std::int64_t v) {
     Frame& top = r_.frames_.back();
@@ -779,7 +817,14 @@ class wire_detail::MsgPackDriver {
     p_ += n;
     Frame& top = r_.frames_.back();
     if (top.kind != FrameKind::Record) return r_.text(value);
-    return r_.IntoField(top, [&](const SlotOps* ops, void* slot) { return ops->onText(slot, value, r_); });
+    return TextInto(top, value);
+  }
+  [[gnu::always_inline]] bool TextInto(Frame& top, std::string_view value) {
+    return r_.IntoField(top, [&](const SlotOps* ops, void* slot) {
+      if (ops == kTextOps) return wire_detail::Slot<std::string>::Text(slot, value, r_);
+      if (ops == kDateTimeOps) return wire_detail::Slot<std::optional<DateTime>>::Text(slot, value, r_);
+      return ops->onText(slot, value, r_);
+    });
   }
   // `size` counts the data after the type byte.
   bool Extension(std::uint64_t size) {
@@ -794,16 +839,69 @@ class wire_detail::MsgPackDriver {
   bool Array(std::uint64_t count) {
     if (!r_.start_array(count)) return false;
     for (std::uint64_t i = 0; i < count; ++i) {
-      if (!Value()) return false;
+      // Most lists hold records: a small map is read without going through Value().
+      const unsigned lead = *p_;
+      if ((lead & 0xf0) == 0x80) {
+        ++p_;
+        if (!Map(lead & 0x0f)) return false;
+      } else if (!Value()) {
+        return false;
+      }
     }
     return r_.end_array();
   }
   bool Map(std::uint64_t count) {
     if (!r_.start_object(count)) return false;
     for (std::uint64_t i = 0; i < count; ++i) {
-      if (!Key() || !Value()) return false;
+      // The top frame is found once an entry: a key pushes no frame, and a container value
+      // pops what it pushed (the stack may have moved, so it is found again next entry).
+      Frame& top = r_.frames_.back();
+      if (top.kind == FrameKind::Record) [[likely]] {
+        if (!RecordKey(top) || !RecordEntryValue(top)) return false;
+      } else if (!Key() || !EntryValue()) {
+        return false;
+      }
     }
     return r_.end_object();
+  }
+  // EntryValue and Key for an entry of a record, whose frame the caller holds.
+  [[gnu::always_inline]] bool RecordEntryValue(Frame& top) {
+    const unsigned lead = *p_;
+    if (lead <= 0x7f) {
+      ++p_;
+      return UIntInto(top, lead);
+    }
+    if ((lead & 0xe0) == 0xa0) {
+      const std::string_view value(reinterpret_cast<const char*>(p_ + 1), lead & 0x1f);
+      p_ += 1 + value.size();
+      return TextInto(top, value);
+    }
+    return Value();
+  }
+  [[gnu::always_inline]] bool RecordKey(Frame& top) {
+    const unsigned lead = *p_;
+    if ((lead & 0xe0) == 0xa0) [[likely]] {
+      const std::size_t n = lead & 0x1f;
+      if (r_.KeyInOrder(top, std::string_view(reinterpret_cast<const char*>(p_ + 1), n))) [[likely]] {
+        p_ += 1 + n;
+        return true;
+      }
+    }
+    return OtherKey();
+  }
+  // Most values of a map are small numbers and short texts: those are taken here, as Value()
+  // takes them, without a call of its own.
+  [[gnu::always_inline]] bool EntryValue() {
+    const unsigned lead = *p_;
+    if (lead <= 0x7f) {
+      ++p_;
+      return UInt(lead);
+    }
+    if ((lead & 0xe0) == 0xa0) {
+      ++p_;
+      return Text(lead & 0x1f);
+    }
+    return Value();
   }
   // Map keys are text or integers (read as their decimal text). A short text naming the field
   // after the last one matched, the commonest key by far, is taken here; the rest elsewhere.

@@ -128,6 +128,7 @@ class WireReader {
 
   WireReader(WireReader&&) = default;
   WireReader& operator=(WireReader&&) = default;
+  ~WireReader();
 
   bool null();
   bool boolean(bool value);
@@ -207,6 +208,9 @@ class WireReader {
   };
 
   WireReader(void* root, const wire_detail::SlotOps& ops);
+  // The frame stack of the last reader done on this thread, kept for the next one: a read
+  // then allocates no stack of its own.
+  static std::vector<Frame>& SpareFrames();
 
   // Where the next value goes: the slot and its operations, or none to skip it.
   // Returns false when the value must be skipped (unknown key) or cannot be taken.

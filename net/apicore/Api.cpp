@@ -173,15 +173,13 @@ void Api<>::ClearResumeActions() { State().resumeActions.clear(); }
 
 // --- model cache -----------------------------------------------------------------------------
 
-bool Api<>::IsCaching(const std::type_info& type) {
-  // Asked for every record read; most clients cache no type at all.
-  const auto& types = State().cacheTypes;
-  return !types.empty() && types.contains(type);
-}
+bool Api<>::IsCachingType(const std::type_info& type) { return State().cacheTypes.contains(type); }
 
 void Api<>::SetCaching(const std::type_info& type, bool on) {
-  if (on) State().cacheTypes.insert(type);
-  else State().cacheTypes.erase(type);
+  auto& types = State().cacheTypes;
+  if (on) types.insert(type);
+  else types.erase(type);
+  cachedTypes_ = types.size();
 }
 
 void Api<>::SetCacheData(const std::type_info& type, std::any data) { SetCacheData(type, std::move(data), false); }
@@ -200,6 +198,7 @@ const std::any* Api<>::CacheSlot(const std::type_info& type) {
 
 void Api<>::ClearCache() {
   State().cacheTypes.clear();
+  cachedTypes_ = 0;
   State().cacheData.clear();
 }
 

@@ -15,6 +15,7 @@
 //   co_await call;
 //   if (call.IsSuccess()) use(call.GetResponseData());
 #include <any>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -104,7 +105,9 @@ class Api<> {
   static void ClearResumeActions();
 
   // --- model cache --------------------------------------------------------------------------
-  static bool IsCaching(const std::type_info& type);
+  // Asked for every record a reply makes; most clients cache no type at all, which is told
+  // here without a call.
+  static bool IsCaching(const std::type_info& type) { return cachedTypes_ != 0 && IsCachingType(type); }
   static void SetCaching(const std::type_info& type, bool on);
   // Kept only while the type is cached. `data` holds a std::shared_ptr<T>.
   static void SetCacheData(const std::type_info& type, std::any data);
@@ -240,6 +243,10 @@ class Api<> {
 
   static void SetCacheData(const std::type_info& type, std::any data, bool always);
   static const std::any* CacheSlot(const std::type_info& type);
+  static bool IsCachingType(const std::type_info& type);
+  // The size of the set of cached types as last changed here: never 0 while a type is cached
+  // (a reset of the state may leave it above, which only costs the look-up).
+  static inline std::size_t cachedTypes_ = 0;
   static void ClearLastException();
   static void SetLastException(std::exception_ptr exception, std::string message);
   // "Not Supported Content-Type : <type> data=<hex>", with at most 256 bytes of the body.
