@@ -67,11 +67,7 @@ FMath::Nodes FMath::catmulNodes{};
 
 // --- easings ----------------------------------------------------------------------------------
 
-float FMath::Lerp(float from, float to, float t) { return from + (to - from) * engine::Mathf::Clamp01(t); }
-
 float FMath::EaseInQuad(float from, float to, float t) { return (to - from) * t * t + from; }
-
-float FMath::EaseOutQuad(float from, float to, float t) { return -(to - from) * t * (t - 2) + from; }
 
 float FMath::EaseInOutQuad(float from, float to, float t) {
   const float c = to - from;

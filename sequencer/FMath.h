@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -46,9 +47,10 @@ class FMath {
   static constexpr int kTweenTypeCount = 18;
 
   // --- easings (from, to, t) ----------------------------------------------------------------
-  static float Lerp(float from, float to, float t);
+  // Lerp and EaseOutQuad are inline: the fly texts' curves run them for every text every frame.
+  static float Lerp(float from, float to, float t) { return from + (to - from) * engine::Mathf::Clamp01(t); }
   static float EaseInQuad(float from, float to, float t);
-  static float EaseOutQuad(float from, float to, float t);
+  static float EaseOutQuad(float from, float to, float t) { return -(to - from) * t * (t - 2) + from; }
   static float EaseInOutQuad(float from, float to, float t);
   static float EaseInQubic(float from, float to, float t);
   static float EaseOutQubic(float from, float to, float t);

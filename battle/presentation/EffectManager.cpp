@@ -10,6 +10,7 @@
 #include "battle/presentation/ActorEffectTexts.h"
 #include "battle/presentation/PoolableEffect.h"
 #include "battle/presentation/SkillEffectPresentation.h"
+#include "battle/presentation/ValueEffectStep.h"
 #include "engine/Reissue.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"

@@ -5,6 +5,7 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/flow/BattleTime.h"
+#include "battle/presentation/ValueEffectStep.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/math/Quaternion.h"
@@ -21,17 +22,6 @@ ValueEffect::Projection& ProjectionSlot() {
   return projection;
 }
 
-// Each curve's timings, in seconds.
-constexpr float kDefaultFadeOutTime = 0.5f;
-constexpr float kDefaultWaitTime = 0.3f;
-constexpr float kDamagePositionOffsetTime = 0.2f;
-constexpr float kDamageWaitTime = 0.3f;
-constexpr float kDamageFadeOutTime = 0.5f;
-constexpr float kApplyPositionOffsetTime = 0.8f;
-constexpr float kApplyWaitTime = 0.6f;
-constexpr float kApplyFadeOutTime = 0.2f;
-constexpr float kApplyPositionOffsetScale = 1.75f;
-
 }  // namespace
 
 void ValueEffect::SetProjection(Projection projection) { ProjectionSlot() = std::move(projection); }
@@ -45,7 +35,8 @@ ValueEffect::Animation::Animation(ValueEffect& effect, AnimationType type) : val
     case AnimationType::GoodEffect:
     case AnimationType::BadEffect:
       curve = Curve::EffectApply;
-      positionOffsetY = (type == AnimationType::GoodEffect ? 1.0f : -1.0f) * kApplyPositionOffsetScale * height;
+      positionOffsetY =
+          (type == AnimationType::GoodEffect ? 1.0f : -1.0f) * value_effect_step::kApplyPositionOffsetScale * height;
       break;
     default: curve = Curve::Default; break;
   }
@@ -55,42 +46,7 @@ void ValueEffect::Animation::Shift(const engine::Vector3& offset) {
   firstPosition = {firstPosition.x + offset.x, firstPosition.y + offset.y, firstPosition.z + offset.z};
 }
 
-inline void ValueEffect::Animation::SetHeight(float offset) {
-  if (engine::RectTransform* node = valueEffect->textParent())
-    node->SetLocalPosition({firstPosition.x, firstPosition.y + offset, firstPosition.z});
-}
-
-// Inlined into the frame's step of every text.
-[[gnu::always_inline]] inline bool ValueEffect::Animation::Step(float deltaTime) {
-  processTime += deltaTime;
-  switch (curve) {
-    case Curve::Damage: {
-      if (processTime < kDamagePositionOffsetTime)
-        SetHeight(sequencer::FMath::EaseOutQuad(0.0f, 1.0f, processTime / kDamagePositionOffsetTime) * height);
-      const float fadeStart = kDamagePositionOffsetTime + kDamageWaitTime;
-      if (processTime >= fadeStart)
-        valueEffect->SetCanvanAlpha(
-            sequencer::FMath::EaseOutQuad(1.0f, 0.0f, (processTime - fadeStart) / kDamageFadeOutTime));
-      return processTime - fadeStart >= kDamageFadeOutTime;
-    }
-    case Curve::EffectApply:
-      if (processTime < kApplyPositionOffsetTime)
-        SetHeight(sequencer::FMath::Lerp(0.0f, 1.0f, processTime / kApplyPositionOffsetTime) * positionOffsetY);
-      if (processTime >= kApplyWaitTime)
-        valueEffect->SetCanvanAlpha(
-            sequencer::FMath::Lerp(1.0f, 0.0f, (processTime - kApplyWaitTime) / kApplyFadeOutTime));
-      return processTime - kApplyWaitTime >= kApplyFadeOutTime;
-    case Curve::Default:
-      break;
-  }
-  const float t = (processTime - kDefaultWaitTime) / kDefaultFadeOutTime;
-  valueEffect->SetCanvanAlpha(sequencer::FMath::EaseOutQuad(1.0f, 0.0f, t));
-  return processTime - kDefaultWaitTime >= kDefaultFadeOutTime;
-}
-
 bool ValueEffect::Animation::AnimeProcess(float deltaTime) { return Step(deltaTime); }
-
-Actor* ValueEffect::target() const { return target_ ? targetActor_ : nullptr; }
 
 void ValueEffect::Init(Actor* target, const std::string& text, const engine::Color& inlineColor,
                        const engine::Color& outlineColor, int32_t size, AnimationType animationType,
@@ -205,54 +161,25 @@ void ValueEffect::PlaceAt(const engine::Vector3& world) {
   PlaceAt(world, frame);
 }
 
-namespace {
-
-// The world point in the frame's canvas, whose placement was taken in by TakeCanvas.
-inline engine::Vector3 OnCanvas(const engine::Vector3& world, const ValueEffect::Frame& frame) {
-  const engine::Vector3& at = frame.canvasPosition;
-  engine::Vector3 local{world.x - at.x, world.y - at.y, world.z - at.z};
-  if (frame.canvasTurned) local = frame.canvasInverseRotation * local;
-  if (frame.canvasScaled) {
-    const engine::Vector3& scale = frame.canvasScale;
-    local = {local.x / scale.x, local.y / scale.y, local.z / scale.z};
-  }
-  return local;
-}
-
-// Makes `canvas` the frame's, if its placement can be undone from its own; false otherwise.
-// Once a frame for a canvas, so kept out of the texts' step.
-[[gnu::noinline]] bool TakeCanvas(const engine::Transform* canvas, ValueEffect::Frame& frame) {
+// A canvas at the scene's root is undone by its own placement, far cheaper than inverting its
+// matrix for every text every frame; deeper or flattened canvases take the general way.
+bool ValueEffect::Frame::TakeCanvas(const engine::Transform* canvas) {
   const engine::Vector3 scale = canvas ? canvas->LocalScale() : engine::Vector3::one;
-  // A canvas at the scene's root is undone by its own placement, far cheaper than inverting
-  // its matrix for every text every frame; deeper or flattened canvases take the general way.
   if (!canvas || canvas->Parent() || scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) return false;
-  frame.canvas = canvas;
-  frame.canvasPosition = canvas->LocalPosition();
+  this->canvas = canvas;
+  canvasPosition = canvas->LocalPosition();
   const engine::Quaternion& q = canvas->LocalRotation();
-  frame.canvasInverseRotation = engine::Quaternion::Inverse(q);
-  frame.canvasScale = scale;
+  canvasInverseRotation = engine::Quaternion::Inverse(q);
+  canvasScale = scale;
   // An upright, unscaled canvas (the usual one) is undone by the offset alone, to the bit.
-  frame.canvasTurned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
-  frame.canvasScaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
+  canvasTurned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
+  canvasScaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
   return true;
 }
 
-// Inlined into the frame's step of every text.
-[[gnu::always_inline]] inline void PlaceOn(engine::SceneObject& object, const engine::Vector3& world,
-                                           ValueEffect::Frame& frame) {
-  engine::Transform* self = object.GetTransform();
-  const engine::SceneObject* parent = object.Parent();
-  const engine::Transform* canvas = parent ? parent->GetTransform() : nullptr;
-  if ((canvas != frame.canvas || !canvas) && !TakeCanvas(canvas, frame)) {
-    self->SetPosition(world);
-    return;
-  }
-  self->SetLocalPosition(OnCanvas(world, frame));
+void ValueEffect::PlaceAt(const engine::Vector3& world, Frame& frame) {
+  value_effect_step::PlaceOn(*GetSceneObject(), world, frame);
 }
-
-}  // namespace
-
-void ValueEffect::PlaceAt(const engine::Vector3& world, Frame& frame) { PlaceOn(*GetSceneObject(), world, frame); }
 
 void ValueEffect::OffsetTextNode(const engine::Vector3& offset) {
   if (engine::RectTransform* node = textParentTransform.Get()) {
@@ -264,9 +191,7 @@ void ValueEffect::OffsetTextNode(const engine::Vector3& offset) {
 
 float ValueEffect::canvanAlpha() const { return canvasGroup ? canvasGroup->Alpha() : 1.0f; }
 
-void ValueEffect::SetCanvanAlpha(float alpha) {
-  if (canvasGroup) canvasGroup->SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
-}
+void ValueEffect::SetCanvanAlpha(float alpha) { value_effect_step::SetAlpha(*this, alpha); }
 
 float ValueEffect::textWidth() const { return currentText_ ? currentText_->PreferredWidth() : 0.0f; }
 
@@ -300,20 +225,6 @@ ValueEffect::Frame ValueEffect::BeginFrame() {
   using Function = engine::Vector3 (*)(const engine::Vector3&);
   if (const Function* function = projection.target<Function>()) frame.projectionFunction = *function;
   return frame;
-}
-
-bool ValueEffect::Advance(Frame& frame) {
-  if (Actor* actor = target()) {
-    engine::Vector3 point = actor->GetSceneObject()->GetTransform()->Position();
-    point.y += actor->ChestOffsetY();
-    PlaceOn(*GetSceneObject(),
-            frame.projectionFunction ? frame.projectionFunction(point)
-            : frame.projection       ? (*frame.projection)(point)
-                                     : point,
-            frame);
-  }
-  if (!textAnimation_) return false;
-  return textAnimation_->Step(ignoreTimeScale_ ? frame.fixedDeltaTime : frame.deltaTime);
 }
 
 ENGINE_REGISTER_TYPE(ValueEffect);

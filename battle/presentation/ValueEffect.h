@@ -73,11 +73,14 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     engine::Vector3 canvasScale;
     bool canvasTurned = false;
     bool canvasScaled = false;
+    // Makes `canvas` the frame's, if its placement can be undone from its own; false otherwise.
+    // Once a frame for a canvas, so kept out of the texts' step.
+    bool TakeCanvas(const engine::Transform* canvas);
   };
   static Frame BeginFrame();
   // One frame of the text: re-anchored to its actor, then its curve advanced. True once the
-  // curve is done; the manager stepping it then destroys it.
-  bool Advance(Frame& frame);
+  // curve is done; the manager stepping it then destroys it. Inline, in ValueEffectStep.h.
+  inline bool Advance(Frame& frame);
 
   engine::Ref<engine::RectTransform> textParentTransform;
   engine::Ref<BaseSystem::UI::OutlineBurst> valueOutline;
@@ -116,7 +119,7 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   bool ignoreTimeScale() const { return ignoreTimeScale_; }
   void SetIgnoreTimeScale(bool ignore) override { ignoreTimeScale_ = ignore; }
 
-  Actor* target() const;
+  Actor* target() const { return target_ ? targetActor_ : nullptr; }
   const Animation* textAnimation() const { return textAnimation_ ? &*textAnimation_ : nullptr; }
   AnimationType animationType() const { return animationType_; }
   // The text shown (the word or the number), or null before Init.

@@ -25,8 +25,11 @@ void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
 }
 
 void BehavioursOf(const SceneObject& object, std::vector<Behaviour*>& out) {
+  // Every object has a transform and no transform is a behaviour: it needs no type lookup.
+  const Component* transform = object.GetTransform();
   for (Component* c : object.Components())
-    if (auto* b = detail::ComponentAs<Behaviour>(c)) out.push_back(b);
+    if (c != transform)
+      if (auto* b = detail::ComponentAs<Behaviour>(c)) out.push_back(b);
 }
 
 }  // namespace
@@ -198,13 +201,14 @@ void Lifecycle::RefreshActive(SceneObject& root) {
   };
   settle(settle, root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
   std::vector<Behaviour*>& behaviours = lease->behaviours;
+  Scheduler& scheduler = Scheduler::Get();
   for (SceneObject* o : changed) {
     if (o->isTemplate_ || o->Destroying()) continue;
     behaviours.clear();
     BehavioursOf(*o, behaviours);
     for (Behaviour* b : behaviours) {
       if (!b->IsLiving()) continue;
-      if (!o->activeInHierarchy_) Scheduler::Get().StopAll(*b);
+      if (!o->activeInHierarchy_) scheduler.StopAll(*b);
       RefreshBehaviour(*b);
     }
   }

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }
-
 void CanvasGroup::SetInteractable(bool v) {
   if (interactable_ == v) return;
   interactable_ = v;

@@ -9,7 +9,8 @@ namespace engine {
 class CanvasGroup : public Behaviour, public ICanvasRaycastFilter {
  public:
   float Alpha() const { return alpha_; }
-  void SetAlpha(float alpha);
+  // Inline: fading texts set it every frame.
+  void SetAlpha(float alpha) { alpha_ = alpha < 0 ? 0 : alpha > 1 ? 1 : alpha; }
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool v);
   bool BlocksRaycasts() const { return blocksRaycasts_; }

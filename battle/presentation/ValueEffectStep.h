@@ -1,0 +1,122 @@
+#pragma once
+// A fly text's frame step, inline: the manager's loop over all its texts takes it in without a
+// call per text, and ValueEffect's own entry points run the same code.
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "battle/actors/Actor.h"
+#include "battle/presentation/ValueEffect.h"
+#include "engine/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "sequencer/FMath.h"
+
+namespace Battle {
+
+namespace value_effect_step {
+
+// Each curve's timings, in seconds.
+inline constexpr float kDefaultFadeOutTime = 0.5f;
+inline constexpr float kDefaultWaitTime = 0.3f;
+inline constexpr float kDamagePositionOffsetTime = 0.2f;
+inline constexpr float kDamageWaitTime = 0.3f;
+inline constexpr float kDamageFadeOutTime = 0.5f;
+inline constexpr float kApplyPositionOffsetTime = 0.8f;
+inline constexpr float kApplyWaitTime = 0.6f;
+inline constexpr float kApplyFadeOutTime = 0.2f;
+inline constexpr float kApplyPositionOffsetScale = 1.75f;
+
+// The world point in the frame's canvas, whose placement was taken in by Frame::TakeCanvas.
+[[gnu::always_inline]] inline engine::Vector3 OnCanvas(const engine::Vector3& world, const ValueEffect::Frame& frame) {
+  const engine::Vector3& at = frame.canvasPosition;
+  engine::Vector3 local{world.x - at.x, world.y - at.y, world.z - at.z};
+  if (frame.canvasTurned) local = frame.canvasInverseRotation * local;
+  if (frame.canvasScaled) {
+    const engine::Vector3& scale = frame.canvasScale;
+    local = {local.x / scale.x, local.y / scale.y, local.z / scale.z};
+  }
+  return local;
+}
+
+[[gnu::always_inline]] inline void PlaceOn(engine::SceneObject& object, const engine::Vector3& world,
+                                           ValueEffect::Frame& frame) {
+  engine::Transform* self = object.GetTransform();
+  const engine::SceneObject* parent = object.Parent();
+  const engine::Transform* canvas = parent ? parent->GetTransform() : nullptr;
+  if ((canvas != frame.canvas || !canvas) && !frame.TakeCanvas(canvas)) {
+    self->SetPosition(world);
+    return;
+  }
+  self->SetLocalPosition(OnCanvas(world, frame));
+}
+
+// `at` raised by `y`. x and y are written to memory together: a projection reads them with
+// one load, and a load over two separate stores waits many cycles for them to retire.
+[[gnu::always_inline]] inline engine::Vector3 Raised(const engine::Vector3& at, float y) {
+  using Pair = float __attribute__((vector_size(8)));
+  const Pair xy = {at.x, at.y + y};
+  engine::Vector3 point;
+  static_assert(offsetof(engine::Vector3, y) == offsetof(engine::Vector3, x) + sizeof(float));
+  std::memcpy(&point.x, &xy, sizeof xy);
+  point.z = at.z;
+  return point;
+}
+
+// What SetCanvanAlpha does.
+[[gnu::always_inline]] inline void SetAlpha(ValueEffect& effect, float alpha) {
+  if (engine::CanvasGroup* group = effect.canvasGroup.Get()) group->SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
+}
+
+}  // namespace value_effect_step
+
+[[gnu::always_inline]] inline void ValueEffect::Animation::SetHeight(float offset) {
+  if (engine::RectTransform* node = valueEffect->textParent())
+    node->SetLocalPosition({firstPosition.x, firstPosition.y + offset, firstPosition.z});
+}
+
+[[gnu::always_inline]] inline bool ValueEffect::Animation::Step(float deltaTime) {
+  using namespace value_effect_step;
+  processTime += deltaTime;
+  switch (curve) {
+    case Curve::Damage: {
+      if (processTime < kDamagePositionOffsetTime)
+        SetHeight(sequencer::FMath::EaseOutQuad(0.0f, 1.0f, processTime / kDamagePositionOffsetTime) * height);
+      const float fadeStart = kDamagePositionOffsetTime + kDamageWaitTime;
+      if (processTime >= fadeStart)
+        SetAlpha(
+            *valueEffect,
+            sequencer::FMath::EaseOutQuad(1.0f, 0.0f, (processTime - fadeStart) / kDamageFadeOutTime));
+      return processTime - fadeStart >= kDamageFadeOutTime;
+    }
+    case Curve::EffectApply:
+      if (processTime < kApplyPositionOffsetTime)
+        SetHeight(sequencer::FMath::Lerp(0.0f, 1.0f, processTime / kApplyPositionOffsetTime) * positionOffsetY);
+      if (processTime >= kApplyWaitTime)
+        SetAlpha(
+            *valueEffect,
+            sequencer::FMath::Lerp(1.0f, 0.0f, (processTime - kApplyWaitTime) / kApplyFadeOutTime));
+      return processTime - kApplyWaitTime >= kApplyFadeOutTime;
+    case Curve::Default:
+      break;
+  }
+  const float t = (processTime - kDefaultWaitTime) / kDefaultFadeOutTime;
+  SetAlpha(*valueEffect, sequencer::FMath::EaseOutQuad(1.0f, 0.0f, t));
+  return processTime - kDefaultWaitTime >= kDefaultFadeOutTime;
+}
+
+[[gnu::always_inline]] inline bool ValueEffect::Advance(Frame& frame) {
+  if (Actor* actor = target()) {
+    const engine::Vector3 at = actor->GetSceneObject()->GetTransform()->Position();
+    const engine::Vector3 point = value_effect_step::Raised(at, actor->ChestOffsetY());
+    value_effect_step::PlaceOn(*GetSceneObject(),
+                               frame.projectionFunction ? frame.projectionFunction(point)
+                               : frame.projection       ? (*frame.projection)(point)
+                                                        : point,
+                               frame);
+  }
+  if (!textAnimation_) return false;
+  return textAnimation_->Step(ignoreTimeScale_ ? frame.fixedDeltaTime : frame.deltaTime);
+}
+
+}  // namespace Battle
