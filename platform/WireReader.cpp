@@ -858,13 +858,14 @@ class wire_detail::MsgPackDriver {
       Frame& top = r_.frames_.back();
       if (top.kind == FrameKind::Record) [[likely]] {
         if (!RecordKey(top) || !RecordEntryValue(top)) return false;
-      } else if (!Key() || !EntryValue()) {
+      } else if (!OtherKey() || !Value()) {  // a key outside a record names no field
         return false;
       }
     }
     return r_.end_object();
   }
-  // EntryValue and Key for an entry of a record, whose frame the caller holds.
+  // The key and value of an entry of a record, whose frame the caller holds. Most values are
+  // small numbers and short texts: those are taken here, as Value() takes them.
   [[gnu::always_inline]] bool RecordEntryValue(Frame& top) {
     const unsigned lead = *p_;
     if (lead <= 0x7f) {
@@ -889,35 +890,8 @@ class wire_detail::MsgPackDriver {
     }
     return OtherKey();
   }
-  // Most values of a map are small numbers and short texts: those are taken here, as Value()
-  // takes them, without a call of its own.
-  [[gnu::always_inline]] bool EntryValue() {
-    const unsigned lead = *p_;
-    if (lead <= 0x7f) {
-      ++p_;
-      return UInt(lead);
-    }
-    if ((lead & 0xe0) == 0xa0) {
-      ++p_;
-      return Text(lead & 0x1f);
-    }
-    return Value();
-  }
-  // Map keys are text or integers (read as their decimal text). A short text naming the field
-  // after the last one matched, the commonest key by far, is taken here; the rest elsewhere.
-  [[gnu::always_inline]] bool Key() {
-    const unsigned lead = *p_;
-    if ((lead & 0xe0) == 0xa0) [[likely]] {
-      const std::size_t n = lead & 0x1f;
-      const std::string_view name(reinterpret_cast<const char*>(p_ + 1), n);
-      Frame& top = r_.frames_.back();
-      if (top.kind == FrameKind::Record && r_.KeyInOrder(top, name)) [[likely]] {
-        p_ += 1 + n;
-        return true;
-      }
-    }
-    return OtherKey();
-  }
+  // Map keys are text or integers (read as their decimal text); a short text naming the field
+  // after the last one matched, the commonest key by far, is taken by RecordKey.
   [[gnu::noinline]] bool OtherKey() {
     const unsigned lead = *p_++;
     if (lead >= 0xa0 && lead <= 0xbf) return KeyText(lead & 0x1f);
