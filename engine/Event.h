@@ -106,7 +106,7 @@ class Event {
 
  private:
   struct Entry {
-    Token token;  // 0 once removed during a raise
+    Token token;  // 0 once removed; the hole stays until compacted
     Handler handler;
   };
   // Added during a raise; kept apart, so a later addition moves no handler that runs.
@@ -181,7 +181,7 @@ class Event {
   mutable std::vector<Entry> entries_;
   mutable std::vector<Added> added_;  // during a raise
   mutable Raise* raise_ = nullptr;    // the innermost raise under way
-  mutable size_t removed_ = 0;        // removed during the raise, not yet dropped
+  mutable size_t removed_ = 0;        // holes left by removals, not yet dropped
   Token lastToken_ = 0;
 };
 
