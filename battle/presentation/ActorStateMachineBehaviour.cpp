@@ -124,21 +124,18 @@ MotionState ActorStateMachineBehaviour::StateOf(int fullPathHash) {
   return state_;
 }
 
-bool ActorStateMachineBehaviour::SortedByTime(const engine::AnimationClip& clip) {
+bool ActorStateMachineBehaviour::SortAnew(const engine::AnimationClip& clip) {
   const auto& events = clip.events;
-  if (&clip != sortedClip_ || events.data() != sortedData_ || events.size() != sortedSize_ ||
-      clip.length != sortedLength_) {
-    cursorValid_ = false;
-    sortedClip_ = &clip;
-    sortedLength_ = clip.length;
-    sortedData_ = events.data();
-    sortedSize_ = events.size();
-    // A time that is not a number leaves the list unsorted, so it is tested event by event.
-    sorted_ = std::adjacent_find(events.begin(), events.end(), [](const engine::AnimationEvent& a,
-                                                                  const engine::AnimationEvent& b) {
-                return !(a.time <= b.time);
-              }) == events.end();
-  }
+  cursorValid_ = false;
+  sortedClip_ = &clip;
+  sortedLength_ = clip.length;
+  sortedData_ = events.data();
+  sortedSize_ = events.size();
+  // A time that is not a number leaves the list unsorted, so it is tested event by event.
+  sorted_ = std::adjacent_find(events.begin(), events.end(), [](const engine::AnimationEvent& a,
+                                                                const engine::AnimationEvent& b) {
+              return !(a.time <= b.time);
+            }) == events.end();
   return sorted_;
 }
 
@@ -152,16 +149,15 @@ void ActorStateMachineBehaviour::OnStateEnter(engine::Animator& animator, const 
 
 void ActorStateMachineBehaviour::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info,
                                                int layer) {
-  StateUpdate(animator, info, layer);
-}
-
-void ActorStateMachineBehaviour::StateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info,
-                                             int layer) {
   const MotionState s = StateOf(info.fullPathHash);
   if (s == MotionState::_Unknown) return;
-  WorkStandby(animator);
-  if (!_work) return;
-  float& last = _work->_lastTimes[static_cast<size_t>(s)];
+  ActorStateMachineWork* work = _work.Get();
+  if (!work) {
+    WorkStandby(animator);
+    work = _work.Get();
+    if (!work) return;
+  }
+  float& last = work->_lastTimes[static_cast<size_t>(s)];
   // Most frames pass no event and start where the last one ended: the window's next event is
   // known, so the search is not entered at all.
   if (cursorValid_ && last == cursorTail_ && !(cursorTime_ < info.normalizedTime)) {

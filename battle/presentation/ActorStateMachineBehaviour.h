@@ -12,6 +12,7 @@
 #include "battle/actors/MotionState.h"
 #include "battle/presentation/ActorAnimatorReceiver.h"
 #include "engine/Behaviour.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateUpdateBehaviour.h"
 
@@ -50,12 +51,18 @@ class ActorStateMachineBehaviour : public engine::StateMachineBehaviour, public 
 
  private:
   void WorkStandby(engine::Animator& animator);
-  void StateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer);
   void EventExist(float head, float tail, engine::Animator& animator, MotionState state, int layer);
   MotionState StateOf(int fullPathHash);
   // Whether the clip's events are listed in time order, kept until the clip, its length or its
   // list changes or the state is entered again.
-  bool SortedByTime(const engine::AnimationClip& clip);
+  bool SortedByTime(const engine::AnimationClip& clip) {
+    // Asked every frame of a state: the kept answer costs no more than its test.
+    if (&clip == sortedClip_ && clip.events.data() == sortedData_ && clip.events.size() == sortedSize_ &&
+        clip.length == sortedLength_)
+      return sorted_;
+    return SortAnew(clip);
+  }
+  bool SortAnew(const engine::AnimationClip& clip);
 
   engine::Ref<ActorStateMachineWork> _work;
   engine::Ref<ActorAnimatorReceiver> receiver_;

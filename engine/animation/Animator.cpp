@@ -377,7 +377,7 @@ void Animator::Advance(float deltaSeconds) {
     }
     // The slot's clip is looked up once a step: the lookup compares names. The current state's
     // is kept between steps while the state and the controller stay.
-    auto advance = [&](Playing& playing, bool next) {
+    auto advance = [&](Playing& playing, bool next) __attribute__((always_inline)) {
       if (const AnimatorStateDesc* state = StateOf(l, playing.state)) {
         const AnimationClip* clip = next ? ClipOf(l, *state) : GetCurrentClip(l);
         const float length = clip && clip->length > 0 ? clip->length : LengthOf(*state);
@@ -407,7 +407,9 @@ void Animator::Advance(float deltaSeconds) {
     };
     advance(layer.current, false);
     if (layer.fadeSeconds <= 0) {
-      TakeTransition(l);
+      // Most layers have no transitions to test.
+      const RuntimeAnimatorController* controller = controller_.Get();
+      if (controller && !controller->Transitions(l).empty()) TakeTransition(l);
       continue;
     }
     advance(layer.next, true);
@@ -435,25 +437,20 @@ AnimationClip* Animator::ClipOf(int layer, const AnimatorStateDesc& state) const
   return slot.empty() ? nullptr : override->GetClip(slot);
 }
 
-AnimationClip* Animator::GetCurrentClip(int layer) const {
+// Looked up by name once per state and controller change; GetCurrentClip answers from the kept
+// one until then.
+AnimationClip* Animator::LookUpCurrentClip(int layer) const {
   if (layer < 0 || layer >= LayerCount()) return nullptr;
   const LayerState& playing = layers_[static_cast<size_t>(layer)];
   const RuntimeAnimatorController* controller = controller_.Get();
-  // Looked up by name once per state and controller change: the relays read it every frame.
-  if (controller && playing.clipState == playing.current.state && playing.clipChanges == controller->changes())
-    return playing.clip.Get();
-  // Out of line, so that the kept answer costs no more than its test.
-  auto lookUp = [&]() __attribute__((noinline)) {
-    const AnimatorStateDesc* state = StateOf(layer, playing.current.state);
-    AnimationClip* clip = state ? ClipOf(layer, *state) : nullptr;
-    if (controller) {
-      playing.clipState = playing.current.state;
-      playing.clipChanges = controller->changes();
-      playing.clip = clip;
-    }
-    return clip;
-  };
-  return lookUp();
+  const AnimatorStateDesc* state = StateOf(layer, playing.current.state);
+  AnimationClip* clip = state ? ClipOf(layer, *state) : nullptr;
+  if (controller) {
+    playing.clipState = playing.current.state;
+    playing.clipChanges = controller->changes();
+    playing.clip = clip;
+  }
+  return clip;
 }
 
 std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
@@ -621,7 +618,7 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
   // of those only the ones someone hears: a name no type registered and no receiver of this
   // animator takes is passed over.
   DueEvents due;
-  auto take = [&](const AnimationEvent& e) {
+  auto take = [&](const AnimationEvent& e) __attribute__((always_inline)) {
     const ClipEvents::Key key = ClipEvents::FindRecent(e.functionName);
     if (!key && std::none_of(eventReceivers_.begin(), eventReceivers_.end(),
                              [&](const auto& r) { return r.first == e.functionName && r.second; }))

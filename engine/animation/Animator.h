@@ -127,7 +127,16 @@ class Animator : public Behaviour, private detail::IAnimated {
     return found;
   }
   // The clip the layer's current state plays (its override slot's clip), or null.
-  AnimationClip* GetCurrentClip(int layer) const;
+  AnimationClip* GetCurrentClip(int layer) const {
+    // Kept while the state and the controller stay: the relays read it every frame.
+    if (layer >= 0 && layer < LayerCount()) {
+      const LayerState& playing = layers_[static_cast<size_t>(layer)];
+      if (const RuntimeAnimatorController* controller = controller_.Get();
+          controller && playing.clipState == playing.current.state && playing.clipChanges == controller->changes())
+        return playing.clip.Get();
+    }
+    return LookUpCurrentClip(layer);
+  }
   // The clips the layer's current state plays: its slot's clip, weighted down while faded out
   // of; empty when it plays none.
   std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
@@ -208,6 +217,7 @@ class Animator : public Behaviour, private detail::IAnimated {
   void Apply(int layer, const Request& request);
   float LengthAt(int layer, const AnimatorStateDesc& state) const;
   AnimationClip* ClipOf(int layer, const AnimatorStateDesc& state) const;
+  AnimationClip* LookUpCurrentClip(int layer) const;
   void MakeBehaviours();
   void Entered(int layer, int state);
   void Exited(int layer, const Playing& left);

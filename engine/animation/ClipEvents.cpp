@@ -154,11 +154,28 @@ size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& e
   std::vector<Entry>& table = Table();
   if (!key || static_cast<size_t>(key.index) >= names.size() || !IsAlive(target)) return 0;
   const size_t index = static_cast<size_t>(key.index);
-  // Collected first: a handler that adds or removes components changes nothing for this event
-  // beyond skipping one destroyed meanwhile.
-  Receivers collected;
-  std::vector<Receiver>& receivers = collected.list();
   const size_t known = names[index].entries.size();
+  // Calls the name's handlers that take one receiver.
+  auto runOn = [&](const Receiver& receiver) __attribute__((always_inline)) {
+    size_t ran = 0;
+    // By index: a handler may register more, which are tried on every receiver left.
+    for (size_t e = 0; e < names[index].entries.size(); ++e) {
+      if (!receiver.component) break;
+      if (e < known && e < kViewedEntries && !(receiver.takers & (uint64_t{1} << e))) continue;
+      const size_t entry = names[index].entries[e];
+      bool called = false;
+      detail::Guarded([&] { called = table[entry].call(*receiver.component.Get(), event); });
+      if (called) ++ran;
+    }
+    return ran;
+  };
+  // The receivers are collected first: a handler that adds or removes components changes nothing
+  // for this event beyond skipping one destroyed meanwhile.
+  auto runOnAll = [&](const std::vector<Receiver>& receivers) {
+    size_t ran = 0;
+    for (size_t r = 0; r < receivers.size(); ++r) ran += runOn(receivers[r]);
+    return ran;
+  };
   if (known <= kViewedEntries) {
     const uint64_t version = HierarchyVersion();
     Kept& kept = KeptFor(target, index);
@@ -195,32 +212,33 @@ size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& e
       kept.entries = known;
       kept.version = version;
     }
+    // Most objects have one component for a name: it is held here, not collected. A handler's
+    // delivery may reuse the kept entry, so it is held by a reference of its own.
+    if (kept.takers.size() == 1) {
+      const Taker& t = kept.takers.front();
+      Component* c = t.component.Get();
+      if (!c || !Receives(*c, t.behaviour)) return 0;
+      const Receiver one{t.component, t.takers};
+      return runOn(one);
+    }
+    Receivers collected;
+    std::vector<Receiver>& receivers = collected.list();
     for (const Taker& t : kept.takers)
       if (Component* c = t.component.Get(); c && Receives(*c, t.behaviour)) receivers.push_back({t.component, t.takers});
-  } else {
-    for (Component* c : target->Components()) {
-      bool any = false;
-      for (const size_t entry : names[index].entries)
-        if (!table[entry].accepts || table[entry].accepts(*c)) {
-          any = true;
-          break;
-        }
-      if (any && ReceivesEvents(*c)) receivers.push_back({Ref<Component>(c), ~uint64_t{0}});
-    }
+    return runOnAll(receivers);
   }
-  size_t ran = 0;
-  for (size_t r = 0; r < receivers.size(); ++r) {
-    // By index: a handler may register more, which are tried on every receiver left.
-    for (size_t e = 0; e < names[index].entries.size(); ++e) {
-      if (!receivers[r].component) break;
-      if (e < known && e < kViewedEntries && !(receivers[r].takers & (uint64_t{1} << e))) continue;
-      const size_t entry = names[index].entries[e];
-      bool called = false;
-      detail::Guarded([&] { called = table[entry].call(*receivers[r].component.Get(), event); });
-      if (called) ++ran;
-    }
+  Receivers collected;
+  std::vector<Receiver>& receivers = collected.list();
+  for (Component* c : target->Components()) {
+    bool any = false;
+    for (const size_t entry : names[index].entries)
+      if (!table[entry].accepts || table[entry].accepts(*c)) {
+        any = true;
+        break;
+      }
+    if (any && ReceivesEvents(*c)) receivers.push_back({Ref<Component>(c), ~uint64_t{0}});
   }
-  return ran;
+  return runOnAll(receivers);
 }
 
 }  // namespace engine

@@ -31,10 +31,9 @@ void RuntimeAnimatorController::AddTransition(AnimatorTransitionDesc transition,
   transitions_[index].push_back(std::move(transition));
 }
 
-const std::vector<AnimatorTransitionDesc>& RuntimeAnimatorController::Transitions(int layer) const {
+const std::vector<AnimatorTransitionDesc>& RuntimeAnimatorController::NoTransitions() {
   static const std::vector<AnimatorTransitionDesc> none;
-  if (layer < 0 || static_cast<size_t>(layer) >= transitions_.size()) return none;
-  return transitions_[static_cast<size_t>(layer)];
+  return none;
 }
 
 void RuntimeAnimatorController::SetStateMotion(int layer, std::string state, std::string clipName) {

@@ -113,8 +113,11 @@ class RuntimeAnimatorController : public Object {
 
   // --- transitions, behaviours and the clip each state plays -------------------------------
   void AddTransition(AnimatorTransitionDesc transition, int layer = 0);
-  // Empty for a layer without transitions.
-  const std::vector<AnimatorTransitionDesc>& Transitions(int layer) const;
+  // Empty for a layer without transitions. Asked by every layer's every step.
+  const std::vector<AnimatorTransitionDesc>& Transitions(int layer) const {
+    if (layer < 0 || static_cast<size_t>(layer) >= transitions_.size()) return NoTransitions();
+    return transitions_[static_cast<size_t>(layer)];
+  }
   void AddBehaviour(AnimatorBehaviourDesc behaviour) { behaviours_.push_back(std::move(behaviour)); }
   const std::vector<AnimatorBehaviourDesc>& Behaviours() const { return behaviours_; }
   // The clip name a state plays; an override controller puts a clip of its own in that slot.
@@ -131,6 +134,7 @@ class RuntimeAnimatorController : public Object {
   void Changed() { ++changes_; }
 
  private:
+  static const std::vector<AnimatorTransitionDesc>& NoTransitions();
   struct Motion {
     int layer = 0;
     std::string state;

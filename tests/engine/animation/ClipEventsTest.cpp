@@ -316,6 +316,54 @@ TEST_F(ClipEventsTest, EachDeliveryReachesTheReceiversTheObjectHasThen) {
   EXPECT_EQ(deliver(), (std::vector<std::string>{"third step"}));
 }
 
+// Two handlers of one name. On the first call of all, the first handler adds another of its kind
+// to its object and delivers the name there again; told so, it destroys itself instead.
+class Echo : public Behaviour {
+ public:
+  static inline int calls = 0;
+  std::string tag;
+  bool destroySelf = false;
+  void OnEcho() {
+    heard.push_back(tag + " a");
+    if (destroySelf) {
+      DestroyImmediate(this);
+      return;
+    }
+    if (calls++ > 0) return;
+    GetSceneObject()->AddComponent<Echo>()->tag = "added";
+    ClipEvents::Deliver(GetSceneObject(), ClipEvents::Find("OnEcho"), {});
+  }
+  void OnEchoAgain() { heard.push_back(tag + " b"); }
+};
+const ClipEventRegistration echoRegistration([] {
+  ClipEvents::Register("OnEcho", &Echo::OnEcho);
+  ClipEvents::Register("OnEcho", &Echo::OnEchoAgain);
+});
+
+TEST_F(ClipEventsTest, ALoneReceiverMayDeliverAgainChangingItsObjectOrDestroyItselfInItsHandler) {
+  const ClipEvents::Key echo = ClipEvents::Find("OnEcho");
+  Echo::calls = 0;
+  object_->AddComponent<Echo>()->tag = "first";
+  // The nested delivery sees both; the outer one goes on with its own receiver only.
+  EXPECT_EQ(ClipEvents::Deliver(object_, echo, {}), 2U);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first a", "first a", "first b", "added a", "added b", "first b"}));
+  heard.clear();
+  EXPECT_EQ(ClipEvents::Deliver(object_, echo, {}), 4U);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first a", "first b", "added a", "added b"}));
+
+  SceneObject* lone = SceneObject::Create("lone");
+  auto* doomed = lone->AddComponent<Echo>();
+  doomed->tag = "doomed";
+  doomed->destroySelf = true;
+  heard.clear();
+  // Gone after its first handler: the second is not called on it.
+  EXPECT_EQ(ClipEvents::Deliver(lone, echo, {}), 1U);
+  EXPECT_EQ(heard, std::vector<std::string>{"doomed a"});
+  heard.clear();
+  EXPECT_EQ(ClipEvents::Deliver(lone, echo, {}), 0U);
+  EXPECT_TRUE(heard.empty());
+}
+
 // On its first hit it empties the playing clip, puts another in its slot and advances a second
 // animator by hand: what a receiver may do in the middle of a step.
 class Meddler : public Behaviour {
