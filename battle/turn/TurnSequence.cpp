@@ -60,6 +60,7 @@ TurnSequence::~TurnSequence() { LeaveRoundEnd(); }
 void TurnSequence::SetOrder(TurnActionOrder order) {
   if (order == order_) return;
   order_ = order;
+  parked_.Wake();
   onOrderChanged_.Invoke(order);
   // A turn that has ended no longer listens for the round's end, so listeners do not pile up.
   if (order_ == TurnActionOrder::EndTurn) LeaveRoundEnd();
@@ -86,7 +87,11 @@ void TurnSequence::LeaveRoundEnd() {
 }
 
 bool TurnSequence::Process() {
-  if (order_ == TurnActionOrder::BeginTurn) return true;
+  if (order_ == TurnActionOrder::BeginTurn) {
+    // Only a new phase moves the turn on from here: no need to be asked again until then.
+    parked_.Park();
+    return true;
+  }
   if (order_ == TurnActionOrder::EndTurn) return false;
   if (order_ == TurnActionOrder::EnemyBeforeAction && actions_.empty()) {
     // A round that ended before its first turn began has no turn to wait for.
