@@ -134,6 +134,7 @@ void Scheduler::StopAll(Behaviour& host) {
   }
   Routine::AfterStep(leaf);  // as Routine::Resume would
   current_ = nullptr;  // what it ends or files is no longer running, nor what takes its slot
+  runSequence_ = ticket.sequence;  // still where the run is, for a wake from what ends here
   AfterResume(*tasks_[slotIndex]);
   return false;
 }
@@ -191,7 +192,6 @@ void Scheduler::RunPhase(Phase phase) {
     const Slot& slot = slots_[at->slot];
     if (slot.token != at->token) continue;  // stopped earlier in this phase
     current_ = at;
-    runSequence_ = at->sequence;
     if (slot.queue == Queue::Polled) [[unlikely]] {
       Poll(*at);  // on a copy: it may file the ticket again
       end = ready_.data() + ready_.size();
@@ -202,7 +202,7 @@ void Scheduler::RunPhase(Phase phase) {
     } else {
       end = ready_.data() + ready_.size();
     }
-    if (!wokenLater_.empty()) [[unlikely]] {
+    if (wokeInRun_) [[unlikely]] {
       const size_t atIndex = static_cast<size_t>(at - tickets);
       const size_t againIndex = static_cast<size_t>(again - tickets);
       MergeWokenLater(atIndex + 1);
@@ -258,6 +258,7 @@ void Scheduler::Reset() {
   parkRequest_ = nullptr;
   woken_.clear();
   wokenLater_.clear();
+  wokeInRun_ = false;
   ++epoch_;
   inUpdateRun_ = false;
   staleSeconds_ = staleRealtime_ = staleFixed_ = stalePaced_ = 0;
@@ -288,6 +289,7 @@ void Scheduler::Poll(Ticket ticket) {
   Slot& slot = slots_[ticket.slot];
   slot.SetRunning(false);
   current_ = nullptr;
+  runSequence_ = ticket.sequence;
   if (!over && park && !failed && !slot.StopRequested()) [[unlikely]] {
     park->leaf_ = ticket.leaf.address();
     park->sequence_ = ticket.sequence;
@@ -583,10 +585,12 @@ void Scheduler::Unpark(ParkedWait& park) {
   const Ticket ticket{Routine::Handle::from_address(park.leaf_), park.sequence_, park.slot_, park.token_};
   // Polled all along, it would still be polled in this run if it comes after the routine
   // running; else in the next update phase, as a wait polled in this one would be.
-  if (inUpdateRun_ && ticket.sequence > runSequence_)
+  if (inUpdateRun_ && ticket.sequence > (current_ ? current_->sequence : runSequence_)) {
     wokenLater_.push_back(ticket);
-  else
+    wokeInRun_ = true;
+  } else {
     woken_.push_back(ticket);
+  }
 }
 
 void Scheduler::Forget(ParkedWait& park) {
@@ -607,6 +611,7 @@ void Scheduler::MergeWokenLater(size_t from) {
       ready_.insert(std::upper_bound(ready_.begin() + static_cast<std::ptrdiff_t>(from), ready_.end(), ticket, EarlierStart),
                     ticket);
   wokenLater_.clear();
+  wokeInRun_ = false;
 }
 
 void Scheduler::DropStaleFixed() {

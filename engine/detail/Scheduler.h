@@ -166,7 +166,9 @@ class Scheduler {
   std::vector<Ticket> wokenLater_;
   uint64_t epoch_ = 1;
   bool inUpdateRun_ = false;  // in the update phase's loop over the ready tickets
-  uint64_t runSequence_ = 0;  // the start order of the ticket that loop is at
+  bool wokeInRun_ = false;    // wokenLater_ has tickets: tested by that loop after each one
+  // The start order of the ticket that loop is at, where current_ no longer tells it.
+  uint64_t runSequence_ = 0;
 
   std::vector<Slot> slots_;
   std::vector<std::shared_ptr<RoutineTask>> tasks_;  // by slot, null where free
