@@ -28,6 +28,7 @@ class EnemiesNow {
   }
   auto begin() const { return list_.begin(); }
   auto end() const { return list_.end(); }
+  size_t size() const { return list_.size(); }
 
  private:
   alignas(Actor*) std::array<std::byte, 16 * sizeof(Actor*)> storage_;
@@ -140,6 +141,8 @@ void TurnManager::AddEnemyActions(TurnSequence& sequence) {
   // A summoned enemy plans normally at the first enemy phase after it arrived.
   for (Actor* enemy : enemies) enemy->isDrunk = false;
   TurnActionList list;
+  // An action each, and room for a second beside it, as the characters' list has.
+  list.reserve(enemies.size() * 2);
   for (Actor* enemy : enemies)
     if (ActorTurnAction* planner = ActorTurnAction::Of(enemy)) planner->GetTurnActions(list);
   sequence.AddActions(list);
