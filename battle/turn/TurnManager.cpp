@@ -215,14 +215,15 @@ TurnManager::ActorsActivity TurnManager::WalkActors() const {
   ActorManager* manager = ActorManager::Instance();
   ITurnServices* services = ITurnServices::Get();
   if (!manager || !services) return activity;
-  ITurnActionFactory* factory = ITurnActionFactory::Get();
   // Whether the sequence holds a long down does not depend on the actor: asked once, and only
-  // when an actor is out of its idle motion.
+  // when an actor is out of its idle motion, as is the factory that tells it.
   std::optional<bool> longDown;
   const auto waitsOutLongDown = [&] {
-    if (!longDown)
+    if (!longDown) {
+      ITurnActionFactory* factory = ITurnActionFactory::Get();
       longDown = current_ && factory &&
                  current_->HasAction([factory](const TurnAction& a) { return factory->IsLongDownAction(a); });
+    }
     return *longDown;
   };
   // Retired actors count for neither answer. The two motion queries only read, so they are
