@@ -157,14 +157,16 @@ bool TurnSequence::Process() {
 }
 
 std::shared_ptr<TurnAction> TurnSequence::NextAction() {
-  // An ended round skips the remaining phases at once, so none of their hooks run.
-  while (!RoundEnded()) {
+  // An ended round skips the remaining phases at once, so none of their hooks run. The loop's
+  // last answer still holds after it: only SetOrder's listeners can end the round.
+  bool ended = false;
+  while (!(ended = RoundEnded())) {
     const TurnActionOrder limit = actions_.empty() ? TurnActionOrder::EndTurn : actions_.front()->order();
     if (order_ >= limit) break;
     if (PresentationBusy()) break;
     SetOrder(Next(order_));
   }
-  if (RoundEnded()) SetOrder(TurnActionOrder::EndTurn);
+  if (ended) SetOrder(TurnActionOrder::EndTurn);
   if (order_ == TurnActionOrder::EndTurn) {
     actions_.clear();
     onOrderChanged_.Clear();
