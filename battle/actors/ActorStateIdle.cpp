@@ -6,6 +6,7 @@
 #include "battle/actors/ActorAnimation.h"
 #include "battle/actors/IActorPresentation.h"
 #include "engine/TypeRegistry.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle {
 
@@ -15,7 +16,8 @@ void ActorStateIdle::OnStateEnter() {
   if (IActorPresentation* presentation = IActorPresentation::Get()) {
     engine::Ref<Actor> owner(a);
     // One listener per entry: it takes itself off when it runs, whatever the state is by then.
-    auto token = std::make_shared<engine::Event<>::Token>(0);
+    using Token = engine::Event<>::Token;
+    auto token = std::allocate_shared<Token>(platform::PooledAllocator<Token>{}, 0);
     *token = presentation->onPlayCutScene().Add([owner, token] {
       if (IActorPresentation* p = IActorPresentation::Get()) p->onPlayCutScene().Remove(*token);
       if (!owner) return;

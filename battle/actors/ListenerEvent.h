@@ -57,6 +57,14 @@ class ListenerEvent {
     // own storage, and each registration would allocate.
     Push({KeyOf(object, operation), Handler(), false, &CallOperation<C>});
   }
+  // Binds an operation of an object the event keeps alive for as long as it keeps the listener,
+  // as a handler holding it would, but without the handler's own allocation.
+  template <class C>
+  Key Add(std::shared_ptr<C> owner, void (C::*operation)(Args...)) {
+    const Key key = KeyOf(owner.get(), operation);
+    Push({key, Handler(), false, &CallOperation<C>, std::move(owner)});
+    return key;
+  }
   void Add(const Key& key, Handler handler) { Push({key, std::move(handler)}); }
   // An anonymous listener: the key returned is the only way to remove it.
   Key Add(Handler handler) {
@@ -118,6 +126,7 @@ class ListenerEvent {
     Handler handler;
     bool removed = false;
     Operation operation = nullptr;  // set instead of the handler for an object's operation
+    std::shared_ptr<void> owner;    // what the operation's object is kept alive by, if anything
     void Call(Args... args) const {
       if (operation)
         operation(key, args...);
@@ -173,10 +182,10 @@ class ListenerEvent {
     if (!state_) return nullptr;
     auto copy = std::make_shared<State>();
     for (const Listener& l : state_->listeners)
-      if (!l.removed) copy->listeners.push_back({l.key, l.handler, false, l.operation});
+      if (!l.removed) copy->listeners.push_back({l.key, l.handler, false, l.operation, l.owner});
     if (state_->added)
       for (const Listener& l : *state_->added)
-        if (!l.removed) copy->listeners.push_back({l.key, l.handler, false, l.operation});
+        if (!l.removed) copy->listeners.push_back({l.key, l.handler, false, l.operation, l.owner});
     return copy;
   }
 

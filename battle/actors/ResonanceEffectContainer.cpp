@@ -113,6 +113,9 @@ void ResonanceEffectContainer::AddEffect(const ActorData& data, VorrakCategoryTy
 }
 
 float ResonanceEffectContainer::GetRateForParameter(ResonanceEffectTargetParameter target) const {
+  // The limits only bound a category's product; most actors have no category, and the limit
+  // lookup is a pure read of the system's table.
+  if (effects_.empty()) return 1.0f;
   const ResonanceEffectParameterLimitData limits = GetResonanceEffectParameterUpRateLimit(target);
   const float low = 1.0f + limits.parameterDownLimit / 100.0f;
   const float high = 1.0f + limits.parameterUpLimit / 100.0f;

@@ -3,6 +3,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/IActorActions.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle {
 
@@ -15,7 +16,7 @@ struct ScriptEndWait {
   ActorEvents::ActionHeaderEvent::Key finishKey;
   ActorEvents::ActionHeaderEvent::Key cancelKey;
 
-  void Fire() {
+  void Fire(ActionHeader* /*header*/) {
     if (ActorEvents* events = owner ? owner->events() : nullptr) {
       events->onFinishScript().Remove(finishKey);
       events->onCancelScript().Remove(cancelKey);
@@ -38,12 +39,12 @@ Actor* BattleCommandInvokerHandler::Prepare(const std::shared_ptr<ActorCommand>&
     completion("no action player");
     return nullptr;
   }
-  auto wait = std::make_shared<ScriptEndWait>();
+  auto wait = std::allocate_shared<ScriptEndWait>(platform::PooledAllocator<ScriptEndWait>{});
   wait->owner = owner;
   wait->completion = completion;
   // The wait owns itself through its listeners until one of them fires.
-  wait->finishKey = events->onFinishScript().Add([wait](ActionHeader*) { wait->Fire(); });
-  wait->cancelKey = events->onCancelScript().Add([wait](ActionHeader*) { wait->Fire(); });
+  wait->finishKey = events->onFinishScript().Add(wait, &ScriptEndWait::Fire);
+  wait->cancelKey = events->onCancelScript().Add(wait, &ScriptEndWait::Fire);
   return owner;
 }
 

@@ -74,7 +74,8 @@ void RoundStateMain::OnStateUpdate() {
 
 engine::Routine RoundStateMain::ProcessTurn() {
   std::shared_ptr<TurnSequence> waited = turn;
-  if (waited) co_await waited;
+  // Held here through the wait, so the wait itself takes the turn by reference.
+  if (waited) co_await *waited;
   turn.reset();
 }
 

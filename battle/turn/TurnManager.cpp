@@ -28,6 +28,7 @@ class EnemiesNow {
   }
   auto begin() const { return list_.begin(); }
   auto end() const { return list_.end(); }
+  size_t size() const { return list_.size(); }
 
  private:
   alignas(Actor*) std::array<std::byte, 16 * sizeof(Actor*)> storage_;
@@ -140,6 +141,8 @@ void TurnManager::AddEnemyActions(TurnSequence& sequence) {
   // A summoned enemy plans normally at the first enemy phase after it arrived.
   for (Actor* enemy : enemies) enemy->isDrunk = false;
   TurnActionList list;
+  // An action each, and room for a second beside it, as the characters' list has.
+  list.reserve(enemies.size() * 2);
   for (Actor* enemy : enemies)
     if (ActorTurnAction* planner = ActorTurnAction::Of(enemy)) planner->GetTurnActions(list);
   sequence.AddActions(list);
@@ -212,14 +215,15 @@ TurnManager::ActorsActivity TurnManager::WalkActors() const {
   ActorManager* manager = ActorManager::Instance();
   ITurnServices* services = ITurnServices::Get();
   if (!manager || !services) return activity;
-  ITurnActionFactory* factory = ITurnActionFactory::Get();
   // Whether the sequence holds a long down does not depend on the actor: asked once, and only
-  // when an actor is out of its idle motion.
+  // when an actor is out of its idle motion, as is the factory that tells it.
   std::optional<bool> longDown;
   const auto waitsOutLongDown = [&] {
-    if (!longDown)
+    if (!longDown) {
+      ITurnActionFactory* factory = ITurnActionFactory::Get();
       longDown = current_ && factory &&
                  current_->HasAction([factory](const TurnAction& a) { return factory->IsLongDownAction(a); });
+    }
     return *longDown;
   };
   // Retired actors count for neither answer. The two motion queries only read, so they are

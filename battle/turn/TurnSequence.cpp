@@ -60,6 +60,7 @@ TurnSequence::~TurnSequence() { LeaveRoundEnd(); }
 void TurnSequence::SetOrder(TurnActionOrder order) {
   if (order == order_) return;
   order_ = order;
+  parked_.Wake();
   onOrderChanged_.Invoke(order);
   // A turn that has ended no longer listens for the round's end, so listeners do not pile up.
   if (order_ == TurnActionOrder::EndTurn) LeaveRoundEnd();
@@ -86,7 +87,11 @@ void TurnSequence::LeaveRoundEnd() {
 }
 
 bool TurnSequence::Process() {
-  if (order_ == TurnActionOrder::BeginTurn) return true;
+  if (order_ == TurnActionOrder::BeginTurn) {
+    // Only a new phase moves the turn on from here: no need to be asked again until then.
+    parked_.Park();
+    return true;
+  }
   if (order_ == TurnActionOrder::EndTurn) return false;
   if (order_ == TurnActionOrder::EnemyBeforeAction && actions_.empty()) {
     // A round that ended before its first turn began has no turn to wait for.
@@ -152,14 +157,16 @@ bool TurnSequence::Process() {
 }
 
 std::shared_ptr<TurnAction> TurnSequence::NextAction() {
-  // An ended round skips the remaining phases at once, so none of their hooks run.
-  while (!RoundEnded()) {
+  // An ended round skips the remaining phases at once, so none of their hooks run. The loop's
+  // last answer still holds after it: only SetOrder's listeners can end the round.
+  bool ended = false;
+  while (!(ended = RoundEnded())) {
     const TurnActionOrder limit = actions_.empty() ? TurnActionOrder::EndTurn : actions_.front()->order();
     if (order_ >= limit) break;
     if (PresentationBusy()) break;
     SetOrder(Next(order_));
   }
-  if (RoundEnded()) SetOrder(TurnActionOrder::EndTurn);
+  if (ended) SetOrder(TurnActionOrder::EndTurn);
   if (order_ == TurnActionOrder::EndTurn) {
     actions_.clear();
     onOrderChanged_.Clear();

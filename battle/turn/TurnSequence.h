@@ -10,6 +10,7 @@
 #include "battle/turn/TurnActionComparer.h"
 #include "battle/turn/TurnActionOrder.h"
 #include "engine/Event.h"
+#include "engine/ParkedWait.h"
 #include "engine/Routine.h"
 
 namespace Battle {
@@ -98,6 +99,8 @@ class TurnSequence : public engine::CustomYieldInstruction {
   // The round-end subscription of Start; left when the turn ends.
   engine::Ref<engine::Object> roundEndOwner_;
   engine::Event<int>::Token roundEndToken_ = 0;
+  // The awaiting routine's wait while the turn waits for its start: only a new phase can end it.
+  engine::ParkedWait parked_;
 };
 
 }  // namespace Battle

@@ -134,6 +134,7 @@ void Scheduler::StopAll(Behaviour& host) {
   }
   Routine::AfterStep(leaf);  // as Routine::Resume would
   current_ = nullptr;  // what it ends or files is no longer running, nor what takes its slot
+  runSequence_ = ticket.sequence;  // still where the run is, for a wake from what ends here
   AfterResume(*tasks_[slotIndex]);
   return false;
 }
@@ -161,6 +162,7 @@ void Scheduler::RunPhase(Phase phase) {
         TakeDue(realtime_, now_.realtime, staleRealtime_);
       polled_.TakeDue(now_.frame, ready_, readySorted_);
       if (!paced_.empty()) TakePaced();  // tested here, as most frames pace nothing
+      if (!woken_.empty()) TakeWoken();
       break;
     case Phase::EndOfFrame:
       Take(endOfFrame_, now_.frame);
@@ -180,9 +182,12 @@ void Scheduler::RunPhase(Phase phase) {
   // Nothing a routine does adds to ready_, so its buffer stays put through the loop. Only what
   // runs outside a routine's own body (a poll's predicate, the destructors of an ending
   // routine's locals) can reset the world, which empties it: the end is read again after those.
-  Ticket* const tickets = ready_.data();
+  // A parked wait woken here for later in this run is the one exception: it is filed among the
+  // tickets still to come, after the routine that woke it has gone back.
+  Ticket* tickets = ready_.data();
   Ticket* end = tickets + ready_.size();
   Ticket* again = tickets;
+  inUpdateRun_ = phase == Phase::Update;
   for (Ticket* at = tickets; at < end; ++at) {
     const Slot& slot = slots_[at->slot];
     if (slot.token != at->token) continue;  // stopped earlier in this phase
@@ -197,7 +202,17 @@ void Scheduler::RunPhase(Phase phase) {
     } else {
       end = ready_.data() + ready_.size();
     }
+    if (wokeInRun_) [[unlikely]] {
+      const size_t atIndex = static_cast<size_t>(at - tickets);
+      const size_t againIndex = static_cast<size_t>(again - tickets);
+      MergeWokenLater(atIndex + 1);
+      tickets = ready_.data();
+      at = tickets + atIndex;
+      again = tickets + againIndex;
+      end = tickets + ready_.size();
+    }
   }
+  inUpdateRun_ = false;
   current_ = nullptr;
   if (ready_.empty()) again = tickets;  // the world was reset: nothing is kept
   ready_.resize(static_cast<size_t>(again - tickets));
@@ -240,6 +255,12 @@ void Scheduler::Reset() {
   paces_.clear();
   paceRequest_ = {};
   polling_ = false;
+  parkRequest_ = nullptr;
+  woken_.clear();
+  wokenLater_.clear();
+  wokeInRun_ = false;
+  ++epoch_;
+  inUpdateRun_ = false;
   staleSeconds_ = staleRealtime_ = staleFixed_ = stalePaced_ = 0;
   ready_.clear();
   inPhase_ = false;
@@ -264,9 +285,21 @@ void Scheduler::Poll(Ticket ticket) {
   }
   polling_ = false;
   const bool paced = std::exchange(paceRequest_.asked, false);
+  ParkedWait* const park = std::exchange(parkRequest_, nullptr);
   Slot& slot = slots_[ticket.slot];
   slot.SetRunning(false);
   current_ = nullptr;
+  runSequence_ = ticket.sequence;
+  if (!over && park && !failed && !slot.StopRequested()) [[unlikely]] {
+    park->leaf_ = ticket.leaf.address();
+    park->sequence_ = ticket.sequence;
+    park->slot_ = ticket.slot;
+    park->token_ = ticket.token;
+    park->epoch_ = epoch_;
+    slot.queue = Queue::Parked;
+    return;
+  }
+  if (park) park->parked_ = false;  // the wait is over: nothing to park
   if (failed || slot.StopRequested()) {
     End(*tasks_[ticket.slot]);
   } else if (!over && paced) {
@@ -489,7 +522,7 @@ void Scheduler::DropStale(std::vector<TimeEntry>& heap, uint32_t& stale) {
 }
 
 bool Scheduler::PaceCurrent(PaceStep step, float elapsed, float goal, float* count) {
-  if (!polling_ || !step || !count) return false;
+  if (!polling_ || !step || !count || parkRequest_) return false;
   uint32_t pace = 0;
   while (pace < paces_.size() && paces_[pace].step != step) ++pace;
   if (pace == paces_.size()) paces_.push_back({step, 0});
@@ -531,6 +564,56 @@ void Scheduler::DropStalePaced() {
   stalePaced_ = 0;
 }
 
+bool Scheduler::ParkCurrent(ParkedWait& park) {
+  if (!polling_ || park.parked_ || parkRequest_ || paceRequest_.asked) return false;
+  parkRequest_ = &park;
+  park.parked_ = true;
+  park.epoch_ = 0;
+  return true;
+}
+
+void Scheduler::Unpark(ParkedWait& park) {
+  park.parked_ = false;
+  if (parkRequest_ == &park) {  // woken in the poll that asked: it is polled as before
+    parkRequest_ = nullptr;
+    return;
+  }
+  if (park.epoch_ != epoch_ || park.slot_ >= slots_.size()) return;
+  Slot& slot = slots_[park.slot_];
+  if (slot.token != park.token_ || slot.queue != Queue::Parked) return;
+  slot.queue = Queue::Polled;
+  const Ticket ticket{Routine::Handle::from_address(park.leaf_), park.sequence_, park.slot_, park.token_};
+  // Polled all along, it would still be polled in this run if it comes after the routine
+  // running; else in the next update phase, as a wait polled in this one would be.
+  if (inUpdateRun_ && ticket.sequence > (current_ ? current_->sequence : runSequence_)) {
+    wokenLater_.push_back(ticket);
+    wokeInRun_ = true;
+  } else {
+    woken_.push_back(ticket);
+  }
+}
+
+void Scheduler::Forget(ParkedWait& park) {
+  park.parked_ = false;
+  if (parkRequest_ == &park) parkRequest_ = nullptr;
+}
+
+void Scheduler::TakeWoken() {
+  for (const Ticket& ticket : woken_)
+    if (Valid(ticket)) AddReady(ticket);
+  woken_.clear();
+}
+
+void Scheduler::MergeWokenLater(size_t from) {
+  // The tickets from `from` on are still in start order; a world reset has emptied them all.
+  if (from <= ready_.size())
+    for (const Ticket& ticket : wokenLater_)
+      ready_.insert(std::upper_bound(ready_.begin() + static_cast<std::ptrdiff_t>(from), ready_.end(), ticket, EarlierStart),
+                    ticket);
+  wokenLater_.clear();
+  wokeInRun_ = false;
+}
+
 void Scheduler::DropStaleFixed() {
   if (staleFixed_ < kStaleSweep || staleFixed_ * 2 < fixed_.size()) return;
   std::erase_if(fixed_, [&](const FrameEntry& e) { return !Valid(e.ticket); });
@@ -544,5 +627,9 @@ namespace engine {
 bool PaceCurrentWait(PaceStep step, float elapsed, float goal, float* count) {
   return detail::Scheduler::Get().PaceCurrent(step, elapsed, goal, count);
 }
+
+bool ParkedWait::Park() { return detail::Scheduler::Get().ParkCurrent(*this); }
+void ParkedWait::WakeParked() { detail::Scheduler::Get().Unpark(*this); }
+void ParkedWait::Forget() { detail::Scheduler::Get().Forget(*this); }
 
 }  // namespace engine

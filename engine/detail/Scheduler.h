@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/PacedWait.h"
+#include "engine/ParkedWait.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -57,6 +58,10 @@ class Scheduler {
   void Reset();
   // See engine/PacedWait.h.
   bool PaceCurrent(PaceStep step, float elapsed, float goal, float* count);
+  // See engine/ParkedWait.h.
+  bool ParkCurrent(ParkedWait& park);
+  void Unpark(ParkedWait& park);
+  void Forget(ParkedWait& park);
 
  private:
   struct FrameEntry {
@@ -93,7 +98,7 @@ class Scheduler {
     void Clear();
   };
   // Where the task's ticket is.
-  enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining, Paced };
+  enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining, Paced, Parked };
   // The flags of a slot, in one byte so that the frame loop tests them at once.
   enum : uint8_t {
     kRunning = 1,        // resumed, and not back yet; not set for the one the frame loop resumes
@@ -147,6 +152,23 @@ class Scheduler {
   void DropStaleFixed();
   void TakePaced();
   void DropStalePaced();
+  void TakeWoken();
+  // Files the tickets woken during the update phase's run, for later in that run, among the
+  // tickets after `from`.
+  void MergeWokenLater(size_t from);
+
+  // Parked waits (engine/ParkedWait.h): the one the poll under way asked for; those woken for
+  // the next update phase; those woken during the update phase's run for later in it. A
+  // park holds the epoch it was made in, so that one made before a reset is never woken.
+  // Ahead of the tasks: the waitables a task holds may go with it.
+  ParkedWait* parkRequest_ = nullptr;
+  std::vector<Ticket> woken_;
+  std::vector<Ticket> wokenLater_;
+  uint64_t epoch_ = 1;
+  bool inUpdateRun_ = false;  // in the update phase's loop over the ready tickets
+  bool wokeInRun_ = false;    // wokenLater_ has tickets: tested by that loop after each one
+  // The start order of the ticket that loop is at, where current_ no longer tells it.
+  uint64_t runSequence_ = 0;
 
   std::vector<Slot> slots_;
   std::vector<std::shared_ptr<RoutineTask>> tasks_;  // by slot, null where free

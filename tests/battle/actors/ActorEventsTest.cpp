@@ -59,6 +59,57 @@ TEST(ListenerEventTest, ACopyCallsTheSameOperationsAndHandlersAndRemovesOnItsOwn
   EXPECT_EQ(plain, 10);
 }
 
+// An owned listener keeps its object as a handler holding it would: while it is registered, through
+// the raise that removes it, in a copy of the event, and no longer than the event.
+TEST(ListenerEventTest, AnOwnedListenerKeepsItsObjectJustAsLongAsTheEventKeepsIt) {
+  struct Once {
+    ListenerEvent<int>* event = nullptr;
+    ListenerEvent<int>::Key key{};
+    std::vector<int>* seen = nullptr;
+    void Take(int v) {
+      event->Remove(key);
+      seen->push_back(v);  // still alive here: the raise under way holds it
+    }
+  };
+  std::vector<int> seen;
+  ListenerEvent<int> event;
+  auto once = std::make_shared<Once>();
+  once->event = &event;
+  once->seen = &seen;
+  std::weak_ptr<Once> watch = once;
+  once->key = event.Add(once, &Once::Take);
+  once.reset();
+  ASSERT_FALSE(watch.expired()) << "the event keeps it";
+  {
+    ListenerEvent<int> copy(event);
+    event.Remove(watch.lock()->key);
+    EXPECT_FALSE(watch.expired()) << "the copy keeps it";
+  }
+  EXPECT_TRUE(watch.expired()) << "removed and the copy gone";
+
+  auto owned = std::make_shared<Once>();
+  owned->event = &event;
+  owned->seen = &seen;
+  watch = owned;
+  Once* raw = owned.get();
+  raw->key = event.Add(std::move(owned), &Once::Take);
+  event.Add([&](int v) { seen.push_back(10 * v); });
+  event.Invoke(1);
+  EXPECT_TRUE(watch.expired()) << "it removed itself in the raise, and went when the raise ended";
+  event.Invoke(2);
+  EXPECT_EQ(seen, (std::vector<int>{1, 10, 20}));
+
+  auto kept = std::make_shared<Tally>();
+  std::weak_ptr<Tally> keptWatch = kept;
+  {
+    ListenerEvent<const int&> scoped;
+    scoped.Add(std::move(kept), &Tally::Take);
+    scoped.Invoke(5);
+    EXPECT_EQ(keptWatch.lock()->total, 5);
+  }
+  EXPECT_TRUE(keptWatch.expired()) << "no longer than the event";
+}
+
 TEST(ListenerEventTest, ChangesDuringARaiseCountFromTheNextRaise) {
   ListenerEvent<int> event;
   std::vector<int> seen;
