@@ -27,6 +27,12 @@ SceneObject::~SceneObject() {
   components_.clear();
 }
 
+void SceneObject::SubtreeChanged() {
+  // Stamped parents up from a node stamped with this version already are stamped too.
+  const uint64_t version = HierarchyVersion();
+  for (SceneObject* o = this; o && o->subtreeVersion_ != version; o = o->parent_) o->subtreeVersion_ = version;
+}
+
 SceneObject* SceneObject::Create(std::string name) {
   auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), nullptr, false));
   object->activeInHierarchy_ = true;
@@ -51,6 +57,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
   components_.push_back(std::move(component));
   ForgetLookups();
   HierarchyChanged();
+  SubtreeChanged();
   if (auto* behaviour = detail::ComponentAs<Behaviour>(raw)) Lifecycle::Get().Attached(*behaviour);
   return IsAlive() && raw->IsAlive() ? raw : nullptr;
 }

@@ -73,6 +73,10 @@ class SceneObject final : public Object {
   // --- hierarchy ----------------------------------------------------------------------------
   SceneObject* Parent() const { return parent_; }
   OwnedView<SceneObject> Children() const { return OwnedView<SceneObject>(children_.Read()); }
+  // The hierarchy's version (HierarchyVersion.h) when this object or one below it last changed
+  // in the ways that version counts: code that keeps an answer about its own subtree can skip
+  // the changes elsewhere.
+  uint64_t SubtreeVersion() const { return subtreeVersion_; }
 
   // Finds an active object by name, or by path ("A/B", "/A/B" from a root) in the loaded scenes.
   static SceneObject* Find(std::string_view nameOrPath);
@@ -97,6 +101,8 @@ class SceneObject final : public Object {
 
   // True from the start of its destruction: it can neither move nor take children or components.
   bool Destroying() const { return !IsLiving(); }
+  // Stamps this object and its parents with the hierarchy's version.
+  void SubtreeChanged();
 
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
@@ -109,6 +115,7 @@ class SceneObject final : public Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   detail::NodeList children_;
+  uint64_t subtreeVersion_ = 0;
 
   // The last component lookups by type, so that the usual "find my sibling" asks no cast. Made
   // on the first lookup; any change of the list empties it; an entry whose component has died is

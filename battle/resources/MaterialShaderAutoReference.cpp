@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "battle/flow/BattleTime.h"
-#include "engine/HierarchyVersion.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/ParticleSystem.h"
@@ -46,8 +45,8 @@ void MaterialShaderAutoReference::RendererIds::insert(int32_t id) {
 }
 
 void MaterialShaderAutoReference::Refresh() {
-  // Effect holders ask every frame; the renderers below can only change with the hierarchy.
-  const uint64_t version = engine::HierarchyVersion();
+  // Effect holders ask every frame; the renderers below can only change with their own subtree.
+  const uint64_t version = GetSceneObject()->SubtreeVersion();
   if (version == seenHierarchy_) return;
   seenHierarchy_ = version;
   int count = 0;
@@ -78,7 +77,8 @@ void MaterialShaderAutoReference::Start() {
 }
 
 void MaterialShaderAutoReference::Update() {
-  if (refreshOnUpdate) Refresh();
+  // The usual frame: nothing changed below, nothing to call.
+  if (refreshOnUpdate && GetSceneObject()->SubtreeVersion() != seenHierarchy_) Refresh();
 }
 
 void MaterialShaderAutoReference::OnDestroy() {

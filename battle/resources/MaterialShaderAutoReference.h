@@ -49,7 +49,7 @@ class MaterialShaderAutoReference : public engine::Behaviour {
  private:
   void ApplyBattleSpeed();
 
-  uint64_t seenHierarchy_ = 0;  // the hierarchy's version at the last count
+  uint64_t seenHierarchy_ = 0;  // the subtree's version at the last count
   bool subscribed_ = false;
   engine::Ref<MaterialShaderAutoReference> self_;  // this, as it was when the speed handler was added
   engine::Event<float>::Token speedToken_ = 0;

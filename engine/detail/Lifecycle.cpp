@@ -65,6 +65,7 @@ void Lifecycle::Place(std::unique_ptr<SceneObject> owned, SceneObject* parent, S
   }
   list->Insert(index, std::move(owned));
   HierarchyChanged();
+  node.SubtreeChanged();
 }
 
 std::unique_ptr<SceneObject> Lifecycle::Take(SceneObject& node) {
@@ -73,6 +74,7 @@ std::unique_ptr<SceneObject> Lifecycle::Take(SceneObject& node) {
   std::unique_ptr<SceneObject> owned = list->Remove(node, node.siblingIndex_);
   if (!owned) return nullptr;
   HierarchyChanged();
+  node.SubtreeChanged();
   node.parent_ = nullptr;
   node.scene_ = nullptr;  // in no list now; a scene may go while this node waits in the graveyard
   return owned;
@@ -111,6 +113,7 @@ void Lifecycle::Adopt(SceneObject& root, SceneObject* parent) {
     o->activeInHierarchy_ = false;
   }
   Place(std::move(owned), parent, nullptr);
+  for (SceneObject* o : subtree) o->SubtreeChanged();
 }
 
 Transform* Lifecycle::SwapTransform(SceneObject& object, std::unique_ptr<Transform> replacement, const TypeInfo& type) {
@@ -133,6 +136,7 @@ Transform* Lifecycle::SwapTransform(SceneObject& object, std::unique_ptr<Transfo
   object.transform_ = fresh;
   object.ForgetLookups();
   HierarchyChanged();
+  object.SubtreeChanged();
   return fresh;
 }
 
@@ -200,6 +204,7 @@ void Lifecycle::RefreshActive(SceneObject& root) {
     for (const auto& child : o.children_.Read()) self(self, *child, now);
   };
   settle(settle, root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
+  for (SceneObject* o : changed) o->SubtreeChanged();
   std::vector<Behaviour*>& behaviours = lease->behaviours;
   Scheduler& scheduler = Scheduler::Get();
   for (SceneObject* o : changed) {
@@ -350,6 +355,9 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   for (Component* c : parts) c->SetLife(Life::Dead);
   for (SceneObject* o : nodes) o->SetLife(Life::Dead);
   HierarchyChanged();
+  for (SceneObject* o : nodes) o->SubtreeChanged();
+  if (!subtree)
+    if (SceneObject* owner = single->GetSceneObject()) owner->SubtreeChanged();
 
   if (subtree) {
     if (auto owned = Take(*subtree)) Bury(std::move(owned));

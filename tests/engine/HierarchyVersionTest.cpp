@@ -63,8 +63,55 @@ TEST_F(HierarchyVersionTest, MovesUpdatesAndRepeatedStatesLeaveItAlone) {
   root->GetTransform()->SetPosition({1, 2, 3});
   renderer->SetEnabled(false);
   child->SetActive(true);  // already active
+  const uint64_t rootBefore = root->SubtreeVersion();
+  const uint64_t childBefore = child->SubtreeVersion();
   Step(3);
   EXPECT_EQ(HierarchyVersion(), before);
+  EXPECT_EQ(root->SubtreeVersion(), rootBefore);
+  EXPECT_EQ(child->SubtreeVersion(), childBefore);
+}
+
+// A subtree's version moves with the changes from it down, its own activity included, and not
+// with those elsewhere.
+TEST_F(HierarchyVersionTest, ASubtreesVersionMovesWithTheChangesInItOnly) {
+  SceneObject* other = nullptr;
+  SceneObject* otherChild = nullptr;
+  struct Case {
+    std::string name;
+    std::function<void()> change;
+    bool root, child, other;  // whose versions move
+  };
+  const std::vector<Case> cases = {
+      {"a new object elsewhere", [] { SceneObject::Create("new"); }, false, false, false},
+      {"a new component below", [this] { child->AddComponent<SkinnedMeshRenderer>(); }, true, true, false},
+      {"a new grandchild", [this] { SceneObject::Create("g")->GetTransform()->SetParent(child->GetTransform(), false); },
+       true, true, false},
+      {"a move to the other", [&] { child->GetTransform()->SetParent(otherChild->GetTransform(), false); }, true,
+       true, true},
+      {"a deactivation above", [this] { root->SetActive(false); }, true, true, false},
+      {"a deactivation elsewhere", [&] { otherChild->SetActive(false); }, false, false, true},
+      {"a copy", [this] { Instantiate(root); }, false, false, false},
+      {"a component destroyed below", [this] { DestroyImmediate(renderer); }, true, true, false},
+      {"a component destroyed elsewhere", [&] { DestroyImmediate(otherChild->GetTransform()); }, false, false, true},
+      {"an object destroyed at the frame's end",
+       [this] {
+         Destroy(child);
+         Step();
+       },
+       true, true, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    other = SceneObject::Create("other");
+    otherChild = SceneObject::Create("otherChild");
+    otherChild->GetTransform()->SetParent(other->GetTransform(), false);
+    const uint64_t versions[] = {root->SubtreeVersion(), child->SubtreeVersion(), other->SubtreeVersion()};
+    const Ref<SceneObject> childLeft(child);
+    c.change();
+    EXPECT_EQ(root->SubtreeVersion() != versions[0], c.root) << c.name;
+    if (childLeft) EXPECT_EQ(child->SubtreeVersion() != versions[1], c.child) << c.name;  // not once freed
+    EXPECT_EQ(other->SubtreeVersion() != versions[2], c.other) << c.name;
+  }
 }
 
 }  // namespace

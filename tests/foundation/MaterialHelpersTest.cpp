@@ -103,8 +103,9 @@ TEST_F(MaterialHelpersTest, BonesAreReboundByNameWithTheOldOnesKeptWhenMissing) 
   EXPECT_EQ(hair->Bones().size(), 2u);
 }
 
-// A holder checking every frame skips its walk while nothing changes, yet still finds a renderer
-// that appears later deep down or under an object switched on, and leaves inactive ones alone.
+// A holder checking every frame skips its walk while nothing changes below it, yet still finds a
+// renderer that appears later deep down, under an object switched on or moved in, and leaves
+// inactive ones alone.
 TEST_F(MaterialHelpersTest, AnAutoReferenceCheckingEveryFrameFindsRenderersThatAppearOrWakeBelowIt) {
   Battle::BattleTime::Initialize();
   Shader* registered = Shader::Create("Game/Fx");
@@ -132,6 +133,20 @@ TEST_F(MaterialHelpersTest, AnAutoReferenceCheckingEveryFrameFindsRenderersThatA
   asleep->GetSceneObject()->SetActive(true);
   Step();
   EXPECT_EQ(asleepMaterial.GetShader(), registered);
+  EXPECT_EQ(reference->rendererCount, 2);
+
+  // Moved in from elsewhere, and taken away again below.
+  Material movedMaterial(&bundled);
+  SceneObject* outside = SceneObject::Create("outside");
+  outside->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(&movedMaterial);
+  Step();
+  EXPECT_EQ(reference->rendererCount, 2);
+  outside->GetTransform()->SetParent(deep, false);
+  Step();
+  EXPECT_EQ(movedMaterial.GetShader(), registered);
+  EXPECT_EQ(reference->rendererCount, 3);
+  engine::DestroyImmediate(asleep->GetSceneObject()->GetComponent<engine::MeshRenderer>());
+  Step();
   EXPECT_EQ(reference->rendererCount, 2);
 }
 
