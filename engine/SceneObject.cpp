@@ -51,7 +51,10 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
   components_.push_back(std::move(component));
   ForgetLookups();
   HierarchyChanged();
-  if (auto* behaviour = detail::ComponentAs<Behaviour>(raw)) Lifecycle::Get().Attached(*behaviour);
+  if (auto* behaviour = detail::ComponentAs<Behaviour>(raw)) {
+    raw->behaviour_ = true;
+    Lifecycle::Get().Attached(*behaviour);
+  }
   return IsAlive() && raw->IsAlive() ? raw : nullptr;
 }
 
