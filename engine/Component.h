@@ -36,6 +36,8 @@ class Component : public Object {
   friend class detail::Lifecycle;
   SceneObject* owner_ = nullptr;
   const TypeInfo* type_ = nullptr;
+  // Set once when attached: the engine's walks over an object's parts need no type test.
+  bool behaviour_ = false;
 };
 
 }  // namespace engine

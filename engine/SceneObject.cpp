@@ -58,7 +58,10 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
   ForgetLookups();
   HierarchyChanged();
   SubtreeChanged();
-  if (auto* behaviour = detail::ComponentAs<Behaviour>(raw)) Lifecycle::Get().Attached(*behaviour);
+  if (auto* behaviour = detail::ComponentAs<Behaviour>(raw)) {
+    raw->behaviour_ = true;
+    Lifecycle::Get().Attached(*behaviour);
+  }
   return IsAlive() && raw->IsAlive() ? raw : nullptr;
 }
 

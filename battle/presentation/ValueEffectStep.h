@@ -107,7 +107,10 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
 
 [[gnu::always_inline]] inline bool ValueEffect::Advance(Frame& frame) {
   if (Actor* actor = target()) {
-    const engine::Vector3 at = actor->GetSceneObject()->GetTransform()->Position();
+    // An actor at the root stands where its local position says, with no call to find that out.
+    const engine::SceneObject* object = actor->GetSceneObject();
+    const engine::Transform* transform = object->GetTransform();
+    const engine::Vector3 at = object->Parent() ? transform->Position() : transform->LocalPosition();
     const engine::Vector3 point = value_effect_step::Raised(at, actor->ChestOffsetY());
     value_effect_step::PlaceOn(*GetSceneObject(),
                                frame.projectionFunction ? frame.projectionFunction(point)

@@ -25,14 +25,15 @@ void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
 }
 
 void BehavioursOf(const SceneObject& object, std::vector<Behaviour*>& out) {
-  // Every object has a transform and no transform is a behaviour: it needs no type lookup.
-  const Component* transform = object.GetTransform();
   for (Component* c : object.Components())
-    if (c != transform)
-      if (auto* b = detail::ComponentAs<Behaviour>(c)) out.push_back(b);
+    if (Behaviour* b = Lifecycle::AsBehaviour(c)) out.push_back(b);
 }
 
 }  // namespace
+
+Behaviour* Lifecycle::AsBehaviour(Component* component) {
+  return component->behaviour_ ? static_cast<Behaviour*>(component) : nullptr;
+}
 
 Lifecycle& Lifecycle::Get() {
   static Lifecycle lifecycle;
@@ -168,7 +169,8 @@ void Lifecycle::RefreshBehaviour(Behaviour& b) {
 
 void Lifecycle::Disable(Behaviour& b) {
   b.activeAndEnabled_ = false;
-  UpdateLists::Get().Leave(b);
+  // Most behaviours have no per-frame hook, so they are in no update list to leave.
+  if (b.updateSlot_[0] != -1 || b.updateSlot_[1] != -1 || b.updateSlot_[2] != -1) UpdateLists::Get().Leave(b);
   Guarded([&] { b.OnDisable(); });
 }
 
@@ -200,10 +202,10 @@ void Lifecycle::RefreshActive(SceneObject& root) {
     if (now == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = now;
     changed.push_back(&o);
-    HierarchyChanged();
     for (const auto& child : o.children_.Read()) self(self, *child, now);
   };
   settle(settle, root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
+  if (!changed.empty()) HierarchyChanged();  // once for the walk: only whether it moved is read
   for (SceneObject* o : changed) o->SubtreeChanged();
   std::vector<Behaviour*>& behaviours = lease->behaviours;
   Scheduler& scheduler = Scheduler::Get();
@@ -213,7 +215,7 @@ void Lifecycle::RefreshActive(SceneObject& root) {
     BehavioursOf(*o, behaviours);
     for (Behaviour* b : behaviours) {
       if (!b->IsLiving()) continue;
-      if (!o->activeInHierarchy_) scheduler.StopAll(*b);
+      if (!o->activeInHierarchy_ && !b->routines_.empty()) scheduler.StopAll(*b);
       RefreshBehaviour(*b);
     }
   }
@@ -342,7 +344,7 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
     parts.push_back(single);
   }
   for (Component* c : parts)
-    if (auto* b = detail::ComponentAs<Behaviour>(c)) behaviours.push_back(b);
+    if (Behaviour* b = AsBehaviour(c)) behaviours.push_back(b);
 
   for (SceneObject* o : nodes) o->SetLife(Life::Destroying);
   for (Component* c : parts) c->SetLife(Life::Destroying);
@@ -449,9 +451,12 @@ bool Lifecycle::Reissue(SceneObject& object) {
   for (const Component* component : object.Components())
     if (component->link_->life != Life::Alive) return false;
   auto renew = [](Object& o) {
-    o.link_->life = Life::Dead;
-    if (--o.link_->refs == 0) delete o.link_;
-    o.link_ = new Link;
+    // A link no Ref shares is seen by no one: it can stand for the new identity as it is.
+    if (o.link_->refs != 1) {
+      o.link_->life = Life::Dead;
+      --o.link_->refs;
+      o.link_ = new Link;
+    }
     o.id_ = TakeInstanceId();
   };
   renew(object);

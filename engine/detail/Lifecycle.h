@@ -69,6 +69,8 @@ class Lifecycle {
   // Recomputes active-in-hierarchy below `root`, then runs Awake/OnEnable/OnDisable as needed.
   void RefreshActive(SceneObject& root);
   void RefreshBehaviour(Behaviour& behaviour);
+  // The component as a behaviour, or null: told by a flag set when it was attached.
+  static Behaviour* AsBehaviour(Component* component);
   // Alive (or destroyed later this frame), not a template, on an active object.
   bool MayHostRoutines(const Behaviour& behaviour) const;
   // The Start of every behaviour enabled since the last run. The frame-loop entries below test

@@ -60,6 +60,38 @@ TEST_F(ReissueTest, OldRefsToTheObjectAndItsComponentsDieWhileTheObjectAndItsChi
   EXPECT_FALSE(childRef);
 }
 
+TEST_F(ReissueTest, PartsNobodyHeldTakeNewIdsAndStillDieWithTheObject) {
+  SceneObject* object = SceneObject::Create("pooled");
+  auto* counter = object->AddComponent<Counter>();
+  Step();
+  const Ref<Counter> oldCounter(counter);  // the only part held
+  const int32_t objectId = object->GetInstanceID();
+  const int32_t transformId = object->GetTransform()->GetInstanceID();
+
+  ASSERT_TRUE(engine::Reissue(*object));
+  EXPECT_FALSE(oldCounter);
+  EXPECT_NE(object->GetInstanceID(), objectId);
+  EXPECT_NE(object->GetTransform()->GetInstanceID(), transformId);
+  EXPECT_NE(object->GetInstanceID(), object->GetTransform()->GetInstanceID());
+  const Ref<SceneObject> newObject(object);
+  const Ref<engine::Transform> newTransform(object->GetTransform());
+  const Ref<Counter> newCounter(counter);
+  EXPECT_TRUE(newObject);
+  EXPECT_TRUE(newTransform);
+
+  // Held now, so a second reissue ends these handles in turn.
+  ASSERT_TRUE(engine::Reissue(*object));
+  EXPECT_FALSE(newObject);
+  EXPECT_FALSE(newTransform);
+  EXPECT_FALSE(newCounter);
+  const Ref<SceneObject> last(object);
+  const Ref<engine::Transform> lastTransform(object->GetTransform());
+  engine::Destroy(object);
+  Step();
+  EXPECT_FALSE(last);
+  EXPECT_FALSE(lastTransform);
+}
+
 TEST_F(ReissueTest, AnObjectOrComponentOnItsWayToDestructionIsNotReissued) {
   for (bool wholeObject : {true, false}) {
     SCOPED_TRACE(wholeObject);
