@@ -852,46 +852,127 @@ class wire_detail::MsgPackDriver {
   }
   bool Map(std::uint64_t count) {
     if (!r_.start_object(count)) return false;
-    for (std::uint64_t i = 0; i < count; ++i) {
-      // The top frame is found once an entry: a key pushes no frame, and a container value
-      // pops what it pushed (the stack may have moved, so it is found again next entry).
-      Frame& top = r_.frames_.back();
-      if (top.kind == FrameKind::Record) [[likely]] {
-        if (!RecordKey(top) || !RecordEntryValue(top)) return false;
-      } else if (!OtherKey() || !Value()) {  // a key outside a record names no field
-        return false;
+    // Every entry finds the same kind of frame on top: a key pushes none, and a container
+    // value pops what it pushed.
+    if (r_.frames_.back().kind == FrameKind::Record) [[likely]] {
+      if (!RecordEntries(count)) return false;
+    } else {
+      for (std::uint64_t i = 0; i < count; ++i) {
+        if (!OtherKey() || !Value()) return false;  // a key outside a record names no field
       }
     }
     return r_.end_object();
   }
-  // The key and value of an entry of a record, whose frame the caller holds. Most values are
-  // small numbers and short texts: those are taken here, as Value() takes them.
-  [[gnu::always_inline]] bool RecordEntryValue(Frame& top) {
-    const unsigned lead = *p_;
-    if (lead <= 0x7f) {
-      ++p_;
-      return UIntInto(top, lead);
-    }
-    if ((lead & 0xe0) == 0xa0) {
-      const std::string_view value(reinterpret_cast<const char*>(p_ + 1), lead & 0x1f);
-      p_ += 1 + value.size();
-      return TextInto(top, value);
-    }
-    return Value();
-  }
-  [[gnu::always_inline]] bool RecordKey(Frame& top) {
-    const unsigned lead = *p_;
-    if ((lead & 0xe0) == 0xa0) [[likely]] {
-      const std::size_t n = lead & 0x1f;
-      if (r_.KeyInOrder(top, std::string_view(reinterpret_cast<const char*>(p_ + 1), n))) [[likely]] {
-        p_ += 1 + n;
-        return true;
+  // The entries of the record on top. Its fields, where the next key is looked for, the fields
+  // filled under their exact key and the read position stay in locals: a key in declaration
+  // order (or the one after it) with a small number, a short text, null or a bool is read here
+  // without a call that could read them. The frame and p_ are brought up to date before any
+  // call that reads them, and read again after (a nested value may move the frame stack).
+  // The frame's `pending` is set only for a call that may fail, so that the path names the
+  // field; at the start of each entry it is null and `skipNext` false, as every value leaves it.
+  [[gnu::always_inline]] bool RecordEntries(std::uint64_t count) {
+    Frame* top = &r_.frames_.back();
+    const FieldSlot* const fields = top->record->fields.data();
+    const std::size_t size = top->record->fields.size();
+    void* const target = top->target;
+    std::size_t hint = top->hint;
+    std::uint64_t exact = top->exactMask;
+    const unsigned char* p = p_;
+    const auto sync = [&] {
+      top->hint = hint;
+      top->exactMask = exact;
+      p_ = p;
+    };
+    for (std::uint64_t i = 0; i < count; ++i) {
+      const unsigned lead = *p;
+      const FieldSlot* field = nullptr;
+      if ((lead & 0xe0) == 0xa0 && hint < size) [[likely]] {
+        // As KeyInOrder: the field after the last one matched, then the one after that.
+        const std::string_view name(reinterpret_cast<const char*>(p + 1), lead & 0x1f);
+        std::size_t index = hint;
+        if (fields[index].Named(name) || (++index < size && fields[index].Named(name))) [[likely]] {
+          hint = index + 1 < size ? index + 1 : 0;
+          __builtin_prefetch(&fields[hint]);
+          if (index < 64) [[likely]]
+            exact |= std::uint64_t{1} << index;
+          else
+            top->MarkExactPast64(index);
+          p += 1 + name.size();
+          field = &fields[index];
+        }
       }
+      if (field) [[likely]] {
+        const unsigned v = *p;
+        bool done = true;
+        bool ok = true;
+        if (v <= 0x7f) {
+          ++p;
+          ok = UIntField(*top, *field, target, v);
+        } else if ((v & 0xe0) == 0xa0) {
+          const std::string_view value(reinterpret_cast<const char*>(p + 1), v & 0x1f);
+          p += 1 + value.size();
+          ok = TextField(*top, *field, target, value);
+        } else if (v == 0xcc || v == 0xcd || v == 0xce) {
+          const int bytes = 1 << (v - 0xcc);
+          const std::uint64_t n = BigEndian(p + 1, bytes);
+          p += 1 + bytes;
+          ok = UIntField(*top, *field, target, n);
+        } else if (v == 0xc0 || v == 0xc2 || v == 0xc3) {
+          ++p;
+          top->pending = field;
+          void* slot = field->In(target);
+          ok = v == 0xc0 ? field->ops->onNull(slot, r_) : field->ops->onBool(slot, v == 0xc3, r_);
+          if (ok) top->pending = nullptr;
+        } else {
+          done = false;
+          top->pending = field;
+        }
+        if (!ok) {
+          sync();
+          return false;
+        }
+        if (done) continue;
+      } else {
+        sync();
+        if (!OtherKey()) return false;
+        top = &r_.frames_.back();
+        hint = top->hint;
+        exact = top->exactMask;
+        p = p_;
+      }
+      sync();
+      if (!Value()) return false;
+      top = &r_.frames_.back();
+      p = p_;
     }
-    return OtherKey();
+    sync();
+    return true;
+  }
+  // A number for `field`, whose key was just read. An int32 member takes one that fits without
+  // a call; any other goes through the member's operations, which may refuse it.
+  [[gnu::always_inline]] bool UIntField(Frame& top, const FieldSlot& field, void* target, std::uint64_t v) {
+    void* slot = field.In(target);
+    if (field.ops == kInt32Ops && v <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+      *static_cast<std::int32_t*>(slot) = static_cast<std::int32_t>(v);
+      return true;
+    }
+    top.pending = &field;
+    if (!field.ops->onUInt(slot, v, r_)) return false;
+    top.pending = nullptr;
+    return true;
+  }
+  // A text member copies the text and never refuses it; a date-time or any other member may.
+  [[gnu::always_inline]] bool TextField(Frame& top, const FieldSlot& field, void* target, std::string_view value) {
+    void* slot = field.In(target);
+    if (field.ops == kTextOps) return wire_detail::Slot<std::string>::Text(slot, value, r_);
+    top.pending = &field;
+    const bool ok = field.ops == kDateTimeOps ? wire_detail::Slot<std::optional<DateTime>>::Text(slot, value, r_)
+                                              : field.ops->onText(slot, value, r_);
+    if (ok) top.pending = nullptr;
+    return ok;
   }
   // Map keys are text or integers (read as their decimal text); a short text naming the field
-  // after the last one matched, the commonest key by far, is taken by RecordKey.
+  // after the last one matched, the commonest key by far, is taken by RecordEntries.
   [[gnu::noinline]] bool OtherKey() {
     const unsigned lead = *p_++;
     if (lead >= 0xa0 && lead <= 0xbf) return KeyText(lead & 0x1f);
