@@ -380,28 +380,6 @@ bool WireReader::position(std::size_t index) {
   }
 }
 
-bool WireReader::end_object() {
-  Frame& top = frames_.back();
-  if (top.kind == FrameKind::Skip) {
-    if (--top.depth > 0) return true;
-    frames_.pop_back();
-    ValueDone();
-    return true;
-  }
-  if (top.kind == FrameKind::Capture) {
-    frames_.pop_back();
-    if (frames_.back().kind != FrameKind::Capture) ValueDone();
-    return true;
-  }
-  if (top.kind != FrameKind::Record) return Fail("the end of an object here", "value");
-  void* record = top.target;
-  auto afterRead = top.record->afterRead;
-  frames_.pop_back();
-  if (afterRead) afterRead(record);
-  ValueDone();
-  return true;
-}
-
 bool WireReader::start_array(std::size_t elements) {
   Frame& top = frames_.back();
   if (top.kind == FrameKind::Skip) {
@@ -774,6 +752,17 @@ class wire_detail::MsgPackDriver {
     }
   }
 
+  // The end of the record on top, for end_object too: its frame goes, then its hook runs.
+  [[gnu::always_inline]] static bool EndRecord(WireReader& r) {
+    WireReader::Frame& top = r.frames_.back();
+    void* record = top.target;
+    auto afterRead = top.record->afterRead;
+    r.frames_.pop_back();
+    if (afterRead) afterRead(record);
+    r.ValueDone();
+    return true;
+  }
+
  private:
   using Frame = WireReader::Frame;
   using FrameKind = WireReader::FrameKind;
@@ -838,114 +827,110 @@ class wire_detail::MsgPackDriver {
   }
   bool Array(std::uint64_t count) {
     if (!r_.start_array(count)) return false;
+    // Every element finds the same kind of frame on top: a value pops what it pushed.
+    const bool list = r_.frames_.back().kind == FrameKind::List;
     for (std::uint64_t i = 0; i < count; ++i) {
-      // Most lists hold records: a small map is read without going through Value().
+      // Most lists hold records: a small map is started here, as start_object starts one
+      // for a list's element, without going through Value().
       const unsigned lead = *p_;
       if ((lead & 0xf0) == 0x80) {
         ++p_;
-        if (!Map(lead & 0x0f)) return false;
+        if (list) {
+          Frame& top = r_.frames_.back();
+          void* slot = top.list->append(top.target);
+          if (!top.list->element->onObject(slot, r_) || !Entries(lead & 0x0f)) return false;
+        } else if (!Map(lead & 0x0f)) {
+          return false;
+        }
       } else if (!Value()) {
         return false;
       }
     }
     return r_.end_array();
   }
-  bool Map(std::uint64_t count) {
-    if (!r_.start_object(count)) return false;
+  bool Map(std::uint64_t count) { return r_.start_object(count) && Entries(count); }
+  // The entries and the end of a map start_object (or its like) has taken.
+  bool Entries(std::uint64_t count) {
     // Every entry finds the same kind of frame on top: a key pushes none, and a container
     // value pops what it pushed.
-    if (r_.frames_.back().kind == FrameKind::Record) [[likely]] {
-      if (!RecordEntries(count)) return false;
-    } else {
-      for (std::uint64_t i = 0; i < count; ++i) {
-        if (!OtherKey() || !Value()) return false;  // a key outside a record names no field
-      }
+    if (r_.frames_.back().kind == FrameKind::Record) [[likely]] return RecordEntries(count) && EndRecord(r_);
+    for (std::uint64_t i = 0; i < count; ++i) {
+      if (!OtherKey() || !Value()) return false;  // a key outside a record names no field
     }
     return r_.end_object();
   }
-  // The entries of the record on top. Its fields, where the next key is looked for, the fields
-  // filled under their exact key and the read position stay in locals: a key in declaration
-  // order (or the one after it) with a small number, a short text, null or a bool is read here
-  // without a call that could read them. The frame and p_ are brought up to date before any
-  // call that reads them, and read again after (a nested value may move the frame stack).
-  // The frame's `pending` is set only for a call that may fail, so that the path names the
-  // field; at the start of each entry it is null and `skipNext` false, as every value leaves it.
+  // The entries of the record on top. Its fields, the record and the read position stay in
+  // locals: a key in declaration order (or the one after it) with a small number, a short
+  // text, null, a bool or a small map is read here, without Value() and without finding the
+  // frame again. p_ is brought up to date before any call that reads it, and the frame is
+  // found again after any call that may push one (the stack may move).
+  // The frame's `pending` is set only for a call that may fail or read it, so that the path
+  // names the field; each entry starts with it null and `skipNext` false, as every value
+  // leaves them.
   [[gnu::always_inline]] bool RecordEntries(std::uint64_t count) {
     Frame* top = &r_.frames_.back();
     const FieldSlot* const fields = top->record->fields.data();
     const std::size_t size = top->record->fields.size();
     void* const target = top->target;
-    std::size_t hint = top->hint;
-    std::uint64_t exact = top->exactMask;
     const unsigned char* p = p_;
-    const auto sync = [&] {
-      top->hint = hint;
-      top->exactMask = exact;
-      p_ = p;
-    };
-    for (std::uint64_t i = 0; i < count; ++i) {
+    for (; count != 0; --count) {
       const unsigned lead = *p;
       const FieldSlot* field = nullptr;
-      if ((lead & 0xe0) == 0xa0 && hint < size) [[likely]] {
+      std::size_t index = top->hint;
+      if ((lead & 0xe0) == 0xa0 && index < size) [[likely]] {
         // As KeyInOrder: the field after the last one matched, then the one after that.
         const std::string_view name(reinterpret_cast<const char*>(p + 1), lead & 0x1f);
-        std::size_t index = hint;
         if (fields[index].Named(name) || (++index < size && fields[index].Named(name))) [[likely]] {
-          hint = index + 1 < size ? index + 1 : 0;
-          __builtin_prefetch(&fields[hint]);
-          if (index < 64) [[likely]]
-            exact |= std::uint64_t{1} << index;
-          else
-            top->MarkExactPast64(index);
+          const std::size_t next = index + 1 < size ? index + 1 : 0;
+          top->hint = next;
+          __builtin_prefetch(&fields[next]);
+          top->MarkExact(index);
           p += 1 + name.size();
           field = &fields[index];
         }
       }
-      if (field) [[likely]] {
-        const unsigned v = *p;
-        bool done = true;
-        bool ok = true;
-        if (v <= 0x7f) {
-          ++p;
-          ok = UIntField(*top, *field, target, v);
-        } else if ((v & 0xe0) == 0xa0) {
-          const std::string_view value(reinterpret_cast<const char*>(p + 1), v & 0x1f);
-          p += 1 + value.size();
-          ok = TextField(*top, *field, target, value);
-        } else if (v == 0xcc || v == 0xcd || v == 0xce) {
-          const int bytes = 1 << (v - 0xcc);
-          const std::uint64_t n = BigEndian(p + 1, bytes);
-          p += 1 + bytes;
-          ok = UIntField(*top, *field, target, n);
-        } else if (v == 0xc0 || v == 0xc2 || v == 0xc3) {
-          ++p;
-          top->pending = field;
-          void* slot = field->In(target);
-          ok = v == 0xc0 ? field->ops->onNull(slot, r_) : field->ops->onBool(slot, v == 0xc3, r_);
-          if (ok) top->pending = nullptr;
-        } else {
-          done = false;
-          top->pending = field;
-        }
-        if (!ok) {
-          sync();
-          return false;
-        }
-        if (done) continue;
-      } else {
-        sync();
-        if (!OtherKey()) return false;
+      if (!field) [[unlikely]] {
+        p_ = p;
+        if (!OtherKey() || !Value()) return false;
         top = &r_.frames_.back();
-        hint = top->hint;
-        exact = top->exactMask;
+        p = p_;
+        continue;
+      }
+      const unsigned v = *p;
+      if (v <= 0x7f) {
+        ++p;
+        if (!UIntField(*top, *field, target, v)) return false;
+      } else if ((v & 0xe0) == 0xa0) {
+        const std::string_view value(reinterpret_cast<const char*>(p + 1), v & 0x1f);
+        p += 1 + value.size();
+        if (!TextField(*top, *field, target, value)) return false;
+      } else if (v == 0xcc || v == 0xcd || v == 0xce) {
+        const int bytes = 1 << (v - 0xcc);
+        const std::uint64_t n = BigEndian(p + 1, bytes);
+        p += 1 + bytes;
+        if (!UIntField(*top, *field, target, n)) return false;
+      } else if (v == 0xc0 || v == 0xc2 || v == 0xc3) {
+        ++p;
+        top->pending = field;
+        void* slot = field->In(target);
+        if (!(v == 0xc0 ? field->ops->onNull(slot, r_) : field->ops->onBool(slot, v == 0xc3, r_))) return false;
+        top->pending = nullptr;
+      } else {
+        // A small map is started as start_object starts one for a field, anything else by
+        // Value(); the end of the value clears `pending`.
+        top->pending = field;
+        if ((v & 0xf0) == 0x80) {
+          p_ = p + 1;
+          if (!field->ops->onObject(field->In(target), r_) || !Entries(v & 0x0f)) return false;
+        } else {
+          p_ = p;
+          if (!Value()) return false;
+        }
+        top = &r_.frames_.back();
         p = p_;
       }
-      sync();
-      if (!Value()) return false;
-      top = &r_.frames_.back();
-      p = p_;
     }
-    sync();
+    p_ = p;
     return true;
   }
   // A number for `field`, whose key was just read. An int32 member takes one that fits without
@@ -1003,6 +988,23 @@ class wire_detail::MsgPackDriver {
   const unsigned char* p_;
   std::string key_;
 };
+
+bool WireReader::end_object() {
+  Frame& top = frames_.back();
+  if (top.kind == FrameKind::Skip) {
+    if (--top.depth > 0) return true;
+    frames_.pop_back();
+    ValueDone();
+    return true;
+  }
+  if (top.kind == FrameKind::Capture) {
+    frames_.pop_back();
+    if (frames_.back().kind != FrameKind::Capture) ValueDone();
+    return true;
+  }
+  if (top.kind != FrameKind::Record) return Fail("the end of an object here", "value");
+  return wire_detail::MsgPackDriver::EndRecord(*this);
+}
 
 WireReadResult ReadMsgPackInto(std::span<const std::uint8_t> bytes, WireReader& reader) {
   // The whole value is checked first: once it is known to be there, every count the reader is
