@@ -585,7 +585,21 @@ class MsgPackCheck {
     std::uint64_t outer[kMaxDepth];
     int depth = 0;
     std::uint64_t here = 1;
+    // Before this, a small integer or a short text (every key of a record) lies whole in the
+    // input whatever its length: a run of them is walked without bounds checks.
+    const unsigned char* const roomy = end_ - p_ > kShortest ? end_ - kShortest : p_;
     for (;;) {
+      while (here != 0 && p_ < roomy) {
+        const unsigned lead = *p_;
+        if (lead < 0x80 || lead >= 0xe0) {
+          ++p_;
+        } else if ((lead & 0xe0) == 0xa0) {
+          p_ += 1 + (lead & 0x1f);
+        } else {
+          break;
+        }
+        --here;
+      }
       while (here == 0) {
         if (depth == 0) return true;
         here = outer[--depth];
@@ -636,6 +650,9 @@ class MsgPackCheck {
   const char* Refused() const { return refused_; }
 
  private:
+  // The most a fixint or fixstr takes: the lead and 31 bytes of text.
+  static constexpr std::ptrdiff_t kShortest = 32;
+
   // A map or array of n entries begins: its values come before the rest of the one around it.
   [[gnu::always_inline]] bool Open(bool map, std::uint64_t n, std::uint64_t* outer, int& depth, std::uint64_t& here) {
     if (map ? n > most_ / 2 : n > most_) return Refuse(map ? "a map longer than the data" : "an array longer than the data");
@@ -825,8 +842,9 @@ class wire_detail::MsgPackDriver {
     if (!ReadTimestamp(data + 1, size, seconds, nanos)) return r_.Fail("a malformed timestamp", "value");
     return r_.timestamp(seconds, nanos);
   }
-  bool Array(std::uint64_t count) {
-    if (!r_.start_array(count)) return false;
+  bool Array(std::uint64_t count) { return r_.start_array(count) && Elements(count); }
+  // The elements and the end of an array start_array (or its like) has taken.
+  bool Elements(std::uint64_t count) {
     // Every element finds the same kind of frame on top: a value pops what it pushed.
     const bool list = r_.frames_.back().kind == FrameKind::List;
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -916,12 +934,19 @@ class wire_detail::MsgPackDriver {
         if (!(v == 0xc0 ? field->ops->onNull(slot, r_) : field->ops->onBool(slot, v == 0xc3, r_))) return false;
         top->pending = nullptr;
       } else {
-        // A small map is started as start_object starts one for a field, anything else by
-        // Value(); the end of the value clears `pending`.
+        // A small map or array is started as start_object or start_array starts one for a
+        // field, anything else by Value(); the end of the value clears `pending`.
         top->pending = field;
         if ((v & 0xf0) == 0x80) {
           p_ = p + 1;
           if (!field->ops->onObject(field->In(target), r_) || !Entries(v & 0x0f)) return false;
+        } else if ((v & 0xf0) == 0x90) {
+          // As start_array: a small count is always one to make room for.
+          p_ = p + 1;
+          r_.elementsAhead_ = v & 0x0f;
+          const bool ok = field->ops->onArray(field->In(target), r_);
+          r_.elementsAhead_ = 0;
+          if (!ok || !Elements(v & 0x0f)) return false;
         } else {
           p_ = p;
           if (!Value()) return false;
