@@ -893,7 +893,7 @@ class wire_detail::MsgPackDriver {
     const unsigned char* p = p_;
     for (; count != 0; --count) {
       const unsigned lead = *p;
-      const FieldSlot* field = nullptr;
+      bool inOrder = false;
       std::size_t index = top->hint;
       if ((lead & 0xe0) == 0xa0 && index < size) [[likely]] {
         // As KeyInOrder: the field after the last one matched, then the one after that.
@@ -904,16 +904,17 @@ class wire_detail::MsgPackDriver {
           __builtin_prefetch(&fields[next]);
           top->MarkExact(index);
           p += 1 + name.size();
-          field = &fields[index];
+          inOrder = true;
         }
       }
-      if (!field) [[unlikely]] {
+      if (!inOrder) [[unlikely]] {
         p_ = p;
         if (!OtherKey() || !Value()) return false;
         top = &r_.frames_.back();
         p = p_;
         continue;
       }
+      const FieldSlot* const field = &fields[index];
       const unsigned v = *p;
       if (v <= 0x7f) {
         ++p;
