@@ -585,8 +585,8 @@ class MsgPackCheck {
     std::uint64_t outer[kMaxDepth];
     int depth = 0;
     std::uint64_t here = 1;
-    // Before this, a small integer or a short text (every key of a record) lies whole in the
-    // input whatever its length: a run of them is walked without bounds checks.
+    // A small integer or a short text (every key of a record) that starts before `roomy` lies
+    // whole in the input, whatever its length: a run of them is walked without bounds checks.
     const unsigned char* const roomy = end_ - p_ > kShortest ? end_ - kShortest : p_;
     for (;;) {
       while (here != 0 && p_ < roomy) {
@@ -879,8 +879,8 @@ class wire_detail::MsgPackDriver {
   }
   // The entries of the record on top. Its fields, the record and the read position stay in
   // locals: a key in declaration order (or the one after it) with a small number, a short
-  // text, null, a bool or a small map is read here, without Value() and without finding the
-  // frame again. p_ is brought up to date before any call that reads it, and the frame is
+  // text, null or a bool is read here, and a small map or array started here, without Value()
+  // and without finding the frame again. p_ is brought up to date before any call that reads it, and the frame is
   // found again after any call that may push one (the stack may move).
   // The frame's `pending` is set only for a call that may fail or read it, so that the path
   // names the field; each entry starts with it null and `skipNext` false, as every value
