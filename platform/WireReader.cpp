@@ -380,28 +380,6 @@ bool WireReader::position(std::size_t index) {
   }
 }
 
-bool WireReader::end_object() {
-  Frame& top = frames_.back();
-  if (top.kind == FrameKind::Skip) {
-    if (--top.depth > 0) return true;
-    frames_.pop_back();
-    ValueDone();
-    return true;
-  }
-  if (top.kind == FrameKind::Capture) {
-    frames_.pop_back();
-    if (frames_.back().kind != FrameKind::Capture) ValueDone();
-    return true;
-  }
-  if (top.kind != FrameKind::Record) return Fail("the end of an object here", "value");
-  void* record = top.target;
-  auto afterRead = top.record->afterRead;
-  frames_.pop_back();
-  if (afterRead) afterRead(record);
-  ValueDone();
-  return true;
-}
-
 bool WireReader::start_array(std::size_t elements) {
   Frame& top = frames_.back();
   if (top.kind == FrameKind::Skip) {
@@ -607,7 +585,21 @@ class MsgPackCheck {
     std::uint64_t outer[kMaxDepth];
     int depth = 0;
     std::uint64_t here = 1;
+    // A small integer or a short text (every key of a record) that starts before `roomy` lies
+    // whole in the input, whatever its length: a run of them is walked without bounds checks.
+    const unsigned char* const roomy = end_ - p_ > kShortest ? end_ - kShortest : p_;
     for (;;) {
+      while (here != 0 && p_ < roomy) {
+        const unsigned lead = *p_;
+        if (lead < 0x80 || lead >= 0xe0) {
+          ++p_;
+        } else if ((lead & 0xe0) == 0xa0) {
+          p_ += 1 + (lead & 0x1f);
+        } else {
+          break;
+        }
+        --here;
+      }
       while (here == 0) {
         if (depth == 0) return true;
         here = outer[--depth];
@@ -658,6 +650,9 @@ class MsgPackCheck {
   const char* Refused() const { return refused_; }
 
  private:
+  // The most a fixint or fixstr takes: the lead and 31 bytes of text.
+  static constexpr std::ptrdiff_t kShortest = 32;
+
   // A map or array of n entries begins: its values come before the rest of the one around it.
   [[gnu::always_inline]] bool Open(bool map, std::uint64_t n, std::uint64_t* outer, int& depth, std::uint64_t& here) {
     if (map ? n > most_ / 2 : n > most_) return Refuse(map ? "a map longer than the data" : "an array longer than the data");
@@ -774,6 +769,17 @@ class wire_detail::MsgPackDriver {
     }
   }
 
+  // The end of the record on top, for end_object too: its frame goes, then its hook runs.
+  [[gnu::always_inline]] static bool EndRecord(WireReader& r) {
+    WireReader::Frame& top = r.frames_.back();
+    void* record = top.target;
+    auto afterRead = top.record->afterRead;
+    r.frames_.pop_back();
+    if (afterRead) afterRead(record);
+    r.ValueDone();
+    return true;
+  }
+
  private:
   using Frame = WireReader::Frame;
   using FrameKind = WireReader::FrameKind;
@@ -836,62 +842,148 @@ class wire_detail::MsgPackDriver {
     if (!ReadTimestamp(data + 1, size, seconds, nanos)) return r_.Fail("a malformed timestamp", "value");
     return r_.timestamp(seconds, nanos);
   }
-  bool Array(std::uint64_t count) {
-    if (!r_.start_array(count)) return false;
+  bool Array(std::uint64_t count) { return r_.start_array(count) && Elements(count); }
+  // The elements and the end of an array start_array (or its like) has taken.
+  bool Elements(std::uint64_t count) {
+    // Every element finds the same kind of frame on top: a value pops what it pushed.
+    const bool list = r_.frames_.back().kind == FrameKind::List;
     for (std::uint64_t i = 0; i < count; ++i) {
-      // Most lists hold records: a small map is read without going through Value().
+      // Most lists hold records: a small map is started here, as start_object starts one
+      // for a list's element, without going through Value().
       const unsigned lead = *p_;
       if ((lead & 0xf0) == 0x80) {
         ++p_;
-        if (!Map(lead & 0x0f)) return false;
+        if (list) {
+          Frame& top = r_.frames_.back();
+          void* slot = top.list->append(top.target);
+          if (!top.list->element->onObject(slot, r_) || !Entries(lead & 0x0f)) return false;
+        } else if (!Map(lead & 0x0f)) {
+          return false;
+        }
       } else if (!Value()) {
         return false;
       }
     }
     return r_.end_array();
   }
-  bool Map(std::uint64_t count) {
-    if (!r_.start_object(count)) return false;
+  bool Map(std::uint64_t count) { return r_.start_object(count) && Entries(count); }
+  // The entries and the end of a map start_object (or its like) has taken.
+  bool Entries(std::uint64_t count) {
+    // Every entry finds the same kind of frame on top: a key pushes none, and a container
+    // value pops what it pushed.
+    if (r_.frames_.back().kind == FrameKind::Record) [[likely]] return RecordEntries(count) && EndRecord(r_);
     for (std::uint64_t i = 0; i < count; ++i) {
-      // The top frame is found once an entry: a key pushes no frame, and a container value
-      // pops what it pushed (the stack may have moved, so it is found again next entry).
-      Frame& top = r_.frames_.back();
-      if (top.kind == FrameKind::Record) [[likely]] {
-        if (!RecordKey(top) || !RecordEntryValue(top)) return false;
-      } else if (!OtherKey() || !Value()) {  // a key outside a record names no field
-        return false;
-      }
+      if (!OtherKey() || !Value()) return false;  // a key outside a record names no field
     }
     return r_.end_object();
   }
-  // The key and value of an entry of a record, whose frame the caller holds. Most values are
-  // small numbers and short texts: those are taken here, as Value() takes them.
-  [[gnu::always_inline]] bool RecordEntryValue(Frame& top) {
-    const unsigned lead = *p_;
-    if (lead <= 0x7f) {
-      ++p_;
-      return UIntInto(top, lead);
-    }
-    if ((lead & 0xe0) == 0xa0) {
-      const std::string_view value(reinterpret_cast<const char*>(p_ + 1), lead & 0x1f);
-      p_ += 1 + value.size();
-      return TextInto(top, value);
-    }
-    return Value();
-  }
-  [[gnu::always_inline]] bool RecordKey(Frame& top) {
-    const unsigned lead = *p_;
-    if ((lead & 0xe0) == 0xa0) [[likely]] {
-      const std::size_t n = lead & 0x1f;
-      if (r_.KeyInOrder(top, std::string_view(reinterpret_cast<const char*>(p_ + 1), n))) [[likely]] {
-        p_ += 1 + n;
-        return true;
+  // The entries of the record on top. Its fields, the record and the read position stay in
+  // locals: a key in declaration order (or the one after it) with a small number, a short
+  // text, null or a bool is read here, and a small map or array started here, without Value()
+  // and without finding the frame again. p_ is brought up to date before any call that reads it, and the frame is
+  // found again after any call that may push one (the stack may move).
+  // The frame's `pending` is set only for a call that may fail or read it, so that the path
+  // names the field; each entry starts with it null and `skipNext` false, as every value
+  // leaves them.
+  [[gnu::always_inline]] bool RecordEntries(std::uint64_t count) {
+    Frame* top = &r_.frames_.back();
+    const FieldSlot* const fields = top->record->fields.data();
+    const std::size_t size = top->record->fields.size();
+    void* const target = top->target;
+    const unsigned char* p = p_;
+    for (; count != 0; --count) {
+      const unsigned lead = *p;
+      bool inOrder = false;
+      std::size_t index = top->hint;
+      if ((lead & 0xe0) == 0xa0 && index < size) [[likely]] {
+        // As KeyInOrder: the field after the last one matched, then the one after that.
+        const std::string_view name(reinterpret_cast<const char*>(p + 1), lead & 0x1f);
+        if (fields[index].Named(name) || (++index < size && fields[index].Named(name))) [[likely]] {
+          const std::size_t next = index + 1 < size ? index + 1 : 0;
+          top->hint = next;
+          __builtin_prefetch(&fields[next]);
+          top->MarkExact(index);
+          p += 1 + name.size();
+          inOrder = true;
+        }
+      }
+      if (!inOrder) [[unlikely]] {
+        p_ = p;
+        if (!OtherKey() || !Value()) return false;
+        top = &r_.frames_.back();
+        p = p_;
+        continue;
+      }
+      const FieldSlot* const field = &fields[index];
+      const unsigned v = *p;
+      if (v <= 0x7f) {
+        ++p;
+        if (!UIntField(*top, *field, target, v)) return false;
+      } else if ((v & 0xe0) == 0xa0) {
+        const std::string_view value(reinterpret_cast<const char*>(p + 1), v & 0x1f);
+        p += 1 + value.size();
+        if (!TextField(*top, *field, target, value)) return false;
+      } else if (v == 0xcc || v == 0xcd || v == 0xce) {
+        const int bytes = 1 << (v - 0xcc);
+        const std::uint64_t n = BigEndian(p + 1, bytes);
+        p += 1 + bytes;
+        if (!UIntField(*top, *field, target, n)) return false;
+      } else if (v == 0xc0 || v == 0xc2 || v == 0xc3) {
+        ++p;
+        top->pending = field;
+        void* slot = field->In(target);
+        if (!(v == 0xc0 ? field->ops->onNull(slot, r_) : field->ops->onBool(slot, v == 0xc3, r_))) return false;
+        top->pending = nullptr;
+      } else {
+        // A small map or array is started as start_object or start_array starts one for a
+        // field, anything else by Value(); the end of the value clears `pending`.
+        top->pending = field;
+        if ((v & 0xf0) == 0x80) {
+          p_ = p + 1;
+          if (!field->ops->onObject(field->In(target), r_) || !Entries(v & 0x0f)) return false;
+        } else if ((v & 0xf0) == 0x90) {
+          // As start_array: a small count is always one to make room for.
+          p_ = p + 1;
+          r_.elementsAhead_ = v & 0x0f;
+          const bool ok = field->ops->onArray(field->In(target), r_);
+          r_.elementsAhead_ = 0;
+          if (!ok || !Elements(v & 0x0f)) return false;
+        } else {
+          p_ = p;
+          if (!Value()) return false;
+        }
+        top = &r_.frames_.back();
+        p = p_;
       }
     }
-    return OtherKey();
+    p_ = p;
+    return true;
+  }
+  // A number for `field`, whose key was just read. An int32 member takes one that fits without
+  // a call; any other goes through the member's operations, which may refuse it.
+  [[gnu::always_inline]] bool UIntField(Frame& top, const FieldSlot& field, void* target, std::uint64_t v) {
+    void* slot = field.In(target);
+    if (field.ops == kInt32Ops && v <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+      *static_cast<std::int32_t*>(slot) = static_cast<std::int32_t>(v);
+      return true;
+    }
+    top.pending = &field;
+    if (!field.ops->onUInt(slot, v, r_)) return false;
+    top.pending = nullptr;
+    return true;
+  }
+  // A text member copies the text and never refuses it; a date-time or any other member may.
+  [[gnu::always_inline]] bool TextField(Frame& top, const FieldSlot& field, void* target, std::string_view value) {
+    void* slot = field.In(target);
+    if (field.ops == kTextOps) return wire_detail::Slot<std::string>::Text(slot, value, r_);
+    top.pending = &field;
+    const bool ok = field.ops == kDateTimeOps ? wire_detail::Slot<std::optional<DateTime>>::Text(slot, value, r_)
+                                              : field.ops->onText(slot, value, r_);
+    if (ok) top.pending = nullptr;
+    return ok;
   }
   // Map keys are text or integers (read as their decimal text); a short text naming the field
-  // after the last one matched, the commonest key by far, is taken by RecordKey.
+  // after the last one matched, the commonest key by far, is taken by RecordEntries.
   [[gnu::noinline]] bool OtherKey() {
     const unsigned lead = *p_++;
     if (lead >= 0xa0 && lead <= 0xbf) return KeyText(lead & 0x1f);
@@ -922,6 +1014,23 @@ class wire_detail::MsgPackDriver {
   const unsigned char* p_;
   std::string key_;
 };
+
+bool WireReader::end_object() {
+  Frame& top = frames_.back();
+  if (top.kind == FrameKind::Skip) {
+    if (--top.depth > 0) return true;
+    frames_.pop_back();
+    ValueDone();
+    return true;
+  }
+  if (top.kind == FrameKind::Capture) {
+    frames_.pop_back();
+    if (frames_.back().kind != FrameKind::Capture) ValueDone();
+    return true;
+  }
+  if (top.kind != FrameKind::Record) return Fail("the end of an object here", "value");
+  return wire_detail::MsgPackDriver::EndRecord(*this);
+}
 
 WireReadResult ReadMsgPackInto(std::span<const std::uint8_t> bytes, WireReader& reader) {
   // The whole value is checked first: once it is known to be there, every count the reader is

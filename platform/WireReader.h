@@ -84,7 +84,7 @@ struct alignas(64) FieldSlot {
   std::uint64_t head = 0;  // the first min(size, 8) bytes of the name
   std::uint64_t tail = 0;  // the last 8 bytes of a name longer than 8, else 0
   // Where the member lies in the record, when that is known without a call (a field declared
-  // on the record's own type); else -1, and `address` finds it.
+  // on the record's type or a plain base of it); else -1, and `address` finds it.
   std::ptrdiff_t offset = -1;
   void* In(void* owner) const { return offset >= 0 ? static_cast<char*>(owner) + offset : address(owner, info); }
   // Whether `key` is this field's name, exactly.
@@ -572,13 +572,17 @@ const SlotOps& OpsFor() {
   return ops;
 }
 
-// A field declared on T itself lies at a fixed place in every T: under the Itanium C++ ABI (the
-// one of gcc and clang) a pointer to a data member holds that offset. -1 otherwise.
+// A field declared on T, or on a base that a member pointer of T can reach (not a virtual one),
+// lies at a fixed place in every T: under the Itanium C++ ABI (the one of gcc and clang) a
+// pointer to a data member of T holds that offset. -1 otherwise.
 template <class T, class Info>
 std::ptrdiff_t MemberOffset(const Info& field) {
 #if defined(__GNUC__) || defined(__clang__)
-  if constexpr (std::is_same_v<typename Info::OwnerType, T> && sizeof(field.member) == sizeof(std::ptrdiff_t)) {
-    return field.member ? std::bit_cast<std::ptrdiff_t>(field.member) : -1;
+  using Member = typename Info::MemberType;
+  using Owner = typename Info::OwnerType;
+  if constexpr (std::is_convertible_v<Member Owner::*, Member T::*> && sizeof(Member T::*) == sizeof(std::ptrdiff_t)) {
+    const Member T::*own = field.member;
+    return own ? std::bit_cast<std::ptrdiff_t>(own) : -1;
   }
 #endif
   return -1;
