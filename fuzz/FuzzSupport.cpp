@@ -19,18 +19,20 @@ void Fail(const char* what, const char* file, int line) {
 }
 
 const std::filesystem::path& Scratch() {
-  static const std::filesystem::path folder = [] {
+  // Never destroyed: the exit handler below is registered before the static is made, so it
+  // would run after the static's destructor.
+  static const std::filesystem::path* const folder = [] {
     const char* tmp = std::getenv("TMPDIR");
-    std::filesystem::path made = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") /
-                                 ("game-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(made);
+    auto* made = new std::filesystem::path(std::filesystem::path(tmp && *tmp ? tmp : "/tmp") /
+                                           ("game-fuzz-" + std::to_string(::getpid())));
+    std::filesystem::create_directories(*made);
     std::atexit([] {
       std::error_code ignored;
       std::filesystem::remove_all(Scratch(), ignored);
     });
     return made;
   }();
-  return folder;
+  return *folder;
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
