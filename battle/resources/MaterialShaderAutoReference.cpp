@@ -27,6 +27,16 @@ void ForEachBelow(const engine::SceneObject& o, const Fn& fn) {
   for (engine::SceneObject* child : o.Children()) ForEachBelow<T>(*child, fn);
 }
 
+// Calls fn on each live component of the active objects from `o` down, in the order of
+// ForEachBelow. fn must leave the hierarchy as it is.
+template <class Fn>
+void ForEachComponentBelow(const engine::SceneObject& o, const Fn& fn) {
+  if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
+  for (engine::Component* c : o.Components())
+    if (c->IsAlive()) fn(*c);
+  for (engine::SceneObject* child : o.Children()) ForEachComponentBelow(*child, fn);
+}
+
 }  // namespace
 
 bool MaterialShaderAutoReference::RendererIds::contains(int32_t id) const {
@@ -51,6 +61,10 @@ void MaterialShaderAutoReference::Refresh() {
   seenHierarchy_ = version;
   int count = 0;
   ForEachBelow<engine::Renderer>(*GetSceneObject(), [&count](engine::Renderer&) { ++count; });
+  Rebind(count);
+}
+
+void MaterialShaderAutoReference::Rebind(int count) {
   if (count == rendererCount) return;
   rendererCount = count;
   ForEachBelow<engine::Renderer>(*GetSceneObject(), [this](engine::Renderer& renderer) {
@@ -64,8 +78,21 @@ void MaterialShaderAutoReference::Refresh() {
 }
 
 void MaterialShaderAutoReference::Start() {
-  if (refreshOnStart) Refresh();
-  ApplyBattleSpeed();
+  // One walk counts the renderers and sets the speeds; the shaders are bound after it, which
+  // neither reads nor changes a speed.
+  const uint64_t version = GetSceneObject()->SubtreeVersion();
+  const bool refresh = refreshOnStart && version != seenHierarchy_;
+  const float speed = Battle::BattleTime::battleSpeed();
+  int count = 0;
+  ForEachComponentBelow(*GetSceneObject(), [refresh, speed, &count](engine::Component& c) {
+    if (refresh && engine::detail::ComponentAs<engine::Renderer>(&c)) ++count;
+    if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c)) p->SetSimulationSpeed(speed);
+    if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c)) a->SetSpeed(speed);
+  });
+  if (refresh) {
+    seenHierarchy_ = version;
+    Rebind(count);
+  }
   // The handler holds only `this`, so it fits in the function without an allocation: OnDestroy
   // takes it off before this goes, and a world reset clears the event. Acting stops once this
   // is dead, or reissued as a new object.
@@ -88,8 +115,10 @@ void MaterialShaderAutoReference::OnDestroy() {
 
 void MaterialShaderAutoReference::ApplyBattleSpeed() {
   const float speed = Battle::BattleTime::battleSpeed();
-  ForEachBelow<engine::ParticleSystem>(*GetSceneObject(), [speed](engine::ParticleSystem& p) { p.SetSimulationSpeed(speed); });
-  ForEachBelow<engine::Animator>(*GetSceneObject(), [speed](engine::Animator& a) { a.SetSpeed(speed); });
+  ForEachComponentBelow(*GetSceneObject(), [speed](engine::Component& c) {
+    if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c)) p->SetSimulationSpeed(speed);
+    if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c)) a->SetSpeed(speed);
+  });
 }
 
 }  // namespace foundation

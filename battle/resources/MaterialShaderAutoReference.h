@@ -48,6 +48,8 @@ class MaterialShaderAutoReference : public engine::Behaviour {
 
  private:
   void ApplyBattleSpeed();
+  // Binds the renderers not bound before when `count` renderers differs from the last count.
+  void Rebind(int count);
 
   uint64_t seenHierarchy_ = 0;  // the subtree's version at the last count
   bool subscribed_ = false;

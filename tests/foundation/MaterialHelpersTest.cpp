@@ -186,6 +186,38 @@ TEST_F(MaterialHelpersTest, AutoReferenceRebindsNewRenderersOnceAndFollowsTheBat
   EXPECT_EQ(animator->Speed(), 2.0F);  // unsubscribed
 }
 
+// At its start an auto reference puts every live particle system and animator on an active
+// object from its own down at the battle speed, whether it rebinds renderers or not.
+TEST_F(MaterialHelpersTest, AnAutoReferenceStartsTheParticlesAndAnimatorsBelowItAtTheBattleSpeed) {
+  Battle::BattleTime::Initialize();
+  for (const bool refreshOnStart : {true, false}) {
+    Battle::BattleTime::SetBattleSpeed(2);
+    SceneObject* holder = SceneObject::Create("holder");
+    auto* own = holder->AddComponent<engine::ParticleSystem>();
+    SceneObject* effect = Child(holder->GetTransform(), "effect")->GetSceneObject();
+    Material material(nullptr);
+    effect->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(&material);
+    auto* particles = effect->AddComponent<engine::ParticleSystem>();
+    SceneObject* deeper = Child(effect->GetTransform(), "deeper")->GetSceneObject();
+    auto* animator = deeper->AddComponent<engine::Animator>();
+    SceneObject* asleep = Child(effect->GetTransform(), "asleep")->GetSceneObject();
+    auto* sleeping = asleep->AddComponent<engine::ParticleSystem>();
+    auto* sleepingAnimator = asleep->AddComponent<engine::Animator>();
+    asleep->SetActive(false);
+    auto* reference = holder->AddComponent<foundation::MaterialShaderAutoReference>();
+    reference->refreshOnStart = refreshOnStart;
+    Step();
+    EXPECT_EQ(own->SimulationSpeed(), 2.0F) << refreshOnStart;
+    EXPECT_EQ(particles->SimulationSpeed(), 2.0F) << refreshOnStart;
+    EXPECT_EQ(animator->Speed(), 2.0F) << refreshOnStart;
+    EXPECT_EQ(sleeping->SimulationSpeed(), 1.0F) << refreshOnStart;
+    EXPECT_EQ(sleepingAnimator->Speed(), 1.0F) << refreshOnStart;
+    EXPECT_EQ(reference->rendererCount, refreshOnStart ? 1 : 0);
+    engine::DestroyImmediate(holder);
+    Battle::BattleTime::SetBattleSpeed(1);
+  }
+}
+
 // The handled renderers' ids form a set, whether they sit in place or past the first few:
 // each is kept once, and only ids added are found.
 TEST(MaterialShaderAutoReferenceIdsTest, EachIdIsKeptOnceWhereverItFalls) {
