@@ -1,7 +1,9 @@
 #include "battle/resources/MaterialShaderAutoReference.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <vector>
 
 #include "battle/flow/BattleTime.h"
 #include "engine/SceneObject.h"
@@ -67,31 +69,44 @@ void MaterialShaderAutoReference::Refresh() {
 void MaterialShaderAutoReference::Rebind(int count) {
   if (count == rendererCount) return;
   rendererCount = count;
-  ForEachBelow<engine::Renderer>(*GetSceneObject(), [this](engine::Renderer& renderer) {
-    if (appliedRenderers.contains(renderer.GetInstanceID())) return;
-    for (engine::Material* material : renderer.SharedMaterials()) {
-      if (!material || !material->GetShader()) continue;
-      if (engine::Shader* shader = engine::Shader::Find(material->GetShader()->Name())) material->SetShader(shader);
-    }
-    appliedRenderers.insert(renderer.GetInstanceID());
-  });
+  ForEachBelow<engine::Renderer>(*GetSceneObject(), [this](engine::Renderer& renderer) { Bind(renderer); });
+}
+
+void MaterialShaderAutoReference::Bind(engine::Renderer& renderer) {
+  if (appliedRenderers.contains(renderer.GetInstanceID())) return;
+  for (engine::Material* material : renderer.SharedMaterials()) {
+    if (!material || !material->GetShader()) continue;
+    if (engine::Shader* shader = engine::Shader::Find(material->GetShader()->Name())) material->SetShader(shader);
+  }
+  appliedRenderers.insert(renderer.GetInstanceID());
 }
 
 void MaterialShaderAutoReference::Start() {
-  // One walk counts the renderers and sets the speeds; the shaders are bound after it, which
-  // neither reads nor changes a speed.
+  // One walk finds the renderers and sets the speeds; the shaders are bound after it, in the
+  // walk's order, which neither reads nor changes a speed. A holder has a renderer or two.
   const uint64_t version = GetSceneObject()->SubtreeVersion();
   const bool refresh = refreshOnStart && version != seenHierarchy_;
   const float speed = Battle::BattleTime::battleSpeed();
-  int count = 0;
-  ForEachComponentBelow(*GetSceneObject(), [refresh, speed, &count](engine::Component& c) {
-    if (refresh && engine::detail::ComponentAs<engine::Renderer>(&c)) ++count;
+  constexpr size_t kInPlace = 8;
+  std::array<engine::Renderer*, kInPlace> first{};
+  std::vector<engine::Renderer*> more;
+  size_t count = 0;
+  ForEachComponentBelow(*GetSceneObject(), [&](engine::Component& c) {
+    if (refresh)
+      if (auto* r = engine::detail::ComponentAs<engine::Renderer>(&c)) {
+        if (count < kInPlace) first[count] = r;
+        else more.push_back(r);
+        ++count;
+      }
     if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c)) p->SetSimulationSpeed(speed);
     if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c)) a->SetSpeed(speed);
   });
   if (refresh) {
     seenHierarchy_ = version;
-    Rebind(count);
+    if (static_cast<int>(count) != rendererCount) {
+      rendererCount = static_cast<int>(count);
+      for (size_t i = 0; i < count; ++i) Bind(i < kInPlace ? *first[i] : *more[i - kInPlace]);
+    }
   }
   // The handler holds only `this`, so it fits in the function without an allocation: OnDestroy
   // takes it off before this goes, and a world reset clears the event. Acting stops once this

@@ -7,6 +7,10 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 
+namespace engine {
+class Renderer;
+}
+
 namespace foundation {
 
 // Re-binds the materials of the renderers below it to the application's shaders of the same
@@ -50,6 +54,8 @@ class MaterialShaderAutoReference : public engine::Behaviour {
   void ApplyBattleSpeed();
   // Binds the renderers not bound before when `count` renderers differs from the last count.
   void Rebind(int count);
+  // Binds the materials of a renderer not bound before to the application's shaders.
+  void Bind(engine::Renderer& renderer);
 
   uint64_t seenHierarchy_ = 0;  // the subtree's version at the last count
   bool subscribed_ = false;
