@@ -187,12 +187,12 @@ void TestPairs(const LiveSpheres& live, uint64_t* bits, size_t stride) {
     const size_t column = kOneWord ? 0 : i / 64;
     const uint64_t columnBit = uint64_t{1} << (i % 64);
     for (size_t b = a + 1; b < n; ++b) {
-      const bool bt = triggers[b] != 0;
-      // The same object also covers the trigger itself.
-      if (!(at || bt) || objects[b] == ao) continue;
       const float dx = ax - xs[b], dy = ay - ys[b], dz = az - zs[b];
       const float r = ar + rs[b];
       if (!(dx * dx + dy * dy + dz * dz <= r * r)) continue;
+      const bool bt = triggers[b] != 0;
+      // The same object also covers the trigger itself.
+      if (!(at || bt) || objects[b] == ao) continue;
       const size_t j = places[b];
       if (at) row[kOneWord ? 0 : j / 64] |= uint64_t{1} << (j % 64);
       if (bt) bits[(kOneWord ? j : j * stride) + column] |= columnBit;
@@ -237,7 +237,7 @@ void TriggerContacts::Step() {
     if (w.live) live.Add(w, i);
   }
   // Few colliders take part in a battle at once: every pair of live spheres is tested, once for
-  // both ways round (the differences only change sign), the cheap tests first.
+  // both ways round (the differences only change sign).
   const size_t stride = s.now.Stride();
   uint64_t* const bits = s.now.Row(0);
   if (stride == 1) TestPairs<true>(live, bits, 1);
