@@ -59,7 +59,10 @@ void MaterialShaderAutoReference::RendererIds::insert(int32_t id) {
 void MaterialShaderAutoReference::Refresh() {
   // Effect holders ask every frame; the renderers below can only change with their own subtree.
   const uint64_t version = GetSceneObject()->SubtreeVersion();
-  if (version == seenHierarchy_) return;
+  if (version != seenHierarchy_) Recount(version);
+}
+
+void MaterialShaderAutoReference::Recount(uint64_t version) {
   seenHierarchy_ = version;
   int count = 0;
   ForEachBelow<engine::Renderer>(*GetSceneObject(), [&count](engine::Renderer&) { ++count; });
@@ -91,15 +94,18 @@ void MaterialShaderAutoReference::Start() {
   std::array<engine::Renderer*, kInPlace> first{};
   std::vector<engine::Renderer*> more;
   size_t count = 0;
+  // No type is two of particle system, renderer and animator, so the first that fits ends the
+  // questions about a component.
   ForEachComponentBelow(*GetSceneObject(), [&](engine::Component& c) {
-    if (refresh)
-      if (auto* r = engine::detail::ComponentAs<engine::Renderer>(&c)) {
-        if (count < kInPlace) first[count] = r;
-        else more.push_back(r);
-        ++count;
-      }
-    if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c)) p->SetSimulationSpeed(speed);
-    if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c)) a->SetSpeed(speed);
+    if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c)) {
+      p->SetSimulationSpeed(speed);
+    } else if (auto* r = refresh ? engine::detail::ComponentAs<engine::Renderer>(&c) : nullptr) {
+      if (count < kInPlace) first[count] = r;
+      else more.push_back(r);
+      ++count;
+    } else if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c)) {
+      a->SetSpeed(speed);
+    }
   });
   if (refresh) {
     seenHierarchy_ = version;
@@ -119,8 +125,9 @@ void MaterialShaderAutoReference::Start() {
 }
 
 void MaterialShaderAutoReference::Update() {
-  // The usual frame: nothing changed below, nothing to call.
-  if (refreshOnUpdate && GetSceneObject()->SubtreeVersion() != seenHierarchy_) Refresh();
+  // The usual frame: nothing changed below, nothing to call, and no frame of its own to set up.
+  const uint64_t version = GetSceneObject()->SubtreeVersion();
+  if (refreshOnUpdate && version != seenHierarchy_) Recount(version);
 }
 
 void MaterialShaderAutoReference::OnDestroy() {
@@ -132,7 +139,7 @@ void MaterialShaderAutoReference::ApplyBattleSpeed() {
   const float speed = Battle::BattleTime::battleSpeed();
   ForEachComponentBelow(*GetSceneObject(), [speed](engine::Component& c) {
     if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c)) p->SetSimulationSpeed(speed);
-    if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c)) a->SetSpeed(speed);
+    else if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c)) a->SetSpeed(speed);
   });
 }
 

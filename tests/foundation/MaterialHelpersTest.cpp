@@ -200,6 +200,7 @@ TEST_F(MaterialHelpersTest, AnAutoReferenceStartsTheParticlesAndAnimatorsBelowIt
     auto* particles = effect->AddComponent<engine::ParticleSystem>();
     SceneObject* deeper = Child(effect->GetTransform(), "deeper")->GetSceneObject();
     auto* animator = deeper->AddComponent<engine::Animator>();
+    deeper->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterial(&material);  // with the animator
     SceneObject* asleep = Child(effect->GetTransform(), "asleep")->GetSceneObject();
     auto* sleeping = asleep->AddComponent<engine::ParticleSystem>();
     auto* sleepingAnimator = asleep->AddComponent<engine::Animator>();
@@ -212,7 +213,7 @@ TEST_F(MaterialHelpersTest, AnAutoReferenceStartsTheParticlesAndAnimatorsBelowIt
     EXPECT_EQ(animator->Speed(), 2.0F) << refreshOnStart;
     EXPECT_EQ(sleeping->SimulationSpeed(), 1.0F) << refreshOnStart;
     EXPECT_EQ(sleepingAnimator->Speed(), 1.0F) << refreshOnStart;
-    EXPECT_EQ(reference->rendererCount, refreshOnStart ? 1 : 0);
+    EXPECT_EQ(reference->rendererCount, refreshOnStart ? 2 : 0);
     engine::DestroyImmediate(holder);
     Battle::BattleTime::SetBattleSpeed(1);
   }
