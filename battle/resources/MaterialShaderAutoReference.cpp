@@ -39,6 +39,25 @@ void ForEachComponentBelow(const engine::SceneObject& o, const Fn& fn) {
   for (engine::SceneObject* child : o.Children()) ForEachComponentBelow(*child, fn);
 }
 
+// The renderers one walk found, in its order. A holder has a renderer or two: the first few
+// are kept in place, so a walk allocates nothing.
+class FoundRenderers {
+ public:
+  void push(engine::Renderer& r) {
+    if (count_ < kInPlace) first_[count_] = &r;
+    else more_.push_back(&r);
+    ++count_;
+  }
+  size_t size() const { return count_; }
+  engine::Renderer& operator[](size_t i) const { return i < kInPlace ? *first_[i] : *more_[i - kInPlace]; }
+
+ private:
+  static constexpr size_t kInPlace = 8;
+  std::array<engine::Renderer*, kInPlace> first_{};
+  std::vector<engine::Renderer*> more_;
+  size_t count_ = 0;
+};
+
 }  // namespace
 
 bool MaterialShaderAutoReference::RendererIds::contains(int32_t id) const {
@@ -63,16 +82,13 @@ void MaterialShaderAutoReference::Refresh() {
 }
 
 void MaterialShaderAutoReference::Recount(uint64_t version) {
+  // Binding changes no hierarchy, so the renderers of the count are the ones to bind.
   seenHierarchy_ = version;
-  int count = 0;
-  ForEachBelow<engine::Renderer>(*GetSceneObject(), [&count](engine::Renderer&) { ++count; });
-  Rebind(count);
-}
-
-void MaterialShaderAutoReference::Rebind(int count) {
-  if (count == rendererCount) return;
-  rendererCount = count;
-  ForEachBelow<engine::Renderer>(*GetSceneObject(), [this](engine::Renderer& renderer) { Bind(renderer); });
+  FoundRenderers found;
+  ForEachBelow<engine::Renderer>(*GetSceneObject(), [&found](engine::Renderer& r) { found.push(r); });
+  if (static_cast<int>(found.size()) == rendererCount) return;
+  rendererCount = static_cast<int>(found.size());
+  for (size_t i = 0; i < found.size(); ++i) Bind(found[i]);
 }
 
 void MaterialShaderAutoReference::Bind(engine::Renderer& renderer) {
@@ -90,28 +106,23 @@ void MaterialShaderAutoReference::Start() {
   const uint64_t version = GetSceneObject()->SubtreeVersion();
   const bool refresh = refreshOnStart && version != seenHierarchy_;
   const float speed = Battle::BattleTime::battleSpeed();
-  constexpr size_t kInPlace = 8;
-  std::array<engine::Renderer*, kInPlace> first{};
-  std::vector<engine::Renderer*> more;
-  size_t count = 0;
+  FoundRenderers found;
   // No type is two of particle system, renderer and animator, so the first that fits ends the
   // questions about a component.
   ForEachComponentBelow(*GetSceneObject(), [&](engine::Component& c) {
     if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c)) {
       p->SetSimulationSpeed(speed);
     } else if (auto* r = refresh ? engine::detail::ComponentAs<engine::Renderer>(&c) : nullptr) {
-      if (count < kInPlace) first[count] = r;
-      else more.push_back(r);
-      ++count;
+      found.push(*r);
     } else if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c)) {
       a->SetSpeed(speed);
     }
   });
   if (refresh) {
     seenHierarchy_ = version;
-    if (static_cast<int>(count) != rendererCount) {
-      rendererCount = static_cast<int>(count);
-      for (size_t i = 0; i < count; ++i) Bind(i < kInPlace ? *first[i] : *more[i - kInPlace]);
+    if (static_cast<int>(found.size()) != rendererCount) {
+      rendererCount = static_cast<int>(found.size());
+      for (size_t i = 0; i < found.size(); ++i) Bind(found[i]);
     }
   }
   // The handler holds only `this`, so it fits in the function without an allocation: OnDestroy

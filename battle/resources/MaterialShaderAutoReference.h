@@ -52,11 +52,10 @@ class MaterialShaderAutoReference : public engine::Behaviour {
 
  private:
   void ApplyBattleSpeed();
-  // Counts the renderers below again for the subtree at `version`; out of line, so the frames
-  // that find nothing changed stay a few instructions.
+  // Counts the renderers below again for the subtree at `version`, and binds the ones not bound
+  // before when the count changed; out of line, so the frames that find nothing changed stay a
+  // few instructions.
   [[gnu::noinline]] void Recount(uint64_t version);
-  // Binds the renderers not bound before when `count` renderers differs from the last count.
-  void Rebind(int count);
   // Binds the materials of a renderer not bound before to the application's shaders.
   void Bind(engine::Renderer& renderer);
 

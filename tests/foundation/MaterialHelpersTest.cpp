@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "battle/flow/BattleTime.h"
 #include "engine/SceneObject.h"
@@ -148,6 +150,34 @@ TEST_F(MaterialHelpersTest, AnAutoReferenceCheckingEveryFrameFindsRenderersThatA
   engine::DestroyImmediate(asleep->GetSceneObject()->GetComponent<engine::MeshRenderer>());
   Step();
   EXPECT_EQ(reference->rendererCount, 2);
+}
+
+// More renderers than a walk keeps in place: each is bound at the start, in the walk's order,
+// and the ones that come later are bound when the count moves, the handled ones left alone.
+TEST_F(MaterialHelpersTest, AnAutoReferenceBindsEveryRendererOfAWideEffect) {
+  Battle::BattleTime::Initialize();
+  Shader* registered = Shader::Create("Game/Wide");
+  Shader bundled("Game/Wide");
+  std::vector<std::unique_ptr<Material>> materials;
+  SceneObject* holder = SceneObject::Create("holder");
+  const auto addRenderer = [&](Transform* parent) {
+    materials.push_back(std::make_unique<Material>(&bundled));
+    Child(parent, "part")->GetSceneObject()->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(materials.back().get());
+  };
+  for (int i = 0; i < 11; ++i) addRenderer(holder->GetTransform());
+  auto* reference = holder->AddComponent<foundation::MaterialShaderAutoReference>();
+  reference->refreshOnUpdate = true;
+  Step();
+  EXPECT_EQ(reference->rendererCount, 11);
+  for (const auto& m : materials) EXPECT_EQ(m->GetShader(), registered);
+
+  for (const auto& m : materials) m->SetShader(&bundled);
+  Transform* later = Child(holder->GetTransform(), "later");
+  for (int i = 0; i < 10; ++i) addRenderer(later);
+  Step();
+  EXPECT_EQ(reference->rendererCount, 21);
+  for (size_t i = 0; i < materials.size(); ++i)
+    EXPECT_EQ(materials[i]->GetShader(), i < 11 ? &bundled : registered) << i;
 }
 
 TEST_F(MaterialHelpersTest, AutoReferenceRebindsNewRenderersOnceAndFollowsTheBattleSpeed) {
