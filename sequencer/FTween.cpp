@@ -31,6 +31,8 @@ void FTween::OnDestroy() {
 
 void FTween::Update() {
   if (manager()) return;
+  // At rest a tween takes no time: the clock is read only for one that runs.
+  if (!playing || pause || !IsActiveAndEnabled()) return;
   // The fixed interval is not scaled: such a tween moves one physics step per frame.
   const float step = ignoreTimeScale ? engine::Time::FixedDeltaTime() : engine::Time::DeltaTime();
   Run(step * speed);

@@ -1,6 +1,7 @@
 #include "battle/presentation/Bullets.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "battle/actors/Actor.h"
@@ -68,8 +69,21 @@ void BulletMoveStraight::Initialize() {
 
 void BulletMoveStraight::Update() {
   const float dt = BattleTime::deltaTime();
-  engine::Transform* t = _bullet->GetTransform();
-  t->SetPosition(t->Position() + t->Forward() * (parameter.speed * dt));
+  engine::SceneObject* o = _bullet->GetSceneObject();
+  engine::Transform* t = o->GetTransform();
+  // At the root, the world place is the local one: read and written without the parent walks.
+  const float step = parameter.speed * dt;
+  if (!o->Parent()) {
+    const engine::Quaternion& q = t->LocalRotation();
+    if (!faced_ || std::memcmp(&q, &facing_, sizeof q) != 0) {
+      facing_ = q;
+      forward_ = q * engine::Vector3::forward;
+      faced_ = true;
+    }
+    t->SetLocalPosition(t->LocalPosition() + forward_ * step);
+  } else {
+    t->SetPosition(t->Position() + t->Forward() * step);
+  }
   _moveTime += dt;
   if (_moveTime < _bombTime) return;
   Bullet* bullet = _bullet;

@@ -8,6 +8,7 @@
 
 #include "battle/presentation/ActionEvents.h"
 #include "engine/Behaviour.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/TriggerContacts.h"
 #include "foundation/behaviours/StateLite.h"
@@ -56,6 +57,12 @@ class BulletMoveStraight : public BulletMove {
   explicit BulletMoveStraight(Parameter p) : parameter(p) {}
   void Initialize() override;
   void Update() override;
+
+ private:
+  // The forward of the last rotation seen, bit for bit: a bullet keeps its facing in flight.
+  engine::Quaternion facing_;
+  engine::Vector3 forward_;
+  bool faced_ = false;
 };
 
 class BulletMoveDetour : public BulletMove {

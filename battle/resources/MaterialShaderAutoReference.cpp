@@ -1,7 +1,9 @@
 #include "battle/resources/MaterialShaderAutoReference.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <vector>
 
 #include "battle/flow/BattleTime.h"
 #include "engine/SceneObject.h"
@@ -27,6 +29,35 @@ void ForEachBelow(const engine::SceneObject& o, const Fn& fn) {
   for (engine::SceneObject* child : o.Children()) ForEachBelow<T>(*child, fn);
 }
 
+// Calls fn on each live component of the active objects from `o` down, in the order of
+// ForEachBelow. fn must leave the hierarchy as it is.
+template <class Fn>
+void ForEachComponentBelow(const engine::SceneObject& o, const Fn& fn) {
+  if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
+  for (engine::Component* c : o.Components())
+    if (c->IsAlive()) fn(*c);
+  for (engine::SceneObject* child : o.Children()) ForEachComponentBelow(*child, fn);
+}
+
+// The renderers one walk found, in its order. A holder has a renderer or two: the first few
+// are kept in place, so a walk allocates nothing.
+class FoundRenderers {
+ public:
+  void push(engine::Renderer& r) {
+    if (count_ < kInPlace) first_[count_] = &r;
+    else more_.push_back(&r);
+    ++count_;
+  }
+  size_t size() const { return count_; }
+  engine::Renderer& operator[](size_t i) const { return i < kInPlace ? *first_[i] : *more_[i - kInPlace]; }
+
+ private:
+  static constexpr size_t kInPlace = 8;
+  std::array<engine::Renderer*, kInPlace> first_{};
+  std::vector<engine::Renderer*> more_;
+  size_t count_ = 0;
+};
+
 }  // namespace
 
 bool MaterialShaderAutoReference::RendererIds::contains(int32_t id) const {
@@ -47,25 +78,53 @@ void MaterialShaderAutoReference::RendererIds::insert(int32_t id) {
 void MaterialShaderAutoReference::Refresh() {
   // Effect holders ask every frame; the renderers below can only change with their own subtree.
   const uint64_t version = GetSceneObject()->SubtreeVersion();
-  if (version == seenHierarchy_) return;
+  if (version != seenHierarchy_) Recount(version);
+}
+
+void MaterialShaderAutoReference::Recount(uint64_t version) {
+  // Binding changes no hierarchy, so the renderers of the count are the ones to bind.
   seenHierarchy_ = version;
-  int count = 0;
-  ForEachBelow<engine::Renderer>(*GetSceneObject(), [&count](engine::Renderer&) { ++count; });
-  if (count == rendererCount) return;
-  rendererCount = count;
-  ForEachBelow<engine::Renderer>(*GetSceneObject(), [this](engine::Renderer& renderer) {
-    if (appliedRenderers.contains(renderer.GetInstanceID())) return;
-    for (engine::Material* material : renderer.SharedMaterials()) {
-      if (!material || !material->GetShader()) continue;
-      if (engine::Shader* shader = engine::Shader::Find(material->GetShader()->Name())) material->SetShader(shader);
-    }
-    appliedRenderers.insert(renderer.GetInstanceID());
-  });
+  FoundRenderers found;
+  ForEachBelow<engine::Renderer>(*GetSceneObject(), [&found](engine::Renderer& r) { found.push(r); });
+  if (static_cast<int>(found.size()) == rendererCount) return;
+  rendererCount = static_cast<int>(found.size());
+  for (size_t i = 0; i < found.size(); ++i) Bind(found[i]);
+}
+
+void MaterialShaderAutoReference::Bind(engine::Renderer& renderer) {
+  if (appliedRenderers.contains(renderer.GetInstanceID())) return;
+  for (engine::Material* material : renderer.SharedMaterials()) {
+    if (!material || !material->GetShader()) continue;
+    if (engine::Shader* shader = engine::Shader::Find(material->GetShader()->Name())) material->SetShader(shader);
+  }
+  appliedRenderers.insert(renderer.GetInstanceID());
 }
 
 void MaterialShaderAutoReference::Start() {
-  if (refreshOnStart) Refresh();
-  ApplyBattleSpeed();
+  // One walk finds the renderers and sets the speeds; the shaders are bound after it, in the
+  // walk's order, which neither reads nor changes a speed. A holder has a renderer or two.
+  const uint64_t version = GetSceneObject()->SubtreeVersion();
+  const bool refresh = refreshOnStart && version != seenHierarchy_;
+  const float speed = Battle::BattleTime::battleSpeed();
+  FoundRenderers found;
+  // No type is two of particle system, renderer and animator, so the first that fits ends the
+  // questions about a component.
+  ForEachComponentBelow(*GetSceneObject(), [&](engine::Component& c) {
+    if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c)) {
+      p->SetSimulationSpeed(speed);
+    } else if (auto* r = refresh ? engine::detail::ComponentAs<engine::Renderer>(&c) : nullptr) {
+      found.push(*r);
+    } else if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c)) {
+      a->SetSpeed(speed);
+    }
+  });
+  if (refresh) {
+    seenHierarchy_ = version;
+    if (static_cast<int>(found.size()) != rendererCount) {
+      rendererCount = static_cast<int>(found.size());
+      for (size_t i = 0; i < found.size(); ++i) Bind(found[i]);
+    }
+  }
   // The handler holds only `this`, so it fits in the function without an allocation: OnDestroy
   // takes it off before this goes, and a world reset clears the event. Acting stops once this
   // is dead, or reissued as a new object.
@@ -77,8 +136,9 @@ void MaterialShaderAutoReference::Start() {
 }
 
 void MaterialShaderAutoReference::Update() {
-  // The usual frame: nothing changed below, nothing to call.
-  if (refreshOnUpdate && GetSceneObject()->SubtreeVersion() != seenHierarchy_) Refresh();
+  // The usual frame: nothing changed below, nothing to call, and no frame of its own to set up.
+  const uint64_t version = GetSceneObject()->SubtreeVersion();
+  if (refreshOnUpdate && version != seenHierarchy_) Recount(version);
 }
 
 void MaterialShaderAutoReference::OnDestroy() {
@@ -88,8 +148,10 @@ void MaterialShaderAutoReference::OnDestroy() {
 
 void MaterialShaderAutoReference::ApplyBattleSpeed() {
   const float speed = Battle::BattleTime::battleSpeed();
-  ForEachBelow<engine::ParticleSystem>(*GetSceneObject(), [speed](engine::ParticleSystem& p) { p.SetSimulationSpeed(speed); });
-  ForEachBelow<engine::Animator>(*GetSceneObject(), [speed](engine::Animator& a) { a.SetSpeed(speed); });
+  ForEachComponentBelow(*GetSceneObject(), [speed](engine::Component& c) {
+    if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c)) p->SetSimulationSpeed(speed);
+    else if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c)) a->SetSpeed(speed);
+  });
 }
 
 }  // namespace foundation

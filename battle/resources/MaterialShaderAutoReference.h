@@ -7,6 +7,10 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 
+namespace engine {
+class Renderer;
+}
+
 namespace foundation {
 
 // Re-binds the materials of the renderers below it to the application's shaders of the same
@@ -48,6 +52,12 @@ class MaterialShaderAutoReference : public engine::Behaviour {
 
  private:
   void ApplyBattleSpeed();
+  // Counts the renderers below again for the subtree at `version`, and binds the ones not bound
+  // before when the count changed; out of line, so the frames that find nothing changed stay a
+  // few instructions.
+  [[gnu::noinline]] void Recount(uint64_t version);
+  // Binds the materials of a renderer not bound before to the application's shaders.
+  void Bind(engine::Renderer& renderer);
 
   uint64_t seenHierarchy_ = 0;  // the subtree's version at the last count
   bool subscribed_ = false;

@@ -12,8 +12,13 @@ ENGINE_REGISTER_TYPE(MotionBalancer);
 
 ActorModel* MotionBalancer::actorModel() {
   if (actorModel_) return actorModel_.get();
-  const AbsorbMotionOffset* absorb = GetComponent<AbsorbMotionOffset>();
-  return absorb ? absorb->actorModel().get() : nullptr;
+  // Asked every frame: a component comes or goes only with a new version of the object.
+  const uint64_t version = GetSceneObject()->SubtreeVersion();
+  if (version != absorbSeen_) {
+    absorb_ = GetComponent<AbsorbMotionOffset>();
+    absorbSeen_ = version;
+  }
+  return absorb_ ? absorb_->actorModel().get() : nullptr;
 }
 
 void MotionBalancer::Start() { gravity_.Initialize(actor()); }

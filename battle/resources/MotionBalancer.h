@@ -2,6 +2,7 @@
 // Decides per motion whether the skeleton follows the animated move-joint root on every axis or
 // whether the root's vertical travel lifts the whole actor (AbsorbRoot), and holds the ground
 // clamp. After a change to Normal or ZeroGravity the root stays flat for a short lock.
+#include <cstdint>
 #include <memory>
 
 #include "battle/actors/ActorBehaviour.h"
@@ -10,6 +11,8 @@
 #include "battle/resources/ActorModel.h"
 
 namespace Battle {
+
+class AbsorbMotionOffset;
 
 class MotionBalancer : public ActorBehaviour {
  public:
@@ -48,6 +51,9 @@ class MotionBalancer : public ActorBehaviour {
   float timeInMode_ = 0.0f;
   ActorParts::Gravity gravity_;
   std::shared_ptr<ActorModel> actorModel_;
+  // The absorber found on this object, good while the object's subtree version is the one seen.
+  const AbsorbMotionOffset* absorb_ = nullptr;
+  uint64_t absorbSeen_ = ~uint64_t{0};
 };
 
 namespace ActorParts {

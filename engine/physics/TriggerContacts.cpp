@@ -26,6 +26,37 @@ struct WorldSphere {
   float radius = 0;
 };
 
+// The live spheres of a step side by side, in the order of their places: the pair loop reads
+// only what it compares.
+struct LiveSpheres {
+  std::vector<float> x, y, z, radius;
+  std::vector<const SceneObject*> object;
+  std::vector<uint32_t> place;
+  std::vector<uint8_t> trigger;
+  size_t count = 0;
+
+  void Room(size_t n) {
+    if (x.size() >= n) return;
+    x.resize(n);
+    y.resize(n);
+    z.resize(n);
+    radius.resize(n);
+    object.resize(n);
+    place.resize(n);
+    trigger.resize(n);
+  }
+  void Add(const WorldSphere& w, size_t at) {
+    x[count] = w.centre.x;
+    y[count] = w.centre.y;
+    z[count] = w.centre.z;
+    radius[count] = w.radius;
+    object[count] = w.object;
+    place[count] = static_cast<uint32_t>(at);
+    trigger[count] = w.trigger ? 1 : 0;
+    ++count;
+  }
+};
+
 // Contacts as bits, a row per trigger's place in the collider list and a bit per other's place.
 // Rows are `stride` words apart; every bit past the list's end is clear. A step's entries come
 // out of the rows in the order of the places of both sides, and a departure takes its row and
@@ -49,13 +80,10 @@ class ContactBits {
     stride_ = stride;
   }
 
-  // Takes place `k` out of the first `used`: the later rows and columns move down one. Returns
-  // the bits it held.
-  size_t Remove(size_t k, size_t used) {
+  // Takes place `k` out of the first `used`: the later rows and columns move down one.
+  void Remove(size_t k, size_t used) {
     used = std::min(used, Capacity());
-    if (k >= used) return 0;
-    size_t dropped = 0;
-    for (size_t w = 0; w < stride_; ++w) dropped += static_cast<size_t>(std::popcount(Row(k)[w]));
+    if (k >= used) return;
     std::copy(Row(k + 1), Row(used), Row(k));
     std::fill_n(Row(used - 1), stride_, 0);
     const size_t at = k / 64;
@@ -63,7 +91,6 @@ class ContactBits {
     const uint64_t below = (uint64_t{1} << bit) - 1;
     for (size_t i = 0; i + 1 < used; ++i) {
       uint64_t* row = Row(i);
-      if ((row[at] >> bit) & 1) ++dropped;
       // The word holding `k` keeps the bits below it and takes the higher ones down one.
       row[at] = (row[at] & below) | ((row[at] >> 1) & ~below);
       for (size_t w = at; w + 1 < stride_; ++w) {
@@ -71,7 +98,12 @@ class ContactBits {
         row[w + 1] >>= 1;
       }
     }
-    return dropped;
+  }
+
+  size_t Count() const {
+    size_t count = 0;
+    for (uint64_t word : words_) count += static_cast<size_t>(std::popcount(word));
+    return count;
   }
 
   void Swap(ContactBits& other) noexcept {
@@ -88,10 +120,10 @@ class ContactBits {
 struct State {
   std::vector<SphereCollider*> colliders;
   ContactBits touching;  // last step's
-  size_t contacts = 0;   // bits set in `touching`
   ContactBits now;       // this step's, swapped into `touching`
   std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
-  std::vector<WorldSphere> spheres;
+  std::vector<uint8_t> trigger;  // by place: live and a trigger
+  LiveSpheres live;
 };
 
 State& S() {
@@ -115,12 +147,15 @@ WorldSphere WorldOf(SphereCollider* c) {
   WorldSphere w{c->GetSceneObject(), Live(c), false, {}, 0};
   if (!w.live) return w;
   w.trigger = c->IsTrigger();
-  const Transform* t = c->GetTransform();
+  const SceneObject* o = w.object;
+  const Transform* t = o->GetTransform();
   const Vector3& centre = c->Center();
   Vector3 s;
   // A root sphere on its object's origin sits at the object's position: the matrix would only
   // add zeros to it, as long as its entries are finite (a zero's sign never changes a contact).
-  if (centre.x == 0 && centre.y == 0 && centre.z == 0 && !t->Parent() && Tame(t->LocalRotation(), t->LocalScale())) {
+  const SceneObject* parent = o->Parent();
+  const bool root = !parent || !parent->GetTransform();
+  if (centre.x == 0 && centre.y == 0 && centre.z == 0 && root && Tame(t->LocalRotation(), t->LocalScale())) {
     w.centre = t->LocalPosition();
     s = t->LocalScale();
   } else {
@@ -131,10 +166,38 @@ WorldSphere WorldOf(SphereCollider* c) {
   return w;
 }
 
-// The same either way round: the differences only change sign.
-bool Overlap(const WorldSphere& a, const WorldSphere& b) {
-  const Vector3 d = a.centre - b.centre;
-  return d.x * d.x + d.y * d.y + d.z * d.z <= (a.radius + b.radius) * (a.radius + b.radius);
+// Sets the contact bits of every touching pair of live spheres, a pair tested once for both
+// sides. With `kOneWord`, every row is a single word.
+template <bool kOneWord>
+void TestPairs(const LiveSpheres& live, uint64_t* bits, size_t stride) {
+  const size_t n = live.count;
+  const float* const xs = live.x.data();
+  const float* const ys = live.y.data();
+  const float* const zs = live.z.data();
+  const float* const rs = live.radius.data();
+  const SceneObject* const* const objects = live.object.data();
+  const uint32_t* const places = live.place.data();
+  const uint8_t* const triggers = live.trigger.data();
+  for (size_t a = 0; a < n; ++a) {
+    const float ax = xs[a], ay = ys[a], az = zs[a], ar = rs[a];
+    const SceneObject* const ao = objects[a];
+    const bool at = triggers[a] != 0;
+    const size_t i = places[a];
+    uint64_t* const row = bits + (kOneWord ? i : i * stride);
+    const size_t column = kOneWord ? 0 : i / 64;
+    const uint64_t columnBit = uint64_t{1} << (i % 64);
+    for (size_t b = a + 1; b < n; ++b) {
+      const float dx = ax - xs[b], dy = ay - ys[b], dz = az - zs[b];
+      const float r = ar + rs[b];
+      if (!(dx * dx + dy * dy + dz * dz <= r * r)) continue;
+      const bool bt = triggers[b] != 0;
+      // The same object also covers the trigger itself.
+      if (!(at || bt) || objects[b] == ao) continue;
+      const size_t j = places[b];
+      if (at) row[kOneWord ? 0 : j / 64] |= uint64_t{1} << (j % 64);
+      if (bt) bits[(kOneWord ? j : j * stride) + column] |= columnBit;
+    }
+  }
 }
 
 }  // namespace
@@ -145,12 +208,13 @@ void TriggerContacts::Unregister(SphereCollider* collider) {
   State& s = S();
   for (size_t k = s.colliders.size(); k-- > 0;)
     if (s.colliders[k] == collider) {
-      s.contacts -= s.touching.Remove(k, s.colliders.size());
+      s.touching.Remove(k, s.colliders.size());
       s.colliders.erase(s.colliders.begin() + static_cast<std::ptrdiff_t>(k));
     }
 }
 
-size_t TriggerContacts::ContactCount() { return S().contacts; }
+// Counted when asked rather than at each step: the bits past the list's end are clear.
+size_t TriggerContacts::ContactCount() { return S().touching.Count(); }
 
 void TriggerContacts::Step() {
   State& s = S();
@@ -163,45 +227,35 @@ void TriggerContacts::Step() {
   s.touching.Reserve(count);
   s.now.Reserve(count);
   s.now.ClearAll();
-  s.spheres.resize(count);
-  for (size_t i = 0; i < count; ++i) s.spheres[i] = WorldOf(s.colliders[i]);
-  // Few colliders take part in a battle at once: every pair is tested, once for both ways round,
-  // the cheap tests first. A row's bits gather in a word, written when its 64 places are done.
+  s.trigger.resize(count);
+  LiveSpheres& live = s.live;
+  live.Room(count);
+  live.count = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const WorldSphere w = WorldOf(s.colliders[i]);
+    s.trigger[i] = w.trigger ? 1 : 0;
+    if (w.live) live.Add(w, i);
+  }
+  // Few colliders take part in a battle at once: every pair of live spheres is tested, once for
+  // both ways round (the differences only change sign).
   const size_t stride = s.now.Stride();
   uint64_t* const bits = s.now.Row(0);
+  if (stride == 1) TestPairs<true>(live, bits, 1);
+  else TestPairs<false>(live, bits, stride);
+  // Only a live trigger's row holds bits. Entries in the order of the trigger's place, then the
+  // other's; the lists read here do not change while entries are added.
+  const uint64_t* const was = s.touching.Row(0);
+  const uint8_t* const triggers = s.trigger.data();
+  SphereCollider* const* const colliders = s.colliders.data();
   for (size_t i = 0; i < count; ++i) {
-    const WorldSphere a = s.spheres[i];
-    if (!a.live) continue;
-    uint64_t* const row = bits + i * stride;
-    const size_t column = i / 64;
-    const uint64_t columnBit = uint64_t{1} << (i % 64);
-    uint64_t word = 0;
-    for (size_t j = i + 1; j < count; ++j) {
-      if (j % 64 == 0) {
-        row[j / 64 - 1] |= word;
-        word = 0;
-      }
-      const WorldSphere& b = s.spheres[j];
-      // The same object also covers the trigger itself.
-      if (!b.live || !(a.trigger || b.trigger) || a.object == b.object || !Overlap(a, b)) continue;
-      if (a.trigger) word |= uint64_t{1} << (j % 64);
-      if (b.trigger) bits[j * stride + column] |= columnBit;
-    }
-    if (i + 1 < count) row[(count - 1) / 64] |= word;
-  }
-  size_t contacts = 0;
-  for (size_t w = 0; w < count * stride; ++w) contacts += static_cast<size_t>(std::popcount(bits[w]));
-  // Entries in the order of the trigger's place, then the other's.
-  for (size_t i = 0; i < count; ++i) {
-    if (!s.spheres[i].trigger) continue;
-    const uint64_t* now = s.now.Row(i);
-    const uint64_t* was = s.touching.Row(i);
+    if (!triggers[i]) continue;
+    const uint64_t* const now = bits + i * stride;
+    const uint64_t* const before = was + i * stride;
     for (size_t w = 0; w < stride; ++w)
-      for (uint64_t fresh = now[w] & ~was[w]; fresh != 0; fresh &= fresh - 1)
-        entered.emplace_back(s.colliders[i], s.colliders[w * 64 + static_cast<size_t>(std::countr_zero(fresh))]);
+      for (uint64_t fresh = now[w] & ~before[w]; fresh != 0; fresh &= fresh - 1)
+        entered.emplace_back(colliders[i], colliders[w * 64 + static_cast<size_t>(std::countr_zero(fresh))]);
   }
   s.touching.Swap(s.now);
-  s.contacts = contacts;
   // Handlers may destroy either side or any component; each call checks both sides and its
   // own component are still there. The handlers are collected first, a few without allocating.
   constexpr size_t kInline = 8;

@@ -2,6 +2,7 @@
 // contact, in the fixed steps only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -171,79 +172,92 @@ TEST_F(TriggerContactsTest, AStandingContactStaysOneWhileOtherSpheresComeAndGo) 
 }
 
 // Against a model of the rules, over many steps of spheres on a grid (so touching or not is
-// exact) that move, switch off and on, leave and join, more of them than one word of bits holds,
-// some objects with two spheres: every entry is told once, in the order of the trigger's place in
-// the list of spheres, then the other's, and the count of contacts matches.
+// exact) that move, switch off and on, leave and join, first fewer of them than one word of bits
+// holds and then more, some objects with two spheres: every entry is told once, in the order of
+// the trigger's place in the list of spheres, then the other's, and the count of contacts matches.
 TEST_F(TriggerContactsTest, EntriesFollowTheModelInOrderWhileSpheresComeGoAndMove) {
   Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
-  std::mt19937 random(7);
-  auto roll = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
-  auto place = [&] {
-    return Vector3{static_cast<float>(roll(5)), static_cast<float>(roll(5)), static_cast<float>(roll(3))};
-  };
-  struct Sphere {
-    int id;
-    SceneObject* object;
-    SphereCollider* collider;
-  };
-  std::vector<Sphere> spheres;  // in the order they were made: their places in the list
-  int made = 0;
-  // Some spheres ride on a carrier, some sit off their object's origin.
-  SceneObject* carrier = SceneObject::Create("carrier");
-  carrier->GetTransform()->SetPosition({1, 0, 0});
-  auto make = [&] {
-    SceneObject* o = SceneObject::Create("s" + std::to_string(made));
-    if (roll(4) == 0) o->GetTransform()->SetParent(carrier->GetTransform(), false);
-    o->GetTransform()->SetPosition(place());
-    const bool trigger = roll(2) == 0;
-    if (trigger) o->AddComponent<SharedLog>();
-    const int colliders = roll(6) == 0 ? 2 : 1;
-    for (int c = 0; c < colliders; ++c) {
-      auto* collider = o->AddComponent<SphereCollider>();
-      collider->SetIsTrigger(trigger && c == 0);
-      if (roll(4) == 0) collider->SetCenter({0, 0, 1});
-      spheres.push_back({made++, o, collider});
-    }
-  };
-  for (int i = 0; i < 70; ++i) make();
-  std::set<std::pair<int, int>> touching;  // trigger id, other id
-  for (int round = 0; round < 60; ++round) {
-    for (int i = 0; i < 12 && !spheres.empty(); ++i) {
-      const Sphere& s = spheres[static_cast<size_t>(roll(static_cast<int>(spheres.size())))];
-      switch (roll(8)) {
-        case 0: s.collider->SetEnabled(!s.collider->Enabled()); break;
-        case 1: s.object->SetActive(!s.object->ActiveSelf()); break;
-        case 2: {
-          SceneObject* gone = s.object;
-          DestroyImmediate(gone);
-          std::erase_if(spheres, [gone](const Sphere& x) { return x.object == gone; });
-          break;
+  for (const int start : {20, 70}) {
+    std::mt19937 random(7);
+    auto roll = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+    auto place = [&] {
+      return Vector3{static_cast<float>(roll(5)), static_cast<float>(roll(5)), static_cast<float>(roll(3))};
+    };
+    struct Sphere {
+      int id;
+      SceneObject* object;
+      SphereCollider* collider;
+    };
+    std::vector<Sphere> spheres;  // in the order they were made: their places in the list
+    int made = 0;
+    // Some spheres ride on a carrier, some sit off their object's origin.
+    SceneObject* carrier = SceneObject::Create("carrier");
+    carrier->GetTransform()->SetPosition({1, 0, 0});
+    auto make = [&] {
+      SceneObject* o = SceneObject::Create("s" + std::to_string(made));
+      if (roll(4) == 0) o->GetTransform()->SetParent(carrier->GetTransform(), false);
+      o->GetTransform()->SetPosition(place());
+      const bool trigger = roll(2) == 0;
+      if (trigger) o->AddComponent<SharedLog>();
+      const int colliders = roll(6) == 0 ? 2 : 1;
+      for (int c = 0; c < colliders; ++c) {
+        auto* collider = o->AddComponent<SphereCollider>();
+        collider->SetIsTrigger(trigger && c == 0);
+        if (roll(4) == 0) collider->SetCenter({0, 0, 1});
+        spheres.push_back({made++, o, collider});
+      }
+    };
+    for (int i = 0; i < start; ++i) make();
+    std::set<std::pair<int, int>> touching;  // trigger id, other id
+    size_t most = 0;
+    for (int round = 0; round < 60; ++round) {
+      for (int i = 0; i < 12 && !spheres.empty(); ++i) {
+        const Sphere& s = spheres[static_cast<size_t>(roll(static_cast<int>(spheres.size())))];
+        switch (roll(8)) {
+          case 0: s.collider->SetEnabled(!s.collider->Enabled()); break;
+          case 1: s.object->SetActive(!s.object->ActiveSelf()); break;
+          case 2: {
+            SceneObject* gone = s.object;
+            DestroyImmediate(gone);
+            std::erase_if(spheres, [gone](const Sphere& x) { return x.object == gone; });
+            break;
+          }
+          case 3: make(); break;
+          default: s.object->GetTransform()->SetPosition(place());
         }
-        case 3: make(); break;
-        default: s.object->GetTransform()->SetPosition(place());
       }
-    }
-    Step();  // frees what was destroyed: the later spheres move up the list
-    std::vector<std::pair<std::string, const Collider*>> expected;
-    std::set<std::pair<int, int>> now;
-    auto live = [](const Sphere& s) { return s.collider->Enabled() && s.object->ActiveInHierarchy(); };
-    for (const Sphere& t : spheres) {
-      if (!live(t) || !t.collider->IsTrigger()) continue;
-      const Vector3 a = t.object->GetTransform()->Position() + t.collider->Center();
-      for (const Sphere& o : spheres) {
-        if (!live(o) || o.object == t.object) continue;
-        const Vector3 b = o.object->GetTransform()->Position() + o.collider->Center();
-        const Vector3 d = a - b;
-        if (d.x * d.x + d.y * d.y + d.z * d.z > 1) continue;
-        now.insert({t.id, o.id});
-        if (!touching.contains({t.id, o.id})) expected.emplace_back(t.object->Name(), o.collider);
+      Step();  // frees what was destroyed: the later spheres move up the list
+      most = std::max(most, spheres.size());
+      std::vector<std::pair<std::string, const Collider*>> expected;
+      std::set<std::pair<int, int>> now;
+      auto live = [](const Sphere& s) { return s.collider->Enabled() && s.object->ActiveInHierarchy(); };
+      for (const Sphere& t : spheres) {
+        if (!live(t) || !t.collider->IsTrigger()) continue;
+        const Vector3 a = t.object->GetTransform()->Position() + t.collider->Center();
+        for (const Sphere& o : spheres) {
+          if (!live(o) || o.object == t.object) continue;
+          const Vector3 b = o.object->GetTransform()->Position() + o.collider->Center();
+          const Vector3 d = a - b;
+          if (d.x * d.x + d.y * d.y + d.z * d.z > 1) continue;
+          now.insert({t.id, o.id});
+          if (!touching.contains({t.id, o.id})) expected.emplace_back(t.object->Name(), o.collider);
+        }
       }
+      touching = std::move(now);
+      toldAll.clear();
+      TriggerContacts::Step();
+      ASSERT_EQ(toldAll, expected) << "round " << round;
+      ASSERT_EQ(TriggerContacts::ContactCount(), touching.size()) << "round " << round;
     }
-    touching = std::move(now);
-    toldAll.clear();
+    if (start < 64) EXPECT_LE(most, 64u) << "the fewer stay within one word";
+    else EXPECT_GT(most, 64u);
+    std::set<SceneObject*> objects;
+    for (const Sphere& s : spheres) objects.insert(s.object);
+    for (SceneObject* o : objects) DestroyImmediate(o);
+    DestroyImmediate(carrier);
+    Step();
     TriggerContacts::Step();
-    ASSERT_EQ(toldAll, expected) << "round " << round;
-    ASSERT_EQ(TriggerContacts::ContactCount(), touching.size()) << "round " << round;
+    ASSERT_EQ(TriggerContacts::ContactCount(), 0u);
   }
 }
 

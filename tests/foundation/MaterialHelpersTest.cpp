@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "battle/flow/BattleTime.h"
 #include "engine/SceneObject.h"
@@ -150,6 +152,34 @@ TEST_F(MaterialHelpersTest, AnAutoReferenceCheckingEveryFrameFindsRenderersThatA
   EXPECT_EQ(reference->rendererCount, 2);
 }
 
+// More renderers than a walk keeps in place: each is bound at the start, in the walk's order,
+// and the ones that come later are bound when the count moves, the handled ones left alone.
+TEST_F(MaterialHelpersTest, AnAutoReferenceBindsEveryRendererOfAWideEffect) {
+  Battle::BattleTime::Initialize();
+  Shader* registered = Shader::Create("Game/Wide");
+  Shader bundled("Game/Wide");
+  std::vector<std::unique_ptr<Material>> materials;
+  SceneObject* holder = SceneObject::Create("holder");
+  const auto addRenderer = [&](Transform* parent) {
+    materials.push_back(std::make_unique<Material>(&bundled));
+    Child(parent, "part")->GetSceneObject()->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(materials.back().get());
+  };
+  for (int i = 0; i < 11; ++i) addRenderer(holder->GetTransform());
+  auto* reference = holder->AddComponent<foundation::MaterialShaderAutoReference>();
+  reference->refreshOnUpdate = true;
+  Step();
+  EXPECT_EQ(reference->rendererCount, 11);
+  for (const auto& m : materials) EXPECT_EQ(m->GetShader(), registered);
+
+  for (const auto& m : materials) m->SetShader(&bundled);
+  Transform* later = Child(holder->GetTransform(), "later");
+  for (int i = 0; i < 10; ++i) addRenderer(later);
+  Step();
+  EXPECT_EQ(reference->rendererCount, 21);
+  for (size_t i = 0; i < materials.size(); ++i)
+    EXPECT_EQ(materials[i]->GetShader(), i < 11 ? &bundled : registered) << i;
+}
+
 TEST_F(MaterialHelpersTest, AutoReferenceRebindsNewRenderersOnceAndFollowsTheBattleSpeed) {
   Battle::BattleTime::Initialize();
   Shader appShader("Game/Toon");
@@ -184,6 +214,39 @@ TEST_F(MaterialHelpersTest, AutoReferenceRebindsNewRenderersOnceAndFollowsTheBat
   Battle::BattleTime::SetBattleSpeed(1);
   Step();
   EXPECT_EQ(animator->Speed(), 2.0F);  // unsubscribed
+}
+
+// At its start an auto reference puts every live particle system and animator on an active
+// object from its own down at the battle speed, whether it rebinds renderers or not.
+TEST_F(MaterialHelpersTest, AnAutoReferenceStartsTheParticlesAndAnimatorsBelowItAtTheBattleSpeed) {
+  Battle::BattleTime::Initialize();
+  for (const bool refreshOnStart : {true, false}) {
+    Battle::BattleTime::SetBattleSpeed(2);
+    SceneObject* holder = SceneObject::Create("holder");
+    auto* own = holder->AddComponent<engine::ParticleSystem>();
+    SceneObject* effect = Child(holder->GetTransform(), "effect")->GetSceneObject();
+    Material material(nullptr);
+    effect->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(&material);
+    auto* particles = effect->AddComponent<engine::ParticleSystem>();
+    SceneObject* deeper = Child(effect->GetTransform(), "deeper")->GetSceneObject();
+    auto* animator = deeper->AddComponent<engine::Animator>();
+    deeper->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterial(&material);  // with the animator
+    SceneObject* asleep = Child(effect->GetTransform(), "asleep")->GetSceneObject();
+    auto* sleeping = asleep->AddComponent<engine::ParticleSystem>();
+    auto* sleepingAnimator = asleep->AddComponent<engine::Animator>();
+    asleep->SetActive(false);
+    auto* reference = holder->AddComponent<foundation::MaterialShaderAutoReference>();
+    reference->refreshOnStart = refreshOnStart;
+    Step();
+    EXPECT_EQ(own->SimulationSpeed(), 2.0F) << refreshOnStart;
+    EXPECT_EQ(particles->SimulationSpeed(), 2.0F) << refreshOnStart;
+    EXPECT_EQ(animator->Speed(), 2.0F) << refreshOnStart;
+    EXPECT_EQ(sleeping->SimulationSpeed(), 1.0F) << refreshOnStart;
+    EXPECT_EQ(sleepingAnimator->Speed(), 1.0F) << refreshOnStart;
+    EXPECT_EQ(reference->rendererCount, refreshOnStart ? 2 : 0);
+    engine::DestroyImmediate(holder);
+    Battle::BattleTime::SetBattleSpeed(1);
+  }
 }
 
 // The handled renderers' ids form a set, whether they sit in place or past the first few:

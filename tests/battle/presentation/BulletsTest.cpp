@@ -201,6 +201,32 @@ TEST_F(BulletsTest, ASkillTriggerAppliesTheOwnersSkillWithoutHitStopAndItsStumbl
   EXPECT_EQ(actions->stumbleType(), StumbleType::Blow);
 }
 
+// A straight bullet moves along its facing as it is at each frame, at the root or on a parent:
+// one turned in flight goes on the new way.
+TEST_F(BulletsTest, AStraightBulletFliesAlongItsFacingAsItIsNow) {
+  for (const bool onParent : {false, true}) {
+    Bullet* bullet = BulletFactory::Fire({owner, target, {}}, nullptr);
+    engine::Transform* t = bullet->GetTransform();
+    if (onParent) {
+      engine::Transform* carrier = engine::SceneObject::Create("carrier")->GetTransform();
+      carrier->SetPosition({1, 0, 0});
+      t->SetParent(carrier, true);
+    }
+    const float step = 10 * kFrame;  // 10 units a battle second
+    for (const float yaw : {0.0f, 90.0f, -45.0f}) {
+      t->SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+      const engine::Vector3 from = t->Position();
+      const engine::Vector3 way = t->Forward();
+      Step();
+      const engine::Vector3 to = t->Position();
+      EXPECT_NEAR(to.x, from.x + way.x * step, 1e-4f) << onParent << " " << yaw;
+      EXPECT_NEAR(to.y, from.y + way.y * step, 1e-4f) << onParent << " " << yaw;
+      EXPECT_NEAR(to.z, from.z + way.z * step, 1e-4f) << onParent << " " << yaw;
+    }
+    engine::DestroyImmediate(bullet->GetSceneObject());
+  }
+}
+
 TEST_F(BulletsTest, TheMuzzleOffsetIsTurnedWithTheMuzzle) {
   owner->GetTransform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
   BulletData data;

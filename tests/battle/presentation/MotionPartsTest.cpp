@@ -228,6 +228,31 @@ TEST_F(MotionPartsTest, WithoutAMoveJointRootAbsorbRootRecordsAndMovesNothing) {
   ExpectNear(At(), {0, 0, 0});
 }
 
+// The balancer reads its model through the actor's absorber as the absorbers are now: one
+// destroyed is no longer read, one added is read from the next frame on.
+TEST_F(MotionPartsTest, AbsorbRootReadsTheModelOfTheAbsorberThatIsThereNow) {
+  RootAt(0.5f);
+  balancer->SetMode(BalancerMode::AbsorbRoot);
+  RootAt(1.0f);
+  Step(1);
+  ExpectNear(At(), {0, 0.5f, 0});
+
+  engine::DestroyImmediate(absorb);
+  RootAt(2.0f);
+  Step(2);
+  ExpectNear(At(), {0, 0.5f, 0});
+
+  auto other = std::make_shared<ActorModel>();
+  other->_moveJointRoot = engine::SceneObject::Create("OtherRoot")->GetTransform();
+  other->_moveJointRoot->SetLocalPosition({0, 1.25f, 0});
+  hero->GetSceneObject()->AddComponent<AbsorbMotionOffset>()->Initialize(hero->GetTransform(), other);
+  Step(1);
+  ExpectNear(At(), {0, 0.75f, 0});  // from the height recorded last, 1.0
+  other->_moveJointRoot->SetLocalPosition({0, 2.25f, 0});
+  Step(1);
+  ExpectNear(At(), {0, 1.75f, 0});
+}
+
 TEST_F(MotionPartsTest, AModeOutsideTheEnumerationIsIgnored) {
   balancer->SetMode(BalancerMode::ZeroGravity);
   Step(3);
