@@ -548,20 +548,41 @@ struct DueEvent {
 };
 class DueEvents {
  public:
-  void Add(const AnimationEvent& e, ClipEvents::Key key) {
+  // `whole`: false when only the event's numbers can be read from the copy: its texts and
+  // reference are then left as an earlier copy had them.
+  void Add(const AnimationEvent& e, ClipEvents::Key key, bool whole) {
     if (count_ < list_->size()) {
       DueEvent& due = (*list_)[count_];
-      due.event = e;
+      if (whole) {
+        Copy(e, due.event);
+      } else {
+        due.event.time = e.time;
+        due.event.intParameter = e.intParameter;
+        due.event.floatParameter = e.floatParameter;
+      }
       due.key = key;
     } else {
       list_->push_back({e, key});
     }
     ++count_;
   }
+  bool empty() const { return count_ == 0; }
   const DueEvent* begin() const { return list_->data(); }
   const DueEvent* end() const { return list_->data() + count_; }
 
  private:
+  // As assigning, field by field (the binding stops compiling when the event gains a field): a
+  // text found empty where the copy's is empty too is left alone, as hardly any event has one.
+  static void Copy(const AnimationEvent& from, AnimationEvent& to) {
+    const auto& [time, functionName, stringParameter, intParameter, floatParameter, objectReferenceParameter] = from;
+    to.time = time;
+    to.functionName = functionName;
+    if (!stringParameter.empty() || !to.stringParameter.empty()) to.stringParameter = stringParameter;
+    to.intParameter = intParameter;
+    to.floatParameter = floatParameter;
+    to.objectReferenceParameter = objectReferenceParameter;
+  }
+
   detail::NestedScratch<std::vector<DueEvent>> list_;
   size_t count_ = 0;
 };
@@ -578,12 +599,24 @@ bool InTimeOrder(const std::vector<AnimationEvent>& events) {
 void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to,
                           EventWindow& window) {
   if (!clip || clip->events.empty() || to <= from) return;
+  const std::vector<AnimationEvent>& events = clip->events;
+  // Most steps go on in the pass the last one ended in, over the same list: the pass is then the
+  // window's, known without rounding (floor(to) is `pass` exactly when pass <= to < pass + 1).
+  const bool samePass = window.cursorValid && from == window.to && window.clip == clip &&
+                        window.data == events.data() && window.size == events.size() && window.length == length &&
+                        (state.loop ? window.pass >= 0 && static_cast<double>(from) >= window.pass &&
+                                          static_cast<double>(to) < window.pass + 1
+                                    : window.pass == 0 && from < 1);
   // Each pass of a looping clip passes its events again; a clip that does not loop passes them once.
   // A step over more passes than kMaxPassesPerStep (a clip of almost no length) fires only the
   // last ones: counting every pass would never end.
-  const double last = state.loop ? std::floor(static_cast<double>(to)) : 0.0;
-  const double span = last - std::max(0.0, std::floor(static_cast<double>(from)));
-  const int64_t passes = span < 0 ? 0 : static_cast<int64_t>(std::min(span, kMaxPassesPerStep - 1)) + 1;
+  double last = window.pass;
+  int64_t passes = 1;
+  if (!samePass) {
+    last = state.loop ? std::floor(static_cast<double>(to)) : 0.0;
+    const double span = last - std::max(0.0, std::floor(static_cast<double>(from)));
+    passes = span < 0 ? 0 : static_cast<int64_t>(std::min(span, kMaxPassesPerStep - 1)) + 1;
+  }
   auto at = [&](const AnimationEvent& e, int64_t k) {
     return static_cast<float>(last - static_cast<double>(passes - 1 - k)) + e.time / length;
   };
@@ -591,10 +624,9 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     const float when = at(e, k);
     return when > from && when <= to;
   };
-  const std::vector<AnimationEvent>& events = clip->events;
   // The order is taken from the window while the list, its clip and the pass stay.
-  if (window.clip != clip || window.data != events.data() || window.size != events.size() ||
-      window.length != length || window.pass != last) {
+  if (!samePass && (window.clip != clip || window.data != events.data() || window.size != events.size() ||
+      window.length != length || window.pass != last)) {
     window.clip = clip;
     window.data = events.data();
     window.size = events.size();
@@ -623,7 +655,10 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     if (!key && std::none_of(eventReceivers_.begin(), eventReceivers_.end(),
                              [&](const auto& r) { return r.first == e.functionName && r.second; }))
       return;
-    due.Add(e, key);
+    // The first event reaches its handlers before any other code has run, so with no receiver
+    // of this animator about to hear it, only registered handlers read it, and they read no more
+    // than its numbers. Any later one may meet a receiver added meanwhile: it is copied whole.
+    due.Add(e, key, !(due.empty() && key && eventReceivers_.empty()));
   };
   if (window.sorted) {
     // A pass's times then rise with the events, so the passed ones are one run, found by halves
