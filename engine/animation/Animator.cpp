@@ -195,12 +195,17 @@ bool Animator::HasParameter(std::string_view name) const { return FindParameter(
 
 // --- states ----------------------------------------------------------------------------------
 
-const AnimatorStateDesc* Animator::StateOf(int layer, int state) const {
-  const RuntimeAnimatorController* controller = controller_.Get();
+namespace {
+
+const AnimatorStateDesc* StateIn(const RuntimeAnimatorController* controller, int layer, int state) {
   if (!controller || layer < 0 || state < 0 || layer >= static_cast<int>(controller->Layers().size())) return nullptr;
   const auto& states = controller->Layers()[static_cast<size_t>(layer)].states;
   return state < static_cast<int>(states.size()) ? &states[static_cast<size_t>(state)] : nullptr;
 }
+
+}  // namespace
+
+const AnimatorStateDesc* Animator::StateOf(int layer, int state) const { return StateIn(controller_.Get(), layer, state); }
 
 bool Animator::Resolve(int hash, int& layer, int& state) const {
   const RuntimeAnimatorController* controller = controller_.Get();
@@ -378,8 +383,13 @@ void Animator::Advance(float deltaSeconds) {
     // The slot's clip is looked up once a step: the lookup compares names. The current state's
     // is kept between steps while the state and the controller stay.
     auto advance = [&](Playing& playing, bool next) __attribute__((always_inline)) {
-      if (const AnimatorStateDesc* state = StateOf(l, playing.state)) {
-        const AnimationClip* clip = next ? ClipOf(l, *state) : GetCurrentClip(l);
+      // The controller is read once for the state and the kept clip (as GetCurrentClip keeps it).
+      const RuntimeAnimatorController* controller = controller_.Get();
+      if (const AnimatorStateDesc* state = StateIn(controller, l, playing.state)) {
+        const AnimationClip* clip = next ? ClipOf(l, *state)
+                                    : layer.clipState == layer.current.state && layer.clipChanges == controller->changes()
+                                        ? layer.clip.Get()
+                                        : LookUpCurrentClip(l);
         const float length = clip && clip->length > 0 ? clip->length : LengthOf(*state);
         const float before = playing.normalizedTime;
         playing.normalizedTime += step * state->speed / length;
@@ -638,11 +648,14 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
   // A step that starts where the last one of this pass ended starts at its cursor: the times
   // are the same, so the first event past the start is the first one past the last end (and
   // the events either side of it are checked to be so).
-  const bool resume = window.sorted && window.cursorValid && passes == 1 && from == window.to &&
+  // In a step of one pass, an event's time is `base` on from its own.
+  const float base = static_cast<float>(last);
+  auto atOne = [&](const AnimationEvent& e) { return base + e.time / length; };
+  const bool resume = window.sorted && (samePass || (window.cursorValid && passes == 1 && from == window.to)) &&
                       window.cursor <= events.size() &&
-                      (window.cursor == 0 || !(at(events[window.cursor - 1], 0) > from)) &&
-                      (window.cursor == events.size() || at(events[window.cursor], 0) > from);
-  if (resume && (window.cursor == events.size() || !(at(events[window.cursor], 0) <= to))) {
+                      (window.cursor == 0 || !(atOne(events[window.cursor - 1]) > from)) &&
+                      (window.cursor == events.size() || atOne(events[window.cursor]) > from);
+  if (resume && (window.cursor == events.size() || !(atOne(events[window.cursor]) <= to))) {
     window.to = to;
     return;
   }
