@@ -99,6 +99,7 @@ class ClipEvents {
       if (&typeid(c) == &typeid(T)) return static_cast<T*>(&c);
     return detail::ComponentAs<T>(&c);
   }
+  [[gnu::noinline]] static Key FindAndKeep(std::string_view name, size_t names);
   static void Append(Entry entry);
   static std::vector<Entry>& Table();
   static std::vector<Name>& Names();
