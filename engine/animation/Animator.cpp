@@ -610,10 +610,12 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
                           EventWindow& window) {
   if (!clip || clip->events.empty() || to <= from) return;
   const std::vector<AnimationEvent>& events = clip->events;
+  // Nothing runs that could change the list until the deliveries.
+  const size_t count = events.size();
   // Most steps go on in the pass the last one ended in, over the same list: the pass is then the
   // window's, known without rounding (floor(to) is `pass` exactly when pass <= to < pass + 1).
   const bool samePass = window.cursorValid && from == window.to && window.clip == clip &&
-                        window.data == events.data() && window.size == events.size() && window.length == length &&
+                        window.data == events.data() && window.size == count && window.length == length &&
                         (state.loop ? window.pass >= 0 && static_cast<double>(from) >= window.pass &&
                                           static_cast<double>(to) < window.pass + 1
                                     : window.pass == 0 && from < 1);
@@ -635,11 +637,11 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     return when > from && when <= to;
   };
   // The order is taken from the window while the list, its clip and the pass stay.
-  if (!samePass && (window.clip != clip || window.data != events.data() || window.size != events.size() ||
+  if (!samePass && (window.clip != clip || window.data != events.data() || window.size != count ||
       window.length != length || window.pass != last)) {
     window.clip = clip;
     window.data = events.data();
-    window.size = events.size();
+    window.size = count;
     window.length = length;
     window.pass = last;
     window.sorted = length > 0 && InTimeOrder(events);
@@ -652,10 +654,10 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
   const float base = static_cast<float>(last);
   auto atOne = [&](const AnimationEvent& e) { return base + e.time / length; };
   const bool resume = window.sorted && (samePass || (window.cursorValid && passes == 1 && from == window.to)) &&
-                      window.cursor <= events.size() &&
+                      window.cursor <= count &&
                       (window.cursor == 0 || !(atOne(events[window.cursor - 1]) > from)) &&
-                      (window.cursor == events.size() || atOne(events[window.cursor]) > from);
-  if (resume && (window.cursor == events.size() || !(atOne(events[window.cursor]) <= to))) {
+                      (window.cursor == count || atOne(events[window.cursor]) > from);
+  if (resume && (window.cursor == count || !(atOne(events[window.cursor]) <= to))) {
     window.to = to;
     return;
   }
@@ -677,13 +679,21 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     // A pass's times then rise with the events, so the passed ones are one run, found by halves
     // with the same test; the last pass leaves the cursor where its run ends.
     size_t end = 0;
-    for (int64_t k = 0; k < passes; ++k) {
-      const auto first = resume ? events.begin() + static_cast<std::ptrdiff_t>(window.cursor)
-                                : std::partition_point(events.begin(), events.end(),
-                                                       [&](const AnimationEvent& e) { return !(at(e, k) > from); });
-      auto e = first;
-      for (; e != events.end() && passed(*e, k); ++e) take(*e);
-      end = static_cast<size_t>(e - events.begin());
+    if (resume) {
+      // One pass, on from the cursor.
+      end = window.cursor;
+      for (; end < count; ++end) {
+        const float when = atOne(events[end]);
+        if (!(when > from && when <= to)) break;
+        take(events[end]);
+      }
+    } else {
+      for (int64_t k = 0; k < passes; ++k) {
+        auto e = std::partition_point(events.begin(), events.end(),
+                                      [&](const AnimationEvent& e) { return !(at(e, k) > from); });
+        for (; e != events.end() && passed(*e, k); ++e) take(*e);
+        end = static_cast<size_t>(e - events.begin());
+      }
     }
     window.cursorValid = passes > 0;
     window.to = to;
