@@ -67,8 +67,16 @@ std::array<Recent, 8>& RecentNames() {
 
 ClipEvents::Key ClipEvents::FindRecent(std::string_view name) {
   const size_t names = Names().size();
-  for (const Recent& r : RecentNames())
-    if (r.used && r.name == name && (r.key || r.names == names)) return r.key;
+  // Runs of one name are common (a clip's events, a relay's deliveries): the last hit is tried
+  // first. At most one kept entry of a name is valid, so the order finds the same one.
+  static size_t lastHit = 0;
+  std::array<Recent, 8>& recent = RecentNames();
+  if (const Recent& r = recent[lastHit]; r.used && r.name == name && (r.key || r.names == names)) return r.key;
+  for (size_t i = 0; i < recent.size(); ++i)
+    if (const Recent& r = recent[i]; r.used && r.name == name && (r.key || r.names == names)) {
+      lastHit = i;
+      return r.key;
+    }
   return FindAndKeep(name, names);
 }
 
