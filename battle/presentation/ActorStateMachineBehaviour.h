@@ -51,6 +51,8 @@ class ActorStateMachineBehaviour : public engine::StateMachineBehaviour, public 
 
  private:
   void WorkStandby(engine::Animator& animator);
+  // Every update the quiet one at the top of OnStateUpdate does not settle.
+  [[gnu::noinline]] void UpdateInFull(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer);
   void EventExist(float head, float tail, engine::Animator& animator, MotionState state, int layer);
   MotionState StateOf(int fullPathHash);
   // Whether the clip's events are listed in time order, kept until the clip, its length or its
