@@ -149,9 +149,9 @@ void ActorStateMachineBehaviour::OnStateEnter(engine::Animator& animator, const 
 
 void ActorStateMachineBehaviour::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info,
                                                int layer) {
-  // The quiet frame, with the state and the work record already known: it touches no more than
-  // it must, so that it keeps out of the full update's registers. Whatever it does not settle
-  // is done by the full update from the start, as nothing here changed anything.
+  // The quiet frame, with the state and the work record already known, reads no more than it
+  // must. Whatever it does not settle is done by the full update from the start, as nothing here
+  // changed anything.
   if (cursorValid_ && stateKnown_ && info.fullPathHash == stateHash_ && state_ != MotionState::_Unknown) {
     if (ActorStateMachineWork* work = _work.Get()) {
       float& last = work->_lastTimes[static_cast<size_t>(state_)];
