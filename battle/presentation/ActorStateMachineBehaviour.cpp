@@ -149,6 +149,29 @@ void ActorStateMachineBehaviour::OnStateEnter(engine::Animator& animator, const 
 
 void ActorStateMachineBehaviour::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info,
                                                int layer) {
+  // The quiet frame, with the state and the work record already known, reads no more than it
+  // must. Whatever it does not settle is done by the full update from the start, as nothing here
+  // changed anything.
+  if (cursorValid_ && stateKnown_ && info.fullPathHash == stateHash_ && state_ != MotionState::_Unknown) {
+    if (ActorStateMachineWork* work = _work.Get()) {
+      float& last = work->_lastTimes[static_cast<size_t>(state_)];
+      if (last == cursorTail_ && !(cursorTime_ < info.normalizedTime)) {
+        const engine::AnimationClip* clip = animator.GetCurrentClip(layer);
+        // Only the kept order is taken: finding it anew is the full update's.
+        if (clip && clip->length > 0 && clip == sortedClip_ && clip->events.data() == sortedData_ &&
+            clip->events.size() == sortedSize_ && clip->length == sortedLength_ && sorted_ && cursor_ <= sortedSize_) {
+          cursorTail_ = info.normalizedTime;
+          last = info.normalizedTime;
+          return;
+        }
+      }
+    }
+  }
+  UpdateInFull(animator, info, layer);
+}
+
+void ActorStateMachineBehaviour::UpdateInFull(engine::Animator& animator, const engine::AnimatorStateInfo& info,
+                                              int layer) {
   const MotionState s = StateOf(info.fullPathHash);
   if (s == MotionState::_Unknown) return;
   ActorStateMachineWork* work = _work.Get();

@@ -28,7 +28,9 @@ class ActorStateMachineWork : public engine::Behaviour {
   static void DescribeFields(auto&) {}
 };
 
-class ActorStateMachineBehaviour : public engine::StateMachineBehaviour, public engine::IStateUpdateBehaviour {
+// The update interface comes first: the animator calls it every frame, and so needs no adjusting
+// of the object's address on the way in.
+class ActorStateMachineBehaviour : public engine::IStateUpdateBehaviour, public engine::StateMachineBehaviour {
  public:
   enum class MethodType : uint8_t { None = 0, Int = 1, Float = 2, String = 3, Object = 4, _Length = 5 };
   struct MethodInfo {
@@ -51,6 +53,8 @@ class ActorStateMachineBehaviour : public engine::StateMachineBehaviour, public 
 
  private:
   void WorkStandby(engine::Animator& animator);
+  // Every update the quiet one at the top of OnStateUpdate does not settle.
+  [[gnu::noinline]] void UpdateInFull(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer);
   void EventExist(float head, float tail, engine::Animator& animator, MotionState state, int layer);
   MotionState StateOf(int fullPathHash);
   // Whether the clip's events are listed in time order, kept until the clip, its length or its

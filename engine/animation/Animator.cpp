@@ -195,12 +195,17 @@ bool Animator::HasParameter(std::string_view name) const { return FindParameter(
 
 // --- states ----------------------------------------------------------------------------------
 
-const AnimatorStateDesc* Animator::StateOf(int layer, int state) const {
-  const RuntimeAnimatorController* controller = controller_.Get();
+namespace {
+
+const AnimatorStateDesc* StateIn(const RuntimeAnimatorController* controller, int layer, int state) {
   if (!controller || layer < 0 || state < 0 || layer >= static_cast<int>(controller->Layers().size())) return nullptr;
   const auto& states = controller->Layers()[static_cast<size_t>(layer)].states;
   return state < static_cast<int>(states.size()) ? &states[static_cast<size_t>(state)] : nullptr;
 }
+
+}  // namespace
+
+const AnimatorStateDesc* Animator::StateOf(int layer, int state) const { return StateIn(controller_.Get(), layer, state); }
 
 bool Animator::Resolve(int hash, int& layer, int& state) const {
   const RuntimeAnimatorController* controller = controller_.Get();
@@ -378,8 +383,13 @@ void Animator::Advance(float deltaSeconds) {
     // The slot's clip is looked up once a step: the lookup compares names. The current state's
     // is kept between steps while the state and the controller stay.
     auto advance = [&](Playing& playing, bool next) __attribute__((always_inline)) {
-      if (const AnimatorStateDesc* state = StateOf(l, playing.state)) {
-        const AnimationClip* clip = next ? ClipOf(l, *state) : GetCurrentClip(l);
+      // The controller is read once for the state and the kept clip (as GetCurrentClip keeps it).
+      const RuntimeAnimatorController* controller = controller_.Get();
+      if (const AnimatorStateDesc* state = StateIn(controller, l, playing.state)) {
+        const AnimationClip* clip = next ? ClipOf(l, *state)
+                                    : layer.clipState == layer.current.state && layer.clipChanges == controller->changes()
+                                        ? layer.clip.Get()
+                                        : LookUpCurrentClip(l);
         const float length = clip && clip->length > 0 ? clip->length : LengthOf(*state);
         const float before = playing.normalizedTime;
         playing.normalizedTime += step * state->speed / length;
@@ -548,20 +558,41 @@ struct DueEvent {
 };
 class DueEvents {
  public:
-  void Add(const AnimationEvent& e, ClipEvents::Key key) {
+  // `whole`: false when only the event's numbers can be read from the copy: its texts and
+  // reference are then left as an earlier copy had them.
+  void Add(const AnimationEvent& e, ClipEvents::Key key, bool whole) {
     if (count_ < list_->size()) {
       DueEvent& due = (*list_)[count_];
-      due.event = e;
+      if (whole) {
+        Copy(e, due.event);
+      } else {
+        due.event.time = e.time;
+        due.event.intParameter = e.intParameter;
+        due.event.floatParameter = e.floatParameter;
+      }
       due.key = key;
     } else {
       list_->push_back({e, key});
     }
     ++count_;
   }
+  bool empty() const { return count_ == 0; }
   const DueEvent* begin() const { return list_->data(); }
   const DueEvent* end() const { return list_->data() + count_; }
 
  private:
+  // As assigning, field by field (the binding stops compiling when the event gains a field): a
+  // text found empty where the copy's is empty too is left alone, as hardly any event has one.
+  static void Copy(const AnimationEvent& from, AnimationEvent& to) {
+    const auto& [time, functionName, stringParameter, intParameter, floatParameter, objectReferenceParameter] = from;
+    to.time = time;
+    to.functionName = functionName;
+    if (!stringParameter.empty() || !to.stringParameter.empty()) to.stringParameter = stringParameter;
+    to.intParameter = intParameter;
+    to.floatParameter = floatParameter;
+    to.objectReferenceParameter = objectReferenceParameter;
+  }
+
   detail::NestedScratch<std::vector<DueEvent>> list_;
   size_t count_ = 0;
 };
@@ -578,12 +609,26 @@ bool InTimeOrder(const std::vector<AnimationEvent>& events) {
 void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to,
                           EventWindow& window) {
   if (!clip || clip->events.empty() || to <= from) return;
+  const std::vector<AnimationEvent>& events = clip->events;
+  // Nothing runs that could change the list until the deliveries.
+  const size_t count = events.size();
+  // Most steps go on in the pass the last one ended in, over the same list: the pass is then the
+  // window's, known without rounding (floor(to) is `pass` exactly when pass <= to < pass + 1).
+  const bool samePass = window.cursorValid && from == window.to && window.clip == clip &&
+                        window.data == events.data() && window.size == count && window.length == length &&
+                        (state.loop ? window.pass >= 0 && static_cast<double>(from) >= window.pass &&
+                                          static_cast<double>(to) < window.pass + 1
+                                    : window.pass == 0 && from < 1);
   // Each pass of a looping clip passes its events again; a clip that does not loop passes them once.
   // A step over more passes than kMaxPassesPerStep (a clip of almost no length) fires only the
   // last ones: counting every pass would never end.
-  const double last = state.loop ? std::floor(static_cast<double>(to)) : 0.0;
-  const double span = last - std::max(0.0, std::floor(static_cast<double>(from)));
-  const int64_t passes = span < 0 ? 0 : static_cast<int64_t>(std::min(span, kMaxPassesPerStep - 1)) + 1;
+  double last = window.pass;
+  int64_t passes = 1;
+  if (!samePass) {
+    last = state.loop ? std::floor(static_cast<double>(to)) : 0.0;
+    const double span = last - std::max(0.0, std::floor(static_cast<double>(from)));
+    passes = span < 0 ? 0 : static_cast<int64_t>(std::min(span, kMaxPassesPerStep - 1)) + 1;
+  }
   auto at = [&](const AnimationEvent& e, int64_t k) {
     return static_cast<float>(last - static_cast<double>(passes - 1 - k)) + e.time / length;
   };
@@ -591,13 +636,12 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     const float when = at(e, k);
     return when > from && when <= to;
   };
-  const std::vector<AnimationEvent>& events = clip->events;
   // The order is taken from the window while the list, its clip and the pass stay.
-  if (window.clip != clip || window.data != events.data() || window.size != events.size() ||
-      window.length != length || window.pass != last) {
+  if (!samePass && (window.clip != clip || window.data != events.data() || window.size != count ||
+      window.length != length || window.pass != last)) {
     window.clip = clip;
     window.data = events.data();
-    window.size = events.size();
+    window.size = count;
     window.length = length;
     window.pass = last;
     window.sorted = length > 0 && InTimeOrder(events);
@@ -606,11 +650,14 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
   // A step that starts where the last one of this pass ended starts at its cursor: the times
   // are the same, so the first event past the start is the first one past the last end (and
   // the events either side of it are checked to be so).
-  const bool resume = window.sorted && window.cursorValid && passes == 1 && from == window.to &&
-                      window.cursor <= events.size() &&
-                      (window.cursor == 0 || !(at(events[window.cursor - 1], 0) > from)) &&
-                      (window.cursor == events.size() || at(events[window.cursor], 0) > from);
-  if (resume && (window.cursor == events.size() || !(at(events[window.cursor], 0) <= to))) {
+  // In a step of one pass, an event's time is `base` on from its own.
+  const float base = static_cast<float>(last);
+  auto atOne = [&](const AnimationEvent& e) { return base + e.time / length; };
+  const bool resume = window.sorted && (samePass || (window.cursorValid && passes == 1 && from == window.to)) &&
+                      window.cursor <= count &&
+                      (window.cursor == 0 || !(atOne(events[window.cursor - 1]) > from)) &&
+                      (window.cursor == count || atOne(events[window.cursor]) > from);
+  if (resume && (window.cursor == count || !(atOne(events[window.cursor]) <= to))) {
     window.to = to;
     return;
   }
@@ -623,19 +670,30 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     if (!key && std::none_of(eventReceivers_.begin(), eventReceivers_.end(),
                              [&](const auto& r) { return r.first == e.functionName && r.second; }))
       return;
-    due.Add(e, key);
+    // The first event reaches its handlers before any other code has run, so with no receiver
+    // of this animator about to hear it, only registered handlers read it, and they read no more
+    // than its numbers. Any later one may meet a receiver added meanwhile: it is copied whole.
+    due.Add(e, key, !(due.empty() && key && eventReceivers_.empty()));
   };
   if (window.sorted) {
     // A pass's times then rise with the events, so the passed ones are one run, found by halves
     // with the same test; the last pass leaves the cursor where its run ends.
     size_t end = 0;
-    for (int64_t k = 0; k < passes; ++k) {
-      const auto first = resume ? events.begin() + static_cast<std::ptrdiff_t>(window.cursor)
-                                : std::partition_point(events.begin(), events.end(),
-                                                       [&](const AnimationEvent& e) { return !(at(e, k) > from); });
-      auto e = first;
-      for (; e != events.end() && passed(*e, k); ++e) take(*e);
-      end = static_cast<size_t>(e - events.begin());
+    if (resume) {
+      // One pass, on from the cursor.
+      end = window.cursor;
+      for (; end < count; ++end) {
+        const float when = atOne(events[end]);
+        if (!(when > from && when <= to)) break;
+        take(events[end]);
+      }
+    } else {
+      for (int64_t k = 0; k < passes; ++k) {
+        auto e = std::partition_point(events.begin(), events.end(),
+                                      [&](const AnimationEvent& e) { return !(at(e, k) > from); });
+        for (; e != events.end() && passed(*e, k); ++e) take(*e);
+        end = static_cast<size_t>(e - events.begin());
+      }
     }
     window.cursorValid = passes > 0;
     window.to = to;

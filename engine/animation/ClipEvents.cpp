@@ -48,21 +48,43 @@ size_t ClipEvents::Deliver(SceneObject* target, const AnimationEvent& event) {
   return Deliver(target, FindRecent(event.functionName), event);
 }
 
-ClipEvents::Key ClipEvents::FindRecent(std::string_view name) {
-  // Names are only added, so a key found stays right; a name not found is looked up again once
-  // more came.
-  struct Recent {
-    bool used = false;
-    std::string name;
-    Key key;
-    size_t names = 0;  // the count of names when it was looked up
-  };
+namespace {
+
+// The names FindRecent looked up last. Names are only added, so a key found stays right; a name
+// not found is looked up again once more came.
+struct Recent {
+  bool used = false;
+  std::string name;
+  ClipEvents::Key key;
+  size_t names = 0;  // the count of names when it was looked up
+};
+std::array<Recent, 8>& RecentNames() {
   static std::array<Recent, 8> recent;
-  static size_t next = 0;
+  return recent;
+}
+
+}  // namespace
+
+ClipEvents::Key ClipEvents::FindRecent(std::string_view name) {
   const size_t names = Names().size();
-  for (const Recent& r : recent)
-    if (r.used && r.name == name && (r.key || r.names == names)) return r.key;
+  // Runs of one name are common (a clip's events, a relay's deliveries): the last hit is tried
+  // first. At most one kept entry of a name is valid, so the order finds the same one.
+  static size_t lastHit = 0;
+  std::array<Recent, 8>& recent = RecentNames();
+  if (const Recent& r = recent[lastHit]; r.used && r.name == name && (r.key || r.names == names)) return r.key;
+  for (size_t i = 0; i < recent.size(); ++i)
+    if (const Recent& r = recent[i]; r.used && r.name == name && (r.key || r.names == names)) {
+      lastHit = i;
+      return r.key;
+    }
+  return FindAndKeep(name, names);
+}
+
+// Out of the way of the hits, which are nearly all.
+ClipEvents::Key ClipEvents::FindAndKeep(std::string_view name, size_t names) {
+  static size_t next = 0;
   const Key key = Find(name);
+  std::array<Recent, 8>& recent = RecentNames();
   Recent& slot = recent[next++ % recent.size()];
   slot.used = true;
   slot.name = name;

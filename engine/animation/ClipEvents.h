@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -23,6 +24,8 @@ class ClipEvents {
  public:
   using Handler = std::function<void(Component&, const AnimationEvent&)>;
 
+  // A handler reads no more of an event than its int or float (the animator copies no more for
+  // a delivery nothing else hears).
   template <class T>
   static void Register(std::string name, void (T::*method)()) {
     Add<T>(std::move(name), [method](T& self, const AnimationEvent&) { (self.*method)(); });
@@ -75,18 +78,28 @@ class ClipEvents {
     std::vector<size_t> entries;
   };
 
-  template <class T>
-  static void Add(std::string name, std::function<void(T&, const AnimationEvent&)> fn) {
+  // The member's call is kept in the handler itself: one indirect call a delivery, not two.
+  template <class T, class Fn>
+  static void Add(std::string name, Fn fn) {
     static_assert(std::is_base_of_v<Component, T>);
     Append({std::move(name),
             [fn = std::move(fn)](Component& c, const AnimationEvent& e) {
-              T* self = detail::ComponentAs<T>(&c);
+              T* self = As<T>(c);
               if (!self) return false;
               fn(*self, e);
               return true;
             },
-            [](Component& c) { return detail::ComponentAs<T>(&c) != nullptr; }});
+            [](Component& c) { return As<T>(c) != nullptr; }});
   }
+  // A component of the very type is cast without the lookup; one of a type derived from it is
+  // found as ComponentAs finds it.
+  template <class T>
+  static T* As(Component& c) {
+    if constexpr (requires { static_cast<T*>(&c); })
+      if (&typeid(c) == &typeid(T)) return static_cast<T*>(&c);
+    return detail::ComponentAs<T>(&c);
+  }
+  [[gnu::noinline]] static Key FindAndKeep(std::string_view name, size_t names);
   static void Append(Entry entry);
   static std::vector<Entry>& Table();
   static std::vector<Name>& Names();

@@ -176,6 +176,26 @@ TEST_F(ClipEventRelayTest, AListReplacedDuringThePassIsReadAfresh) {
                                     {"CallOnAnimationShiftEx", 5}}));
 }
 
+// A clip made longer while it plays: its events are relayed at their new normalised times, the
+// one already relayed not again, and the next one not held back by the time it had before.
+TEST_F(ClipEventRelayTest, AClipLengthenedDuringThePassRelaysItsEventsAtTheirNewTimes) {
+  auto shift = [](float time, int value) {
+    return engine::AnimationEvent{.time = time, .functionName = "OnAnimationShiftEx", .intParameter = value};
+  };
+  engine::AnimationClip* clip = Clip("stretch", {shift(0.2f, 1), shift(0.9f, 2), shift(1.6f, 3)});
+  Play(clip);
+  Step(6, 0.05f);  // t = 0.3
+  ASSERT_EQ(recorder->calls, (Calls{{"CallOnAnimationShiftEx", 1}}));
+  clip->length = 2.0f;  // the events now sit at 0.1, 0.45 and 0.8
+  Step(4, 0.05f);       // t = 0.4
+  EXPECT_EQ(recorder->calls.size(), 1u);
+  Step(4, 0.05f);  // t = 0.5
+  EXPECT_EQ(recorder->calls, (Calls{{"CallOnAnimationShiftEx", 1}, {"CallOnAnimationShiftEx", 2}}));
+  Step(14, 0.05f);  // t = 0.85
+  EXPECT_EQ(recorder->calls,
+            (Calls{{"CallOnAnimationShiftEx", 1}, {"CallOnAnimationShiftEx", 2}, {"CallOnAnimationShiftEx", 3}}));
+}
+
 TEST_F(ClipEventRelayTest, TheRelaySwitchesAbsorptionAndTheBalancerModeFromTheEventsInt) {
   engine::AnimationClip* clip = Clip("jump", {{.time = 0.1f, .functionName = "OnActiveAbsorbPosition"},
                                               {.time = 0.2f, .functionName = "OnBalancerMode", .intParameter = 2},

@@ -415,6 +415,62 @@ TEST_F(ClipEventsTest, AStepDeliversWhatItPassedWhateverItsReceiversDoAndTheNext
   EXPECT_EQ(heard, (std::vector<std::string>{"hit step"}));
 }
 
+// On its first hit it rewrites every event of the playing clip in place and starts listening to
+// the animator itself: neither may change what the step passed.
+class Rewriter : public Behaviour {
+ public:
+  AnimationClip* playing = nullptr;
+  Animator* animator = nullptr;
+  void OnHit(int power) {
+    heard.push_back("rewriter int " + std::to_string(power));
+    if (!playing) return;
+    for (AnimationEvent& e : playing->events) {
+      e.functionName = "Rewritten";
+      e.stringParameter = "rewritten";
+      e.intParameter = -1;
+    }
+    animator->AddEventReceiver("OnMode", [](const AnimationEvent& e) {
+      heard.push_back("receiver " + e.functionName + " " + e.stringParameter + " " + std::to_string(e.intParameter));
+    });
+    playing = nullptr;
+  }
+};
+const ClipEventRegistration rewriterRegistration([] { ClipEvents::Register("OnHit", &Rewriter::OnHit); });
+
+TEST_F(ClipEventsTest, EveryHearerOfAStepGetsTheEventsAsTheStepPassedThem) {
+  auto* rewriter = object_->AddComponent<Rewriter>();
+  rewriter->animator = animator_;
+  object_->AddComponent<HitListener>();
+  const std::vector<AnimationEvent> original = swing_.events;
+  // Other texts pass first, so that a copy left half made would show them.
+  auto play = [&](std::string hitText, std::string modeText) {
+    swing_.events = original;
+    swing_.events[0].stringParameter = std::move(hitText);
+    swing_.events[1].stringParameter = std::move(modeText);
+    animator_->Play("Swing", 0, 0);
+    Step(1, 0.15F);
+    Step(1, 0.3F);  // passes the hit and the mode
+  };
+  play("stale hit", "stale mode");
+  EXPECT_EQ(heard, (std::vector<std::string>{"rewriter int 7", "hit int 7", "hit mode 2"}));
+
+  // The hit's first handler rewrites the clip and adds a receiver of the mode, which then hears
+  // the mode as it was passed; the hit's second handler still gets its 7.
+  heard.clear();
+  rewriter->playing = &swing_;
+  play("hit", "calm");
+  EXPECT_EQ(heard, (std::vector<std::string>{"rewriter int 7", "hit int 7", "receiver OnMode calm 2", "hit mode 2"}));
+
+  // A receiver of the first event hears all of it.
+  heard.clear();
+  animator_->AddEventReceiver("OnHit", [](const AnimationEvent& e) {
+    heard.push_back("receiver " + e.functionName + " " + e.stringParameter + " " + std::to_string(e.intParameter));
+  });
+  play("first", "second");
+  EXPECT_EQ(heard, (std::vector<std::string>{"receiver OnHit first 7", "rewriter int 7", "hit int 7",
+                                             "receiver OnMode second 2", "hit mode 2"}));
+}
+
 // A clip asset lists its events in order; members left out keep their defaults.
 class ClipEventAssetTest : public testing::EngineTest {};
 
