@@ -332,6 +332,18 @@ void Scheduler::Reset() {
   inPhase_ = false;
 }
 
+void Scheduler::RunHooksAlone() {
+  ReadClock();
+  inPhase_ = true;
+  if (staleHooks_ != 0) DropStaleHooks();
+  hookAt_ = 0;
+  hooksDue_ = hooks_.size();
+  inHookRun_ = true;
+  RunHooksBefore(UINT64_MAX);
+  inHookRun_ = false;
+  inPhase_ = false;
+}
+
 void Scheduler::RunHooksBefore(uint64_t sequence) {
   while (hookAt_ < hooksDue_ && hookAt_ < hooks_.size() && hooks_[hookAt_].sequence < sequence) RunHook(hookAt_++);
 }

@@ -60,6 +60,10 @@ class Scheduler {
   // Resumes, in start order, the routines whose wait ends in this phase. Fixed runs once per
   // fixed step. Tested inline: most phases of most frames have nothing filed.
   void RunPhase(Phase phase) {
+    if (phase == Phase::EndOfFrame && endOfFrame_.empty()) {
+      if (!hooks_.empty()) RunHooksAlone();
+      return;
+    }
     if (Filed(phase)) RunFiled(phase);
   }
   // Stops every routine, running their locals' destructors, and empties every queue.
@@ -146,13 +150,15 @@ class Scheduler {
         return !nextFrame_.tickets.empty() || !seconds_.empty() || !realtime_.empty() || !polled_.tickets.empty() ||
                !paced_.empty() || !woken_.empty();
       case Phase::EndOfFrame:
-        return !endOfFrame_.empty() || !hooks_.empty();
+        return !endOfFrame_.empty();
       case Phase::Fixed:
         return !fixed_.empty();
     }
     return true;
   }
   void RunFiled(Phase phase);
+  // The usual end of a frame: hooks, and no routine waiting for it.
+  void RunHooksAlone();
   template <bool kWithHooks>
   void RunReady();
   // Runs the hooks due in this end-of-frame phase that started before `sequence`.
