@@ -318,6 +318,8 @@ void Scheduler::Reset() {
   inHookRun_ = false;
   polled_.Clear();
   paced_.clear();
+  pacedElapsed_.clear();
+  pacedGoal_.clear();
   paces_.clear();
   paceRequest_ = {};
   polling_ = false;
@@ -419,7 +421,9 @@ void Scheduler::Poll(Ticket ticket) {
   if (failed || slot.StopRequested()) {
     End(*tasks_[ticket.slot]);
   } else if (!over && paced) {
-    paced_.push_back({paceRequest_.elapsed, paceRequest_.goal, paceRequest_.pace, paceRequest_.count, ticket});
+    paced_.push_back({paceRequest_.pace, paceRequest_.count, ticket});
+    pacedElapsed_.push_back(paceRequest_.elapsed);
+    pacedGoal_.push_back(paceRequest_.goal);
     slot.queue = Queue::Paced;
   } else if (!over) {
     polled_.Push(ticket, now_.frame);
@@ -655,20 +659,39 @@ bool Scheduler::PaceCurrent(PaceStep step, float elapsed, float goal, float* cou
 void Scheduler::TakePaced() {
   if (paced_.empty()) return;
   for (Pace& pace : paces_) pace.value = pace.step();
-  const bool onePace = paces_.size() == 1;
-  const float only = paces_.front().value;
-  PacedEntry* const entries = paced_.data();
   const size_t count = paced_.size();
+  float* const elapsed = pacedElapsed_.data();
+  float* const goal = pacedGoal_.data();
+  // First every count moves on, one add each as before; nearly always by the one pace, in a
+  // loop plain enough to be vectorised. Most frames end no wait, and stop there.
+  bool anyOver = false;
+  if (paces_.size() == 1) {
+    const float step = paces_.front().value;
+    for (size_t i = 0; i < count; ++i) {
+      elapsed[i] += step;
+      anyOver |= !(elapsed[i] < goal[i]);
+    }
+  } else {
+    for (size_t i = 0; i < count; ++i) {
+      elapsed[i] += paces_[paced_[i].pace].value;
+      anyOver |= !(elapsed[i] < goal[i]);
+    }
+  }
+  if (!anyOver) return;
+  PacedEntry* const entries = paced_.data();
   size_t kept = 0;
   // In place: an entry moves only once one before it has gone.
   for (size_t i = 0; i < count; ++i) {
-    PacedEntry& entry = entries[i];
-    entry.elapsed += onePace ? only : paces_[entry.pace].value;
-    if (entry.elapsed < entry.goal) [[likely]] {
-      if (kept != i) entries[kept] = entry;
+    const PacedEntry& entry = entries[i];
+    if (elapsed[i] < goal[i]) {
+      if (kept != i) {
+        entries[kept] = entry;
+        elapsed[kept] = elapsed[i];
+        goal[kept] = goal[i];
+      }
       ++kept;
     } else if (Valid(entry.ticket)) {
-      *entry.count = entry.elapsed;
+      *entry.count = elapsed[i];
       slots_[entry.ticket.slot].queue = Queue::None;
       AddReady(entry.ticket);
     } else if (stalePaced_ > 0) {
@@ -676,11 +699,23 @@ void Scheduler::TakePaced() {
     }
   }
   paced_.resize(kept);
+  pacedElapsed_.resize(kept);
+  pacedGoal_.resize(kept);
 }
 
 void Scheduler::DropStalePaced() {
   if (stalePaced_ < kStaleSweep || stalePaced_ * 2 < paced_.size()) return;
-  std::erase_if(paced_, [&](const PacedEntry& e) { return !Valid(e.ticket); });
+  size_t kept = 0;
+  for (size_t i = 0; i < paced_.size(); ++i) {
+    if (!Valid(paced_[i].ticket)) continue;
+    paced_[kept] = paced_[i];
+    pacedElapsed_[kept] = pacedElapsed_[i];
+    pacedGoal_[kept] = pacedGoal_[i];
+    ++kept;
+  }
+  paced_.resize(kept);
+  pacedElapsed_.resize(kept);
+  pacedGoal_.resize(kept);
   stalePaced_ = 0;
 }
 

@@ -216,10 +216,9 @@ class Scheduler {
   std::vector<FrameEntry> fixed_;
   NextFrameQueue polled_;
   // Waits counting a pace (engine/PacedWait.h), in no order: the ready list is sorted anyway.
-  // The count and goal sit in the entry, so a frame walks only this list.
+  // The counts and goals are kept apart from the entries, side by side, so that a frame in which
+  // none ends walks two plain arrays.
   struct PacedEntry {
-    float elapsed;
-    float goal;
     uint32_t pace;  // index into paces_
     float* count;   // the wait's own count, written when it ends
     Ticket ticket;
@@ -229,6 +228,8 @@ class Scheduler {
     float value;  // this frame's step
   };
   std::vector<PacedEntry> paced_;
+  std::vector<float> pacedElapsed_;  // by entry
+  std::vector<float> pacedGoal_;     // by entry
   std::vector<Pace> paces_;
   // What the wait being polled asked for; taken by Poll on its return.
   struct PaceRequest {
