@@ -14,6 +14,7 @@
 #include "engine/detail/Assets.h"
 #include "engine/detail/Lifecycle.h"
 #include "engine/detail/SceneSystem.h"
+#include "engine/detail/StepStorage.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +50,7 @@ AssetStore& Store() {
     store.collections = 0;
     store.root = root;
   });
+  static const detail::StorageRecord recorded(detail::stepStorage.assetUnloads, store.unloads);
   return store;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Debug.h"
 #include "engine/DelayedDestroy.h"
+#include "engine/EndOfFrameHook.h"
 #include "engine/HierarchyVersion.h"
 #include "engine/detail/Clock.h"
 #include "engine/detail/Lifecycle.h"
@@ -194,13 +195,23 @@ void Behaviour::SetEnabled(bool enabled) {
   Lifecycle::Get().RefreshBehaviour(*this);
 }
 
+namespace {
+bool MayHostRoutines(Behaviour& host) {
+  if (Lifecycle::Get().MayHostRoutines(host)) return true;
+  Debug::LogError("Routine couldn't be started because the object '" + host.GetSceneObject()->Name() +
+                  "' is inactive or being destroyed");
+  return false;
+}
+}  // namespace
+
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-  if (!Lifecycle::Get().MayHostRoutines(*this)) {
-    Debug::LogError("Routine couldn't be started because the object '" + GetSceneObject()->Name() +
-                    "' is inactive or being destroyed");
-    return {};
-  }
+  if (!MayHostRoutines(*this)) return {};
   return detail::Scheduler::Get().Start(*this, std::move(routine));
+}
+
+RoutineHandle StartEndOfFrameHook(Behaviour& host, EndOfFrameStep step, void* context) {
+  if (!MayHostRoutines(host)) return {};
+  return detail::Scheduler::Get().StartHook(host, step, context);
 }
 
 void Behaviour::StopRoutine(const RoutineHandle& handle) {

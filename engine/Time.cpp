@@ -7,7 +7,6 @@ namespace {
 detail::Clock& C() { return detail::TheClock(); }
 }  // namespace
 
-float Time::DeltaTime() { return C().inFixedStep ? C().fixedDeltaTime : C().deltaTime; }
 float Time::Now() { return static_cast<float>(C().inFixedStep ? C().fixedTime : C().time); }
 float Time::UnscaledDeltaTime() { return C().unscaledDeltaTime; }
 float Time::UnscaledTime() { return static_cast<float>(C().unscaledTime); }
@@ -16,7 +15,10 @@ int64_t Time::FrameCount() { return C().frameCount; }
 float Time::TimeScale() { return C().timeScale; }
 void Time::SetTimeScale(float scale) { C().timeScale = scale < 0 ? 0 : scale; }
 float Time::FixedDeltaTime() { return C().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float step) { C().fixedDeltaTime = step; }
+void Time::SetFixedDeltaTime(float step) {
+  C().fixedDeltaTime = step;
+  if (C().inFixedStep) detail::currentDeltaTime = step;
+}
 float Time::FixedTime() { return static_cast<float>(C().fixedTime); }
 float Time::MaximumDeltaTime() { return C().maximumDeltaTime; }
 void Time::SetMaximumDeltaTime(float max) { C().maximumDeltaTime = max; }

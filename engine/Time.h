@@ -3,11 +3,17 @@
 
 namespace engine {
 
+namespace detail {
+// Time::DeltaTime's answer, kept by the frame and the fixed steps whenever it changes, so that
+// the many readers a frame has get it with one load.
+inline float currentDeltaTime = 0;
+}  // namespace detail
+
 // The engine clock. The frame driver advances it; tests set it through the driver.
 class Time {
  public:
   // Scaled frame time (the fixed step while fixed updates run).
-  static float DeltaTime();
+  static float DeltaTime() { return detail::currentDeltaTime; }
   static float UnscaledDeltaTime();
   static float UnscaledTime();
   static double RealtimeSinceStartup();

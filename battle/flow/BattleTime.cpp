@@ -1,25 +1,29 @@
 #include "battle/flow/BattleTime.h"
 
+#include "engine/EndOfFrameHook.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 
 namespace Battle {
-namespace {
 
-struct Clock {
+struct BattleTime::State {
   engine::Event<float> onChangedTimeScale;
   engine::Event<float> onChangedBattleSpeed;
-  float battleSpeed = 1;
   float nextBattleSpeed = 1;
   float lastBattleSpeed = 1;
   float nextTimeScale = 1;
 };
 
-Clock& State() {
-  static Clock clock;
-  static engine::ResetHookRegistration reset([] { clock = Clock{}; });
-  return clock;
+BattleTime::State& BattleTime::TheState() {
+  static State state;
+  static engine::ResetHookRegistration reset([] {
+    state = State{};
+    battleSpeed_ = 1;
+  });
+  return state;
 }
+
+namespace {
 
 // One shared step, made on first use; Initialize adds it to each new battle's timer.
 const BattleTime::Timer::TimerCallback& EndOfFrameStep(void (*apply)()) {
@@ -58,28 +62,27 @@ void BattleTime::Timer::Update() {
 
 void BattleTime::Timer::StartLoop() {
   if (loop_.IsRunning() || !IsActiveAndEnabled()) return;
-  loop_ = StartRoutine(LastFrameLoop(engine::Ref<Timer>(this)));
+  loop_ = engine::StartEndOfFrameHook(*this, &LastFrame, this);
 }
 
-engine::Routine BattleTime::Timer::LastFrameLoop(engine::Ref<Timer> timer) {
-  while (timer) {
-    co_await engine::WaitForEndOfFrame{};
-    if (!timer) co_return;
-    // Nearly always the clock's step alone; one handler called directly is the same raise.
-    if (timer->clockStep_ != 0 && timer->_onLastFrame.Count() == 1)
-      ApplyPending();
-    else
-      timer->_onLastFrame.Invoke();
-  }
+// The hook goes with the timer's routines, before the timer is destroyed.
+bool BattleTime::Timer::LastFrame(void* self) {
+  Timer* timer = static_cast<Timer*>(self);
+  // Nearly always the clock's step alone; one handler called directly is the same raise.
+  if (timer->clockStep_ != 0 && timer->_onLastFrame.Count() == 1)
+    ApplyPending();
+  else
+    timer->_onLastFrame.Invoke();
+  return true;
 }
 
 // --- clock ----------------------------------------------------------------------------------
 
 void BattleTime::Initialize() {
-  Clock& c = State();
+  State& c = TheState();
   c.lastBattleSpeed = 1;
   c.nextBattleSpeed = 1;
-  c.battleSpeed = 1;
+  battleSpeed_ = 1;
   c.nextTimeScale = engine::Time::TimeScale();
   if (!Timer::InstanceExist()) Timer::Create(false);
   Timer* timer = Timer::Instance();
@@ -87,10 +90,10 @@ void BattleTime::Initialize() {
 }
 
 void BattleTime::ApplyPending() {
-  Clock& c = State();
-  if (c.battleSpeed != c.nextBattleSpeed) {
-    c.battleSpeed = c.nextBattleSpeed;
-    c.onChangedBattleSpeed.Invoke(c.battleSpeed);
+  State& c = TheState();
+  if (battleSpeed_ != c.nextBattleSpeed) {
+    battleSpeed_ = c.nextBattleSpeed;
+    c.onChangedBattleSpeed.Invoke(battleSpeed_);
   }
   if (engine::Time::TimeScale() != c.nextTimeScale) {
     engine::Time::SetTimeScale(c.nextTimeScale);
@@ -98,25 +101,22 @@ void BattleTime::ApplyPending() {
   }
 }
 
-engine::Event<float>& BattleTime::onChangedTimeScale() { return State().onChangedTimeScale; }
-engine::Event<float>& BattleTime::onChangedBattleSpeed() { return State().onChangedBattleSpeed; }
-
-float BattleTime::battleSpeed() { return State().battleSpeed; }
+engine::Event<float>& BattleTime::onChangedTimeScale() { return TheState().onChangedTimeScale; }
+engine::Event<float>& BattleTime::onChangedBattleSpeed() { return TheState().onChangedBattleSpeed; }
 
 void BattleTime::SetBattleSpeed(float speed) {
-  State().lastBattleSpeed = speed;
-  State().nextBattleSpeed = speed;
+  TheState().lastBattleSpeed = speed;
+  TheState().nextBattleSpeed = speed;
 }
 
 void BattleTime::ForcedSetBattleSpeed(bool flag) {
-  Clock& c = State();
+  State& c = TheState();
   c.nextBattleSpeed = flag ? 1.0f : c.lastBattleSpeed;
 }
 
 float BattleTime::timeScale() { return engine::Time::TimeScale(); }
-void BattleTime::SetTimeScale(float scale) { State().nextTimeScale = scale; }
+void BattleTime::SetTimeScale(float scale) { TheState().nextTimeScale = scale; }
 
-float BattleTime::deltaTime() { return battleSpeed() * engine::Time::DeltaTime(); }
 float BattleTime::fixedDeltaTime() { return battleSpeed() * engine::Time::FixedDeltaTime(); }
 float BattleTime::unscaledDeltaTime() { return battleSpeed() * engine::Time::UnscaledDeltaTime(); }
 

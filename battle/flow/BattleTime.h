@@ -7,6 +7,7 @@
 
 #include "engine/Event.h"
 #include "engine/Routine.h"
+#include "engine/Time.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
 
 namespace Battle {
@@ -33,14 +34,15 @@ class BattleTime {
    private:
     friend class BattleTime;
 
-    static engine::Routine LastFrameLoop(engine::Ref<Timer> timer);
+    // The end-of-frame hook's step.
+    static bool LastFrame(void* timer);
     void StartLoop();
 
     engine::Event<> onUpdate_;
     engine::Event<> _onLastFrame;
     engine::RoutineHandle loop_;
     // The token of the clock's own step while it is registered, else 0: when it is the only
-    // handler, the loop calls it without raising the event.
+    // handler, the hook calls it without raising the event.
     engine::Event<>::Token clockStep_ = 0;
   };
 
@@ -53,7 +55,7 @@ class BattleTime {
   static engine::Event<float>& onChangedBattleSpeed();
 
   // The speed in force; a set is pending until the end of the frame.
-  static float battleSpeed();
+  static float battleSpeed() { return battleSpeed_; }
   static void SetBattleSpeed(float speed);
   // True holds the speed at 1 from the next frame; false returns to the speed last set.
   static void ForcedSetBattleSpeed(bool flag);
@@ -62,7 +64,8 @@ class BattleTime {
   static float timeScale();
   static void SetTimeScale(float scale);
 
-  static float deltaTime();
+  // Read many times a frame: inline.
+  static float deltaTime() { return battleSpeed_ * engine::Time::DeltaTime(); }
   static float fixedDeltaTime();
   static float unscaledDeltaTime();
 
@@ -72,6 +75,12 @@ class BattleTime {
  private:
   // Applies what was set during the frame: speed first, then the time scale.
   static void ApplyPending();
+  struct State;
+  static State& TheState();
+
+  // The speed in force; written only where the clock's state is at hand, so that the reset
+  // that restores the state restores this too.
+  static inline float battleSpeed_ = 1;
 };
 
 }  // namespace Battle

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/detail/SceneObjectImpl.h"
+#include "engine/detail/StepStorage.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 std::vector<Ref<AudioSource>>& Playing() {
   static std::vector<Ref<AudioSource>> sources;
   static ResetHookRegistration reset([] { sources.clear(); });
+  static const detail::StorageRecord recorded(detail::stepStorage.playingSources, sources);
   return sources;
 }
 

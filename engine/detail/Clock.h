@@ -18,6 +18,8 @@ struct Clock {
   bool inEndOfFrame = false;
 };
 
-Clock& TheClock();
+// Constant-initialised, so that reading it needs no guard.
+inline constinit Clock theClock;
+inline Clock& TheClock() { return theClock; }
 
 }  // namespace engine::detail

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/detail/AnimationPhase.h"
 #include "engine/detail/Assets.h"
@@ -11,6 +12,7 @@
 #include "engine/detail/Lifecycle.h"
 #include "engine/detail/Scheduler.h"
 #include "engine/detail/SceneSystem.h"
+#include "engine/detail/StepStorage.h"
 #include "engine/detail/UpdateLists.h"
 #include "engine/physics/TriggerContacts.h"
 
@@ -27,19 +29,16 @@ void RunFixedSteps(Clock& c, UpdateLists& updates, Scheduler& scheduler) {
     c.fixedTime += c.fixedDeltaTime;
     ++c.fixedStepCount;
     c.inFixedStep = true;
+    currentDeltaTime = c.fixedDeltaTime;
     updates.Run(UpdateLists::kFixedUpdate);
-    TriggerContacts::Step();
+    if (!NothingIn(stepStorage.colliders)) TriggerContacts::Step();
     scheduler.RunPhase(Phase::Fixed);
     c.inFixedStep = false;
+    currentDeltaTime = c.deltaTime;
   }
 }
 
 }  // namespace
-
-Clock& TheClock() {
-  static Clock clock;
-  return clock;
-}
 
 Event<>& Frame::InputPhase() { return Input(); }
 
@@ -51,13 +50,17 @@ void Frame::Step(float frameTime, double realElapsed) {
   c.realtime += realElapsed;
   c.deltaTime = std::min(frameTime, c.maximumDeltaTime) * c.timeScale;
   c.time += c.deltaTime;
+  currentDeltaTime = c.deltaTime;
 
-  Lifecycle& lifecycle = Lifecycle::Get();
-  UpdateLists& updates = UpdateLists::Get();
-  Scheduler& scheduler = Scheduler::Get();
+  // Asked for once: they live as long as the program.
+  static Lifecycle& lifecycle = Lifecycle::Get();
+  static UpdateLists& updates = UpdateLists::Get();
+  static Scheduler& scheduler = Scheduler::Get();
+  // The steps below that most frames have nothing for are tested here, not called.
+  const StepStorage& storage = stepStorage;
   // Sound advances with the frame's real length, whatever the time scale.
-  AudioSource::StepAll(c.unscaledDeltaTime);
-  Graphics::ClearLog();
+  if (!NothingIn(storage.playingSources)) AudioSource::StepAll(c.unscaledDeltaTime);
+  if (!NothingIn(storage.renderLog)) Graphics::ClearLog();
   // Tested here: the raise is out of line, and most frames have no input handler.
   if (const Event<>& input = Input(); !input.Empty()) GuardedInvoke(input);
   lifecycle.RunStarts();
@@ -65,17 +68,17 @@ void Frame::Step(float frameTime, double realElapsed) {
   lifecycle.RunStarts();
   updates.Run(UpdateLists::kUpdate);
   scheduler.RunPhase(Phase::Update);
-  SceneSystem::Get().RunAsyncLoads(c.frameCount);
+  if (SceneSystem& scenes = SceneSystem::Get(); scenes.LoadsPending()) scenes.RunAsyncLoads(c.frameCount);
   AnimationPhase::Get().Run();
   updates.Run(UpdateLists::kLateUpdate);
-  Graphics::RenderFrame();
+  if (!NothingIn(storage.enabledCameras)) Graphics::RenderFrame();
   c.inEndOfFrame = true;
   scheduler.RunPhase(Phase::EndOfFrame);
   c.inEndOfFrame = false;
   lifecycle.QueueDue(c.time);
   lifecycle.RunDeferredDestruction();
   lifecycle.CollectGraveyard();
-  Assets::EndOfFrame();
+  if (!NothingIn(storage.assetUnloads)) Assets::EndOfFrame();
 }
 
 void Frame::ResetWorld() {
@@ -89,6 +92,7 @@ void Frame::ResetWorld() {
   AnimationPhase::Get().Reset();
   Input().Clear();
   TheClock() = Clock{};
+  currentDeltaTime = TheClock().deltaTime;
   ResetInstanceIds();
 }
 

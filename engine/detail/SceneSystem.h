@@ -55,6 +55,8 @@ class SceneSystem {
   Event<Scene&, LoadSceneMode> sceneLoaded;
   Event<Scene&> sceneUnloaded;
   std::vector<std::shared_ptr<AsyncOperation>> finishNextFrame;
+  // Whether RunAsyncLoads has anything to do.
+  bool LoadsPending() const { return !finishNextFrame.empty() || !pendingLoads_.empty(); }
 
   // Forgets every scene (their objects must already be marked dead) and every registration.
   void Reset();

@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/Behaviour.h"
 #include "engine/detail/Clock.h"
+#include "engine/detail/NestedScratch.h"
 
 namespace engine::detail {
 namespace {
@@ -72,6 +73,31 @@ RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
   return handle;
 }
 
+RoutineHandle Scheduler::StartHook(Behaviour& host, EndOfFrameStep step, void* context) {
+  if (!inPhase_) ReadClock();
+  auto task = std::make_shared<RoutineTask>();
+  task->host = &host;
+  task->sequence = nextSequence_++;
+  task->hookStep = step;
+  task->hookContext = context;
+  if (freeSlots_.empty()) {
+    task->slot = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+    tasks_.emplace_back();
+  } else {
+    task->slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  Slot& slot = slots_[task->slot];
+  tasks_[task->slot] = task;
+  slot.queue = Queue::Hook;
+  slot.flags = 0;
+  AddToHost(host, task);
+  // Due as a routine that waits for the end of the frame from here would be.
+  hooks_.push_back({task->sequence, task->slot, ++slot.token, now_.frame + (now_.inEndOfFrame ? 1 : 0)});
+  return RoutineHandle(task);
+}
+
 void Scheduler::Stop(RoutineTask& task) {
   if (task.finished) return;
   if (Running(task.slot)) {
@@ -85,9 +111,11 @@ void Scheduler::Stop(RoutineTask& task) {
 void Scheduler::StopAll(Behaviour& host) {
   if (host.routines_.empty()) return;
   if (!inPhase_) ReadClock();
-  // Taken off the host at once, and stopped in the order they were started.
-  auto list = std::move(host.routines_);
-  host.routines_.clear();
+  // Taken off the host at once, and stopped in the order they were started. Swapped with kept
+  // storage, so that neither the host's list nor this one is allocated again.
+  NestedScratch<std::vector<std::shared_ptr<RoutineTask>>> scratch;
+  auto& list = *scratch;
+  list.swap(host.routines_);
   std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->sequence < b->sequence; });
   for (auto& task : list) {
     if (task->finished) continue;
@@ -99,6 +127,7 @@ void Scheduler::StopAll(Behaviour& host) {
     task->host = nullptr;
     End(*task);
   }
+  list.clear();
 }
 
 // Kept short for the common case, a routine that itself waits for the next frame: then it
@@ -146,10 +175,8 @@ void Scheduler::AfterResume(RoutineTask& task) {
     Schedule(task);
 }
 
-void Scheduler::RunPhase(Phase phase) {
+void Scheduler::RunFiled(Phase phase) {
   ReadClock();
-  // Nothing filed for the phase: nothing to take, nothing to run.
-  if ((phase == Phase::EndOfFrame && endOfFrame_.empty()) || (phase == Phase::Fixed && fixed_.empty())) return;
   inPhase_ = true;
   ready_.clear();
   readySorted_ = true;
@@ -165,17 +192,44 @@ void Scheduler::RunPhase(Phase phase) {
       if (!woken_.empty()) TakeWoken();
       break;
     case Phase::EndOfFrame:
-      Take(endOfFrame_, now_.frame);
+      if (!endOfFrame_.empty()) Take(endOfFrame_, now_.frame);
+      if (!hooks_.empty()) {
+        if (staleHooks_ != 0) DropStaleHooks();
+        hookAt_ = 0;
+        hooksDue_ = hooks_.size();
+        inHookRun_ = true;
+      }
       break;
     case Phase::Fixed:
       TakeFixed();
       break;
   }
   if (ready_.empty()) {  // the usual phase of routines that sleep, or of none
+    if (inHookRun_) {
+      RunHooksBefore(UINT64_MAX);
+      inHookRun_ = false;
+    }
     inPhase_ = false;
     return;
   }
   if (!readySorted_) std::sort(ready_.begin(), ready_.end(), EarlierStart);
+  inUpdateRun_ = phase == Phase::Update;
+  if (inHookRun_) [[unlikely]]
+    RunReady<true>();
+  else
+    RunReady<false>();
+  inUpdateRun_ = false;
+  inHookRun_ = false;
+  current_ = nullptr;
+  nextFrame_.Absorb(ready_, now_.frame);
+  ready_.clear();
+  inPhase_ = false;
+}
+
+// Leaves in ready_ the tickets of the routines that wait for the next frame again. With hooks,
+// each runs ahead of the first ticket that started after it.
+template <bool kWithHooks>
+void Scheduler::RunReady() {
   // What runs here may start routines and grow the slots, so they are found by index. Routines
   // that wait for the next frame again keep their tickets, moved up over the used ones where
   // others left, which keeps them in start order; one kept in place is not written at all.
@@ -187,8 +241,17 @@ void Scheduler::RunPhase(Phase phase) {
   Ticket* tickets = ready_.data();
   Ticket* end = tickets + ready_.size();
   Ticket* again = tickets;
-  inUpdateRun_ = phase == Phase::Update;
   for (Ticket* at = tickets; at < end; ++at) {
+    if constexpr (kWithHooks) {
+      const size_t atIndex = static_cast<size_t>(at - tickets);
+      const size_t againIndex = static_cast<size_t>(again - tickets);
+      RunHooksBefore(at->sequence);
+      if (ready_.empty()) break;  // the world was reset
+      tickets = ready_.data();
+      at = tickets + atIndex;
+      again = tickets + againIndex;
+      end = tickets + ready_.size();
+    }
     const Slot& slot = slots_[at->slot];
     if (slot.token != at->token) continue;  // stopped earlier in this phase
     current_ = at;
@@ -212,13 +275,12 @@ void Scheduler::RunPhase(Phase phase) {
       end = tickets + ready_.size();
     }
   }
-  inUpdateRun_ = false;
+  if constexpr (kWithHooks) {
+    if (!ready_.empty()) RunHooksBefore(UINT64_MAX);  // those that started after every ticket
+  }
   current_ = nullptr;
   if (ready_.empty()) again = tickets;  // the world was reset: nothing is kept
   ready_.resize(static_cast<size_t>(again - tickets));
-  nextFrame_.Absorb(ready_, now_.frame);
-  ready_.clear();
-  inPhase_ = false;
 }
 
 void Scheduler::Reset() {
@@ -250,8 +312,14 @@ void Scheduler::Reset() {
   realtime_.clear();
   endOfFrame_.clear();
   fixed_.clear();
+  hooks_.clear();
+  hookAt_ = hooksDue_ = 0;
+  staleHooks_ = 0;
+  inHookRun_ = false;
   polled_.Clear();
   paced_.clear();
+  pacedElapsed_.clear();
+  pacedGoal_.clear();
   paces_.clear();
   paceRequest_ = {};
   polling_ = false;
@@ -264,6 +332,56 @@ void Scheduler::Reset() {
   staleSeconds_ = staleRealtime_ = staleFixed_ = stalePaced_ = 0;
   ready_.clear();
   inPhase_ = false;
+}
+
+void Scheduler::RunHooksAlone() {
+  ReadClock();
+  inPhase_ = true;
+  if (staleHooks_ != 0) DropStaleHooks();
+  hookAt_ = 0;
+  hooksDue_ = hooks_.size();
+  inHookRun_ = true;
+  RunHooksBefore(UINT64_MAX);
+  inHookRun_ = false;
+  inPhase_ = false;
+}
+
+void Scheduler::RunHooksBefore(uint64_t sequence) {
+  while (hookAt_ < hooksDue_ && hookAt_ < hooks_.size() && hooks_[hookAt_].sequence < sequence) RunHook(hookAt_++);
+}
+
+// As the frame loop resumes a routine that waits for the end of the frame again.
+void Scheduler::RunHook(size_t index) {
+  const HookEntry entry = hooks_[index];
+  if (entry.due > now_.frame || slots_[entry.slot].token != entry.token) return;
+  const RoutineTask& task = *tasks_[entry.slot];
+  const EndOfFrameStep step = task.hookStep;
+  void* const context = task.hookContext;
+  const Ticket ticket{{}, entry.sequence, entry.slot, entry.token};
+  current_ = &ticket;
+  const uint64_t epoch = epoch_;
+  bool again = false;
+  try {
+    again = step(context);
+  } catch (const std::exception& e) {
+    Debug::LogException(std::string("routine ended by an exception: ") + e.what());
+  } catch (...) {
+    Debug::LogException("routine ended by an unknown exception");
+  }
+  current_ = nullptr;
+  runSequence_ = entry.sequence;
+  if (epoch_ != epoch) return;  // the world was reset
+  const Slot& slot = slots_[entry.slot];
+  if (slot.token != entry.token) return;
+  if (again && !slot.StopRequested())
+    hooks_[index].due = now_.frame + 1;
+  else
+    End(*tasks_[entry.slot]);
+}
+
+void Scheduler::DropStaleHooks() {
+  std::erase_if(hooks_, [&](const HookEntry& e) { return slots_[e.slot].token != e.token; });
+  staleHooks_ = 0;
 }
 
 // Checked at the task's turn, so a routine resumed earlier in the phase can end the wait.
@@ -303,7 +421,9 @@ void Scheduler::Poll(Ticket ticket) {
   if (failed || slot.StopRequested()) {
     End(*tasks_[ticket.slot]);
   } else if (!over && paced) {
-    paced_.push_back({paceRequest_.elapsed, paceRequest_.goal, paceRequest_.pace, paceRequest_.count, ticket});
+    paced_.push_back({paceRequest_.pace, paceRequest_.count, ticket});
+    pacedElapsed_.push_back(paceRequest_.elapsed);
+    pacedGoal_.push_back(paceRequest_.goal);
     slot.queue = Queue::Paced;
   } else if (!over) {
     polled_.Push(ticket, now_.frame);
@@ -394,6 +514,10 @@ void Scheduler::End(RoutineTask& task) {
     case Queue::Paced:
       ++stalePaced_;
       DropStalePaced();
+      break;
+    case Queue::Hook:
+      // Swept at the next end-of-frame phase; here too once many are, unless they are being walked.
+      if (++staleHooks_ >= kStaleSweep && staleHooks_ * 2 >= hooks_.size() && !inHookRun_) DropStaleHooks();
       break;
     default:
       break;
@@ -535,20 +659,39 @@ bool Scheduler::PaceCurrent(PaceStep step, float elapsed, float goal, float* cou
 void Scheduler::TakePaced() {
   if (paced_.empty()) return;
   for (Pace& pace : paces_) pace.value = pace.step();
-  const bool onePace = paces_.size() == 1;
-  const float only = paces_.front().value;
-  PacedEntry* const entries = paced_.data();
   const size_t count = paced_.size();
+  float* const elapsed = pacedElapsed_.data();
+  float* const goal = pacedGoal_.data();
+  // First every count moves on, one add each as before; nearly always by the one pace, in a
+  // loop plain enough to be vectorised. Most frames end no wait, and stop there.
+  bool anyOver = false;
+  if (paces_.size() == 1) {
+    const float step = paces_.front().value;
+    for (size_t i = 0; i < count; ++i) {
+      elapsed[i] += step;
+      anyOver |= !(elapsed[i] < goal[i]);
+    }
+  } else {
+    for (size_t i = 0; i < count; ++i) {
+      elapsed[i] += paces_[paced_[i].pace].value;
+      anyOver |= !(elapsed[i] < goal[i]);
+    }
+  }
+  if (!anyOver) return;
+  PacedEntry* const entries = paced_.data();
   size_t kept = 0;
   // In place: an entry moves only once one before it has gone.
   for (size_t i = 0; i < count; ++i) {
-    PacedEntry& entry = entries[i];
-    entry.elapsed += onePace ? only : paces_[entry.pace].value;
-    if (entry.elapsed < entry.goal) [[likely]] {
-      if (kept != i) entries[kept] = entry;
+    const PacedEntry& entry = entries[i];
+    if (elapsed[i] < goal[i]) {
+      if (kept != i) {
+        entries[kept] = entry;
+        elapsed[kept] = elapsed[i];
+        goal[kept] = goal[i];
+      }
       ++kept;
     } else if (Valid(entry.ticket)) {
-      *entry.count = entry.elapsed;
+      *entry.count = elapsed[i];
       slots_[entry.ticket.slot].queue = Queue::None;
       AddReady(entry.ticket);
     } else if (stalePaced_ > 0) {
@@ -556,11 +699,23 @@ void Scheduler::TakePaced() {
     }
   }
   paced_.resize(kept);
+  pacedElapsed_.resize(kept);
+  pacedGoal_.resize(kept);
 }
 
 void Scheduler::DropStalePaced() {
   if (stalePaced_ < kStaleSweep || stalePaced_ * 2 < paced_.size()) return;
-  std::erase_if(paced_, [&](const PacedEntry& e) { return !Valid(e.ticket); });
+  size_t kept = 0;
+  for (size_t i = 0; i < paced_.size(); ++i) {
+    if (!Valid(paced_[i].ticket)) continue;
+    paced_[kept] = paced_[i];
+    pacedElapsed_[kept] = pacedElapsed_[i];
+    pacedGoal_[kept] = pacedGoal_[i];
+    ++kept;
+  }
+  paced_.resize(kept);
+  pacedElapsed_.resize(kept);
+  pacedGoal_.resize(kept);
   stalePaced_ = 0;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EndOfFrameHook.h"
 #include "engine/PacedWait.h"
 #include "engine/ParkedWait.h"
 #include "engine/Routine.h"
@@ -39,6 +40,9 @@ struct RoutineTask {
   bool finished = false;
   RoutineTask* joined = nullptr;  // the task this one awaits
   std::vector<Ticket> joiners;    // the tasks awaiting this one
+  // Set for an end-of-frame hook (engine/EndOfFrameHook.h), which has no routine.
+  EndOfFrameStep hookStep = nullptr;
+  void* hookContext = nullptr;
 };
 
 class Scheduler {
@@ -48,12 +52,20 @@ class Scheduler {
   // Runs the routine at once up to its first wait, then schedules it. Whether the host may run
   // routines is the caller's to check.
   RoutineHandle Start(Behaviour& host, Routine routine);
+  // See engine/EndOfFrameHook.h. The caller checks the host, as for Start.
+  RoutineHandle StartHook(Behaviour& host, EndOfFrameStep step, void* context);
   // A routine that stops itself goes on until it next waits.
   void Stop(RoutineTask& task);
   void StopAll(Behaviour& host);
   // Resumes, in start order, the routines whose wait ends in this phase. Fixed runs once per
-  // fixed step.
-  void RunPhase(Phase phase);
+  // fixed step. Tested inline: most phases of most frames have nothing filed.
+  void RunPhase(Phase phase) {
+    if (phase == Phase::EndOfFrame && endOfFrame_.empty()) {
+      if (!hooks_.empty()) RunHooksAlone();
+      return;
+    }
+    if (Filed(phase)) RunFiled(phase);
+  }
   // Stops every routine, running their locals' destructors, and empties every queue.
   void Reset();
   // See engine/PacedWait.h.
@@ -98,7 +110,7 @@ class Scheduler {
     void Clear();
   };
   // Where the task's ticket is.
-  enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining, Paced, Parked };
+  enum class Queue : uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Polled, Joining, Paced, Parked, Hook };
   // The flags of a slot, in one byte so that the frame loop tests them at once.
   enum : uint8_t {
     kRunning = 1,        // resumed, and not back yet; not set for the one the frame loop resumes
@@ -131,6 +143,28 @@ class Scheduler {
   };
 
   void ReadClock();
+  // Whether anything waits in the phase's queues; the clock is read only when something does.
+  bool Filed(Phase phase) const {
+    switch (phase) {
+      case Phase::Update:
+        return !nextFrame_.tickets.empty() || !seconds_.empty() || !realtime_.empty() || !polled_.tickets.empty() ||
+               !paced_.empty() || !woken_.empty();
+      case Phase::EndOfFrame:
+        return !endOfFrame_.empty();
+      case Phase::Fixed:
+        return !fixed_.empty();
+    }
+    return true;
+  }
+  void RunFiled(Phase phase);
+  // The usual end of a frame: hooks, and no routine waiting for it.
+  void RunHooksAlone();
+  template <bool kWithHooks>
+  void RunReady();
+  // Runs the hooks due in this end-of-frame phase that started before `sequence`.
+  void RunHooksBefore(uint64_t sequence);
+  void RunHook(size_t index);
+  void DropStaleHooks();
   bool Valid(const Ticket& ticket) const { return slots_[ticket.slot].token == ticket.token; }
   bool Running(uint32_t slot) const { return (current_ && current_->slot == slot) || (slots_[slot].flags & kRunning); }
   bool Resume(const Ticket& ticket);
@@ -182,10 +216,9 @@ class Scheduler {
   std::vector<FrameEntry> fixed_;
   NextFrameQueue polled_;
   // Waits counting a pace (engine/PacedWait.h), in no order: the ready list is sorted anyway.
-  // The count and goal sit in the entry, so a frame walks only this list.
+  // The counts and goals are kept apart from the entries, side by side, so that a frame in which
+  // none ends walks two plain arrays.
   struct PacedEntry {
-    float elapsed;
-    float goal;
     uint32_t pace;  // index into paces_
     float* count;   // the wait's own count, written when it ends
     Ticket ticket;
@@ -195,6 +228,8 @@ class Scheduler {
     float value;  // this frame's step
   };
   std::vector<PacedEntry> paced_;
+  std::vector<float> pacedElapsed_;  // by entry
+  std::vector<float> pacedGoal_;     // by entry
   std::vector<Pace> paces_;
   // What the wait being polled asked for; taken by Poll on its return.
   struct PaceRequest {
@@ -208,6 +243,20 @@ class Scheduler {
   uint32_t stalePaced_ = 0;
   // Entries of stopped tasks still in the queues that keep them for long.
   uint32_t staleSeconds_ = 0, staleRealtime_ = 0, staleFixed_ = 0;
+
+  // End-of-frame hooks, in start order (each starts after all those before it). One stays in
+  // its place while it runs: it is due again in the next frame.
+  struct HookEntry {
+    uint64_t sequence;
+    uint32_t slot;
+    uint32_t token;
+    int64_t due;  // a frame
+  };
+  std::vector<HookEntry> hooks_;
+  size_t hookAt_ = 0;        // the next to run in this end-of-frame phase
+  size_t hooksDue_ = 0;      // those there when the phase began; the later ones are due later
+  uint32_t staleHooks_ = 0;  // ended, still listed
+  bool inHookRun_ = false;   // hooks_ is being walked: not swept
 
   std::vector<Ticket> ready_;  // reused by every phase
   bool readySorted_ = true;

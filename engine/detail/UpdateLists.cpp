@@ -66,7 +66,7 @@ void UpdateLists::Leave(Behaviour& b) {
   }
 }
 
-void UpdateLists::Run(Hook hook) {
+void UpdateLists::RunListed(Hook hook) {
   // Tested here: most runs have no newcomer, and the absorbing body is not inlined.
   if (!lists_[hook].entering.empty()) Absorb(hook);
   // Members never move while the list runs: entering ones wait in `entering`, leaving ones

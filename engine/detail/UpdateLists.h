@@ -28,7 +28,11 @@ class UpdateLists {
   // Enters the lists of every hook the behaviour's type overrides; no-op where it already is.
   void Enter(Behaviour& behaviour);
   void Leave(Behaviour& behaviour);
-  void Run(Hook hook);
+  // Tested inline: a list with nobody to call, take in or close up does nothing.
+  void Run(Hook hook) {
+    const List& list = lists_[hook];
+    if (list.callable != 0 || !list.entering.empty() || list.holes * 4 > list.members.size()) RunListed(hook);
+  }
   // Skips or calls again one hook of a listed behaviour; no-op where it is not listed.
   void Suspend(Behaviour& behaviour, Hook hook);
   void Resume(Behaviour& behaviour, Hook hook);
@@ -53,6 +57,7 @@ class UpdateLists {
   // Creation order, behind the type's priority in the late-update list.
   static uint64_t RunKey(const Behaviour* b, Hook hook);
   Behaviour** PlaceOf(const Behaviour& b, Hook hook);
+  void RunListed(Hook hook);
   void Absorb(Hook hook);
   void Compact(Hook hook);
   void CompactEntering(Hook hook);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/detail/StepStorage.h"
 #include "engine/Transform.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -128,6 +129,7 @@ struct State {
 
 State& S() {
   static State state;
+  static const detail::StorageRecord recorded(detail::stepStorage.colliders, state.colliders);
   return state;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/detail/StepStorage.h"
 #include "engine/rendering/Graphics.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ namespace {
 std::vector<Camera*>& EnabledList() {
   static std::vector<Camera*> cameras;
   static ResetHookRegistration reset([] { cameras.clear(); });
+  static const detail::StorageRecord recorded(detail::stepStorage.enabledCameras, cameras);
   return cameras;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/detail/StepStorage.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/RenderTexture.h"
 
@@ -25,6 +26,7 @@ struct RenderState {
 RenderState& State() {
   static RenderState state;
   static ResetHookRegistration reset([] { state = RenderState{}; });
+  static const detail::StorageRecord recorded(detail::stepStorage.renderLog, state.log);
   return state;
 }
 

@@ -99,6 +99,18 @@ TEST_F(BattleTimeTest, WithoutATimerPendingChangesAreNeverApplied) {
   EXPECT_EQ(engine::Time::TimeScale(), 1);
 }
 
+TEST_F(BattleTimeTest, AWorldResetPutsTheSpeedInForceBackToOne) {
+  BattleTime::SetBattleSpeed(2);
+  Step();
+  EXPECT_EQ(BattleTime::battleSpeed(), 2);
+  Step();
+  EXPECT_EQ(BattleTime::deltaTime(), 2 * engine::Time::DeltaTime());
+  engine::World::Reset();
+  EXPECT_EQ(BattleTime::battleSpeed(), 1);
+  Step();
+  EXPECT_EQ(BattleTime::deltaTime(), engine::Time::DeltaTime());
+}
+
 TEST_F(BattleTimeTest, TheTimerRunsItsEndOfFrameLoopOnlyWhileItHasHandlers) {
   auto* timer = BattleTime::Timer::Instance();
   ASSERT_NE(timer, nullptr);

@@ -107,6 +107,50 @@ TEST_F(FrameTest, ClockAdvancesScaledUnscaledAndClampsLongFrames) {
   EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 2.0f);
 }
 
+// DeltaTime is the fixed step inside a fixed update and a fixed-step routine, also one set there,
+// and the frame's scaled time in every other phase; a new world starts from 0.
+class DeltaProbe : public engine::Behaviour {
+ public:
+  std::vector<float> seen;
+  float setInFixed = 0;
+ protected:
+  void FixedUpdate() override {
+    seen.push_back(Time::DeltaTime());
+    if (setInFixed > 0) {
+      Time::SetFixedDeltaTime(setInFixed);
+      seen.push_back(Time::DeltaTime());
+      setInFixed = 0;
+    }
+  }
+  void Update() override { seen.push_back(Time::DeltaTime()); }
+  void LateUpdate() override { seen.push_back(Time::DeltaTime()); }
+};
+
+engine::Routine SeeDeltaInFixedStep(std::vector<float>* seen) {
+  co_await engine::WaitForFixedUpdate{};
+  seen->push_back(Time::DeltaTime());
+  co_await engine::WaitForEndOfFrame{};
+  seen->push_back(Time::DeltaTime());
+}
+
+TEST_F(FrameTest, DeltaTimeIsTheFixedStepOnlyInsideFixedSteps) {
+  Time::SetFixedDeltaTime(0.25f);
+  Time::SetTimeScale(0.5f);
+  Time::SetMaximumDeltaTime(1.0f);
+  auto* p = SceneObject::Create("p")->AddComponent<DeltaProbe>();
+  Step(1, 0.5f);  // p starts
+  p->seen.clear();
+  std::vector<float> routine;
+  p->StartRoutine(SeeDeltaInFixedStep(&routine));
+  p->setInFixed = 0.125f;
+  Step(1, 0.8f);  // 0.4 s scaled: one fixed step of 0.25, then 0.125 each
+  EXPECT_EQ(p->seen, (std::vector<float>{0.25f, 0.125f, 0.125f, 0.4f, 0.4f}));
+  EXPECT_EQ(routine, (std::vector<float>{0.125f, 0.4f}));
+  EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.4f);
+  engine::World::Reset();
+  EXPECT_EQ(Time::DeltaTime(), 0.0f);
+}
+
 TEST_F(FrameTest, SharedRandomSourceIsSeedableAndInRange) {
   engine::Random::InitState(1234);
   std::vector<float> first;

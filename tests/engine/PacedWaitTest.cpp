@@ -19,6 +19,9 @@ class Host : public engine::Behaviour {};
 // The pace's step, set by each test frame by frame.
 float step = 0.1f;
 float TestStep() { return step; }
+// A second pace, for waits counting two paces at once.
+float otherStep = 0.05f;
+float OtherStep() { return otherStep; }
 
 // Counts the pace as a polled wait would; hands itself over when `handOver` is set.
 struct Counter {
@@ -26,11 +29,12 @@ struct Counter {
   bool handOver;
   int polls = 0;
   float elapsed = 0;
+  engine::PaceStep pace = &TestStep;
   bool KeepWaiting() {
     ++polls;
-    elapsed += TestStep();
+    elapsed += pace();
     if (!(elapsed < goal)) return false;
-    if (handOver) engine::PaceCurrentWait(&TestStep, elapsed, goal, &elapsed);
+    if (handOver) engine::PaceCurrentWait(pace, elapsed, goal, &elapsed);
     return true;
   }
 };
@@ -41,8 +45,8 @@ struct Outcome {
   int polls = 0;
 };
 
-Routine Await(std::shared_ptr<Outcome> out, float goal, bool handOver) {
-  Counter counter{goal, handOver};
+Routine Await(std::shared_ptr<Outcome> out, float goal, bool handOver, engine::PaceStep pace = &TestStep) {
+  Counter counter{goal, handOver, 0, 0, pace};
   co_await counter;
   *out = {engine::Time::FrameCount(), counter.elapsed, counter.polls};
 }
@@ -149,6 +153,47 @@ TEST_F(PacedWaitTest, AStoppedRoutineIsNeitherResumedNorWrittenTo) {
   for (const auto& outcome : outcomes) EXPECT_EQ(outcome->endFrame, -1);
   EXPECT_EQ(survivor->endFrame, 6) << "polled in frame 3, then three more steps";
   EXPECT_EQ(survivor->polls, 1);
+}
+
+// Many waits on two paces, ending in different frames, most of them stopped on the way (enough
+// for the stopped ones to be swept out while others still count): each handed-over wait ends in
+// the frame and with the count of its polled twin.
+TEST_F(PacedWaitTest, ManyWaitsOnTwoPacesEachEndAsTheirPolledTwins) {
+  struct Twins {
+    std::shared_ptr<Outcome> paced = std::make_shared<Outcome>();
+    std::shared_ptr<Outcome> polled = std::make_shared<Outcome>();
+    engine::RoutineHandle pacedRun, polledRun;
+  };
+  std::vector<Twins> twins(200);
+  for (size_t i = 0; i < twins.size(); ++i) {
+    const float goal = 0.05f * static_cast<float>(i % 23);
+    const engine::PaceStep pace = i % 3 == 0 ? &OtherStep : &TestStep;
+    twins[i].pacedRun = host->StartRoutine(Await(twins[i].paced, goal, true, pace));
+    twins[i].polledRun = host->StartRoutine(Await(twins[i].polled, goal, false, pace));
+  }
+  const float steps[] = {0.1f, 0.03f, 0.2f, 0.0f, 0.11f, 0.07f, 0.3f, 0.05f, 0.13f, 0.4f, 0.2f, 0.2f, 0.3f, 0.3f};
+  int frame = 0;
+  for (const float s : steps) {
+    step = s;
+    otherStep = s * 0.75f + 0.01f;
+    Step();
+    if (++frame == 3)
+      for (size_t i = 0; i < twins.size(); ++i)
+        if (i % 4 != 0) {
+          host->StopRoutine(twins[i].pacedRun);
+          host->StopRoutine(twins[i].polledRun);
+        }
+  }
+  int ended = 0;
+  for (size_t i = 0; i < twins.size(); ++i) {
+    EXPECT_EQ(twins[i].paced->endFrame, twins[i].polled->endFrame) << i;
+    EXPECT_TRUE(SameBits(twins[i].paced->elapsed, twins[i].polled->elapsed)) << i;
+    if (i % 4 == 0) {
+      EXPECT_NE(twins[i].paced->endFrame, -1) << i << " was never stopped";
+      ++ended;
+    }
+  }
+  EXPECT_EQ(ended, 50);
 }
 
 }  // namespace

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "engine/EndOfFrameHook.h"
+#include "engine/SceneObject.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Routine;
+using engine::RoutineHandle;
+using Log = std::vector<std::string>;
+
+class Host : public engine::Behaviour {};
+
+std::string Frame() { return std::to_string(engine::Time::FrameCount()); }
+
+// What a hook's step does each time it is called, by the number of the call (from 1).
+struct Looper {
+  std::shared_ptr<Log> log;
+  std::string name;
+  int calls = 0;
+  int endAt = 0;    // answers false at this call
+  int throwAt = 0;  // throws at this call
+  std::function<void(int)> during;  // runs inside the step
+  static bool Step(void* self) {
+    Looper& l = *static_cast<Looper*>(self);
+    ++l.calls;
+    l.log->push_back(l.name + Frame());
+    if (l.during) l.during(l.calls);
+    if (l.calls == l.throwAt) throw std::runtime_error("step " + std::to_string(l.calls));
+    return l.calls != l.endAt;
+  }
+};
+
+// The routine that a hook stands for.
+Routine LoopAtEndOfFrame(engine::EndOfFrameStep step, void* context) {
+  while (true) {
+    co_await engine::WaitForEndOfFrame{};
+    if (!step(context)) co_return;
+  }
+}
+
+Routine EveryEndOfFrame(std::shared_ptr<Log> log, std::string name, std::function<void()> action = {}) {
+  while (true) {
+    co_await engine::WaitForEndOfFrame{};
+    log->push_back(name + Frame());
+    if (action) action();
+  }
+}
+
+Routine AwaitHandle(std::shared_ptr<Log> log, RoutineHandle* handle) {
+  co_await *handle;
+  log->push_back("joined" + Frame());
+}
+
+class StartInUpdate : public engine::Behaviour {
+ public:
+  int64_t at = -1;
+  std::function<void()> start;
+  void Update() override {
+    if (engine::Time::FrameCount() == at) start();
+  }
+};
+
+class EndOfFrameHookTest : public engine::testing::EngineTest {};
+
+// Each case runs twice, once with the hook and once with the routine it stands for; both
+// runs give the same log, messages and handle states, which are also checked as written.
+TEST_F(EndOfFrameHookTest, AHookDoesWhatTheRoutineItStandsForDoes) {
+  struct Run {
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    Host* host = nullptr;
+    bool asHook = false;
+    Looper looper;
+    Looper second;
+    RoutineHandle handle;
+    RoutineHandle Start(Looper& l) {
+      return asHook ? engine::StartEndOfFrameHook(*host, &Looper::Step, &l)
+                    : host->StartRoutine(LoopAtEndOfFrame(&Looper::Step, &l));
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Run&)> setUp;
+    Log expected;
+  };
+  const Case cases[] = {
+      {"among end-of-frame routines, in start order",
+       [](Run& w) {
+         w.host->StartRoutine(EveryEndOfFrame(w.log, "a"));
+         w.handle = w.Start(w.looper);
+         w.host->StartRoutine(EveryEndOfFrame(w.log, "b"));
+       },
+       {"a1", "hook1", "b1", "a2", "hook2", "b2", "a3", "hook3", "b3"}},
+      {"started in an update: from that frame's end",
+       [](Run& w) {
+         auto* starter = engine::SceneObject::Create("starter")->AddComponent<StartInUpdate>();
+         starter->at = 2;
+         starter->start = [&w] { w.handle = w.Start(w.looper); };
+         w.host->StartRoutine(EveryEndOfFrame(w.log, "a"));
+       },
+       {"a1", "a2", "hook2", "a3", "hook3"}},
+      {"started at the end of a frame: from the next frame's, after what it started after",
+       [](Run& w) {
+         w.host->StartRoutine(EveryEndOfFrame(w.log, "a", [&w] {
+           if (engine::Time::FrameCount() == 1) w.handle = w.Start(w.looper);
+         }));
+         w.host->StartRoutine(EveryEndOfFrame(w.log, "b"));
+       },
+       {"a1", "b1", "a2", "b2", "hook2", "a3", "b3", "hook3"}},
+      {"stopped at the end of a frame by a routine before it: not called in that frame",
+       [](Run& w) {
+         w.host->StartRoutine(EveryEndOfFrame(w.log, "a", [&w] {
+           if (engine::Time::FrameCount() == 2) w.host->StopRoutine(w.handle);
+         }));
+         w.handle = w.Start(w.looper);
+         w.host->StartRoutine(AwaitHandle(w.log, &w.handle));
+       },
+       {"a1", "hook1", "a2", "joined3", "a3"}},
+      {"stopping itself: the step ends, and so does it",
+       [](Run& w) {
+         w.looper.during = [&w](int call) {
+           if (call == 2) {
+             w.host->StopRoutine(w.handle);
+             w.log->push_back(w.handle.IsRunning() ? "still" : "gone");
+           }
+         };
+         w.handle = w.Start(w.looper);
+         w.host->StartRoutine(AwaitHandle(w.log, &w.handle));
+       },
+       {"hook1", "hook2", "still", "joined3"}},
+      {"answering false ends it",
+       [](Run& w) {
+         w.looper.endAt = 2;
+         w.handle = w.Start(w.looper);
+         w.host->StartRoutine(AwaitHandle(w.log, &w.handle));
+         w.host->StartRoutine(EveryEndOfFrame(w.log, "b"));
+       },
+       {"hook1", "b1", "hook2", "b2", "joined3", "b3"}},
+      {"a throw ends it, logged",
+       [](Run& w) {
+         w.looper.throwAt = 1;
+         w.handle = w.Start(w.looper);
+         w.host->StartRoutine(EveryEndOfFrame(w.log, "b"));
+       },
+       {"hook1", "b1", "b2", "b3"}},
+      {"a hook started during another's step waits for the next frame",
+       [](Run& w) {
+         w.looper.during = [&w](int call) {
+           if (call == 1) {
+             w.host->StartRoutine(EveryEndOfFrame(w.log, "routine"));
+             w.handle = w.Start(w.second);
+           }
+         };
+         w.Start(w.looper);
+       },
+       {"hook1", "hook2", "routine2", "second2", "hook3", "routine3", "second3"}},
+      {"the host's deactivation stops it",
+       [](Run& w) {
+         w.looper.during = [&w](int call) {
+           if (call == 2) w.host->GetSceneObject()->SetActive(false);
+         };
+         w.handle = w.Start(w.looper);
+       },
+       {"hook1", "hook2"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Log> logs;
+    std::vector<std::vector<std::string>> messages;
+    std::vector<bool> running;
+    for (const bool asHook : {false, true}) {
+      engine::World::Reset();
+      engine::Debug::ClearMessages();
+      Run w;
+      w.asHook = asHook;
+      w.host = engine::SceneObject::Create("host")->AddComponent<Host>();
+      w.looper.log = w.log;
+      w.looper.name = "hook";
+      w.second.log = w.log;
+      w.second.name = "second";
+      c.setUp(w);
+      Step(3);
+      logs.push_back(*w.log);
+      std::vector<std::string> texts;
+      for (const engine::LogMessage& m : engine::Debug::Messages())
+        if (m.type != engine::LogType::Log) texts.push_back(m.text);
+      messages.push_back(texts);
+      running.push_back(w.handle.IsRunning());
+    }
+    EXPECT_EQ(logs[1], c.expected) << c.name;
+    EXPECT_EQ(logs[1], logs[0]) << c.name;
+    EXPECT_EQ(messages[1], messages[0]) << c.name;
+    EXPECT_EQ(running[1], running[0]) << c.name;
+  }
+  // The throw's message, and only one.
+  engine::World::Reset();
+  engine::Debug::ClearMessages();
+  auto log = std::make_shared<Log>();
+  Looper looper{log, "hook"};
+  looper.throwAt = 1;
+  auto* host = engine::SceneObject::Create("host")->AddComponent<Host>();
+  const RoutineHandle handle = engine::StartEndOfFrameHook(*host, &Looper::Step, &looper);
+  EXPECT_TRUE(handle.IsRunning());
+  Step(2);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, "routine ended by an exception: step 1"));
+  EXPECT_EQ(host->RunningRoutineCount(), 0u);
+}
+
+TEST_F(EndOfFrameHookTest, AHostThatMayNotRunRoutinesGetsNoHook) {
+  auto* host = engine::SceneObject::Create("host")->AddComponent<Host>();
+  host->GetSceneObject()->SetActive(false);
+  auto log = std::make_shared<Log>();
+  Looper looper{log, "hook"};
+  engine::Debug::ClearMessages();
+  const RoutineHandle handle = engine::StartEndOfFrameHook(*host, &Looper::Step, &looper);
+  EXPECT_FALSE(handle);
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, "Routine couldn't be started"));
+  host->GetSceneObject()->SetActive(true);
+  Step(2);
+  EXPECT_TRUE(log->empty());
+}
+
+// Hooks that end between frames, many of them, leave nothing behind that is called, and those
+// still running keep their order.
+TEST_F(EndOfFrameHookTest, ManyHooksStartedAndStoppedKeepTheRestInOrder) {
+  auto* host = engine::SceneObject::Create("host")->AddComponent<Host>();
+  auto log = std::make_shared<Log>();
+  std::vector<std::unique_ptr<Looper>> loopers;
+  std::vector<RoutineHandle> handles;
+  for (int i = 0; i < 200; ++i) {
+    loopers.push_back(std::make_unique<Looper>(Looper{log, "h" + std::to_string(i) + "@"}));
+    handles.push_back(engine::StartEndOfFrameHook(*host, &Looper::Step, loopers.back().get()));
+  }
+  for (int i = 0; i < 200; ++i)
+    if (i % 10 != 3) host->StopRoutine(handles[static_cast<size_t>(i)]);
+  Step(2);
+  Log expected;
+  for (int frame = 1; frame <= 2; ++frame)
+    for (int i = 3; i < 200; i += 10) expected.push_back("h" + std::to_string(i) + "@" + std::to_string(frame));
+  EXPECT_EQ(*log, expected);
+  EXPECT_EQ(host->RunningRoutineCount(), 20u);
+}
+
+}  // namespace
