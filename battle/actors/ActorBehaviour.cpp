@@ -10,12 +10,12 @@
 
 namespace Battle {
 
-Actor* ActorBehaviour::actor() { return engine::CachedSibling(*this, actor_); }
-ActorStatus* ActorBehaviour::status() { return engine::CachedSibling(*this, status_); }
-ActorEvents* ActorBehaviour::events() { return engine::CachedSibling(*this, events_); }
-ActorAnimation* ActorBehaviour::anime() { return engine::CachedSibling(*this, anime_); }
-ActorStateMachine* ActorBehaviour::stateMachine() { return engine::CachedSibling(*this, stateMachine_); }
-BattleCommandHolder* ActorBehaviour::commands() { return engine::CachedSibling(*this, commands_); }
+Actor* ActorBehaviour::FindActor() { return engine::CachedSibling(*this, actor_); }
+ActorStatus* ActorBehaviour::FindStatus() { return engine::CachedSibling(*this, status_); }
+ActorEvents* ActorBehaviour::FindEvents() { return engine::CachedSibling(*this, events_); }
+ActorAnimation* ActorBehaviour::FindAnime() { return engine::CachedSibling(*this, anime_); }
+ActorStateMachine* ActorBehaviour::FindStateMachine() { return engine::CachedSibling(*this, stateMachine_); }
+BattleCommandHolder* ActorBehaviour::FindCommands() { return engine::CachedSibling(*this, commands_); }
 
 void ActorBehaviour::OnDestroy() { engine::DestroyKept(stateMachine_); }
 

@@ -15,12 +15,13 @@ class BattleCommandHolder;
 
 class ActorBehaviour : public foundation::CachedBehaviour {
  public:
-  Actor* actor();
-  ActorStatus* status();
-  ActorEvents* events();
-  ActorAnimation* anime();
-  ActorStateMachine* stateMachine();
-  BattleCommandHolder* commands();
+  // Inline while the kept one lives: the actors' hot paths ask for their siblings all the time.
+  Actor* actor() { return Kept(actor_, &ActorBehaviour::FindActor); }
+  ActorStatus* status() { return Kept(status_, &ActorBehaviour::FindStatus); }
+  ActorEvents* events() { return Kept(events_, &ActorBehaviour::FindEvents); }
+  ActorAnimation* anime() { return Kept(anime_, &ActorBehaviour::FindAnime); }
+  ActorStateMachine* stateMachine() { return Kept(stateMachine_, &ActorBehaviour::FindStateMachine); }
+  BattleCommandHolder* commands() { return Kept(commands_, &ActorBehaviour::FindCommands); }
 
  protected:
   ActorBehaviour() = default;
@@ -28,6 +29,18 @@ class ActorBehaviour : public foundation::CachedBehaviour {
   void OnDestroy() override;
 
  private:
+  template <class T>
+  T* Kept(const engine::Ref<T>& slot, T* (ActorBehaviour::*find)()) {
+    if (T* kept = slot.Get()) return kept;
+    return (this->*find)();
+  }
+  Actor* FindActor();
+  ActorStatus* FindStatus();
+  ActorEvents* FindEvents();
+  ActorAnimation* FindAnime();
+  ActorStateMachine* FindStateMachine();
+  BattleCommandHolder* FindCommands();
+
   engine::Ref<Actor> actor_;
   engine::Ref<ActorStatus> status_;
   engine::Ref<ActorEvents> events_;

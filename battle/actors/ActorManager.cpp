@@ -26,10 +26,12 @@ std::vector<engine::SceneObject*> ActorManager::LivingCharacterObjects() const {
 void ActorManager::AddActor(Actor* actor) {
   if (!actor) return;
   actors_.emplace_back(actor);
+  registryStamp_ = NewRegistryStamp();
   if (!avator_ && actor->IsPlayer()) avator_ = actor;
 }
 
 void ActorManager::AddActors(const std::vector<Actor*>& actors) {
+  registryStamp_ = NewRegistryStamp();
   for (Actor* actor : actors)
     if (actor) actors_.emplace_back(actor);
   if (avator_) return;
@@ -42,6 +44,7 @@ void ActorManager::AddActors(const std::vector<Actor*>& actors) {
 
 void ActorManager::Clear() {
   const std::vector<engine::Ref<Actor>> registered = std::move(actors_);
+  registryStamp_ = NewRegistryStamp();
   actors_.clear();
   for (const auto& ref : registered)
     if (ref) engine::DestroyImmediate(ref->GetSceneObject());
@@ -54,6 +57,7 @@ void ActorManager::ClearEnemies() {
   for (Actor* enemy : enemies) engine::DestroyImmediate(enemy->GetSceneObject());
   // Destroyed enemies count as none, so dropping the dead references unregisters them all.
   std::erase_if(actors_, [](const engine::Ref<Actor>& ref) { return !ref || ref->IsEnemy(); });
+  registryStamp_ = NewRegistryStamp();
   for (Actor* actor : Actors()) actor->ClearTarget();
 }
 
@@ -66,6 +70,7 @@ void ActorManager::ClearDeadEnemies() {
   for (Actor* enemy : doomed) engine::DestroyImmediate(enemy->GetSceneObject());
   // A destroyed actor is nobody's target: its reference already counts as none.
   std::erase_if(actors_, [](const engine::Ref<Actor>& ref) { return !ref || (ref->IsEnemy() && ref->IsDead()); });
+  registryStamp_ = NewRegistryStamp();
 }
 
 ActorView ActorManager::GetAllies(const Actor& actor, bool excludeSelf) const {

@@ -56,6 +56,9 @@ class ActorManager : public foundation::SingletonBehaviour<ActorManager>, public
   void Clear();
   void ClearEnemies();
   void ClearDeadEnemies();
+  // Changes with every change of the registry, and differs between managers: a walk's finding
+  // about each registered actor holds while it stays.
+  uint64_t registryStamp() const { return registryStamp_; }
 
   // --- side queries -------------------------------------------------------------------------
   ActorView Actors() const { return View({ActorFilter::Kind::All, PlayerType, nullptr}); }
@@ -96,6 +99,10 @@ class ActorManager : public foundation::SingletonBehaviour<ActorManager>, public
   engine::Ref<Actor> selected_;
   platform::reactive::ReactiveProperty<Actor*> selectedValue_{nullptr};
   std::vector<Actor*> uiOrder_;
+  uint64_t registryStamp_ = NewRegistryStamp();
+
+  static uint64_t NewRegistryStamp() { return ++lastRegistryStamp_; }
+  inline static uint64_t lastRegistryStamp_ = 0;
 };
 
 }  // namespace Battle

@@ -62,12 +62,14 @@ void BattleCommandHolderHandler::OnReadyNextScript(ActionHeader*) {
 
 void BattleCommandHolderHandler::Complete() {
   CompletionHandler completion = completionHandler_;
-  std::shared_ptr<ActorCommand> command = std::move(command_);
   Unsubscribe();
+  std::shared_ptr<ActorCommand> command = std::move(command_);
   completion();
 }
 
 void BattleCommandHolderHandler::Unsubscribe() {
+  // The listeners are only ever added while a command is held: without one there are none.
+  if (!command_) return;
   if (ActorEvents* events = owner_ ? owner_->events() : nullptr) {
     events->onFinishScript().Remove(this, &BattleCommandHolderHandler::OnFinishScript);
     events->onCancelScript().Remove(this, &BattleCommandHolderHandler::OnCancelScript);

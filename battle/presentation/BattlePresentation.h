@@ -141,6 +141,7 @@ class BattlePresentation : public engine::Behaviour,
   void ResetTargetCycle() override;
   bool IsIdleMotion(Actor* actor) const override;
   bool IsPlayingAction(Actor* actor) const override;
+  uint64_t motionStamp() const override { return motionStamp_; }
   std::optional<std::vector<Actor*>> SkillTargets(Actor* actor, int32_t skillIndex) override;
   void UpdateSkillTarget(Actor* actor, int32_t skillIndex) override;
   Actor* LinkSupportActor(int32_t index) override;
@@ -283,6 +284,8 @@ class BattlePresentation : public engine::Behaviour,
   engine::Ref<ActionHeader> continueHeaderSecond_;
   engine::Ref<ActionHeader> continueHeaderSecondMute_;
   engine::Ref<ActionHeader> deathHeader_;
+  // The motion queries' answers never change.
+  uint64_t motionStamp_ = ITurnServices::NewMotionStamp();
 };
 
 }  // namespace Battle::Presentation

@@ -27,6 +27,11 @@ class ITurnServices {
   virtual bool IsIdleMotion(Actor* actor) const = 0;
   // The actor is playing an action script.
   virtual bool IsPlayingAction(Actor* actor) const = 0;
+  // A stamp the two motion queries keep while they answer every actor as they last did; a
+  // change takes a new one from NewMotionStamp, unique among all services. 0: not kept, so
+  // the automatic play asks every actor each frame it waits.
+  virtual uint64_t motionStamp() const { return 0; }
+  static uint64_t NewMotionStamp() { return ++lastMotionStamp_; }
   // The targets of the actor's active skill in that slot; none when the skill has no target
   // object.
   virtual std::optional<std::vector<Actor*>> SkillTargets(Actor* actor, int32_t skillIndex) = 0;
@@ -36,6 +41,9 @@ class ITurnServices {
   virtual void UpdateLinkSupportSkillTarget(int32_t index) = 0;
 
   static ITurnServices* Get() { return app::ServiceSlot<ITurnServices>::Get(); }
+
+ private:
+  inline static uint64_t lastMotionStamp_ = 0;
 };
 
 }  // namespace Battle

@@ -193,7 +193,7 @@ void TurnManager::ResetEnemyActions() {
 void TurnManager::Update() {
   ITurnServices* services = ITurnServices::Get();
   if (current_ && current_->order() <= TurnActionOrder::BeginTurn && services && services->IsAutoModeFull()) {
-    if (const ActorsActivity activity = WalkActors(); !activity.actioning) {
+    if (const ActorsActivity activity = Activity(*services); !activity.actioning) {
       const float dt = BattleTime::deltaTime();
       if (activity.idling) {
         autoWaitTimeout_ += dt;
@@ -208,6 +208,19 @@ void TurnManager::Update() {
   idlingWaitTimeout_ = 0.0f;
 }
 
+TurnManager::ActorsActivity TurnManager::Activity(ITurnServices& services) {
+  // At rest, the answer needs neither the retired states nor the turn's long down: while the
+  // queries and the registry keep their stamps, every actor is still at rest.
+  const uint64_t motion = services.motionStamp();
+  ActorManager* manager = ActorManager::Instance();
+  if (motion != 0 && motion == restMotionStamp_ && manager && manager->registryStamp() == restRegistryStamp_)
+    return {.atRest = true};
+  const ActorsActivity activity = WalkActors();
+  restMotionStamp_ = activity.atRest ? motion : 0;
+  restRegistryStamp_ = activity.atRest && manager ? manager->registryStamp() : 0;
+  return activity;
+}
+
 // IsActioningSomeActors and IsIdlingAllActors in one walk: the auto play asks both every frame
 // it waits.
 TurnManager::ActorsActivity TurnManager::WalkActors() const {
@@ -215,6 +228,7 @@ TurnManager::ActorsActivity TurnManager::WalkActors() const {
   ActorManager* manager = ActorManager::Instance();
   ITurnServices* services = ITurnServices::Get();
   if (!manager || !services) return activity;
+  activity.atRest = true;
   // Whether the sequence holds a long down does not depend on the actor: asked once, and only
   // when an actor is out of its idle motion, as is the factory that tells it.
   std::optional<bool> longDown;
@@ -231,12 +245,15 @@ TurnManager::ActorsActivity TurnManager::WalkActors() const {
   // up for one that would change an answer, which in a wait is none.
   for (Actor* actor : manager->Actors()) {
     if (services->IsPlayingAction(actor)) {
+      activity.atRest = false;
       if (actor->IsRetire()) continue;
       activity.actioning = true;
       return activity;
     }
-    if (activity.idling && !services->IsIdleMotion(actor) && !actor->IsRetire() && !waitsOutLongDown())
-      activity.idling = false;
+    if (activity.idling && !services->IsIdleMotion(actor)) {
+      activity.atRest = false;
+      if (!actor->IsRetire() && !waitsOutLongDown()) activity.idling = false;
+    }
   }
   return activity;
 }

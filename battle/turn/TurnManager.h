@@ -14,6 +14,8 @@
 
 namespace Battle {
 
+class ITurnServices;
+
 class TurnManager : public foundation::SingletonBehaviour<TurnManager>, public ITurnManager {
  public:
   static constexpr float IDLING_WAIT_TIMEOUT = 5.0f;
@@ -70,8 +72,12 @@ class TurnManager : public foundation::SingletonBehaviour<TurnManager>, public I
   struct ActorsActivity {
     bool actioning = false;  // some actor still plays an action
     bool idling = true;      // every actor idles, or waits out a long down
+    bool atRest = false;     // every actor was asked, and is in its idle motion playing nothing
   };
   ActorsActivity WalkActors() const;
+  // The walk's answer, or the one it last gave while every actor was at rest and neither the
+  // motions nor the registry have changed since.
+  ActorsActivity Activity(ITurnServices& services);
   void OnTurnActionOrderChanged(TurnActionOrder order);
   void AddEnemyActionsTriggerType(TurnSequence& sequence, SkillActionData::TriggerType trigger);
   void AddEnemyActions(TurnSequence& sequence);
@@ -94,6 +100,9 @@ class TurnManager : public foundation::SingletonBehaviour<TurnManager>, public I
   bool instantPlayed_ = false;
   float autoWaitTimeoutLimit_ = 1.2f;
   float autoWaitTimeout_ = 0.0f;
+  // The stamps under which the last walk found every actor at rest; 0: none.
+  uint64_t restMotionStamp_ = 0;
+  uint64_t restRegistryStamp_ = 0;
   // Set while the turn's start is announced: the sequence is built right after, so requests
   // made by its listeners (reservations, target updates) wait for that one build.
   bool buildHeld_ = false;

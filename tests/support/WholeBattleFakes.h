@@ -286,6 +286,8 @@ class AutoTurnServices : public ITurnServices {
   void ResetTargetCycle() override {}
   bool IsIdleMotion(Actor*) const override { return true; }
   bool IsPlayingAction(Actor*) const override { return false; }
+  // Both answers are fixed.
+  uint64_t motionStamp() const override { return motionStamp_; }
   std::optional<std::vector<Actor*>> SkillTargets(Actor*, int32_t) override { return std::nullopt; }
   void UpdateSkillTarget(Actor* actor, int32_t skillType) override {
     Skill::Skill* skill = book && actor ? book->Active(*actor, skillType) : nullptr;
@@ -300,6 +302,9 @@ class AutoTurnServices : public ITurnServices {
   }
 
   std::shared_ptr<SkillBook> book;
+
+ private:
+  uint64_t motionStamp_ = ITurnServices::NewMotionStamp();
 };
 
 class TimedTurnActionPresentation : public ITurnActionPresentation {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/SceneObject.h"
 #include "tests/battle/turn/TurnFixture.h"
 
 namespace Battle::testing {
@@ -247,6 +253,125 @@ TEST_F(TurnManagerTest, AnActorPlayingAnActionHoldsAutomaticPlay) {
   turns->SetAutoWaitTimeout(turns->AUTO_WAIT_TIMEOUT());
   Step(1);
   EXPECT_EQ(services->turnStarts, 1);
+}
+
+// The fixture's services with a second rule (every enemy busy) and, when tracked, a motion stamp
+// renewed at each change of either rule; they count the motion questions asked.
+class StampedTurnServices : public FakeTurnServices {
+ public:
+  bool IsIdleMotion(Actor* actor) const override {
+    ++asked;
+    return FakeTurnServices::IsIdleMotion(actor) && !(busyEnemies && actor->IsEnemy());
+  }
+  bool IsPlayingAction(Actor* actor) const override {
+    ++asked;
+    return FakeTurnServices::IsPlayingAction(actor);
+  }
+  uint64_t motionStamp() const override { return tracked ? stamp_ : 0; }
+  void Set(Actor* newBusy, Actor* newPlaying, bool enemiesBusy) {
+    busy = newBusy;
+    playing = newPlaying;
+    busyEnemies = enemiesBusy;
+    stamp_ = NewMotionStamp();
+  }
+  bool tracked = false;
+  bool busyEnemies = false;
+  mutable int64_t asked = 0;
+
+ private:
+  uint64_t stamp_ = NewMotionStamp();
+};
+
+struct AutoPlayTrace {
+  std::vector<float> waits;  // the idle wait after each frame
+  std::vector<int> starts;   // the turns started by then
+  int64_t asked = 0;
+};
+
+class TurnManagerAutoPlayTest : public TurnManagerTest {
+ protected:
+  // A seeded course of motion, registry, retirement and mode changes between frames of automatic
+  // play, with the turn finished and handed out again after each start.
+  AutoPlayTrace PlayAutoCourse(bool tracked);
+};
+
+AutoPlayTrace TurnManagerAutoPlayTest::PlayAutoCourse(bool tracked) {
+  auto owned = std::make_shared<StampedTurnServices>();
+  owned->tracked = tracked;
+  app::ServiceSlot<ITurnServices>::Set(owned);
+  StampedTurnServices& fake = *owned;
+  services = &fake;
+  std::vector<Actor*> actors{MakeCharacter("hero"), MakeEnemy("enemy")};
+  std::shared_ptr<TurnSequence> turn = ToInput();
+  fake.autoFull = true;
+  std::mt19937 rng(20261231);
+  const auto pick = [&]() -> Actor* {
+    const auto i = static_cast<size_t>(rng() % (actors.size() + 1));
+    return i < actors.size() ? actors[i] : nullptr;
+  };
+  AutoPlayTrace trace;
+  int made = 0;
+  for (int frame = 0; frame < 3000; ++frame) {
+    switch (rng() % 60) {
+      case 0: fake.Set(pick(), fake.playing, fake.busyEnemies); break;
+      case 1: fake.Set(fake.busy, pick(), fake.busyEnemies); break;
+      case 2:
+      case 9:
+      case 10: fake.Set(nullptr, nullptr, false); break;
+      case 3:
+      case 11: fake.Set(fake.busy, fake.playing, !fake.busyEnemies); break;
+      case 4:
+      case 5:
+        // A new actor: the registry changes, the motion rules do not.
+        if (actors.size() < 6) {
+          const std::string name = "actor " + std::to_string(++made);
+          actors.push_back(made % 2 ? MakeEnemy(name) : MakeCharacter(name));
+        }
+        break;
+      case 6:
+      case 12:
+        // All but the first leave, without a word to the services.
+        std::erase_if(actors, [first = actors.front()](Actor* a) {
+          if (a == first) return false;
+          engine::DestroyImmediate(a->GetSceneObject());
+          return true;
+        });
+        if (std::ranges::find(actors, fake.busy) == actors.end()) fake.busy = nullptr;
+        if (std::ranges::find(actors, fake.playing) == actors.end()) fake.playing = nullptr;
+        break;
+      case 7:
+        if (Actor* a = pick()) a->stateMachine()->SetState(ActorState::Dead);
+        break;
+      case 8: fake.autoFull = !fake.autoFull; break;
+      default: break;
+    }
+    const int before = fake.turnStarts;
+    Step(1);
+    trace.waits.push_back(turns->autoWaitTimeout());
+    trace.starts.push_back(fake.turnStarts);
+    if (fake.turnStarts != before) {
+      Finish(*turn);
+      turn = ToInput();
+      turns->SetAutoWaitTimeout(0.0f);
+    }
+  }
+  trace.asked = fake.asked;
+  return trace;
+}
+
+TEST_F(TurnManagerAutoPlayTest, TheStampedWaitAnswersAsTheWalkOnEveryFrame) {
+  const AutoPlayTrace stamped = PlayAutoCourse(true);
+  TearDown();
+  SetUp();
+  const AutoPlayTrace walked = PlayAutoCourse(false);
+  ASSERT_EQ(stamped.starts.size(), walked.starts.size());
+  for (size_t frame = 0; frame < stamped.starts.size(); ++frame) {
+    ASSERT_EQ(stamped.waits[frame], walked.waits[frame]) << "frame " << frame;
+    ASSERT_EQ(stamped.starts[frame], walked.starts[frame]) << "frame " << frame;
+  }
+  // The course starts many turns, and the stamps spare most questions.
+  EXPECT_GT(walked.starts.back(), 10);
+  EXPECT_LT(stamped.asked * 2, walked.asked);
 }
 
 TEST_F(TurnManagerTest, OnePoisonStepForAllPoisonedActorsOwnedByTheFirst) {
