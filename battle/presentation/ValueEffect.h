@@ -67,7 +67,8 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     const Projection* projection = nullptr;
     // The projection's function when it is a plain one, called without the wrapper.
     engine::Vector3 (*projectionFunction)(const engine::Vector3&) = nullptr;
-    const engine::Transform* canvas = nullptr;
+    // The canvas's object, told from a text's parent without a step to its transform.
+    const engine::SceneObject* canvas = nullptr;
     engine::Vector3 canvasPosition;
     engine::Quaternion canvasInverseRotation;
     engine::Vector3 canvasScale;

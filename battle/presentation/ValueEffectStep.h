@@ -43,8 +43,7 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
                                            ValueEffect::Frame& frame) {
   engine::Transform* self = object.GetTransform();
   const engine::SceneObject* parent = object.Parent();
-  const engine::Transform* canvas = parent ? parent->GetTransform() : nullptr;
-  if ((canvas != frame.canvas || !canvas) && !frame.TakeCanvas(canvas)) {
+  if ((parent != frame.canvas || !parent) && !frame.TakeCanvas(parent ? parent->GetTransform() : nullptr)) {
     self->SetPosition(world);
     return;
   }
