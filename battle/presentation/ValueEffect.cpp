@@ -191,6 +191,7 @@ bool ValueEffect::Frame::TakeCanvas(const engine::Transform* canvas) {
   // An upright, unscaled canvas (the usual one) is undone by the offset alone, to the bit.
   canvasTurned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
   canvasScaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
+  canvasPlain = !canvasTurned && !canvasScaled;
   return true;
 }
 
@@ -235,8 +236,8 @@ void ValueEffect::SetCritical(bool critical) {
 
 ValueEffect::Frame ValueEffect::BeginFrame() {
   Frame frame;
-  frame.deltaTime = BattleTime::deltaTime();
-  frame.fixedDeltaTime = BattleTime::fixedDeltaTime();
+  frame.deltaTimes[0] = BattleTime::deltaTime();
+  frame.deltaTimes[1] = BattleTime::fixedDeltaTime();
   const InstalledProjection& installed = Installed();
   frame.projection = installed.projection ? &installed.projection : nullptr;
   frame.projectionFunction = installed.function;
