@@ -54,7 +54,10 @@ void EffectManager::Update() {
     ValueEffect* text = flyTexts_[i].text.Get();
     if (!text) continue;
     if (text->IsActiveAndEnabled() && text->Advance(frame)) {
-      EndFlyText(*text, flyTexts_[i].generation);
+      const uint32_t generation = flyTexts_[i].generation;
+      // Let go first: a link nobody else holds survives the reissue instead of being replaced.
+      flyTexts_[i].text = nullptr;
+      EndFlyText(*text, generation);
       continue;
     }
     if (kept != i) flyTexts_[kept] = std::move(flyTexts_[i]);
@@ -239,13 +242,20 @@ void EffectManager::EndFlyText(ValueEffect& text, uint32_t generation) {
   const ValueEffect* original = pooledTemplate_ ? pooledTemplate_->GetComponent<ValueEffect>() : nullptr;
   engine::RectTransform* node = text.textParent();
   const engine::RectTransform* originalNode = original ? original->textParent() : nullptr;
-  // To everyone who held it the text is gone; its own reference into itself stays.
-  engine::CanvasGroup* group = text.canvasGroup.Get();
-  if (generation != templateGeneration_ || !original || !node || !originalNode || !engine::Reissue(*object)) {
+  if (generation != templateGeneration_ || !original || !node || !originalNode) {
     engine::Destroy(object);
     return;
   }
+  // To everyone who held it the text is gone; its own reference into itself stays. Dropped over
+  // the reissue, it holds no link that would have to be replaced.
+  engine::CanvasGroup* group = text.canvasGroup.Get();
+  text.canvasGroup = nullptr;
+  const bool reissued = engine::Reissue(*object);
   text.canvasGroup = group;
+  if (!reissued) {
+    engine::Destroy(object);
+    return;
+  }
   if (!flyTextPool_) {
     engine::SceneObject* pool = engine::SceneObject::Create("FlyTextPool");
     pool->SetActive(false);

@@ -16,15 +16,31 @@ namespace Battle {
 
 namespace {
 
-ValueEffect::Projection& ProjectionSlot() {
-  static ValueEffect::Projection projection;
-  static engine::ResetHookRegistration reset([] { projection = nullptr; });
-  return projection;
+using ProjectionFunction = engine::Vector3 (*)(const engine::Vector3&);
+
+// The installed projection and, when it wraps a plain function, that function: found once
+// here rather than asked of the wrapper every frame.
+struct InstalledProjection {
+  ValueEffect::Projection projection;
+  ProjectionFunction function = nullptr;
+};
+
+InstalledProjection& Installed() {
+  static InstalledProjection installed;
+  static engine::ResetHookRegistration reset([] { installed = {}; });
+  return installed;
 }
+
+ValueEffect::Projection& ProjectionSlot() { return Installed().projection; }
 
 }  // namespace
 
-void ValueEffect::SetProjection(Projection projection) { ProjectionSlot() = std::move(projection); }
+void ValueEffect::SetProjection(Projection projection) {
+  InstalledProjection& installed = Installed();
+  installed.projection = std::move(projection);
+  const ProjectionFunction* function = installed.projection.target<ProjectionFunction>();
+  installed.function = function ? *function : nullptr;
+}
 
 // Curves move only the height of the text node, from where it stood when the curve began.
 ValueEffect::Animation::Animation(ValueEffect& effect, AnimationType type) : valueEffect(&effect) {
@@ -165,8 +181,9 @@ void ValueEffect::PlaceAt(const engine::Vector3& world) {
 // matrix for every text every frame; deeper or flattened canvases take the general way.
 bool ValueEffect::Frame::TakeCanvas(const engine::Transform* canvas) {
   const engine::Vector3 scale = canvas ? canvas->LocalScale() : engine::Vector3::one;
-  if (!canvas || canvas->Parent() || scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) return false;
-  this->canvas = canvas;
+  if (!canvas || canvas->GetSceneObject()->Parent() || scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f)
+    return false;
+  this->canvas = canvas->GetSceneObject();
   canvasPosition = canvas->LocalPosition();
   const engine::Quaternion& q = canvas->LocalRotation();
   canvasInverseRotation = engine::Quaternion::Inverse(q);
@@ -174,6 +191,7 @@ bool ValueEffect::Frame::TakeCanvas(const engine::Transform* canvas) {
   // An upright, unscaled canvas (the usual one) is undone by the offset alone, to the bit.
   canvasTurned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
   canvasScaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
+  canvasPlain = !canvasTurned && !canvasScaled;
   return true;
 }
 
@@ -218,12 +236,11 @@ void ValueEffect::SetCritical(bool critical) {
 
 ValueEffect::Frame ValueEffect::BeginFrame() {
   Frame frame;
-  frame.deltaTime = BattleTime::deltaTime();
-  frame.fixedDeltaTime = BattleTime::fixedDeltaTime();
-  const Projection& projection = ProjectionSlot();
-  frame.projection = projection ? &projection : nullptr;
-  using Function = engine::Vector3 (*)(const engine::Vector3&);
-  if (const Function* function = projection.target<Function>()) frame.projectionFunction = *function;
+  frame.deltaTimes[0] = BattleTime::deltaTime();
+  frame.deltaTimes[1] = BattleTime::fixedDeltaTime();
+  const InstalledProjection& installed = Installed();
+  frame.projection = installed.projection ? &installed.projection : nullptr;
+  frame.projectionFunction = installed.function;
   return frame;
 }
 

@@ -62,17 +62,20 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   // What every text stepped in one frame shares: the steps, the projection, and the last root
   // canvas undone, so that texts on one canvas undo its placement once a frame.
   struct Frame {
-    float deltaTime = 0.0f;
-    float fixedDeltaTime = 0.0f;
+    // The scaled step, then the unscaled one: a text takes its own by its flag, with no branch.
+    float deltaTimes[2] = {0.0f, 0.0f};
     const Projection* projection = nullptr;
     // The projection's function when it is a plain one, called without the wrapper.
     engine::Vector3 (*projectionFunction)(const engine::Vector3&) = nullptr;
-    const engine::Transform* canvas = nullptr;
+    // The canvas's object, told from a text's parent without a step to its transform.
+    const engine::SceneObject* canvas = nullptr;
     engine::Vector3 canvasPosition;
     engine::Quaternion canvasInverseRotation;
     engine::Vector3 canvasScale;
     bool canvasTurned = false;
     bool canvasScaled = false;
+    // Neither turned nor scaled: the usual canvas, undone with one test a text.
+    bool canvasPlain = true;
     // Makes `canvas` the frame's, if its placement can be undone from its own; false otherwise.
     // Once a frame for a canvas, so kept out of the texts' step.
     bool TakeCanvas(const engine::Transform* canvas);

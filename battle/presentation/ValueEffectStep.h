@@ -31,6 +31,7 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
 [[gnu::always_inline]] inline engine::Vector3 OnCanvas(const engine::Vector3& world, const ValueEffect::Frame& frame) {
   const engine::Vector3& at = frame.canvasPosition;
   engine::Vector3 local{world.x - at.x, world.y - at.y, world.z - at.z};
+  if (frame.canvasPlain) return local;
   if (frame.canvasTurned) local = frame.canvasInverseRotation * local;
   if (frame.canvasScaled) {
     const engine::Vector3& scale = frame.canvasScale;
@@ -43,8 +44,7 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
                                            ValueEffect::Frame& frame) {
   engine::Transform* self = object.GetTransform();
   const engine::SceneObject* parent = object.Parent();
-  const engine::Transform* canvas = parent ? parent->GetTransform() : nullptr;
-  if ((canvas != frame.canvas || !canvas) && !frame.TakeCanvas(canvas)) {
+  if ((parent != frame.canvas || !parent) && !frame.TakeCanvas(parent ? parent->GetTransform() : nullptr)) {
     self->SetPosition(world);
     return;
   }
@@ -119,7 +119,7 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
                                frame);
   }
   if (!textAnimation_) return false;
-  return textAnimation_->Step(ignoreTimeScale_ ? frame.fixedDeltaTime : frame.deltaTime);
+  return textAnimation_->Step(frame.deltaTimes[ignoreTimeScale_]);
 }
 
 }  // namespace Battle

@@ -24,7 +24,8 @@ void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
   for (SceneObject* child : root.Children()) CollectSubtree(*child, out);
 }
 
-void BehavioursOf(const SceneObject& object, std::vector<Behaviour*>& out) {
+// Inline: the activity walk calls it for every object it changes.
+[[gnu::always_inline]] inline void BehavioursOf(const SceneObject& object, std::vector<Behaviour*>& out) {
   for (Component* c : object.Components())
     if (Behaviour* b = Lifecycle::AsBehaviour(c)) out.push_back(b);
 }
@@ -202,21 +203,27 @@ void Lifecycle::RefreshActive(SceneObject& root) {
     if (now == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = now;
     changed.push_back(&o);
-    for (const auto& child : o.children_.Read()) self(self, *child, now);
+    // A child whose flag stays is passed over here, without a call.
+    for (const auto& child : o.children_.Read())
+      if ((child->activeSelf_ && now) != child->activeInHierarchy_) self(self, *child, now);
   };
   settle(settle, root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
   if (!changed.empty()) HierarchyChanged();  // once for the walk: only whether it moved is read
   for (SceneObject* o : changed) o->SubtreeChanged();
   std::vector<Behaviour*>& behaviours = lease->behaviours;
-  Scheduler& scheduler = Scheduler::Get();
   for (SceneObject* o : changed) {
     if (o->isTemplate_ || o->Destroying()) continue;
     behaviours.clear();
     BehavioursOf(*o, behaviours);
     for (Behaviour* b : behaviours) {
       if (!b->IsLiving()) continue;
-      if (!o->activeInHierarchy_ && !b->routines_.empty()) scheduler.StopAll(*b);
-      RefreshBehaviour(*b);
+      if (o->activeInHierarchy_) {
+        RefreshBehaviour(*b);
+        continue;
+      }
+      if (!b->routines_.empty()) Scheduler::Get().StopAll(*b);
+      // What RefreshBehaviour does on a hidden object: a shown behaviour is disabled.
+      if (b->activeAndEnabled_ && b->IsLiving()) Disable(*b);
     }
   }
 }

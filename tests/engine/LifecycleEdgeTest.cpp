@@ -25,9 +25,10 @@ class Probe : public engine::Behaviour {
  public:
   std::string tag;
   std::function<void()> onStart, onDestroy, onDisable;
-  int starts = 0, destroys = 0, updates = 0;
+  int starts = 0, destroys = 0, updates = 0, enables = 0, disables = 0;
 
  protected:
+  void OnEnable() override { ++enables; }
   void Start() override {
     ++starts;
     log.push_back("start " + tag);
@@ -35,6 +36,7 @@ class Probe : public engine::Behaviour {
   }
   void Update() override { ++updates; }
   void OnDisable() override {
+    ++disables;
     if (onDisable) onDisable();
   }
   void OnDestroy() override {
@@ -207,6 +209,31 @@ TEST_F(LifecycleEdgeTest, SingleLoadFromOnDisableDuringDeactivation) {
   root->GetSceneObject()->SetActive(false);
   Step(2);
   EXPECT_NE(SceneObject::Find("next"), nullptr);
+}
+
+// The first behaviour's OnDisable shows its object again: the calls still to come read the
+// object as it is by then, so nothing else is disabled, and the first comes back on.
+TEST_F(LifecycleEdgeTest, OnDisableShowingItsObjectAgainKeepsTheRestOfTheWalkEnabled) {
+  Probe* first = Make("first");
+  SceneObject* object = first->GetSceneObject();
+  auto* second = object->AddComponent<Probe>();
+  Probe* child = Make("child", object);
+  Step();
+  first->onDisable = [object] { object->SetActive(true); };
+  object->SetActive(false);
+  EXPECT_TRUE(object->ActiveInHierarchy());
+  EXPECT_TRUE(child->GetSceneObject()->ActiveInHierarchy());
+  EXPECT_EQ(first->disables, 1);
+  EXPECT_EQ(first->enables, 2);
+  EXPECT_TRUE(first->IsActiveAndEnabled());
+  for (Probe* kept : {second, child}) {
+    EXPECT_EQ(kept->disables, 0);
+    EXPECT_EQ(kept->enables, 1);
+    EXPECT_TRUE(kept->IsActiveAndEnabled());
+  }
+  Step();
+  EXPECT_EQ(second->updates, 2);
+  EXPECT_EQ(child->updates, 2);
 }
 
 TEST_F(LifecycleEdgeTest, UnloadByNameWhileItIsBeingUnloadedSaysSo) {
