@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "engine/Behaviour.h"
@@ -21,6 +22,19 @@ constexpr uint32_t kStaleSweep = 64;
 
 bool Later(const auto& a, const auto& b) { return a.due > b.due; }
 bool EarlierStart(const Ticket& a, const Ticket& b) { return a.sequence < b.sequence; }
+
+// A free slot for a new task, or a new one at the end.
+template <class Slots, class Tasks>
+uint32_t TakeSlot(Slots& slots, Tasks& tasks, std::vector<uint32_t>& freeSlots) {
+  if (freeSlots.empty()) {
+    slots.emplace_back();
+    tasks.emplace_back();
+    return static_cast<uint32_t>(slots.size() - 1);
+  }
+  const uint32_t slot = freeSlots.back();
+  freeSlots.pop_back();
+  return slot;
+}
 
 void LogFailure(const char* context) {
   try {
@@ -50,14 +64,7 @@ RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
   task->routine = std::move(routine);
   task->host = &host;
   task->sequence = nextSequence_++;
-  if (freeSlots_.empty()) {
-    task->slot = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
-    tasks_.emplace_back();
-  } else {
-    task->slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  }
+  task->slot = TakeSlot(slots_, tasks_, freeSlots_);
   Slot& slot = slots_[task->slot];
   tasks_[task->slot] = task;
   slot.queue = Queue::None;
@@ -80,14 +87,7 @@ RoutineHandle Scheduler::StartHook(Behaviour& host, EndOfFrameStep step, void* c
   task->sequence = nextSequence_++;
   task->hookStep = step;
   task->hookContext = context;
-  if (freeSlots_.empty()) {
-    task->slot = static_cast<uint32_t>(slots_.size());
-    slots_.emplace_back();
-    tasks_.emplace_back();
-  } else {
-    task->slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  }
+  task->slot = TakeSlot(slots_, tasks_, freeSlots_);
   Slot& slot = slots_[task->slot];
   tasks_[task->slot] = task;
   slot.queue = Queue::Hook;
