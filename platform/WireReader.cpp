@@ -408,7 +408,7 @@ bool WireReader::start_array(std::size_t elements) {
   return ok;
 }
 
-bool WireReader::end_array() {
+bool WireReader::EndPassedOver() {
   Frame& top = frames_.back();
   if (top.kind == FrameKind::Skip) {
     if (--top.depth > 0) return true;
@@ -416,12 +416,15 @@ bool WireReader::end_array() {
     ValueDone();
     return true;
   }
-  if (top.kind == FrameKind::Capture) {
-    frames_.pop_back();
-    if (frames_.back().kind != FrameKind::Capture) ValueDone();
-    return true;
-  }
-  if (top.kind != FrameKind::List) return Fail("the end of an array here", "value");
+  if (top.kind != FrameKind::Capture) return false;
+  frames_.pop_back();
+  if (frames_.back().kind != FrameKind::Capture) ValueDone();
+  return true;
+}
+
+bool WireReader::end_array() {
+  if (EndPassedOver()) return true;
+  if (frames_.back().kind != FrameKind::List) return Fail("the end of an array here", "value");
   frames_.pop_back();
   ValueDone();
   return true;
@@ -1016,19 +1019,8 @@ class wire_detail::MsgPackDriver {
 };
 
 bool WireReader::end_object() {
-  Frame& top = frames_.back();
-  if (top.kind == FrameKind::Skip) {
-    if (--top.depth > 0) return true;
-    frames_.pop_back();
-    ValueDone();
-    return true;
-  }
-  if (top.kind == FrameKind::Capture) {
-    frames_.pop_back();
-    if (frames_.back().kind != FrameKind::Capture) ValueDone();
-    return true;
-  }
-  if (top.kind != FrameKind::Record) return Fail("the end of an object here", "value");
+  if (EndPassedOver()) return true;
+  if (frames_.back().kind != FrameKind::Record) return Fail("the end of an object here", "value");
   return wire_detail::MsgPackDriver::EndRecord(*this);
 }
 

@@ -216,6 +216,9 @@ class WireReader {
   // Returns false when the value must be skipped (unknown key) or cannot be taken.
   bool Target(void*& slot, const wire_detail::SlotOps*& ops);
   void ValueDone();
+  // The end of a container inside a skipped or captured value: closes it and returns true;
+  // false when the container being ended is one the reader fills.
+  bool EndPassedOver();
   bool CaptureValue(nlohmann::ordered_json value);
   nlohmann::ordered_json* CaptureSlot();
   std::string Path() const;

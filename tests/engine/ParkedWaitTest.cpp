@@ -39,6 +39,13 @@ Routine Await(std::shared_ptr<Log> log, std::string name, std::shared_ptr<Gate> 
   log->push_back(name + std::to_string(engine::Time::FrameCount()));
 }
 
+// Awaits `waitable` and keeps the frame it ended in.
+template <class Waitable>
+Routine AwaitEnd(std::shared_ptr<Waitable> waitable, std::shared_ptr<int64_t> ended) {
+  co_await waitable;
+  *ended = engine::Time::FrameCount();
+}
+
 // Opens the gates in frame `at`, from the update phase of routines or from the end of the frame.
 Routine Opener(std::shared_ptr<Log> log, std::vector<std::shared_ptr<Gate>> gates, int64_t at, bool endOfFrame) {
   while (true) {
@@ -155,10 +162,7 @@ TEST_F(ParkedWaitTest, AParkWokenOrRepeatedInItsOwnPollLeavesTheWaitPolled) {
   };
   auto waitable = std::make_shared<WakesAtOnce>();
   auto ended = std::make_shared<int64_t>(-1);
-  host->StartRoutine([](std::shared_ptr<WakesAtOnce> w, std::shared_ptr<int64_t> out) -> Routine {
-    co_await w;
-    *out = engine::Time::FrameCount();
-  }(waitable, ended));
+  host->StartRoutine(AwaitEnd(waitable, ended));
   Step(5);
   EXPECT_FALSE(waitable->secondPark) << "one park a poll";
   EXPECT_EQ(waitable->polls, 3);
@@ -175,10 +179,7 @@ TEST_F(ParkedWaitTest, AWaitOverInThePollThatParkedItEndsAsUsual) {
   };
   auto waitable = std::make_shared<ParksThenEnds>();
   auto ended = std::make_shared<int64_t>(-1);
-  host->StartRoutine([](std::shared_ptr<ParksThenEnds> w, std::shared_ptr<int64_t> out) -> Routine {
-    co_await w;
-    *out = engine::Time::FrameCount();
-  }(waitable, ended));
+  host->StartRoutine(AwaitEnd(waitable, ended));
   Step(2);
   EXPECT_EQ(*ended, 1);
   EXPECT_FALSE(waitable->parked.Parked());
