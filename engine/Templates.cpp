@@ -279,6 +279,11 @@ namespace {
 struct CloneState {
   std::vector<std::pair<const Object*, Object*>> map;
   std::vector<std::pair<const Component*, Component*>> components;
+  // Room for a small prefab: both lists then take one allocation each.
+  CloneState() {
+    map.reserve(16);
+    components.reserve(16);
+  }
   // Once the copy is built, before anything looks it up.
   void Seal() {
     std::sort(map.begin(), map.end(),
@@ -344,7 +349,9 @@ SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worl
   Quaternion worldRot = original->GetTransform()->Rotation();
 
   // Build the copy inert (as a template) so that nothing wakes before every field is set.
-  CloneState state;
+  // Built in the caller's state when it keeps one, so that its room is not made twice.
+  std::optional<CloneState> own;
+  CloneState& state = kept ? *kept : own.emplace();
   SceneObject* copy = CloneNode(*original, nullptr, state);
   state.Seal();
   ReferenceRemap remap = [&](Object* o) -> Object* {
@@ -370,7 +377,6 @@ SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worl
     // rect's anchors) are applied as if it had moved from the original's parent.
     t->OnParentChanged(original->GetTransform()->Parent(), false);
   }
-  if (kept) *kept = std::move(state);
   return copy;
 }
 
