@@ -1,12 +1,11 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/Debug.h"
 #include "engine/Templates.h"
@@ -81,11 +80,15 @@ bool Matches(const fs::path& p, Resources::Kind kind) {
 }
 
 // A safe relative path: no absolute paths or parent steps, so a path can never leave the folder.
+// Read as the path's own parts would be (separators collapse), without building the path.
 bool SafeRelative(std::string_view path) {
-  fs::path p(path);
-  if (p.is_absolute()) return false;
-  for (const auto& part : p)
-    if (part == "..") return false;
+  if (!path.empty() && path.front() == '/') return false;
+  while (!path.empty()) {
+    const size_t end = path.find('/');
+    if (path.substr(0, end) == "..") return false;
+    if (end == std::string_view::npos) break;
+    path.remove_prefix(end + 1);
+  }
   return true;
 }
 
@@ -120,12 +123,16 @@ std::optional<fs::path> FindFile(std::string_view path, Resources::Kind kind) {
   return matches.front();
 }
 
+// Read in blocks straight into the string: a stream and a string stream cost more than the
+// read of a small asset itself.
 std::optional<std::string> ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::FILE* in = std::fopen(file.c_str(), "rb");
   if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
+  std::string text;
+  char block[16384];
+  for (size_t got; (got = std::fread(block, 1, sizeof block, in)) > 0;) text.append(block, got);
+  std::fclose(in);
+  return text;
 }
 
 // The parse of every JSON file read, kept across world resets with the text it came from: a

@@ -118,8 +118,7 @@ SceneObject* FindAnywhere(SceneObject& from, const std::vector<std::string_view>
 namespace detail {
 std::vector<SceneObject*> LoadedRootObjects() {
   std::vector<SceneObject*> roots;
-  for (const auto& scene : detail::SceneSystem::Get().Scenes())
-    for (SceneObject* root : scene->GetRootObjects()) roots.push_back(root);
+  detail::SceneSystem::Get().CollectRoots(roots);
   return roots;
 }
 }  // namespace detail

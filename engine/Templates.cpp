@@ -1,5 +1,7 @@
 #include "engine/Templates.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -272,9 +274,27 @@ bool Templates::InstantiateSceneFile(const std::string& text, std::string_view s
 
 namespace {
 
+// Each original with its copy. A copy has a few dozen parts at most: a sorted array finds them
+// without a node each, and the originals are distinct, so the order is total.
 struct CloneState {
-  std::unordered_map<const Object*, Object*> map;
+  std::vector<std::pair<const Object*, Object*>> map;
   std::vector<std::pair<const Component*, Component*>> components;
+  // Room for a small prefab: both lists then take one allocation each.
+  CloneState() {
+    map.reserve(16);
+    components.reserve(16);
+  }
+  // Once the copy is built, before anything looks it up.
+  void Seal() {
+    std::sort(map.begin(), map.end(),
+              [](const auto& a, const auto& b) { return std::less<const Object*>()(a.first, b.first); });
+  }
+  Object* CopyOf(const Object* original) const {
+    auto it = std::lower_bound(map.begin(), map.end(), original, [](const auto& entry, const Object* key) {
+      return std::less<const Object*>()(entry.first, key);
+    });
+    return it != map.end() && it->first == original ? it->second : nullptr;
+  }
 };
 
 SceneObject* CloneNode(const SceneObject& src, SceneObject* dstParent, CloneState& state) {
@@ -294,8 +314,8 @@ SceneObject* CloneNode(const SceneObject& src, SceneObject* dstParent, CloneStat
   dt->SetLocalPosition(st->LocalPosition());
   dt->SetLocalRotation(st->LocalRotation());
   dt->SetLocalScale(st->LocalScale());
-  state.map[&src] = dst;
-  state.map[st] = dt;
+  state.map.emplace_back(&src, dst);
+  state.map.emplace_back(st, dt);
   for (Component* c : src.Components()) {
     if (c == st || !c->IsAlive()) continue;
     Component* copy = dst->AddComponent(c->Type());
@@ -303,8 +323,8 @@ SceneObject* CloneNode(const SceneObject& src, SceneObject* dstParent, CloneStat
       Debug::LogWarning("Instantiate: " + c->Type().fullName + " cannot be copied");
       continue;
     }
-    if (auto* b = dynamic_cast<const Behaviour*>(c)) static_cast<Behaviour*>(copy)->SetEnabled(b->Enabled());
-    state.map[c] = copy;
+    if (Behaviour* b = detail::Lifecycle::AsBehaviour(c)) static_cast<Behaviour*>(copy)->SetEnabled(b->Enabled());
+    state.map.emplace_back(c, copy);
     state.components.emplace_back(c, copy);
   }
   for (SceneObject* child : src.Children())
@@ -329,11 +349,14 @@ SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worl
   Quaternion worldRot = original->GetTransform()->Rotation();
 
   // Build the copy inert (as a template) so that nothing wakes before every field is set.
-  CloneState state;
+  // Built in the caller's state when it keeps one, so that its room is not made twice.
+  std::optional<CloneState> own;
+  CloneState& state = kept ? *kept : own.emplace();
   SceneObject* copy = CloneNode(*original, nullptr, state);
+  state.Seal();
   ReferenceRemap remap = [&](Object* o) -> Object* {
-    auto it = state.map.find(o);
-    return it == state.map.end() ? o : it->second;
+    Object* copied = state.CopyOf(o);
+    return copied ? copied : o;
   };
   for (auto [src, dst] : state.components)
     for (const auto& field : src->Type().fields) {
@@ -354,7 +377,6 @@ SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worl
     // rect's anchors) are applied as if it had moved from the original's parent.
     t->OnParentChanged(original->GetTransform()->Parent(), false);
   }
-  if (kept) *kept = std::move(state);
   return copy;
 }
 
@@ -375,7 +397,8 @@ Component* InstantiateComponent(const Component* original, Transform* parent, bo
   // Taken from the clone map before anything wakes: an Awake that adds or removes components
   // cannot make it another one.
   Ref<Component> match;
-  if (auto it = state.map.find(original); it != state.map.end()) match = dynamic_cast<Component*>(it->second);
+  // The copy of a component is a component of the same type.
+  if (Object* copied = state.CopyOf(original)) match = static_cast<Component*>(copied);
   Lifecycle::Get().RefreshActive(*copy);
   return match.Get();
 }

@@ -115,7 +115,7 @@ class ListenerEvent {
       for (size_t i = 0; i < count; ++i)
         if (!added[i].removed) added[i].Call(args...);
     }
-    if (--state->raising == 0) Settle(*state);
+    if (--state->raising == 0 && state->unsettled) Settle(*state);
   }
   void operator()(Args... args) const { Invoke(args...); }
 
@@ -147,6 +147,9 @@ class ListenerEvent {
     // an empty deque costs two allocations, and most events never take a listener mid-raise.
     std::unique_ptr<std::deque<Listener>> added;
     int raising = 0;
+    // A raise marked or added listeners: the last raise to end puts them in order. Most raises
+    // change nothing and have nothing to settle.
+    bool unsettled = false;
     bool HasAdded() const { return added && !added->empty(); }
   };
 
@@ -155,6 +158,7 @@ class ListenerEvent {
     if (state_->raising > 0) {
       if (!state_->added) state_->added = std::make_unique<std::deque<Listener>>();
       state_->added->push_back(std::move(listener));
+      state_->unsettled = true;
     } else
       state_->listeners.push_back(std::move(listener));
   }
@@ -166,12 +170,13 @@ class ListenerEvent {
       return;
     }
     for (Listener& l : state_->listeners)
-      if (matches(l)) l.removed = true;
+      if (matches(l)) l.removed = state_->unsettled = true;
     if (state_->added)
       for (Listener& l : *state_->added)
-        if (matches(l)) l.removed = true;
+        if (matches(l)) l.removed = state_->unsettled = true;
   }
   static void Settle(State& state) {
+    state.unsettled = false;
     std::erase_if(state.listeners, [](const Listener& l) { return l.removed; });
     if (!state.added) return;
     for (Listener& l : *state.added)

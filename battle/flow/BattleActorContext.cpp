@@ -75,7 +75,7 @@ int32_t BattleActorContext::dividerLeaderId() const {
 Actor* BattleActorContext::ChoiceTarget(Actor* actor, Actor* current) { return TargetUtility::ChoiceTarget(actor, current); }
 
 std::shared_ptr<IBurstGauge> BattleActorContext::MakeBurstGauge(int32_t burstTurn, bool isCharacter, ActorEvents& events) {
-  if (auto* factory = engine::FindObjectOfType<Burst::BurstGaugeFactory>())
+  if (auto* factory = Burst::BurstGaugeFactory::AnyInBeing() ? engine::FindObjectOfType<Burst::BurstGaugeFactory>() : nullptr)
     return factory->Make(burstTurn, isCharacter, &events);
   return std::make_shared<Burst::BurstGauge>(engine::Ref<Burst::BurstGaugeSettings>(), burstTurn, isCharacter, &events);
 }

@@ -4,6 +4,8 @@
 //
 // Keys are an enumeration, or a string (see StringStateMachine.h): a string machine has no
 // state at all until its first Reset.
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,8 +54,8 @@ class StateMachine : public foundation::CachedBehaviour {
   void SetOnChangeState(StateMachineEvent event) { onChangeState_ = std::move(event); }
   // The working copy serving a state; null when the state has none.
   StateBehaviourT* GetBehaviour(const T& state) const {
-    auto it = behaviours_.find(state);
-    return it == behaviours_.end() ? nullptr : it->second.get();
+    const size_t at = Place(state);
+    return Holds(at, state) ? behaviours_[at].second.get() : nullptr;
   }
 
   // Switches state; false, with no effect, for the current state, a state without behaviour or
@@ -101,16 +103,17 @@ class StateMachine : public foundation::CachedBehaviour {
 
   // Stores a private copy of the behaviour for the state; enters and leaves nothing.
   bool AddState(const T& state, const StateBehaviourT* behaviour, bool replace) {
-    auto it = behaviours_.find(state);
-    if (it != behaviours_.end() && !replace) return false;
-    std::unique_ptr<StateBehaviourT> copy = MakeCopy(behaviour);
+    const size_t at = Place(state);
+    const bool held = Holds(at, state);
+    if (held && !replace) return false;
+    std::unique_ptr<StateBehaviourT> copy = MakeCopy(behaviour);  // touches no machine's states
     if (!copy) return false;
-    if (it != behaviours_.end()) {
+    if (held) {
       // The old copy may be running a hook right now; it goes with the machine.
-      retired_.push_back(std::move(it->second));
-      it->second = std::move(copy);
+      retired_.push_back(std::move(behaviours_[at].second));
+      behaviours_[at].second = std::move(copy);
     } else {
-      behaviours_.emplace(state, std::move(copy));
+      behaviours_.emplace(behaviours_.begin() + static_cast<std::ptrdiff_t>(at), state, std::move(copy));
     }
     if (currentState_ && *currentState_ == state) current_ = GetBehaviour(state);
     return true;
@@ -153,8 +156,13 @@ class StateMachine : public foundation::CachedBehaviour {
     BehaviourMap configured = Behaviours();
     transitions_ = Transitions();
     behaviours_.clear();
+    behaviours_.reserve(configured.size());
     for (const auto& [state, asset] : configured)
-      if (std::unique_ptr<StateBehaviourT> copy = MakeCopy(asset)) behaviours_.emplace(state, std::move(copy));
+      if (std::unique_ptr<StateBehaviourT> copy = MakeCopy(asset)) {
+        const size_t at = Place(state);
+        if (!Holds(at, state))
+          behaviours_.emplace(behaviours_.begin() + static_cast<std::ptrdiff_t>(at), state, std::move(copy));
+      }
     current_ = currentState_ ? GetBehaviour(*currentState_) : nullptr;
     onChangeState_ = StateMachineEvent();
     AllowAllTransition();
@@ -212,8 +220,18 @@ class StateMachine : public foundation::CachedBehaviour {
     return copy;
   }
 
+  // Where the state's entry is, or would go, in key order.
+  size_t Place(const T& state) const {
+    const auto it = std::lower_bound(behaviours_.begin(), behaviours_.end(), state,
+                                     [](const auto& entry, const T& key) { return entry.first < key; });
+    return static_cast<size_t>(it - behaviours_.begin());
+  }
+  bool Holds(size_t at, const T& state) const { return at < behaviours_.size() && !(state < behaviours_[at].first); }
+
   StateMachineEvent onChangeState_;
-  std::map<T, std::unique_ptr<StateBehaviourT>> behaviours_;
+  // By state in key order, as a map would keep them: a machine has a dozen states at most, and
+  // a sorted array finds one with fewer steps and is made with one allocation, not one a state.
+  std::vector<std::pair<T, std::unique_ptr<StateBehaviourT>>> behaviours_;
   std::vector<std::unique_ptr<StateBehaviourT>> retired_;
   TransitionList transitions_;
   T _currentState{};  // a copy for inspection only

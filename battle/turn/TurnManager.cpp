@@ -20,12 +20,10 @@ namespace Battle {
 
 namespace {
 
-// The enemies as they stand before planning, which may summon more: a handful, kept on the stack.
-class EnemiesNow {
+// A handful of actors taken before planning, which may summon more, kept on the stack.
+class ActorsNow {
  public:
-  explicit EnemiesNow(const ActorManager& manager) {
-    for (Actor* enemy : manager.Enemies()) list_.push_back(enemy);
-  }
+  void push_back(Actor* actor) { list_.push_back(actor); }
   auto begin() const { return list_.begin(); }
   auto end() const { return list_.end(); }
   size_t size() const { return list_.size(); }
@@ -34,6 +32,14 @@ class EnemiesNow {
   alignas(Actor*) std::array<std::byte, 16 * sizeof(Actor*)> storage_;
   std::pmr::monotonic_buffer_resource resource_{storage_.data(), storage_.size()};
   std::pmr::vector<Actor*> list_{&resource_};
+};
+
+// The enemies as they stand before planning.
+class EnemiesNow : public ActorsNow {
+ public:
+  explicit EnemiesNow(const ActorManager& manager) {
+    for (Actor* enemy : manager.Enemies()) push_back(enemy);
+  }
 };
 
 }  // namespace
@@ -151,7 +157,7 @@ void TurnManager::AddEnemyActions(TurnSequence& sequence) {
 void TurnManager::AddCharacterActions(TurnSequence& sequence) {
   ActorManager* manager = ActorManager::Instance();
   if (!manager) return;
-  std::vector<Actor*> characters;
+  ActorsNow characters;
   for (Actor* character : manager->Characters())
     if (character->IsAlive()) characters.push_back(character);
   TurnActionList list;

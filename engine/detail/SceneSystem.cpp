@@ -9,6 +9,14 @@
 
 namespace engine::detail {
 
+void SceneSystem::CollectRoots(std::vector<SceneObject*>& out) const {
+  size_t count = out.size();
+  for (const auto& scene : scenes_) count += scene->roots_.Count();
+  out.reserve(count);
+  for (const auto& scene : scenes_)
+    for (const auto& root : scene->roots_.Read()) out.push_back(root.get());
+}
+
 SceneSystem& SceneSystem::Get() {
   static SceneSystem system;
   return system;

@@ -30,6 +30,9 @@ class SceneSystem {
   Scene* NewScene(std::string name);
   Scene* FindByHandle(int handle) const;
   Scene* FindByName(std::string_view name) const;
+  // The roots of every loaded scene, in load order and then sibling order, into `out` (one
+  // allocation at most, as searches of the whole world make them often).
+  void CollectRoots(std::vector<SceneObject*>& out) const;
 
   // --- operations ---------------------------------------------------------------------------
   void Register(std::string name, SceneManager::Builder builder);

@@ -1,7 +1,10 @@
 #include "engine/detail/Scheduler.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,7 +12,17 @@
 #include "engine/Debug.h"
 #include "engine/Behaviour.h"
 #include "engine/detail/Clock.h"
+#include "engine/detail/FramePool.h"
 #include "engine/detail/NestedScratch.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAME_TASK_POOL_OFF 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define GAME_TASK_POOL_OFF 1
+#endif
 
 namespace engine::detail {
 namespace {
@@ -22,6 +35,39 @@ constexpr uint32_t kStaleSweep = 64;
 
 bool Later(const auto& a, const auto& b) { return a.due > b.due; }
 bool EarlierStart(const Ticket& a, const Ticket& b) { return a.sequence < b.sequence; }
+
+// A task and its counts in one block of the frame pool: a task is made for every routine
+// started, and most battles start many that end at once. Under the address sanitizer tasks take
+// the global heap, as engine objects do (engine/Object.cpp), so that a leaked one is reported.
+template <class T>
+struct TaskAllocator {
+  using value_type = T;
+  TaskAllocator() noexcept = default;
+  template <class U>
+  TaskAllocator(const TaskAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) {
+    static_assert(alignof(T) <= 16, "pooled blocks are 16-byte aligned");
+#ifdef GAME_TASK_POOL_OFF
+    return static_cast<T*>(::operator new(n * sizeof(T)));
+#else
+    return static_cast<T*>(AllocateFrame(n * sizeof(T)));
+#endif
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+#ifdef GAME_TASK_POOL_OFF
+    (void)n;
+    ::operator delete(p);
+#else
+    FreeFrame(p, n * sizeof(T));
+#endif
+  }
+  template <class U>
+  bool operator==(const TaskAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
+std::shared_ptr<RoutineTask> NewTask() { return std::allocate_shared<RoutineTask>(TaskAllocator<RoutineTask>{}); }
 
 // A free slot for a new task, or a new one at the end.
 template <class Slots, class Tasks>
@@ -60,7 +106,7 @@ void Scheduler::ReadClock() {
 
 RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
   if (!inPhase_) ReadClock();
-  auto task = std::make_shared<RoutineTask>();
+  auto task = NewTask();
   task->routine = std::move(routine);
   task->host = &host;
   task->sequence = nextSequence_++;
@@ -82,7 +128,7 @@ RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
 
 RoutineHandle Scheduler::StartHook(Behaviour& host, EndOfFrameStep step, void* context) {
   if (!inPhase_) ReadClock();
-  auto task = std::make_shared<RoutineTask>();
+  auto task = NewTask();
   task->host = &host;
   task->sequence = nextSequence_++;
   task->hookStep = step;

@@ -16,7 +16,8 @@ class ComponentSingleton : public engine::Behaviour {
  public:
   static T* Instance() {
     if (auto& slot = Slot()) return slot.Get();
-    T* found = engine::FindObjectOfType<T>();
+    // With no instance in being, active or not, the search of every loaded scene finds none.
+    T* found = live_ > 0 ? engine::FindObjectOfType<T>() : nullptr;
     if (!found) {
       engine::SceneObject* object = engine::SceneObject::Create(engine::FullTypeName<T>());
       object->AddComponent<T>();  // wakes it: it registers itself and runs OnInitialize
@@ -43,7 +44,8 @@ class ComponentSingleton : public engine::Behaviour {
   }
 
  protected:
-  ComponentSingleton() = default;
+  ComponentSingleton() { ++live_; }
+  ~ComponentSingleton() override { --live_; }
 
   virtual void OnInitialize() {}
   virtual void OnFinalize() {}
@@ -53,6 +55,9 @@ class ComponentSingleton : public engine::Behaviour {
   void OnApplicationQuit() override { Finalize(static_cast<T*>(this)); }
 
  private:
+  // Instances of T (or of a type derived from it) in being, whatever their state.
+  static inline int live_ = 0;
+
   static engine::Ref<T>& Slot() {
     static engine::Ref<T> slot;
     static engine::ResetHookRegistration reset([] { slot.Reset(); });

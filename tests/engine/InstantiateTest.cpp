@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
@@ -199,6 +201,28 @@ TEST_F(ResourcesTest, TextAssetsLoadByPathWithoutExtension) {
   EXPECT_EQ(settings.Get(), engine::Resources::Load<engine::TextAsset>("Settings").Get()) << "cached";
   EXPECT_FALSE(engine::Resources::Load<engine::TextAsset>("Missing"));
   EXPECT_FALSE(engine::Resources::Load<engine::TextAsset>("../etc/passwd"));
+}
+
+// Only a step up or an absolute path is refused, however it is spelt; every other path is
+// looked up, dots in names included.
+TEST_F(ResourcesTest, APathThatCouldLeaveTheFolderIsRefusedInEverySpelling) {
+  Write("Text/dots..name.txt", "dots");
+  struct Case {
+    std::string path;
+    bool loads;
+  };
+  const std::vector<Case> cases = {
+      {"Settings", true},
+      {"./Settings", true},
+      {"Text/dots..name", true},
+      {"Text/../Settings", false},
+      {"Text//../Settings", false},
+      {"Text/./../Settings", false},
+      {(dir / "Settings").string(), false},
+      {"//Settings", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(static_cast<bool>(engine::Resources::Load<engine::TextAsset>(c.path)), c.loads) << c.path;
 }
 
 TEST_F(ResourcesTest, LoadAllIsOrderedByName) {

@@ -26,6 +26,15 @@ class Director : public foundation::ComponentSingleton<Director> {
 
 class Bystander : public engine::Behaviour {};
 
+// Asks for the director as it wakes, which may be before a director on its object has woken.
+class EarlyCaller : public engine::Behaviour {
+ public:
+  Director* seen = nullptr;
+
+ protected:
+  void Awake() override { seen = Director::Instance(); }
+};
+
 class Arena : public foundation::SingletonBehaviour<Arena> {};
 
 struct Config {
@@ -88,6 +97,18 @@ TEST_F(BehaviourBasesTest, InstanceAdoptsOneAlreadyInTheScene) {
   EXPECT_EQ(Director::Instance(), director);
   EXPECT_EQ(placed->Name(), "placed");
   EXPECT_EQ(hooks.initialized, 1);
+}
+
+TEST_F(BehaviourBasesTest, InstanceAdoptsADirectorThatHasNotWokenYet) {
+  SceneObject* placed = SceneObject::Create("placed");
+  placed->SetActive(false);
+  auto* caller = placed->AddComponent<Managers::EarlyCaller>();
+  Director* director = placed->AddComponent<Director>();
+  placed->SetActive(true);
+  EXPECT_EQ(caller->seen, director);
+  EXPECT_EQ(Director::Instance(), director);
+  EXPECT_EQ(hooks.initialized, 1);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->RootCount(), 1u) << "no second director is made";
 }
 
 TEST_F(BehaviourBasesTest, FinalizeRunsOnceForDestroyThenQuit) {

@@ -282,6 +282,7 @@ class WholeBattle {
     info->id = description_.value("id", 1);
     for (const auto& m : description_["maps"]) info->maps.push_back(MapInfo{m.get<std::string>(), nullptr});
     bool first = true;
+    info->characters.reserve(description_["characters"].size());
     for (const auto& c : description_["characters"]) {
       info->characters.push_back(Entry(c, first ? ActorType::Player : ActorType::NonPlayer));
       first = false;
@@ -295,17 +296,19 @@ class WholeBattle {
       buddy.assets = std::make_shared<SkillAssets>();
       if (book_ && book_->Find(buddy.data.linkSupport.recipeId))
         buddy.assets->recipe = book_->recipes.at(buddy.data.linkSupport.recipeId);
-      info->buddies.push_back(buddy);
       auto entity = std::make_shared<Ostrel::Network::Models::EntityUserBuddy>();
       entity->mst_buddy_id = static_cast<int32_t>(buddy.data.id);
       info->entityBuddies.push_back(entity);
+      info->buddies.push_back(std::move(buddy));
     }
+    info->rounds.reserve(description_["rounds"].size());
     for (const auto& r : description_["rounds"]) {
       RoundInfo round;
       round.bgm = r.value("bgm", std::string());
+      round.enemies.reserve(r["enemies"].size());
       for (const auto& e : r["enemies"])
         round.enemies.push_back(Entry(e, e.value("boss", false) ? ActorType::Boss : ActorType::Zako));
-      info->rounds.push_back(round);
+      info->rounds.push_back(std::move(round));
     }
     return info;
   }
