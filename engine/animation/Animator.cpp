@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "engine/Debug.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -410,8 +411,7 @@ void Animator::Advance(float deltaSeconds) {
         const AnimationClip* kept = !next && calledOut == stepsCallingOut ? clip : nullptr;
         const int fullPathHash = cache.fullPathHash;
         // Built for the first behaviour called: a quiet step before it changes nothing it holds.
-        AnimatorStateInfo info;
-        bool built = false;
+        std::optional<AnimatorStateInfo> info;
         // By index, and only while the behaviours stand: an update may replace the controller.
         const int generation = behaviourGeneration_;
         const std::vector<IStateUpdateBehaviour*>& updating = cache.updating;
@@ -427,17 +427,17 @@ void Animator::Advance(float deltaSeconds) {
               continue;
             }
           }
-          if (!built) {
-            built = true;
-            info.shortNameHash = cache.shortNameHash;
-            info.fullPathHash = fullPathHash;
-            info.tagHash = cache.tagHash;
-            info.normalizedTime = reached;
-            info.length = length;
-            info.speed = state->speed;
-            info.loop = state->loop;
+          if (!info) {
+            info.emplace();
+            info->shortNameHash = cache.shortNameHash;
+            info->fullPathHash = fullPathHash;
+            info->tagHash = cache.tagHash;
+            info->normalizedTime = reached;
+            info->length = length;
+            info->speed = state->speed;
+            info->loop = state->loop;
           }
-          u->OnStateUpdate(*this, info, l);
+          u->OnStateUpdate(*this, *info, l);
           kept = nullptr;
         }
       }
