@@ -140,10 +140,20 @@ bool SameComponents(const SceneObject& target, const std::vector<Ref<Component>>
   return true;
 }
 
+// The kept entry of an object and a name, or the one to take for them. A few ways a set, so that
+// a handful of pairs meeting in one set do not push each other out at every delivery.
 Kept& KeptFor(const SceneObject* target, size_t name) {
-  static std::array<Kept, 128> kept;
+  constexpr size_t kWays = 2;
+  struct Set {
+    std::array<Kept, kWays> ways;
+    size_t next = 0;  // the way taken at the next miss
+  };
+  static std::array<Set, 128> sets;
   const uint64_t at = reinterpret_cast<std::uintptr_t>(target) * 0x9E3779B97F4A7C15ULL + name * 0xC2B2AE3D27D4EB4FULL;
-  return kept[(at >> 32) % kept.size()];
+  Set& set = sets[(at >> 32) % sets.size()];
+  for (Kept& way : set.ways)
+    if (way.target == target && way.name == name) return way;
+  return set.ways[set.next++ % kWays];
 }
 
 bool Receives(const Component& c, std::ptrdiff_t behaviour) {
