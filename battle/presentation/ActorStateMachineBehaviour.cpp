@@ -139,12 +139,29 @@ bool ActorStateMachineBehaviour::SortAnew(const engine::AnimationClip& clip) {
   return sorted_;
 }
 
+void ActorStateMachineBehaviour::Arm() {
+  ActorStateMachineWork* work = _work.Get();
+  // Exactly when the quiet update below settles a step without looking at the step itself.
+  quiet.armed = cursorValid_ && stateKnown_ && state_ != MotionState::_Unknown && work && sortedClip_ && sorted_ &&
+                sortedLength_ > 0 && cursor_ <= sortedSize_;
+  if (!quiet.armed) return;
+  quiet.fullPathHash = stateHash_;
+  if (quiet.owner.Get() != work) quiet.owner = work;
+  quiet.slot = &work->_lastTimes[static_cast<size_t>(state_)];
+  quiet.clip = sortedClip_;
+  quiet.data = sortedData_;
+  quiet.size = sortedSize_;
+  quiet.length = sortedLength_;
+}
+
 void ActorStateMachineBehaviour::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info, int) {
+  quiet.armed = false;
   WorkStandby(animator);
   // Each pass looks at the order afresh: a list changed in place is seen by the next pass.
   sortedClip_ = nullptr;
   const MotionState s = StateOf(info.fullPathHash);
   if (s != MotionState::_Unknown && _work) _work->_lastTimes[static_cast<size_t>(s)] = 0;
+  Arm();
 }
 
 void ActorStateMachineBehaviour::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& info,
@@ -155,12 +172,12 @@ void ActorStateMachineBehaviour::OnStateUpdate(engine::Animator& animator, const
   if (cursorValid_ && stateKnown_ && info.fullPathHash == stateHash_ && state_ != MotionState::_Unknown) {
     if (ActorStateMachineWork* work = _work.Get()) {
       float& last = work->_lastTimes[static_cast<size_t>(state_)];
-      if (last == cursorTail_ && !(cursorTime_ < info.normalizedTime)) {
+      if (last == quiet.tail && !(quiet.until < info.normalizedTime)) {
         const engine::AnimationClip* clip = animator.GetCurrentClip(layer);
         // Only the kept order is taken: finding it anew is the full update's.
         if (clip && clip->length > 0 && clip == sortedClip_ && clip->events.data() == sortedData_ &&
             clip->events.size() == sortedSize_ && clip->length == sortedLength_ && sorted_ && cursor_ <= sortedSize_) {
-          cursorTail_ = info.normalizedTime;
+          quiet.tail = info.normalizedTime;
           last = info.normalizedTime;
           return;
         }
@@ -172,6 +189,13 @@ void ActorStateMachineBehaviour::OnStateUpdate(engine::Animator& animator, const
 
 void ActorStateMachineBehaviour::UpdateInFull(engine::Animator& animator, const engine::AnimatorStateInfo& info,
                                               int layer) {
+  quiet.armed = false;
+  UpdateUnarmed(animator, info, layer);
+  Arm();
+}
+
+void ActorStateMachineBehaviour::UpdateUnarmed(engine::Animator& animator, const engine::AnimatorStateInfo& info,
+                                               int layer) {
   const MotionState s = StateOf(info.fullPathHash);
   if (s == MotionState::_Unknown) return;
   ActorStateMachineWork* work = _work.Get();
@@ -183,10 +207,10 @@ void ActorStateMachineBehaviour::UpdateInFull(engine::Animator& animator, const 
   float& last = work->_lastTimes[static_cast<size_t>(s)];
   // Most frames pass no event and start where the last one ended: the window's next event is
   // known, so the search is not entered at all.
-  if (cursorValid_ && last == cursorTail_ && !(cursorTime_ < info.normalizedTime)) {
+  if (cursorValid_ && last == quiet.tail && !(quiet.until < info.normalizedTime)) {
     const engine::AnimationClip* clip = animator.GetCurrentClip(layer);
     if (clip && clip->length > 0 && SortedByTime(*clip) && cursorValid_ && cursor_ <= clip->events.size()) {
-      cursorTail_ = info.normalizedTime;
+      quiet.tail = info.normalizedTime;
       last = info.normalizedTime;
       return;
     }
@@ -213,10 +237,10 @@ void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Anim
   const bool sorted = SortedByTime(*clip);
   size_t first = 0;
   // Frame after frame the window starts where the last one ended.
-  if (sorted && cursorValid_ && head == cursorTail_ && cursor_ <= listed) {
+  if (sorted && cursorValid_ && head == quiet.tail && cursor_ <= listed) {
     // Most frames pass no event: the next one's time is known from the last frame.
-    if (!(cursorTime_ < tail)) {
-      cursorTail_ = tail;
+    if (!(quiet.until < tail)) {
+      quiet.tail = tail;
       return;
     }
     first = cursor_;
@@ -264,8 +288,8 @@ void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Anim
   if (stopAtTail && sortedClip_ == clip) {
     cursorValid_ = true;
     cursor_ = i;
-    cursorTail_ = tail;
-    cursorTime_ = next;
+    quiet.tail = tail;
+    quiet.until = next;
   }
 }
 

@@ -55,6 +55,7 @@ class ActorStateMachineBehaviour : public engine::IStateUpdateBehaviour, public 
   void WorkStandby(engine::Animator& animator);
   // Every update the quiet one at the top of OnStateUpdate does not settle.
   [[gnu::noinline]] void UpdateInFull(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer);
+  void UpdateUnarmed(engine::Animator& animator, const engine::AnimatorStateInfo& info, int layer);
   void EventExist(float head, float tail, engine::Animator& animator, MotionState state, int layer);
   MotionState StateOf(int fullPathHash);
   // Whether the clip's events are listed in time order, kept until the clip, its length or its
@@ -79,12 +80,13 @@ class ActorStateMachineBehaviour : public engine::IStateUpdateBehaviour, public 
   size_t sortedSize_ = 0;
   float sortedLength_ = 0.0f;
   bool sorted_ = false;
-  // The first event at or past the last window's tail, while the list stays as it was.
+  // The first event at or past the last window's tail (`quiet.tail`), while the list stays as it
+  // was; `quiet.until` is that event's normalised time, infinite past the last.
   size_t cursor_ = 0;
-  float cursorTail_ = 0.0f;
-  // That event's normalised time; infinite past the last.
-  float cursorTime_ = 0.0f;
   bool cursorValid_ = false;
+  // The quiet update told to the animator, from what the update knows now; unarmed while an
+  // update or an entry is under way, as a handler it calls may step the animator again.
+  void Arm();
 };
 
 }  // namespace Battle

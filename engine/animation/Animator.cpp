@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "engine/Debug.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -203,6 +204,10 @@ const AnimatorStateDesc* StateIn(const RuntimeAnimatorController* controller, in
   return state < static_cast<int>(states.size()) ? &states[static_cast<size_t>(state)] : nullptr;
 }
 
+// Counts the steps that reached code outside the animator (event receivers and handlers), so
+// that a caller can tell that what it read before a step still stands.
+uint64_t stepsCallingOut = 0;
+
 }  // namespace
 
 const AnimatorStateDesc* Animator::StateOf(int layer, int state) const { return StateIn(controller_.Get(), layer, state); }
@@ -393,6 +398,7 @@ void Animator::Advance(float deltaSeconds) {
         const float length = clip && clip->length > 0 ? clip->length : LengthOf(*state);
         const float before = playing.normalizedTime;
         playing.normalizedTime += step * state->speed / length;
+        const uint64_t calledOut = stepsCallingOut;
         FireEvents(*state, clip, length, before, playing.normalizedTime, layer.windows[next ? 1 : 0]);
         if (behaviours_.empty()) return;
         const size_t slot = static_cast<size_t>(l) * 2 + (next ? 1 : 0);
@@ -400,19 +406,40 @@ void Animator::Advance(float deltaSeconds) {
                                        ? updateCaches_[slot]
                                        : UpdateCacheOf(l, next, playing.state, *state);
         if (cache.updating.empty()) return;
-        AnimatorStateInfo info;
-        info.shortNameHash = cache.shortNameHash;
-        info.fullPathHash = cache.fullPathHash;
-        info.tagHash = cache.tagHash;
-        info.normalizedTime = playing.normalizedTime;
-        info.length = length;
-        info.speed = state->speed;
-        info.loop = state->loop;
+        const float reached = playing.normalizedTime;
+        // The current state's clip as the step began, while nothing outside has run since.
+        const AnimationClip* kept = !next && calledOut == stepsCallingOut ? clip : nullptr;
+        const int fullPathHash = cache.fullPathHash;
+        // Built for the first behaviour called: a quiet step before it changes nothing it holds.
+        std::optional<AnimatorStateInfo> info;
         // By index, and only while the behaviours stand: an update may replace the controller.
         const int generation = behaviourGeneration_;
         const std::vector<IStateUpdateBehaviour*>& updating = cache.updating;
-        for (size_t i = 0; i < updating.size() && generation == behaviourGeneration_; ++i)
-          updating[i]->OnStateUpdate(*this, info, l);
+        for (size_t i = 0; i < updating.size() && generation == behaviourGeneration_; ++i) {
+          IStateUpdateBehaviour* u = updating[i];
+          if (IStateUpdateBehaviour::QuietStep& q = u->quiet;
+              q.armed && q.fullPathHash == fullPathHash && !(q.until < reached) && q.owner && *q.slot == q.tail) {
+            const AnimationClip* current = kept ? kept : GetCurrentClip(l);
+            if (current == q.clip && current->events.data() == q.data && current->events.size() == q.size &&
+                current->length == q.length) {
+              q.tail = reached;
+              *q.slot = reached;
+              continue;
+            }
+          }
+          if (!info) {
+            info.emplace();
+            info->shortNameHash = cache.shortNameHash;
+            info->fullPathHash = fullPathHash;
+            info->tagHash = cache.tagHash;
+            info->normalizedTime = reached;
+            info->length = length;
+            info->speed = state->speed;
+            info->loop = state->loop;
+          }
+          u->OnStateUpdate(*this, *info, l);
+          kept = nullptr;
+        }
       }
     };
     advance(layer.current, false);
@@ -704,6 +731,7 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
       for (const AnimationEvent& e : events)
         if (passed(e, k)) take(e);
   }
+  if (!due.empty()) ++stepsCallingOut;
   for (const DueEvent& d : due) {
     const AnimationEvent& e = d.event;
     for (const auto& [name, receiver] : eventReceivers_)

@@ -140,10 +140,20 @@ bool SameComponents(const SceneObject& target, const std::vector<Ref<Component>>
   return true;
 }
 
+// The kept entry of an object and a name, or the one to take for them. A few ways a set, so that
+// a handful of pairs meeting in one set do not push each other out at every delivery.
 Kept& KeptFor(const SceneObject* target, size_t name) {
-  static std::array<Kept, 128> kept;
+  constexpr size_t kWays = 2;
+  struct Set {
+    std::array<Kept, kWays> ways;
+    size_t next = 0;  // the way taken at the next miss
+  };
+  static std::array<Set, 128> sets;
   const uint64_t at = reinterpret_cast<std::uintptr_t>(target) * 0x9E3779B97F4A7C15ULL + name * 0xC2B2AE3D27D4EB4FULL;
-  return kept[(at >> 32) % kept.size()];
+  Set& set = sets[(at >> 32) % sets.size()];
+  for (Kept& way : set.ways)
+    if (way.target == target && way.name == name) return way;
+  return set.ways[set.next++ % kWays];
 }
 
 bool Receives(const Component& c, std::ptrdiff_t behaviour) {
@@ -169,86 +179,81 @@ class Receivers {
   detail::NestedScratch<std::vector<Receiver>> list_;
 };
 
-}  // namespace
-
-size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& event) {
-  std::vector<Name>& names = Names();
-  std::vector<Entry>& table = Table();
-  if (!key || static_cast<size_t>(key.index) >= names.size() || !IsAlive(target)) return 0;
-  const size_t index = static_cast<size_t>(key.index);
-  const size_t known = names[index].entries.size();
-  // Calls the name's handlers that take one receiver.
-  auto runOn = [&](const Receiver& receiver) __attribute__((always_inline)) {
-    size_t ran = 0;
-    // By index: a handler may register more, which are tried on every receiver left.
-    for (size_t e = 0; e < names[index].entries.size(); ++e) {
-      if (!receiver.component) break;
-      if (e < known && e < kViewedEntries && !(receiver.takers & (uint64_t{1} << e))) continue;
-      const size_t entry = names[index].entries[e];
-      bool called = false;
-      detail::Guarded([&] { called = table[entry].call(*receiver.component.Get(), event); });
-      if (called) ++ran;
-    }
-    return ran;
-  };
-  // The receivers are collected first: a handler that adds or removes components changes nothing
-  // for this event beyond skipping one destroyed meanwhile.
-  auto runOnAll = [&](const std::vector<Receiver>& receivers) {
-    size_t ran = 0;
-    for (size_t r = 0; r < receivers.size(); ++r) ran += runOn(receivers[r]);
-    return ran;
-  };
-  if (known <= kViewedEntries) {
-    const uint64_t version = HierarchyVersion();
-    Kept& kept = KeptFor(target, index);
-    const bool same = kept.target == target && kept.targetId == target->GetInstanceID() && kept.name == index &&
-                      kept.entries == known;
-    if (same && kept.version != version && SameComponents(*target, kept.seen)) kept.version = version;
-    if (!same || kept.version != version) {
-      std::vector<std::vector<TypeView>>& views = Views();
-      if (views.size() <= index) views.resize(names.size());
-      kept.takers.clear();
-      kept.seen.clear();
-      for (Component* c : target->Components()) {
-        kept.seen.emplace_back(c);
-        std::vector<TypeView>& ofName = views[index];
-        const std::type_info* type = &typeid(*c);
-        auto view = std::find_if(ofName.begin(), ofName.end(), [type](const TypeView& v) { return v.type == type; });
-        if (view == ofName.end()) view = ofName.insert(ofName.end(), TypeView{type});
-        if (view->entries != known) {
-          view->takers = 0;
-          for (size_t e = 0; e < known; ++e) {
-            const Entry& entry = table[names[index].entries[e]];
-            if (!entry.accepts || entry.accepts(*c)) view->takers |= uint64_t{1} << e;
-          }
-          auto* behaviour = dynamic_cast<Behaviour*>(c);
-          view->behaviour = behaviour ? reinterpret_cast<char*>(behaviour) - reinterpret_cast<char*>(c) : -1;
-          view->entries = known;
-        }
-        // A component no handler of the name is for is not called at all.
-        if (view->takers != 0) kept.takers.push_back({Ref<Component>(c), view->takers, view->behaviour});
-      }
-      kept.target = target;
-      kept.targetId = target->GetInstanceID();
-      kept.name = index;
-      kept.entries = known;
-      kept.version = version;
-    }
-    // Most objects have one component for a name: it is held here, not collected. A handler's
-    // delivery may reuse the kept entry, so it is held by a reference of its own.
-    if (kept.takers.size() == 1) {
-      const Taker& t = kept.takers.front();
-      Component* c = t.component.Get();
-      if (!c || !Receives(*c, t.behaviour)) return 0;
-      const Receiver one{t.component, t.takers};
-      return runOn(one);
-    }
-    Receivers collected;
-    std::vector<Receiver>& receivers = collected.list();
-    for (const Taker& t : kept.takers)
-      if (Component* c = t.component.Get(); c && Receives(*c, t.behaviour)) receivers.push_back({t.component, t.takers});
-    return runOnAll(receivers);
+// Calls the name's handlers that take one receiver. By index: a handler may register more, which
+// are tried on every receiver left.
+template <class Names, class Table>
+[[gnu::always_inline]] inline size_t RunOn(const Receiver& receiver, Names& names, Table& table, size_t index, size_t known,
+             const AnimationEvent& event) {
+  size_t ran = 0;
+  for (size_t e = 0; e < names[index].entries.size(); ++e) {
+    if (!receiver.component) break;
+    if (e < known && e < kViewedEntries && !(receiver.takers & (uint64_t{1} << e))) continue;
+    const size_t entry = names[index].entries[e];
+    bool called = false;
+    detail::Guarded([&] { called = table[entry].call(*receiver.component.Get(), event); });
+    if (called) ++ran;
   }
+  return ran;
+}
+
+// The receivers are collected first: a handler that adds or removes components changes nothing
+// for this event beyond skipping one destroyed meanwhile.
+template <class Names, class Table>
+size_t RunOnAll(const std::vector<Receiver>& receivers, Names& names, Table& table, size_t index, size_t known,
+                const AnimationEvent& event) {
+  size_t ran = 0;
+  for (size_t r = 0; r < receivers.size(); ++r) ran += RunOn(receivers[r], names, table, index, known, event);
+  return ran;
+}
+
+// The kept takers worked out again, from the object's components as they are now.
+template <class Names, class Table>
+[[gnu::noinline]] void Rebuild(Kept& kept, SceneObject* target, Names& names, Table& table, size_t index,
+                               size_t known, uint64_t version) {
+  std::vector<std::vector<TypeView>>& views = Views();
+  if (views.size() <= index) views.resize(names.size());
+  kept.takers.clear();
+  kept.seen.clear();
+  for (Component* c : target->Components()) {
+    kept.seen.emplace_back(c);
+    std::vector<TypeView>& ofName = views[index];
+    const std::type_info* type = &typeid(*c);
+    auto view = std::find_if(ofName.begin(), ofName.end(), [type](const TypeView& v) { return v.type == type; });
+    if (view == ofName.end()) view = ofName.insert(ofName.end(), TypeView{type});
+    if (view->entries != known) {
+      view->takers = 0;
+      for (size_t e = 0; e < known; ++e) {
+        const auto& entry = table[names[index].entries[e]];
+        if (!entry.accepts || entry.accepts(*c)) view->takers |= uint64_t{1} << e;
+      }
+      auto* behaviour = dynamic_cast<Behaviour*>(c);
+      view->behaviour = behaviour ? reinterpret_cast<char*>(behaviour) - reinterpret_cast<char*>(c) : -1;
+      view->entries = known;
+    }
+    // A component no handler of the name is for is not called at all.
+    if (view->takers != 0) kept.takers.push_back({Ref<Component>(c), view->takers, view->behaviour});
+  }
+  kept.target = target;
+  kept.targetId = target->GetInstanceID();
+  kept.name = index;
+  kept.entries = known;
+  kept.version = version;
+}
+
+template <class Names, class Table>
+[[gnu::noinline]] size_t DeliverToKept(const Kept& kept, Names& names, Table& table, size_t index, size_t known,
+                                       const AnimationEvent& event) {
+  Receivers collected;
+  std::vector<Receiver>& receivers = collected.list();
+  for (const Taker& t : kept.takers)
+    if (Component* c = t.component.Get(); c && Receives(*c, t.behaviour)) receivers.push_back({t.component, t.takers});
+  return RunOnAll(receivers, names, table, index, known, event);
+}
+
+// A name with more handlers than a view holds: every component is asked.
+template <class Names, class Table>
+[[gnu::noinline]] size_t DeliverUnviewed(SceneObject* target, Names& names, Table& table, size_t index,
+                                         const AnimationEvent& event) {
   Receivers collected;
   std::vector<Receiver>& receivers = collected.list();
   for (Component* c : target->Components()) {
@@ -260,7 +265,33 @@ size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& e
       }
     if (any && ReceivesEvents(*c)) receivers.push_back({Ref<Component>(c), ~uint64_t{0}});
   }
-  return runOnAll(receivers);
+  return RunOnAll(receivers, names, table, index, names[index].entries.size(), event);
+}
+
+}  // namespace
+
+// The common delivery, a kept object with one taker, is kept short; the rest is out of line.
+size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& event) {
+  std::vector<Name>& names = Names();
+  std::vector<Entry>& table = Table();
+  if (!key || static_cast<size_t>(key.index) >= names.size() || !IsAlive(target)) return 0;
+  const size_t index = static_cast<size_t>(key.index);
+  const size_t known = names[index].entries.size();
+  if (known > kViewedEntries) return DeliverUnviewed(target, names, table, index, event);
+  const uint64_t version = HierarchyVersion();
+  Kept& kept = KeptFor(target, index);
+  const bool same = kept.target == target && kept.targetId == target->GetInstanceID() && kept.name == index &&
+                    kept.entries == known;
+  if (same && kept.version != version && SameComponents(*target, kept.seen)) kept.version = version;
+  if (!same || kept.version != version) Rebuild(kept, target, names, table, index, known, version);
+  if (kept.takers.size() != 1) return DeliverToKept(kept, names, table, index, known, event);
+  // Most objects have one component for a name: it is held here, not collected. A handler's
+  // delivery may reuse the kept entry, so it is held by a reference of its own.
+  const Taker& t = kept.takers.front();
+  Component* c = t.component.Get();
+  if (!c || !Receives(*c, t.behaviour)) return 0;
+  const Receiver one{t.component, t.takers};
+  return RunOn(one, names, table, index, known, event);
 }
 
 }  // namespace engine

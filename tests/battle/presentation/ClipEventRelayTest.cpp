@@ -89,6 +89,19 @@ class ClipEventRelayTest : public engine::testing::EngineTest {
   // At once, without a cross-fade.
   void Play(engine::AnimationClip* clip) { anime->PlaySlot(clip, false, false, BalancerMode::Normal, 0.0f, 0.0f); }
 
+  // A second layer of the base layer's name, its states, motions and relays alike: a state
+  // playing on both has one last time on the work record for the two relays.
+  void AddLayerOfTheSameName() {
+    base_.AddLayer("Base Layer");
+    for (int slot = 0; slot < kMotionSlotCount; ++slot) {
+      base_.AddState({SlotName(slot), 1.0f, false, 1.0f, ""}, 1);
+      base_.SetStateMotion(1, SlotName(slot), placeholders_[static_cast<size_t>(slot)]->Name());
+    }
+    ActorStateMachineBehaviour::AddToStates(base_, 1);
+    override_ = std::make_unique<engine::AnimatorOverrideController>(base_);
+    animator->SetRuntimeAnimatorController(override_.get());
+  }
+
   engine::RuntimeAnimatorController base_{"Character"};
   std::unique_ptr<engine::AnimatorOverrideController> override_;
   std::vector<std::unique_ptr<engine::AnimationClip>> placeholders_, clips_;
@@ -194,6 +207,38 @@ TEST_F(ClipEventRelayTest, AClipLengthenedDuringThePassRelaysItsEventsAtTheirNew
   Step(14, 0.05f);  // t = 0.85
   EXPECT_EQ(recorder->calls,
             (Calls{{"CallOnAnimationShiftEx", 1}, {"CallOnAnimationShiftEx", 2}, {"CallOnAnimationShiftEx", 3}}));
+}
+
+// Two relays of one state share its last time on the work record: each window starts where the
+// other relay left that time, an entry zeroes it for both, and a cross-fade into the state
+// playing updates one relay for both sides. Whatever updates a relay, every step relays what
+// these give (here, with the other layer 0.15 ahead at first).
+TEST_F(ClipEventRelayTest, RelaysOfOneStateStartWhereTheOtherLeftTheirSharedTime) {
+  auto shift = [](float time, int value) {
+    return engine::AnimationEvent{.time = time, .functionName = "OnAnimationShiftEx", .intParameter = value};
+  };
+  AddLayerOfTheSameName();
+  engine::AnimationClip* clip = Clip("both", {shift(0.2f, 1), shift(0.45f, 2), shift(0.7f, 3)});
+  Step(3, 0.05f);
+  ASSERT_TRUE(recorder->calls.empty());
+  using Steps = std::vector<std::vector<int>>;
+  auto steps = [&](int count) {
+    Steps relayed;
+    for (int i = 0; i < count; ++i) {
+      recorder->calls.clear();
+      Step(1, 0.05f);
+      relayed.emplace_back();
+      for (const auto& [name, value] : recorder->calls) relayed.back().push_back(value);
+    }
+    return relayed;
+  };
+  Play(clip);  // on the first layer; the second plays the same state on from its default
+  EXPECT_EQ(steps(6), (Steps{{}, {1}, {1}, {1}, {}, {2}}));
+  animator->Play("Slot00", 1, 0.0f);
+  EXPECT_EQ(steps(6), (Steps{{}, {1}, {1, 2}, {1, 2}, {1, 2}, {2}}));
+  anime->PlaySlot(clip, false, false, BalancerMode::Normal, 0.0f, 0.1f);
+  EXPECT_EQ(steps(6), (Steps{{1, 2, 1}, {2, 3, 1}, {1, 2}, {1, 2}, {2}, {2}}));
+  EXPECT_EQ(steps(4), (Steps{{2}, {2, 3}, {3}, {3}}));
 }
 
 TEST_F(ClipEventRelayTest, TheRelaySwitchesAbsorptionAndTheBalancerModeFromTheEventsInt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -305,6 +307,102 @@ TEST_F(AnimatorStateMachineTest, OverrideOffersTheBaseClipsAsSlotsAndReportsCurr
   EXPECT_EQ(Current(), "Bow");
   EXPECT_FALSE(animator_->IsInTransition(0));
   EXPECT_FLOAT_EQ(animator_->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25F);
+}
+
+// A behaviour that tells its quiet update is not called while that update is all there is to
+// do: the animator sets the time where the behaviour would have. Anything the quiet update
+// depends on that moves, before the step or during it, gets the behaviour called again.
+TEST_F(AnimatorStateMachineTest, AQuietStepUpdateIsMadeInPlaceOfTheCallUntilWhatItReadsMoves) {
+  // Notes each call's time, then tells the update that would only note the next one.
+  struct Quiet : StateMachineBehaviour, IStateUpdateBehaviour {
+    std::vector<int>* calls = nullptr;
+    Ref<Object> owner;
+    float* slot = nullptr;
+    float until = 10;
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int layer) override {
+      calls->push_back(static_cast<int>(info.normalizedTime * 100 + 0.5F));
+      *slot = info.normalizedTime;
+      const AnimationClip* clip = animator.GetCurrentClip(layer);
+      quiet.armed = clip != nullptr;
+      quiet.fullPathHash = info.fullPathHash;
+      quiet.tail = info.normalizedTime;
+      quiet.until = until;
+      quiet.owner = owner;
+      quiet.slot = slot;
+      quiet.clip = clip;
+      quiet.data = clip ? clip->events.data() : nullptr;
+      quiet.size = clip ? clip->events.size() : 0;
+      quiet.length = clip ? clip->length : 0;
+    }
+  };
+  struct Case {
+    const char* name;
+    // Made before the fourth step, or, with `during`, by a receiver of an event of that step.
+    std::function<void(Quiet&, AnimatorOverrideController&, AnimationClip&, float&, SceneObject*)> change;
+    bool during = false;
+    bool called = true;
+    int reached = 40;  // where the fourth step ends, in hundredths
+  };
+  AnimationClip other;
+  other.length = 1;
+  const Case cases[] = {
+      {"nothing", [](Quiet&, auto&, auto&, float&, SceneObject*) {}, false, false},
+      {"nothing but a receiver", [](Quiet&, auto&, auto&, float&, SceneObject*) {}, true, false},
+      {"unarmed", [](Quiet& q, auto&, auto&, float&, SceneObject*) { q.quiet.armed = false; }},
+      {"another state's", [](Quiet& q, auto&, auto&, float&, SceneObject*) { q.quiet.fullPathHash ^= 1; }},
+      {"time to be reached", [](Quiet& q, auto&, auto&, float&, SceneObject*) { q.quiet.until = 0.35F; }},
+      {"slot written by another", [](Quiet&, auto&, auto&, float& slot, SceneObject*) { slot = 0; }},
+      {"owner destroyed", [](Quiet&, auto&, auto&, float&, SceneObject* owner) { DestroyImmediate(owner); }},
+      {"clip swapped", [&](Quiet&, auto& over, auto&, float&, SceneObject*) { over.SetClip("Dummy_Idle", &other); }},
+      {"clip swapped by a receiver",
+       [&](Quiet&, auto& over, auto&, float&, SceneObject*) { over.SetClip("Dummy_Idle", &other); }, true},
+      {"list grown", [](Quiet&, auto&, AnimationClip& idle, float&, SceneObject*) { idle.events.push_back({.time = 0.9F}); }},
+      {"list grown by a receiver",
+       [](Quiet&, auto&, AnimationClip& idle, float&, SceneObject*) { idle.events.push_back({.time = 0.9F}); }, true},
+      {"clip lengthened", [](Quiet&, auto&, AnimationClip& idle, float&, SceneObject*) { idle.length = 2; }, false, true, 35},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> calls;
+    float slot = 0;
+    SceneObject* owner = SceneObject::Create("owner");
+    RuntimeAnimatorController base{"Base"};
+    base.AddState({.name = "Idle", .length = 1, .loop = true});
+    base.SetStateMotion(0, "Idle", "Dummy_Idle");
+    Quiet* made = nullptr;
+    base.AddBehaviour({0, "Idle", [&] {
+                         auto b = std::make_unique<Quiet>();
+                         b->calls = &calls;
+                         b->owner = owner;
+                         b->slot = &slot;
+                         made = b.get();
+                         return b;
+                       }});
+    AnimatorOverrideController over(base);
+    AnimationClip idle;
+    idle.length = 1;
+    // Passed by the fourth step only where a receiver is to make the change.
+    idle.events = {{.time = c.during ? 0.35F : 0.95F, .functionName = "OnTick"}};
+    over.SetClip("Dummy_Idle", &idle);
+    Animator* animator = SceneObject::Create("chara")->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(&over);
+    ASSERT_NE(made, nullptr);
+    bool now = false;
+    animator->AddEventReceiver("OnTick", [&](const AnimationEvent&) {
+      if (now && c.during) c.change(*made, over, idle, slot, owner);
+    });
+    Step(3, 0.1F);
+    EXPECT_EQ(calls, (std::vector<int>{10}));
+    EXPECT_FLOAT_EQ(slot, 0.3F);
+    EXPECT_FLOAT_EQ(made->quiet.tail, 0.3F);
+    if (!c.during) c.change(*made, over, idle, slot, owner);
+    now = true;
+    Step(1, 0.1F);
+    EXPECT_EQ(calls, c.called ? (std::vector<int>{10, c.reached}) : (std::vector<int>{10}));
+    if (!c.called) EXPECT_FLOAT_EQ(slot, 0.4F);
+    DestroyImmediate(animator->GetSceneObject());
+    if (c.name != std::string("owner destroyed")) DestroyImmediate(owner);
+  }
 }
 
 class PlayableGraphTest : public testing::EngineTest {};

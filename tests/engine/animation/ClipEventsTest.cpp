@@ -316,6 +316,41 @@ TEST_F(ClipEventsTest, EachDeliveryReachesTheReceiversTheObjectHasThen) {
   EXPECT_EQ(deliver(), (std::vector<std::string>{"third step"}));
 }
 
+// More objects and names than the kept receivers have room for, delivered to in turns: each
+// delivery still reaches its own object's receivers as they are then.
+TEST_F(ClipEventsTest, ManyObjectsDeliveredToInTurnsEachReachTheirOwnReceivers) {
+  const ClipEvents::Key step = ClipEvents::Find("OnStep");
+  const ClipEvents::Key hit = ClipEvents::Find("OnHit");
+  constexpr int kObjects = 300;
+  std::vector<SceneObject*> objects;
+  std::vector<HitListener*> listeners;
+  for (int i = 0; i < kObjects; ++i) {
+    objects.push_back(SceneObject::Create("o" + std::to_string(i)));
+    listeners.push_back(objects.back()->AddComponent<HitListener>());
+    listeners.back()->tag = std::to_string(i);
+  }
+  auto expectRound = [&](const std::string& when, auto expected) {
+    for (int i = 0; i < kObjects; ++i)
+      for (const ClipEvents::Key key : {step, hit}) {
+        heard.clear();
+        ClipEvents::Deliver(objects[i], key, {.intParameter = 1});
+        EXPECT_EQ(heard, expected(i, key.index == step.index ? " step" : " int 1")) << when << ", object " << i;
+      }
+  };
+  auto own = [](int i, const std::string& what) { return std::vector<std::string>{std::to_string(i) + what}; };
+  expectRound("first", own);
+  expectRound("again", own);
+  // A change on a few objects between rounds; the others hear as before.
+  listeners[7]->SetEnabled(false);
+  DestroyImmediate(listeners[150]);
+  objects[299]->AddComponent<HitListener>()->tag = "extra";
+  expectRound("after the changes", [&](int i, const std::string& what) {
+    if (i == 7 || i == 150) return std::vector<std::string>{};
+    if (i == 299) return std::vector<std::string>{"299" + what, "extra" + what};
+    return own(i, what);
+  });
+}
+
 // Two handlers of one name. On the first call of all, the first handler adds another of its kind
 // to its object and delivers the name there again; told so, it destroys itself instead.
 class Echo : public Behaviour {
