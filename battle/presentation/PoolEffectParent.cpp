@@ -1,6 +1,7 @@
 #include "battle/presentation/PoolEffectParent.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "battle/presentation/PoolableEffect.h"
 #include "engine/Templates.h"
@@ -57,14 +58,41 @@ void PoolEffectParent::Return(PoolableEffect* effect) {
     engine::Destroy(object);
     return;
   }
-  std::string name = object->Name();
   static const std::string clone = "(Clone)";
-  for (size_t at = name.find(clone); at != std::string::npos; at = name.find(clone, at)) name.erase(at, clone.size());
-  object->SetName(name);
-  if (engine::Transform* holder = object->GetTransform()->Parent()) holder->SetLocalScale(engine::Vector3::one);
-  object->GetTransform()->SetParent(pool, true);
-  object->GetTransform()->SetLocalPosition(engine::Vector3::zero);
+  // An effect back for the second time has lost its marks already.
+  if (size_t at = object->Name().find(clone); at != std::string::npos) {
+    std::string name = object->Name();
+    for (; at != std::string::npos; at = name.find(clone, at)) name.erase(at, clone.size());
+    object->SetName(name);
+  }
+  engine::Transform* t = object->GetTransform();
+  engine::Transform* holder = t->Parent();
+  if (holder) holder->SetLocalScale(engine::Vector3::one);
+  MoveKeepingRotationAndScale(*t, *pool);
+  t->SetLocalPosition(engine::Vector3::zero);
   object->SetActive(false);
+}
+
+void PoolEffectParent::MoveKeepingRotationAndScale(engine::Transform& t, engine::Transform& pool) {
+  engine::SceneObject* object = t.GetSceneObject();
+  // A plain transform that stays as active as it was: nothing runs between the move and the
+  // pose being set, so the world position, set to zero next anyway, need not be carried over
+  // (two matrices and an inverse). Else the engine's move keeps the whole pose.
+  const bool plain = typeid(t) == typeid(engine::Transform) && t.Parent() != &pool &&
+                     (object->ActiveSelf() && pool.GetSceneObject()->ActiveInHierarchy()) == object->ActiveInHierarchy();
+  if (!plain) {
+    t.SetParent(&pool, true);
+    return;
+  }
+  // Read and set as SetParent would keep them.
+  const engine::Quaternion rotation = t.Rotation();
+  const engine::Vector3 scale = t.LossyScale();
+  t.SetParent(&pool, false);
+  if (t.Parent() != &pool) return;  // refused: nothing moved
+  t.SetRotation(rotation);
+  const engine::Vector3 poolScale = pool.LossyScale();
+  auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  t.SetLocalScale({safeDiv(scale.x, poolScale.x), safeDiv(scale.y, poolScale.y), safeDiv(scale.z, poolScale.z)});
 }
 
 ENGINE_REGISTER_TYPE(PoolEffectParent);

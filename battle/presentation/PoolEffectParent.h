@@ -32,6 +32,9 @@ class PoolEffectParent : public engine::Behaviour {
   static void DescribeFields(auto&) {}
 
  private:
+  // t under the pool, last, with its world rotation and scale (its position is set after).
+  static void MoveKeepingRotationAndScale(engine::Transform& t, engine::Transform& pool);
+
   engine::Ref<engine::Transform> myTrans_;
 };
 
