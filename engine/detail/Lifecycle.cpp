@@ -207,9 +207,17 @@ void Lifecycle::RefreshActive(SceneObject& root) {
     if (now == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = now;
     changed.push_back(&o);
-    // A child whose flag stays is passed over here, without a call.
-    for (const auto& child : o.children_.Read())
-      if ((child->activeSelf_ && now) != child->activeInHierarchy_) self(self, *child, now);
+    // A child whose flag stays is passed over here, without a call; so is a changing leaf, which
+    // is settled in place (the texts and effects that come and go are mostly leaves).
+    for (const auto& child : o.children_.Read()) {
+      if ((child->activeSelf_ && now) == child->activeInHierarchy_) continue;
+      if (!child->children_.Empty()) {
+        self(self, *child, now);
+        continue;
+      }
+      child->activeInHierarchy_ = now;
+      changed.push_back(child.get());
+    }
   };
   settle(settle, root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
   HierarchyChanged();  // once for the walk: only whether it moved is read
