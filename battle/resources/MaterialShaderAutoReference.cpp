@@ -45,7 +45,8 @@ void ForEachComponentBelow(const engine::SceneObject& o, const Fn& fn) {
 // them. No type is two of these (the renderers and ParticleSystem derive from Component alone,
 // Animator from Behaviour), and the answer never changes for one dynamic type: it is asked of
 // the casts once per type and kept with the offset of the part inside the component, so most
-// components (transforms, behaviours) cost one look in a small table.
+// components (transforms, behaviours) cost one look in a small table. It holds facts about types
+// only, nothing of a world, so a world reset leaves it as it is.
 enum class Part : uint8_t { None, Particles, Renderer, Animator };
 
 struct PartOf {
