@@ -32,8 +32,9 @@ class PoolEffectParent : public engine::Behaviour {
   static void DescribeFields(auto&) {}
 
  private:
-  // t under the pool, last, with its world rotation and scale (its position is set after).
-  static void MoveKeepingRotationAndScale(engine::Transform& t, engine::Transform& pool);
+  // t under `to` (the root when null), last, with its world scale, and its world rotation when
+  // asked: the caller sets the rest of the pose right after.
+  static void MoveKeepingScale(engine::Transform& t, engine::Transform* to, bool keepRotation);
 
   engine::Ref<engine::Transform> myTrans_;
 };

@@ -197,6 +197,73 @@ TEST_F(EffectManagerTest, AReturnedEffectKeepsItsWorldRotationAndScaleUnderThePo
   }
 }
 
+// A pooled effect taken again sits where it is placed, with the world scale it had under the
+// pool, as the engine's move keeping the world pose then the placement give it, to the bit;
+// whatever runs on the way sees what it saw then. Each case is checked against a twin moved so.
+TEST_F(EffectManagerTest, ATakenEffectIsPlacedWithTheScaleItKeptAsTheEnginesMoveWould) {
+  struct Case {
+    const char* name;
+    int parent;  // 0 the root, 1 a parent at rest, 2 a turned, unevenly scaled one
+    bool parentHidden;
+    bool poolTurned;
+  };
+  const Case cases[] = {{"to a parent at rest", 1, false, false},
+                        {"from a turned pool to a turned parent", 2, false, true},
+                        {"to the root", 0, false, true},
+                        {"to a hidden parent: the effect hides on the move", 2, true, true}};
+  engine::SceneObject* twinPool = engine::SceneObject::Create("PoolEffectParent");
+  const engine::Vector3 position(2.5f, -1.25f, 6);
+  const engine::Quaternion rotation = engine::Quaternion::Euler(15, -120, 33);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (engine::Transform* p : {pool(), twinPool->GetTransform()}) {
+      p->SetLocalPosition({-1000, -1000, -1000});
+      p->SetLocalRotation(c.poolTurned ? engine::Quaternion::Euler(20, 135, -10) : engine::Quaternion::identity);
+      p->SetLocalScale(c.poolTurned ? engine::Vector3(2, 0.5f, 1.5f) : engine::Vector3::one);
+    }
+    engine::SceneObject* effectTemplate = Template(std::string("fx_take_") + c.name);
+    manager->AddPoolEffect(effectTemplate);
+    engine::SceneObject* effect = manager->poolEffectParent()->FindPooled(effectTemplate->Name());
+    ASSERT_NE(effect, nullptr);
+    engine::SceneObject* twin = engine::SceneObject::Create("twin");
+    twin->GetTransform()->SetParent(twinPool->GetTransform(), false);
+    twin->SetActive(false);
+    for (engine::SceneObject* e : {effect, twin}) {
+      e->GetTransform()->SetLocalPosition({0.5f, 0.25f, 0});
+      e->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(10, -45, 80));
+      e->GetTransform()->SetLocalScale({1.25f, 1, 0.8f});
+    }
+    engine::SceneObject* parents[2] = {nullptr, nullptr};
+    if (c.parent != 0)
+      for (engine::SceneObject*& parent : parents) {
+        parent = engine::SceneObject::Create("effectParent");
+        parent->GetTransform()->SetLocalPosition({4, 1, -2});
+        if (c.parent == 2) {
+          parent->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(-30, 70, 15));
+          parent->GetTransform()->SetLocalScale({1.5f, 0.75f, 2});
+        }
+        if (c.parentHidden) parent->SetActive(false);
+      }
+    std::vector<std::string> logs[2];
+    effect->AddComponent<PoseLog>()->log = &logs[0];
+    twin->AddComponent<PoseLog>()->log = &logs[1];
+
+    engine::Transform* to0 = parents[0] ? parents[0]->GetTransform() : nullptr;
+    EXPECT_EQ(manager->poolEffectParent()->Generate(effectTemplate, position, rotation, to0), effect);
+    engine::Transform* to1 = parents[1] ? parents[1]->GetTransform() : nullptr;
+    twin->SetActive(true);
+    twin->GetTransform()->SetParent(to1, true);
+    twin->GetTransform()->SetPosition(position);
+    twin->GetTransform()->SetRotation(rotation);
+
+    EXPECT_EQ(effect->GetTransform()->Parent(), to0);
+    EXPECT_EQ(PoseLog::Pose(*effect->GetTransform()), PoseLog::Pose(*twin->GetTransform()));
+    EXPECT_EQ(logs[0], logs[1]);
+    EXPECT_EQ(logs[0].size(), c.parentHidden ? 2u : 1u) << "shown, then hidden on the move; or shown once";
+    engine::DestroyImmediate(twin);
+  }
+}
+
 TEST_F(EffectManagerTest, AFullPoolDestroysThe101stReturnAndWarmsNothingMore) {
   std::vector<engine::SceneObject*> holders;
   for (int i = 0; i < 101; ++i) holders.push_back(manager->Generate(Template("fx_" + std::to_string(i)), engine::Vector3::one));
