@@ -70,11 +70,9 @@ std::shared_ptr<TurnAction> TurnActionFactory::MakeLongDowningAction(Actor* acto
 std::shared_ptr<TurnAction> TurnActionFactory::MakeActionBlock(TurnActionList actions,
                                                                const TurnActionEvent& onActionChanged) {
   if (actions.empty()) return nullptr;
-  // The block raises the listeners as they are now; with none there is nothing to keep, and
-  // the wrapper would be allocated for each block of each turn.
+  // The block raises the listeners as they are now; with none there is nothing to copy.
   if (onActionChanged.Empty()) return MakeTurnAction<ActionBlock>(std::move(actions), ActionBlock::ActionChanged());
-  return MakeTurnAction<ActionBlock>(std::move(actions),
-                                       [listeners = onActionChanged](TurnAction* a) { listeners.Invoke(a); });
+  return MakeTurnAction<ActionBlock>(std::move(actions), onActionChanged);
 }
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakePoisonDamageAction(Actor* actor) {
