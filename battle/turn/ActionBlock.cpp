@@ -36,6 +36,11 @@ ActionBlock::ActionBlock(TurnActionList actions, ActionChanged onActionChanged)
   SetIsBlock(true);
 }
 
+ActionBlock::ActionBlock(TurnActionList actions, const ListenerEvent<TurnAction*>& listeners)
+    : ActionBlock(std::move(actions), ActionChanged()) {
+  listeners_ = listeners;
+}
+
 bool ActionBlock::Update() {
   if (current_) {
     if (current_->Update()) return true;
@@ -49,6 +54,7 @@ bool ActionBlock::Update() {
   current_ = actions_.front();
   current_->Start();
   if (onActionChanged_) onActionChanged_(current_.get());
+  listeners_.Invoke(current_.get());
   return true;
 }
 

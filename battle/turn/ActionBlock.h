@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "battle/actors/ListenerEvent.h"
 #include "battle/turn/TurnAction.h"
 
 namespace Battle {
@@ -15,6 +16,9 @@ class ActionBlock : public TurnActionOf<ActionBlock> {
   // The block takes its actor, phase and priority from the first action; `actions` must not be
   // empty unless an actor-less block is wanted.
   ActionBlock(TurnActionList actions, ActionChanged onActionChanged);
+  // Raises a copy of `listeners`: those listening now, kept by the block itself rather than in
+  // a handler, which would be allocated for each block.
+  ActionBlock(TurnActionList actions, const ListenerEvent<TurnAction*>& listeners);
 
   void Start() override {}
   bool Update() override;
@@ -26,6 +30,7 @@ class ActionBlock : public TurnActionOf<ActionBlock> {
   TurnActionList actions_;
   std::shared_ptr<TurnAction> current_;
   ActionChanged onActionChanged_;
+  ListenerEvent<TurnAction*> listeners_;
 };
 
 }  // namespace Battle

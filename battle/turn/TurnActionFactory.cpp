@@ -70,8 +70,9 @@ std::shared_ptr<TurnAction> TurnActionFactory::MakeLongDowningAction(Actor* acto
 std::shared_ptr<TurnAction> TurnActionFactory::MakeActionBlock(TurnActionList actions,
                                                                const TurnActionEvent& onActionChanged) {
   if (actions.empty()) return nullptr;
-  return MakeTurnAction<ActionBlock>(std::move(actions),
-                                       [listeners = onActionChanged](TurnAction* a) { listeners.Invoke(a); });
+  // The block raises the listeners as they are now; with none there is nothing to copy.
+  if (onActionChanged.Empty()) return MakeTurnAction<ActionBlock>(std::move(actions), ActionBlock::ActionChanged());
+  return MakeTurnAction<ActionBlock>(std::move(actions), onActionChanged);
 }
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakePoisonDamageAction(Actor* actor) {

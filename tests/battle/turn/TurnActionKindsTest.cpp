@@ -483,6 +483,49 @@ TEST_F(TurnActionKindsTest, GettingUpPlaysTheRecoveryScriptAndIdlesWithoutTransi
   EXPECT_FLOAT_EQ(goblin->anime()->lastTransitionDuration(), 0.0f);
 }
 
+// A made block raises the listeners of its making, whatever the turn's event does later; so
+// does its copy. With none it raises nothing.
+TEST_F(TurnActionKindsTest, AFactoryBlockRaisesTheListenersItWasMadeWith) {
+  engine::DestroyImmediate(turns->GetSceneObject());
+  app::ServiceSlot<ITurnActionFactory>::Clear();
+  engine::SceneObject::Create("OtherManagers")->AddComponent<TurnManager>();
+  ITurnActionFactory* factory = ITurnActionFactory::Get();
+  ASSERT_NE(dynamic_cast<TurnActionFactory*>(factory), nullptr);
+  Actor* hero = PlainHero("hero", 1);
+
+  std::vector<std::string> heard;
+  TurnActionEvent event;
+  const auto early = event.Add([&](TurnAction* a) { heard.push_back("early " + a->name()); });
+  event.Add([&](TurnAction* a) { heard.push_back("kept " + a->name()); });
+  std::shared_ptr<TurnAction> block = factory->MakeActionBlock(
+      {Action(hero, O::CharacterAttackAction, "first", 5, 0), Action(hero, O::CharacterAttackAction, "second", 5, 0)},
+      event);
+  ASSERT_NE(block, nullptr);
+  event.Remove(early);
+  event.Add([&](TurnAction* a) { heard.push_back("late " + a->name()); });
+  std::shared_ptr<TurnAction> copy = block->Clone();
+  event.Clear();
+  const std::vector<std::string> each = {"early first", "kept first", "early second", "kept second"};
+  for (const auto& played : {block, copy}) {
+    heard.clear();
+    played->Start();
+    for (int i = 0; i < 10 && played->Update(); ++i) {
+    }
+    EXPECT_EQ(heard, each);
+  }
+
+  TurnActionEvent emptied;
+  emptied.Remove(emptied.Add([&](TurnAction* a) { heard.push_back("gone " + a->name()); }));
+  heard.clear();
+  std::shared_ptr<TurnAction> quiet =
+      factory->MakeActionBlock({Action(hero, O::CharacterAttackAction, "third", 5, 0)}, emptied);
+  emptied.Add([&](TurnAction* a) { heard.push_back("after " + a->name()); });
+  quiet->Start();
+  for (int i = 0; i < 10 && quiet->Update(); ++i) {
+  }
+  EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(TurnActionKindsTest, TheFactoryIsInstalledByTheTurnManagerAndPlansTheRealKinds) {
   engine::DestroyImmediate(turns->GetSceneObject());
   app::ServiceSlot<ITurnActionFactory>::Clear();
