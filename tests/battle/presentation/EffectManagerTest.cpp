@@ -130,6 +130,15 @@ class PoseLog : public engine::Behaviour {
   }
 };
 
+// The pool and its twin far off, turned and unevenly scaled or at rest.
+void PlacePools(engine::Transform* pool, engine::SceneObject* twinPool, bool turned) {
+  for (engine::Transform* p : {pool, twinPool->GetTransform()}) {
+    p->SetLocalPosition({-1000, -1000, -1000});
+    p->SetLocalRotation(turned ? engine::Quaternion::Euler(20, 135, -10) : engine::Quaternion::identity);
+    p->SetLocalScale(turned ? engine::Vector3(2, 0.5f, 1.5f) : engine::Vector3::one);
+  }
+}
+
 // A returned effect keeps its world rotation and scale under the pool and sits at its origin, as
 // the engine's move keeping the world pose then a zero position give it, to the bit; whatever
 // runs on the way sees what it saw then. Each case is checked against a twin moved so.
@@ -147,11 +156,7 @@ TEST_F(EffectManagerTest, AReturnedEffectKeepsItsWorldRotationAndScaleUnderThePo
   engine::SceneObject* twinPool = engine::SceneObject::Create("PoolEffectParent");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (engine::Transform* p : {pool(), twinPool->GetTransform()}) {
-      p->SetLocalPosition({-1000, -1000, -1000});
-      p->SetLocalRotation(c.poolTurned ? engine::Quaternion::Euler(20, 135, -10) : engine::Quaternion::identity);
-      p->SetLocalScale(c.poolTurned ? engine::Vector3(2, 0.5f, 1.5f) : engine::Vector3::one);
-    }
+    PlacePools(pool(), twinPool, c.poolTurned);
     engine::SceneObject* holder = manager->Generate(Template(std::string("fx_pose_") + c.name), {1.5f, 0.75f, 2});
     engine::SceneObject* twinHolder = engine::SceneObject::Create("effectParent");
     engine::SceneObject* effect = EffectOf(holder);
@@ -216,11 +221,7 @@ TEST_F(EffectManagerTest, ATakenEffectIsPlacedWithTheScaleItKeptAsTheEnginesMove
   const engine::Quaternion rotation = engine::Quaternion::Euler(15, -120, 33);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (engine::Transform* p : {pool(), twinPool->GetTransform()}) {
-      p->SetLocalPosition({-1000, -1000, -1000});
-      p->SetLocalRotation(c.poolTurned ? engine::Quaternion::Euler(20, 135, -10) : engine::Quaternion::identity);
-      p->SetLocalScale(c.poolTurned ? engine::Vector3(2, 0.5f, 1.5f) : engine::Vector3::one);
-    }
+    PlacePools(pool(), twinPool, c.poolTurned);
     engine::SceneObject* effectTemplate = Template(std::string("fx_take_") + c.name);
     manager->AddPoolEffect(effectTemplate);
     engine::SceneObject* effect = manager->poolEffectParent()->FindPooled(effectTemplate->Name());

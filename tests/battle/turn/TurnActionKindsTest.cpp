@@ -45,6 +45,13 @@ class TurnActionKindsTest : public ActionKindsFixture {
     SharedObject::ResetStatic();
     ActionKindsFixture::TearDown();
   }
+  // The turn manager's own factory in place of the fixture's stand-in.
+  ITurnActionFactory* RealFactory() {
+    engine::DestroyImmediate(turns->GetSceneObject());
+    app::ServiceSlot<ITurnActionFactory>::Clear();
+    engine::SceneObject::Create("OtherManagers")->AddComponent<TurnManager>();
+    return ITurnActionFactory::Get();
+  }
   LinkSupportManager* Links(std::vector<SkillData> skills) {
     auto* links = engine::SceneObject::Create("LinkSupportManager")->AddComponent<LinkSupportManager>();
     std::vector<LinkSupportManager::LinkSupportAction> entries;
@@ -486,10 +493,7 @@ TEST_F(TurnActionKindsTest, GettingUpPlaysTheRecoveryScriptAndIdlesWithoutTransi
 // A made block raises the listeners of its making, whatever the turn's event does later; so
 // does its copy. With none it raises nothing.
 TEST_F(TurnActionKindsTest, AFactoryBlockRaisesTheListenersItWasMadeWith) {
-  engine::DestroyImmediate(turns->GetSceneObject());
-  app::ServiceSlot<ITurnActionFactory>::Clear();
-  engine::SceneObject::Create("OtherManagers")->AddComponent<TurnManager>();
-  ITurnActionFactory* factory = ITurnActionFactory::Get();
+  ITurnActionFactory* factory = RealFactory();
   ASSERT_NE(dynamic_cast<TurnActionFactory*>(factory), nullptr);
   Actor* hero = PlainHero("hero", 1);
 
@@ -527,10 +531,7 @@ TEST_F(TurnActionKindsTest, AFactoryBlockRaisesTheListenersItWasMadeWith) {
 }
 
 TEST_F(TurnActionKindsTest, TheFactoryIsInstalledByTheTurnManagerAndPlansTheRealKinds) {
-  engine::DestroyImmediate(turns->GetSceneObject());
-  app::ServiceSlot<ITurnActionFactory>::Clear();
-  engine::SceneObject::Create("OtherManagers")->AddComponent<TurnManager>();
-  ITurnActionFactory* factory = ITurnActionFactory::Get();
+  ITurnActionFactory* factory = RealFactory();
   ASSERT_NE(dynamic_cast<TurnActionFactory*>(factory), nullptr);
 
   Actor* hero = PlainHero("hero", 1);
