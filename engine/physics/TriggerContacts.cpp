@@ -273,8 +273,9 @@ template <bool kWithin>
       Words aBit = Words{1, 1, 1, 1};
       TestLane<false>(xs, lanes, lane, b, from, within, bits, stride, column, aBit);
       TestLane<true>(xs, lanes, lane, b, within, to, bits, stride, column, aBit);
-      uint64_t* at = bits + b * stride + from / 64;
-      for (size_t k = 0; k < kLanes && b + k < count; ++k, at += stride) *at |= uint64_t{column[k]} << shift;
+      // Rows past the list's end are there and stay clear: a lane past the end touches nothing.
+      uint64_t* const at = bits + b * stride + from / 64;
+      for (size_t k = 0; k < kLanes; ++k) at[k * stride] |= uint64_t{column[k]} << shift;
     }
   }
   for (size_t w = 0; w < stride; ++w)
