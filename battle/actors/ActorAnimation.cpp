@@ -122,6 +122,8 @@ void ActorAnimation::Initialize(engine::Transform* modelParent) {
   zvAnimator_ = nullptr;
   if (!modelParent) return;
   animator_.AddChildAnimatorList(modelParent, 1);
+  // Update rests while there are no animators (see there).
+  engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
   for (const auto& a : animator_.animators())
     if (a)
       if (auto* kit = a->GetSceneObject()->GetComponent<Corvel::CharaAnimator>()) {
@@ -141,6 +143,7 @@ void ActorAnimation::SetWeaponAnimator(engine::Animator* animator) {
   for (const auto& a : animator_.animators())
     if (a.Get() == animator) return;
   animator_.AddChildAnimatorList(animator->GetTransform(), 0);
+  engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
   animator->SetSpeed(calcSpeed());
 }
 
@@ -148,6 +151,7 @@ void ActorAnimation::AddWeaponAnimator(engine::Transform* animatorTransform, eng
   if (!animatorTransform) return;
   const int before = animator_.count();
   animator_.AddChildAnimatorList(animatorTransform, 1);
+  engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
   if (animator_.count() > before && !weaponAnimator_) weaponAnimator_ = animator_.animators()[static_cast<size_t>(before)];
   animator_.AssignMotionToEmpty(static_cast<int>(MotionType::Weapon), defaultClip, "Dummy_");
   UpdateSpeed();
@@ -276,9 +280,10 @@ float ActorAnimation::deltaTime() const {
 std::string ActorAnimation::ClipName(MotionType type) const { return animator_.ClipName(static_cast<int>(type), 0); }
 
 void ActorAnimation::Update() {
-  // A finished motion stays finished until the next PlayAfter, which resumes this hook.
-  if (stateFinish_) return engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
-  if (!hasAnimators() || playedImmediatelyAfter_) return;
+  // A finished motion stays finished until the next PlayAfter, and without animators there is
+  // nothing to watch until one is added: both resume this hook.
+  if (stateFinish_ || !hasAnimators()) return engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
+  if (playedImmediatelyAfter_) return;
   if (currentState() == lastPlayState_ && originalNormalizedTime() >= 1.0f) FinishMotion();
 }
 

@@ -26,7 +26,9 @@ class StateBehaviour : public engine::Object {
 
   virtual void OnStateEnter() {}
   virtual void OnStateExit() {}
-  virtual void OnStateUpdate() {}
+  // The default has no per-frame work: its machine rests until it serves another state. An
+  // override does not call it.
+  virtual void OnStateUpdate();
 
   engine::SceneObject* sceneObject() const { return sceneObject_.Get(); }
   StateMachine<T>* stateMachine() const { return stateMachine_.Get(); }
@@ -100,6 +102,11 @@ void StateBehaviour<T>::SetStateDelay(T state, float delay) {
   machine->StartRoutine(CallDelay(delay, [machine, state = std::move(state)] {
     if (machine) machine->SetState(state);
   }));
+}
+
+template <class T>
+void StateBehaviour<T>::OnStateUpdate() {
+  if (StateMachine<T>* machine = stateMachine()) machine->RestWhileServing(*this);
 }
 
 template <class T>

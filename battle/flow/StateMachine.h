@@ -70,7 +70,7 @@ class StateMachine : public foundation::CachedBehaviour {
       if (StateBehaviourT* current = GetBehaviour(*currentState_)) current->OnStateExit();
     currentState_ = state;
     _currentState = state;
-    current_ = next;
+    Serve(next);
     ++changes_;
     // A SetState from inside this enter (or from a listener) runs its enter at once, but its
     // event waits behind ours: listeners see the changes in the order they happened.
@@ -96,7 +96,7 @@ class StateMachine : public foundation::CachedBehaviour {
     if (changes_ != before) return;
     currentState_ = defaultState;
     _currentState = defaultState;
-    current_ = GetBehaviour(defaultState);
+    Serve(GetBehaviour(defaultState));
   }
 
   bool IsAvailableState(const T& state) const { return IsValidTransition(CurrentState(), state); }
@@ -115,7 +115,7 @@ class StateMachine : public foundation::CachedBehaviour {
     } else {
       behaviours_.emplace(behaviours_.begin() + static_cast<std::ptrdiff_t>(at), state, std::move(copy));
     }
-    if (currentState_ && *currentState_ == state) current_ = GetBehaviour(state);
+    if (currentState_ && *currentState_ == state) Serve(GetBehaviour(state));
     return true;
   }
 
@@ -136,6 +136,14 @@ class StateMachine : public foundation::CachedBehaviour {
   // Runs the current state's per-frame hook.
   void Exec() {
     if (current_) current_->OnStateUpdate();
+  }
+
+  // Called by a state without per-frame work when it is run: until another state is served,
+  // both hooks would call it for nothing.
+  void RestWhileServing(const StateBehaviourT& state) {
+    if (current_ != &state) return;
+    engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
+    engine::SuspendUpdateHook(*this, engine::UpdateHook::LateUpdate);
   }
 
   static void DescribeFields(auto& f) {
@@ -192,6 +200,14 @@ class StateMachine : public foundation::CachedBehaviour {
   static const T& kNone() {
     static const T none{};
     return none;
+  }
+
+  // Ends a rest: each hook is callable again as it would be had it run meanwhile. The late phase
+  // is a scene setting, not switched while a frame runs.
+  void Serve(StateBehaviourT* next) {
+    current_ = next;
+    engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
+    if (lateUpdate) engine::ResumeUpdateHook(*this, engine::UpdateHook::LateUpdate);
   }
 
   // Raises the waiting change events oldest first, those queued meanwhile included.

@@ -6,8 +6,14 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/SceneObject.h"
 #include "engine/detail/StepStorage.h"
@@ -27,35 +33,57 @@ struct WorldSphere {
   float radius = 0;
 };
 
-// The live spheres of a step side by side, in the order of their places: the pair loop reads
-// only what it compares.
-struct LiveSpheres {
-  std::vector<float> x, y, z, radius;
-  std::vector<const SceneObject*> object;
-  std::vector<uint32_t> place;
-  std::vector<uint8_t> trigger;
-  size_t count = 0;
+constexpr size_t kLanes = 4;
+using Floats = float __attribute__((vector_size(kLanes * sizeof(float))));
+using Ints = int32_t __attribute__((vector_size(kLanes * sizeof(int32_t))));
+using Words = uint32_t __attribute__((vector_size(kLanes * sizeof(uint32_t))));
 
-  void Room(size_t n) {
-    if (x.size() >= n) return;
-    x.resize(n);
-    y.resize(n);
-    z.resize(n);
-    radius.resize(n);
-    object.resize(n);
-    place.resize(n);
-    trigger.resize(n);
+template <class V, class T>
+V Load(const T* at) {
+  V v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+Floats Splat(float v) { return Floats{v, v, v, v}; }
+Ints Splat(int32_t v) { return Ints{v, v, v, v}; }
+
+// Lane k of a comparison's result as bit k.
+unsigned LaneBits(Ints m) {
+#if defined(__SSE2__)
+  return static_cast<unsigned>(_mm_movemask_ps(std::bit_cast<__m128>(m)));
+#else
+  return static_cast<unsigned>((m[0] & 1) | (m[1] & 2) | (m[2] & 4) | (m[3] & 8));
+#endif
+}
+
+// The spheres of a step by place, in whole lanes of four, read a lane at a time by the pair loop:
+// x, y, z, radius and the object's instance id (no two live objects share one; kept as its bits)
+// one after the other, `lanes` places each. A sphere that is not live, and every place past the
+// list's end, has a NaN centre: it touches nothing.
+class Spheres {
+ public:
+  void Room(size_t lanes) {
+    lanes_ = lanes;
+    if (block_.size() < kParts * lanes) block_.resize(kParts * lanes);
   }
-  void Add(const WorldSphere& w, size_t at) {
-    x[count] = w.centre.x;
-    y[count] = w.centre.y;
-    z[count] = w.centre.z;
-    radius[count] = w.radius;
-    object[count] = w.object;
-    place[count] = static_cast<uint32_t>(at);
-    trigger[count] = w.trigger ? 1 : 0;
-    ++count;
+  static void Set(float* block, size_t lanes, size_t at, const WorldSphere& w) {
+    float* const b = block + at;
+    b[0] = w.centre.x;
+    b[lanes] = w.centre.y;
+    b[2 * lanes] = w.centre.z;
+    b[3 * lanes] = w.radius;
+    const int32_t id = w.object->GetInstanceID();
+    std::memcpy(b + 4 * lanes, &id, sizeof id);
   }
+  static void SetNone(float* block, size_t at) { block[at] = std::numeric_limits<float>::quiet_NaN(); }
+  float* Block() { return block_.data(); }
+  const float* Block() const { return block_.data(); }
+  size_t Lanes() const { return lanes_; }
+
+ private:
+  static constexpr size_t kParts = 5;
+  std::vector<float> block_;
+  size_t lanes_ = 0;
 };
 
 // Contacts as bits, a row per trigger's place in the collider list and a bit per other's place.
@@ -123,8 +151,8 @@ struct State {
   ContactBits touching;  // last step's
   ContactBits now;       // this step's, swapped into `touching`
   std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
-  std::vector<uint8_t> trigger;  // by place: live and a trigger
-  LiveSpheres live;
+  std::vector<uint64_t> triggers;  // a bit by place: live and a trigger
+  Spheres spheres;
 };
 
 State& S() {
@@ -138,11 +166,12 @@ bool Live(const SphereCollider* c) {
   return c->IsAlive() && c->Enabled() && o && o->ActiveInHierarchy();
 }
 
-// A rotation and scale whose matrix entries are all finite.
+// A rotation and scale whose matrix entries are all finite: no part of the rotation above 2, the
+// scale's parts summed no higher than 1e30. A NaN or an infinity anywhere fails the test.
 bool Tame(const Quaternion& q, const Vector3& s) {
-  // Sums, so that a NaN or an infinity anywhere fails the test.
-  return std::fabs(q.x) + std::fabs(q.y) + std::fabs(q.z) + std::fabs(q.w) <= 8 &&
-         std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z) <= 1e30F;
+  static_assert(sizeof q == sizeof(Floats));
+  const Floats magnitude = std::bit_cast<Floats>(std::bit_cast<Ints>(Load<Floats>(&q.x)) & Splat(0x7fffffff));
+  return LaneBits(magnitude <= Splat(2.0F)) == 0xF && std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z) <= 1e30F;
 }
 
 WorldSphere WorldOf(SphereCollider* c) {
@@ -157,7 +186,10 @@ WorldSphere WorldOf(SphereCollider* c) {
   // add zeros to it, as long as its entries are finite (a zero's sign never changes a contact).
   const SceneObject* parent = o->Parent();
   const bool root = !parent || !parent->GetTransform();
-  if (centre.x == 0 && centre.y == 0 && centre.z == 0 && root && Tame(t->LocalRotation(), t->LocalScale())) {
+  // Each part of the centre a zero of either sign: its bits but the sign's all clear.
+  const uint32_t centreBits =
+      std::bit_cast<uint32_t>(centre.x) | std::bit_cast<uint32_t>(centre.y) | std::bit_cast<uint32_t>(centre.z);
+  if ((centreBits << 1) == 0 && root && Tame(t->LocalRotation(), t->LocalScale())) {
     w.centre = t->LocalPosition();
     s = t->LocalScale();
   } else {
@@ -168,38 +200,113 @@ WorldSphere WorldOf(SphereCollider* c) {
   return w;
 }
 
-// Sets the contact bits of every touching pair of live spheres, a pair tested once for both
-// sides. With `kOneWord`, every row is a single word.
-template <bool kOneWord>
-void TestPairs(const LiveSpheres& live, uint64_t* bits, size_t stride) {
-  const size_t n = live.count;
-  const float* const xs = live.x.data();
-  const float* const ys = live.y.data();
-  const float* const zs = live.z.data();
-  const float* const rs = live.radius.data();
-  const SceneObject* const* const objects = live.object.data();
-  const uint32_t* const places = live.place.data();
-  const uint8_t* const triggers = live.trigger.data();
-  for (size_t a = 0; a < n; ++a) {
-    const float ax = xs[a], ay = ys[a], az = zs[a], ar = rs[a];
-    const SceneObject* const ao = objects[a];
-    const bool at = triggers[a] != 0;
-    const size_t i = places[a];
-    uint64_t* const row = bits + (kOneWord ? i : i * stride);
-    const size_t column = kOneWord ? 0 : i / 64;
-    const uint64_t columnBit = uint64_t{1} << (i % 64);
-    for (size_t b = a + 1; b < n; ++b) {
-      const float dx = ax - xs[b], dy = ay - ys[b], dz = az - zs[b];
-      const float r = ar + rs[b];
-      if (!(dx * dx + dy * dy + dz * dz <= r * r)) continue;
-      const bool bt = triggers[b] != 0;
-      // The same object also covers the trigger itself.
-      if (!(at || bt) || objects[b] == ao) continue;
-      const size_t j = places[b];
-      if (at) row[kOneWord ? 0 : j / 64] |= uint64_t{1} << (j % 64);
-      if (bt) bits[(kOneWord ? j : j * stride) + column] |= columnBit;
+// Reads every collider's sphere into `spheres` and marks the live triggers, a bit by place.
+[[gnu::noinline]] void Gather(const std::vector<SphereCollider*>& colliders, Spheres& spheres, uint64_t* triggers) {
+  const size_t count = colliders.size();
+  const size_t lanes = spheres.Lanes();
+  float* const block = spheres.Block();
+  SphereCollider* const* const list = colliders.data();
+  for (size_t from = 0; from < count; from += 64) {
+    uint64_t word = 0;
+    const size_t to = std::min(count, from + 64);
+    for (size_t i = from; i < to; ++i) {
+      const WorldSphere w = WorldOf(list[i]);
+      word |= uint64_t{w.trigger} << (i % 64);
+      if (w.live) Spheres::Set(block, lanes, i, w);
+      else Spheres::SetNone(block, i);
+    }
+    triggers[from / 64] = word;
+  }
+  for (size_t i = count; i < lanes; ++i) Spheres::SetNone(block, i);
+}
+
+// Four places b of the spheres, side by side.
+struct Lane {
+  Floats x, y, z, radius;
+  Ints id;
+};
+
+// One lane of b against each a of [aFrom, aTo): the test of a pair as it has always been, a - b
+// squared and summed against (ra + rb) squared with a at the lower place, on four b at once. Row
+// a takes the b that touch it and belong to another object; each b gathers the same a in
+// `column`, a bit per a from `aBit` on. With `kWithin`, the a are in the lane: only the b after
+// them count.
+template <bool kWithin>
+[[gnu::always_inline]] inline void TestLane(const float* xs, size_t lanes, const Lane& lane, size_t b, size_t aFrom,
+                                            size_t aTo, uint64_t* bits, size_t stride, Words& column, Words& aBit) {
+  const float* const ys = xs + lanes;
+  const float* const zs = ys + lanes;
+  const float* const rs = zs + lanes;
+  const float* const ids = rs + lanes;
+  static constexpr Ints kPast[kLanes] = {{0, -1, -1, -1}, {0, 0, -1, -1}, {0, 0, 0, -1}, {0, 0, 0, 0}};
+  uint64_t* row = bits + aFrom * stride + b / 64;
+  const unsigned shift = b % 64;
+  for (size_t a = aFrom; a < aTo; ++a, row += stride) {
+    const Floats dx = Splat(xs[a]) - lane.x, dy = Splat(ys[a]) - lane.y, dz = Splat(zs[a]) - lane.z;
+    const Floats r = Splat(rs[a]) + lane.radius;
+    int32_t id;
+    std::memcpy(&id, ids + a, sizeof id);
+    Ints hit = (dx * dx + dy * dy + dz * dz <= r * r) & (lane.id != Splat(id));
+    if constexpr (kWithin) hit &= kPast[a - b];
+    *row |= uint64_t{LaneBits(hit)} << shift;
+    column |= std::bit_cast<Words>(hit) & aBit;
+    aBit += aBit;
+  }
+}
+
+// Sets the contact bits of every pair of touching live spheres of two objects, a pair tested once
+// for both sides, a lane of b at a time against the a before them, 32 a at a time; then only the
+// triggers' rows are kept. On its own, so that its loops keep what they use in registers.
+[[gnu::noinline]] void TestPairs(const Spheres& spheres, size_t count, const uint64_t* triggers, uint64_t* bits,
+                                 size_t stride) {
+  const size_t lanes = spheres.Lanes();
+  const float* const xs = spheres.Block();
+  for (size_t from = 0; from + 1 < count; from += 32) {
+    const size_t end = std::min(from + 32, count - 1);  // past the last a with a b after it
+    const unsigned shift = from % 64;
+    for (size_t b = from; b < lanes; b += kLanes) {
+      const Lane lane{Load<Floats>(xs + b), Load<Floats>(xs + lanes + b), Load<Floats>(xs + 2 * lanes + b),
+                      Load<Floats>(xs + 3 * lanes + b), Load<Ints>(xs + 4 * lanes + b)};
+      const size_t to = std::min(end, b + kLanes - 1);
+      const size_t within = std::min(b, to);
+      Words column{};
+      Words aBit = Words{1, 1, 1, 1};
+      TestLane<false>(xs, lanes, lane, b, from, within, bits, stride, column, aBit);
+      TestLane<true>(xs, lanes, lane, b, within, to, bits, stride, column, aBit);
+      // Rows past the list's end are there and stay clear: a lane past the end touches nothing.
+      uint64_t* const at = bits + b * stride + from / 64;
+      for (size_t k = 0; k < kLanes; ++k) at[k * stride] |= uint64_t{column[k]} << shift;
     }
   }
+  for (size_t w = 0; w < stride; ++w)
+    for (uint64_t plain = ~triggers[w]; plain != 0; plain &= plain - 1) {
+      const size_t i = w * 64 + static_cast<size_t>(std::countr_zero(plain));
+      if (i >= count) break;
+      std::fill_n(bits + i * stride, stride, 0);
+    }
+}
+
+// This step's new contacts, in the order of the trigger's place, then the other's: only a live
+// trigger's row holds bits.
+void CollectEntries(const std::vector<SphereCollider*>& colliders, const uint64_t* triggers, const uint64_t* now,
+                    const uint64_t* was, size_t stride,
+                    std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>>& entered) {
+  SphereCollider* const* const list = colliders.data();
+  if (stride == 1) {  // the usual few: a word a row
+    for (uint64_t live = triggers[0]; live != 0; live &= live - 1) {
+      const size_t i = static_cast<size_t>(std::countr_zero(live));
+      for (uint64_t fresh = now[i] & ~was[i]; fresh != 0; fresh &= fresh - 1)
+        entered.emplace_back(list[i], list[std::countr_zero(fresh)]);
+    }
+    return;
+  }
+  for (size_t tw = 0; tw < stride; ++tw)
+    for (uint64_t live = triggers[tw]; live != 0; live &= live - 1) {
+      const size_t i = tw * 64 + static_cast<size_t>(std::countr_zero(live));
+      for (size_t w = 0; w < stride; ++w)
+        for (uint64_t fresh = now[i * stride + w] & ~was[i * stride + w]; fresh != 0; fresh &= fresh - 1)
+          entered.emplace_back(list[i], list[w * 64 + static_cast<size_t>(std::countr_zero(fresh))]);
+    }
 }
 
 }  // namespace
@@ -229,34 +336,16 @@ void TriggerContacts::Step() {
   s.touching.Reserve(count);
   s.now.Reserve(count);
   s.now.ClearAll();
-  s.trigger.resize(count);
-  LiveSpheres& live = s.live;
-  live.Room(count);
-  live.count = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const WorldSphere w = WorldOf(s.colliders[i]);
-    s.trigger[i] = w.trigger ? 1 : 0;
-    if (w.live) live.Add(w, i);
-  }
-  // Few colliders take part in a battle at once: every pair of live spheres is tested, once for
-  // both ways round (the differences only change sign).
   const size_t stride = s.now.Stride();
+  // Whole lanes: the places past the end touch nothing.
+  s.spheres.Room((count + kLanes - 1) / kLanes * kLanes);
+  s.triggers.assign(stride, 0);  // the words past the list's end stay clear
+  Gather(s.colliders, s.spheres, s.triggers.data());
+  // Few colliders take part in a battle at once: every pair of live spheres is tested.
   uint64_t* const bits = s.now.Row(0);
-  if (stride == 1) TestPairs<true>(live, bits, 1);
-  else TestPairs<false>(live, bits, stride);
-  // Only a live trigger's row holds bits. Entries in the order of the trigger's place, then the
-  // other's; the lists read here do not change while entries are added.
-  const uint64_t* const was = s.touching.Row(0);
-  const uint8_t* const triggers = s.trigger.data();
-  SphereCollider* const* const colliders = s.colliders.data();
-  for (size_t i = 0; i < count; ++i) {
-    if (!triggers[i]) continue;
-    const uint64_t* const now = bits + i * stride;
-    const uint64_t* const before = was + i * stride;
-    for (size_t w = 0; w < stride; ++w)
-      for (uint64_t fresh = now[w] & ~before[w]; fresh != 0; fresh &= fresh - 1)
-        entered.emplace_back(colliders[i], colliders[w * 64 + static_cast<size_t>(std::countr_zero(fresh))]);
-  }
+  TestPairs(s.spheres, count, s.triggers.data(), bits, stride);
+  // The lists read here do not change while entries are added.
+  CollectEntries(s.colliders, s.triggers.data(), bits, s.touching.Row(0), stride, entered);
   s.touching.Swap(s.now);
   // Handlers may destroy either side or any component; each call checks both sides and its
   // own component are still there. The handlers are collected first, a few without allocating.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -386,6 +388,115 @@ TEST_F(StateMachineTest, OneFrameOfMachinesAllocatesNothing) {
   engine::testing::AllocationProbe probe;
   Step();
   EXPECT_EQ(probe.Allocated(), 0u);
+}
+
+// --- resting on a state without per-frame work --------------------------------------------
+
+// A state with no per-frame hook of its own.
+class QuietState : public Battle::StateBehaviour<Phase> {};
+const engine::TypeRegistration<QuietState> quietStateType;
+
+class MixedMachine : public StateMachine<Phase> {
+ public:
+  std::vector<std::pair<Phase, engine::Ref<Battle::StateBehaviour<Phase>>>> entries;
+
+ protected:
+  BehaviourMap Behaviours() override {
+    BehaviourMap map;
+    for (auto& [state, behaviour] : entries) map.emplace(state, behaviour.Get());
+    return map;
+  }
+  TransitionList Transitions() override { return {std::make_shared<Battle::StateTransitionAll<Phase>>()}; }
+};
+const engine::TypeRegistration<MixedMachine> mixedMachineType;
+
+// Switches the machine from inside a frame, in the hook and at the place in the lists it is
+// told: one made before the machine runs ahead of it, one made after runs behind it.
+class Switcher : public engine::Behaviour {
+ public:
+  MixedMachine* machine = nullptr;
+  int inUpdate = -1, inLateUpdate = -1;  // a Phase to switch to, once
+  void Update() override { Switch(inUpdate); }
+  void LateUpdate() override { Switch(inLateUpdate); }
+
+ private:
+  void Switch(int& to) {
+    if (to >= 0) machine->SetState(static_cast<Phase>(to));
+    to = -1;
+  }
+};
+const engine::TypeRegistration<Switcher> switcherType;
+
+// A seeded course of switches from outside and from inside frames, replaced copies, resets,
+// disabling and phase changes: each copy with per-frame work is called exactly once in every
+// frame the machine runs while it serves, as the per-frame call would, and a machine serving a
+// state without it rests.
+TEST_F(StateMachineTest, AMachineRestingOnAQuietStateIsCalledAsIfEveryFrameRanItsState) {
+  std::mt19937 random(7);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+  std::vector<std::unique_ptr<Battle::StateBehaviour<Phase>>> kept;
+  auto asset = [&](bool working) -> Battle::StateBehaviour<Phase>* {
+    if (working) kept.push_back(std::make_unique<LoggingState>());
+    else kept.push_back(std::make_unique<QuietState>());
+    return kept.back().get();
+  };
+  auto* ahead = engine::SceneObject::Create("ahead")->AddComponent<Switcher>();
+  auto* object = engine::SceneObject::Create("machine");
+  object->SetActive(false);
+  auto* machine = object->AddComponent<MixedMachine>();
+  for (int p = 0; p < 5; ++p) machine->entries.emplace_back(static_cast<Phase>(p), asset(p % 2 == 0));
+  machine->defaultState = Phase::Init;
+  object->SetActive(true);
+  auto* behind = engine::SceneObject::Create("behind")->AddComponent<Switcher>();
+  ahead->machine = behind->machine = machine;
+  Step();
+
+  std::map<const void*, int> expected;  // per working copy
+  auto serving = [&] { return machine->GetBehaviour(machine->CurrentState()); };
+  auto working = [](Battle::StateBehaviour<Phase>* b) { return dynamic_cast<LoggingState*>(b); };
+  if (auto* first = working(serving())) expected[first] = first->updates;
+  int rests = 0, switchesInFrames = 0;
+  for (int frame = 0; frame < 3000; ++frame) {
+    const bool enabled = machine->Enabled();
+    Battle::StateBehaviour<Phase>* counted = serving();
+    // At most one switch inside the frame; whether the frame's call sees it depends on the
+    // hook that runs the machine and on the switcher's place.
+    const auto to = static_cast<Phase>(pick(5));
+    switch (pick(12)) {
+      case 0: machine->SetState(to); counted = serving(); break;
+      case 1: machine->lateUpdate = !machine->lateUpdate; break;
+      case 2: machine->SetEnabled(!enabled); break;
+      case 3:
+        machine->AddState(machine->CurrentState(), asset(pick(2) == 0), true);
+        counted = serving();
+        break;
+      case 4: machine->Reset(); counted = serving(); break;
+      case 5: case 6: {
+        Switcher* by = pick(2) == 0 ? ahead : behind;
+        const bool inLate = pick(2) == 0;
+        (inLate ? by->inLateUpdate : by->inUpdate) = static_cast<int>(to);
+        // The switch is seen when it comes before the machine's call: in an earlier hook, or
+        // ahead of it in the same hook.
+        const bool seen = machine->lateUpdate ? (!inLate || by == ahead) : (!inLate && by == ahead);
+        if (seen && to != machine->CurrentState()) counted = machine->GetBehaviour(to);
+        ++switchesInFrames;
+        break;
+      }
+      default: break;
+    }
+    const bool runs = machine->Enabled();
+    Step();
+    if (runs)
+      if (working(counted)) ++expected[counted];
+    if (runs && !working(serving()) && engine::IsUpdateHookSuspended(*machine, engine::UpdateHook::Update)) ++rests;
+    for (const auto& [copy, count] : expected) {
+      // Replaced copies are retired, not destroyed: their counts stay readable.
+      ASSERT_EQ(static_cast<const LoggingState*>(copy)->updates, count) << "frame " << frame;
+    }
+  }
+  EXPECT_GT(rests, 500);
+  EXPECT_GT(switchesInFrames, 300);
+  EXPECT_GT(expected.size(), 20u);
 }
 
 // --- the string-keyed machine ----------------------------------------------------------------

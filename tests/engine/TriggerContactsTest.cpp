@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -259,6 +261,113 @@ TEST_F(TriggerContactsTest, EntriesFollowTheModelInOrderWhileSpheresComeGoAndMov
     TriggerContacts::Step();
     ASSERT_EQ(TriggerContacts::ContactCount(), 0u);
   }
+}
+
+// Against every pair tested in turn, as a plain loop would: spheres at any place, size and scale,
+// some on a turned and scaled carrier, some off their object's origin, some with a NaN or an
+// infinite place, many just touching; they move, switch off and on, leave and join, from fewer
+// than 32 to past 64 of them. Entries come in the order of the trigger's place, then the other's.
+TEST_F(TriggerContactsTest, EntriesMatchEveryPairTestedInTurnOnARandomCourse) {
+  Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
+  std::mt19937 random(11);
+  auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+  auto roll = [&](int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); };
+  SceneObject* carrier = SceneObject::Create("carrier");
+  carrier->GetTransform()->SetPosition({0.5f, -1, 2});
+  carrier->GetTransform()->SetRotation(Quaternion::Euler(0, 30, 10));
+  carrier->GetTransform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+  std::vector<SphereCollider*> list;  // in the order they were made: their places
+  int made = 0;
+  // Half the spheres on a coarse grid with radii that sum exactly, so that many pairs touch at
+  // exactly their distance; the rest anywhere.
+  auto place = [&]() -> Vector3 {
+    switch (roll(16)) {
+      case 0: return {std::numeric_limits<float>::quiet_NaN(), 0, 0};
+      case 1: return {std::numeric_limits<float>::infinity(), 0, 0};
+      default: break;
+    }
+    if (roll(2) == 0) return {static_cast<float>(roll(6)), static_cast<float>(roll(3)), 0};
+    return {uniform(-3, 3), uniform(-2, 2), uniform(-2, 2)};
+  };
+  auto make = [&] {
+    SceneObject* o = SceneObject::Create("s" + std::to_string(made++));
+    if (roll(5) == 0) o->GetTransform()->SetParent(carrier->GetTransform(), false);
+    o->GetTransform()->SetLocalPosition(place());
+    if (roll(4) == 0) o->GetTransform()->SetLocalScale({uniform(0.5f, 2), 1, uniform(0.5f, 2)});
+    if (roll(4) == 0) o->GetTransform()->SetLocalRotation(Quaternion::Euler(0, uniform(0, 360), 0));
+    const bool trigger = roll(3) != 0;
+    if (trigger) o->AddComponent<SharedLog>();
+    const int colliders = roll(6) == 0 ? 2 : 1;
+    for (int c = 0; c < colliders; ++c) {
+      auto* collider = o->AddComponent<SphereCollider>();
+      collider->SetIsTrigger(trigger && c == 0);
+      collider->SetRadius(roll(2) == 0 ? 0.5f : uniform(0.1f, 1.5f));
+      if (roll(4) == 0) collider->SetCenter({0, uniform(-1, 1), 0});
+      list.push_back(collider);
+    }
+  };
+  struct World {
+    Vector3 centre;
+    float radius;
+  };
+  auto live = [](const SphereCollider* c) { return c->Enabled() && c->GetSceneObject()->ActiveInHierarchy(); };
+  auto world = [](const SphereCollider* c) {
+    const Transform* t = c->GetTransform();
+    const Vector3 s = t->LossyScale();
+    return World{t->TransformPoint(c->Center()),
+                 c->Radius() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)})};
+  };
+  auto touch = [](const World& a, const World& b) {
+    const float dx = a.centre.x - b.centre.x, dy = a.centre.y - b.centre.y, dz = a.centre.z - b.centre.z;
+    const float r = a.radius + b.radius;
+    return dx * dx + dy * dy + dz * dz <= r * r;
+  };
+  for (int i = 0; i < 12; ++i) make();
+  std::set<std::pair<const Collider*, const Collider*>> touching;  // trigger, other
+  size_t most = 0;
+  size_t told = 0;
+  for (int round = 0; round < 150; ++round) {
+    if (round >= 60) make();  // then growing past a word of bits
+    for (int i = 0; i < 4 && !list.empty(); ++i) {
+      SphereCollider* c = list[static_cast<size_t>(roll(static_cast<int>(list.size())))];
+      SceneObject* o = c->GetSceneObject();
+      switch (roll(10)) {
+        case 0: c->SetEnabled(!c->Enabled()); break;
+        case 1: o->SetActive(!o->ActiveSelf()); break;
+        case 2: {
+          std::erase_if(list, [o](const SphereCollider* x) { return x->GetSceneObject() == o; });
+          DestroyImmediate(o);
+          break;
+        }
+        case 3: make(); break;
+        default: o->GetTransform()->SetLocalPosition(place());
+      }
+    }
+    Step();
+    most = std::max(most, list.size());
+    std::vector<std::pair<std::string, const Collider*>> expected;
+    std::set<std::pair<const Collider*, const Collider*>> now;
+    std::vector<World> worlds;
+    for (const SphereCollider* c : list) worlds.push_back(world(c));
+    for (size_t t = 0; t < list.size(); ++t) {
+      if (!live(list[t]) || !list[t]->IsTrigger()) continue;
+      for (size_t o = 0; o < list.size(); ++o) {
+        if (!live(list[o]) || list[o]->GetSceneObject() == list[t]->GetSceneObject()) continue;
+        if (!touch(worlds[std::min(t, o)], worlds[std::max(t, o)])) continue;
+        now.insert({list[t], list[o]});
+        if (!touching.contains({list[t], list[o]})) expected.emplace_back(list[t]->GetSceneObject()->Name(), list[o]);
+      }
+    }
+    touching = std::move(now);
+    toldAll.clear();
+    TriggerContacts::Step();
+    ASSERT_EQ(toldAll, expected) << "round " << round;
+    ASSERT_EQ(TriggerContacts::ContactCount(), touching.size()) << "round " << round;
+    told += expected.size();
+  }
+  EXPECT_LT(most, 200u);
+  EXPECT_GT(most, 64u) << "past one word of bits";
+  EXPECT_GT(told, 100u) << "enough contacts to tell an order by";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "battle/resources/ActorWeapon.h"
 #include "battle/resources/MotionBalancer.h"
 #include "engine/SceneObject.h"
+#include "engine/UpdateHooks.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "tests/support/EngineTest.h"
 
@@ -156,6 +157,53 @@ TEST_F(ActorAnimationTest, EachPlayDropsTheFinishListenersAndTheEndIsHeardOnce) 
   Step(30);
   EXPECT_EQ(early, 0);
   EXPECT_EQ(late, 1);
+}
+
+// An actor without animators has no motion end to watch. An animator added later, by any of the
+// three ways, is watched from then on: the end is heard on the frame the check made every frame
+// would hear it, while the animator's own play reaches the end of the motion last played.
+TEST_F(ActorAnimationTest, AnAnimatorAddedLaterIsWatchedAsIfEveryFrameHadBeenChecked) {
+  enum class Way { Initialize, SetWeapon, AddWeapon };
+  for (const Way way : {Way::Initialize, Way::SetWeapon, Way::AddWeapon}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    auto* object = engine::SceneObject::Create("Bare");
+    auto* events = object->AddComponent<ActorEvents>();
+    object->AddComponent<ActorStatus>();
+    auto* bare = object->AddComponent<ActorAnimation>();
+    object->AddComponent<Actor>();
+    bare->Play(MotionState::Damage, false, false, BalancerMode::Normal, 0.0f, 0.0f);
+    int finished = 0;
+    events->onAnimationFinish().Add([&] { ++finished; });
+    Step(40);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(engine::IsUpdateHookSuspended(*bare, engine::UpdateHook::Update));
+
+    auto* carrier = engine::SceneObject::Create("carrier");
+    carrier->GetTransform()->SetParent(object->GetTransform(), false);
+    auto* added = carrier->AddComponent<engine::Animator>();
+    added->SetRuntimeAnimatorController(override_.get());
+    added->Play("Damage", 0, 0.0f);
+    switch (way) {
+      case Way::Initialize: bare->Initialize(carrier->GetTransform()); break;
+      case Way::SetWeapon: bare->SetWeaponAnimator(added); break;
+      case Way::AddWeapon: bare->AddWeaponAnimator(carrier->GetTransform(), nullptr); break;
+    }
+    ASSERT_GT(bare->animator().count(), 0);
+    bool due = false;
+    int frames = 0;
+    for (; frames < 90 && !due; ++frames) {
+      // What the per-frame check sees: the hooks run before the animators advance.
+      due = bare->currentState() == MotionState::Damage && bare->originalNormalizedTime() >= 1.0f;
+      Step(1);
+      EXPECT_EQ(finished, due ? 1 : 0) << frames;
+    }
+    EXPECT_TRUE(due);
+    EXPECT_GT(frames, 50);
+    Step(10);
+    EXPECT_EQ(finished, 1);
+    engine::Destroy(object);
+    Step(1);
+  }
 }
 
 TEST_F(ActorAnimationTest, ClipsTakeTheSlotsInOrderOnceAndAFiftyFirstIsRefused) {
