@@ -11,6 +11,7 @@
 #include "battle/presentation/PoolableEffect.h"
 #include "battle/presentation/SkillEffectPresentation.h"
 #include "battle/presentation/ValueEffectStep.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/Reissue.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
@@ -46,25 +47,46 @@ EffectManager::~EffectManager() = default;
 void EffectManager::Update() {
   if (flyTexts_.empty()) return;
   ValueEffect::Frame frame = ValueEffect::BeginFrame();
-  // Texts made while stepping join the list's end and wait for the next frame, as a new
-  // behaviour would.
+  // The placements hold while the hierarchy stands. A step (the projection included) only reads
+  // it; an ending text changes it, and its callbacks may change anything, so every text after
+  // one takes its placement again, and so does every text next frame.
+  const uint64_t version = engine::HierarchyVersion();
   const size_t count = flyTexts_.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < count; ++i) {
-    ValueEffect* text = flyTexts_[i].text.Get();
+  if (version != placedVersion_) ForgetPlacements(0, count);
+  // Texts made while stepping join the list's end and wait for the next frame, as a new
+  // behaviour would. The list is walked by pointer and taken again only after an ending text,
+  // whose callbacks may make texts: few values then live across the projection's call.
+  FlyText* made = flyTexts_.data();
+  FlyText* end = made + count;
+  FlyText* kept = made;
+  for (FlyText* it = made; it != end; ++it) {
+    ValueEffect* text = it->text.Get();
     if (!text) continue;
-    if (text->IsActiveAndEnabled() && text->Advance(frame)) {
-      const uint32_t generation = flyTexts_[i].generation;
+    if (text->IsActiveAndEnabled() && text->Advance(frame, it->placement)) [[unlikely]] {
+      const uint32_t generation = it->generation;
       // Let go first: a link nobody else holds survives the reissue instead of being replaced.
-      flyTexts_[i].text = nullptr;
+      it->text = nullptr;
+      const size_t at = static_cast<size_t>(it - made);
+      const size_t keptAt = static_cast<size_t>(kept - made);
       EndFlyText(*text, generation);
+      ForgetPlacements(at + 1, count);
+      made = flyTexts_.data();
+      it = made + at;
+      end = made + count;
+      kept = made + keptAt;
       continue;
     }
-    if (kept != i) flyTexts_[kept] = std::move(flyTexts_[i]);
+    if (kept != it) *kept = std::move(*it);
     ++kept;
   }
-  for (size_t i = count; i < flyTexts_.size(); ++i) flyTexts_[kept++] = std::move(flyTexts_[i]);
-  flyTexts_.resize(kept);
+  placedVersion_ = engine::HierarchyVersion() == version ? version : 0;
+  size_t left = static_cast<size_t>(kept - made);
+  for (size_t i = count; i < flyTexts_.size(); ++i) flyTexts_[left++] = std::move(flyTexts_[i]);
+  flyTexts_.resize(left);
+}
+
+void EffectManager::ForgetPlacements(size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) flyTexts_[i].placement.actor = nullptr;
 }
 
 void EffectManager::OnDestroy() {

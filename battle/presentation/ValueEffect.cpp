@@ -33,6 +33,10 @@ InstalledProjection& Installed() {
 
 ValueEffect::Projection& ProjectionSlot() { return Installed().projection; }
 
+engine::Vector3 CallInstalled(const engine::Vector3& point) { return Installed().projection(point); }
+
+engine::Vector3 Unprojected(const engine::Vector3& point) { return point; }
+
 }  // namespace
 
 void ValueEffect::SetProjection(Projection projection) {
@@ -199,6 +203,16 @@ void ValueEffect::PlaceAt(const engine::Vector3& world, Frame& frame) {
   value_effect_step::PlaceOn(*GetSceneObject(), world, frame);
 }
 
+void ValueEffect::TakePlacement(Placement& placement, const Actor& actor) const {
+  const engine::SceneObject* object = actor.GetSceneObject();
+  const engine::SceneObject* self = GetSceneObject();
+  placement.actor = &actor;
+  placement.actorTransform = object->GetTransform();
+  placement.actorAtRoot = !object->Parent();
+  placement.self = self->GetTransform();
+  placement.parent = self->Parent();
+}
+
 void ValueEffect::OffsetTextNode(const engine::Vector3& offset) {
   if (engine::RectTransform* node = textParentTransform.Get()) {
     const engine::Vector3 at = node->LocalPosition();
@@ -239,8 +253,7 @@ ValueEffect::Frame ValueEffect::BeginFrame() {
   frame.deltaTimes[0] = BattleTime::deltaTime();
   frame.deltaTimes[1] = BattleTime::fixedDeltaTime();
   const InstalledProjection& installed = Installed();
-  frame.projection = installed.projection ? &installed.projection : nullptr;
-  frame.projectionFunction = installed.function;
+  frame.project = installed.function ? installed.function : installed.projection ? CallInstalled : Unprojected;
   return frame;
 }
 

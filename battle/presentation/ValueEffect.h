@@ -64,9 +64,9 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   struct Frame {
     // The scaled step, then the unscaled one: a text takes its own by its flag, with no branch.
     float deltaTimes[2] = {0.0f, 0.0f};
-    const Projection* projection = nullptr;
-    // The projection's function when it is a plain one, called without the wrapper.
-    engine::Vector3 (*projectionFunction)(const engine::Vector3&) = nullptr;
+    // The projection as one plain call: the installed function itself when it is a plain one,
+    // else one that calls the installed wrapper, else one that hands the point back.
+    engine::Vector3 (*project)(const engine::Vector3&) = nullptr;
     // The canvas's object, told from a text's parent without a step to its transform.
     const engine::SceneObject* canvas = nullptr;
     engine::Vector3 canvasPosition;
@@ -81,14 +81,32 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     bool TakeCanvas(const engine::Transform* canvas);
   };
   static Frame BeginFrame();
+  // Where a text's step finds its actor's transform and its own, kept by whoever steps it. It
+  // holds while the hierarchy stands (engine::HierarchyVersion) and the text follows `actor`.
+  struct Placement {
+    const Actor* actor = nullptr;  // taken for this actor; null: never taken
+    const engine::Transform* actorTransform = nullptr;
+    engine::Transform* self = nullptr;
+    const engine::SceneObject* parent = nullptr;
+    bool actorAtRoot = false;
+  };
   // One frame of the text: re-anchored to its actor, then its curve advanced. True once the
-  // curve is done; the manager stepping it then destroys it. Inline, in ValueEffectStep.h.
-  inline bool Advance(Frame& frame);
+  // curve is done; the manager stepping it then destroys it. `placement` is taken again when it
+  // was taken for another actor (or none). Inline, in ValueEffectStep.h.
+  inline bool Advance(Frame& frame, Placement& placement);
 
+ private:
+  // What a frame's step reads, side by side: a frame's texts then fill few cache lines.
+  engine::Ref<engine::Object> target_;
+  Actor* targetActor_ = nullptr;  // read only while target_ lives
+  std::optional<Animation> textAnimation_;
+  bool ignoreTimeScale_ = false;
+
+ public:
   engine::Ref<engine::RectTransform> textParentTransform;
+  engine::Ref<engine::CanvasGroup> canvasGroup;
   engine::Ref<BaseSystem::UI::OutlineBurst> valueOutline;
   engine::Ref<BaseSystem::UI::OutlineBurst> numberOutline;
-  engine::Ref<engine::CanvasGroup> canvasGroup;
   engine::Ref<engine::Text> valueText;
   engine::Ref<engine::Text> numberText;
   engine::Ref<engine::SceneObject> criticalBg;
@@ -106,6 +124,8 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   // Puts the text at a world point of its canvas's world.
   void PlaceAt(const engine::Vector3& world);
   void PlaceAt(const engine::Vector3& world, Frame& frame);
+  // The placement as the hierarchy has it now, for following `actor`.
+  void TakePlacement(Placement& placement, const Actor& actor) const;
   // Moves the text node, and the curve with it, so that stacked texts keep apart.
   void OffsetTextNode(const engine::Vector3& offset);
 
@@ -144,13 +164,9 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
 
  private:
   engine::Ref<engine::RectTransform> effectCanvas_;
-  std::optional<Animation> textAnimation_;
   float outlineSize_ = 0.0f;
-  engine::Ref<engine::Object> target_;
-  Actor* targetActor_ = nullptr;  // read only while target_ lives
   engine::Ref<engine::Text> currentText_;
   engine::Ref<BaseSystem::UI::OutlineBurst> currentOutline_;
-  bool ignoreTimeScale_ = false;
   AnimationType animationType_ = AnimationType::Default;
 };
 
