@@ -245,9 +245,10 @@ engine::SceneObject* EffectManager::MakeFlyText() {
       if (pooled) engine::Destroy(pooled->GetSceneObject());
     pooledTexts_.clear();
     pooledTemplate_ = valueEffectTemplate;
+    pooledOriginal_ = nullptr;
     ++templateGeneration_;
   }
-  const ValueEffect* original = valueEffectTemplate->GetComponent<ValueEffect>();
+  const ValueEffect* original = PooledOriginal();
   while (original && !pooledTexts_.empty()) {
     engine::Ref<ValueEffect> pooled = std::move(pooledTexts_.back());
     pooledTexts_.pop_back();
@@ -259,9 +260,16 @@ engine::SceneObject* EffectManager::MakeFlyText() {
   return engine::Instantiate(valueEffectTemplate.Get(), engine::Vector3::zero, engine::Quaternion::identity);
 }
 
+const ValueEffect* EffectManager::PooledOriginal() {
+  if (!pooledTemplate_) return nullptr;
+  // Its first text stays its first while it lives: components join at the end.
+  if (!pooledOriginal_) pooledOriginal_ = pooledTemplate_->GetComponent<ValueEffect>();
+  return pooledOriginal_.Get();
+}
+
 void EffectManager::EndFlyText(ValueEffect& text, uint32_t generation) {
   engine::SceneObject* object = text.GetSceneObject();
-  const ValueEffect* original = pooledTemplate_ ? pooledTemplate_->GetComponent<ValueEffect>() : nullptr;
+  const ValueEffect* original = PooledOriginal();
   engine::RectTransform* node = text.textParent();
   const engine::RectTransform* originalNode = original ? original->textParent() : nullptr;
   if (generation != templateGeneration_ || !original || !node || !originalNode) {

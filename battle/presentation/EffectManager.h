@@ -141,6 +141,9 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   engine::Ref<engine::SceneObject> flyTextPool_;
   std::vector<engine::Ref<ValueEffect>> pooledTexts_;
   engine::Ref<engine::SceneObject> pooledTemplate_;
+  // The template's text, found once for all the texts reset to it.
+  engine::Ref<const ValueEffect> pooledOriginal_;
+  const ValueEffect* PooledOriginal();
   uint32_t templateGeneration_ = 0;
 };
 

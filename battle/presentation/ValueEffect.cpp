@@ -203,6 +203,8 @@ void ValueEffect::PlaceAt(const engine::Vector3& world, Frame& frame) {
   value_effect_step::PlaceOn(*GetSceneObject(), world, frame);
 }
 
+void value_effect_step::PlaceInWorld(engine::Transform& self, engine::Vector3 world) { self.SetPosition(world); }
+
 void ValueEffect::TakePlacement(Placement& placement, const Actor& actor) const {
   const engine::SceneObject* object = actor.GetSceneObject();
   const engine::SceneObject* self = GetSceneObject();

@@ -40,10 +40,14 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
   return local;
 }
 
+// Off a root canvas: the general way, out of line. The point comes by value, in registers, so
+// that the usual way need not store it first.
+[[gnu::cold]] void PlaceInWorld(engine::Transform& self, engine::Vector3 world);
+
 [[gnu::always_inline]] inline void PlaceOn(engine::Transform* self, const engine::SceneObject* parent,
                                            const engine::Vector3& world, ValueEffect::Frame& frame) {
   if ((parent != frame.canvas || !parent) && !frame.TakeCanvas(parent ? parent->GetTransform() : nullptr)) {
-    self->SetPosition(world);
+    PlaceInWorld(*self, world);
     return;
   }
   self->SetLocalPosition(OnCanvas(world, frame));
