@@ -72,7 +72,6 @@ void ValueEffect::Init(Actor* target, const std::string& text, const engine::Col
                        const engine::Color& outlineColor, int32_t size, AnimationType animationType,
                        bool isRandomPosition, bool numericValue) {
   target_ = target;
-  targetActor_ = target;
   currentText_ = numericValue ? numberText : valueText;
   if (engine::Text* shown = currentText_.Get()) {
     shown->SetFontSize(size);
@@ -169,7 +168,6 @@ void ValueEffect::ResetAs(const ValueEffect& original) {
   textAnimation_.reset();
   outlineSize_ = 0.0f;
   target_ = nullptr;
-  targetActor_ = nullptr;
   currentText_ = nullptr;
   currentOutline_ = nullptr;
   ignoreTimeScale_ = false;

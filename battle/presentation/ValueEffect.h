@@ -38,7 +38,6 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     bool AnimeProcess(float deltaTime);
     // The text node was moved by `offset`; the curve moves on from there.
     void Shift(const engine::Vector3& offset);
-    float processTime = 0.0f;
 
    private:
     friend class ValueEffect;
@@ -47,11 +46,17 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     void SetHeight(float offset);
     bool Step(float deltaTime);
 
+    // What every step reads comes last, next to the text's own fields that follow the curve.
     ValueEffect* valueEffect;
-    Curve curve;
     engine::Vector3 firstPosition;
     float height = 0.0f;
     float positionOffsetY = 0.0f;  // EffectApply only: the signed rise
+
+   public:
+    float processTime = 0.0f;
+
+   private:
+    Curve curve;
   };
 
   // Maps a world point of the battle field to the fly texts' world; the battle's cameras install
@@ -97,10 +102,9 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
 
  private:
   // What a frame's step reads, side by side: a frame's texts then fill few cache lines.
-  engine::Ref<engine::Object> target_;
-  Actor* targetActor_ = nullptr;  // read only while target_ lives
   std::optional<Animation> textAnimation_;
   bool ignoreTimeScale_ = false;
+  engine::Ref<Actor> target_;
 
  public:
   engine::Ref<engine::RectTransform> textParentTransform;
@@ -142,7 +146,7 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   bool ignoreTimeScale() const { return ignoreTimeScale_; }
   void SetIgnoreTimeScale(bool ignore) override { ignoreTimeScale_ = ignore; }
 
-  Actor* target() const { return target_ ? targetActor_ : nullptr; }
+  Actor* target() const { return target_.Get(); }
   const Animation* textAnimation() const { return textAnimation_ ? &*textAnimation_ : nullptr; }
   AnimationType animationType() const { return animationType_; }
   // The text shown (the word or the number), or null before Init.
