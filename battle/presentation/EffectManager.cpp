@@ -52,7 +52,10 @@ void EffectManager::Update() {
   // one takes its placement again, and so does every text next frame.
   const uint64_t version = engine::HierarchyVersion();
   const size_t count = flyTexts_.size();
-  if (version != placedVersion_) ForgetPlacements(0, count);
+  // Once forgotten (all of them here, or those after the frame's first ending), the texts not
+  // stepped yet stay so until their step: a later ending need not forget them again.
+  bool forgotten = version != placedVersion_;
+  if (forgotten) ForgetPlacements(0, count);
   // Texts made while stepping join the list's end and wait for the next frame, as a new
   // behaviour would. The list is walked by pointer and taken again only after an ending text,
   // whose callbacks may make texts: few values then live across the projection's call.
@@ -69,7 +72,8 @@ void EffectManager::Update() {
       const size_t at = static_cast<size_t>(it - made);
       const size_t keptAt = static_cast<size_t>(kept - made);
       EndFlyText(*text, generation);
-      ForgetPlacements(at + 1, count);
+      if (!forgotten) ForgetPlacements(at + 1, count);
+      forgotten = true;
       made = flyTexts_.data();
       it = made + at;
       end = made + count;
