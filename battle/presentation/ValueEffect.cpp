@@ -203,16 +203,6 @@ void ValueEffect::PlaceAt(const engine::Vector3& world, Frame& frame) {
 
 void value_effect_step::PlaceInWorld(engine::Transform& self, engine::Vector3 world) { self.SetPosition(world); }
 
-void ValueEffect::TakePlacement(Placement& placement, const Actor& actor) const {
-  const engine::SceneObject* object = actor.GetSceneObject();
-  const engine::SceneObject* self = GetSceneObject();
-  placement.actor = &actor;
-  placement.actorTransform = object->GetTransform();
-  placement.actorAtRoot = !object->Parent();
-  placement.self = self->GetTransform();
-  placement.parent = self->Parent();
-}
-
 void ValueEffect::OffsetTextNode(const engine::Vector3& offset) {
   if (engine::RectTransform* node = textParentTransform.Get()) {
     const engine::Vector3 at = node->LocalPosition();

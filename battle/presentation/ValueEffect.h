@@ -129,7 +129,7 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   void PlaceAt(const engine::Vector3& world);
   void PlaceAt(const engine::Vector3& world, Frame& frame);
   // The placement as the hierarchy has it now, for following `actor`.
-  void TakePlacement(Placement& placement, const Actor& actor) const;
+  inline void TakePlacement(Placement& placement, const Actor& actor) const;
   // Moves the text node, and the curve with it, so that stacked texts keep apart.
   void OffsetTextNode(const engine::Vector3& offset);
 

@@ -112,6 +112,16 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
   return processTime - kDefaultWaitTime >= kDefaultFadeOutTime;
 }
 
+inline void ValueEffect::TakePlacement(Placement& placement, const Actor& actor) const {
+  const engine::SceneObject* object = actor.GetSceneObject();
+  const engine::SceneObject* self = GetSceneObject();
+  placement.actor = &actor;
+  placement.actorTransform = object->GetTransform();
+  placement.actorAtRoot = !object->Parent();
+  placement.self = self->GetTransform();
+  placement.parent = self->Parent();
+}
+
 [[gnu::always_inline]] inline bool ValueEffect::Advance(Frame& frame, Placement& placement) {
   if (Actor* actor = target()) {
     if (placement.actor != actor) [[unlikely]]
