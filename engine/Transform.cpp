@@ -108,22 +108,32 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       return;
     }
 
+  SceneObject* oldObject = self->Parent();
+  Transform* oldParent = oldObject ? oldObject->GetTransform() : nullptr;
   // The world pose is read only to be kept: a move that keeps the local pose skips the walk.
-  Vector3 worldPos, worldScale;
-  Quaternion worldRot;
-  if (worldPositionStays) {
-    worldPos = Position();
-    worldRot = Rotation();
-    worldScale = LossyScale();
+  // Read as Position(), Rotation() and LossyScale() read it, the old parent asked once.
+  Vector3 worldPos = localPosition_, worldScale = localScale_;
+  Quaternion worldRot = localRotation_;
+  if (worldPositionStays && oldParent) {
+    worldPos = oldParent->TransformPoint(localPosition_);
+    worldRot = oldParent->Rotation() * localRotation_;
+    const Vector3 s = oldParent->LossyScale();
+    worldScale = Vector3(s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z);
   }
-  Transform* oldParent = Parent();
 
+  // Only a move to the root needs the scene: under a parent the node takes its root's.
   auto& lifecycle = detail::Lifecycle::Get();
-  if (!lifecycle.Move(*self, newParent, self->GetScene())) return;
+  if (!lifecycle.Move(*self, newParent, newParent ? nullptr : self->GetScene())) return;
 
   if (worldPositionStays) {
-    SetPosition(worldPos);
-    SetRotation(worldRot);
+    // As SetPosition and SetRotation would set them under the parent the node now has.
+    if (Transform* now = newParent ? newParent->GetTransform() : nullptr) {
+      localPosition_ = now->InverseTransformPoint(worldPos);
+      localRotation_ = Quaternion::Inverse(now->Rotation()) * worldRot;
+    } else {
+      localPosition_ = worldPos;
+      localRotation_ = worldRot;
+    }
     Vector3 parentScale = parent ? parent->LossyScale() : Vector3::one;
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),

@@ -1,6 +1,7 @@
 #include "battle/presentation/PoolEffectParent.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "battle/presentation/PoolableEffect.h"
 #include "engine/Templates.h"
@@ -27,7 +28,7 @@ engine::SceneObject* PoolEffectParent::Generate(const engine::SceneObject* effec
   if (!effectTemplate) return nullptr;
   if (engine::SceneObject* pooled = FindPooled(effectTemplate->Name())) {
     pooled->SetActive(true);
-    pooled->GetTransform()->SetParent(parent, true);
+    MoveKeepingScale(*pooled->GetTransform(), parent, false);  // the position and rotation are set next
     pooled->GetTransform()->SetPosition(position);
     pooled->GetTransform()->SetRotation(rotation);
     return pooled;
@@ -57,14 +58,42 @@ void PoolEffectParent::Return(PoolableEffect* effect) {
     engine::Destroy(object);
     return;
   }
-  std::string name = object->Name();
   static const std::string clone = "(Clone)";
-  for (size_t at = name.find(clone); at != std::string::npos; at = name.find(clone, at)) name.erase(at, clone.size());
-  object->SetName(name);
-  if (engine::Transform* holder = object->GetTransform()->Parent()) holder->SetLocalScale(engine::Vector3::one);
-  object->GetTransform()->SetParent(pool, true);
-  object->GetTransform()->SetLocalPosition(engine::Vector3::zero);
+  // An effect back for the second time has lost its marks already.
+  if (size_t at = object->Name().find(clone); at != std::string::npos) {
+    std::string name = object->Name();
+    for (; at != std::string::npos; at = name.find(clone, at)) name.erase(at, clone.size());
+    object->SetName(name);
+  }
+  engine::Transform* t = object->GetTransform();
+  engine::Transform* holder = t->Parent();
+  if (holder) holder->SetLocalScale(engine::Vector3::one);
+  MoveKeepingScale(*t, pool, true);  // the position is set next
+  t->SetLocalPosition(engine::Vector3::zero);
   object->SetActive(false);
+}
+
+void PoolEffectParent::MoveKeepingScale(engine::Transform& t, engine::Transform* to, bool keepRotation) {
+  engine::SceneObject* object = t.GetSceneObject();
+  // A plain transform that stays as active as it was: nothing runs between the move and the
+  // caller setting the rest of the pose, so what it sets next need not be carried over (the
+  // world position costs two matrices and an inverse). Else the engine's move keeps it all.
+  const bool toActive = to ? to->GetSceneObject()->ActiveInHierarchy() : true;
+  const bool plain = typeid(t) == typeid(engine::Transform) && t.Parent() != to &&
+                     (object->ActiveSelf() && toActive) == object->ActiveInHierarchy();
+  if (!plain) {
+    t.SetParent(to, true);
+    return;
+  }
+  // Read and set as SetParent would keep them.
+  const engine::Quaternion rotation = keepRotation ? t.Rotation() : engine::Quaternion::identity;
+  const engine::Vector3 scale = t.LossyScale();
+  t.SetParent(to, false);
+  if (t.Parent() != to) return;  // refused: nothing moved
+  if (keepRotation) t.SetRotation(rotation);
+  const engine::Vector3 toScale = to ? to->LossyScale() : engine::Vector3::one;
+  auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  t.SetLocalScale({safeDiv(scale.x, toScale.x), safeDiv(scale.y, toScale.y), safeDiv(scale.z, toScale.z)});
 }
 
 ENGINE_REGISTER_TYPE(PoolEffectParent);

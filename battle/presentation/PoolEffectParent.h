@@ -32,6 +32,10 @@ class PoolEffectParent : public engine::Behaviour {
   static void DescribeFields(auto&) {}
 
  private:
+  // t under `to` (the root when null), last, with its world scale, and its world rotation when
+  // asked: the caller sets the rest of the pose right after.
+  static void MoveKeepingScale(engine::Transform& t, engine::Transform* to, bool keepRotation);
+
   engine::Ref<engine::Transform> myTrans_;
 };
 

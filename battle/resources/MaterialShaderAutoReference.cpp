@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "battle/flow/BattleTime.h"
@@ -37,6 +39,44 @@ void ForEachComponentBelow(const engine::SceneObject& o, const Fn& fn) {
   for (engine::Component* c : o.Components())
     if (c->IsAlive()) fn(*c);
   for (engine::SceneObject* child : o.Children()) ForEachComponentBelow(*child, fn);
+}
+
+// What a component is to the speed walks: a particle system, a renderer, an animator or none of
+// them. No type is two of these (the renderers and ParticleSystem derive from Component alone,
+// Animator from Behaviour), and the answer never changes for one dynamic type: it is asked of
+// the casts once per type and kept with the offset of the part inside the component, so most
+// components (transforms, behaviours) cost one look in a small table. It holds facts about types
+// only, nothing of a world, so a world reset leaves it as it is.
+enum class Part : uint8_t { None, Particles, Renderer, Animator };
+
+struct PartOf {
+  Part part;
+  char* at;  // the component as that part
+};
+
+PartOf PartOfComponent(engine::Component& c) {
+  struct Entry {
+    const std::type_info* type;
+    Part part;
+    std::ptrdiff_t offset;
+  };
+  static constexpr size_t kEntries = 16;
+  static std::array<Entry, kEntries> memo{};
+  static size_t next = 0;
+  const std::type_info* type = &typeid(c);
+  char* base = reinterpret_cast<char*>(&c);
+  for (const Entry& e : memo)
+    if (e.type == type) return {e.part, base + e.offset};
+  Entry made{type, Part::None, 0};
+  if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c))
+    made = {type, Part::Particles, reinterpret_cast<char*>(p) - base};
+  else if (auto* r = engine::detail::ComponentAs<engine::Renderer>(&c))
+    made = {type, Part::Renderer, reinterpret_cast<char*>(r) - base};
+  else if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c))
+    made = {type, Part::Animator, reinterpret_cast<char*>(a) - base};
+  memo[next] = made;
+  next = (next + 1) % kEntries;
+  return {made.part, base + made.offset};
 }
 
 // The renderers one walk found, in its order. A holder has a renderer or two: the first few
@@ -107,16 +147,11 @@ void MaterialShaderAutoReference::Start() {
   const bool refresh = refreshOnStart && version != seenHierarchy_;
   const float speed = Battle::BattleTime::battleSpeed();
   FoundRenderers found;
-  // No type is two of particle system, renderer and animator, so the first that fits ends the
-  // questions about a component.
   ForEachComponentBelow(*GetSceneObject(), [&](engine::Component& c) {
-    if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c)) {
-      p->SetSimulationSpeed(speed);
-    } else if (auto* r = refresh ? engine::detail::ComponentAs<engine::Renderer>(&c) : nullptr) {
-      found.push(*r);
-    } else if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c)) {
-      a->SetSpeed(speed);
-    }
+    const PartOf part = PartOfComponent(c);
+    if (part.part == Part::Particles) reinterpret_cast<engine::ParticleSystem*>(part.at)->SetSimulationSpeed(speed);
+    else if (part.part == Part::Renderer && refresh) found.push(*reinterpret_cast<engine::Renderer*>(part.at));
+    else if (part.part == Part::Animator) reinterpret_cast<engine::Animator*>(part.at)->SetSpeed(speed);
   });
   if (refresh) {
     seenHierarchy_ = version;
@@ -149,8 +184,9 @@ void MaterialShaderAutoReference::OnDestroy() {
 void MaterialShaderAutoReference::ApplyBattleSpeed() {
   const float speed = Battle::BattleTime::battleSpeed();
   ForEachComponentBelow(*GetSceneObject(), [speed](engine::Component& c) {
-    if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c)) p->SetSimulationSpeed(speed);
-    else if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c)) a->SetSpeed(speed);
+    const PartOf part = PartOfComponent(c);
+    if (part.part == Part::Particles) reinterpret_cast<engine::ParticleSystem*>(part.at)->SetSimulationSpeed(speed);
+    else if (part.part == Part::Animator) reinterpret_cast<engine::Animator*>(part.at)->SetSpeed(speed);
   });
 }
 

@@ -193,6 +193,10 @@ struct ActivityScratch {
 }  // namespace
 
 void Lifecycle::RefreshActive(SceneObject& root) {
+  // A root whose flag stays changes nothing below it: most moves and many SetActive calls
+  // end here, before any list is taken.
+  const bool rootNow = root.activeSelf_ && (root.parent_ ? root.parent_->activeInHierarchy_ : true);
+  if (rootNow == root.activeInHierarchy_) return;
   // First settle every flag of the subtree, then run the calls, so that a call sees the
   // final state of the objects around it.
   NestedScratch<ActivityScratch> lease;
@@ -203,12 +207,20 @@ void Lifecycle::RefreshActive(SceneObject& root) {
     if (now == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = now;
     changed.push_back(&o);
-    // A child whose flag stays is passed over here, without a call.
-    for (const auto& child : o.children_.Read())
-      if ((child->activeSelf_ && now) != child->activeInHierarchy_) self(self, *child, now);
+    // A child whose flag stays is passed over here, without a call; so is a changing leaf, which
+    // is settled in place (the texts and effects that come and go are mostly leaves).
+    for (const auto& child : o.children_.Read()) {
+      if ((child->activeSelf_ && now) == child->activeInHierarchy_) continue;
+      if (!child->children_.Empty()) {
+        self(self, *child, now);
+        continue;
+      }
+      child->activeInHierarchy_ = now;
+      changed.push_back(child.get());
+    }
   };
   settle(settle, root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
-  if (!changed.empty()) HierarchyChanged();  // once for the walk: only whether it moved is read
+  HierarchyChanged();  // once for the walk: only whether it moved is read
   for (SceneObject* o : changed) o->SubtreeChanged();
   std::vector<Behaviour*>& behaviours = lease->behaviours;
   for (SceneObject* o : changed) {
@@ -355,7 +367,9 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
 
   for (SceneObject* o : nodes) o->SetLife(Life::Destroying);
   for (Component* c : parts) c->SetLife(Life::Destroying);
-  for (Behaviour* b : behaviours) Scheduler::Get().StopAll(*b);
+  // Most behaviours host no routine and sit in no update list: then there is nothing to call.
+  for (Behaviour* b : behaviours)
+    if (!b->routines_.empty()) Scheduler::Get().StopAll(*b);
   for (Behaviour* b : behaviours)
     if (b->activeAndEnabled_) Disable(*b);
   for (Behaviour* b : behaviours)
@@ -382,8 +396,8 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
 }
 
 void Lifecycle::Forget(Behaviour& b) {
-  Scheduler::Get().StopAll(b);
-  UpdateLists::Get().Leave(b);
+  if (!b.routines_.empty()) Scheduler::Get().StopAll(b);
+  if (b.updateSlot_[0] != -1 || b.updateSlot_[1] != -1 || b.updateSlot_[2] != -1) UpdateLists::Get().Leave(b);
   if (b.startSlot_ >= 0) {
     auto slot = static_cast<size_t>(b.startSlot_);
     if (slot < startQueue_.size() && startQueue_[slot] == &b) startQueue_[slot] = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -250,6 +252,86 @@ TEST_F(HierarchyTest, ChildrenReadAfterDestroyingAmongManyHaveNoGaps) {
   EXPECT_EQ(a->GetTransform()->ChildCount(), 9);
   EXPECT_EQ(kids[3]->GetTransform()->GetSiblingIndex(), 1);
   EXPECT_EQ(kids[1]->GetTransform()->GetSiblingIndex(), 2);
+  Step();
+}
+
+}  // namespace
+
+namespace {
+
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+
+// Keeping the world pose sets the local one as the public setters would, read before the move and
+// set after it, to the bit: from the root or a turned, unevenly scaled chain, to the root, to
+// another chain, to a parent with a zero scale axis, and to the parent it has.
+TEST_F(HierarchyTest, AMoveKeepingTheWorldPoseSetsTheLocalPoseAsTheSettersWould) {
+  auto place = [](SceneObject* o, Vector3 p, Vector3 euler, Vector3 s) {
+    o->GetTransform()->SetLocalPosition(p);
+    o->GetTransform()->SetLocalRotation(Quaternion::Euler(euler.x, euler.y, euler.z));
+    o->GetTransform()->SetLocalScale(s);
+  };
+  // Two of everything: one moved by SetParent, its twin by the setters.
+  struct Site {
+    SceneObject* from;
+    SceneObject* to;
+  };
+  auto chain = [&](const std::string& name, float turn, Vector3 scale) {
+    SceneObject* top = SceneObject::Create(name);
+    place(top, Vector3(3.25f, -1.5f, 7.0f), Vector3(10, turn, 5), scale);
+    SceneObject* below = Child((name + "_below").c_str(), top);
+    place(below, Vector3(-0.7f, 2.1f, 0.3f), Vector3(turn, 33, -12), Vector3(1.5f, 0.25f, 3.0f));
+    return below;
+  };
+  struct Case {
+    const char* name;
+    bool fromChain;
+    int to;  // 0 the root, 1 another chain, 2 a parent with a zero scale axis, 3 the parent it has
+  };
+  const Case cases[] = {{"root to chain", false, 1},       {"chain to root", true, 0},
+                        {"chain to chain", true, 1},       {"chain to a flat parent", true, 2},
+                        {"root to a flat parent", false, 2}, {"chain to its own parent", true, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Site sites[2];
+    SceneObject* movers[2];
+    for (int twin = 0; twin < 2; ++twin) {
+      const std::string tag = std::to_string(twin);
+      sites[twin].from = c.fromChain ? chain("from" + tag, 71, Vector3(2, -0.5f, 1.25f)) : nullptr;
+      sites[twin].to = c.to == 0   ? nullptr
+                       : c.to == 2 ? chain("flat" + tag, -40, Vector3(0, 2, 0.5f))
+                       : c.to == 3 ? sites[twin].from
+                                   : chain("to" + tag, 125, Vector3(0.75f, 1.5f, -2));
+      movers[twin] = SceneObject::Create("mover" + tag);
+      if (sites[twin].from) movers[twin]->GetTransform()->SetParent(sites[twin].from->GetTransform(), false);
+      place(movers[twin], Vector3(1.1f, -4.2f, 0.9f), Vector3(-25, 200, 61), Vector3(0.3f, 1.7f, -1.1f));
+    }
+    engine::Transform* to0 = sites[0].to ? sites[0].to->GetTransform() : nullptr;
+    movers[0]->GetTransform()->SetParent(to0, true);
+
+    engine::Transform* twin = movers[1]->GetTransform();
+    engine::Transform* to1 = sites[1].to ? sites[1].to->GetTransform() : nullptr;
+    const Vector3 position = twin->Position();
+    const Quaternion rotation = twin->Rotation();
+    const Vector3 scale = twin->LossyScale();
+    twin->SetParent(to1, false);
+    twin->SetPosition(position);
+    twin->SetRotation(rotation);
+    const Vector3 parentScale = to1 ? to1->LossyScale() : Vector3::one;
+    auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    twin->SetLocalScale({safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y), safeDiv(scale.z, parentScale.z)});
+
+    engine::Transform* moved = movers[0]->GetTransform();
+    ASSERT_EQ(moved->Parent(), to0);
+    const Vector3 p0 = moved->LocalPosition(), p1 = twin->LocalPosition();
+    const Quaternion q0 = moved->LocalRotation(), q1 = twin->LocalRotation();
+    const Vector3 s0 = moved->LocalScale(), s1 = twin->LocalScale();
+    EXPECT_EQ((std::vector<uint32_t>{Bits(p0.x), Bits(p0.y), Bits(p0.z), Bits(q0.x), Bits(q0.y), Bits(q0.z),
+                                     Bits(q0.w), Bits(s0.x), Bits(s0.y), Bits(s0.z)}),
+              (std::vector<uint32_t>{Bits(p1.x), Bits(p1.y), Bits(p1.z), Bits(q1.x), Bits(q1.y), Bits(q1.z),
+                                     Bits(q1.w), Bits(s1.x), Bits(s1.y), Bits(s1.z)}));
+    // Not trivially so: the move changed the local pose (or, at the flat parent, zeroed a scale).
+    if (c.to != 3) EXPECT_NE(Bits(p0.x), Bits(1.1f));
+  }
   Step();
 }
 

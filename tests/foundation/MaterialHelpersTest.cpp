@@ -3,15 +3,18 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "battle/flow/BattleTime.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
+#include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
+#include "engine/rendering/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "foundation/rendering/LightEffect.h"
 #include "ui/OutLineBurstUtility.h"
@@ -247,6 +250,52 @@ TEST_F(MaterialHelpersTest, AnAutoReferenceStartsTheParticlesAndAnimatorsBelowIt
     engine::DestroyImmediate(holder);
     Battle::BattleTime::SetBattleSpeed(1);
   }
+}
+
+// Behaviours of as many kinds as asked, to walk past.
+template <int N>
+class Filler : public engine::Behaviour {};
+
+template <int... N>
+void AddFillers(SceneObject* o, std::integer_sequence<int, N...>) {
+  (o->AddComponent<Filler<N>>(), ...);
+}
+
+// Among more kinds of component than the walk keeps answers for, each met again after the
+// others: every particle system and animator takes the speed at the start and on a change, every
+// renderer of each kind is counted, and a renderer's neighbour keeps its own speed.
+TEST_F(MaterialHelpersTest, AnAutoReferenceTellsItsPartsApartAmongManyKindsOfComponent) {
+  Battle::BattleTime::Initialize();
+  Battle::BattleTime::SetBattleSpeed(1.5F);
+  Step();
+  SceneObject* holder = SceneObject::Create("holder");
+  std::vector<engine::ParticleSystem*> particles;
+  std::vector<engine::Animator*> animators;
+  Material material(nullptr);
+  for (int round = 0; round < 3; ++round) {
+    SceneObject* part = Child(holder->GetTransform(), "part")->GetSceneObject();
+    AddFillers(part, std::make_integer_sequence<int, 20>{});
+    part->AddComponent<engine::LineRenderer>()->SetSharedMaterial(&material);
+    particles.push_back(part->AddComponent<engine::ParticleSystem>());
+    part->AddComponent<engine::SpriteRenderer>()->SetSharedMaterial(&material);
+    SceneObject* deeper = Child(part->GetTransform(), "deeper")->GetSceneObject();
+    AddFillers(deeper, std::make_integer_sequence<int, 7>{});
+    deeper->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(&material);
+    animators.push_back(deeper->AddComponent<engine::Animator>());
+    deeper->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterial(&material);
+  }
+  auto* reference = holder->AddComponent<foundation::MaterialShaderAutoReference>();
+  Step();
+  EXPECT_EQ(reference->rendererCount, 12);
+  for (float expected : {1.5F, 3.0F}) {
+    for (auto* p : particles) EXPECT_EQ(p->SimulationSpeed(), expected);
+    for (auto* a : animators) EXPECT_EQ(a->Speed(), expected);
+    Battle::BattleTime::SetBattleSpeed(3.0F);
+    Step();
+  }
+  engine::DestroyImmediate(holder);
+  Battle::BattleTime::SetBattleSpeed(1);
+  Step();
 }
 
 // The handled renderers' ids form a set, whether they sit in place or past the first few:

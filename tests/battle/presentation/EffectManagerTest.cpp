@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,165 @@ TEST_F(EffectManagerTest, TwoPlacementsWithOnePooledCopyTakeItThenInstantiateAnd
   // The holders are left empty and at scale one.
   EXPECT_EQ(first->GetTransform()->ChildCount(), 0);
   EXPECT_EQ(second->GetTransform()->LocalScale(), engine::Vector3::one);
+}
+
+// Notes each OnEnable and OnDisable with the parent and the local pose, to the bit, as it is then.
+class PoseLog : public engine::Behaviour {
+ public:
+  std::vector<std::string>* log = nullptr;
+
+ protected:
+  void OnEnable() override { Note("enable"); }
+  void OnDisable() override { Note("disable"); }
+
+ private:
+  void Note(const char* what) {
+    if (!log) return;
+    log->push_back(what + Pose(*GetTransform()));
+  }
+
+ public:
+  static std::string Pose(const engine::Transform& t) {
+    std::string text = " under " + (t.Parent() ? t.Parent()->GetSceneObject()->Name() : std::string("-"));
+    const engine::Vector3 p = t.LocalPosition(), s = t.LocalScale();
+    const engine::Quaternion q = t.LocalRotation();
+    for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z}) text += " " + std::to_string(std::bit_cast<uint32_t>(f));
+    return text;
+  }
+};
+
+// A returned effect keeps its world rotation and scale under the pool and sits at its origin, as
+// the engine's move keeping the world pose then a zero position give it, to the bit; whatever
+// runs on the way sees what it saw then. Each case is checked against a twin moved so.
+TEST_F(EffectManagerTest, AReturnedEffectKeepsItsWorldRotationAndScaleUnderThePoolAsTheEnginesMoveWould) {
+  struct Case {
+    const char* name;
+    bool holderHidden;
+    bool poolHidden;
+    bool poolTurned;
+  };
+  const Case cases[] = {{"a holder and pool at rest", false, false, false},
+                        {"a turned, unevenly scaled pool", false, false, true},
+                        {"a hidden holder: the effect shows on the way", true, false, true},
+                        {"a hidden pool: the effect hides on the move", false, true, true}};
+  engine::SceneObject* twinPool = engine::SceneObject::Create("PoolEffectParent");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (engine::Transform* p : {pool(), twinPool->GetTransform()}) {
+      p->SetLocalPosition({-1000, -1000, -1000});
+      p->SetLocalRotation(c.poolTurned ? engine::Quaternion::Euler(20, 135, -10) : engine::Quaternion::identity);
+      p->SetLocalScale(c.poolTurned ? engine::Vector3(2, 0.5f, 1.5f) : engine::Vector3::one);
+    }
+    engine::SceneObject* holder = manager->Generate(Template(std::string("fx_pose_") + c.name), {1.5f, 0.75f, 2});
+    engine::SceneObject* twinHolder = engine::SceneObject::Create("effectParent");
+    engine::SceneObject* effect = EffectOf(holder);
+    engine::SceneObject* twin = engine::SceneObject::Create("twin");
+    twin->GetTransform()->SetParent(twinHolder->GetTransform(), false);
+    for (engine::SceneObject* h : {holder, twinHolder}) {
+      h->GetTransform()->SetLocalPosition({4, 1, -2});
+      h->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(-30, 70, 15));
+      h->GetTransform()->SetLocalScale({1.5f, 0.75f, 2});
+    }
+    for (engine::SceneObject* e : {effect, twin}) {
+      e->GetTransform()->SetLocalPosition({0.5f, 0.25f, 0});
+      e->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(10, -45, 80));
+      e->GetTransform()->SetLocalScale({1.25f, 1, 0.8f});
+    }
+    std::vector<std::string> logs[2];
+    effect->AddComponent<PoseLog>()->log = &logs[0];
+    twin->AddComponent<PoseLog>()->log = &logs[1];
+    if (c.holderHidden) {
+      holder->SetActive(false);
+      twinHolder->SetActive(false);
+    }
+    if (c.poolHidden) {
+      pool()->GetSceneObject()->SetActive(false);
+      twinPool->SetActive(false);
+    }
+    logs[0].clear();
+    logs[1].clear();
+
+    Return(holder);
+    twinHolder->GetTransform()->SetLocalScale(engine::Vector3::one);
+    twin->GetTransform()->SetParent(twinPool->GetTransform(), true);
+    twin->GetTransform()->SetLocalPosition(engine::Vector3::zero);
+    twin->SetActive(false);
+
+    EXPECT_EQ(effect->GetTransform()->Parent(), pool());
+    EXPECT_FALSE(effect->ActiveSelf());
+    EXPECT_EQ(PoseLog::Pose(*effect->GetTransform()), PoseLog::Pose(*twin->GetTransform()));
+    EXPECT_EQ(logs[0], logs[1]);
+    EXPECT_EQ(logs[0].size(), c.holderHidden ? 2u : 1u) << "shown on the move, then hidden; or hidden once";
+    pool()->GetSceneObject()->SetActive(true);
+    twinPool->SetActive(true);
+  }
+}
+
+// A pooled effect taken again sits where it is placed, with the world scale it had under the
+// pool, as the engine's move keeping the world pose then the placement give it, to the bit;
+// whatever runs on the way sees what it saw then. Each case is checked against a twin moved so.
+TEST_F(EffectManagerTest, ATakenEffectIsPlacedWithTheScaleItKeptAsTheEnginesMoveWould) {
+  struct Case {
+    const char* name;
+    int parent;  // 0 the root, 1 a parent at rest, 2 a turned, unevenly scaled one
+    bool parentHidden;
+    bool poolTurned;
+  };
+  const Case cases[] = {{"to a parent at rest", 1, false, false},
+                        {"from a turned pool to a turned parent", 2, false, true},
+                        {"to the root", 0, false, true},
+                        {"to a hidden parent: the effect hides on the move", 2, true, true}};
+  engine::SceneObject* twinPool = engine::SceneObject::Create("PoolEffectParent");
+  const engine::Vector3 position(2.5f, -1.25f, 6);
+  const engine::Quaternion rotation = engine::Quaternion::Euler(15, -120, 33);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (engine::Transform* p : {pool(), twinPool->GetTransform()}) {
+      p->SetLocalPosition({-1000, -1000, -1000});
+      p->SetLocalRotation(c.poolTurned ? engine::Quaternion::Euler(20, 135, -10) : engine::Quaternion::identity);
+      p->SetLocalScale(c.poolTurned ? engine::Vector3(2, 0.5f, 1.5f) : engine::Vector3::one);
+    }
+    engine::SceneObject* effectTemplate = Template(std::string("fx_take_") + c.name);
+    manager->AddPoolEffect(effectTemplate);
+    engine::SceneObject* effect = manager->poolEffectParent()->FindPooled(effectTemplate->Name());
+    ASSERT_NE(effect, nullptr);
+    engine::SceneObject* twin = engine::SceneObject::Create("twin");
+    twin->GetTransform()->SetParent(twinPool->GetTransform(), false);
+    twin->SetActive(false);
+    for (engine::SceneObject* e : {effect, twin}) {
+      e->GetTransform()->SetLocalPosition({0.5f, 0.25f, 0});
+      e->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(10, -45, 80));
+      e->GetTransform()->SetLocalScale({1.25f, 1, 0.8f});
+    }
+    engine::SceneObject* parents[2] = {nullptr, nullptr};
+    if (c.parent != 0)
+      for (engine::SceneObject*& parent : parents) {
+        parent = engine::SceneObject::Create("effectParent");
+        parent->GetTransform()->SetLocalPosition({4, 1, -2});
+        if (c.parent == 2) {
+          parent->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(-30, 70, 15));
+          parent->GetTransform()->SetLocalScale({1.5f, 0.75f, 2});
+        }
+        if (c.parentHidden) parent->SetActive(false);
+      }
+    std::vector<std::string> logs[2];
+    effect->AddComponent<PoseLog>()->log = &logs[0];
+    twin->AddComponent<PoseLog>()->log = &logs[1];
+
+    engine::Transform* to0 = parents[0] ? parents[0]->GetTransform() : nullptr;
+    EXPECT_EQ(manager->poolEffectParent()->Generate(effectTemplate, position, rotation, to0), effect);
+    engine::Transform* to1 = parents[1] ? parents[1]->GetTransform() : nullptr;
+    twin->SetActive(true);
+    twin->GetTransform()->SetParent(to1, true);
+    twin->GetTransform()->SetPosition(position);
+    twin->GetTransform()->SetRotation(rotation);
+
+    EXPECT_EQ(effect->GetTransform()->Parent(), to0);
+    EXPECT_EQ(PoseLog::Pose(*effect->GetTransform()), PoseLog::Pose(*twin->GetTransform()));
+    EXPECT_EQ(logs[0], logs[1]);
+    EXPECT_EQ(logs[0].size(), c.parentHidden ? 2u : 1u) << "shown, then hidden on the move; or shown once";
+    engine::DestroyImmediate(twin);
+  }
 }
 
 TEST_F(EffectManagerTest, AFullPoolDestroysThe101stReturnAndWarmsNothingMore) {
