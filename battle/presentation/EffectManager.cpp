@@ -11,6 +11,7 @@
 #include "battle/presentation/PoolableEffect.h"
 #include "battle/presentation/SkillEffectPresentation.h"
 #include "battle/presentation/ValueEffectStep.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/Reissue.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
@@ -46,25 +47,50 @@ EffectManager::~EffectManager() = default;
 void EffectManager::Update() {
   if (flyTexts_.empty()) return;
   ValueEffect::Frame frame = ValueEffect::BeginFrame();
-  // Texts made while stepping join the list's end and wait for the next frame, as a new
-  // behaviour would.
+  // The placements hold while the hierarchy stands. A step (the projection included) only reads
+  // it; an ending text changes it, and its callbacks may change anything, so every text after
+  // one takes its placement again, and so does every text next frame.
+  const uint64_t version = engine::HierarchyVersion();
   const size_t count = flyTexts_.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < count; ++i) {
-    ValueEffect* text = flyTexts_[i].text.Get();
+  // Once forgotten (all of them here, or those after the frame's first ending), the texts not
+  // stepped yet stay so until their step: a later ending need not forget them again.
+  bool forgotten = version != placedVersion_;
+  if (forgotten) ForgetPlacements(0, count);
+  // Texts made while stepping join the list's end and wait for the next frame, as a new
+  // behaviour would. The list is walked by pointer and taken again only after an ending text,
+  // whose callbacks may make texts: few values then live across the projection's call.
+  FlyText* made = flyTexts_.data();
+  FlyText* end = made + count;
+  FlyText* kept = made;
+  for (FlyText* it = made; it != end; ++it) {
+    ValueEffect* text = it->text.Get();
     if (!text) continue;
-    if (text->IsActiveAndEnabled() && text->Advance(frame)) {
-      const uint32_t generation = flyTexts_[i].generation;
+    if (text->IsActiveAndEnabled() && text->Advance(frame, it->placement)) [[unlikely]] {
+      const uint32_t generation = it->generation;
       // Let go first: a link nobody else holds survives the reissue instead of being replaced.
-      flyTexts_[i].text = nullptr;
+      it->text = nullptr;
+      const size_t at = static_cast<size_t>(it - made);
+      const size_t keptAt = static_cast<size_t>(kept - made);
       EndFlyText(*text, generation);
+      if (!forgotten) ForgetPlacements(at + 1, count);
+      forgotten = true;
+      made = flyTexts_.data();
+      it = made + at;
+      end = made + count;
+      kept = made + keptAt;
       continue;
     }
-    if (kept != i) flyTexts_[kept] = std::move(flyTexts_[i]);
+    if (kept != it) *kept = std::move(*it);
     ++kept;
   }
-  for (size_t i = count; i < flyTexts_.size(); ++i) flyTexts_[kept++] = std::move(flyTexts_[i]);
-  flyTexts_.resize(kept);
+  placedVersion_ = engine::HierarchyVersion() == version ? version : 0;
+  size_t left = static_cast<size_t>(kept - made);
+  for (size_t i = count; i < flyTexts_.size(); ++i) flyTexts_[left++] = std::move(flyTexts_[i]);
+  flyTexts_.resize(left);
+}
+
+void EffectManager::ForgetPlacements(size_t from, size_t to) {
+  for (size_t i = from; i < to; ++i) flyTexts_[i].placement.actor = nullptr;
 }
 
 void EffectManager::OnDestroy() {
@@ -223,9 +249,10 @@ engine::SceneObject* EffectManager::MakeFlyText() {
       if (pooled) engine::Destroy(pooled->GetSceneObject());
     pooledTexts_.clear();
     pooledTemplate_ = valueEffectTemplate;
+    pooledOriginal_ = nullptr;
     ++templateGeneration_;
   }
-  const ValueEffect* original = valueEffectTemplate->GetComponent<ValueEffect>();
+  const ValueEffect* original = PooledOriginal();
   while (original && !pooledTexts_.empty()) {
     engine::Ref<ValueEffect> pooled = std::move(pooledTexts_.back());
     pooledTexts_.pop_back();
@@ -237,9 +264,16 @@ engine::SceneObject* EffectManager::MakeFlyText() {
   return engine::Instantiate(valueEffectTemplate.Get(), engine::Vector3::zero, engine::Quaternion::identity);
 }
 
+const ValueEffect* EffectManager::PooledOriginal() {
+  if (!pooledTemplate_) return nullptr;
+  // Its first text stays its first while it lives: components join at the end.
+  if (!pooledOriginal_) pooledOriginal_ = pooledTemplate_->GetComponent<ValueEffect>();
+  return pooledOriginal_.Get();
+}
+
 void EffectManager::EndFlyText(ValueEffect& text, uint32_t generation) {
   engine::SceneObject* object = text.GetSceneObject();
-  const ValueEffect* original = pooledTemplate_ ? pooledTemplate_->GetComponent<ValueEffect>() : nullptr;
+  const ValueEffect* original = PooledOriginal();
   engine::RectTransform* node = text.textParent();
   const engine::RectTransform* originalNode = original ? original->textParent() : nullptr;
   if (generation != templateGeneration_ || !original || !node || !originalNode) {

@@ -126,16 +126,24 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   struct FlyText {
     engine::Ref<ValueEffect> text;
     uint32_t generation = 0;  // the template's, when it was made
+    ValueEffect::Placement placement;
   };
   // The live fly texts in the order they were made, stepped from here in one pass rather than
   // one engine call each.
   std::vector<FlyText> flyTexts_;
+  // The hierarchy's version every text's placement was taken under; 0 while some may be stale.
+  uint64_t placedVersion_ = 0;
+  // The texts in [from, to) take their placements again when next stepped.
+  void ForgetPlacements(size_t from, size_t to);
   // Ended texts, inactive under a holder of their own, each reset to the template and shown
   // again as a new text: ending one and making the next then allocate and free nothing.
   // A new template starts a new generation and the texts of the old one are not kept.
   engine::Ref<engine::SceneObject> flyTextPool_;
   std::vector<engine::Ref<ValueEffect>> pooledTexts_;
   engine::Ref<engine::SceneObject> pooledTemplate_;
+  // The template's text, found once for all the texts reset to it.
+  engine::Ref<const ValueEffect> pooledOriginal_;
+  const ValueEffect* PooledOriginal();
   uint32_t templateGeneration_ = 0;
 };
 

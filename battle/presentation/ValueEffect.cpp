@@ -33,6 +33,10 @@ InstalledProjection& Installed() {
 
 ValueEffect::Projection& ProjectionSlot() { return Installed().projection; }
 
+engine::Vector3 CallInstalled(const engine::Vector3& point) { return Installed().projection(point); }
+
+engine::Vector3 Unprojected(const engine::Vector3& point) { return point; }
+
 }  // namespace
 
 void ValueEffect::SetProjection(Projection projection) {
@@ -68,7 +72,6 @@ void ValueEffect::Init(Actor* target, const std::string& text, const engine::Col
                        const engine::Color& outlineColor, int32_t size, AnimationType animationType,
                        bool isRandomPosition, bool numericValue) {
   target_ = target;
-  targetActor_ = target;
   currentText_ = numericValue ? numberText : valueText;
   if (engine::Text* shown = currentText_.Get()) {
     shown->SetFontSize(size);
@@ -165,7 +168,6 @@ void ValueEffect::ResetAs(const ValueEffect& original) {
   textAnimation_.reset();
   outlineSize_ = 0.0f;
   target_ = nullptr;
-  targetActor_ = nullptr;
   currentText_ = nullptr;
   currentOutline_ = nullptr;
   ignoreTimeScale_ = false;
@@ -198,6 +200,8 @@ bool ValueEffect::Frame::TakeCanvas(const engine::Transform* canvas) {
 void ValueEffect::PlaceAt(const engine::Vector3& world, Frame& frame) {
   value_effect_step::PlaceOn(*GetSceneObject(), world, frame);
 }
+
+void value_effect_step::PlaceInWorld(engine::Transform& self, engine::Vector3 world) { self.SetPosition(world); }
 
 void ValueEffect::OffsetTextNode(const engine::Vector3& offset) {
   if (engine::RectTransform* node = textParentTransform.Get()) {
@@ -239,8 +243,7 @@ ValueEffect::Frame ValueEffect::BeginFrame() {
   frame.deltaTimes[0] = BattleTime::deltaTime();
   frame.deltaTimes[1] = BattleTime::fixedDeltaTime();
   const InstalledProjection& installed = Installed();
-  frame.projection = installed.projection ? &installed.projection : nullptr;
-  frame.projectionFunction = installed.function;
+  frame.project = installed.function ? installed.function : installed.projection ? CallInstalled : Unprojected;
   return frame;
 }
 

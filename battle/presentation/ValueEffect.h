@@ -38,7 +38,6 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     bool AnimeProcess(float deltaTime);
     // The text node was moved by `offset`; the curve moves on from there.
     void Shift(const engine::Vector3& offset);
-    float processTime = 0.0f;
 
    private:
     friend class ValueEffect;
@@ -47,11 +46,17 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     void SetHeight(float offset);
     bool Step(float deltaTime);
 
+    // What every step reads comes last, next to the text's own fields that follow the curve.
     ValueEffect* valueEffect;
-    Curve curve;
     engine::Vector3 firstPosition;
     float height = 0.0f;
     float positionOffsetY = 0.0f;  // EffectApply only: the signed rise
+
+   public:
+    float processTime = 0.0f;
+
+   private:
+    Curve curve;
   };
 
   // Maps a world point of the battle field to the fly texts' world; the battle's cameras install
@@ -64,9 +69,9 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   struct Frame {
     // The scaled step, then the unscaled one: a text takes its own by its flag, with no branch.
     float deltaTimes[2] = {0.0f, 0.0f};
-    const Projection* projection = nullptr;
-    // The projection's function when it is a plain one, called without the wrapper.
-    engine::Vector3 (*projectionFunction)(const engine::Vector3&) = nullptr;
+    // The projection as one plain call: the installed function itself when it is a plain one,
+    // else one that calls the installed wrapper, else one that hands the point back.
+    engine::Vector3 (*project)(const engine::Vector3&) = nullptr;
     // The canvas's object, told from a text's parent without a step to its transform.
     const engine::SceneObject* canvas = nullptr;
     engine::Vector3 canvasPosition;
@@ -81,14 +86,31 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     bool TakeCanvas(const engine::Transform* canvas);
   };
   static Frame BeginFrame();
+  // Where a text's step finds its actor's transform and its own, kept by whoever steps it. It
+  // holds while the hierarchy stands (engine::HierarchyVersion) and the text follows `actor`.
+  struct Placement {
+    const Actor* actor = nullptr;  // taken for this actor; null: never taken
+    const engine::Transform* actorTransform = nullptr;
+    engine::Transform* self = nullptr;
+    const engine::SceneObject* parent = nullptr;
+    bool actorAtRoot = false;
+  };
   // One frame of the text: re-anchored to its actor, then its curve advanced. True once the
-  // curve is done; the manager stepping it then destroys it. Inline, in ValueEffectStep.h.
-  inline bool Advance(Frame& frame);
+  // curve is done; the manager stepping it then destroys it. `placement` is taken again when it
+  // was taken for another actor (or none). Inline, in ValueEffectStep.h.
+  inline bool Advance(Frame& frame, Placement& placement);
 
+ private:
+  // What a frame's step reads, side by side: a frame's texts then fill few cache lines.
+  std::optional<Animation> textAnimation_;
+  bool ignoreTimeScale_ = false;
+  engine::Ref<Actor> target_;
+
+ public:
   engine::Ref<engine::RectTransform> textParentTransform;
+  engine::Ref<engine::CanvasGroup> canvasGroup;
   engine::Ref<BaseSystem::UI::OutlineBurst> valueOutline;
   engine::Ref<BaseSystem::UI::OutlineBurst> numberOutline;
-  engine::Ref<engine::CanvasGroup> canvasGroup;
   engine::Ref<engine::Text> valueText;
   engine::Ref<engine::Text> numberText;
   engine::Ref<engine::SceneObject> criticalBg;
@@ -106,6 +128,8 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   // Puts the text at a world point of its canvas's world.
   void PlaceAt(const engine::Vector3& world);
   void PlaceAt(const engine::Vector3& world, Frame& frame);
+  // The placement as the hierarchy has it now, for following `actor`.
+  inline void TakePlacement(Placement& placement, const Actor& actor) const;
   // Moves the text node, and the curve with it, so that stacked texts keep apart.
   void OffsetTextNode(const engine::Vector3& offset);
 
@@ -122,7 +146,7 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   bool ignoreTimeScale() const { return ignoreTimeScale_; }
   void SetIgnoreTimeScale(bool ignore) override { ignoreTimeScale_ = ignore; }
 
-  Actor* target() const { return target_ ? targetActor_ : nullptr; }
+  Actor* target() const { return target_.Get(); }
   const Animation* textAnimation() const { return textAnimation_ ? &*textAnimation_ : nullptr; }
   AnimationType animationType() const { return animationType_; }
   // The text shown (the word or the number), or null before Init.
@@ -144,13 +168,9 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
 
  private:
   engine::Ref<engine::RectTransform> effectCanvas_;
-  std::optional<Animation> textAnimation_;
   float outlineSize_ = 0.0f;
-  engine::Ref<engine::Object> target_;
-  Actor* targetActor_ = nullptr;  // read only while target_ lives
   engine::Ref<engine::Text> currentText_;
   engine::Ref<BaseSystem::UI::OutlineBurst> currentOutline_;
-  bool ignoreTimeScale_ = false;
   AnimationType animationType_ = AnimationType::Default;
 };
 

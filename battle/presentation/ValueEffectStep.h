@@ -40,15 +40,22 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
   return local;
 }
 
-[[gnu::always_inline]] inline void PlaceOn(engine::SceneObject& object, const engine::Vector3& world,
-                                           ValueEffect::Frame& frame) {
-  engine::Transform* self = object.GetTransform();
-  const engine::SceneObject* parent = object.Parent();
+// Off a root canvas: the general way, out of line. The point comes by value, in registers, so
+// that the usual way need not store it first.
+[[gnu::cold]] void PlaceInWorld(engine::Transform& self, engine::Vector3 world);
+
+[[gnu::always_inline]] inline void PlaceOn(engine::Transform* self, const engine::SceneObject* parent,
+                                           const engine::Vector3& world, ValueEffect::Frame& frame) {
   if ((parent != frame.canvas || !parent) && !frame.TakeCanvas(parent ? parent->GetTransform() : nullptr)) {
-    self->SetPosition(world);
+    PlaceInWorld(*self, world);
     return;
   }
   self->SetLocalPosition(OnCanvas(world, frame));
+}
+
+[[gnu::always_inline]] inline void PlaceOn(engine::SceneObject& object, const engine::Vector3& world,
+                                           ValueEffect::Frame& frame) {
+  PlaceOn(object.GetTransform(), object.Parent(), world, frame);
 }
 
 // `at` raised by `y`. x and y are written to memory together: a projection reads them with
@@ -105,18 +112,27 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
   return processTime - kDefaultWaitTime >= kDefaultFadeOutTime;
 }
 
-[[gnu::always_inline]] inline bool ValueEffect::Advance(Frame& frame) {
+inline void ValueEffect::TakePlacement(Placement& placement, const Actor& actor) const {
+  const engine::SceneObject* object = actor.GetSceneObject();
+  const engine::SceneObject* self = GetSceneObject();
+  placement.actor = &actor;
+  placement.actorTransform = object->GetTransform();
+  placement.actorAtRoot = !object->Parent();
+  placement.self = self->GetTransform();
+  placement.parent = self->Parent();
+}
+
+[[gnu::always_inline]] inline bool ValueEffect::Advance(Frame& frame, Placement& placement) {
   if (Actor* actor = target()) {
+    if (placement.actor != actor) [[unlikely]]
+      TakePlacement(placement, *actor);
     // An actor at the root stands where its local position says, with no call to find that out.
-    const engine::SceneObject* object = actor->GetSceneObject();
-    const engine::Transform* transform = object->GetTransform();
-    const engine::Vector3 at = object->Parent() ? transform->Position() : transform->LocalPosition();
+    const engine::Transform* transform = placement.actorTransform;
+    const engine::Vector3 at = placement.actorAtRoot ? transform->LocalPosition() : transform->Position();
     const engine::Vector3 point = value_effect_step::Raised(at, actor->ChestOffsetY());
-    value_effect_step::PlaceOn(*GetSceneObject(),
-                               frame.projectionFunction ? frame.projectionFunction(point)
-                               : frame.projection       ? (*frame.projection)(point)
-                                                        : point,
-                               frame);
+    const engine::Vector3 world = frame.project(point);
+    // Read after the call rather than kept across it.
+    value_effect_step::PlaceOn(placement.self, placement.parent, world, frame);
   }
   if (!textAnimation_) return false;
   return textAnimation_->Step(frame.deltaTimes[ignoreTimeScale_]);

@@ -37,6 +37,23 @@
 namespace Battle::Effect {
 namespace {
 
+// Calls back once when its object is put away (switched off).
+class OnPutAway : public engine::Behaviour {
+ public:
+  static constexpr const char* kTypeName = "Battle.Test.OnPutAway";
+  static void DescribeFields(auto&) {}
+  std::function<void()> then;
+
+ protected:
+  void OnDisable() override {
+    if (std::function<void()> call = std::exchange(then, nullptr)) call();
+  }
+};
+
+}  // namespace
+ENGINE_REGISTER_TYPE(OnPutAway);
+namespace {
+
 using Curve = ValueEffect::AnimationType;
 
 class FlyTextTest : public engine::testing::EngineTest {
@@ -305,6 +322,88 @@ TEST_F(FlyTextTest, TheManagerStepsOnlyItsLiveShownTextsAndTakesTheRestWithIt) {
   Step();
   EXPECT_FALSE(first);
   EXPECT_FALSE(hidden);
+}
+
+// A text is placed where its actor and its canvas stand now, whatever changed in the hierarchy
+// between two frames, and whether or not it was stepped in the frame of the change.
+TEST_F(FlyTextTest, ATextFollowsItsActorAndItsCanvasWhereverTheyAreMovedInTheHierarchy) {
+  struct Case {
+    const char* what;
+    std::function<void(ValueEffect&, engine::Transform& holder, Actor& other)> change;
+    engine::Vector3 expected;
+  };
+  engine::Transform* actorTransform = actor->GetSceneObject()->GetTransform();
+  const std::vector<Case> cases{
+      {"the actor under a moved holder",
+       [&](ValueEffect&, engine::Transform& holder, Actor&) { actorTransform->SetParent(&holder, false); },
+       {1, 9, 3}},
+      {"the actor back at the root",
+       [&](ValueEffect&, engine::Transform& holder, Actor&) {
+         actorTransform->SetParent(&holder, false);
+         Step();
+         actorTransform->SetParent(nullptr, false);
+       },
+       {1, 2, 3}},
+      {"the text off its canvas",
+       [](ValueEffect& text, engine::Transform& holder, Actor&) {
+         text.GetSceneObject()->GetTransform()->SetParent(&holder, false);
+       },
+       {1, 2, 3}},
+      {"the actor moved while the text was switched off",
+       [&](ValueEffect& text, engine::Transform& holder, Actor&) {
+         text.SetEnabled(false);
+         actorTransform->SetParent(&holder, false);
+         Step();
+         text.SetEnabled(true);
+       },
+       {1, 9, 3}},
+      {"the text following another actor",
+       [](ValueEffect& text, engine::Transform&, Actor& other) {
+         text.Init(&other, "again", engine::Color::white, engine::Color::black, 20, Curve::Default, false, false);
+       },
+       {4, 12, 6}},
+  };
+  for (const Case& c : cases) {
+    actorTransform->SetLocalPosition({1, 2, 3});
+    engine::Transform* holder = engine::SceneObject::Create("Holder")->GetTransform();
+    holder->SetLocalPosition({0, 7, 0});
+    Actor* other = engine::SceneObject::Create("other")->AddComponent<Actor>();
+    other->GetSceneObject()->GetTransform()->SetParent(holder, false);
+    other->GetSceneObject()->GetTransform()->SetLocalPosition({4, 5, 6});
+    engine::Ref<ValueEffect> text = manager->GenerateMissText(actor);
+    Step(2);
+    c.change(*text, *holder, *other);
+    Step();
+    ASSERT_TRUE(text) << c.what;
+    EXPECT_NEAR((text->GetSceneObject()->GetTransform()->Position() - c.expected).Magnitude(), 0.0f, 1e-4f)
+        << c.what;
+    engine::Destroy(text->GetSceneObject());
+    actorTransform->SetParent(nullptr, false);
+    engine::Destroy(holder->GetSceneObject());
+    Step();
+  }
+}
+
+// An ending text's callbacks run in the middle of the frame's texts: what they move, the texts
+// stepped after it already see.
+TEST_F(FlyTextTest, WhatAnEndingTextsCallbacksMoveTheTextsAfterItFollowInTheSameFrame) {
+  engine::Transform* holder = engine::SceneObject::Create("Holder")->GetTransform();
+  holder->SetLocalPosition({0, 7, 0});
+  Actor* other = engine::SceneObject::Create("other")->AddComponent<Actor>();
+  other->GetSceneObject()->GetTransform()->SetPosition({4, 5, 6});
+  engine::Ref<ValueEffect> first = manager->GenerateMissText(actor);
+  first->GetSceneObject()->AddComponent<OnPutAway>()->then = [&] {
+    other->GetSceneObject()->GetTransform()->SetParent(holder, false);
+  };
+  Step(10);
+  engine::Ref<ValueEffect> second = manager->GenerateMissText(other);
+  int frames = 0;
+  while (first && frames++ < 600) Step();
+  ASSERT_FALSE(first);
+  ASSERT_TRUE(second);
+  ASSERT_EQ(other->GetSceneObject()->GetTransform()->Parent(), holder);
+  EXPECT_NEAR((second->GetSceneObject()->GetTransform()->Position() - engine::Vector3(4, 12, 6)).Magnitude(), 0.0f,
+              1e-4f);
 }
 
 TEST_F(FlyTextTest, WithoutATemplateNoTextIsMade) {
