@@ -202,12 +202,12 @@ class StateMachine : public foundation::CachedBehaviour {
     return none;
   }
 
-  // Ends a rest: each hook is callable again as it would be had it run meanwhile. The late phase
-  // is a scene setting, not switched while a frame runs.
+  // Ends a rest: both hooks are callable again as they would be had they run meanwhile, whatever
+  // `lateUpdate` says now (each hook reads it when it runs).
   void Serve(StateBehaviourT* next) {
     current_ = next;
     engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
-    if (lateUpdate) engine::ResumeUpdateHook(*this, engine::UpdateHook::LateUpdate);
+    engine::ResumeUpdateHook(*this, engine::UpdateHook::LateUpdate);
   }
 
   // Raises the waiting change events oldest first, those queued meanwhile included.
