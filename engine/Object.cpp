@@ -5,15 +5,6 @@
 #include "engine/detail/FramePool.h"
 #include "engine/detail/Lifecycle.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_OBJECT_POOL_OFF 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define GAME_OBJECT_POOL_OFF 1
-#endif
-
 namespace engine {
 namespace {
 int32_t nextInstanceId = 1;
@@ -23,9 +14,7 @@ void detail::ResetInstanceIds() { nextInstanceId = 1; }
 
 int32_t detail::TakeInstanceId() { return nextInstanceId++; }
 
-// Under the address sanitizer objects take the global heap, so that a leaked object is still
-// reported; the pool's own checks are the routine frames'.
-#ifdef GAME_OBJECT_POOL_OFF
+#ifdef GAME_POOL_BYPASS
 void* detail::Link::operator new(std::size_t size) { return ::operator new(size); }
 void detail::Link::operator delete(void* link, std::size_t) noexcept { ::operator delete(link); }
 void* Object::operator new(std::size_t size) { return ::operator new(size); }

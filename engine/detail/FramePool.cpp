@@ -4,15 +4,7 @@
 #include <new>
 #include <vector>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_FRAME_POOL_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define GAME_FRAME_POOL_ASAN 1
-#endif
-#ifdef GAME_FRAME_POOL_ASAN
+#ifdef GAME_POOL_BYPASS
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -45,14 +37,14 @@ Pool& ThePool() {
 std::size_t ClassOf(std::size_t size) { return (size + kStep - 1) / kStep - 1; }
 
 void Poison(void* p, std::size_t n) {
-#ifdef GAME_FRAME_POOL_ASAN
+#ifdef GAME_POOL_BYPASS
   ASAN_POISON_MEMORY_REGION(p, n);
 #else
   (void)p, (void)n;
 #endif
 }
 void Unpoison(void* p, std::size_t n) {
-#ifdef GAME_FRAME_POOL_ASAN
+#ifdef GAME_POOL_BYPASS
   ASAN_UNPOISON_MEMORY_REGION(p, n);
 #else
   (void)p, (void)n;

@@ -15,15 +15,6 @@
 #include "engine/detail/FramePool.h"
 #include "engine/detail/NestedScratch.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_TASK_POOL_OFF 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define GAME_TASK_POOL_OFF 1
-#endif
-
 namespace engine::detail {
 namespace {
 
@@ -36,38 +27,9 @@ constexpr uint32_t kStaleSweep = 64;
 bool Later(const auto& a, const auto& b) { return a.due > b.due; }
 bool EarlierStart(const Ticket& a, const Ticket& b) { return a.sequence < b.sequence; }
 
-// A task and its counts in one block of the frame pool: a task is made for every routine
-// started, and most battles start many that end at once. Under the address sanitizer tasks take
-// the global heap, as engine objects do (engine/Object.cpp), so that a leaked one is reported.
-template <class T>
-struct TaskAllocator {
-  using value_type = T;
-  TaskAllocator() noexcept = default;
-  template <class U>
-  TaskAllocator(const TaskAllocator<U>&) noexcept {}
-  T* allocate(std::size_t n) {
-    static_assert(alignof(T) <= 16, "pooled blocks are 16-byte aligned");
-#ifdef GAME_TASK_POOL_OFF
-    return static_cast<T*>(::operator new(n * sizeof(T)));
-#else
-    return static_cast<T*>(AllocateFrame(n * sizeof(T)));
-#endif
-  }
-  void deallocate(T* p, std::size_t n) noexcept {
-#ifdef GAME_TASK_POOL_OFF
-    (void)n;
-    ::operator delete(p);
-#else
-    FreeFrame(p, n * sizeof(T));
-#endif
-  }
-  template <class U>
-  bool operator==(const TaskAllocator<U>&) const noexcept {
-    return true;
-  }
-};
-
-std::shared_ptr<RoutineTask> NewTask() { return std::allocate_shared<RoutineTask>(TaskAllocator<RoutineTask>{}); }
+// A task and its counts in one pooled block: a task is made for every routine started, and most
+// battles start many that end at once.
+std::shared_ptr<RoutineTask> NewTask() { return std::allocate_shared<RoutineTask>(PoolAllocator<RoutineTask>{}); }
 
 // A free slot for a new task, or a new one at the end.
 template <class Slots, class Tasks>
