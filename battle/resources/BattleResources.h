@@ -107,7 +107,8 @@ class BattleResources : public foundation::SingletonBehaviour<BattleResources> {
   std::map<std::string, SpriteRef> statusIcons;      // by icon name
   std::map<std::string, SpriteRef> parameterIcons;   // nothing fills it
   std::shared_ptr<Skill::SkillRecipe> linkAidRecipe;
-  std::vector<ActorAssets*> loadedPerformanceAssets;  // compared by identity
+  // Compared by owner, never by address: a new set may take the place of one that died.
+  std::vector<std::weak_ptr<ActorAssets>> loadedPerformanceAssets;
   AssetMap buffEffectAssets;
   AssetMap debuffEffectAssets;
   std::unique_ptr<VoiceSettingsMap> personVoiceSettings;  // gone after Dispose

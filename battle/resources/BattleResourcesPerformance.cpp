@@ -81,8 +81,11 @@ engine::Routine BattleResources::LoadActorPerformanceAssetsAsync(std::shared_ptr
   BattleResources* self = Instance();
   if (!self || !assets) co_return;
   ActorAssets* a = assets.get();
-  if (std::find(self->loadedPerformanceAssets.begin(), self->loadedPerformanceAssets.end(), a) !=
-      self->loadedPerformanceAssets.end())
+  auto& loaded = self->loadedPerformanceAssets;
+  std::erase_if(loaded, [](const std::weak_ptr<ActorAssets>& set) { return set.expired(); });
+  if (std::any_of(loaded.begin(), loaded.end(), [&](const std::weak_ptr<ActorAssets>& set) {
+        return !set.owner_before(assets) && !assets.owner_before(set);
+      }))
     co_return;
   const bool character = ActorExtension::IsCharacter(actor.type);
   if (character) co_await LoadWinActionHeader(actor, [a](ActionHeader* h) { a->winActionHeader = h; });
@@ -101,7 +104,7 @@ engine::Routine BattleResources::LoadActorPerformanceAssetsAsync(std::shared_ptr
   }
   if (character) co_await LoadPersonVoiceAsync(actor.personId, actor.gender);
   // The store may have gone while the loads ran.
-  if (BattleResources* now = Instance()) now->loadedPerformanceAssets.push_back(a);
+  if (BattleResources* now = Instance()) now->loadedPerformanceAssets.push_back(assets);
 }
 
 engine::Routine BattleResources::LoadPersonVoiceAsync(int32_t personID, GameDefine::GenderType gender) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,24 @@ TEST_F(PerformanceAssetsLoadTest, ASetIsDoneOnce) {
   LoadPerformance(Enemy(ActorType::Zako, 0.0f), assets);
   EXPECT_EQ(fake_->started.size(), downloads);
   EXPECT_FALSE(assets->deadEnemyActionHeader);
+  EXPECT_EQ(BattleResources::Instance()->loadedPerformanceAssets.size(), 1u);
+}
+
+// A set that died must not make a new one at its address count as loaded.
+TEST_F(PerformanceAssetsLoadTest, ANewSetAtADeadOnesAddressIsLoaded) {
+  PutEnemyHeaders();
+  Publish();
+  alignas(Battle::ActorAssets) unsigned char place[sizeof(Battle::ActorAssets)];
+  auto at = [&] {
+    return std::shared_ptr<Battle::ActorAssets>(new (place) Battle::ActorAssets(),
+                                                [](Battle::ActorAssets* dead) { dead->~ActorAssets(); });
+  };
+  auto first = LoadPerformance(Enemy(ActorType::Zako, 0.0f), at());
+  EXPECT_EQ(NameOf(first->deadEnemyActionHeader), "em012_dead");
+  first.reset();
+  auto second = LoadPerformance(Enemy(ActorType::Zako, 0.0f), at());
+  EXPECT_EQ(NameOf(second->deadEnemyActionHeader), "em012_dead");
+  second.reset();
   EXPECT_EQ(BattleResources::Instance()->loadedPerformanceAssets.size(), 1u);
 }
 
