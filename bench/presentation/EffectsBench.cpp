@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,9 @@ std::vector<Battle::Actor*> Row(int count) {
   return actors;
 }
 
-// One frame with `n` fly texts on their curves; they are made afresh, outside the timing, before
-// the first of them would end.
+// One frame with `n` fly texts on their curves. A batch is made, outside the timing, in the frame
+// after the last one ended, so that every frame steps `n` texts and a batch's ending is shared out
+// over its frames.
 void BM_FlyTexts(benchmark::State& state) {
   engine::World::Reset();
   Battle::BattleTime::Initialize();
@@ -80,11 +82,20 @@ void BM_FlyTexts(benchmark::State& state) {
   auto* manager = engine::SceneObject::Create("EffectManager")->AddComponent<EffectManager>();
   Battle::Effect::GiveFlyTexts(*manager);
   const std::vector<Battle::Actor*> actors = Row(static_cast<int>(state.range(0)));
+  // A damage text's life in frames, from one run through; every text of a batch lives as long.
+  int lifetime = 20;
+  if (!actors.empty()) {
+    engine::Ref<Battle::ValueEffect> probe(
+        manager->GenerateDamageText(actors.front(), 1234, false, Battle::AttackSituationType::Even, false, false));
+    for (lifetime = 0; probe && probe->IsActiveAndEnabled() && lifetime < 1000; ++lifetime)
+      engine::FrameDriver::Step(1.0f / 30.0f);
+    lifetime = std::max(lifetime, 1);
+  }
   int frame = 0;
   std::size_t excluded = 0;
   const std::size_t before = presentation_bench::Allocations();
   for (auto _ : state) {
-    if (frame++ % 20 == 0) {
+    if (frame++ % lifetime == 0) {
       state.PauseTiming();
       const std::size_t start = presentation_bench::Allocations();
       for (Battle::Actor* actor : actors)
@@ -97,6 +108,7 @@ void BM_FlyTexts(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["allocs/frame"] = benchmark::Counter(
       static_cast<double>(presentation_bench::Allocations() - before - excluded), benchmark::Counter::kAvgIterations);
+  state.counters["frames/batch"] = lifetime;
   Battle::ValueEffect::SetProjection(nullptr);
   engine::World::Reset();
 }
