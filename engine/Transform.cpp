@@ -110,11 +110,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   SceneObject* oldObject = self->Parent();
   Transform* oldParent = oldObject ? oldObject->GetTransform() : nullptr;
-  // The world pose is read only to be kept: a move that keeps the local pose skips the walk.
-  // Read as Position(), Rotation() and LossyScale() read it, the old parent asked once.
+  auto& lifecycle = detail::Lifecycle::Get();
+  if (!worldPositionStays) {
+    // The local pose is kept as it is: nothing to read or set around the move.
+    if (!lifecycle.Move(*self, newParent, newParent ? nullptr : self->GetScene())) return;
+    OnParentChanged(oldParent, false);
+    lifecycle.RefreshActive(*self);
+    return;
+  }
+  // The world pose, read as Position(), Rotation() and LossyScale() read it, the old parent
+  // asked once.
   Vector3 worldPos = localPosition_, worldScale = localScale_;
   Quaternion worldRot = localRotation_;
-  if (worldPositionStays && oldParent) {
+  if (oldParent) {
     worldPos = oldParent->TransformPoint(localPosition_);
     worldRot = oldParent->Rotation() * localRotation_;
     const Vector3 s = oldParent->LossyScale();
@@ -122,24 +130,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
 
   // Only a move to the root needs the scene: under a parent the node takes its root's.
-  auto& lifecycle = detail::Lifecycle::Get();
   if (!lifecycle.Move(*self, newParent, newParent ? nullptr : self->GetScene())) return;
 
-  if (worldPositionStays) {
-    // As SetPosition and SetRotation would set them under the parent the node now has.
-    if (Transform* now = newParent ? newParent->GetTransform() : nullptr) {
-      localPosition_ = now->InverseTransformPoint(worldPos);
-      localRotation_ = Quaternion::Inverse(now->Rotation()) * worldRot;
-    } else {
-      localPosition_ = worldPos;
-      localRotation_ = worldRot;
-    }
-    Vector3 parentScale = parent ? parent->LossyScale() : Vector3::one;
-    auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-    localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                          safeDiv(worldScale.z, parentScale.z));
+  // As SetPosition and SetRotation would set them under the parent the node now has.
+  if (Transform* now = newParent ? newParent->GetTransform() : nullptr) {
+    localPosition_ = now->InverseTransformPoint(worldPos);
+    localRotation_ = Quaternion::Inverse(now->Rotation()) * worldRot;
+  } else {
+    localPosition_ = worldPos;
+    localRotation_ = worldRot;
   }
-  OnParentChanged(oldParent, worldPositionStays);
+  Vector3 parentScale = parent ? parent->LossyScale() : Vector3::one;
+  auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  localScale_ = Vector3(safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                        safeDiv(worldScale.z, parentScale.z));
+  OnParentChanged(oldParent, true);
   lifecycle.RefreshActive(*self);
 }
 

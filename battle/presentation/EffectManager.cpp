@@ -49,7 +49,7 @@ void EffectManager::Update() {
   ValueEffect::Frame frame = ValueEffect::BeginFrame();
   // The placements hold while the hierarchy stands. A step (the projection included) only reads
   // it; an ending text changes it, and its callbacks may change anything, so every text after
-  // one takes its placement again, and so does every text next frame.
+  // one takes its placement again, and next frame so does every text before the last one.
   const uint64_t version = engine::HierarchyVersion();
   const size_t count = flyTexts_.size();
   // Once forgotten (all of them here, or those after the frame's first ending), the texts not
@@ -62,6 +62,10 @@ void EffectManager::Update() {
   FlyText* made = flyTexts_.data();
   FlyText* end = made + count;
   FlyText* kept = made;
+  // Where the kept texts stood at the last ending, and the count it left: those after it took
+  // their placements again under that count.
+  size_t keptBeforeLastEnd = 0;
+  uint64_t afterLastEnd = version;
   for (FlyText* it = made; it != end; ++it) {
     ValueEffect* text = it->text.Get();
     if (!text) continue;
@@ -74,6 +78,8 @@ void EffectManager::Update() {
       EndFlyText(*text, generation);
       if (!forgotten) ForgetPlacements(at + 1, count);
       forgotten = true;
+      keptBeforeLastEnd = keptAt;
+      afterLastEnd = engine::HierarchyVersion();
       made = flyTexts_.data();
       it = made + at;
       end = made + count;
@@ -83,7 +89,14 @@ void EffectManager::Update() {
     if (kept != it) *kept = std::move(*it);
     ++kept;
   }
-  placedVersion_ = engine::HierarchyVersion() == version ? version : 0;
+  // The texts stepped after the frame's last ending were placed under the count it left, which
+  // steps do not move; those before it may have been moved by an ending's calls.
+  if (engine::HierarchyVersion() == afterLastEnd) {
+    ForgetPlacements(0, keptBeforeLastEnd);
+    placedVersion_ = afterLastEnd;
+  } else {
+    placedVersion_ = 0;
+  }
   size_t left = static_cast<size_t>(kept - made);
   for (size_t i = count; i < flyTexts_.size(); ++i) flyTexts_[left++] = std::move(flyTexts_[i]);
   flyTexts_.resize(left);

@@ -84,9 +84,25 @@ std::unique_ptr<SceneObject> Lifecycle::Take(SceneObject& node) {
 
 bool Lifecycle::Move(SceneObject& node, SceneObject* parent, Scene* scene) {
   if (node.Destroying()) return false;
-  std::unique_ptr<SceneObject> owned = Take(node);
+  if (!parent) {
+    std::unique_ptr<SceneObject> owned = Take(node);
+    if (!owned) return false;
+    Place(std::move(owned), nullptr, scene);
+    return true;
+  }
+  // Take and Place under a parent in one: the same steps in the same order, without handing the
+  // node over between them.
+  NodeList* list = OwnerList(node);
+  if (!list) return false;
+  std::unique_ptr<SceneObject> owned = list->Remove(node, node.siblingIndex_);
   if (!owned) return false;
-  Place(std::move(owned), parent, scene);
+  HierarchyChanged();
+  node.SubtreeChanged();
+  node.parent_ = parent;
+  node.scene_ = nullptr;  // a child's scene is its root's
+  parent->children_.Insert(kLast, std::move(owned));
+  HierarchyChanged();
+  node.SubtreeChanged();
   return true;
 }
 
@@ -202,26 +218,27 @@ void Lifecycle::RefreshActive(SceneObject& root) {
   NestedScratch<ActivityScratch> lease;
   std::vector<SceneObject*>& changed = lease->changed;
   changed.clear();
-  auto settle = [&](auto& self, SceneObject& o, bool parentActive) -> void {
-    bool now = o.activeSelf_ && parentActive;
-    if (now == o.activeInHierarchy_) return;
-    o.activeInHierarchy_ = now;
-    changed.push_back(&o);
-    // A child whose flag stays is passed over here, without a call; so is a changing leaf, which
-    // is settled in place (the texts and effects that come and go are mostly leaves).
+  // The count moves once for the walk (only whether it moved is read), and before it, so that
+  // each object the walk changes is stamped as it changes: below the root a changed object's
+  // parent changed and is stamped already. Nothing runs between the walk and the stamps.
+  HierarchyChanged();
+  const uint64_t version = HierarchyVersion();
+  // A changed object's flag is its parent's new one. A child whose flag stays is passed over,
+  // without a call; so is a changing leaf (the texts and effects that come and go are mostly
+  // leaves). The order is the subtree's, each object before its children.
+  auto settle = [&](auto& self, const SceneObject& o, bool now) -> void {
     for (const auto& child : o.children_.Read()) {
       if ((child->activeSelf_ && now) == child->activeInHierarchy_) continue;
-      if (!child->children_.Empty()) {
-        self(self, *child, now);
-        continue;
-      }
       child->activeInHierarchy_ = now;
+      child->subtreeVersion_ = version;
       changed.push_back(child.get());
+      if (!child->children_.Empty()) self(self, *child, now);
     }
   };
-  settle(settle, root, root.parent_ ? root.parent_->activeInHierarchy_ : true);
-  HierarchyChanged();  // once for the walk: only whether it moved is read
-  for (SceneObject* o : changed) o->SubtreeChanged();
+  root.activeInHierarchy_ = rootNow;
+  changed.push_back(&root);
+  root.SubtreeChanged();
+  settle(settle, root, rootNow);
   std::vector<Behaviour*>& behaviours = lease->behaviours;
   for (SceneObject* o : changed) {
     if (o->isTemplate_ || o->Destroying()) continue;

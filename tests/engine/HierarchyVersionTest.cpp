@@ -114,5 +114,70 @@ TEST_F(HierarchyVersionTest, ASubtreesVersionMovesWithTheChangesInItOnly) {
   }
 }
 
+
+// A change of activity stamps every object whose flag changed, and the ancestors of the object
+// it started from, with the count as it stands once the change is done; what kept its flag
+// keeps its version.
+TEST_F(HierarchyVersionTest, AChangeOfActivityStampsWhatChangedAndTheAncestorsAboveIt) {
+  struct Case {
+    std::string name;
+    bool startHidden;  // the subtree starts under the hidden parent
+    std::function<void(SceneObject& node, SceneObject& shown, SceneObject& hidden)> change;
+  };
+  const std::vector<Case> cases = {
+      {"moved under a hidden parent", false,
+       [](SceneObject& node, SceneObject&, SceneObject& hidden) {
+         node.GetTransform()->SetParent(hidden.GetTransform(), false);
+       }},
+      {"moved out from under it", true,
+       [](SceneObject& node, SceneObject& shown, SceneObject&) {
+         node.GetTransform()->SetParent(shown.GetTransform(), false);
+       }},
+      {"hidden in place", false, [](SceneObject& node, SceneObject&, SceneObject&) { node.SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    SceneObject* top = SceneObject::Create("top");
+    SceneObject* shown = SceneObject::Create("shown");
+    SceneObject* pool = SceneObject::Create("pool");
+    SceneObject* hidden = SceneObject::Create("hidden");
+    shown->GetTransform()->SetParent(top->GetTransform(), false);
+    pool->GetTransform()->SetParent(top->GetTransform(), false);
+    hidden->GetTransform()->SetParent(pool->GetTransform(), false);
+    hidden->SetActive(false);
+    // node: a (with a1 below), b (hidden itself), last
+    SceneObject* node = SceneObject::Create("node");
+    SceneObject* a = SceneObject::Create("a");
+    SceneObject* a1 = SceneObject::Create("a1");
+    SceneObject* b = SceneObject::Create("b");
+    SceneObject* last = SceneObject::Create("last");
+    for (SceneObject* part : {a, b, last}) part->GetTransform()->SetParent(node->GetTransform(), false);
+    a1->GetTransform()->SetParent(a->GetTransform(), false);
+    b->SetActive(false);
+    node->GetTransform()->SetParent((c.startHidden ? hidden : shown)->GetTransform(), false);
+    Step();
+    const uint64_t bBefore = b->SubtreeVersion();
+    const uint64_t before = HierarchyVersion();
+    c.change(*node, *shown, *hidden);
+    const uint64_t now = HierarchyVersion();
+    EXPECT_NE(now, before) << c.name;
+    for (SceneObject* changed : {node, a, a1, last}) {
+      EXPECT_EQ(changed->ActiveInHierarchy(), c.startHidden) << c.name << ": " << changed->Name();
+      EXPECT_EQ(changed->SubtreeVersion(), now) << c.name << ": " << changed->Name();
+    }
+    EXPECT_FALSE(b->ActiveInHierarchy()) << c.name;
+    EXPECT_EQ(b->SubtreeVersion(), bBefore) << c.name;
+    SceneObject* parent = node->Parent();
+    for (SceneObject* above = parent; above; above = above->Parent())
+      EXPECT_EQ(above->SubtreeVersion(), now) << c.name << ": " << above->Name();
+    // The parent it left was stamped when it left, not since.
+    if (parent != (c.startHidden ? hidden : shown)) {
+      SceneObject* left = c.startHidden ? hidden : shown;
+      EXPECT_GT(left->SubtreeVersion(), before) << c.name;
+      EXPECT_LT(left->SubtreeVersion(), now) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

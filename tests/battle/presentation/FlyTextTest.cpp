@@ -406,6 +406,43 @@ TEST_F(FlyTextTest, WhatAnEndingTextsCallbacksMoveTheTextsAfterItFollowInTheSame
               1e-4f);
 }
 
+// The texts stepped before an ending text saw the world as it was; from the next frame on they
+// follow what its callbacks moved, while those stepped after it go on where they are.
+TEST_F(FlyTextTest, WhatAnEndingTextsCallbacksMoveTheTextsBeforeItFollowFromTheNextFrame) {
+  engine::Transform* holder = engine::SceneObject::Create("Holder")->GetTransform();
+  holder->SetLocalPosition({0, 7, 0});
+  Actor* other = engine::SceneObject::Create("other")->AddComponent<Actor>();
+  other->GetSceneObject()->GetTransform()->SetPosition({4, 5, 6});
+  // Before the ending text in the list and after it, and longer lived: a damage text outlasts a
+  // miss text.
+  engine::Ref<ValueEffect> before =
+      manager->GenerateDamageText(other, 12, false, AttackSituationType::Even, false, false);
+  Step();
+  engine::Ref<ValueEffect> ending = manager->GenerateMissText(actor);
+  ending->GetSceneObject()->AddComponent<OnPutAway>()->then = [&] {
+    other->GetSceneObject()->GetTransform()->SetParent(holder, false);
+  };
+  engine::Ref<ValueEffect> after =
+      manager->GenerateDamageText(other, 34, false, AttackSituationType::Even, false, false);
+  int frames = 0;
+  while (ending && frames++ < 600) Step();
+  ASSERT_FALSE(ending);
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(after);
+  ASSERT_EQ(other->GetSceneObject()->GetTransform()->Parent(), holder);
+  const engine::Vector3 moved(4, 12, 6);
+  auto at = [](const engine::Ref<ValueEffect>& text) { return text->GetSceneObject()->GetTransform()->Position(); };
+  EXPECT_NEAR((at(before) - engine::Vector3(4, 5, 6)).Magnitude(), 0.0f, 1e-4f);
+  EXPECT_NEAR((at(after) - moved).Magnitude(), 0.0f, 1e-4f);
+  for (int frame = 1; frame <= 2; ++frame) {
+    Step();
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(after);
+    EXPECT_NEAR((at(before) - moved).Magnitude(), 0.0f, 1e-4f) << "frame " << frame;
+    EXPECT_NEAR((at(after) - moved).Magnitude(), 0.0f, 1e-4f) << "frame " << frame;
+  }
+}
+
 TEST_F(FlyTextTest, WithoutATemplateNoTextIsMade) {
   manager->valueEffectTemplate = nullptr;
   EXPECT_EQ(manager->GenerateMissText(actor), nullptr);
