@@ -162,7 +162,8 @@ Transform* Transform::Root() const {
   return o->GetTransform();
 }
 
-int Transform::ChildCount() const { return static_cast<int>(GetSceneObject()->Children().size()); }
+// Counted without closing the holes of a removal (see NodeList.h).
+int Transform::ChildCount() const { return static_cast<int>(GetSceneObject()->children_.Count()); }
 
 Transform* Transform::GetChild(int index) const {
   const auto& children = GetSceneObject()->Children();
@@ -179,14 +180,10 @@ Transform* Transform::Find(std::string_view path) const {
     std::string_view name = path.substr(start, slash - start);
     start = slash + 1;
     if (name.empty()) continue;
-    const Transform* next = nullptr;
-    for (SceneObject* child : current->GetSceneObject()->Children())
-      if (child->Name() == name) {
-        next = child->GetTransform();
-        break;
-      }
+    const SceneObject* next =
+        current->GetSceneObject()->children_.FindFirst([&](const SceneObject& child) { return child.Name() == name; });
     if (!next) return nullptr;
-    current = next;
+    current = next->GetTransform();
   }
   return const_cast<Transform*>(current);
 }

@@ -15,6 +15,13 @@ engine::Transform* PoolEffectParent::myTransform() {
 
 engine::SceneObject* PoolEffectParent::FindPooled(const std::string& name) {
   engine::Transform* pool = myTransform();
+  // The engine's lookup of a child by name reads past the gaps an effect taken out leaves;
+  // indexing the children would first move every later one down. It reads a name as a path,
+  // so what it finds counts only as a child of the pool of that very name: then the name held
+  // no '/' and this is the first such child. An empty name or one with a '/' is looked up here.
+  if (engine::Transform* found = pool->Find(name))
+    if (found->Parent() == pool && found->GetSceneObject()->Name() == name) return found->GetSceneObject();
+  if (!name.empty() && name.find('/') == std::string::npos) return nullptr;
   for (int i = 0; i < pool->ChildCount(); ++i) {
     engine::Transform* child = pool->GetChild(i);
     if (child->GetSceneObject()->Name() == name) return child->GetSceneObject();

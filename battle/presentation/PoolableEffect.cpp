@@ -3,6 +3,7 @@
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/WaitBattleTime.h"
 #include "battle/presentation/PoolEffectParent.h"
+#include "battle/resources/ComponentsBelow.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/ParticleSystem.h"
@@ -22,11 +23,13 @@ engine::Routine PoolableEffect::WaitDestroy(engine::Ref<PoolableEffect> self, fl
 }
 
 void PoolableEffect::SetSpeedParticle(float) {
+  // Every effect pays this on each taking from the pool: walked in place, with no lists.
   const float speed = BattleTime::battleSpeed();
-  for (auto* particles : GetSceneObject()->GetComponentsInChildren<engine::ParticleSystem>(false))
-    particles->SetSimulationSpeed(speed);
-  for (auto* animator : GetSceneObject()->GetComponentsInChildren<engine::Animator>(false))
-    if (animator->Enabled()) animator->SetSpeed(speed);
+  ForEachBelow<engine::ParticleSystem>(*GetSceneObject(),
+                                       [speed](engine::ParticleSystem& p) { p.SetSimulationSpeed(speed); });
+  ForEachBelow<engine::Animator>(*GetSceneObject(), [speed](engine::Animator& a) {
+    if (a.Enabled()) a.SetSpeed(speed);
+  });
 }
 
 void PoolableEffect::Start() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/flow/BattleTime.h"
+#include "battle/resources/ComponentsBelow.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/ParticleSystem.h"
@@ -20,16 +21,7 @@ ENGINE_REGISTER_TYPE(MaterialShaderAutoReference);
 
 namespace {
 
-// Calls fn on each live T of the active objects from `o` down, as GetComponentsInChildren
-// would find them, without building the list. fn must leave the hierarchy as it is.
-template <class T, class Fn>
-void ForEachBelow(const engine::SceneObject& o, const Fn& fn) {
-  if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
-  for (engine::Component* c : o.Components())
-    if (c->IsAlive())
-      if (T* typed = engine::detail::ComponentAs<T>(c)) fn(*typed);
-  for (engine::SceneObject* child : o.Children()) ForEachBelow<T>(*child, fn);
-}
+using Battle::ForEachBelow;
 
 // Calls fn on each live component of the active objects from `o` down, in the order of
 // ForEachBelow. fn must leave the hierarchy as it is.

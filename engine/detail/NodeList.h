@@ -24,6 +24,14 @@ class NodeList {
     return items_;
   }
   size_t Count() const { return items_.size() - holes_; }
+  // The first entry in sibling order that `pred` accepts, or null. It leaves the holes open, so
+  // a lookup after each removal does not move the later entries down every time.
+  template <class Pred>
+  SceneObject* FindFirst(Pred&& pred) const {
+    for (const auto& item : items_)
+      if (item && pred(*item)) return item.get();
+    return nullptr;
+  }
   bool Empty() const { return items_.empty(); }
   SceneObject* Back() const { return items_.empty() ? nullptr : items_.back().get(); }
 

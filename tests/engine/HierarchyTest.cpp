@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -252,6 +253,56 @@ TEST_F(HierarchyTest, ChildrenReadAfterDestroyingAmongManyHaveNoGaps) {
   EXPECT_EQ(a->GetTransform()->ChildCount(), 9);
   EXPECT_EQ(kids[3]->GetTransform()->GetSiblingIndex(), 1);
   EXPECT_EQ(kids[1]->GetTransform()->GetSiblingIndex(), 2);
+  Step();
+}
+
+// Counting the children and finding one by name read past the holes of removals instead of
+// closing them: across takings-out, destructions, returns and moves, with no other reading in
+// between, both answer as a list kept by hand does, and so do the sibling indices afterwards.
+TEST_F(HierarchyTest, ChildCountAndFindByNameAnswerAcrossUnclosedRemovals) {
+  const char* names[] = {"x", "y", "z", "x"};
+  std::vector<SceneObject*> kept;  // root's children as they should be, in order
+  for (SceneObject* child : root->Children()) kept.push_back(child);
+  for (int i = 0; i < 40; ++i) kept.push_back(Child(names[i % 4], root));
+  uint32_t seed = 12;
+  auto next = [&seed](size_t n) { return static_cast<size_t>((seed = seed * 1664525u + 1013904223u) >> 8) % n; };
+  engine::Transform* r = root->GetTransform();
+  engine::Transform* aside = SceneObject::Create("aside")->GetTransform();
+  std::vector<SceneObject*> out;  // taken out, to come back last
+  for (int step = 0; step < 300; ++step) {
+    const size_t what = next(8);
+    if (what < 4 && !kept.empty()) {  // out, mostly from the front
+      const size_t at = what < 2 ? 0 : next(kept.size());
+      kept[at]->GetTransform()->SetParent(aside, false);
+      out.push_back(kept[at]);
+      kept.erase(kept.begin() + static_cast<ptrdiff_t>(at));
+    } else if (what < 6 && !out.empty()) {  // back, last
+      const size_t at = next(out.size());
+      out[at]->GetTransform()->SetParent(r, false);
+      kept.push_back(out[at]);
+      out.erase(out.begin() + static_cast<ptrdiff_t>(at));
+    } else if (what == 6 && !kept.empty()) {  // destroyed at once
+      const size_t at = next(kept.size());
+      if (kept[at] == a || kept[at] == b) continue;
+      engine::DestroyImmediate(kept[at]);
+      kept.erase(kept.begin() + static_cast<ptrdiff_t>(at));
+    } else {
+      SceneObject* made = Child(names[next(4)], root);
+      kept.push_back(made);
+    }
+    ASSERT_EQ(r->ChildCount(), static_cast<int>(kept.size())) << "step " << step;
+    for (const char* name : {"x", "y", "z", "w", "a"}) {
+      auto first = std::find_if(kept.begin(), kept.end(), [&](SceneObject* o) { return o->Name() == name; });
+      engine::Transform* expected = first == kept.end() ? nullptr : (*first)->GetTransform();
+      ASSERT_EQ(r->Find(name), expected) << "step " << step << ", " << name;
+    }
+    ASSERT_EQ(r->Find("a/a1"), std::find(kept.begin(), kept.end(), a) == kept.end() ? nullptr : a1->GetTransform());
+  }
+  ASSERT_EQ(r->ChildCount(), static_cast<int>(kept.size()));
+  for (size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(r->GetChild(static_cast<int>(i)), kept[i]->GetTransform()) << i;
+    EXPECT_EQ(kept[i]->GetTransform()->GetSiblingIndex(), static_cast<int>(i));
+  }
   Step();
 }
 

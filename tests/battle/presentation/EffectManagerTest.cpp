@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -276,6 +277,63 @@ TEST_F(EffectManagerTest, AFullPoolDestroysThe101stReturnAndWarmsNothingMore) {
   manager->AddPoolEffect(Template("fx_more"));
   EXPECT_EQ(pool()->ChildCount(), 100);
   EXPECT_EQ(manager->poolEffectParent()->FindPooled("fx_more"), nullptr);
+}
+
+// Over many names, some with several copies and some the engine would read as a path or as no
+// name at all, every taking gets the first pooled copy of its name in the pool's order, or a new
+// one; every return goes last. A list kept by hand says which, with no other reading of the pool
+// in between, and the pool's order matches it at the end.
+TEST_F(EffectManagerTest, TakingsOverManyNamesGetTheFirstPooledCopyOfTheirNameInThePoolsOrder) {
+  std::vector<engine::SceneObject*> templates;
+  for (const char* name : {"fx_a", "fx_b", "fx/slash", "/fx_lead", "", "fx_c(Clone)", "fx_d"})
+    templates.push_back(Template(name));
+  for (int i = 0; i < 20; ++i) templates.push_back(Template("fx_" + std::to_string(i)));
+  std::vector<engine::SceneObject*> pooled;  // the pool's children as they should be, in order
+  struct Out {
+    engine::SceneObject* holder;
+    engine::SceneObject* effect;
+    const engine::SceneObject* effectTemplate;
+  };
+  std::vector<Out> out;
+  uint32_t seed = 5;
+  auto next = [&seed](size_t n) { return static_cast<size_t>((seed = seed * 1664525u + 1013904223u) >> 8) % n; };
+  // Back in the pool, a copy is named as its template with every "(Clone)" taken out.
+  auto pooledName = [](const engine::SceneObject* t) {
+    std::string name = t->Name() + "(Clone)";
+    for (size_t at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)", at)) name.erase(at, 7);
+    return name;
+  };
+  for (int step = 0; step < 600; ++step) {
+    if (out.empty() || next(5) < 3) {
+      const engine::SceneObject* t = templates[next(templates.size())];
+      auto first = std::find_if(pooled.begin(), pooled.end(), [&](auto* o) { return o->Name() == t->Name(); });
+      engine::SceneObject* expected = first == pooled.end() ? nullptr : *first;
+      if (first != pooled.end()) pooled.erase(first);
+      engine::SceneObject* holder = manager->Generate(t, engine::Vector3::one);
+      ASSERT_NE(holder, nullptr);
+      engine::SceneObject* effect = EffectOf(holder);
+      if (expected) {
+        ASSERT_EQ(effect, expected) << "step " << step << ", " << t->Name();
+      } else {
+        ASSERT_EQ(effect->Name(), t->Name() + "(Clone)") << "step " << step;
+      }
+      out.push_back({holder, effect, t});
+    } else {
+      const size_t at = next(out.size());
+      engine::SceneObject* effect = out[at].effect;
+      const bool kept = pool()->ChildCount() < PoolEffectParent::PoolSize;
+      Return(out[at].holder);
+      if (kept) {
+        pooled.push_back(effect);
+        ASSERT_EQ(effect->GetTransform()->Parent(), pool());
+        ASSERT_EQ(effect->Name(), pooledName(out[at].effectTemplate));
+      }
+      out.erase(out.begin() + static_cast<ptrdiff_t>(at));
+    }
+    ASSERT_EQ(pool()->ChildCount(), static_cast<int>(pooled.size())) << "step " << step;
+  }
+  for (size_t i = 0; i < pooled.size(); ++i) EXPECT_EQ(pool()->GetChild(static_cast<int>(i))->GetSceneObject(), pooled[i]);
+  Step();
 }
 
 TEST_F(EffectManagerTest, GeneratingWithoutTemplateMakesNothing) {

@@ -432,6 +432,67 @@ TEST_F(EffectPlacementTest, TheOneWalkHeadSearchFindsWhatTheFourSearchesInTurnFi
   }
 }
 
+// The one-walk search reads names several bytes at a time: on single names it sees what the plain
+// "name contains" search sees, for the four names at every place of names of many lengths and
+// fillers, and for names that start or end with them, repeat them, hold a prefix of them only,
+// differ in case, are empty or hold bytes outside ASCII.
+TEST_F(EffectPlacementTest, TheHeadSearchSeesInEveryNameWhatThePlainSearchSees) {
+  const std::string keys[] = {"head", "joint_Head", "neck", "joint_Neck"};
+  std::vector<std::string> names = {"", "e", "h", "he", "hea", "Head", "HEAD", "hEad", "heaD", "heady", "ahead",
+                                    "headhead", "hhead", "hehead", "nec", "Neck", "necK", "nneck", "nenecknec",
+                                    "joint_Hea", "joint_head", "Joint_Head", "joint_Heads", "joint_joint_Head",
+                                    "joint__Head", "oint_Head", "int_Head", "joint_Nec", "joint_Neckhead",
+                                    "joint_Neck_joint_Head", "neckhead", "eeeeeeeeeeeeeeeeeeeee", "h\xC3\xA9" "ad",
+                                    "\xC3\xA9head", "ne\xC3\xA9" "ck", "t\xC3\xAAte", "\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5",
+                                    "h\xE5" "ad", "n\xE5" "ck_joint_N\xE5" "ck", "\xFF" "head", "head\xFF",
+                                    std::string("he\0ad", 5), std::string("joint_Neck\0", 11), std::string("\0head", 5)};
+  const std::string fillers[] = {"xxxxxxxxxxxxxxxxxxxxxx", "eeeeeeeeeeeeeeeeeeeeee", "hnHNhnHNeehneNe_joint_",
+                                 "\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5\xE5"};
+  for (const std::string& key : keys)
+    for (const std::string& filler : fillers)
+      for (size_t length = 0; length <= 20; ++length)
+        for (size_t at = 0; at <= length; ++at) {
+          names.push_back(filler.substr(0, at) + key + filler.substr(at, length - at));
+          names.push_back(filler.substr(0, at) + key.substr(0, key.size() - 1) + filler.substr(at, length - at));
+        }
+  for (size_t i = 0; i < std::size(keys); ++i)
+    for (size_t j = 0; j < std::size(keys); ++j) names.push_back(keys[i] + "_" + keys[j]);
+  engine::SceneObject* node = engine::SceneObject::Create("node");
+  for (const std::string& name : names) {
+    node->SetName(name);
+    engine::Transform* expected = nullptr;
+    for (const std::string& key : keys)
+      if ((expected = Utility::GUtility::SearchTransform(node->GetTransform(), key, false))) break;
+    ASSERT_EQ(EffectActorHeadTracker::SearchHead(node->GetTransform()), expected) << "\"" << name << "\"";
+  }
+}
+
+// With several matches in one tree, in every order as siblings and as a chain, the search gives
+// the first node holding "head", else the first of the next name, as the four searches in turn.
+TEST_F(EffectPlacementTest, TheHeadSearchOrdersSeveralMatchesAsTheFourSearchesInTurn) {
+  std::string names[] = {"acc_head", "joint_Head", "neck_ring", "joint_Neck", "joint_Arm"};
+  std::sort(std::begin(names), std::end(names));
+  int orders = 0;
+  do {
+    for (const bool chain : {false, true}) {
+      engine::Transform* root = engine::SceneObject::Create("root")->GetTransform();
+      engine::Transform* last = root;
+      for (const std::string& name : names) {
+        engine::Transform* node = engine::SceneObject::Create(name)->GetTransform();
+        node->SetParent(chain ? last : root, false);
+        last = node;
+      }
+      engine::Transform* expected = nullptr;
+      for (const char* name : {"head", "joint_Head", "neck", "joint_Neck"})
+        if ((expected = Utility::GUtility::SearchTransform(root, name, false))) break;
+      EXPECT_EQ(EffectActorHeadTracker::SearchHead(root), expected);
+      engine::DestroyImmediate(root->GetSceneObject());
+    }
+    ++orders;
+  } while (std::next_permutation(std::begin(names), std::end(names)));
+  EXPECT_EQ(orders, 120);
+}
+
 // --- weapon trails ---------------------------------------------------------------------------
 
 class TrailTest : public EffectPlacementTest {
