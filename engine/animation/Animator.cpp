@@ -420,7 +420,7 @@ void Animator::Advance(float deltaSeconds) {
           if (IStateUpdateBehaviour::QuietStep& q = u->quiet;
               q.armed && q.fullPathHash == fullPathHash && !(q.until < reached) && q.owner && *q.slot == q.tail) {
             const AnimationClip* current = kept ? kept : GetCurrentClip(l);
-            if (current == q.clip && current->events.data() == q.data && current->events.size() == q.size &&
+            if (current == q.clip && current->Events().data() == q.data && current->Events().size() == q.size &&
                 current->length == q.length) {
               q.tail = reached;
               *q.slot = reached;
@@ -635,8 +635,8 @@ bool InTimeOrder(const std::vector<AnimationEvent>& events) {
 
 void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to,
                           EventWindow& window) {
-  if (!clip || clip->events.empty() || to <= from) return;
-  const std::vector<AnimationEvent>& events = clip->events;
+  if (!clip || clip->Events().empty() || to <= from) return;
+  const std::vector<AnimationEvent>& events = clip->Events();
   // Nothing runs that could change the list until the deliveries.
   const size_t count = events.size();
   // Most steps go on in the pass the last one ended in, over the same list: the pass is then the
