@@ -738,16 +738,19 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
   // of those only the ones someone hears: a name no type registered and no receiver of this
   // animator takes is passed over.
   DueEvents due;
-  // Each event's key is found once for the list as stamped; a name nobody registered is looked
-  // up again, as a type may register it yet.
+  // Each event's key is found once for the list as stamped; a name nobody registered is kept
+  // as none while no name is registered (-2 - the count of names then), as a type may register
+  // it yet.
   std::vector<int>& keys = events.Keys();
   if (keys.size() != count) keys.assign(count, -1);
   auto take = [&](size_t i) __attribute__((always_inline)) {
     const AnimationEvent& e = events[i];
     ClipEvents::Key key{keys[i]};
-    if (!key) {
+    if (!key && (keys[i] == -1 || static_cast<size_t>(-2 - keys[i]) != ClipEvents::NameCount())) {
       key = ClipEvents::FindRecent(e.functionName);
-      keys[i] = key.index;
+      const size_t names = ClipEvents::NameCount();
+      if (key) keys[i] = key.index;
+      else keys[i] = names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) ? -2 - static_cast<int>(names) : -1;
     }
     if (!key && std::none_of(eventReceivers_.begin(), eventReceivers_.end(),
                              [&](const auto& r) { return r.first == e.functionName && r.second; }))

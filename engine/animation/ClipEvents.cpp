@@ -80,6 +80,8 @@ ClipEvents::Key ClipEvents::FindRecent(std::string_view name) {
   return FindAndKeep(name, names);
 }
 
+size_t ClipEvents::NameCount() { return Names().size(); }
+
 // Out of the way of the hits, which are nearly all.
 ClipEvents::Key ClipEvents::FindAndKeep(std::string_view name, size_t names) {
   static size_t next = 0;

@@ -247,6 +247,30 @@ TEST_F(ClipEventWindowTest, AnEventRenamedInPlaceIsDeliveredByItsNameOfThen) {
       << "to 2.35";
 }
 
+class LateListener : public Behaviour {
+ public:
+  void OnLateBeat(int n) {
+    if (heardIn) heardIn->push_back("late " + std::to_string(n));
+  }
+};
+
+// A name no type registered is passed over while that stays so, and heard once a type registers
+// it, by an event whose name was found with none before.
+TEST_F(ClipEventWindowTest, ANameNobodyRegisteredIsHeardOnceATypeRegistersIt) {
+  if (ClipEvents::IsRegistered("OnLateBeat")) GTEST_SKIP() << "registered by an earlier run";
+  World w;
+  w.object->AddComponent<LateListener>();
+  w.loop.MutableEvents()[0].functionName = "OnLateBeat";
+  w.animator->Play("Loop", 0, 0);
+  const Lines rest{"listener beat 2", "listener beat 3", "listener beat 4", "listener beat 5"};
+  EXPECT_EQ(w.Advance(0.95F), rest);
+  EXPECT_EQ(w.Advance(0.2F), Lines{}) << "to 1.15";
+  ClipEvents::Register("OnLateBeat", &LateListener::OnLateBeat);
+  Lines then = rest;
+  then.push_back("late 1");
+  EXPECT_EQ(w.Advance(1.0F), then) << "to 2.15";
+}
+
 // A seeded course of steps and changes, the changes made between steps and by hearers in the
 // middle of them, heard in two worlds alike: in one, every list is stamped anew before each step,
 // so that every step searches its list. Both must hear the same deliveries, step by step.
