@@ -91,7 +91,7 @@ void BM_ScanEvents(benchmark::State& state) {
     const float t = static_cast<float>(frame + 1) / kFramesPerPass;
     int passed = 0;
     for (const auto& clip : clips)
-      for (const engine::AnimationEvent& e : clip->events) {
+      for (const engine::AnimationEvent& e : clip->Events()) {
         const float at = e.time / clip->length;
         passed += last <= at && at < t ? e.intParameter : 0;
       }

@@ -125,7 +125,7 @@ MotionState ActorStateMachineBehaviour::StateOf(int fullPathHash) {
 }
 
 bool ActorStateMachineBehaviour::SortAnew(const engine::AnimationClip& clip) {
-  const auto& events = clip.events;
+  const auto& events = clip.Events();
   cursorValid_ = false;
   sortedClip_ = &clip;
   sortedLength_ = clip.length;
@@ -175,8 +175,8 @@ void ActorStateMachineBehaviour::OnStateUpdate(engine::Animator& animator, const
       if (last == quiet.tail && !(quiet.until < info.normalizedTime)) {
         const engine::AnimationClip* clip = animator.GetCurrentClip(layer);
         // Only the kept order is taken: finding it anew is the full update's.
-        if (clip && clip->length > 0 && clip == sortedClip_ && clip->events.data() == sortedData_ &&
-            clip->events.size() == sortedSize_ && clip->length == sortedLength_ && sorted_ && cursor_ <= sortedSize_) {
+        if (clip && clip->length > 0 && clip == sortedClip_ && clip->Events().data() == sortedData_ &&
+            clip->Events().size() == sortedSize_ && clip->length == sortedLength_ && sorted_ && cursor_ <= sortedSize_) {
           quiet.tail = info.normalizedTime;
           last = info.normalizedTime;
           return;
@@ -209,7 +209,7 @@ void ActorStateMachineBehaviour::UpdateUnarmed(engine::Animator& animator, const
   // known, so the search is not entered at all.
   if (cursorValid_ && last == quiet.tail && !(quiet.until < info.normalizedTime)) {
     const engine::AnimationClip* clip = animator.GetCurrentClip(layer);
-    if (clip && clip->length > 0 && SortedByTime(*clip) && cursorValid_ && cursor_ <= clip->events.size()) {
+    if (clip && clip->length > 0 && SortedByTime(*clip) && cursorValid_ && cursor_ <= clip->Events().size()) {
       quiet.tail = info.normalizedTime;
       last = info.normalizedTime;
       return;
@@ -229,7 +229,7 @@ void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Anim
   const float length = clip->length;
   // Only a handler can change the clip's list or end the clip: the events listed at the start
   // are read by index, and after each delivery only while the clip lives.
-  const std::vector<engine::AnimationEvent>* events = &clip->events;
+  const std::vector<engine::AnimationEvent>* events = &clip->Events();
   const size_t listed = events->size();
   const engine::AnimationEvent* listedData = events->data();
   // Events in time order: the window starts where the first one at or past its head sits and
@@ -281,7 +281,7 @@ void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Anim
     // A handler may have played another motion, or ended the clip.
     receiverState.reset();
     if (!*held) return;
-    events = &clip->events;
+    events = &clip->Events();
     // A handler changed the list: the rest is tested one by one.
     if (events->data() != listedData || events->size() != listed) stopAtTail = false;
   }

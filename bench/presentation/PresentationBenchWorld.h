@@ -43,7 +43,7 @@ inline std::unique_ptr<engine::AnimationClip> EventClip(const std::string& name,
   clip->SetName(name);
   clip->length = length;
   for (int i = 0; i < count; ++i)
-    clip->events.push_back({.time = length * static_cast<float>(i) / static_cast<float>(count),
+    clip->MutableEvents().push_back({.time = length * static_cast<float>(i) / static_cast<float>(count),
                             .functionName = names[i % 5],
                             .intParameter = i});
   return clip;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "engine/Debug.h"
@@ -420,7 +421,7 @@ void Animator::Advance(float deltaSeconds) {
           if (IStateUpdateBehaviour::QuietStep& q = u->quiet;
               q.armed && q.fullPathHash == fullPathHash && !(q.until < reached) && q.owner && *q.slot == q.tail) {
             const AnimationClip* current = kept ? kept : GetCurrentClip(l);
-            if (current == q.clip && current->events.data() == q.data && current->events.size() == q.size &&
+            if (current == q.clip && current->Events().data() == q.data && current->Events().size() == q.size &&
                 current->length == q.length) {
               q.tail = reached;
               *q.slot = reached;
@@ -631,31 +632,101 @@ bool InTimeOrder(const std::vector<AnimationEvent>& events) {
   return events.empty() || events.front().time == events.front().time;
 }
 
+// Works out, for a window its step has just left in a sorted list, whether a next step from
+// where this one ended finds the cursor as it is, and how far it may go and pass nothing: the
+// conditions of the full step that do not read the step's end, checked once. The pass must stay
+// (a clip that does not loop: it must stay before 1, after which the full step drops the
+// cursor).
+template <class Window>
+void ArmQuickStep(Window& window, const AnimationEventList& events, float length, bool loop) {
+  window.stamp = 0;
+  const size_t count = events.size();
+  if (!window.sorted || !window.cursorValid || window.cursor > count) return;
+  const double pass = window.pass;
+  const float from = window.to;
+  if (loop ? !(pass >= 0 && static_cast<double>(from) >= pass) : !(pass == 0 && from < 1)) return;
+  const float base = static_cast<float>(pass);
+  auto atOne = [&](const AnimationEvent& e) { return base + e.time / length; };
+  if (window.cursor > 0 && atOne(events[window.cursor - 1]) > from) return;
+  double until = loop ? pass + 1 : 1.0;
+  if (window.cursor < count) {
+    const float next = atOne(events[window.cursor]);
+    if (!(next > from)) return;
+    until = std::min(until, static_cast<double>(next));
+  }
+  window.stamp = events.Stamp();
+  window.loop = loop;
+  window.until = until;
+}
+
 }  // namespace
 
 void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to,
                           EventWindow& window) {
-  if (!clip || clip->events.empty() || to <= from) return;
-  const std::vector<AnimationEvent>& events = clip->events;
+  if (to <= from) return;
+  // Most steps go on from the last one, over the list, clip and length it saw, in its pass: the
+  // step then starts at the cursor, and passes nothing when it ends before the next event.
+  bool goOn = false;
+  if (from == window.to && clip == window.clip && window.stamp != 0 && clip->Events().Stamp() == window.stamp &&
+      length == window.length && state.loop == window.loop) {
+    if (static_cast<double>(to) < window.until) {
+      window.to = to;
+      return;
+    }
+    goOn = static_cast<double>(to) < (window.loop ? window.pass + 1 : 1.0);
+  }
+  if (!clip || clip->Events().empty()) return;
+  const AnimationEventList& events = clip->Events();
   // Nothing runs that could change the list until the deliveries.
   const size_t count = events.size();
-  // Most steps go on in the pass the last one ended in, over the same list: the pass is then the
-  // window's, known without rounding (floor(to) is `pass` exactly when pass <= to < pass + 1).
-  const bool samePass = window.cursorValid && from == window.to && window.clip == clip &&
-                        window.data == events.data() && window.size == count && window.length == length &&
-                        (state.loop ? window.pass >= 0 && static_cast<double>(from) >= window.pass &&
-                                          static_cast<double>(to) < window.pass + 1
-                                    : window.pass == 0 && from < 1);
   // Each pass of a looping clip passes its events again; a clip that does not loop passes them once.
   // A step over more passes than kMaxPassesPerStep (a clip of almost no length) fires only the
   // last ones: counting every pass would never end.
   double last = window.pass;
   int64_t passes = 1;
-  if (!samePass) {
-    last = state.loop ? std::floor(static_cast<double>(to)) : 0.0;
-    const double span = last - std::max(0.0, std::floor(static_cast<double>(from)));
-    passes = span < 0 ? 0 : static_cast<int64_t>(std::min(span, kMaxPassesPerStep - 1)) + 1;
+  bool resume = goOn;
+  if (!goOn) {
+    window.stamp = 0;
+    // Most steps go on in the pass the last one ended in, over the same list: the pass is then
+    // the window's, known without rounding (floor(to) is `pass` exactly when pass <= to < pass + 1).
+    const bool samePass = window.cursorValid && from == window.to && window.clip == clip &&
+                          window.data == events.data() && window.size == count && window.length == length &&
+                          (state.loop ? window.pass >= 0 && static_cast<double>(from) >= window.pass &&
+                                            static_cast<double>(to) < window.pass + 1
+                                      : window.pass == 0 && from < 1);
+    if (!samePass) {
+      last = state.loop ? std::floor(static_cast<double>(to)) : 0.0;
+      const double span = last - std::max(0.0, std::floor(static_cast<double>(from)));
+      passes = span < 0 ? 0 : static_cast<int64_t>(std::min(span, kMaxPassesPerStep - 1)) + 1;
+    }
+    // The order is taken from the window while the list, its clip and the pass stay.
+    if (!samePass && (window.clip != clip || window.data != events.data() || window.size != count ||
+        window.length != length || window.pass != last)) {
+      window.clip = clip;
+      window.data = events.data();
+      window.size = count;
+      window.length = length;
+      window.pass = last;
+      window.sorted = length > 0 && InTimeOrder(events);
+      window.cursorValid = false;
+    }
+    // A step that starts where the last one of this pass ended starts at its cursor: the times
+    // are the same, so the first event past the start is the first one past the last end (and
+    // the events either side of it are checked to be so).
+    const float base = static_cast<float>(last);
+    auto atOne = [&](const AnimationEvent& e) { return base + e.time / length; };
+    resume = window.sorted && (samePass || (window.cursorValid && passes == 1 && from == window.to)) &&
+             window.cursor <= count && (window.cursor == 0 || !(atOne(events[window.cursor - 1]) > from)) &&
+             (window.cursor == count || atOne(events[window.cursor]) > from);
+    if (resume && (window.cursor == count || !(atOne(events[window.cursor]) <= to))) {
+      window.to = to;
+      ArmQuickStep(window, events, length, state.loop);
+      return;
+    }
   }
+  // In a step of one pass, an event's time is `base` on from its own.
+  const float base = static_cast<float>(last);
+  auto atOne = [&](const AnimationEvent& e) { return base + e.time / length; };
   auto at = [&](const AnimationEvent& e, int64_t k) {
     return static_cast<float>(last - static_cast<double>(passes - 1 - k)) + e.time / length;
   };
@@ -663,37 +734,24 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     const float when = at(e, k);
     return when > from && when <= to;
   };
-  // The order is taken from the window while the list, its clip and the pass stay.
-  if (!samePass && (window.clip != clip || window.data != events.data() || window.size != count ||
-      window.length != length || window.pass != last)) {
-    window.clip = clip;
-    window.data = events.data();
-    window.size = count;
-    window.length = length;
-    window.pass = last;
-    window.sorted = length > 0 && InTimeOrder(events);
-    window.cursorValid = false;
-  }
-  // A step that starts where the last one of this pass ended starts at its cursor: the times
-  // are the same, so the first event past the start is the first one past the last end (and
-  // the events either side of it are checked to be so).
-  // In a step of one pass, an event's time is `base` on from its own.
-  const float base = static_cast<float>(last);
-  auto atOne = [&](const AnimationEvent& e) { return base + e.time / length; };
-  const bool resume = window.sorted && (samePass || (window.cursorValid && passes == 1 && from == window.to)) &&
-                      window.cursor <= count &&
-                      (window.cursor == 0 || !(atOne(events[window.cursor - 1]) > from)) &&
-                      (window.cursor == count || atOne(events[window.cursor]) > from);
-  if (resume && (window.cursor == count || !(atOne(events[window.cursor]) <= to))) {
-    window.to = to;
-    return;
-  }
   // Only the events this step passes are copied, as a receiver may change or drop the clip, and
   // of those only the ones someone hears: a name no type registered and no receiver of this
   // animator takes is passed over.
   DueEvents due;
-  auto take = [&](const AnimationEvent& e) __attribute__((always_inline)) {
-    const ClipEvents::Key key = ClipEvents::FindRecent(e.functionName);
+  // Each event's key is found once for the list as stamped; a name nobody registered is kept
+  // as none while no name is registered (-2 - the count of names then), as a type may register
+  // it yet.
+  std::vector<int>& keys = events.Keys();
+  if (keys.size() != count) keys.assign(count, -1);
+  auto take = [&](size_t i) __attribute__((always_inline)) {
+    const AnimationEvent& e = events[i];
+    ClipEvents::Key key{keys[i]};
+    if (!key && (keys[i] == -1 || static_cast<size_t>(-2 - keys[i]) != ClipEvents::NameCount())) {
+      key = ClipEvents::FindRecent(e.functionName);
+      const size_t names = ClipEvents::NameCount();
+      if (key) keys[i] = key.index;
+      else keys[i] = names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) ? -2 - static_cast<int>(names) : -1;
+    }
     if (!key && std::none_of(eventReceivers_.begin(), eventReceivers_.end(),
                              [&](const auto& r) { return r.first == e.functionName && r.second; }))
       return;
@@ -709,27 +767,38 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     if (resume) {
       // One pass, on from the cursor.
       end = window.cursor;
+      float when = 0;
       for (; end < count; ++end) {
-        const float when = atOne(events[end]);
+        when = atOne(events[end]);
         if (!(when > from && when <= to)) break;
-        take(events[end]);
+        take(end);
+      }
+      if (goOn) {
+        // The run ended before `when`, still in the pass: the window stays armed, up to it.
+        window.to = to;
+        window.cursor = end;
+        const double limit = window.loop ? window.pass + 1 : 1.0;
+        window.until = end < count ? std::min(limit, static_cast<double>(when)) : limit;
       }
     } else {
       for (int64_t k = 0; k < passes; ++k) {
         auto e = std::partition_point(events.begin(), events.end(),
                                       [&](const AnimationEvent& e) { return !(at(e, k) > from); });
-        for (; e != events.end() && passed(*e, k); ++e) take(*e);
+        for (; e != events.end() && passed(*e, k); ++e) take(static_cast<size_t>(e - events.begin()));
         end = static_cast<size_t>(e - events.begin());
       }
     }
-    window.cursorValid = passes > 0;
-    window.to = to;
-    window.cursor = end;
+    if (!goOn) {
+      window.cursorValid = passes > 0;
+      window.to = to;
+      window.cursor = end;
+      ArmQuickStep(window, events, length, state.loop);
+    }
   } else {
     window.cursorValid = false;
     for (int64_t k = 0; k < passes; ++k)
-      for (const AnimationEvent& e : events)
-        if (passed(e, k)) take(e);
+      for (size_t i = 0; i < count; ++i)
+        if (passed(events[i], k)) take(i);
   }
   if (!due.empty()) ++stepsCallingOut;
   for (const DueEvent& d : due) {

@@ -183,6 +183,11 @@ class Animator : public Behaviour, private detail::IAnimated {
     double pass = 0;     // the pass the cursor is in
     float to = 0;        // the normalised time the step ended at
     size_t cursor = 0;   // the first event past it
+    // While the list keeps `stamp` and the clip, length and looping stay, a step from `to` that
+    // ends before `until` passes no event and leaves all but `to` as it is.
+    uint64_t stamp = 0;
+    double until = -std::numeric_limits<double>::infinity();
+    bool loop = false;
   };
   struct LayerState {
     std::optional<Request> pending;

@@ -31,6 +31,7 @@ void ClipEvents::Append(Entry entry) {
   const Key key = Find(entry.name);
   std::vector<Name>& names = Names();
   if (!key) names.push_back({entry.name, {}});
+  nameCount_ = names.size();
   names[key ? static_cast<size_t>(key.index) : names.size() - 1].entries.push_back(Table().size());
   Table().push_back(std::move(entry));
 }

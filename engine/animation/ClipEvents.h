@@ -60,6 +60,8 @@ class ClipEvents {
   // As Find, for names asked for over and over (a clip's few): the last ones found are tried
   // first.
   static Key FindRecent(std::string_view name);
+  // How many names have been registered: a name found with no key keeps none until it grows.
+  static size_t NameCount() { return nameCount_; }
   // As the delivery by name, for the name `key` stands for; the event's own name is not read.
   static size_t Deliver(SceneObject* target, Key key, const AnimationEvent& event);
 
@@ -100,6 +102,8 @@ class ClipEvents {
     return detail::ComponentAs<T>(&c);
   }
   [[gnu::noinline]] static Key FindAndKeep(std::string_view name, size_t names);
+  // Names().size(), kept where the animator's every step can read it.
+  static inline size_t nameCount_ = 0;
   static void Append(Entry entry);
   static std::vector<Entry>& Table();
   static std::vector<Name>& Names();

@@ -107,12 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!clip) return 0;
 
   const int listed = fuzzclips::ListedEvents(fuzz::AsText(data, size));
-  FUZZ_REQUIRE(static_cast<int>(clip->events.size()) == (listed < 0 ? 0 : listed));
-  const nlohmann::json written = clip->events.WriteField([](const engine::Object*) { return nlohmann::json(); });
+  FUZZ_REQUIRE(static_cast<int>(clip->Events().size()) == (listed < 0 ? 0 : listed));
+  const nlohmann::json written = clip->Events().WriteField([](const engine::Object*) { return nlohmann::json(); });
   engine::AnimationEventList reread;
   FUZZ_REQUIRE(reread.ReadField(written, [](const nlohmann::json&) -> engine::Object* { return nullptr; }));
-  FUZZ_REQUIRE(reread.size() == clip->events.size());
-  for (size_t i = 0; i < reread.size(); ++i) FUZZ_REQUIRE(fuzzclips::SameEvent(reread[i], clip->events[i]));
+  FUZZ_REQUIRE(reread.size() == clip->Events().size());
+  for (size_t i = 0; i < reread.size(); ++i) FUZZ_REQUIRE(fuzzclips::SameEvent(reread[i], clip->Events()[i]));
 
   // The actor's motion slots over the input's looping, each with the relay.
   BattleTime::Initialize();
@@ -155,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Delivered straight by the animator under its own name, or relayed as "Call" + name.
   for (const auto& [name, count] : counter->calls) {
     int naming = 0;
-    for (const engine::AnimationEvent& e : clip->events)
+    for (const engine::AnimationEvent& e : clip->Events())
       naming += e.functionName == name || "Call" + e.functionName == name ? 1 : 0;
     FUZZ_REQUIRE(engine::ClipEvents::IsRegistered(name));
     if (!clip->isLooping) FUZZ_REQUIRE(count <= naming);

@@ -47,7 +47,7 @@ class MotionFixture {
       auto clip = std::make_unique<engine::AnimationClip>();
       clip->SetName("fixture_" + name);
       clip->length = length;
-      clip->events = {
+      clip->MutableEvents() = {
           {.time = 0.1f * length, .functionName = "OnActiveAbsorbPosition"},
           {.time = 0.3f * length, .functionName = "OnBalancerMode", .intParameter = static_cast<int>(BalancerMode::AbsorbRoot)},
           {.time = 0.5f * length, .functionName = "OnNotRelayed"},

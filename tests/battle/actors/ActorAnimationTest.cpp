@@ -282,10 +282,10 @@ TEST_F(ActorAnimationTest, OnlyTheRelayedClipEventsSwitchRootAbsorptionAndTheBal
   auto* balancer = actor->GetSceneObject()->AddComponent<MotionBalancer>();
   model->AddComponent<ActorAnimatorReceiver>()->actor = actor;
   engine::AnimationClip* direct = Clip("direct");
-  direct->events = {{.time = 0.1f, .functionName = "OnActiveAbsorbPosition"},
+  direct->MutableEvents() = {{.time = 0.1f, .functionName = "OnActiveAbsorbPosition"},
                     {.time = 0.2f, .functionName = "OnBalancerMode", .intParameter = 2}};
   engine::AnimationClip* relayed = Clip("relayed");
-  relayed->events = {{.time = 0.1f, .functionName = "CallOnActiveAbsorbPosition"},
+  relayed->MutableEvents() = {{.time = 0.1f, .functionName = "CallOnActiveAbsorbPosition"},
                      {.time = 0.2f, .functionName = "CallOnBalancerMode", .intParameter = 2},
                      {.time = 0.3f, .functionName = "NoSuchHandler"}};
   anime->AssignMotion(direct, nullptr, WeaponForm::Short);

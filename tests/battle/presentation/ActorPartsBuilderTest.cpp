@@ -218,7 +218,7 @@ TEST_F(ActorPartsBuilderTest, AClipEventOnTheActorsOwnAnimatorIsRelayedToItsAbso
   engine::AnimationClip clip;
   clip.SetName("walk");
   clip.length = 1.0f;
-  clip.events = {{.time = 0.5f, .functionName = "OnActiveAbsorbPosition"}};
+  clip.MutableEvents() = {{.time = 0.5f, .functionName = "OnActiveAbsorbPosition"}};
   hero->anime()->AssignMotion(&clip, nullptr, WeaponForm::Short);
   hero->anime()->PlaySlot(&clip, false, false, BalancerMode::Normal, 0.0f, 0.0f);
   Step(5, 0.05f);

@@ -80,7 +80,7 @@ class ClipEventRelayTest : public engine::testing::EngineTest {
     auto clip = std::make_unique<engine::AnimationClip>();
     clip->SetName(name);
     clip->length = 1.0f;
-    clip->events = std::move(events);
+    clip->MutableEvents() = std::move(events);
     clips_.push_back(std::move(clip));
     anime->AssignMotion(clips_.back().get(), nullptr, WeaponForm::Short);
     return clips_.back().get();
@@ -179,7 +179,7 @@ TEST_F(ClipEventRelayTest, AListReplacedDuringThePassIsReadAfresh) {
   Play(clip);
   Step(6, 0.05f);
   ASSERT_EQ(recorder->calls, (Calls{{"CallOnAnimationShiftEx", 1}}));
-  clip->events = {{.time = 0.7f, .functionName = "OnAnimationShiftEx", .intParameter = 3},
+  clip->MutableEvents() = {{.time = 0.7f, .functionName = "OnAnimationShiftEx", .intParameter = 3},
                   {.time = 0.5f, .functionName = "OnAnimationShiftEx", .intParameter = 4},
                   {.time = 0.9f, .functionName = "OnAnimationShiftEx", .intParameter = 5}};
   Step(20, 0.05f);

@@ -58,7 +58,7 @@ class AnimatorCopyTest : public testing::EngineTest {
                         }});
     over_ = std::make_unique<AnimatorOverrideController>(base_);
     wave_.length = 1;
-    wave_.events = {{.time = 0.5F, .functionName = "OnCopyHit", .intParameter = 3}};
+    wave_.MutableEvents() = {{.time = 0.5F, .functionName = "OnCopyHit", .intParameter = 3}};
     over_->SetClip("Dummy_Wave", &wave_);
   }
 

@@ -169,12 +169,12 @@ TEST_F(AnimatorStateMachineTest, ClipEventsCallTheNamedReceiverOncePerPass) {
   AnimatorOverrideController over(base_);
   AnimationClip wave;
   wave.length = 1;
-  wave.events = {{.time = 0.5F, .functionName = "OnVoice", .stringParameter = "hello"},
+  wave.MutableEvents() = {{.time = 0.5F, .functionName = "OnVoice", .stringParameter = "hello"},
                  {.time = 0.2F, .functionName = "Other"}};
   over.SetClip("Dummy_Wave", &wave);
   AnimationClip idle;
   idle.length = 1;
-  idle.events = {{.time = 0.5F, .functionName = "OnVoice", .stringParameter = "loop"}};
+  idle.MutableEvents() = {{.time = 0.5F, .functionName = "OnVoice", .stringParameter = "loop"}};
   over.SetStateMotion(0, "Idle", "Dummy_Idle");
   over.SetClip("Dummy_Idle", &idle);
   animator_->SetRuntimeAnimatorController(&over);
@@ -330,8 +330,8 @@ TEST_F(AnimatorStateMachineTest, AQuietStepUpdateIsMadeInPlaceOfTheCallUntilWhat
       quiet.owner = owner;
       quiet.slot = slot;
       quiet.clip = clip;
-      quiet.data = clip ? clip->events.data() : nullptr;
-      quiet.size = clip ? clip->events.size() : 0;
+      quiet.data = clip ? clip->Events().data() : nullptr;
+      quiet.size = clip ? clip->Events().size() : 0;
       quiet.length = clip ? clip->length : 0;
     }
   };
@@ -356,9 +356,9 @@ TEST_F(AnimatorStateMachineTest, AQuietStepUpdateIsMadeInPlaceOfTheCallUntilWhat
       {"clip swapped", [&](Quiet&, auto& over, auto&, float&, SceneObject*) { over.SetClip("Dummy_Idle", &other); }},
       {"clip swapped by a receiver",
        [&](Quiet&, auto& over, auto&, float&, SceneObject*) { over.SetClip("Dummy_Idle", &other); }, true},
-      {"list grown", [](Quiet&, auto&, AnimationClip& idle, float&, SceneObject*) { idle.events.push_back({.time = 0.9F}); }},
+      {"list grown", [](Quiet&, auto&, AnimationClip& idle, float&, SceneObject*) { idle.MutableEvents().push_back({.time = 0.9F}); }},
       {"list grown by a receiver",
-       [](Quiet&, auto&, AnimationClip& idle, float&, SceneObject*) { idle.events.push_back({.time = 0.9F}); }, true},
+       [](Quiet&, auto&, AnimationClip& idle, float&, SceneObject*) { idle.MutableEvents().push_back({.time = 0.9F}); }, true},
       {"clip lengthened", [](Quiet&, auto&, AnimationClip& idle, float&, SceneObject*) { idle.length = 2; }, false, true, 35},
   };
   for (const Case& c : cases) {
@@ -382,7 +382,7 @@ TEST_F(AnimatorStateMachineTest, AQuietStepUpdateIsMadeInPlaceOfTheCallUntilWhat
     AnimationClip idle;
     idle.length = 1;
     // Passed by the fourth step only where a receiver is to make the change.
-    idle.events = {{.time = c.during ? 0.35F : 0.95F, .functionName = "OnTick"}};
+    idle.MutableEvents() = {{.time = c.during ? 0.35F : 0.95F, .functionName = "OnTick"}};
     over.SetClip("Dummy_Idle", &idle);
     Animator* animator = SceneObject::Create("chara")->AddComponent<Animator>();
     animator->SetRuntimeAnimatorController(&over);

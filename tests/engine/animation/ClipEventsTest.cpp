@@ -58,7 +58,7 @@ class ClipEventsTest : public testing::EngineTest {
     base_.AddState({.name = "Swing", .length = 1});
     base_.SetStateMotion(0, "Swing", "Dummy_Swing");
     swing_.length = 1;
-    swing_.events = {{.time = 0.2F, .functionName = "OnHit", .intParameter = 7, .floatParameter = 1.5F},
+    swing_.MutableEvents() = {{.time = 0.2F, .functionName = "OnHit", .intParameter = 7, .floatParameter = 1.5F},
                      {.time = 0.4F, .functionName = "OnMode", .intParameter = 2},
                      {.time = 0.6F, .functionName = "Unknown", .intParameter = 1},
                      {.time = 0.8F, .functionName = "OnStep"}};
@@ -104,7 +104,7 @@ TEST_F(ClipEventsTest, ALoopingClipFiresEachPassAndAClipOfAlmostNoLengthStillEnd
   base_.AddState({.name = "Spin", .length = 1, .loop = true});
   base_.SetStateMotion(0, "Spin", "Dummy_Spin");
   AnimationClip spin;
-  spin.events = {{.time = 0.05F, .functionName = "OnStep"}};
+  spin.MutableEvents() = {{.time = 0.05F, .functionName = "OnStep"}};
   auto over = std::make_unique<AnimatorOverrideController>(base_);
   over->SetClip("Dummy_Spin", &spin);
   animator_->SetRuntimeAnimatorController(over.get());
@@ -150,9 +150,9 @@ TEST_F(ClipEventsTest, EachStepPassesItsWindowsEventsInTheClipsOrder) {
        {{"hit int 1"}, {"hit int 3", "hit int 2"}, {"hit int 4"}, {}}},
   };
   for (const Case& c : cases) {
-    swing_.events.clear();
+    swing_.MutableEvents().clear();
     for (const auto& [time, parameter] : c.events)
-      swing_.events.push_back({.time = time, .functionName = "OnHit", .intParameter = parameter});
+      swing_.MutableEvents().push_back({.time = time, .functionName = "OnHit", .intParameter = parameter});
     animator_->Play("Swing", 0, 0);
     std::vector<std::vector<std::string>> bySteps;
     for (size_t i = 0; i < c.heardBySteps.size(); ++i) {
@@ -170,10 +170,10 @@ TEST_F(ClipEventsTest, ALongClipsStepsHearTheirWindowsWhateverTheListsOrder) {
   object_->AddComponent<HitListener>();
   constexpr int kCount = 40;
   for (const bool reversed : {false, true}) {
-    swing_.events.clear();
+    swing_.MutableEvents().clear();
     for (int n = 0; n < kCount; ++n) {
       const int i = reversed ? kCount - 1 - n : n;
-      swing_.events.push_back({.time = static_cast<float>(i) / kCount, .functionName = "OnHit", .intParameter = i});
+      swing_.MutableEvents().push_back({.time = static_cast<float>(i) / kCount, .functionName = "OnHit", .intParameter = i});
     }
     animator_->Play("Swing", 0, 0);
     for (int step = 1; step <= 4; ++step) {
@@ -197,7 +197,7 @@ TEST_F(ClipEventsTest, SmallStepsOverALoopingClipHearEveryEventOnceAPass) {
   spin.length = 1;
   constexpr int kCount = 40;
   for (int i = 0; i < kCount; ++i)
-    spin.events.push_back({.time = static_cast<float>(i) / kCount, .functionName = "OnHit", .intParameter = i});
+    spin.MutableEvents().push_back({.time = static_cast<float>(i) / kCount, .functionName = "OnHit", .intParameter = i});
   auto over = std::make_unique<AnimatorOverrideController>(base_);
   over->SetClip("Dummy_Spin", &spin);
   animator_->SetRuntimeAnimatorController(over.get());
@@ -221,19 +221,19 @@ TEST_F(ClipEventsTest, AStepReadsTheListAsItIsAfterItChangedBetweenSteps) {
     return list;
   };
   const std::vector<AnimationEvent> firstList = hits({{0.2F, 1}, {0.4F, 2}, {0.6F, 3}, {0.8F, 4}});
-  swing_.events.assign(firstList.begin(), firstList.end());
+  swing_.MutableEvents().assign(firstList.begin(), firstList.end());
   animator_->Play("Swing", 0, 0);
   Step(1, 0.3F);
   EXPECT_EQ(heard, (std::vector<std::string>{"hit int 1"}));
   heard.clear();
-  const AnimationEvent* before = swing_.events.data();
+  const AnimationEvent* before = swing_.Events().data();
   const std::vector<AnimationEvent> secondList = hits({{0.1F, 5}, {0.2F, 6}, {0.35F, 7}, {0.5F, 8}});
-  swing_.events.assign(secondList.begin(), secondList.end());
-  ASSERT_EQ(swing_.events.data(), before) << "the same room, refilled";
+  swing_.MutableEvents().assign(secondList.begin(), secondList.end());
+  ASSERT_EQ(swing_.Events().data(), before) << "the same room, refilled";
   Step(1, 0.15F);
   EXPECT_EQ(heard, (std::vector<std::string>{"hit int 7"}));
   heard.clear();
-  swing_.events.push_back({.time = 0.47F, .functionName = "OnHit", .intParameter = 9});
+  swing_.MutableEvents().push_back({.time = 0.47F, .functionName = "OnHit", .intParameter = 9});
   Step(1, 0.15F);
   EXPECT_EQ(heard, (std::vector<std::string>{"hit int 8", "hit int 9"}));
 }
@@ -409,7 +409,7 @@ class Meddler : public Behaviour {
   Animator* other = nullptr;
   void OnHit() {
     if (!playing) return;
-    playing->events.clear();
+    playing->MutableEvents().clear();
     controller->SetClip("Dummy_Swing", replacement);
     other->Advance(0.5F);
     playing = nullptr;
@@ -420,7 +420,7 @@ const ClipEventRegistration meddlerRegistration([] { ClipEvents::Register("OnHit
 TEST_F(ClipEventsTest, AStepDeliversWhatItPassedWhateverItsReceiversDoAndTheNextPlaysTheNewClip) {
   AnimationClip second;
   second.length = 1;
-  second.events = {{.time = 0.1F, .functionName = "OnStep"}};
+  second.MutableEvents() = {{.time = 0.1F, .functionName = "OnStep"}};
   auto secondController = std::make_unique<AnimatorOverrideController>(base_);
   secondController->SetClip("Dummy_Swing", &second);
   SceneObject* secondObject = SceneObject::Create("second");
@@ -432,7 +432,7 @@ TEST_F(ClipEventsTest, AStepDeliversWhatItPassedWhateverItsReceiversDoAndTheNext
 
   AnimationClip replacement;
   replacement.length = 1;
-  replacement.events = {{.time = 0.7F, .functionName = "OnStep"}};
+  replacement.MutableEvents() = {{.time = 0.7F, .functionName = "OnStep"}};
   object_->AddComponent<HitListener>();
   auto* meddler = object_->AddComponent<Meddler>();
   meddler->playing = &swing_;
@@ -459,7 +459,7 @@ class Rewriter : public Behaviour {
   void OnHit(int power) {
     heard.push_back("rewriter int " + std::to_string(power));
     if (!playing) return;
-    for (AnimationEvent& e : playing->events) {
+    for (AnimationEvent& e : playing->MutableEvents()) {
       e.functionName = "Rewritten";
       e.stringParameter = "rewritten";
       e.intParameter = -1;
@@ -476,12 +476,12 @@ TEST_F(ClipEventsTest, EveryHearerOfAStepGetsTheEventsAsTheStepPassedThem) {
   auto* rewriter = object_->AddComponent<Rewriter>();
   rewriter->animator = animator_;
   object_->AddComponent<HitListener>();
-  const std::vector<AnimationEvent> original = swing_.events;
+  const std::vector<AnimationEvent> original = swing_.Events();
   // Other texts pass first, so that a copy left half made would show them.
   auto play = [&](std::string hitText, std::string modeText) {
-    swing_.events = original;
-    swing_.events[0].stringParameter = std::move(hitText);
-    swing_.events[1].stringParameter = std::move(modeText);
+    swing_.MutableEvents() = original;
+    swing_.MutableEvents()[0].stringParameter = std::move(hitText);
+    swing_.MutableEvents()[1].stringParameter = std::move(modeText);
     animator_->Play("Swing", 0, 0);
     Step(1, 0.15F);
     Step(1, 0.3F);  // passes the hit and the mode
@@ -526,12 +526,12 @@ TEST_F(ClipEventAssetTest, AClipAssetReadsItsEventsInOrderWithEveryParameterKind
 
   Ref<AnimationClip> clip = Resources::Load<AnimationClip>("Clips/swing");
   ASSERT_TRUE(clip);
-  ASSERT_EQ(clip->events.size(), 2U);
-  EXPECT_EQ(clip->events[0].functionName, "OnStep");
-  EXPECT_EQ(clip->events[0].time, 1.5F);
-  EXPECT_EQ(clip->events[0].intParameter, 0);
-  EXPECT_FALSE(clip->events[0].objectReferenceParameter);
-  const AnimationEvent& hit = clip->events[1];
+  ASSERT_EQ(clip->Events().size(), 2U);
+  EXPECT_EQ(clip->Events()[0].functionName, "OnStep");
+  EXPECT_EQ(clip->Events()[0].time, 1.5F);
+  EXPECT_EQ(clip->Events()[0].intParameter, 0);
+  EXPECT_FALSE(clip->Events()[0].objectReferenceParameter);
+  const AnimationEvent& hit = clip->Events()[1];
   EXPECT_EQ(hit.time, 0.25F);
   EXPECT_EQ(hit.intParameter, -3);
   EXPECT_EQ(hit.floatParameter, 0.5F);
@@ -543,8 +543,8 @@ TEST_F(ClipEventAssetTest, AClipAssetReadsItsEventsInOrderWithEveryParameterKind
   for (const char* path : {"Clips/bad", "Clips/wide"}) {
     Ref<AnimationClip> odd = Resources::Load<AnimationClip>(path);
     ASSERT_TRUE(odd) << path;
-    ASSERT_EQ(odd->events.size(), 1U);
-    EXPECT_EQ(odd->events[0].intParameter, 0) << path << ": refused, not cut";
+    ASSERT_EQ(odd->Events().size(), 1U);
+    EXPECT_EQ(odd->Events()[0].intParameter, 0) << path << ": refused, not cut";
   }
   Resources::SetRoot(saved);
 }

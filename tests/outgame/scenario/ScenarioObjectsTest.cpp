@@ -40,7 +40,7 @@ struct Animated {
       auto clip = std::make_unique<engine::AnimationClip>();
       clip->SetName(name);
       clip->length = length;
-      clip->events = events;
+      clip->MutableEvents() = events;
       controller->SetClip(name, clip.get());
       clips.push_back(std::move(clip));
     }

@@ -1,0 +1,374 @@
+// An animator keeps, per playing side, how far its next step may go and pass no event. Whatever
+// moves under it (the list, the clip, the state, the time, the speed) is seen at the same step as
+// when every step searched the list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "engine/TypeRegistry.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/ClipEvents.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+// What the hearers of one world heard, one line a delivery, in order.
+std::vector<std::string>* heardIn = nullptr;
+
+// Hears "OnBeat"; an event's int above 100 also asks it to change the world mid-step.
+class BeatListener : public Behaviour {
+ public:
+  std::string tag;
+  std::function<void(int)> meddle;
+  void OnBeat(int n) {
+    if (heardIn) heardIn->push_back(tag + " beat " + std::to_string(n));
+    if (n > 100 && meddle) meddle(n);
+  }
+  void OnRest(int n) {
+    if (heardIn) heardIn->push_back(tag + " rest " + std::to_string(n));
+  }
+};
+const ClipEventRegistration beatRegistration([] {
+  ClipEvents::Register("OnBeat", &BeatListener::OnBeat);
+  ClipEvents::Register("OnRest", &BeatListener::OnRest);
+});
+
+AnimationEventList Beats(std::vector<std::pair<float, int>> beats) {
+  AnimationEventList list;
+  for (const auto& [time, n] : beats) list.push_back({.time = time, .functionName = "OnBeat", .intParameter = n});
+  return list;
+}
+
+// One animator advanced by hand over two looping states and one that plays once, each with a
+// clip of its own in an override controller.
+struct World {
+  RuntimeAnimatorController base{"Base"};
+  AnimationClip loop, other, once;
+  std::unique_ptr<AnimatorOverrideController> over;
+  SceneObject* object = nullptr;
+  Animator* animator = nullptr;
+  BeatListener* listener = nullptr;
+  std::vector<std::string> heard;
+
+  World() {
+    base.AddState({.name = "Loop", .length = 1, .loop = true});
+    base.AddState({.name = "Other", .length = 1, .loop = true});
+    base.AddState({.name = "Once", .length = 1});
+    base.AddState({.name = "Twin", .length = 1});  // the looping state's clip, played once
+    base.SetStateMotion(0, "Loop", "Dummy_Loop");
+    base.SetStateMotion(0, "Other", "Dummy_Other");
+    base.SetStateMotion(0, "Once", "Dummy_Once");
+    base.SetStateMotion(0, "Twin", "Dummy_Loop");
+    for (AnimationClip* clip : {&loop, &other, &once}) clip->length = 1;
+    loop.MutableEvents() = Beats({{0.1F, 1}, {0.3F, 2}, {0.5F, 3}, {0.7F, 4}, {0.9F, 5}});
+    other.MutableEvents() = Beats({{0.2F, 11}, {0.6F, 12}});
+    once.MutableEvents() = Beats({{0.25F, 21}, {0.75F, 22}});
+    over = std::make_unique<AnimatorOverrideController>(base);
+    over->SetClip("Dummy_Loop", &loop);
+    over->SetClip("Dummy_Other", &other);
+    over->SetClip("Dummy_Once", &once);
+    object = SceneObject::Create("beater");
+    animator = object->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(over.get());
+    animator->SetEnabled(false);  // advanced by hand only
+    listener = object->AddComponent<BeatListener>();
+    listener->tag = "listener";
+  }
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  // Advances, collecting what the step delivered.
+  std::vector<std::string> Advance(float seconds) {
+    heard.clear();
+    heardIn = &heard;
+    animator->Advance(seconds);
+    heardIn = nullptr;
+    return heard;
+  }
+};
+
+class ClipEventWindowTest : public testing::EngineTest {};
+
+using Lines = std::vector<std::string>;
+
+// Each case plays "Loop" from 0, takes two steps (the second passing nothing, so the next may
+// skip the search), makes its change and takes one more step of 0.1 s.
+TEST_F(ClipEventWindowTest, AQuietStepAfterAChangeHearsWhatTheChangedListClipOrTimeHold) {
+  struct Case {
+    const char* name;
+    std::function<void(World&)> change;
+    Lines heard;  // by the step after the change
+  };
+  const Case cases[] = {
+      {"nothing", [](World&) {}, {}},
+      {"an event moved in place into the step", [](World& w) { w.loop.MutableEvents()[2].time = 0.4F; },
+       {"listener beat 3"}},
+      {"an event moved in place out of the step ahead",
+       [](World& w) {
+         w.loop.MutableEvents()[1].time = 0.38F;
+         w.loop.MutableEvents()[2].time = 0.39F;
+       },
+       {"listener beat 2", "listener beat 3"}},
+      {"an event added in the step", [](World& w) { w.loop.MutableEvents().push_back({.time = 0.37F, .functionName = "OnBeat", .intParameter = 9}); },
+       {"listener beat 9"}},
+      {"the list replaced", [](World& w) { w.loop.MutableEvents() = Beats({{0.36F, 31}}); }, {"listener beat 31"}},
+      {"the list read again from its field",
+       [](World& w) {
+         const FieldDesc* field = TypeRegistry::Of<AnimationClip>().FindField("events");
+         ASSERT_NE(field, nullptr);
+         ASSERT_TRUE(field->read(w.loop, nlohmann::json::parse(R"([{"time": 0.38, "functionName": "OnBeat", "intParameter": 32}])"), {}));
+       },
+       {"listener beat 32"}},
+      {"the clip swapped", [](World& w) { w.over->SetClip("Dummy_Loop", &w.other); }, {}},
+      {"the clip swapped for one with an event in the step",
+       [](World& w) {
+         w.other.MutableEvents()[0].time = 0.4F;
+         w.over->SetClip("Dummy_Loop", &w.other);
+       },
+       {"listener beat 11"}},
+      {"the clip shortened", [](World& w) { w.loop.length = 0.8F; }, {"listener beat 2"}},
+      {"the time set back", [](World& w) { w.animator->Play("Loop", 0, 0.05F); }, {"listener beat 1"}},
+      {"the state entered again at its time", [](World& w) { w.animator->Play("Loop", 0, 0.35F); }, {}},
+      {"another state of the same start", [](World& w) { w.animator->Play("Other", 0, 0.15F); }, {"listener beat 11"}},
+      {"a receiver added", [](World& w) { w.animator->AddEventReceiver("OnBeat", [](const AnimationEvent&) {}); }, {}},
+      {"the speed doubled", [](World& w) { w.animator->SetSpeed(2); }, {"listener beat 3"}},
+  };
+  for (const Case& c : cases) {
+    World w;
+    w.animator->Play("Loop", 0, 0);
+    EXPECT_EQ(w.Advance(0.3F), (Lines{"listener beat 1", "listener beat 2"})) << c.name;
+    EXPECT_EQ(w.Advance(0.05F), Lines{}) << c.name;
+    c.change(w);
+    EXPECT_EQ(w.Advance(0.1F), c.heard) << c.name;
+  }
+}
+
+// A step that goes nowhere or back passes nothing and leaves the window; going on again from
+// there passes what lies ahead of the new time. A pass's end starts the next pass; a clip that
+// does not loop passes its events once.
+TEST_F(ClipEventWindowTest, StepsBackStillOrOverAPassesEndHearWhatTheyCross) {
+  World w;
+  w.animator->Play("Loop", 0, 0);
+  EXPECT_EQ(w.Advance(0.35F), (Lines{"listener beat 1", "listener beat 2"}));
+  w.animator->SetSpeed(0);
+  EXPECT_EQ(w.Advance(0.1F), Lines{});
+  w.animator->SetSpeed(-1);
+  EXPECT_EQ(w.Advance(0.1F), Lines{}) << "back to 0.25";
+  w.animator->SetSpeed(1);
+  EXPECT_EQ(w.Advance(0.1F), (Lines{"listener beat 2"})) << "0.25 to 0.35 again";
+  EXPECT_EQ(w.Advance(0.1F), Lines{});
+  EXPECT_EQ(w.Advance(0.3F), (Lines{"listener beat 3", "listener beat 4"}));
+  EXPECT_EQ(w.Advance(0.2F), (Lines{"listener beat 5"}));
+  EXPECT_EQ(w.Advance(0.1F), Lines{}) << "to 1.05";
+  EXPECT_EQ(w.Advance(0.1F), (Lines{"listener beat 1"})) << "the next pass";
+  EXPECT_EQ(w.Advance(2.0F), (Lines{"listener beat 2", "listener beat 3", "listener beat 4", "listener beat 5",
+                                    "listener beat 1", "listener beat 2", "listener beat 3", "listener beat 4",
+                                    "listener beat 5", "listener beat 1"}));
+
+  w.animator->Play("Once", 0, 0);
+  EXPECT_EQ(w.Advance(0.3F), (Lines{"listener beat 21"}));
+  EXPECT_EQ(w.Advance(0.3F), Lines{});
+  EXPECT_EQ(w.Advance(0.3F), (Lines{"listener beat 22"}));
+  EXPECT_EQ(w.Advance(0.3F), Lines{}) << "past its end";
+  EXPECT_EQ(w.Advance(0.3F), Lines{});
+  w.once.length = 4;
+  EXPECT_EQ(w.Advance(0.3F), Lines{}) << "a longer clip, still past its end";
+}
+
+// What a hearer changes in the middle of a step is seen by the next step, the step's own
+// deliveries going on as passed.
+TEST_F(ClipEventWindowTest, AListChangedByItsOwnHearerMidStepIsReadAsItIsAtTheNextStep) {
+  struct Case {
+    const char* name;
+    std::function<void(World&)> meddle;
+    Lines heard;  // from 0.35 to 0.75 by steps of 0.1, the meddling event at 0.3
+  };
+  const Case cases[] = {
+      {"nothing", [](World&) {}, {"|", "listener beat 3", "|", "|", "listener beat 4", "|"}},
+      {"an event moved nearer",
+       [](World& w) { w.loop.MutableEvents()[2].time = 0.4F; },
+       {"listener beat 3", "|", "|", "|", "listener beat 4", "|"}},
+      {"an event removed",
+       [](World& w) {
+         auto& events = w.loop.MutableEvents();
+         events.erase(events.begin() + 2);
+       },
+       {"|", "|", "|", "listener beat 4", "|"}},
+      {"an event added ahead",
+       [](World& w) { w.loop.MutableEvents().push_back({.time = 0.42F, .functionName = "OnBeat", .intParameter = 8}); },
+       {"listener beat 8", "|", "listener beat 3", "|", "|", "listener beat 4", "|"}},
+      {"a receiver added",
+       [](World& w) {
+         w.animator->AddEventReceiver("OnBeat", [](const AnimationEvent& e) {
+           if (heardIn) heardIn->push_back("receiver " + std::to_string(e.intParameter));
+         });
+       },
+       {"|", "receiver 3", "listener beat 3", "|", "|", "receiver 4", "listener beat 4", "|"}},
+  };
+  for (const Case& c : cases) {
+    World w;
+    w.loop.MutableEvents()[1].intParameter = 102;
+    w.listener->meddle = [&w, &c](int) { c.meddle(w); };
+    w.animator->Play("Loop", 0, 0);
+    EXPECT_EQ(w.Advance(0.25F), (Lines{"listener beat 1"})) << c.name;
+    EXPECT_EQ(w.Advance(0.1F), (Lines{"listener beat 102"})) << c.name;
+    Lines heard;
+    for (int i = 0; i < 4; ++i) {
+      for (const std::string& line : w.Advance(0.1F)) heard.push_back(line);
+      heard.push_back("|");
+    }
+    EXPECT_EQ(heard, c.heard) << c.name;
+  }
+}
+
+// An event heard once and then renamed in place, or renamed to a name nobody registered and then
+// back, is delivered by the name it has when it is passed again.
+TEST_F(ClipEventWindowTest, AnEventRenamedInPlaceIsDeliveredByItsNameOfThen) {
+  World w;
+  w.animator->Play("Loop", 0, 0);
+  EXPECT_EQ(w.Advance(0.95F), (Lines{"listener beat 1", "listener beat 2", "listener beat 3", "listener beat 4",
+                                     "listener beat 5"}));
+  w.loop.MutableEvents()[0].functionName = "OnRest";
+  w.loop.MutableEvents()[1].functionName = "Unheard";
+  EXPECT_EQ(w.Advance(0.4F), (Lines{"listener rest 1"})) << "to 1.35";
+  w.loop.MutableEvents()[1].functionName = "OnBeat";
+  EXPECT_EQ(w.Advance(1.0F), (Lines{"listener beat 3", "listener beat 4", "listener beat 5", "listener rest 1",
+                                    "listener beat 2"}))
+      << "to 2.35";
+}
+
+class LateListener : public Behaviour {
+ public:
+  void OnLateBeat(int n) {
+    if (heardIn) heardIn->push_back("late " + std::to_string(n));
+  }
+};
+
+// A name no type registered is passed over while that stays so, and heard once a type registers
+// it, by an event whose name was found with none before.
+TEST_F(ClipEventWindowTest, ANameNobodyRegisteredIsHeardOnceATypeRegistersIt) {
+  if (ClipEvents::IsRegistered("OnLateBeat")) GTEST_SKIP() << "registered by an earlier run";
+  World w;
+  w.object->AddComponent<LateListener>();
+  w.loop.MutableEvents()[0].functionName = "OnLateBeat";
+  w.animator->Play("Loop", 0, 0);
+  const Lines rest{"listener beat 2", "listener beat 3", "listener beat 4", "listener beat 5"};
+  EXPECT_EQ(w.Advance(0.95F), rest);
+  EXPECT_EQ(w.Advance(0.2F), Lines{}) << "to 1.15";
+  ClipEvents::Register("OnLateBeat", &LateListener::OnLateBeat);
+  Lines then = rest;
+  then.push_back("late 1");
+  EXPECT_EQ(w.Advance(1.0F), then) << "to 2.15";
+}
+
+// A seeded course of steps and changes, the changes made between steps and by hearers in the
+// middle of them, heard in two worlds alike: in one, every list is stamped anew before each step,
+// so that every step searches its list. Both must hear the same deliveries, step by step.
+TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTimeHears) {
+  const char* const states[] = {"Loop", "Other", "Once", "Twin"};
+  const float speeds[] = {1, 1, 1, 2, 0.5F, 0, -1};
+  const float lengths[] = {1, 1, 0.8F, 1.5F, 0.25F};
+  for (const unsigned seed : {1U, 2U, 3U, 4U}) {
+    World cached, searching;
+    std::mt19937 course(seed);
+    auto uniform = [&course](float low, float high) { return std::uniform_real_distribution<float>(low, high)(course); };
+    auto pick = [&course](size_t n) { return static_cast<size_t>(std::uniform_int_distribution<size_t>(0, n - 1)(course)); };
+    for (World* w : {&cached, &searching}) {
+      // The hearer's changes follow a course of their own, the same in both worlds while they
+      // hear alike.
+      auto meddling = std::make_shared<std::mt19937>(seed * 7919U);
+      w->listener->meddle = [w, meddling](int n) {
+        AnimationClip* clips[] = {&w->loop, &w->other, &w->once};
+        AnimationClip& clip = *clips[(*meddling)() % 3];
+        const size_t size = clip.Events().size();
+        switch (n % 4) {
+          case 0:
+            if (size > 0) clip.MutableEvents()[(*meddling)() % size].time = static_cast<float>((*meddling)() % 100) / 100.0F;
+            break;
+          case 1:
+            if (size < 10)
+              clip.MutableEvents().push_back({.time = static_cast<float>((*meddling)() % 100) / 100.0F,
+                                              .functionName = "OnBeat",
+                                              .intParameter = static_cast<int>(50 + (*meddling)() % 100)});
+            break;
+          case 2:
+            if (size > 1) clip.MutableEvents().erase(clip.MutableEvents().begin() + static_cast<std::ptrdiff_t>((*meddling)() % size));
+            break;
+          default:
+            w->animator->AddEventReceiver("OnBeat", [](const AnimationEvent& e) {
+              if (heardIn) heardIn->push_back("receiver " + std::to_string(e.intParameter) + " at " + std::to_string(e.time));
+            });
+        }
+      };
+    }
+    cached.animator->Play("Loop", 0, 0);
+    searching.animator->Play("Loop", 0, 0);
+    size_t delivered = 0;
+    for (int step = 0; step < 500; ++step) {
+      std::function<void(World&)> change;
+      const size_t kind = pick(20);
+      if (kind == 0) {
+        const float speed = speeds[pick(std::size(speeds))];
+        change = [speed](World& w) { w.animator->SetSpeed(speed); };
+      } else if (kind == 1) {
+        const char* state = states[pick(std::size(states))];
+        const float at = pick(3) == 0 ? Animator::kKeepTime : uniform(0, 1.2F);
+        change = [state, at](World& w) { w.animator->Play(state, 0, at); };
+      } else if (kind == 2) {
+        const char* state = states[pick(std::size(states))];
+        const float fade = uniform(0.1F, 0.6F);
+        change = [state, fade](World& w) { w.animator->CrossFade(state, fade, 0); };
+      } else if (kind == 3) {
+        const bool swap = pick(2) == 0;
+        change = [swap](World& w) { w.over->SetClip("Dummy_Loop", swap ? &w.other : &w.loop); };
+      } else if (kind == 4) {
+        const size_t clip = pick(3);
+        const float length = lengths[pick(std::size(lengths))];
+        change = [clip, length](World& w) { (clip == 0 ? w.loop : clip == 1 ? w.other : w.once).length = length; };
+      } else if (kind <= 10) {
+        // An event moved in place, added, removed or made to meddle; its time mostly just ahead
+        // of the playing state's.
+        const size_t clip = pick(3);
+        const size_t what = pick(4);
+        const size_t index = pick(8);
+        const bool ahead = pick(4) != 0;
+        const float offset = uniform(0, ahead ? 0.15F : 1);
+        const int n = static_cast<int>(pick(200));
+        change = [clip, what, index, ahead, offset, n](World& w) {
+          AnimationClip& c = clip == 0 ? w.loop : clip == 1 ? w.other : w.once;
+          const float now = w.animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+          const float time = ahead ? std::min(0.99F, now - std::floor(now) + offset) * c.length : offset;
+          const size_t size = c.Events().size();
+          if (what == 0 && size > 0) c.MutableEvents()[index % size].time = time;
+          if (what == 1 && size < 10) c.MutableEvents().push_back({.time = time, .functionName = "OnBeat", .intParameter = n % 100});
+          if (what == 2 && size > 1) c.MutableEvents().erase(c.MutableEvents().begin() + static_cast<std::ptrdiff_t>(index % size));
+          if (what == 3 && size > 0) c.MutableEvents()[index % size].intParameter = 101 + n;
+        };
+      }
+      if (change) {
+        change(cached);
+        change(searching);
+      }
+      const float seconds = pick(10) == 0 ? uniform(0.5F, 2.5F) : uniform(0.005F, 0.12F);
+      for (AnimationClip* clip : {&searching.loop, &searching.other, &searching.once}) clip->MutableEvents();
+      const Lines heard = cached.Advance(seconds);
+      ASSERT_EQ(heard, searching.Advance(seconds)) << "seed " << seed << ", step " << step << " of " << seconds
+                                                   << " s after change kind " << kind;
+      delivered += heard.size();
+    }
+    EXPECT_GT(delivered, 100U) << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace engine
