@@ -66,8 +66,8 @@ class AnimationEventList : public RecordList<AnimationEvent> {
     stamp_ = NextStamp();
     keys_.clear();
   }
-  // The events' delivery keys as an animator found them (one a name, -1 for none yet), worked
-  // out again after every new stamp: empty then.
+  // The events' delivery keys as an animator found them (a name's index; -1 not looked up yet;
+  // -2 - n none while n names were registered), worked out again after every new stamp: empty then.
   std::vector<int>& Keys() const { return keys_; }
 
  private:
