@@ -21,6 +21,7 @@
 #include "battle/skill/effects/Passive.h"
 #include "battle/skill/triggers/OnTurnCount.h"
 #include "engine/TypeRegistry.h"
+#include "engine/UpdateHooks.h"
 #include "net/models/EntityUserBuddy.h"
 
 namespace Battle {
@@ -44,6 +45,15 @@ float FloatOf(const ActorParameterSet* set, P type) {
   const ActorParameter* p = set ? (*set)[type] : nullptr;
   return p ? p->floatValue() : 0.0f;
 }
+// The frame update compares the hit points with the told value; it rests while they are
+// unwritten, and any write of them wakes it.
+void WakeHpWatch(void* status) {
+  engine::ResumeUpdateHook(*static_cast<ActorStatus*>(status), engine::UpdateHook::Update);
+}
+void WatchHp(ActorStatus& status, const ActorParameterSet& set) {
+  if (IntActorParameter* hp = set.fundamentals.hp) hp->WatchWrites(&WakeHpWatch, &status);
+}
+
 void SetFactor(const ActorParameterSet& set, P type, float factor) {
   ActorParameter* p = set[type];
   if (!p) return;
@@ -57,6 +67,7 @@ void SetFactor(const ActorParameterSet& set, P type, float factor) {
 void ActorStatus::Initialize(const ActorData& data) {
   auto kept = std::make_unique<ActorData>(data);
   parameters_ = std::make_unique<ActorParameterSet>(*kept);
+  WatchHp(*this, *parameters_);
   skills_.clear();
   for (const SkillData& skill : kept->activeSkills) skills_.push_back(std::make_unique<SkillStatus>(skill));
   statusAilments_ = std::make_unique<platform::reactive::ReactiveProperty<StatusAilments>>(StatusAilments::None);
@@ -101,6 +112,7 @@ void ActorStatus::Initialize(const Ostrel::Network::Models::EntityUserBuddy& ent
   data->parameter.attack = toGame(entityBuddy.attack);
   data->parameter.defense = toGame(entityBuddy.defense);
   parameters_ = std::make_unique<ActorParameterSet>(*data);
+  WatchHp(*this, *parameters_);
   _burstAttackRate = _burstDefenceRate = _activationAttackRate = _activationDefenceRate = _downDefenceRate = 100;
   resonanceEffects_ = ResonanceEffectContainer(*data, {});
   actorData_ = std::move(data);
@@ -201,10 +213,14 @@ void ActorStatus::OnDeadFinish() {
   if (auto* action = GetComponent<ISpecialAction>(); action && actorData_) action->Initialize(*actorData_);
 }
 
-// Polled every frame, and nearly always unchanged: compared here, so that only a change pays
-// for the property's notification path.
+// Compared here, so that only a change pays for the property's notification path. Unchanged
+// hit points let the update rest until they are written; it rests only when nothing ran after
+// the comparison, since a listener of the notice may write them again and must find it awake.
 void ActorStatus::Update() {
-  if (const int32_t now = hp(); now != observableHp_.Value()) observableHp_.SetValue(now);
+  if (const int32_t now = hp(); now != observableHp_.Value())
+    observableHp_.SetValue(now);
+  else
+    engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
 }
 
 int32_t ActorStatus::attack() const { return IntOf(parameters_.get(), P::Attack); }

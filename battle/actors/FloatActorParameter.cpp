@@ -46,6 +46,7 @@ void FloatActorParameter::SetFloatValue(float value) {
   if (value == _value) return;
   Reset();
   _value = value;
+  Wrote();
 }
 
 bool FloatActorParameter::HasParameterEffect(bool wantFavourable) const {
@@ -96,6 +97,7 @@ void FloatActorParameter::ApplyResonance() {
     _value = _value + _resonance;
   }
   _value = Clamp(_value, _minValue, _maxValue);
+  Wrote();
 }
 
 void FloatActorParameter::InitParameterLimit(float& minValue, float& maxValue) {

@@ -30,6 +30,7 @@ void IntActorParameter::SetIntValue(int32_t value) {
   if (value == _value) return;
   Reset();
   _value = value;
+  Wrote();
 }
 
 void IntActorParameter::SetFloatValue(float value) { SetIntValue(Trunc(value)); }
@@ -78,6 +79,7 @@ void IntActorParameter::ApplyResonance() {
     _value = WrapAdd(_value, Trunc(_resonance));
   }
   _value = Clamp(_value, _minValue, _maxValue);
+  Wrote();
 }
 
 void IntActorParameter::InitParameterLimit(int32_t& minValue, int32_t& maxValue) {

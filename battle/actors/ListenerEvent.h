@@ -121,6 +121,7 @@ class ListenerEvent {
 
  private:
   using Operation = void (*)(const Key& key, Args... args);
+  static constexpr size_t kFirstRoom = 4;
   struct Listener {
     Key key;
     Handler handler;
@@ -159,8 +160,13 @@ class ListenerEvent {
       if (!state_->added) state_->added = std::make_unique<std::deque<Listener>>();
       state_->added->push_back(std::move(listener));
       state_->unsettled = true;
-    } else
-      state_->listeners.push_back(std::move(listener));
+    } else {
+      std::vector<Listener>& listeners = state_->listeners;
+      // Room for a few at the first: most events keep a handful, and growing one at a time
+      // moves every listener (and its handler) again at each step.
+      if (listeners.capacity() == 0) listeners.reserve(kFirstRoom);
+      listeners.push_back(std::move(listener));
+    }
   }
   template <class Predicate>
   void Drop(Predicate matches) {
@@ -186,6 +192,7 @@ class ListenerEvent {
   std::shared_ptr<State> Snapshot() const {
     if (!state_) return nullptr;
     auto copy = std::make_shared<State>();
+    copy->listeners.reserve(state_->listeners.size() + (state_->added ? state_->added->size() : 0));
     for (const Listener& l : state_->listeners)
       if (!l.removed) copy->listeners.push_back({l.key, l.handler, false, l.operation, l.owner});
     if (state_->added)

@@ -14,6 +14,7 @@
 #include "battle/turn/PerformanceCommands.h"
 #include "battle/turn/PerformanceManager.h"
 #include "battle/turn/TurnManager.h"
+#include "engine/UpdateHooks.h"
 
 namespace Battle {
 namespace {
@@ -147,7 +148,10 @@ void StatusAilmentAction::ChangeStatusAilments(const StatusAilmentEffectInfo& in
 }
 
 void StatusAilmentAction::RegistrationStatusAilment(StatusAilments /*statusAilment*/, P effectPriority) {
-  if (std::find(list_.begin(), list_.end(), effectPriority) == list_.end()) list_.push_back(effectPriority);
+  if (std::find(list_.begin(), list_.end(), effectPriority) == list_.end()) {
+    list_.push_back(effectPriority);
+    engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
+  }
   if (ActorEvents* e = events()) {
     e->onDeadFinish().Remove(this, &StatusAilmentAction::OnDeadFinish);
     e->onDeadFinish().Add(this, &StatusAilmentAction::OnDeadFinish);
@@ -244,8 +248,8 @@ void StatusAilmentAction::RecoveryStatusAilment(const StatusAilmentEffectInfo& i
 void StatusAilmentAction::RemoveStatusAilmentPriority(P effectPriority) { std::erase(list_, effectPriority); }
 
 void StatusAilmentAction::Update() {
-  // Most frames of most actors carry no ailment: that answer needs no look-up.
-  if (list_.empty()) return;
+  // Most frames of most actors carry no ailment: the update rests until one is registered.
+  if (list_.empty()) return engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
   IPerformancePresentation* p = IPerformancePresentation::Get();
   Actor* self = actor();
   if (!p || !self) return;

@@ -11,7 +11,10 @@ class TypedActorParameter : public ActorParameter {
   T baseValue() const { return _baseValue; }
   T value() const { return _value; }
   // The raw write: no clamping, no recomputation.
-  void SetValue(T value) { _value = value; }
+  void SetValue(T value) {
+    _value = value;
+    Wrote();
+  }
   T min() const { return _minValue; }
   T max() const { return _maxValue; }
 
@@ -32,6 +35,15 @@ class TypedActorParameter : public ActorParameter {
     _value = baseValue;
     InitParameterLimit(_minValue, _maxValue);
     _value = _baseValue = Clamp(baseValue, _minValue, _maxValue);
+    Wrote();
+  }
+
+  // Told after every write of the current value once the parameter is made (changed or not),
+  // so an owner that polls the value can rest until it is written. One watcher; null for none.
+  using WriteWatcher = void (*)(void* context);
+  void WatchWrites(WriteWatcher watcher, void* context) {
+    watcher_ = watcher;
+    watcherContext_ = context;
   }
 
  protected:
@@ -53,6 +65,9 @@ class TypedActorParameter : public ActorParameter {
     _maxValue = maxValue;
   }
   void SetResonanceRaw(float factor) { _resonance = factor; }
+  void Wrote() const {
+    if (watcher_) watcher_(watcherContext_);
+  }
 
   // Below the minimum gives the minimum, else above the maximum the maximum.
   static T Clamp(T v, T minValue, T maxValue) { return v < minValue ? minValue : (v > maxValue ? maxValue : v); }
@@ -61,7 +76,12 @@ class TypedActorParameter : public ActorParameter {
   T _minValue{};
   T _maxValue{};
   float _resonance;
+  // Every write after the constructors is followed by Wrote().
   T _value;
+
+ private:
+  WriteWatcher watcher_ = nullptr;
+  void* watcherContext_ = nullptr;
 };
 
 }  // namespace Battle

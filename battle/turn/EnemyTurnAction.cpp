@@ -1,6 +1,8 @@
 #include "battle/turn/EnemyTurnAction.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
@@ -33,11 +35,23 @@ std::shared_ptr<TurnSequence> CurrentSequence() {
   return manager ? manager->current() : nullptr;
 }
 
-EnemyTurnAction::SkillActionInfos WithCondition(const EnemyTurnAction::SkillActionInfos& set, Condition condition) {
-  EnemyTurnAction::SkillActionInfos found;
+// Room for the lists of one choice: an enemy has a few skills a trigger. Each list is sized
+// once, for its source, so the buffer is not spent on growth; past it the heap is used.
+class PickBuffer {
+ public:
+  std::pmr::memory_resource* resource() { return &resource_; }
+
+ private:
+  alignas(void*) std::array<std::byte, 48 * sizeof(void*)> storage_;
+  std::pmr::monotonic_buffer_resource resource_{storage_.data(), storage_.size()};
+};
+
+template <class Picks, class Span>
+void WithCondition(Span set, Condition condition, Picks& out) {
+  out.clear();
+  out.reserve(set.size());
   for (auto* info : set)
-    if (info->data->condition == condition) found.push_back(info);
-  return found;
+    if (info->data->condition == condition) out.push_back(info);
 }
 
 bool HasActionBlockingAilment(ActorStatus* status) {
@@ -209,7 +223,9 @@ std::shared_ptr<TurnAction> EnemyTurnAction::GetSkillAction(TriggerType trigger)
   if (found == triggerSkills_.end() || found->second.empty()) return nullptr;
 
   const int32_t activation = CurrentActivation();
-  SkillActionInfos candidates;
+  PickBuffer buffer;
+  Picks candidates(buffer.resource());
+  candidates.reserve(found->second.size());
   for (auto& info : found->second) {
     if (info.activation != activation && info.activation != allActivation) continue;
     const bool countAllows = info.data->countType == SkillActionData::CountType::First
@@ -217,31 +233,37 @@ std::shared_ptr<TurnAction> EnemyTurnAction::GetSkillAction(TriggerType trigger)
                                  : info.data->count == 0 || info.count < info.data->count;
     if (countAllows) candidates.push_back(&info);
   }
-  SkillActionInfos normal;
-  SkillActionInfos charged;
+  Picks normal(buffer.resource());
+  Picks charged(buffer.resource());
+  normal.reserve(candidates.size());
+  charged.reserve(candidates.size());
   for (auto* info : candidates) (info->charge ? charged : normal).push_back(info);
 
-  SkillActionInfos high = GetActiveHighPriorityConditionTypeSkills(normal);
+  Picks high(buffer.resource());
+  GetActiveHighPriorityConditionTypeSkills(normal, high);
   if (!high.empty()) return LotterySkillAction(high, trigger);
 
   SpecialCharger* specialCharger = charger();
   if (specialCharger && specialCharger->isCharged() && !charged.empty()) return LotterySkillAction(charged, trigger);
 
-  SkillActionInfos conditional = GetActiveConditionTypeSkills(normal);
+  Picks conditional(buffer.resource());
+  GetActiveConditionTypeSkills(normal, conditional);
   if (conditional.empty()) return nullptr;
 
   // A summoner calls no more once two others stand beside it.
   const bool mayCall = OtherLivingAllies() < 2;
-  SkillActionInfos usable;
+  Picks usable(buffer.resource());
+  usable.reserve(conditional.size());
   for (auto* info : conditional)
     if (mayCall || !IsSummoningSkill(info->skillIndex)) usable.push_back(info);
   if (usable.empty()) return nullptr;
   return LotterySkillAction(usable, trigger);
 }
 
-EnemyTurnAction::SkillActionInfos EnemyTurnAction::GetActiveHighPriorityConditionTypeSkills(const SkillActionInfos& set) {
-  SkillActionInfos down = WithCondition(set, Condition::VorrakDown);
-  if (down.empty()) return {};
+void EnemyTurnAction::GetActiveHighPriorityConditionTypeSkills(PickSpan set, Picks& out) {
+  Picks& down = out;
+  WithCondition(set, Condition::VorrakDown, down);
+  if (down.empty()) return;
   Actor* self = actor();
   ActorManager* manager = ActorManager::Instance();
   bool allyDown = false;
@@ -255,18 +277,21 @@ EnemyTurnAction::SkillActionInfos EnemyTurnAction::GetActiveHighPriorityConditio
         break;
       }
     }
-  if (!allyDown) return {};
+  if (!allyDown) {
+    down.clear();
+    return;
+  }
   const bool due = std::any_of(down.begin(), down.end(),
                                [this](const SkillActionInfo* info) { return info->data->value <= static_cast<float>(waitCount_); });
   if (due) {
     SetSkipAction(true);
-    return down;
+    return;
   }
   ++waitCount_;
-  return {};
+  down.clear();
 }
 
-EnemyTurnAction::SkillActionInfos EnemyTurnAction::GetActiveConditionTypeSkills(const SkillActionInfos& set) {
+void EnemyTurnAction::GetActiveConditionTypeSkills(PickSpan set, Picks& out) {
   ActorStatus* st = status();
   const bool activated = st && st->specialState() == SpecialState::Activation;
   auto* special = GetSceneObject()->GetComponent<SpecialAction>();
@@ -274,23 +299,26 @@ EnemyTurnAction::SkillActionInfos EnemyTurnAction::GetActiveConditionTypeSkills(
     special->specialActionsAfterActivationProcessed = true;
     const int32_t others = OtherLivingAllies();
     if (others >= 1) {
-      if (SkillActionInfos notAlone = WithCondition(set, Condition::AfterActivationNotAlone); !notAlone.empty())
-        return notAlone;
-      if (SkillActionInfos perAlly = WithCondition(set, Condition::AfterActivationPerAlly); !perAlly.empty()) {
+      WithCondition(set, Condition::AfterActivationNotAlone, out);
+      if (!out.empty()) return;
+      WithCondition(set, Condition::AfterActivationPerAlly, out);
+      if (!out.empty()) {
         addActionCount_ = others - 1;
-        return perAlly;
+        return;
       }
     }
   }
-  SkillActionInfos hp;
+  out.clear();
+  out.reserve(set.size());
   const float percent = st ? st->hpPercent() * 100.0f : 0.0f;
   for (auto* info : set)
-    if (info->data->condition == Condition::Hp && info->data->value >= percent) hp.push_back(info);
-  if (!hp.empty()) return hp;
-  if (activated)
-    if (SkillActionInfos inActivation = WithCondition(set, Condition::Activation); !inActivation.empty())
-      return inActivation;
-  return WithCondition(set, Condition::None);
+    if (info->data->condition == Condition::Hp && info->data->value >= percent) out.push_back(info);
+  if (!out.empty()) return;
+  if (activated) {
+    WithCondition(set, Condition::Activation, out);
+    if (!out.empty()) return;
+  }
+  WithCondition(set, Condition::None, out);
 }
 
 bool EnemyTurnAction::PassesCooldown(const SkillActionInfo& info) const {
@@ -300,8 +328,10 @@ bool EnemyTurnAction::PassesCooldown(const SkillActionInfo& info) const {
   return TurnCount() >= info.turn + info.executeAfterCooldown;
 }
 
-std::shared_ptr<TurnAction> EnemyTurnAction::LotterySkillAction(const SkillActionInfos& set, TriggerType trigger) {
-  SkillActionInfos usable;
+std::shared_ptr<TurnAction> EnemyTurnAction::LotterySkillAction(PickSpan set, TriggerType trigger) {
+  PickBuffer buffer;
+  Picks usable(buffer.resource());
+  usable.reserve(set.size());
   for (auto* info : set)
     if (PassesCooldown(*info)) usable.push_back(info);
   if (usable.empty()) return nullptr;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
+#include <span>
 #include <vector>
 
 #include "battle/actors/SpecialState.h"
@@ -64,9 +66,13 @@ class EnemyTurnAction : public ActorTurnAction {
   void OnDestroy() override;
 
  private:
-  SkillActionInfos GetActiveHighPriorityConditionTypeSkills(const SkillActionInfos& set);
-  SkillActionInfos GetActiveConditionTypeSkills(const SkillActionInfos& set);
-  std::shared_ptr<TurnAction> LotterySkillAction(const SkillActionInfos& set, TriggerType trigger);
+  // A choice's lists, kept on the choosing call's stack; each helper fills `out` (left empty
+  // for none).
+  using Picks = std::pmr::vector<SkillActionInfo*>;
+  using PickSpan = std::span<SkillActionInfo* const>;
+  void GetActiveHighPriorityConditionTypeSkills(PickSpan set, Picks& out);
+  void GetActiveConditionTypeSkills(PickSpan set, Picks& out);
+  std::shared_ptr<TurnAction> LotterySkillAction(PickSpan set, TriggerType trigger);
   bool PassesCooldown(const SkillActionInfo& info) const;
   bool IsSummoningSkill(int32_t skillIndex);
   bool IsAllAttackSkill(int32_t skillIndex);

@@ -23,13 +23,17 @@ namespace {
 // A handful of actors taken before planning, which may summon more, kept on the stack.
 class ActorsNow {
  public:
+  // The whole buffer at once: growing by doubling inside it would spend it on dead copies and
+  // reach the heap at nine actors.
+  ActorsNow() { list_.reserve(kRoom); }
   void push_back(Actor* actor) { list_.push_back(actor); }
   auto begin() const { return list_.begin(); }
   auto end() const { return list_.end(); }
   size_t size() const { return list_.size(); }
 
  private:
-  alignas(Actor*) std::array<std::byte, 16 * sizeof(Actor*)> storage_;
+  static constexpr size_t kRoom = 16;
+  alignas(Actor*) std::array<std::byte, kRoom * sizeof(Actor*)> storage_;
   std::pmr::monotonic_buffer_resource resource_{storage_.data(), storage_.size()};
   std::pmr::vector<Actor*> list_{&resource_};
 };

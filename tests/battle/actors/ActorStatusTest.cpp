@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+
 #include "battle/actors/ISpecialStates.h"
 #include "battle/actors/IntActorParameter.h"
+#include "engine/UpdateHooks.h"
 #include "net/models/EntityUserBuddy.h"
 #include "tests/battle/actors/ActorFixture.h"
 
@@ -118,6 +122,86 @@ TEST_F(ActorStatusTest, HitPointsArePublishedAtTheFrameUpdateAndOnlyWhenChanged)
   EXPECT_EQ(published, std::vector<int32_t>{1000});
   Step(2);
   EXPECT_EQ(published, (std::vector<int32_t>{1000, 600}));
+}
+
+// Runs a write of the hit points after the frame's updates, and keeps which notices it caused
+// (a rise is told by the write itself).
+class LateWriter : public engine::Behaviour {
+ public:
+  std::function<void()> write;
+  const std::vector<int32_t>* published = nullptr;
+  size_t toldFrom = 0;
+  size_t toldTo = 0;
+
+ protected:
+  void LateUpdate() override {
+    if (!write) return;
+    toldFrom = published->size();
+    std::exchange(write, nullptr)();
+    toldTo = published->size();
+  }
+};
+
+// The update rests while the hit points are unwritten. Whatever writes them, and whenever, the
+// frame update must tell what one comparing every frame would: the value before the frame, when
+// it differs from the last one told.
+TEST_F(ActorStatusTest, HitPointsWrittenAnyWayArePublishedAsIfComparedEveryFrame) {
+  Actor* actor = Make(Data(ActorType::Zako));
+  ActorStatus* status = actor->status();
+  IntActorParameter* hp = status->parameters()->fundamentals.hp;
+  ASSERT_NE(hp, nullptr);
+  std::vector<int32_t> published;
+  auto* writer = engine::SceneObject::Create("writer")->AddComponent<LateWriter>();
+  writer->published = &published;
+  status->observableHp().Subscribe([&](int32_t value) {
+    published.push_back(value);
+    // A listener that writes again while the notice runs: an odd value falls by one more.
+    if (value % 2 == 1 && value > 200 && value < status->maxHp()) status->SetHp(value - 1);
+  });
+  const int effect = 0;
+  const int setter = 0;
+  using Write = std::function<void(int32_t)>;
+  const std::vector<std::pair<const char*, Write>> writes = {
+      {"raw", [&](int32_t v) { status->SetHp(v); }},
+      {"damage", [&](int32_t v) { actor->events()->onDamage().Invoke(Attack(std::max(status->hp() - v, 1))); }},
+      {"heal", [&](int32_t v) { actor->events()->onHeal().Invoke(HealOf(v % 150)); }},
+      {"operator placed", [&](int32_t v) { hp->Add(&effect, v % 300 - 150); }},
+      {"operator removed", [&](int32_t) { hp->Remove(&effect, nullptr); }},
+      {"set operator", [&](int32_t v) { hp->Set(&setter, v); }},
+      {"set operator removed", [&](int32_t) { hp->Remove(&setter, nullptr); }},
+      {"parameters reset", [&](int32_t) { status->ResetAllParameters(); }},
+      {"generic int", [&](int32_t v) { static_cast<ActorParameter*>(hp)->SetIntValue(v); }},
+      {"generic float",
+       [&](int32_t v) { static_cast<ActorParameter*>(hp)->SetFloatValue(static_cast<float>(v) + 0.5f); }},
+      {"same value", [&](int32_t) { status->SetHp(status->hp()); }},
+  };
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int32_t> value(300, 999);
+  std::uniform_int_distribution<size_t> pick(0, writes.size() - 1);
+  int rested = 0;
+  int told = 0;
+  for (int frame = 0; frame < 1500; ++frame) {
+    const int roll = static_cast<int>(random() % 10);
+    const auto& [name, write] = writes[pick(random)];
+    const int32_t v = value(random);
+    if (roll < 3) write(v);
+    if (roll >= 3 && roll < 5) writer->write = [&write, v] { write(v); };
+    const int32_t seen = status->hp();
+    const int32_t last = published.back();
+    const size_t before = published.size();
+    writer->toldFrom = writer->toldTo = published.size();
+    Step();
+    std::vector<int32_t> byUpdate(published.begin() + static_cast<std::ptrdiff_t>(before),
+                                  published.begin() + static_cast<std::ptrdiff_t>(writer->toldFrom));
+    byUpdate.insert(byUpdate.end(), published.begin() + static_cast<std::ptrdiff_t>(writer->toldTo), published.end());
+    const std::vector<int32_t> expected = seen != last ? std::vector<int32_t>{seen} : std::vector<int32_t>{};
+    ASSERT_EQ(byUpdate, expected) << "frame " << frame << " after " << name << (roll < 3 ? " between frames" : "");
+    told += seen != last ? 1 : 0;
+    if (engine::IsUpdateHookSuspended(*status, engine::UpdateHook::Update)) ++rested;
+  }
+  // The course must exercise both: frames that told and frames that rested.
+  EXPECT_GT(told, 200);
+  EXPECT_GT(rested, 500);
 }
 
 TEST_F(ActorStatusTest, DeathFinishClearsTheSpecialStateBeforeTheActorResetsItsGauge) {

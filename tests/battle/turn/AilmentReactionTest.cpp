@@ -8,6 +8,7 @@
 #include "battle/turn/IInvokeEnemyLoader.h"
 #include "battle/turn/IPerformancePresentation.h"
 #include "battle/turn/PerformanceCommands.h"
+#include "engine/UpdateHooks.h"
 #include "tests/battle/turn/FakePerformancePresentation.h"
 #include "tests/battle/turn/TurnFixture.h"
 
@@ -105,6 +106,32 @@ TEST_F(AilmentReactionTest, TheMostImportantHeldAilmentShowsItsLoopDuringTheBatt
   look->removed.clear();
   Step(1);
   EXPECT_EQ(look->removed, (std::vector<std::pair<Actor*, S>>{{hero, S::None}}));
+}
+
+// With nothing held the frame update has nothing to show and rests; the first ailment held
+// wakes it in time for that frame's display, and it rests again once the last one is gone.
+TEST_F(AilmentReactionTest, TheReactionRestsWithoutAilmentsAndWakesForTheFirstHeld) {
+  Actor* hero = WithReaction(MakeCharacter("hero"));
+  look->cursor = true;
+  Step(2);
+  const auto resting = [&] { return engine::IsUpdateHookSuspended(*Reaction(hero), engine::UpdateHook::Update); };
+  EXPECT_TRUE(resting());
+  look->effects.clear();
+  Add(hero, S::Stun);
+  EXPECT_FALSE(resting());
+  Step(1);
+  ASSERT_FALSE(look->effects.empty());
+  EXPECT_EQ(look->effects.back().templateName, "stun first");
+  Remove(hero, S::Stun);
+  EXPECT_TRUE(Reaction(hero)->actionImpossivilityStateList().empty());
+  Step(1);
+  EXPECT_TRUE(resting());
+  // A second registration wakes it again.
+  look->effects.clear();
+  Add(hero, S::Poison);
+  Step(1);
+  ASSERT_FALSE(look->effects.empty());
+  EXPECT_EQ(look->effects.back().templateName, "poison last");
 }
 
 TEST_F(AilmentReactionTest, EachAilmentStartsOrQueuesItsPresentationByTheActorsSide) {
