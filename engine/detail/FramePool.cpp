@@ -11,9 +11,11 @@
 namespace engine::detail {
 namespace {
 
-// Classes of 16 bytes each up to kLargest; larger frames come from operator new.
+// Classes of 16 bytes each up to kLargest; larger frames come from operator new. Large enough
+// for the biggest components and routine frames a battle makes again and again: from the heap,
+// such sizes are its slowest requests, and make it sweep its small free chunks.
 constexpr std::size_t kStep = 16;
-constexpr std::size_t kLargest = 512;
+constexpr std::size_t kLargest = 2048;
 constexpr std::size_t kClasses = kLargest / kStep;
 constexpr std::size_t kBlockBytes = 64 * 1024;
 
