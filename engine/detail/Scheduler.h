@@ -66,6 +66,8 @@ class Scheduler {
     }
     if (Filed(phase)) RunFiled(phase);
   }
+  // Whether a fixed step would resume any routine.
+  bool FixedFiled() const { return Filed(Phase::Fixed); }
   // Stops every routine, running their locals' destructors, and empties every queue.
   void Reset();
   // See engine/PacedWait.h.
