@@ -253,6 +253,9 @@ class Scheduler {
     uint32_t slot;
     uint32_t token;
     int64_t due;  // a frame
+    // The task's, kept here so that running it reads nothing else.
+    EndOfFrameStep step;
+    void* context;
   };
   std::vector<HookEntry> hooks_;
   size_t hookAt_ = 0;        // the next to run in this end-of-frame phase
