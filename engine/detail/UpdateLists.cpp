@@ -26,21 +26,35 @@ Behaviour* Marked(Behaviour* b) { return reinterpret_cast<Behaviour*>(reinterpre
 constexpr size_t kWordBits = 64;
 uint64_t BitOf(size_t place) { return uint64_t{1} << (place % kWordBits); }
 
-// One loop per hook: the hook is chosen once per run, not once per behaviour. The members to
-// call are found by their awake bits, and the word is read again after every call, as the
-// member read at each step was before: a member called may suspend, resume or remove any
-// other, and one resumed ahead of the run is called in it. A world reset empties the bits.
+// One loop per hook: the hook is chosen once per run, not once per behaviour. Each member is
+// read when the run gets to it, so one suspended, resumed or removed by a member called before
+// is skipped or called as it stands then. Neither vector moves while the list runs; only a
+// world reset replaces them, and then the run ends. A list nearly all awake is walked place by
+// place; any other by its awake bits, each word read again after every call, so that the
+// suspended and the holes cost nothing.
 template <class Call>
-void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>& awake, Call call) {
-  for (size_t w = 0; w < awake.size(); ++w) {
-    uint64_t passed = 0;  // the places of this word the run has reached
-    while (w < awake.size()) {
-      const uint64_t bits = awake[w] & ~passed;
-      if (bits == 0) break;
+void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>& awake, size_t callable, Call call) {
+  Behaviour* const* const places = members.data();
+  if (callable * 4 > members.size() * 3) {
+    const size_t count = members.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (Behaviour* b = places[i]; !IsMarked(b)) {
+        Guarded([b, &call] { call(b); });
+        if (members.data() != places) return;  // the world was reset
+      }
+    }
+    return;
+  }
+  const uint64_t* const words = awake.data();
+  const size_t count = awake.size();
+  for (size_t w = 0; w < count; ++w) {
+    uint64_t bits = words[w];
+    while (bits != 0) {
       const int bit = std::countr_zero(bits);
-      passed = (uint64_t{2} << bit) - 1;  // every place up to this one; all of them at the last
-      Behaviour* b = members[w * kWordBits + static_cast<size_t>(bit)];
+      Behaviour* b = places[w * kWordBits + static_cast<size_t>(bit)];
       Guarded([b, &call] { call(b); });
+      if (awake.data() != words) return;  // the world was reset
+      bits = words[w] & (~uint64_t{1} << bit);  // the places after this one
     }
   }
 }
@@ -92,9 +106,9 @@ void UpdateLists::RunListed(Hook hook) {
   // Only a called member can resume another, so a run that starts with none callable calls none.
   if (list.callable != 0) {
     switch (hook) {
-      case kUpdate: RunEach(list.members, list.awake, [](Behaviour* b) { b->Update(); }); break;
-      case kLateUpdate: RunEach(list.members, list.awake, [](Behaviour* b) { b->LateUpdate(); }); break;
-      default: RunEach(list.members, list.awake, [](Behaviour* b) { b->FixedUpdate(); }); break;
+      case kUpdate: RunEach(list.members, list.awake, list.callable, [](Behaviour* b) { b->Update(); }); break;
+      case kLateUpdate: RunEach(list.members, list.awake, list.callable, [](Behaviour* b) { b->LateUpdate(); }); break;
+      default: RunEach(list.members, list.awake, list.callable, [](Behaviour* b) { b->FixedUpdate(); }); break;
     }
   }
   // Holes are skipped for a while rather than closed at once: closing moves every later

@@ -333,6 +333,21 @@ TEST_F(UpdateHooksTest, ManyMembersSuspendingAndWakingEachOtherAreCalledAsAPlain
     }
     size_t most = 0;
     for (int frame = 1; frame <= 400; ++frame) {
+      // Now and then from outside, between frames: most members put to rest, or all woken, so
+      // that the list runs nearly all awake at times and mostly asleep at others.
+      if (frame % 50 == 0) {
+        const bool rest = frame % 100 == 0;
+        for (size_t id = 0; id < w.movers.size(); ++id) {
+          // Those made in the last frame start in this one: not listed yet, they cannot rest.
+          if (!w.movers[id] || w.madeIn[id] >= frame - 1 || (rest && id % 5 == 0)) continue;
+          if (rest)
+            engine::SuspendUpdateHook(*w.movers[id], UpdateHook::Update);
+          else
+            engine::ResumeUpdateHook(*w.movers[id], UpdateHook::Update);
+          course::Model::Member& m = model.members[id];
+          if (m.enabled) m.suspended = rest;
+        }
+      }
       w.frame = frame;
       w.called.clear();
       Step();
