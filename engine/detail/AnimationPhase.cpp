@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/detail/Guarded.h"
+#include "engine/detail/StepStorage.h"
 
 namespace engine::detail {
 
 AnimationPhase& AnimationPhase::Get() {
   static AnimationPhase phase;
+  // An empty phase has no holes either: the frame passes it over.
+  static const StorageRecord recorded(stepStorage.animated, phase.members_);
   return phase;
 }
 

@@ -25,6 +25,15 @@ Event<>& Input() {
 }
 
 void RunFixedSteps(Clock& c, UpdateLists& updates, Scheduler& scheduler) {
+  // Steps with nothing to call and nothing to resume only move the fixed clock on: nothing runs
+  // in them that could give the next one work.
+  if (!updates.HasWork(UpdateLists::kFixedUpdate) && NothingIn(stepStorage.colliders) && !scheduler.FixedFiled()) {
+    while (c.fixedDeltaTime > 0 && c.fixedTime + c.fixedDeltaTime <= c.time + 1e-9) {
+      c.fixedTime += c.fixedDeltaTime;
+      ++c.fixedStepCount;
+    }
+    return;
+  }
   while (c.fixedDeltaTime > 0 && c.fixedTime + c.fixedDeltaTime <= c.time + 1e-9) {
     c.fixedTime += c.fixedDeltaTime;
     ++c.fixedStepCount;
@@ -68,8 +77,9 @@ void Frame::Step(float frameTime, double realElapsed) {
   lifecycle.RunStarts();
   updates.Run(UpdateLists::kUpdate);
   scheduler.RunPhase(Phase::Update);
-  if (SceneSystem& scenes = SceneSystem::Get(); scenes.LoadsPending()) scenes.RunAsyncLoads(c.frameCount);
-  AnimationPhase::Get().Run();
+  static SceneSystem& scenes = SceneSystem::Get();
+  if (scenes.LoadsPending()) scenes.RunAsyncLoads(c.frameCount);
+  if (!NothingIn(storage.animated)) AnimationPhase::Get().Run();
   updates.Run(UpdateLists::kLateUpdate);
   if (!NothingIn(storage.enabledCameras)) Graphics::RenderFrame();
   c.inEndOfFrame = true;

@@ -102,7 +102,7 @@ RoutineHandle Scheduler::StartHook(Behaviour& host, EndOfFrameStep step, void* c
   slot.flags = 0;
   AddToHost(host, task);
   // Due as a routine that waits for the end of the frame from here would be.
-  hooks_.push_back({task->sequence, task->slot, ++slot.token, now_.frame + (now_.inEndOfFrame ? 1 : 0)});
+  hooks_.push_back({task->sequence, task->slot, ++slot.token, now_.frame + (now_.inEndOfFrame ? 1 : 0), step, context});
   return RoutineHandle(task);
 }
 
@@ -354,17 +354,12 @@ void Scheduler::RunHooksAlone() {
   inPhase_ = false;
 }
 
-void Scheduler::RunHooksBefore(uint64_t sequence) {
-  while (hookAt_ < hooksDue_ && hookAt_ < hooks_.size() && hooks_[hookAt_].sequence < sequence) RunHook(hookAt_++);
-}
-
 // As the frame loop resumes a routine that waits for the end of the frame again.
-void Scheduler::RunHook(size_t index) {
+[[gnu::always_inline]] inline void Scheduler::RunHook(size_t index) {
   const HookEntry entry = hooks_[index];
   if (entry.due > now_.frame || slots_[entry.slot].token != entry.token) return;
-  const RoutineTask& task = *tasks_[entry.slot];
-  const EndOfFrameStep step = task.hookStep;
-  void* const context = task.hookContext;
+  const EndOfFrameStep step = entry.step;
+  void* const context = entry.context;
   const Ticket ticket{{}, entry.sequence, entry.slot, entry.token};
   current_ = &ticket;
   const uint64_t epoch = epoch_;
@@ -385,6 +380,10 @@ void Scheduler::RunHook(size_t index) {
     hooks_[index].due = now_.frame + 1;
   else
     End(*tasks_[entry.slot]);
+}
+
+void Scheduler::RunHooksBefore(uint64_t sequence) {
+  while (hookAt_ < hooksDue_ && hookAt_ < hooks_.size() && hooks_[hookAt_].sequence < sequence) RunHook(hookAt_++);
 }
 
 void Scheduler::DropStaleHooks() {

@@ -66,6 +66,8 @@ class Scheduler {
     }
     if (Filed(phase)) RunFiled(phase);
   }
+  // Whether a fixed step would resume any routine.
+  bool FixedFiled() const { return Filed(Phase::Fixed); }
   // Stops every routine, running their locals' destructors, and empties every queue.
   void Reset();
   // See engine/PacedWait.h.
@@ -251,6 +253,9 @@ class Scheduler {
     uint32_t slot;
     uint32_t token;
     int64_t due;  // a frame
+    // The task's, kept here so that running it reads nothing else.
+    EndOfFrameStep step;
+    void* context;
   };
   std::vector<HookEntry> hooks_;
   size_t hookAt_ = 0;        // the next to run in this end-of-frame phase

@@ -16,6 +16,10 @@ struct RenderRecord;
 }  // namespace engine
 
 namespace engine::detail {
+class IAnimated;
+}
+
+namespace engine::detail {
 
 struct StepStorage {
   const std::vector<Ref<AudioSource>>* playingSources = nullptr;
@@ -23,6 +27,7 @@ struct StepStorage {
   const std::vector<Camera*>* enabledCameras = nullptr;
   const std::vector<std::shared_ptr<AsyncOperation>>* assetUnloads = nullptr;
   const std::vector<SphereCollider*>* colliders = nullptr;
+  const std::vector<IAnimated*>* animated = nullptr;
 };
 
 inline constinit StepStorage stepStorage;

@@ -1,6 +1,7 @@
 #include "engine/detail/UpdateLists.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/Behaviour.h"
 #include "engine/TypeRegistry.h"
@@ -22,12 +23,40 @@ Behaviour* Unmarked(Behaviour* b) {
 }
 Behaviour* Marked(Behaviour* b) { return reinterpret_cast<Behaviour*>(reinterpret_cast<uintptr_t>(b) | kSuspendedBit); }
 
-// One loop per hook: the hook is chosen once per run, not once per behaviour. Indexed, the
-// vector read again at each step, as the run has always done.
+constexpr size_t kWordBits = 64;
+uint64_t BitOf(size_t place) { return uint64_t{1} << (place % kWordBits); }
+
+// One loop per hook: the hook is chosen once per run, not once per behaviour. Each member is
+// read when the run gets to it, so one suspended, resumed or removed by a member called before
+// is skipped or called as it stands then. Neither vector moves while the list runs; only a
+// world reset replaces them, and then the run ends. A list nearly all awake is walked place by
+// place; any other by its awake bits, each word read again after every call, so that the
+// suspended and the holes cost nothing.
 template <class Call>
-void RunEach(const std::vector<Behaviour*>& members, size_t count, Call call) {
-  for (size_t i = 0; i < count; ++i)
-    if (Behaviour* b = members[i]; !IsMarked(b)) Guarded([b, &call] { call(b); });
+void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>& awake, size_t callable, Call call) {
+  Behaviour* const* const places = members.data();
+  if (callable * 4 > members.size() * 3) {
+    const size_t count = members.size();
+    for (size_t i = 0; i < count; ++i) {
+      if (Behaviour* b = places[i]; !IsMarked(b)) {
+        Guarded([b, &call] { call(b); });
+        if (members.data() != places) return;  // the world was reset
+      }
+    }
+    return;
+  }
+  const uint64_t* const words = awake.data();
+  const size_t count = awake.size();
+  for (size_t w = 0; w < count; ++w) {
+    uint64_t bits = words[w];
+    while (bits != 0) {
+      const int bit = std::countr_zero(bits);
+      Behaviour* b = places[w * kWordBits + static_cast<size_t>(bit)];
+      Guarded([b, &call] { call(b); });
+      if (awake.data() != words) return;  // the world was reset
+      bits = words[w] & (~uint64_t{1} << bit);  // the places after this one
+    }
+  }
 }
 }  // namespace
 
@@ -55,6 +84,7 @@ void UpdateLists::Leave(Behaviour& b) {
       Behaviour*& place = list.members[static_cast<size_t>(slot)];
       if (!IsMarked(place)) --list.callable;
       place = kHole;
+      list.awake[static_cast<size_t>(slot) / kWordBits] &= ~BitOf(static_cast<size_t>(slot));
       ++list.holes;
     } else {
       list.entering[static_cast<size_t>(-slot - 2)] = nullptr;
@@ -76,9 +106,9 @@ void UpdateLists::RunListed(Hook hook) {
   // Only a called member can resume another, so a run that starts with none callable calls none.
   if (list.callable != 0) {
     switch (hook) {
-      case kUpdate: RunEach(list.members, count, [](Behaviour* b) { b->Update(); }); break;
-      case kLateUpdate: RunEach(list.members, count, [](Behaviour* b) { b->LateUpdate(); }); break;
-      default: RunEach(list.members, count, [](Behaviour* b) { b->FixedUpdate(); }); break;
+      case kUpdate: RunEach(list.members, list.awake, list.callable, [](Behaviour* b) { b->Update(); }); break;
+      case kLateUpdate: RunEach(list.members, list.awake, list.callable, [](Behaviour* b) { b->LateUpdate(); }); break;
+      default: RunEach(list.members, list.awake, list.callable, [](Behaviour* b) { b->FixedUpdate(); }); break;
     }
   }
   // Holes are skipped for a while rather than closed at once: closing moves every later
@@ -97,7 +127,11 @@ void UpdateLists::Suspend(Behaviour& b, Hook hook) {
   Behaviour** place = PlaceOf(b, hook);
   if (!place || IsMarked(*place)) return;
   *place = Marked(*place);
-  if (b.updateSlot_[hook] >= 0) --lists_[hook].callable;
+  if (const int32_t slot = b.updateSlot_[hook]; slot >= 0) {
+    List& list = lists_[hook];
+    --list.callable;
+    list.awake[static_cast<size_t>(slot) / kWordBits] &= ~BitOf(static_cast<size_t>(slot));
+  }
 }
 
 void UpdateLists::Resume(Behaviour& b, Hook hook) {
@@ -105,7 +139,11 @@ void UpdateLists::Resume(Behaviour& b, Hook hook) {
   Behaviour** place = PlaceOf(b, hook);
   if (!place || !IsMarked(*place)) return;
   *place = Unmarked(*place);
-  if (b.updateSlot_[hook] >= 0) ++lists_[hook].callable;
+  if (const int32_t slot = b.updateSlot_[hook]; slot >= 0) {
+    List& list = lists_[hook];
+    ++list.callable;
+    list.awake[static_cast<size_t>(slot) / kWordBits] |= BitOf(static_cast<size_t>(slot));
+  }
 }
 
 bool UpdateLists::Suspended(const Behaviour& b, Hook hook) const {
@@ -167,6 +205,7 @@ void UpdateLists::Absorb(Hook hook) {
     from = 0;
   }
   for (size_t i = from; i < members.size(); ++i) Unmarked(members[i])->updateSlot_[hook] = static_cast<int32_t>(i);
+  MarkAwake(list, from);
   entering.clear();
 }
 
@@ -186,6 +225,20 @@ void UpdateLists::Compact(Hook hook) {
   members.resize(kept);
   list.holes = 0;
   list.lastOrder = members.empty() ? 0 : RunKey(Unmarked(members.back()), hook);
+  MarkAwake(list, 0);
+}
+
+void UpdateLists::MarkAwake(List& list, size_t from) {
+  const size_t count = list.members.size();
+  std::vector<uint64_t>& awake = list.awake;
+  awake.resize((count + kWordBits - 1) / kWordBits);
+  // Cleared from `from` on first: no bit is ever left past the last member.
+  if (const size_t first = from / kWordBits; first < awake.size()) {
+    awake[first] &= BitOf(from) - 1;
+    std::fill(awake.begin() + static_cast<ptrdiff_t>(first) + 1, awake.end(), 0);
+  }
+  for (size_t i = from; i < count; ++i)
+    if (!IsMarked(list.members[i])) awake[i / kWordBits] |= BitOf(i);
 }
 
 void UpdateLists::CompactEntering(Hook hook) {

@@ -8,7 +8,9 @@
 //
 // A behaviour's slot per list: -1 outside it, i >= 0 at members[i], -(i + 2) at entering[i].
 // A suspended hook keeps its place, marked in the pointer's low bit, and is skipped by the run
-// (see engine/UpdateHooks.h). A list whose members are all suspended is not walked at all.
+// (see engine/UpdateHooks.h). The run goes by a bit per place of who may be called, so the
+// suspended and the holes cost it nothing; a list whose members are all suspended is not
+// walked at all.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,8 +32,11 @@ class UpdateLists {
   void Leave(Behaviour& behaviour);
   // Tested inline: a list with nobody to call, take in or close up does nothing.
   void Run(Hook hook) {
+    if (HasWork(hook)) RunListed(hook);
+  }
+  bool HasWork(Hook hook) const {
     const List& list = lists_[hook];
-    if (list.callable != 0 || !list.entering.empty() || list.holes * 4 > list.members.size()) RunListed(hook);
+    return list.callable != 0 || !list.entering.empty() || list.holes * 4 > list.members.size();
   }
   // Skips or calls again one hook of a listed behaviour; no-op where it is not listed.
   void Suspend(Behaviour& behaviour, Hook hook);
@@ -48,6 +53,7 @@ class UpdateLists {
     std::vector<Behaviour*> members;   // creation order; a hole where one left; tagged while suspended
     std::vector<Behaviour*> entering;  // since the last run; null where one left again
     std::vector<Behaviour*> absorbing;  // Absorb's buffer, kept for its capacity
+    std::vector<uint64_t> awake;  // a bit per place of members: set where neither a hole nor suspended
     size_t holes = 0;
     size_t callable = 0;  // members neither holes nor suspended
     size_t enteringHoles = 0;
@@ -61,6 +67,8 @@ class UpdateLists {
   void Absorb(Hook hook);
   void Compact(Hook hook);
   void CompactEntering(Hook hook);
+  // Sets the awake bits of the places from `from` on from the members' marks.
+  static void MarkAwake(List& list, size_t from);
 
   List lists_[kHookCount];
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,203 @@ TEST_F(UpdateHooksTest, SuspendingBeforeTheStartDoesNothingButTheStartItselfMay)
   EXPECT_EQ(Frame(), (V{"early", "late early", "late quiet"}));
   engine::ResumeUpdateHook(*quiet, UpdateHook::Update);
   EXPECT_EQ(Frame(), (V{"early", "quiet", "late early", "late quiet"}));
+}
+
+// A seeded course over many members (several words of places): from their Updates, members
+// suspend, resume, disable, enable and destroy others, ahead of the run and behind it, and make
+// new ones. Every frame's calls are compared with a plain model of the list: creation order,
+// a member called when the run reaches it if it is listed and not suspended then, one that
+// enters during a run called from the next.
+namespace course {
+
+enum class Act { None, Suspend, Resume, Disable, Enable, Destroy, Create };
+
+uint64_t Mix(uint64_t x) {
+  x += 0x9e3779b97f4a7c15ull;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+struct Plan {
+  Act act = Act::None;
+  size_t target = 0;
+};
+
+// What the member `id` does when called in frame `frame`, among `count` made so far.
+Plan PlanOf(int frame, size_t id, size_t count, uint64_t seed) {
+  const uint64_t h = Mix(seed ^ Mix(static_cast<uint64_t>(frame) * 1000003u + id));
+  const uint64_t roll = h % 100;
+  Plan plan;
+  plan.target = static_cast<size_t>((h >> 16) % count);
+  if (roll < 40) plan.act = Act::None;
+  else if (roll < 58) plan.act = Act::Suspend;
+  else if (roll < 78) plan.act = Act::Resume;
+  else if (roll < 86) plan.act = Act::Disable;
+  else if (roll < 95) plan.act = Act::Enable;
+  else if (roll < 97) plan.act = Act::Destroy;
+  else plan.act = Act::Create;
+  return plan;
+}
+
+class Mover;
+struct World {
+  std::vector<Mover*> movers;  // by id, null once destroyed
+  std::vector<int> madeIn;     // the frame each was made in
+  std::vector<size_t> called;
+  int frame = 0;
+  uint64_t seed = 0;
+  Mover* Make();
+};
+World* world = nullptr;
+
+class Mover : public engine::Behaviour {
+ public:
+  size_t id = 0;
+
+ protected:
+  void Update() override;
+};
+
+Mover* World::Make() {
+  auto* m = SceneObject::Create("m")->AddComponent<Mover>();
+  m->id = movers.size();
+  movers.push_back(m);
+  madeIn.push_back(frame);
+  return m;
+}
+
+void Mover::Update() {
+  World& w = *world;
+  w.called.push_back(id);
+  const Plan plan = PlanOf(w.frame, id, w.movers.size(), w.seed);
+  if (plan.act == Act::Create) {
+    w.Make();
+    return;
+  }
+  Mover* t = w.movers[plan.target];
+  if (!t || w.madeIn[plan.target] >= w.frame) return;  // gone, or not started yet
+  switch (plan.act) {
+    case Act::Suspend: engine::SuspendUpdateHook(*t, UpdateHook::Update); break;
+    case Act::Resume: engine::ResumeUpdateHook(*t, UpdateHook::Update); break;
+    case Act::Disable: t->SetEnabled(false); break;
+    case Act::Enable: t->SetEnabled(true); break;
+    case Act::Destroy:
+      if (t == this) break;
+      w.movers[plan.target] = nullptr;
+      engine::DestroyImmediate(t->GetSceneObject());
+      break;
+    default: break;
+  }
+}
+
+struct Model {
+  struct Member {
+    bool alive = true, enabled = true, suspended = false;
+    int from = 0;  // the first frame whose run may call it
+    int madeIn = 0;
+  };
+  std::vector<Member> members;
+  uint64_t seed = 0;
+  int suspends = 0, resumesAhead = 0, reenabled = 0, destroyed = 0, made = 0;
+
+  void Make(int frame) { members.push_back({true, true, false, frame + 1, frame}); }
+  std::vector<size_t> Run(int frame) {
+    std::vector<size_t> called;
+    const size_t listed = members.size();  // those made in this run wait for the next
+    for (size_t id = 0; id < listed; ++id) {
+      const Member& m = members[id];
+      if (!m.alive || !m.enabled || m.suspended || m.from > frame) continue;
+      called.push_back(id);
+      const Plan plan = PlanOf(frame, id, members.size(), seed);
+      if (plan.act == Act::Create) {
+        Make(frame);
+        ++made;
+        continue;
+      }
+      Member& t = members[plan.target];
+      if (!t.alive || t.madeIn >= frame) continue;
+      switch (plan.act) {
+        case Act::Suspend:
+          if (t.enabled && !t.suspended) {
+            t.suspended = true;
+            ++suspends;
+          }
+          break;
+        case Act::Resume:
+          if (t.enabled && t.suspended) {
+            t.suspended = false;
+            if (plan.target > id) ++resumesAhead;
+          }
+          break;
+        case Act::Disable:
+          t.enabled = false;
+          t.suspended = false;
+          break;
+        case Act::Enable:
+          if (!t.enabled) {
+            t.enabled = true;
+            t.from = frame + 1;
+            ++reenabled;
+          }
+          break;
+        case Act::Destroy:
+          if (plan.target == id) break;
+          t.alive = false;
+          ++destroyed;
+          break;
+        default: break;
+      }
+    }
+    return called;
+  }
+};
+
+}  // namespace course
+
+TEST_F(UpdateHooksTest, ManyMembersSuspendingAndWakingEachOtherAreCalledAsAPlainWalkWouldCallThem) {
+  for (uint64_t seed : {3u, 17u}) {
+    engine::World::Reset();
+    course::World w;
+    w.seed = seed;
+    course::world = &w;
+    course::Model model;
+    model.seed = seed;
+    for (int i = 0; i < 150; ++i) {
+      w.Make();
+      model.Make(0);
+    }
+    size_t most = 0;
+    for (int frame = 1; frame <= 400; ++frame) {
+      // Now and then from outside, between frames: most members put to rest, or all woken, so
+      // that the list runs nearly all awake at times and mostly asleep at others.
+      if (frame % 50 == 0) {
+        const bool rest = frame % 100 == 0;
+        for (size_t id = 0; id < w.movers.size(); ++id) {
+          // Those made in the last frame start in this one: not listed yet, they cannot rest.
+          if (!w.movers[id] || w.madeIn[id] >= frame - 1 || (rest && id % 5 == 0)) continue;
+          if (rest)
+            engine::SuspendUpdateHook(*w.movers[id], UpdateHook::Update);
+          else
+            engine::ResumeUpdateHook(*w.movers[id], UpdateHook::Update);
+          course::Model::Member& m = model.members[id];
+          if (m.enabled) m.suspended = rest;
+        }
+      }
+      w.frame = frame;
+      w.called.clear();
+      Step();
+      const std::vector<size_t> expected = model.Run(frame);
+      ASSERT_EQ(w.called, expected) << "seed " << seed << ", frame " << frame;
+      most = std::max(most, w.movers.size());
+    }
+    course::world = nullptr;
+    EXPECT_GT(most, 190u) << "past three words of places";
+    EXPECT_GT(model.suspends, 500);
+    EXPECT_GT(model.resumesAhead, 200) << "resumed ahead of the run, called in it";
+    EXPECT_GT(model.reenabled, 100);
+    EXPECT_GT(model.destroyed, 50);
+  }
 }
 
 }  // namespace
