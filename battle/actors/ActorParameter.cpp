@@ -47,7 +47,10 @@ bool ActorParameter::AddOperator(EffectId id, OperatorPtr op) {
     }
   }
   Refresh();
-  if (id != nullptr && onAddParameter) onAddParameter(this, id);
+  if (id != nullptr) {
+    if (effectWatcher_) effectWatcher_(effectWatcherContext_, this, id, true);
+    if (onAddParameter) onAddParameter(this, id);
+  }
   return result;
 }
 
@@ -74,7 +77,10 @@ bool ActorParameter::RemoveOperators(EffectId id, bool refresh, Skill::SkillEffe
   if (schedules->empty()) effects_->schedules.Remove(id);
   if (ops->empty()) effects_->operators.Remove(id);
   if (refresh) Refresh();
-  if (id != nullptr && onRemoveParameter) onRemoveParameter(this, id);
+  if (id != nullptr) {
+    if (effectWatcher_) effectWatcher_(effectWatcherContext_, this, id, false);
+    if (onRemoveParameter) onRemoveParameter(this, id);
+  }
   return true;
 }
 

@@ -37,6 +37,13 @@ class ActorParameter {
 
   OnParameterChanged onAddParameter;
   OnParameterChanged onRemoveParameter;
+  // The owner's plain hook, told of each effect placed (added) or removed ahead of the callbacks
+  // above: a set of dozens of parameters wires them all without a callable each. Null for none.
+  using EffectWatcher = void (*)(void* context, ActorParameter* target, EffectId id, bool added);
+  void WatchEffects(EffectWatcher watcher, void* context) {
+    effectWatcher_ = watcher;
+    effectWatcherContext_ = context;
+  }
 
   bool positive() const { return positive_; }
   ActorParameterType parameterType() const { return parameterType_; }
@@ -115,6 +122,8 @@ class ActorParameter {
   std::vector<const ActorParameterOperator*> gathered_;
   std::vector<const ActorParameterOperator*> permanentRaw_;
   OperatorsSet layers_;
+  EffectWatcher effectWatcher_ = nullptr;
+  void* effectWatcherContext_ = nullptr;
 };
 
 }  // namespace Battle

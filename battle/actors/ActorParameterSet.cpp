@@ -108,10 +108,13 @@ ActorParameterSet::ActorParameterSet(const ActorData& data) {
   extras.resistDebuffAndStatusAilments =
       Make<FloatActorParameter>(T::ResistDebuffAndBadStatusAilments, d.resistDebuffAndStatusAilments, Correct, true);
 
-  for (auto& [kind, p] : parameters_) {
-    p->onAddParameter = [this](ActorParameter* target, EffectId id) { OnAddParameter(target, id); };
-    p->onRemoveParameter = [this](ActorParameter* target, EffectId id) { OnRemoveParameter(target, id); };
-  }
+  for (auto& [kind, p] : parameters_) p->WatchEffects(&ActorParameterSet::OnEffect, this);
+}
+
+void ActorParameterSet::OnEffect(void* set, ActorParameter* parameter, EffectId id, bool added) {
+  auto* self = static_cast<ActorParameterSet*>(set);
+  if (added) self->OnAddParameter(parameter, id);
+  else self->OnRemoveParameter(parameter, id);
 }
 
 ActorParameter* ActorParameterSet::operator[](ActorParameterType type) const {

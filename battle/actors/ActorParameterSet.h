@@ -46,6 +46,7 @@ class ActorParameterSet {
  private:
   template <class P, class V>
   P* Make(ActorParameterType type, V base, ParameterOperateMode mode, bool positive);
+  static void OnEffect(void* set, ActorParameter* parameter, EffectId id, bool added);
   void OnAddParameter(ActorParameter* parameter, EffectId id);
   void OnRemoveParameter(ActorParameter* parameter, EffectId id);
 

@@ -1,5 +1,6 @@
 #include "battle/actors/ActorStateIdle.h"
 
+#include <cstddef>
 #include <memory>
 
 #include "battle/actors/Actor.h"
@@ -9,22 +10,41 @@
 #include "platform/PooledAllocator.h"
 
 namespace Battle {
+namespace {
+
+using Token = engine::Event<>::Token;
+
+// The listener of one idle entry. Too large for a handler's own storage, it is held on the heap
+// by each handler made of it; it comes from the engine's pool, as the token's block does.
+struct ReplayIdleAtCutScene {
+  engine::Ref<Actor> owner;
+  std::shared_ptr<Token> token;
+
+  void operator()() const {
+    if (IActorPresentation* p = IActorPresentation::Get()) p->onPlayCutScene().Remove(*token);
+    if (!owner) return;
+    ActorAnimation* anime = owner->anime();
+    if (anime && !anime->playedImmediatelyAfter())
+      anime->Play(anime->GetIdleMotionState(), false, false, BalancerMode::Normal, 0.0f, 0.0f);
+  }
+
+  static void* operator new(std::size_t size) {
+    return platform::PooledAllocator<unsigned char>{}.allocate(size);
+  }
+  static void operator delete(void* p, std::size_t size) noexcept {
+    platform::PooledAllocator<unsigned char>{}.deallocate(static_cast<unsigned char*>(p), size);
+  }
+};
+
+}  // namespace
 
 void ActorStateIdle::OnStateEnter() {
   Actor* a = actor();
   if (!a || a->blockIddle) return;
   if (IActorPresentation* presentation = IActorPresentation::Get()) {
-    engine::Ref<Actor> owner(a);
     // One listener per entry: it takes itself off when it runs, whatever the state is by then.
-    using Token = engine::Event<>::Token;
     auto token = std::allocate_shared<Token>(platform::PooledAllocator<Token>{}, 0);
-    *token = presentation->onPlayCutScene().Add([owner, token] {
-      if (IActorPresentation* p = IActorPresentation::Get()) p->onPlayCutScene().Remove(*token);
-      if (!owner) return;
-      ActorAnimation* anime = owner->anime();
-      if (anime && !anime->playedImmediatelyAfter())
-        anime->Play(anime->GetIdleMotionState(), false, false, BalancerMode::Normal, 0.0f, 0.0f);
-    });
+    *token = presentation->onPlayCutScene().Add(ReplayIdleAtCutScene{engine::Ref<Actor>(a), token});
   }
   a->SetGoActive(true);
   if (ActorAnimation* anime = a->anime())

@@ -3,6 +3,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/BattleCalculator.h"
 #include "battle/skill/ISkillBattleServices.h"
+#include "battle/skill/ObjectCast.h"
 
 namespace Battle::Skill {
 
@@ -10,12 +11,12 @@ bool ActorSkillEffect::CancelApply(Actor& target) { return target.IsDead() && !i
 
 bool ActorSkillEffect::IsFailedEffect(engine::Object* owner) {
   if (isGrantBadEffect) return false;
-  auto* actor = dynamic_cast<Actor*>(owner);
+  auto* actor = ObjectAs<Actor>(owner);
   return actor && BattleCalculator::IsFailedAction(*actor);
 }
 
 void ActorSkillEffect::FailedEffectAction(engine::Object* target) {
-  auto* actor = dynamic_cast<Actor*>(target);
+  auto* actor = ObjectAs<Actor>(target);
   if (!actor) return;
   if (ISkillBattleServices* services = ISkillBattleServices::Get()) services->GenerateMissText(*actor);
 }

@@ -2,6 +2,7 @@
 // Typed base of skill effects: the untyped application checks the owner and target types, lets
 // the effect skip a target, rolls the owner's failure and only then runs the typed application.
 #include "battle/skill/ISkillEffect.h"
+#include "battle/skill/ObjectCast.h"
 
 namespace Battle::Skill {
 
@@ -9,8 +10,8 @@ template <class TOwner, class TTarget>
 class SkillEffect : public ISkillEffect {
  public:
   void Apply(engine::Object* owner, engine::Object* target, float weight) final {
-    auto* o = dynamic_cast<TOwner*>(owner);
-    auto* t = dynamic_cast<TTarget*>(target);
+    auto* o = ObjectAs<TOwner>(owner);
+    auto* t = ObjectAs<TTarget>(target);
     if (!o || !t) return;
     if (CancelApply(*t)) return;
     if (IsFailedEffect(owner)) {

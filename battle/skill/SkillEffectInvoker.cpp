@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/actors/Actor.h"
+#include "battle/skill/ObjectCast.h"
 
 namespace Battle::Skill {
 
@@ -37,7 +38,7 @@ SkillEffectInvoker::SkillEffectInvoker(std::shared_ptr<ISkillEffect> effect, std
       conditionTarget_(std::move(conditionTarget)) {}
 
 bool SkillEffectInvoker::Invoke(engine::Object* owner, float weight) {
-  if (auto* actor = dynamic_cast<Actor*>(owner); actor && actor->IsCharacter()) actor->UpdateTarget();
+  if (auto* actor = ObjectAs<Actor>(owner); actor && actor->IsCharacter()) actor->UpdateTarget();
   if (!target_) return false;
   target_->Update(owner);
   bool applied = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/skill/ISkillTarget.h"
+#include "battle/skill/ObjectCast.h"
 #include "engine/Object.h"
 
 namespace Battle::Skill {
@@ -22,10 +23,10 @@ class SkillTarget : public ISkillTarget {
     objects_.assign(objects.begin(), objects.end());
   }
   void Update(engine::Object* owner) override {
-    if (auto* typed = dynamic_cast<TOwner*>(owner)) Update(*typed);
+    if (auto* typed = ObjectAs<TOwner>(owner)) Update(*typed);
   }
   std::optional<std::vector<Actor*>> Targets(engine::Object* owner) override {
-    if (auto* typed = dynamic_cast<TOwner*>(owner)) return Targets(*typed);
+    if (auto* typed = ObjectAs<TOwner>(owner)) return Targets(*typed);
     return std::nullopt;
   }
   virtual void Update(TOwner& owner) = 0;

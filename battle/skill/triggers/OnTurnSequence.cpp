@@ -1,5 +1,6 @@
 #include "battle/skill/triggers/OnTurnSequence.h"
 
+#include "battle/skill/ObjectCast.h"
 #include "battle/skill/triggers/TriggerSources.h"
 #include "battle/turn/TurnManager.h"
 
@@ -7,7 +8,7 @@ namespace Battle::Skill::Triggers {
 
 namespace {
 std::shared_ptr<TurnSequence> CurrentSequence() {
-  auto* turns = dynamic_cast<TurnManager*>(ITurnManager::Get());
+  auto* turns = ObjectAs<TurnManager>(ITurnManager::Get());
   return turns ? turns->current() : nullptr;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "battle/actors/FloatActorParameter.h"
@@ -244,6 +245,60 @@ TEST_F(ActorParameterTest, RemovingFindsTheOperatorByItsSchedule) {
   p.Refresh();
   EXPECT_EQ(p.value(), 100);
   EXPECT_EQ(removed, (std::vector<EffectId>{&effectA, &effectA}));
+}
+
+// The owner's watcher hears what the callbacks hear, just ahead of them, and sees the value
+// already recomputed; a refused or permanent operator and a failed removal reach neither.
+TEST_F(ActorParameterTest, EffectWatcherHearsEachPlacedAndRemovedEffectAheadOfTheCallbacks) {
+  struct Heard {
+    ActorParameter* target;
+    EffectId id;
+    bool added;
+    int32_t value;
+    bool operator==(const Heard&) const = default;
+  };
+  struct Log {
+    std::vector<Heard> heard;
+    std::vector<std::string> order;
+  } log;
+  IntActorParameter p(100, T::Attack, Correct, true);
+  p.WatchEffects(
+      [](void* context, ActorParameter* target, EffectId id, bool added) {
+        auto* l = static_cast<Log*>(context);
+        l->heard.push_back({target, id, added, target->intValue()});
+        l->order.push_back(added ? "watch add" : "watch remove");
+      },
+      &log);
+  p.onAddParameter = [&](ActorParameter*, EffectId) { log.order.push_back("add"); };
+  p.onRemoveParameter = [&](ActorParameter*, EffectId) { log.order.push_back("remove"); };
+
+  p.Correct(nullptr, 0.2f, false);  // permanent
+  std::vector<int32_t> after;
+  Place(p, &effectA, s1, [](auto& q, auto id) { return q.Correct(id, 0.1f, false); });
+  after.push_back(p.intValue());
+  Place(p, &effectB, s2, [](auto& q, auto id) { return q.Correct(id, 0.5f, false); });
+  after.push_back(p.intValue());
+  int refusedHeard = 0;
+  FloatActorParameter hate(100.0f, T::Hate, AddMode, true);
+  hate.WatchEffects([](void* context, ActorParameter*, EffectId, bool) { ++*static_cast<int*>(context); },
+                    &refusedHeard);
+  EXPECT_TRUE(hate.Correct(&effectA, 0.5f, false));  // refused by the mode
+  EXPECT_EQ(refusedHeard, 0);
+  EXPECT_FALSE(p.Remove(&effectA, &s2));  // not the effect's schedule
+  EXPECT_TRUE(p.Remove(&effectA, &s1));
+  after.push_back(p.intValue());
+  EXPECT_EQ(after, (std::vector<int32_t>{132, 192, 180}));
+
+  const std::vector<Heard> expected{
+      {&p, &effectA, true, after[0]}, {&p, &effectB, true, after[1]}, {&p, &effectA, false, after[2]}};
+  EXPECT_EQ(log.heard, expected);
+  EXPECT_EQ(log.order, (std::vector<std::string>{"watch add", "add", "watch add", "add", "watch remove", "remove"}));
+
+  // Unwatched, only the callbacks are left.
+  p.WatchEffects(nullptr, nullptr);
+  Place(p, &effectC, s3, [](auto& q, auto id) { return q.Correct(id, 0.1f, false); });
+  EXPECT_EQ(log.heard.size(), 3u);
+  EXPECT_EQ(log.order.back(), "add");
 }
 
 TEST_F(ActorParameterTest, RemovingAnOperatorWithoutAScheduleFails) {
