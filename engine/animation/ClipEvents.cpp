@@ -283,7 +283,10 @@ size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& e
   Kept& kept = KeptFor(target, index);
   const bool same = kept.target == target && kept.targetId == target->GetInstanceID() && kept.name == index &&
                     kept.entries == known;
-  if (same && kept.version != version && SameComponents(*target, kept.seen)) kept.version = version;
+  // A component added to or taken from the object stamps it with the version it moved to: one
+  // stamped no later than the kept version still has the components seen then.
+  if (same && kept.version != version && (target->SubtreeVersion() <= kept.version || SameComponents(*target, kept.seen)))
+    kept.version = version;
   if (!same || kept.version != version) Rebuild(kept, target, names, table, index, known, version);
   if (kept.takers.size() != 1) return DeliverToKept(kept, names, table, index, known, event);
   // Most objects have one component for a name: it is held here, not collected. A handler's

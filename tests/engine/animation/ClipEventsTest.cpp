@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/TextAsset.h"
+#include "engine/Transform.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -314,6 +316,71 @@ TEST_F(ClipEventsTest, EachDeliveryReachesTheReceiversTheObjectHasThen) {
   EXPECT_EQ(deliver(), std::vector<std::string>{});
   object_->AddComponent<HitListener>()->tag = "third";
   EXPECT_EQ(deliver(), (std::vector<std::string>{"third step"}));
+}
+
+// A transform that hears a name: it takes the plain one's place.
+class StepTransform : public Transform {
+ public:
+  void OnStep() { heard.push_back("transform step"); }
+};
+const ClipEventRegistration stepTransformRegistration([] { ClipEvents::Register("OnStep", &StepTransform::OnStep); });
+
+// The receivers kept for an object stand while only other objects change; each way of changing
+// the object's own components is seen by the next delivery, made after more changes elsewhere.
+TEST_F(ClipEventsTest, EachWayOfChangingTheObjectsComponentsIsHeardAfterChangesElsewhere) {
+  const ClipEvents::Key step = ClipEvents::Find("OnStep");
+  struct Case {
+    const char* what;
+    std::function<void(SceneObject&, HitListener&)> change;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](SceneObject&, HitListener&) {}, {"kept step"}},
+      {"a listener added",
+       [](SceneObject& o, HitListener&) { o.AddComponent<HitListener>()->tag = "added"; },
+       {"kept step", "added step"}},
+      {"a bystander added", [](SceneObject& o, HitListener&) { o.AddComponent<Bystander>(); }, {"kept step"}},
+      {"the listener destroyed at once", [](SceneObject&, HitListener& l) { DestroyImmediate(&l); }, {}},
+      {"the listener destroyed at the frame's end",
+       [](SceneObject&, HitListener& l) {
+         Destroy(&l);
+         Step();
+       },
+       {}},
+      {"the transform replaced", [](SceneObject& o, HitListener&) { o.AddComponent<StepTransform>(); },
+       {"transform step", "kept step"}},
+      {"a child given a listener",
+       [](SceneObject& o, HitListener&) {
+         SceneObject* child = SceneObject::Create("child");
+         child->GetTransform()->SetParent(o.GetTransform(), false);
+         child->AddComponent<HitListener>()->tag = "child";
+       },
+       {"kept step"}},
+      {"the listener replaced by another",
+       [](SceneObject& o, HitListener& l) {
+         DestroyImmediate(&l);
+         o.AddComponent<HitListener>()->tag = "other";
+       },
+       {"other step"}},
+  };
+  auto deliver = [&](SceneObject* target) {
+    heard.clear();
+    ClipEvents::Deliver(target, step, {});
+    return heard;
+  };
+  for (const Case& c : cases) {
+    SceneObject* target = SceneObject::Create("target");
+    auto* listener = target->AddComponent<HitListener>();
+    listener->tag = "kept";
+    EXPECT_EQ(deliver(target), std::vector<std::string>{"kept step"}) << c.what;
+    SceneObject::Create("elsewhere")->AddComponent<HitListener>();
+    EXPECT_EQ(deliver(target), std::vector<std::string>{"kept step"}) << c.what;
+    c.change(*target, *listener);
+    SceneObject::Create("elsewhere")->AddComponent<Bystander>();
+    EXPECT_EQ(deliver(target), c.expected) << c.what;
+    EXPECT_EQ(deliver(target), c.expected) << c.what << ", again";
+    DestroyImmediate(target);
+  }
 }
 
 // More objects and names than the kept receivers have room for, delivered to in turns: each
