@@ -659,6 +659,30 @@ void ArmQuickStep(Window& window, const AnimationEventList& events, float length
   window.until = until;
 }
 
+// Moves an armed window's cursor past the events of (from, to] when each one's name was found
+// unregistered at the present count of names; false, leaving the window, when any is not.
+template <class Window>
+__attribute__((noinline)) bool PassUnheard(Window& window, const AnimationEventList& events, float from, float to,
+                                           double limit) {
+  const std::vector<int>& keys = events.Keys();
+  const size_t count = events.size();
+  const size_t names = ClipEvents::NameCount();
+  if (keys.size() != count || names >= static_cast<size_t>(std::numeric_limits<int>::max() - 2)) return false;
+  const int none = -2 - static_cast<int>(names);
+  const float base = static_cast<float>(window.pass);
+  size_t end = window.cursor;
+  float when = 0;
+  for (; end < count; ++end) {
+    when = base + events[end].time / window.length;
+    if (!(when > from && when <= to) || keys[end] != none) break;
+  }
+  if (end == window.cursor || (end < count && when > from && when <= to)) return false;
+  window.to = to;
+  window.cursor = end;
+  window.until = end < count ? std::min(limit, static_cast<double>(when)) : limit;
+  return true;
+}
+
 }  // namespace
 
 void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to,
@@ -673,7 +697,16 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
       window.to = to;
       return;
     }
-    goOn = static_cast<double>(to) < (window.loop ? window.pass + 1 : 1.0);
+    const double limit = window.loop ? window.pass + 1 : 1.0;
+    goOn = static_cast<double>(to) < limit;
+    // With no receiver here, events whose names were found unregistered at the present count of
+    // names are passed over unheard: a step passing only those moves the cursor and no more.
+    if (goOn && eventReceivers_.empty()) {
+      // Only worth the call when the first event ahead was found unregistered.
+      const std::vector<int>& keys = clip->Events().Keys();
+      if (window.cursor < keys.size() && keys[window.cursor] < -1 && PassUnheard(window, clip->Events(), from, to, limit))
+        return;
+    }
   }
   if (!clip || clip->Events().empty()) return;
   const AnimationEventList& events = clip->Events();

@@ -271,6 +271,72 @@ TEST_F(ClipEventWindowTest, ANameNobodyRegisteredIsHeardOnceATypeRegistersIt) {
   EXPECT_EQ(w.Advance(1.0F), then) << "to 2.15";
 }
 
+// Hears whatever names a test registers for it as it goes.
+class QuietListener : public Behaviour {
+ public:
+  void OnQuiet(int n) {
+    if (heardIn) heardIn->push_back("quiet " + std::to_string(n));
+  }
+};
+
+AnimationEventList Named(std::vector<std::pair<float, std::string>> events) {
+  AnimationEventList list;
+  int n = 0;
+  for (auto& [time, name] : events) list.push_back({.time = time, .functionName = std::move(name), .intParameter = ++n});
+  return list;
+}
+
+// A side whose events nobody hears goes on past them; a name registered or a receiver added
+// between two of its steps is heard from the next step on, in that pass and the next.
+TEST_F(ClipEventWindowTest, ASideNobodyHearsIsHeardFromTheStepAfterANameOrReceiverCame) {
+  using Names = std::pair<std::string, std::string>;  // the case's two names, its own
+  auto receiver = [](const AnimationEvent& e) {
+    if (heardIn) heardIn->push_back("receiver " + std::to_string(e.intParameter));
+  };
+  struct Case {
+    const char* name;
+    bool once;  // the clip that plays once, else the looping one
+    std::function<void(World&, const Names&)> change;
+    Lines heard;  // from 0.42 to 1.42 by steps of 0.1
+  };
+  const Case cases[] = {
+      {"nothing", false, [](World&, const Names&) {}, {}},
+      {"another name registered", false,
+       [](World&, const Names& n) { ClipEvents::Register(n.first + "Other", &QuietListener::OnQuiet); }, {}},
+      {"its second name registered", false,
+       [](World&, const Names& n) { ClipEvents::Register(n.second, &QuietListener::OnQuiet); }, {"quiet 3", "quiet 2"}},
+      {"a receiver of its first name", false,
+       [receiver](World& w, const Names& n) { w.animator->AddEventReceiver(n.first, receiver); },
+       {"receiver 4", "receiver 1"}},
+      {"a receiver of another name", false,
+       [](World& w, const Names& n) { w.animator->AddEventReceiver(n.first + "Other", [](const AnimationEvent&) {}); },
+       {}},
+      {"its name registered, once", true,
+       [](World&, const Names& n) { ClipEvents::Register(n.second, &QuietListener::OnQuiet); }, {"quiet 3"}},
+      {"a receiver, once", true, [receiver](World& w, const Names& n) { w.animator->AddEventReceiver(n.first, receiver); },
+       {"receiver 4"}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const Names names{"Hush" + std::to_string(i) + "A", "Hush" + std::to_string(i) + "B"};
+    if (ClipEvents::IsRegistered(names.second) || ClipEvents::IsRegistered(names.first + "Other"))
+      GTEST_SKIP() << "registered by an earlier run";
+    World w;
+    w.object->AddComponent<QuietListener>();
+    (c.once ? w.once : w.loop).MutableEvents() =
+        Named({{0.15F, names.first}, {0.35F, names.second}, {0.45F, names.second}, {0.8F, names.first}});
+    w.animator->Play(c.once ? "Once" : "Loop", 0, 0);
+    EXPECT_EQ(w.Advance(0.3F), Lines{}) << c.name;
+    EXPECT_EQ(w.Advance(0.02F), Lines{}) << c.name;
+    EXPECT_EQ(w.Advance(0.1F), Lines{}) << c.name << ": to 0.42";
+    c.change(w, names);
+    Lines heard;
+    for (int step = 0; step < 10; ++step)
+      for (const std::string& line : w.Advance(0.1F)) heard.push_back(line);
+    EXPECT_EQ(heard, c.heard) << c.name;
+  }
+}
+
 // A seeded course of steps and changes, the changes made between steps and by hearers in the
 // middle of them, heard in two worlds alike: in one, every list is stamped anew before each step,
 // so that every step searches its list. Both must hear the same deliveries, step by step.
@@ -278,8 +344,15 @@ TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTime
   const char* const states[] = {"Loop", "Other", "Once", "Twin"};
   const float speeds[] = {1, 1, 1, 2, 0.5F, 0, -1};
   const float lengths[] = {1, 1, 0.8F, 1.5F, 0.25F};
-  for (const unsigned seed : {1U, 2U, 3U, 4U}) {
+  // From seed 5 on, the course also gives events names nobody hears yet, and then registers
+  // them or adds receivers of them.
+  for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U}) {
     World cached, searching;
+    const bool quiet = seed > 4;
+    std::vector<std::string> hushed;
+    for (const char* letter : {"A", "B", "C", "D"}) hushed.push_back("Hush" + std::to_string(seed) + letter);
+    if (quiet)
+      for (World* w : {&cached, &searching}) w->object->AddComponent<QuietListener>();
     std::mt19937 course(seed);
     auto uniform = [&course](float low, float high) { return std::uniform_real_distribution<float>(low, high)(course); };
     auto pick = [&course](size_t n) { return static_cast<size_t>(std::uniform_int_distribution<size_t>(0, n - 1)(course)); };
@@ -353,6 +426,32 @@ TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTime
           if (what == 1 && size < 10) c.MutableEvents().push_back({.time = time, .functionName = "OnBeat", .intParameter = n % 100});
           if (what == 2 && size > 1) c.MutableEvents().erase(c.MutableEvents().begin() + static_cast<std::ptrdiff_t>(index % size));
           if (what == 3 && size > 0) c.MutableEvents()[index % size].intParameter = 101 + n;
+        };
+      } else if (quiet && kind <= 12) {
+        // An event renamed in place, or a clip's list made anew, to names that may be unheard.
+        const size_t clip = pick(3);
+        const bool whole = kind == 12;
+        const size_t index = pick(8);
+        std::vector<std::pair<float, std::string>> events;
+        for (size_t i = 0, n = whole ? 1 + pick(4) : 1; i < n; ++i) events.emplace_back(uniform(0, 1), hushed[pick(hushed.size())]);
+        std::sort(events.begin(), events.end());
+        change = [clip, whole, index, events](World& w) {
+          AnimationClip& c = clip == 0 ? w.loop : clip == 1 ? w.other : w.once;
+          if (whole) c.MutableEvents() = Named(events);
+          else if (!c.Events().empty()) c.MutableEvents()[index % c.Events().size()].functionName = events.front().second;
+        };
+      } else if (quiet && kind == 13) {
+        // Registered once for both worlds: they step in turn, so neither is mid-step.
+        const std::string name = hushed[pick(hushed.size())];
+        change = [name](World&) {
+          if (!ClipEvents::IsRegistered(name)) ClipEvents::Register(name, &QuietListener::OnQuiet);
+        };
+      } else if (quiet && kind == 14) {
+        const std::string name = hushed[pick(hushed.size())];
+        change = [name](World& w) {
+          w.animator->AddEventReceiver(name, [name](const AnimationEvent& e) {
+            if (heardIn) heardIn->push_back(name + " " + std::to_string(e.intParameter) + " at " + std::to_string(e.time));
+          });
         };
       }
       if (change) {
