@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "engine/detail/UpdateLists.h"
 #include "tests/support/EngineTest.h"
 
@@ -103,6 +104,41 @@ TEST_F(UpdateHooksTest, OneResumedWhileTheListRunsIsCalledWhenItsPlaceComes) {
     EXPECT_EQ(Frame(), c.firstFrame) << (c.wakerFirst ? "waker first" : "sleeper first");
     waker->wakes = nullptr;
     EXPECT_EQ(Frame(), (c.wakerFirst ? V{"waker", "sleeper"} : V{"sleeper", "waker"}));
+  }
+}
+
+// A world reset from inside an Update (a hard return to the title) frees every behaviour and the
+// lists themselves: the run under way ends there, whether it walks place by place or by its awake
+// bits, and the next world's frames run as usual.
+class Resetter : public engine::Behaviour {
+ public:
+  static inline bool armed = false;
+
+ protected:
+  void Update() override {
+    if (!armed) return;
+    armed = false;
+    calls.push_back("reset");
+    engine::World::Reset();  // frees this behaviour too: nothing of it is read after
+  }
+};
+
+TEST_F(UpdateHooksTest, AWorldResetInsideAnUpdateEndsTheRunUnderWay) {
+  for (const bool sparse : {false, true}) {
+    engine::World::Reset();
+    std::vector<Both*> sleepers;
+    // Mostly suspended members make the run go by its awake bits.
+    if (sparse)
+      for (int i = 0; i < 12; ++i) sleepers.push_back(Make("s" + std::to_string(i)));
+    Make("before");
+    SceneObject::Create("resetter")->AddComponent<Resetter>();
+    Make("after");
+    Step();
+    for (Both* s : sleepers) engine::SuspendUpdateHook(*s, UpdateHook::Update);
+    Resetter::armed = true;
+    EXPECT_EQ(Frame(), (V{"before", "reset"})) << (sparse ? "by awake bits" : "place by place");
+    Make("next world");
+    EXPECT_EQ(Frame(), (V{"next world", "late next world"}));
   }
 }
 
