@@ -27,16 +27,12 @@ Event<>& Input() {
 void RunFixedSteps(Clock& c, UpdateLists& updates, Scheduler& scheduler) {
   // Steps with nothing to call and nothing to resume only move the fixed clock on: nothing runs
   // in them that could give the next one work.
-  if (!updates.HasWork(UpdateLists::kFixedUpdate) && NothingIn(stepStorage.colliders) && !scheduler.FixedFiled()) {
-    while (c.fixedDeltaTime > 0 && c.fixedTime + c.fixedDeltaTime <= c.time + 1e-9) {
-      c.fixedTime += c.fixedDeltaTime;
-      ++c.fixedStepCount;
-    }
-    return;
-  }
+  const bool idle =
+      !updates.HasWork(UpdateLists::kFixedUpdate) && NothingIn(stepStorage.colliders) && !scheduler.FixedFiled();
   while (c.fixedDeltaTime > 0 && c.fixedTime + c.fixedDeltaTime <= c.time + 1e-9) {
     c.fixedTime += c.fixedDeltaTime;
     ++c.fixedStepCount;
+    if (idle) continue;
     c.inFixedStep = true;
     currentDeltaTime = c.fixedDeltaTime;
     updates.Run(UpdateLists::kFixedUpdate);

@@ -84,25 +84,9 @@ std::unique_ptr<SceneObject> Lifecycle::Take(SceneObject& node) {
 
 bool Lifecycle::Move(SceneObject& node, SceneObject* parent, Scene* scene) {
   if (node.Destroying()) return false;
-  if (!parent) {
-    std::unique_ptr<SceneObject> owned = Take(node);
-    if (!owned) return false;
-    Place(std::move(owned), nullptr, scene);
-    return true;
-  }
-  // Take and Place under a parent in one: the same steps in the same order, without handing the
-  // node over between them.
-  NodeList* list = OwnerList(node);
-  if (!list) return false;
-  std::unique_ptr<SceneObject> owned = list->Remove(node, node.siblingIndex_);
+  std::unique_ptr<SceneObject> owned = Take(node);
   if (!owned) return false;
-  HierarchyChanged();
-  node.SubtreeChanged();
-  node.parent_ = parent;
-  node.scene_ = nullptr;  // a child's scene is its root's
-  parent->children_.Insert(kLast, std::move(owned));
-  HierarchyChanged();
-  node.SubtreeChanged();
+  Place(std::move(owned), parent, scene);
   return true;
 }
 
