@@ -90,6 +90,10 @@ void ActorStateDead::OnStateUpdate() {
   if (_sequence.Now() == Sequence::Correct) DeadFinish();
   if (_sequence.Now() == Sequence::Charge && deadActionHeaderPlayed_ && deadActionHeaderFinished_)
     _sequence.SetNext(Sequence::Correct);
+  // Finished: only a new entry (a revive, a continue) changes the sequence again, and entering
+  // any state wakes the machine. The steps spent in Exit are no longer counted.
+  if (_sequence.Now() == Sequence::Exit && _sequence.Next() == _sequence.None())
+    if (StateMachine<ActorState>* m = stateMachine()) m->RestWhileServing(*this);
 }
 
 void ActorStateDead::DeadFinish() {
