@@ -16,6 +16,7 @@
 #include "battle/turn/SpareActionList.h"
 #include "battle/turn/TurnActionFactory.h"
 #include "battle/turn/TurnSkillServices.h"
+#include "engine/UpdateHooks.h"
 
 namespace Battle {
 
@@ -91,6 +92,7 @@ std::shared_ptr<TurnSequence> TurnManager::NextTurn() {
   if (ITurnServices* services = ITurnServices::Get()) services->ResetTargetCycle();
   current_ = std::make_shared<TurnSequence>();
   current_->onOrderChanged().Add(this, &TurnManager::OnTurnActionOrderChanged);
+  WakeUpdate();
   onNextTurn_.Invoke(turnCount_, instantPlayed_);
   current_->Ready();
   return current_;
@@ -104,6 +106,7 @@ void TurnManager::OnTurnActionOrderChanged(TurnActionOrder order) {
   // The hook may replace nothing: hold the sequence while its own phase change runs.
   std::shared_ptr<TurnSequence> sequence = current_;
   if (!sequence) return;
+  if (order <= TurnActionOrder::BeginTurn) WakeUpdate();
   const bool instant = sequence->instant();
   using Trigger = SkillActionData::TriggerType;
   switch (order) {
@@ -229,7 +232,13 @@ void TurnManager::Update() {
     }
   }
   idlingWaitTimeout_ = 0.0f;
+  // Until a turn waits for its start, the update has nothing to count: it rests until a turn is
+  // handed out or the current one's phase is at its start again (the turn tells each change).
+  if (!current_ || current_->order() > TurnActionOrder::BeginTurn)
+    engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
 }
+
+void TurnManager::WakeUpdate() { engine::ResumeUpdateHook(*this, engine::UpdateHook::Update); }
 
 TurnManager::ActorsActivity TurnManager::Activity(ITurnServices& services) {
   // At rest, the answer needs neither the retired states nor the turn's long down: while the
