@@ -69,15 +69,14 @@ void ActorStateDead::OnStateEnter() {
   ActorStatus* status = a->status();
   if (!status) return;
   // The current value comes first, inside Subscribe: an actor already above 0 revives at once,
-  // before the handle is kept, so the handle is dropped here in that case.
+  // before the handle is kept, so the handle is dropped here in that case. The watch filters
+  // the values itself: a filter stage would add handlers of its own to each entry.
   auto revived = std::make_shared<bool>(false);
-  reviving = status->observableHp()
-                 .Where([](const int32_t& hp) { return hp > 0; })
-                 .Subscribe([self, revived](int32_t) {
-                   if (*revived || !self) return;
-                   *revived = true;
-                   self->OnRevive();
-                 });
+  reviving = status->observableHp().Subscribe([self, revived](int32_t hp) {
+    if (hp <= 0 || *revived || !self) return;
+    *revived = true;
+    self->OnRevive();
+  });
   if (*revived) reviving.Dispose();
 }
 
@@ -90,6 +89,10 @@ void ActorStateDead::OnStateUpdate() {
   if (_sequence.Now() == Sequence::Correct) DeadFinish();
   if (_sequence.Now() == Sequence::Charge && deadActionHeaderPlayed_ && deadActionHeaderFinished_)
     _sequence.SetNext(Sequence::Correct);
+  // Finished: only a new entry (a revive, a continue) changes the sequence again, and entering
+  // any state wakes the machine. The steps spent in Exit are no longer counted.
+  if (_sequence.Now() == Sequence::Exit && _sequence.Next() == _sequence.None())
+    if (StateMachine<ActorState>* m = stateMachine()) m->RestWhileServing(*this);
 }
 
 void ActorStateDead::DeadFinish() {

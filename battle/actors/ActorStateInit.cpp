@@ -21,20 +21,26 @@ void ActorStateInit::OnStateUpdate() {
   IActorBattleContext* battle = IActorBattleContext::Get();
   Actor* a = actor();
   if (!battle || !a) return;
+  // Asked once a frame, and again only after a call that may move the round on.
+  RoundState round = battle->roundState();
   // Dead once the round's main part listens for deaths, so a side made only of such actors
   // has fallen; it never appears, idles or acts.
   if (setUpWithoutHp_) {
     // A boss's round start waits for its appearance; one that never appears lets it go on.
-    if (!appearanceTold_ && battle->roundState() == RoundState::Start && a->Type() == ActorType::Boss)
+    if (!appearanceTold_ && round == RoundState::Start && a->Type() == ActorType::Boss)
       if (ActorEvents* e = a->events(); e && !e->onAppearFinish().Empty()) {
         appearanceTold_ = true;
         e->onAppearFinish().Invoke();
+        round = battle->roundState();
       }
-    if (battle->roundState() == RoundState::Main) SetState(ActorState::Dead);
+    if (round == RoundState::Main) SetState(ActorState::Dead);
     return;
   }
-  if (battle->roundState() == RoundState::Start && a->Type() == ActorType::Boss) SetState(ActorState::Appear);
-  if (battle->roundState() == RoundState::Main) SetNeutralState();
+  if (round == RoundState::Start && a->Type() == ActorType::Boss) {
+    SetState(ActorState::Appear);
+    round = battle->roundState();
+  }
+  if (round == RoundState::Main) SetNeutralState();
 }
 
 }  // namespace Battle

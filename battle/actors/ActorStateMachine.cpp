@@ -28,8 +28,9 @@ void ActorStateMachine::InstallDeathCheck() {
   deathCheck_.push_back(status->observableHp().Subscribe([self, statusRef](int32_t) {
     if (self && statusRef && !statusRef->undead()) self->CheckDead();
   }));
-  deathCheck_.push_back(status->observableUndead().Where([](const bool& on) { return !on; }).Subscribe([self](bool) {
-    if (self) self->CheckDead();
+  // Only the undead flag's fall matters, told straight to the check rather than through a filter.
+  deathCheck_.push_back(status->observableUndead().Subscribe([self](bool on) {
+    if (!on && self) self->CheckDead();
   }));
 }
 

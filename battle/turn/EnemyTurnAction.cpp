@@ -218,9 +218,12 @@ std::shared_ptr<TurnAction> EnemyTurnAction::GetSkillAction(TriggerType trigger)
   addActionCount_ = 0;
   if (trigger == TriggerType::BeforeAction) ++localTurnCount_;
   Actor* self = actor();
-  if (!self || skipAction() || self->IsFreeze() || HasActionBlockingAilment(status())) return nullptr;
+  if (!self || skipAction()) return nullptr;
+  // Most triggers of a turn have no skill: found out before the actor's state is asked, which
+  // would give no action either way.
   auto found = triggerSkills_.find(trigger);
   if (found == triggerSkills_.end() || found->second.empty()) return nullptr;
+  if (self->IsFreeze() || HasActionBlockingAilment(status())) return nullptr;
 
   const int32_t activation = CurrentActivation();
   PickBuffer buffer;

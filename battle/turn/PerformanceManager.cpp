@@ -1,10 +1,36 @@
 #include "battle/turn/PerformanceManager.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <utility>
 
 #include "battle/flow/BattleEvents.h"
 
 namespace Battle {
+namespace {
+
+// The queue holds a handful of commands: sorted in place, without the buffer std::stable_sort
+// takes for each call. Any stable sort gives the same order.
+void SortCommands(PerformanceCommandList& commands) {
+  const auto before = [](const std::shared_ptr<PerformanceCommand>& x, const std::shared_ptr<PerformanceCommand>& y) {
+    return PerformanceCommandComparer::Compare(*x, *y) < 0;
+  };
+  constexpr size_t kInPlace = 32;
+  if (commands.size() > kInPlace) return std::stable_sort(commands.begin(), commands.end(), before);
+  for (size_t i = 1; i < commands.size(); ++i) {
+    if (!before(commands[i], commands[i - 1])) continue;
+    std::shared_ptr<PerformanceCommand> moving = std::move(commands[i]);
+    size_t at = i;
+    do {
+      commands[at] = std::move(commands[at - 1]);
+      --at;
+    } while (at > 0 && before(moving, commands[at - 1]));
+    commands[at] = std::move(moving);
+  }
+}
+
+}  // namespace
 
 void PerformanceManager::Awake() { Create(false, GetSceneObject()); }
 
@@ -28,12 +54,14 @@ void PerformanceManager::AddCommand(std::shared_ptr<PerformanceCommand> command,
   if (!command) return;
   commands_.push_back(std::move(command));
   if (sort) {
-    std::stable_sort(commands_.begin(), commands_.end(), [](const auto& x, const auto& y) {
-      return PerformanceCommandComparer::Compare(*x, *y) < 0;
-    });
-    const PerformanceCommandList snapshot = commands_;
-    onCommandSorted_.Invoke(snapshot);
+    SortCommands(commands_);
+    if (!onCommandSorted_.Empty()) {
+      const PerformanceCommandList snapshot = commands_;
+      onCommandSorted_.Invoke(snapshot);
+    }
   }
+  // Listeners get a list of their own, made only when there are any.
+  if (onCommandAdded_.Empty()) return;
   const PerformanceCommandList snapshot = commands_;
   onCommandAdded_.Invoke(snapshot);
 }

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstddef>
-#include <memory_resource>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorManager.h"
@@ -13,30 +13,44 @@
 #include "battle/turn/ActorTurnAction.h"
 #include "battle/turn/ITurnActionFactory.h"
 #include "battle/turn/ITurnServices.h"
+#include "battle/turn/SpareActionList.h"
 #include "battle/turn/TurnActionFactory.h"
 #include "battle/turn/TurnSkillServices.h"
+#include "engine/UpdateHooks.h"
 
 namespace Battle {
 
 namespace {
 
-// A handful of actors taken before planning, which may summon more, kept on the stack.
+// A handful of actors taken before planning, which may summon more, kept on the stack. Past
+// its room the list moves to the heap.
 class ActorsNow {
  public:
-  // The whole buffer at once: growing by doubling inside it would spend it on dead copies and
-  // reach the heap at nine actors.
-  ActorsNow() { list_.reserve(kRoom); }
-  void push_back(Actor* actor) { list_.push_back(actor); }
-  auto begin() const { return list_.begin(); }
-  auto end() const { return list_.end(); }
-  size_t size() const { return list_.size(); }
+  ActorsNow() = default;
+  ActorsNow(const ActorsNow&) = delete;
+  ActorsNow& operator=(const ActorsNow&) = delete;
+  void push_back(Actor* actor) {
+    if (size_ < kRoom) {
+      room_[size_++] = actor;
+      return;
+    }
+    if (more_.empty()) more_.assign(room_.begin(), room_.end());
+    more_.push_back(actor);
+    ++size_;
+  }
+  Actor* const* begin() const { return size_ > kRoom ? more_.data() : room_.data(); }
+  Actor* const* end() const { return begin() + size_; }
+  size_t size() const { return size_; }
 
  private:
   static constexpr size_t kRoom = 16;
-  alignas(Actor*) std::array<std::byte, kRoom * sizeof(Actor*)> storage_;
-  std::pmr::monotonic_buffer_resource resource_{storage_.data(), storage_.size()};
-  std::pmr::vector<Actor*> list_{&resource_};
+  std::array<Actor*, kRoom> room_;
+  size_t size_ = 0;
+  std::vector<Actor*> more_;
 };
+
+// The plans of one side, gathered before they join the turn.
+struct PlannedActions;
 
 // The enemies as they stand before planning.
 class EnemiesNow : public ActorsNow {
@@ -78,6 +92,7 @@ std::shared_ptr<TurnSequence> TurnManager::NextTurn() {
   if (ITurnServices* services = ITurnServices::Get()) services->ResetTargetCycle();
   current_ = std::make_shared<TurnSequence>();
   current_->onOrderChanged().Add(this, &TurnManager::OnTurnActionOrderChanged);
+  WakeUpdate();
   onNextTurn_.Invoke(turnCount_, instantPlayed_);
   current_->Ready();
   return current_;
@@ -91,6 +106,7 @@ void TurnManager::OnTurnActionOrderChanged(TurnActionOrder order) {
   // The hook may replace nothing: hold the sequence while its own phase change runs.
   std::shared_ptr<TurnSequence> sequence = current_;
   if (!sequence) return;
+  if (order <= TurnActionOrder::BeginTurn) WakeUpdate();
   const bool instant = sequence->instant();
   using Trigger = SkillActionData::TriggerType;
   switch (order) {
@@ -150,12 +166,12 @@ void TurnManager::AddEnemyActions(TurnSequence& sequence) {
   const EnemiesNow enemies(*manager);
   // A summoned enemy plans normally at the first enemy phase after it arrived.
   for (Actor* enemy : enemies) enemy->isDrunk = false;
-  TurnActionList list;
+  SpareActionList<PlannedActions> list;
   // An action each, and room for a second beside it, as the characters' list has.
-  list.reserve(enemies.size() * 2);
+  list->reserve(enemies.size() * 2);
   for (Actor* enemy : enemies)
-    if (ActorTurnAction* planner = ActorTurnAction::Of(enemy)) planner->GetTurnActions(list);
-  sequence.AddActions(list);
+    if (ActorTurnAction* planner = ActorTurnAction::Of(enemy)) planner->GetTurnActions(*list);
+  sequence.AddActions(*list);
 }
 
 void TurnManager::AddCharacterActions(TurnSequence& sequence) {
@@ -164,12 +180,12 @@ void TurnManager::AddCharacterActions(TurnSequence& sequence) {
   ActorsNow characters;
   for (Actor* character : manager->Characters())
     if (character->IsAlive()) characters.push_back(character);
-  TurnActionList list;
+  SpareActionList<PlannedActions> list;
   // An attack each, and room for a skill or a support beside it.
-  list.reserve(characters.size() * 2);
+  list->reserve(characters.size() * 2);
   for (Actor* character : characters)
-    if (ActorTurnAction* planner = ActorTurnAction::Of(character)) planner->GetTurnActions(list);
-  sequence.AddActions(list);
+    if (ActorTurnAction* planner = ActorTurnAction::Of(character)) planner->GetTurnActions(*list);
+  sequence.AddActions(*list);
 }
 
 void TurnManager::BuildSequence() {
@@ -216,7 +232,13 @@ void TurnManager::Update() {
     }
   }
   idlingWaitTimeout_ = 0.0f;
+  // Until a turn waits for its start, the update has nothing to count: it rests until a turn is
+  // handed out or the current one's phase is at its start again (the turn tells each change).
+  if (!current_ || current_->order() > TurnActionOrder::BeginTurn)
+    engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
 }
+
+void TurnManager::WakeUpdate() { engine::ResumeUpdateHook(*this, engine::UpdateHook::Update); }
 
 TurnManager::ActorsActivity TurnManager::Activity(ITurnServices& services) {
   // At rest, the answer needs neither the retired states nor the turn's long down: while the

@@ -79,6 +79,7 @@ class TurnManager : public foundation::SingletonBehaviour<TurnManager>, public I
   // motions nor the registry have changed since.
   ActorsActivity Activity(ITurnServices& services);
   void OnTurnActionOrderChanged(TurnActionOrder order);
+  void WakeUpdate();
   void AddEnemyActionsTriggerType(TurnSequence& sequence, SkillActionData::TriggerType trigger);
   void AddEnemyActions(TurnSequence& sequence);
   void AddCharacterActions(TurnSequence& sequence);

@@ -11,6 +11,7 @@
 #include "battle/turn/ITurnActionFactory.h"
 #include "battle/turn/ITurnServices.h"
 #include "battle/turn/PerformanceManager.h"
+#include "battle/turn/SpareActionList.h"
 
 namespace Battle {
 namespace {
@@ -31,6 +32,10 @@ void SortActions(TurnActionList& actions, const TurnActionComparer& before) {
     actions[at] = std::move(moving);
   }
 }
+
+// The attacks taken out of the turn to be grouped, and the groups made of them.
+struct BlockAttacks;
+struct Blocks;
 
 bool RoundEnded() {
   IActorBattleContext* battle = IActorBattleContext::Get();
@@ -228,24 +233,25 @@ void TurnSequence::MakeBlock() {
   ITurnActionFactory* factory = ITurnActionFactory::Get();
   ActorManager* manager = ActorManager::Instance();
   if (!factory || !manager) return;
-  TurnActionList attacks;
-  attacks.reserve(actions_.size());
+  SpareActionList<BlockAttacks> attacks;
+  attacks->reserve(actions_.size());
   for (const auto& a : actions_)
-    if (a->order() == TurnActionOrder::CharacterAttackAction) attacks.push_back(a);
-  if (attacks.empty()) return;
+    if (a->order() == TurnActionOrder::CharacterAttackAction) attacks->push_back(a);
+  if (attacks->empty()) return;
   std::erase_if(actions_,
                 [](const std::shared_ptr<TurnAction>& a) { return a->order() == TurnActionOrder::CharacterAttackAction; });
-  TurnActionList blocks;
-  blocks.reserve(attacks.size());
+  SpareActionList<Blocks> blocks;
+  blocks->reserve(attacks->size());
   for (Actor* character : manager->Characters()) {
+    // Each block keeps its list: this one is the block's own.
     TurnActionList own;
-    for (const auto& a : attacks)
+    for (const auto& a : *attacks)
       if (a->actor() == character) own.push_back(a);
     if (own.empty()) continue;
     SortActions(own, comparer_);
-    if (auto block = factory->MakeActionBlock(std::move(own), onActionChanged_)) blocks.push_back(std::move(block));
+    if (auto block = factory->MakeActionBlock(std::move(own), onActionChanged_)) blocks->push_back(std::move(block));
   }
-  AddActions(blocks);
+  AddActions(*blocks);
 }
 
 bool TurnSequence::IsTargetAction() {

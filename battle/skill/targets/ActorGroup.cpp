@@ -1,6 +1,8 @@
 #include "battle/skill/targets/ActorGroup.h"
 
+#include <cstddef>
 #include <optional>
+#include <ranges>
 
 #include "battle/actors/ActorManager.h"
 #include "battle/skill/ISkillBattleServices.h"
@@ -10,9 +12,17 @@
 namespace Battle::Skill::Targets {
 
 namespace {
+// The filtered view holds at most every registered actor: sized for that at once, rather than
+// grown one doubling after another.
+template <class View>
+size_t MostOf(const View& view) {
+  return std::ranges::size(view.base());
+}
+
 template <class View>
 std::vector<Actor*> Collect(View&& view) {
   std::vector<Actor*> result;
+  result.reserve(MostOf(view));
   for (Actor* actor : view) result.push_back(actor);
   return result;
 }
@@ -41,6 +51,7 @@ std::vector<Actor*> ActorGroup::Targets(Actor& owner) {
   if (manager) {
     switch (type) {
       case SkillEffectTargetType::All:
+        candidates.reserve(MostOf(manager->Actors()));
         for (Actor* actor : manager->Actors())
           if (!(excludeSelf && actor == &owner)) candidates.push_back(actor);
         break;

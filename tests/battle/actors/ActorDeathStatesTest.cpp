@@ -12,6 +12,7 @@
 #include "battle/actors/IActorDeathPresentation.h"
 #include "battle/actors/IBattleInterfacePanels.h"
 #include "battle/turn/PerformanceCommands.h"
+#include "engine/UpdateHooks.h"
 #include "tests/battle/turn/TurnFixture.h"
 
 namespace Battle::testing {
@@ -160,6 +161,36 @@ TEST_F(ActorDeathStatesTest, TheDeathFinishesOnTheSecondUpdateAfterTheScriptEnde
   Step(5);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(DeadState(enemy)->sequence().Now(), ActorStateDead::Sequence::Exit);
+}
+
+TEST_F(ActorDeathStatesTest, AFinishedDeathRestsTheMachineUntilTheActorLeavesDeadAndADeathAgainFinishesAgain) {
+  Actor* hero = MakeCharacter("hero");
+  MakeCharacter("friend");
+  MakeEnemy("enemy");
+  ToIdle();
+  int finished = 0;
+  hero->events()->onDeadFinish().Add([&] { ++finished; });
+  const auto resting = [&] { return engine::IsUpdateHookSuspended(*hero->stateMachine(), engine::UpdateHook::Update); };
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    Kill(hero);
+    Step(3);
+    EXPECT_FALSE(resting()) << "the death script still plays";
+    death->Finish(hero);
+    Step(2);
+    EXPECT_EQ(finished, round);
+    EXPECT_FALSE(resting()) << "the finish is taken at the next update";
+    Step(1);
+    EXPECT_EQ(DeadState(hero)->sequence().Now(), ActorStateDead::Sequence::Exit);
+    EXPECT_TRUE(resting());
+    Step(5);
+    EXPECT_EQ(finished, round);
+    hero->status()->SetHp(300);
+    EXPECT_EQ(StateOf(hero), ActorState::Revive);
+    EXPECT_FALSE(resting()) << "entering a state wakes the machine";
+    hero->stateMachine()->SetState(ActorState::Idle);
+    Step(1);
+  }
 }
 
 TEST_F(ActorDeathStatesTest, TheFinishedDeathLeavesTheTurnAndADefeatedEnemyVanishesAtTheNextCutScene) {

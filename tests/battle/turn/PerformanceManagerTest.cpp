@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "tests/battle/turn/TurnFixture.h"
 
 namespace Battle::testing {
@@ -32,6 +36,25 @@ TEST_F(PerformanceManagerTest, CommandsPlayByRankThenMemberId) {
   Drain();
   EXPECT_EQ(log, (std::vector<std::string>{"show death 1", "show death 2", "show wait and see"}));
   EXPECT_TRUE(performance->isEmpty());
+}
+
+TEST_F(PerformanceManagerTest, SortedInsertionsKeepEqualCommandsInTheOrderTheyCameAtAnyQueueLength) {
+  // Two members share an id, and a command may have no actor: many commands rank equal.
+  const std::vector<Actor*> actors = {Member(ActorType::Zako, "one", 1), Member(ActorType::Zako, "two", 2),
+                                      Member(ActorType::Zako, "also one", 1), nullptr};
+  std::mt19937 random(7);
+  for (const size_t count : {5u, 32u, 33u, 80u}) {
+    SCOPED_TRACE(count);
+    performance->Clear();
+    PerformanceCommandList added;
+    for (size_t i = 0; i < count; ++i) {
+      added.push_back(Command(static_cast<P>(random() % 4), actors[random() % actors.size()], "queued"));
+      performance->AddCommand(added.back(), true);
+    }
+    std::stable_sort(added.begin(), added.end(),
+                     [](const auto& x, const auto& y) { return PerformanceCommandComparer::Compare(*x, *y) < 0; });
+    EXPECT_EQ(performance->commands(), added);
+  }
 }
 
 TEST_F(PerformanceManagerTest, ACommandTakesTwoCallsAndTheFinishingCallStartsNothing) {

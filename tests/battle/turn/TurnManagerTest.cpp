@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/UpdateHooks.h"
 #include "tests/battle/turn/TurnFixture.h"
 
 namespace Battle::testing {
@@ -238,6 +239,36 @@ TEST_F(TurnManagerTest, AutomaticPlayStartsAfterTheIdleWaitOrTheStuckTimeout) {
     ++frames;
   }
   EXPECT_NEAR(frames * engine::testing::EngineTest::kFrame, 5.0f, 0.05f);
+}
+
+TEST_F(TurnManagerTest, TheUpdateRestsWhileNoTurnWaitsForItsStartAndWakesForOneThatDoes) {
+  MakeCharacter("hero");
+  MakeEnemy("enemy");
+  const auto resting = [this] { return engine::IsUpdateHookSuspended(*turns, engine::UpdateHook::Update); };
+  Step(2);
+  EXPECT_TRUE(resting()) << "no turn yet";
+  ToInput();
+  EXPECT_FALSE(resting()) << "a turn handed out";
+  services->autoFull = true;
+  for (int frames = 0; services->turnStarts == 0 && frames < 200; ++frames) Step(1);
+  ASSERT_EQ(services->turnStarts, 1);
+  Step(1);
+  EXPECT_TRUE(resting()) << "the turn plays";
+
+  // A phase put back to the start is waited on, and started again, as on the first wait.
+  turns->SetAutoWaitTimeout(0.0f);
+  turns->current()->SetOrder(O::BeginTurn);
+  EXPECT_FALSE(resting());
+  int frames = 0;
+  for (; services->turnStarts == 1 && frames < 200; ++frames) Step(1);
+  EXPECT_EQ(services->turnStarts, 2);
+  EXPECT_NEAR(frames * engine::testing::EngineTest::kFrame, 1.2f, 0.05f);
+
+  Finish(*turns->current());
+  Step(1);
+  EXPECT_TRUE(resting()) << "the turn has ended";
+  ToInput();
+  EXPECT_FALSE(resting());
 }
 
 TEST_F(TurnManagerTest, AnActorPlayingAnActionHoldsAutomaticPlay) {
