@@ -47,10 +47,10 @@ const ClipEventRegistration beatRegistration([] {
   ClipEvents::Register("OnRest", &BeatListener::OnRest);
 });
 
-// Holds where a teller's state last updated.
+// Holds where each layer's teller last updated.
 class UpdateSlot : public Behaviour {
  public:
-  float last = 0;
+  float last[2] = {};
 };
 
 // Updates on its state: tells each step that reaches another tenth of a pass, and leaves the
@@ -67,7 +67,8 @@ class TenthTeller : public StateMachineBehaviour, public IStateUpdateBehaviour {
       heardIn->push_back("update " + std::to_string(layer) + " " + std::to_string(info.fullPathHash) + " tenth " +
                          std::to_string(static_cast<int>(tenth)));
     told_ = tenth;
-    holder->last = info.normalizedTime;
+    float& slot = holder->last[layer & 1];
+    slot = info.normalizedTime;
     const AnimationClip* clip = animator.GetCurrentClip(layer);
     if (!clip) return;
     quiet.armed = true;
@@ -76,7 +77,7 @@ class TenthTeller : public StateMachineBehaviour, public IStateUpdateBehaviour {
     // Just short of the next tenth, so that a step into it is always called.
     quiet.until = std::nextafter((tenth + 1) / 10, -1.0F);
     quiet.owner = holder;
-    quiet.slot = &holder->last;
+    quiet.slot = &slot;
     quiet.clip = clip;
     quiet.data = clip->Events().data();
     quiet.size = clip->Events().size();
@@ -429,14 +430,16 @@ TEST_F(ClipEventWindowTest, AStepSettledQuietlyIsTakenInFullOnceWhatItStandsOnMo
       {"the speed changed", [](World& w) { w.animator->SetSpeed(1.5F); }},
       {"the speed changed mid-step", [](World& w) { w.animator->SetSpeed(0.5F); }, true},
       {"the state's speed changed", [](World& w) { w.over->MutableLayers()[1].states[0].speed = 3; }},
-      {"a transition added",
-       [](World& w) { w.over->AddTransition({.to = "Other", .duration = 0.1F, .hasExitTime = true, .exitTime = 0.6F}, 1); }},
+      {"a transition added, due at once",
+       [](World& w) { w.over->AddTransition({.to = "Other", .duration = 0.1F, .hasExitTime = true, .exitTime = 0.43F}, 1); }},
+      {"a transition added, due after some quiet steps",
+       [](World& w) { w.over->AddTransition({.to = "Other", .duration = 0.1F, .hasExitTime = true, .exitTime = 0.96F}, 1); }},
       {"a transition added mid-step",
-       [](World& w) { w.over->AddTransition({.to = "Other", .duration = 0.1F, .hasExitTime = true, .exitTime = 0.6F}, 1); },
+       [](World& w) { w.over->AddTransition({.to = "Other", .duration = 0.1F, .hasExitTime = true, .exitTime = 0.55F}, 1); },
        true},
       {"the behaviours made again", [](World& w) { w.animator->Rebind(); }},
-      {"the teller's slot moved", [](World& w) { w.object->GetComponent<UpdateSlot>()->last = 0; }},
-      {"the teller's slot moved mid-step", [](World& w) { w.object->GetComponent<UpdateSlot>()->last = 0; }, true},
+      {"the teller's slot moved", [](World& w) { w.object->GetComponent<UpdateSlot>()->last[1] = 0; }},
+      {"the teller's slot moved mid-step", [](World& w) { w.object->GetComponent<UpdateSlot>()->last[1] = 0; }, true},
       {"a receiver added", [](World& w) { w.animator->AddEventReceiver("OnBeat", [](const AnimationEvent& e) {
          if (heardIn) heardIn->push_back("receiver " + std::to_string(e.intParameter));
        }); }},
@@ -633,7 +636,7 @@ TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTime
             DestroyImmediate(w.object->GetComponent<UpdateSlot>());
             w.object->AddComponent<UpdateSlot>();
           } else {
-            w.object->GetComponent<UpdateSlot>()->last += 0.25F;
+            w.object->GetComponent<UpdateSlot>()->last[1] += 0.25F;
           }
         };
       } else if (layered && kind == 19) {
