@@ -972,7 +972,25 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
           clip == q.clip && events.data() == q.data && events.size() == q.size && clip->length == q.length))
       return false;
   }
-  if (unheard && !PassUnheard(window, events, from, to, limit)) return false;
+  if (unheard) {
+    // Mostly one event is passed; PassUnheard takes any other case alike.
+    const std::vector<int>& keys = events.Keys();
+    const size_t count = events.size();
+    const size_t at = window.cursor;  // below the keys' count, tested above
+    const size_t names = ClipEvents::NameCount();
+    const float base = static_cast<float>(window.pass);
+    auto atOne = [&](size_t i) { return base + events[i].time / window.length; };
+    if (keys.size() == count && names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) &&
+        keys[at] == -2 - static_cast<int>(names) && atOne(at) > from && atOne(at) <= to &&
+        !(at + 1 < count && atOne(at + 1) > from && atOne(at + 1) <= to)) {
+      const float after = at + 1 < count ? atOne(at + 1) : 0;
+      window.to = to;
+      window.cursor = at + 1;
+      window.until = at + 1 < count ? std::min(limit, static_cast<double>(after)) : limit;
+    } else if (!PassUnheard(window, events, from, to, limit)) {
+      return false;
+    }
+  }
   playing.normalizedTime = to;
   if (forward && !unheard) window.to = to;
   if (update) {

@@ -475,6 +475,31 @@ TEST_F(ClipEventWindowTest, AStepSettledQuietlyIsTakenInFullOnceWhatItStandsOnMo
   }
 }
 
+// Steps passing one or several events nobody hears, alone or with a heard one, hear what a step
+// searching its list hears, pass after pass.
+TEST_F(ClipEventWindowTest, StepsOverRunsOfUnheardEventsHearTheHeardOnesAfterThem) {
+  World cached(true), searching(true);
+  for (World* w : {&cached, &searching}) {
+    AnimationEventList list = Named({{0.2F, "Mute"}, {0.21F, "Mute"}, {0.22F, "Mute"}, {0.4F, "OnBeat"},
+                                     {0.55F, "Mute"}, {0.56F, "OnBeat"}, {0.7F, "Mute"}, {0.9F, "OnBeat"}});
+    w->loop.MutableEvents() = list;
+    w->animator->Play("Loop", 0, 0);
+    w->animator->Play("Loop", 1, 0.03F);
+  }
+  size_t heardBeats = 0;
+  for (int step = 0; step < 120; ++step) {
+    const float seconds = step % 7 == 6 ? 0.011F : 0.05F;
+    for (AnimationClip* clip : {&searching.loop, &searching.other, &searching.once}) clip->MutableEvents();
+    const Lines heard = cached.Advance(seconds);
+    ASSERT_EQ(heard, searching.Advance(seconds)) << "step " << step;
+    ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
+    heardBeats += static_cast<size_t>(std::count_if(heard.begin(), heard.end(), [](const std::string& line) {
+      return line.starts_with("listener beat");
+    }));
+  }
+  EXPECT_GE(heardBeats, 24U) << "four passes of three beats on each layer";
+}
+
 // A seeded course of steps and changes, the changes made between steps and by hearers in the
 // middle of them, heard in two worlds alike: in one, every list is stamped anew before each step,
 // so that every step searches its list. Both must hear the same deliveries, step by step.
