@@ -952,10 +952,7 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
   // As FireEvents tests it (a time that is not a number goes on to the window).
   const bool forward = !(to <= from);
   if (forward) {
-    // An armed window's stamp is never 0.
-    if (!(from == window.to && clip == window.clip && events.Stamp() == window.stamp && length == window.length &&
-          state->loop == window.loop))
-      return false;
+    // A step reaching a heard event, the usual way out, is told first.
     if (!(static_cast<double>(to) < window.until)) {
       limit = window.loop ? window.pass + 1 : 1.0;
       const std::vector<int>& keys = events.Keys();
@@ -964,6 +961,10 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
         return false;
       unheard = true;
     }
+    // An armed window's stamp is never 0.
+    if (!(from == window.to && clip == window.clip && events.Stamp() == window.stamp && length == window.length &&
+          state->loop == window.loop))
+      return false;
   }
   IStateUpdateBehaviour* update = layer.quietUpdate;
   if (update) {
