@@ -379,7 +379,55 @@ bool Animator::IsInTransition(int layer) const {
 
 void Animator::Advance(float deltaSeconds) {
   const float step = deltaSeconds * speed_;
+  // Read again after each full step: only those call out.
+  const RuntimeAnimatorController* controller = controller_.Get();
   for (int l = 0; l < LayerCount(); ++l) {
+    LayerState& layer = layers_[static_cast<size_t>(l)];
+    // Most steps of most layers move the time on and nothing else.
+    if (layer.quietArmed && !layer.pending && layer.fadeSeconds <= 0 && controller &&
+        StepQuietly(l, layer, step, *controller))
+      continue;
+    AdvanceLayer(l, step);
+    controller = controller_.Get();
+  }
+}
+
+__attribute__((noinline)) void Animator::AdvanceLayer(int l, float step) {
+  // The step of an armed window that passes one event, of a registered name, with no receiver
+  // here, taken as FireEvents takes it (its go-on path) without its search or its list of
+  // copies: the event's numbers are copied, as its handlers read no more.
+  auto deliverOne = [this](const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from,
+                           float to, EventWindow& window) __attribute__((always_inline)) {
+    if (!clip || to <= from || !(from == window.to && clip == window.clip && window.stamp != 0 &&
+                                 clip->Events().Stamp() == window.stamp && length == window.length &&
+                                 state.loop == window.loop))
+      return false;
+    const double limit = window.loop ? window.pass + 1 : 1.0;
+    if (!(static_cast<double>(to) >= window.until && static_cast<double>(to) < limit) || !eventReceivers_.empty())
+      return false;
+    const AnimationEventList& events = clip->Events();
+    const std::vector<int>& keys = events.Keys();
+    const size_t count = events.size();
+    const size_t at = window.cursor;
+    if (keys.size() != count || at >= count || keys[at] < 0) return false;
+    const float base = static_cast<float>(window.pass);
+    const AnimationEvent& e = events[at];
+    const float when = base + e.time / length;
+    if (!(when > from && when <= to)) return false;
+    const float after = at + 1 < count ? base + events[at + 1].time / length : 0;
+    if (at + 1 < count && after > from && after <= to) return false;
+    window.to = to;
+    window.cursor = at + 1;
+    window.until = at + 1 < count ? std::min(limit, static_cast<double>(after)) : limit;
+    ++stepsCallingOut;
+    AnimationEvent copy;
+    copy.time = e.time;
+    copy.intParameter = e.intParameter;
+    copy.floatParameter = e.floatParameter;
+    ClipEvents::Deliver(GetSceneObject(), ClipEvents::Key{keys[at]}, copy);
+    return true;
+  };
+  {
     LayerState& layer = layers_[static_cast<size_t>(l)];
     if (layer.pending) {
       const Request request = *layer.pending;
@@ -400,7 +448,8 @@ void Animator::Advance(float deltaSeconds) {
         const float before = playing.normalizedTime;
         playing.normalizedTime += step * state->speed / length;
         const uint64_t calledOut = stepsCallingOut;
-        FireEvents(*state, clip, length, before, playing.normalizedTime, layer.windows[next ? 1 : 0]);
+        if (next || !deliverOne(*state, clip, length, before, playing.normalizedTime, layer.windows[0]))
+          FireEvents(*state, clip, length, before, playing.normalizedTime, layer.windows[next ? 1 : 0]);
         if (behaviours_.empty()) return;
         const size_t slot = static_cast<size_t>(l) * 2 + (next ? 1 : 0);
         const UpdateCache& cache = slot < updateCaches_.size() && updateCaches_[slot].state == playing.state
@@ -448,19 +497,54 @@ void Animator::Advance(float deltaSeconds) {
       // Most layers have no transitions to test.
       const RuntimeAnimatorController* controller = controller_.Get();
       if (controller && !controller->Transitions(l).empty()) TakeTransition(l);
-      continue;
-    }
-    advance(layer.next, true);
-    layer.fadeElapsed += step;
-    if (layer.fadeElapsed >= layer.fadeSeconds) {
-      Exited(l, Playing(layer.current));
-      layer.current = layer.next;
-      layer.next = {};
-      layer.windows[0] = layer.windows[1];
-      layer.windows[1] = {};
-      layer.fadeSeconds = layer.fadeElapsed = 0;
+    } else {
+      advance(layer.next, true);
+      layer.fadeElapsed += step;
+      if (layer.fadeElapsed >= layer.fadeSeconds) {
+        Exited(l, Playing(layer.current));
+        layer.current = layer.next;
+        layer.next = {};
+        layer.windows[0] = layer.windows[1];
+        layer.windows[1] = {};
+        layer.fadeSeconds = layer.fadeElapsed = 0;
+      }
     }
   }
+  // What was called may have replaced the layers. Mostly the stamp, armed or not, still stands.
+  if (l >= LayerCount()) return;
+  LayerState& layer = layers_[static_cast<size_t>(l)];
+  if (const RuntimeAnimatorController* controller = controller_.Get();
+      !controller || layer.quietState != layer.current.state || layer.quietChanges != controller->changes() ||
+      layer.quietGeneration != behaviourGeneration_)
+    ArmQuiet(l, layer);
+}
+
+// Stamps the layer with what its arming depends on, armed or not; a current clip not yet looked
+// up for the state (the state faded to has just become current) leaves it unstamped, to be tried
+// again at the next full step.
+void Animator::ArmQuiet(int l, LayerState& layer) {
+  layer.quietArmed = false;
+  layer.quietState = std::numeric_limits<int>::min();
+  const RuntimeAnimatorController* controller = controller_.Get();
+  if (!controller) return;
+  const int s = layer.current.state;
+  if (layer.clipState != s || layer.clipChanges != controller->changes()) return;
+  layer.quietState = s;
+  layer.quietChanges = controller->changes();
+  layer.quietGeneration = behaviourGeneration_;
+  const AnimatorStateDesc* state = StateIn(controller, l, s);
+  if (!state || !controller->Transitions(l).empty()) return;
+  IStateUpdateBehaviour* update = nullptr;
+  int fullPathHash = 0;
+  if (!behaviours_.empty()) {
+    const UpdateCache& cache = UpdateCacheOf(l, false, s, *state);
+    if (cache.updating.size() > 1) return;
+    if (!cache.updating.empty()) update = cache.updating.front();
+    fullPathHash = cache.fullPathHash;
+  }
+  layer.quietFullPathHash = fullPathHash;
+  layer.quietUpdate = update;
+  layer.quietArmed = true;
 }
 
 float Animator::LengthAt(int layer, const AnimatorStateDesc& state) const {
@@ -840,6 +924,82 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
       if (name == e.functionName && receiver) receiver(e);
     ClipEvents::Deliver(GetSceneObject(), d.key ? d.key : ClipEvents::FindRecent(e.functionName), e);
   }
+}
+
+// The full step of a layer armed by ArmQuiet, taken only when it would call nothing: its state
+// and clip as stamped, its window's step armed and passing no event, or only events nobody
+// hears, and the state's updating behaviour's quiet step holding. Everything is tested before
+// anything is written.
+__attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& layer, float step,
+                                                          const RuntimeAnimatorController& controller) {
+  Playing& playing = layer.current;
+  // While the state and the controller's changes stay as stamped, so do the state's place in
+  // the controller (every edit of the states counts a change), the kept clip (looked up again
+  // only for another state or change), the updating behaviours (made anew only with the layers)
+  // and the lack of transitions.
+  if (layer.quietState != playing.state || layer.quietChanges != controller.changes()) return false;
+  const AnimatorStateDesc* state =
+      &controller.Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(playing.state)];
+  const AnimationClip* clip = layer.clip.Get();
+  if (!clip) return false;
+  const float length = clip->length > 0 ? clip->length : LengthOf(*state);
+  const float from = playing.normalizedTime;
+  const float to = from + step * state->speed / length;
+  EventWindow& window = layer.windows[0];
+  const AnimationEventList& events = clip->Events();
+  bool unheard = false;
+  double limit = 0;
+  // As FireEvents tests it (a time that is not a number goes on to the window).
+  const bool forward = !(to <= from);
+  if (forward) {
+    // A step reaching a heard event, the usual way out, is told first.
+    if (!(static_cast<double>(to) < window.until)) {
+      limit = window.loop ? window.pass + 1 : 1.0;
+      const std::vector<int>& keys = events.Keys();
+      if (!(static_cast<double>(to) < limit) || !eventReceivers_.empty() || !(window.cursor < keys.size()) ||
+          !(keys[window.cursor] < -1))
+        return false;
+      unheard = true;
+    }
+    // An armed window's stamp is never 0.
+    if (!(from == window.to && clip == window.clip && events.Stamp() == window.stamp && length == window.length &&
+          state->loop == window.loop))
+      return false;
+  }
+  IStateUpdateBehaviour* update = layer.quietUpdate;
+  if (update) {
+    const IStateUpdateBehaviour::QuietStep& q = update->quiet;
+    if (!(q.armed && q.fullPathHash == layer.quietFullPathHash && !(q.until < to) && q.owner && *q.slot == q.tail &&
+          clip == q.clip && events.data() == q.data && events.size() == q.size && clip->length == q.length))
+      return false;
+  }
+  if (unheard) {
+    // Mostly one event is passed; PassUnheard takes any other case alike.
+    const std::vector<int>& keys = events.Keys();
+    const size_t count = events.size();
+    const size_t at = window.cursor;  // below the keys' count, tested above
+    const size_t names = ClipEvents::NameCount();
+    const float base = static_cast<float>(window.pass);
+    auto atOne = [&](size_t i) { return base + events[i].time / window.length; };
+    if (keys.size() == count && names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) &&
+        keys[at] == -2 - static_cast<int>(names) && atOne(at) > from && atOne(at) <= to &&
+        !(at + 1 < count && atOne(at + 1) > from && atOne(at + 1) <= to)) {
+      const float after = at + 1 < count ? atOne(at + 1) : 0;
+      window.to = to;
+      window.cursor = at + 1;
+      window.until = at + 1 < count ? std::min(limit, static_cast<double>(after)) : limit;
+    } else if (!PassUnheard(window, events, from, to, limit)) {
+      return false;
+    }
+  }
+  playing.normalizedTime = to;
+  if (forward && !unheard) window.to = to;
+  if (update) {
+    IStateUpdateBehaviour::QuietStep& q = update->quiet;
+    q.tail = to;
+    *q.slot = to;
+  }
+  return true;
 }
 
 bool Animator::ConditionsHold(const AnimatorTransitionDesc& transition) const {

@@ -201,6 +201,16 @@ class Animator : public Behaviour, private detail::IAnimated {
     mutable uint64_t clipChanges = 0;
     mutable Ref<AnimationClip> clip;
     EventWindow windows[2];  // the current state's, the next one's
+    // Set by a full step that leaves the layer with no request, fade or transition and at most
+    // one behaviour updating on its state: while the controller's changes, the state and the
+    // behaviours stay, the next step may be settled without a call when its window and that
+    // behaviour's quiet step both hold.
+    bool quietArmed = false;
+    int quietState = -1;
+    int quietGeneration = 0;
+    int quietFullPathHash = 0;
+    uint64_t quietChanges = 0;
+    IStateUpdateBehaviour* quietUpdate = nullptr;
   };
   struct Parameter {
     int hash = 0;
@@ -228,6 +238,11 @@ class Animator : public Behaviour, private detail::IAnimated {
   void Exited(int layer, const Playing& left);
   void FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to,
                   EventWindow& window);
+  // The full step of one layer, and the step that settles it without a call (false, having
+  // changed nothing, when it cannot).
+  void AdvanceLayer(int l, float step);
+  bool StepQuietly(int l, LayerState& layer, float step, const RuntimeAnimatorController& controller);
+  void ArmQuiet(int l, LayerState& layer);
   // What a playing state's update reads every frame, found once per state entered: its hashes
   // and the behaviours that update on it. One per layer and side of a fade; cleared with the
   // behaviours.

@@ -26,6 +26,8 @@ std::vector<AnimationClip*> RuntimeAnimatorController::AnimationClips() const {
 }
 
 void RuntimeAnimatorController::AddTransition(AnimatorTransitionDesc transition, int layer) {
+  // Counted too: an animator settles a layer's step without testing transitions while none came.
+  Changed();
   const size_t index = static_cast<size_t>(layer < 0 ? 0 : layer);
   if (transitions_.size() <= index) transitions_.resize(index + 1);
   transitions_[index].push_back(std::move(transition));

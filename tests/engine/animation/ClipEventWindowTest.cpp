@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
@@ -18,6 +20,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/ClipEvents.h"
+#include "engine/animation/StateUpdateBehaviour.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -44,6 +47,47 @@ const ClipEventRegistration beatRegistration([] {
   ClipEvents::Register("OnRest", &BeatListener::OnRest);
 });
 
+// Holds where each layer's teller last updated.
+class UpdateSlot : public Behaviour {
+ public:
+  float last[2] = {};
+};
+
+// Updates on its state: tells each step that reaches another tenth of a pass, and leaves the
+// steps in between to its quiet step.
+class TenthTeller : public StateMachineBehaviour, public IStateUpdateBehaviour {
+ public:
+  void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { quiet.armed = false; }
+  void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int layer) override {
+    quiet.armed = false;
+    auto* holder = animator.GetSceneObject()->GetComponent<UpdateSlot>();
+    if (!holder) return;
+    const float tenth = std::floor(info.normalizedTime * 10);
+    if (tenth != told_ && heardIn)
+      heardIn->push_back("update " + std::to_string(layer) + " " + std::to_string(info.fullPathHash) + " tenth " +
+                         std::to_string(static_cast<int>(tenth)));
+    told_ = tenth;
+    float& slot = holder->last[layer & 1];
+    slot = info.normalizedTime;
+    const AnimationClip* clip = animator.GetCurrentClip(layer);
+    if (!clip) return;
+    quiet.armed = true;
+    quiet.fullPathHash = info.fullPathHash;
+    quiet.tail = info.normalizedTime;
+    // Just short of the next tenth, so that a step into it is always called.
+    quiet.until = std::nextafter((tenth + 1) / 10, -1.0F);
+    quiet.owner = holder;
+    quiet.slot = &slot;
+    quiet.clip = clip;
+    quiet.data = clip->Events().data();
+    quiet.size = clip->Events().size();
+    quiet.length = clip->length;
+  }
+
+ private:
+  float told_ = -1;
+};
+
 AnimationEventList Beats(std::vector<std::pair<float, int>> beats) {
   AnimationEventList list;
   for (const auto& [time, n] : beats) list.push_back({.time = time, .functionName = "OnBeat", .intParameter = n});
@@ -61,7 +105,11 @@ struct World {
   BeatListener* listener = nullptr;
   std::vector<std::string> heard;
 
-  World() {
+  // With `layered`, a second layer plays the looping clips too, and a teller updates on the
+  // looping states of both layers; `spare` is a second controller of the same clips.
+  std::unique_ptr<AnimatorOverrideController> spare;
+
+  explicit World(bool layered = false) {
     base.AddState({.name = "Loop", .length = 1, .loop = true});
     base.AddState({.name = "Other", .length = 1, .loop = true});
     base.AddState({.name = "Once", .length = 1});
@@ -70,15 +118,28 @@ struct World {
     base.SetStateMotion(0, "Other", "Dummy_Other");
     base.SetStateMotion(0, "Once", "Dummy_Once");
     base.SetStateMotion(0, "Twin", "Dummy_Loop");
+    if (layered) {
+      base.AddState({.name = "Loop", .length = 1, .loop = true}, 1);
+      base.AddState({.name = "Other", .length = 1, .loop = true}, 1);
+      base.SetStateMotion(1, "Loop", "Dummy_Loop");
+      base.SetStateMotion(1, "Other", "Dummy_Other");
+      for (int layer : {0, 1})
+        for (const char* state : {"Loop", "Other"})
+          base.AddBehaviour({layer, state, [] { return std::make_unique<TenthTeller>(); }});
+    }
     for (AnimationClip* clip : {&loop, &other, &once}) clip->length = 1;
     loop.MutableEvents() = Beats({{0.1F, 1}, {0.3F, 2}, {0.5F, 3}, {0.7F, 4}, {0.9F, 5}});
     other.MutableEvents() = Beats({{0.2F, 11}, {0.6F, 12}});
     once.MutableEvents() = Beats({{0.25F, 21}, {0.75F, 22}});
     over = std::make_unique<AnimatorOverrideController>(base);
-    over->SetClip("Dummy_Loop", &loop);
-    over->SetClip("Dummy_Other", &other);
-    over->SetClip("Dummy_Once", &once);
+    spare = std::make_unique<AnimatorOverrideController>(base);
+    for (AnimatorOverrideController* controller : {over.get(), spare.get()}) {
+      controller->SetClip("Dummy_Loop", &loop);
+      controller->SetClip("Dummy_Other", &other);
+      controller->SetClip("Dummy_Once", &once);
+    }
     object = SceneObject::Create("beater");
+    if (layered) object->AddComponent<UpdateSlot>();
     animator = object->AddComponent<Animator>();
     animator->SetRuntimeAnimatorController(over.get());
     animator->SetEnabled(false);  // advanced by hand only
@@ -94,6 +155,18 @@ struct World {
     animator->Advance(seconds);
     heardIn = nullptr;
     return heard;
+  }
+  // Every layer's current and next normalised times, as bits.
+  std::vector<uint32_t> Times() const {
+    std::vector<uint32_t> times;
+    for (int layer = 0; layer < animator->LayerCount(); ++layer)
+      for (const AnimatorStateInfo& info :
+           {animator->GetCurrentAnimatorStateInfo(layer), animator->GetNextAnimatorStateInfo(layer)}) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &info.normalizedTime, sizeof bits);
+        times.push_back(bits);
+      }
+    return times;
   }
 };
 
@@ -337,6 +410,96 @@ TEST_F(ClipEventWindowTest, ASideNobodyHearsIsHeardFromTheStepAfterANameOrReceiv
   }
 }
 
+// Two layered worlds step alike, one searching its lists at every step; after a few steps that
+// settle quietly, each case makes a change, between steps or by a hearer in the middle of one,
+// and both must go on hearing, updating and timing alike.
+TEST_F(ClipEventWindowTest, AStepSettledQuietlyIsTakenInFullOnceWhatItStandsOnMoves) {
+  struct Case {
+    const char* name;
+    std::function<void(World&)> change;
+    bool during = false;  // made by the hearer of the event at 0.5 of the first layer
+  };
+  const Case cases[] = {
+      {"nothing", [](World&) {}},
+      {"the controller swapped", [](World& w) { w.animator->SetRuntimeAnimatorController(w.spare.get()); }},
+      {"the controller swapped mid-step", [](World& w) { w.animator->SetRuntimeAnimatorController(w.spare.get()); }, true},
+      {"the second layer played", [](World& w) { w.animator->Play("Other", 1, 0.55F); }},
+      {"the second layer played mid-step", [](World& w) { w.animator->Play("Other", 1, 0.55F); }, true},
+      {"the first layer played again mid-step", [](World& w) { w.animator->Play("Loop", 0, 0.25F); }, true},
+      {"a cross-fade mid-step", [](World& w) { w.animator->CrossFade("Other", 0.2F, 1); }, true},
+      {"the speed changed", [](World& w) { w.animator->SetSpeed(1.5F); }},
+      {"the speed changed mid-step", [](World& w) { w.animator->SetSpeed(0.5F); }, true},
+      {"the state's speed changed", [](World& w) { w.over->MutableLayers()[1].states[0].speed = 3; }},
+      {"a transition added, due at once",
+       [](World& w) { w.over->AddTransition({.to = "Other", .duration = 0.1F, .hasExitTime = true, .exitTime = 0.43F}, 1); }},
+      {"a transition added, due after some quiet steps",
+       [](World& w) { w.over->AddTransition({.to = "Other", .duration = 0.1F, .hasExitTime = true, .exitTime = 0.96F}, 1); }},
+      {"a transition added mid-step",
+       [](World& w) { w.over->AddTransition({.to = "Other", .duration = 0.1F, .hasExitTime = true, .exitTime = 0.55F}, 1); },
+       true},
+      {"the behaviours made again", [](World& w) { w.animator->Rebind(); }},
+      {"the teller's slot moved", [](World& w) { w.object->GetComponent<UpdateSlot>()->last[1] = 0; }},
+      {"the teller's slot moved mid-step", [](World& w) { w.object->GetComponent<UpdateSlot>()->last[1] = 0; }, true},
+      {"a receiver added", [](World& w) { w.animator->AddEventReceiver("OnBeat", [](const AnimationEvent& e) {
+         if (heardIn) heardIn->push_back("receiver " + std::to_string(e.intParameter));
+       }); }},
+      {"the list edited", [](World& w) { w.loop.MutableEvents()[3].time = 0.62F; }},
+      {"the list edited mid-step", [](World& w) { w.loop.MutableEvents()[3].time = 0.62F; }, true},
+      {"the clip lengthened", [](World& w) { w.loop.length = 2; }},
+      {"the animator disabled and enabled", [](World& w) {
+         w.animator->SetEnabled(true);
+         w.animator->SetEnabled(false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World cached(true), searching(true);
+    for (World* w : {&cached, &searching}) {
+      w->loop.MutableEvents()[2].intParameter = 103;
+      w->animator->Play("Loop", 0, 0);
+      w->animator->Play("Loop", 1, 0.05F);
+      w->listener->meddle = [w, &c](int) {
+        if (c.during) c.change(*w);
+      };
+    }
+    for (int step = 0; step < 40; ++step) {
+      if (step == 12 && !c.during) {
+        c.change(cached);
+        c.change(searching);
+      }
+      for (AnimationClip* clip : {&searching.loop, &searching.other, &searching.once}) clip->MutableEvents();
+      const Lines heard = cached.Advance(0.03F);
+      ASSERT_EQ(heard, searching.Advance(0.03F)) << "step " << step;
+      ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
+    }
+  }
+}
+
+// Steps passing one or several events nobody hears, alone or with a heard one, hear what a step
+// searching its list hears, pass after pass.
+TEST_F(ClipEventWindowTest, StepsOverRunsOfUnheardEventsHearTheHeardOnesAfterThem) {
+  World cached(true), searching(true);
+  for (World* w : {&cached, &searching}) {
+    AnimationEventList list = Named({{0.2F, "Mute"}, {0.21F, "Mute"}, {0.22F, "Mute"}, {0.4F, "OnBeat"},
+                                     {0.55F, "Mute"}, {0.56F, "OnBeat"}, {0.7F, "Mute"}, {0.9F, "OnBeat"}});
+    w->loop.MutableEvents() = list;
+    w->animator->Play("Loop", 0, 0);
+    w->animator->Play("Loop", 1, 0.03F);
+  }
+  size_t heardBeats = 0;
+  for (int step = 0; step < 120; ++step) {
+    const float seconds = step % 7 == 6 ? 0.011F : 0.05F;
+    for (AnimationClip* clip : {&searching.loop, &searching.other, &searching.once}) clip->MutableEvents();
+    const Lines heard = cached.Advance(seconds);
+    ASSERT_EQ(heard, searching.Advance(seconds)) << "step " << step;
+    ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
+    heardBeats += static_cast<size_t>(std::count_if(heard.begin(), heard.end(), [](const std::string& line) {
+      return line.starts_with("listener beat");
+    }));
+  }
+  EXPECT_GE(heardBeats, 24U) << "four passes of three beats on each layer";
+}
+
 // A seeded course of steps and changes, the changes made between steps and by hearers in the
 // middle of them, heard in two worlds alike: in one, every list is stamped anew before each step,
 // so that every step searches its list. Both must hear the same deliveries, step by step.
@@ -345,9 +508,13 @@ TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTime
   const float speeds[] = {1, 1, 1, 2, 0.5F, 0, -1};
   const float lengths[] = {1, 1, 0.8F, 1.5F, 0.25F};
   // From seed 5 on, the course also gives events names nobody hears yet, and then registers
-  // them or adds receivers of them.
-  for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U}) {
-    World cached, searching;
+  // them or adds receivers of them. From seed 9 on, the worlds have two layers and tellers
+  // updating on their states, and the course (its hearers too) also plays on the second layer,
+  // swaps the controller, adds transitions and moves what the tellers' quiet steps read. Both
+  // worlds' times must stay the same to the bit.
+  for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U, 9U, 10U, 11U, 12U}) {
+    const bool layered = seed > 8;
+    World cached(layered), searching(layered);
     const bool quiet = seed > 4;
     std::vector<std::string> hushed;
     for (const char* letter : {"A", "B", "C", "D"}) hushed.push_back("Hush" + std::to_string(seed) + letter);
@@ -360,11 +527,11 @@ TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTime
       // The hearer's changes follow a course of their own, the same in both worlds while they
       // hear alike.
       auto meddling = std::make_shared<std::mt19937>(seed * 7919U);
-      w->listener->meddle = [w, meddling](int n) {
+      w->listener->meddle = [w, meddling, layered](int n) {
         AnimationClip* clips[] = {&w->loop, &w->other, &w->once};
         AnimationClip& clip = *clips[(*meddling)() % 3];
         const size_t size = clip.Events().size();
-        switch (n % 4) {
+        switch (n % (layered ? 7 : 4)) {
           case 0:
             if (size > 0) clip.MutableEvents()[(*meddling)() % size].time = static_cast<float>((*meddling)() % 100) / 100.0F;
             break;
@@ -377,10 +544,20 @@ TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTime
           case 2:
             if (size > 1) clip.MutableEvents().erase(clip.MutableEvents().begin() + static_cast<std::ptrdiff_t>((*meddling)() % size));
             break;
-          default:
+          case 3:
             w->animator->AddEventReceiver("OnBeat", [](const AnimationEvent& e) {
               if (heardIn) heardIn->push_back("receiver " + std::to_string(e.intParameter) + " at " + std::to_string(e.time));
             });
+            break;
+          case 4:
+            w->animator->Play((*meddling)() % 2 ? "Loop" : "Other", static_cast<int>((*meddling)() % 2),
+                              static_cast<float>((*meddling)() % 100) / 100.0F);
+            break;
+          case 5:
+            w->animator->CrossFade((*meddling)() % 2 ? "Loop" : "Other", 0.3F, static_cast<int>((*meddling)() % 2));
+            break;
+          default:
+            w->animator->SetSpeed(static_cast<float>((*meddling)() % 4) / 2.0F);
         }
       };
     }
@@ -453,6 +630,47 @@ TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTime
             if (heardIn) heardIn->push_back(name + " " + std::to_string(e.intParameter) + " at " + std::to_string(e.time));
           });
         };
+      } else if (layered && kind == 15) {
+        const char* state = pick(2) == 0 ? "Loop" : "Other";
+        const bool fade = pick(2) == 0;
+        const float at = uniform(0, 1);
+        change = [state, fade, at](World& w) {
+          if (fade) w.animator->CrossFade(state, 0.4F, 1);
+          else w.animator->Play(state, 1, at);
+        };
+      } else if (layered && kind == 16) {
+        // Rare, as a layer with a transition is never settled quietly.
+        if (pick(8) == 0) {
+          const int layer = static_cast<int>(pick(2));
+          const float exit = uniform(0.3F, 0.95F);
+          change = [layer, exit](World& w) {
+            w.over->AddTransition({.from = "Other", .to = "Loop", .duration = 0.2F, .hasExitTime = true, .exitTime = exit},
+                                  layer);
+          };
+        }
+      } else if (layered && kind == 17) {
+        change = [](World& w) {
+          w.animator->SetRuntimeAnimatorController(w.animator->GetRuntimeAnimatorController() == w.over.get()
+                                                       ? w.spare.get()
+                                                       : w.over.get());
+        };
+      } else if (layered && kind == 18) {
+        const bool owner = pick(4) == 0;
+        change = [owner](World& w) {
+          if (owner) {
+            DestroyImmediate(w.object->GetComponent<UpdateSlot>());
+            w.object->AddComponent<UpdateSlot>();
+          } else {
+            w.object->GetComponent<UpdateSlot>()->last[1] += 0.25F;
+          }
+        };
+      } else if (layered && kind == 19) {
+        const int layer = static_cast<int>(pick(2));
+        const float speed = speeds[pick(std::size(speeds))];
+        change = [layer, speed](World& w) {
+          auto* controller = w.animator->GetRuntimeAnimatorController();
+          controller->MutableLayers()[static_cast<size_t>(layer)].states[0].speed = speed;
+        };
       }
       if (change) {
         change(cached);
@@ -463,6 +681,7 @@ TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTime
       const Lines heard = cached.Advance(seconds);
       ASSERT_EQ(heard, searching.Advance(seconds)) << "seed " << seed << ", step " << step << " of " << seconds
                                                    << " s after change kind " << kind;
+      ASSERT_EQ(cached.Times(), searching.Times()) << "seed " << seed << ", step " << step;
       delivered += heard.size();
     }
     EXPECT_GT(delivered, 100U) << "seed " << seed;
