@@ -126,8 +126,8 @@ class RuntimeAnimatorController : public Object {
   std::string StateMotion(int layer, std::string_view state) const;
   // Takes the transitions, behaviours and motions of another controller.
   void CopyExtrasFrom(const RuntimeAnimatorController& other);
-  // Counts the changes of states, motions and (in an override) slots: an animator keeps what it
-  // looked up until this moves.
+  // Counts the changes of states, motions, transitions and (in an override) slots: an animator
+  // keeps what it looked up until this moves.
   uint64_t changes() const { return changes_; }
 
  protected:
