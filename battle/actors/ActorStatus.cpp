@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <typeinfo>
 
 #include "app/GameDefine.h"
 #include "battle/actors/Actor.h"
@@ -54,12 +53,10 @@ void WatchHp(ActorStatus& status, const ActorParameterSet& set) {
   if (IntActorParameter* hp = set.fundamentals.hp) hp->WatchWrites(&WakeHpWatch, &status);
 }
 
-void SetFactor(const ActorParameterSet& set, P type, float factor) {
-  ActorParameter* p = set[type];
-  if (!p) return;
-  // Both forms are final: their exact type answers what a cross-cast would, without the search.
-  if (typeid(*p) == typeid(IntActorParameter)) static_cast<IntActorParameter*>(p)->SetResonance(factor);
-  else if (typeid(*p) == typeid(FloatActorParameter)) static_cast<FloatActorParameter*>(p)->SetResonance(factor);
+// Reached through the set's typed groups, which hold the same parameters as its lookup by kind.
+template <class Parameter>
+void SetFactor(Parameter* p, float factor) {
+  if (p) p->SetResonance(factor);
 }
 
 }  // namespace
@@ -126,41 +123,41 @@ void ActorStatus::ApplyResonanceEffects() {
   const ActorParameterSet& set = *parameters_;
   if (IntActorParameter* hpParameter = set.fundamentals.hp)
     hpParameter->ResetValue(ParameterMath::Nearest(rate(R::HP) * static_cast<float>(maxHp())));
-  SetFactor(set, P::CriticalPower, rate(R::CriticalPower));
-  SetFactor(set, P::CriticalProbability, rate(R::CriticalProbability));
-  SetFactor(set, P::Attack, rate(R::Attack));
-  SetFactor(set, P::Defense, rate(R::Defense));
+  SetFactor(set.fundamentals.criticalPower, rate(R::CriticalPower));
+  SetFactor(set.fundamentals.criticalRate, rate(R::CriticalProbability));
+  SetFactor(set.fundamentals.attack, rate(R::Attack));
+  SetFactor(set.fundamentals.defense, rate(R::Defense));
   const float all = rate(R::ResistAllElements);
-  SetFactor(set, P::ResistFire, all * rate(R::ResistFire));
-  SetFactor(set, P::ResistIce, all * rate(R::ResistIce));
-  SetFactor(set, P::ResistThunder, all * rate(R::ResistThunder));
-  SetFactor(set, P::ResistGod, all * rate(R::ResistGod));
-  SetFactor(set, P::ResistNone, all * rate(R::ResistNone));
-  SetFactor(set, P::ResistPoison, rate(R::ResistPoision));
-  SetFactor(set, P::ResistStun, rate(R::ResistStun));
-  SetFactor(set, P::ResistConfusion, rate(R::ResistConfusion));
-  SetFactor(set, P::ResistBlindness, rate(R::ResistBlindness));
-  SetFactor(set, P::ResistSeal, rate(R::ResistSeal));
-  SetFactor(set, P::ResistInterference, rate(R::ResistInterefenrece));
-  SetFactor(set, P::ResistSleep, rate(R::ResistSleep));
-  SetFactor(set, P::ResistBrake, rate(R::ResistBrake));
-  SetFactor(set, P::ResistBurstSeal, rate(R::ResistSealBurst));
-  SetFactor(set, P::ResistBadStatusAilments, rate(R::ResistAllStatus));
-  SetFactor(set, P::ResistDownAttack, rate(R::ResistDebuffAttack));
-  SetFactor(set, P::ResistDownDefence, rate(R::ResistDebuffDefense));
-  SetFactor(set, P::ResistDownCriticalPower, rate(R::ResistDebuffCriticalPower));
-  SetFactor(set, P::ResistDownCriticalRate, rate(R::ResistDebuffCriticalRate));
-  SetFactor(set, P::ResistDebuff, rate(R::ResistDebuffAll));
+  SetFactor(set.resistElements.fire, all * rate(R::ResistFire));
+  SetFactor(set.resistElements.ice, all * rate(R::ResistIce));
+  SetFactor(set.resistElements.thunder, all * rate(R::ResistThunder));
+  SetFactor(set.resistElements.god, all * rate(R::ResistGod));
+  SetFactor(set.resistElements.none, all * rate(R::ResistNone));
+  SetFactor(set.resistBadStatusAilments.poison, rate(R::ResistPoision));
+  SetFactor(set.resistBadStatusAilments.stun, rate(R::ResistStun));
+  SetFactor(set.resistBadStatusAilments.confusion, rate(R::ResistConfusion));
+  SetFactor(set.resistBadStatusAilments.blindness, rate(R::ResistBlindness));
+  SetFactor(set.resistBadStatusAilments.seal, rate(R::ResistSeal));
+  SetFactor(set.resistBadStatusAilments.interference, rate(R::ResistInterefenrece));
+  SetFactor(set.resistBadStatusAilments.sleep, rate(R::ResistSleep));
+  SetFactor(set.resistBadStatusAilments.brake, rate(R::ResistBrake));
+  SetFactor(set.resistBadStatusAilments.burstSeal, rate(R::ResistSealBurst));
+  SetFactor(set.resistBadStatusAilments.all, rate(R::ResistAllStatus));
+  SetFactor(set.resistDebuffParameters.attack, rate(R::ResistDebuffAttack));
+  SetFactor(set.resistDebuffParameters.defence, rate(R::ResistDebuffDefense));
+  SetFactor(set.resistDebuffParameters.criticalPower, rate(R::ResistDebuffCriticalPower));
+  SetFactor(set.resistDebuffParameters.criticalRate, rate(R::ResistDebuffCriticalRate));
+  SetFactor(set.resistDebuffParameters.all, rate(R::ResistDebuffAll));
   const float down = increment(R::ResisitDownAllElements);
-  SetFactor(set, P::ResistDownResistFire, down + rate(R::ResistDownFire));
-  SetFactor(set, P::ResistDownResistIce, down + rate(R::ResistDownIce));
-  SetFactor(set, P::ResistDownResistThunder, down + rate(R::ResistDownThunder));
-  SetFactor(set, P::ResistDownResistGod, down + rate(R::ResistDownGod));
-  SetFactor(set, P::ResistDownResistNone, down + rate(R::ResistDownNoneElement));
+  SetFactor(set.resistDebuffParameters.resistFire, down + rate(R::ResistDownFire));
+  SetFactor(set.resistDebuffParameters.resistIce, down + rate(R::ResistDownIce));
+  SetFactor(set.resistDebuffParameters.resistThunder, down + rate(R::ResistDownThunder));
+  SetFactor(set.resistDebuffParameters.resistGod, down + rate(R::ResistDownGod));
+  SetFactor(set.resistDebuffParameters.resistNone, down + rate(R::ResistDownNoneElement));
   // Only the whole-number part of these rates counts.
   _burstAttackRate *= ParameterMath::Trunc(rate(R::BurstAttackRate));
   _burstDefenceRate *= ParameterMath::Trunc(rate(R::BurstDefenseRate));
-  SetFactor(set, P::HealRate, increment(R::HealUpRate));
+  SetFactor(set.corrections.healRate, increment(R::HealUpRate));
   observableHp_.SetValue(hp());
 }
 

@@ -18,15 +18,42 @@
 namespace platform::reactive {
 
 template <class T>
+class Observable;
+
+// A source that tells each value right after finding its subscription live, and the current
+// value at once while the subscription is fresh: a subscriber of it needs no check of its own,
+// and subscribing to it directly (through one filter at most) builds no chain of callables.
+template <class T>
+class DirectSource {
+ public:
+  using OnNext = std::function<void(const T&)>;
+  using Filter = std::function<bool(const T&)>;
+  // Tells the current value, then keeps `next` under `state` (given by a chain built on it).
+  virtual void Attach(const std::shared_ptr<SubscriptionState>& state, OnNext next) = 0;
+  // The same under a fresh state of its own, handed back; with a filter, a value passes it
+  // first, and the state is checked again after it, as a chain's subscriber would.
+  virtual Subscription Subscribe(OnNext next, Filter filter) = 0;
+
+ protected:
+  ~DirectSource() = default;
+};
+
+template <class T>
 class Observable {
  public:
   using OnNext = std::function<void(const T&)>;
   using Source = std::function<void(const std::shared_ptr<SubscriptionState>&, OnNext)>;
 
   explicit Observable(Source source) : source_(std::move(source)) {}
+  // Nothing is told once the direct source is gone.
+  explicit Observable(std::weak_ptr<DirectSource<T>> direct) : direct_(std::move(direct)), isDirect_(true) {}
 
   // Starts the chain; the subscriber sees nothing once the subscription is disposed.
   Subscription Subscribe(OnNext onNext) const {
+    if (isDirect_) {
+      if (const auto direct = direct_.lock()) return direct->Subscribe(std::move(onNext), filter_);
+      return Subscription(std::make_shared<SubscriptionState>());
+    }
     auto state = std::make_shared<SubscriptionState>();
     source_(state, [state, onNext = std::move(onNext)](const T& value) {
       if (state->IsLive()) onNext(value);
@@ -35,9 +62,14 @@ class Observable {
   }
 
   Observable<T> Where(std::function<bool(const T&)> predicate) const {
-    Source upstream = source_;
-    return Observable<T>([upstream, predicate](const std::shared_ptr<SubscriptionState>& state, OnNext next) {
-      upstream(state, [predicate, next](const T& v) {
+    if (isDirect_ && !filter_) {
+      Observable<T> filtered(direct_);
+      filtered.filter_ = std::move(predicate);
+      return filtered;
+    }
+    return Observable<T>([upstream = source(), predicate = std::move(predicate)](
+                             const std::shared_ptr<SubscriptionState>& state, OnNext next) {
+      upstream(state, [predicate, next = std::move(next)](const T& v) {
         if (predicate(v)) next(v);
       });
     });
@@ -45,10 +77,9 @@ class Observable {
 
   template <class F, class R = std::decay_t<std::invoke_result_t<F, const T&>>>
   Observable<R> Select(F map) const {
-    Source upstream = source_;
-    return Observable<R>([upstream, map](const std::shared_ptr<SubscriptionState>& state,
-                                         typename Observable<R>::OnNext next) {
-      upstream(state, [map, next](const T& v) { next(map(v)); });
+    return Observable<R>([upstream = source(), map](const std::shared_ptr<SubscriptionState>& state,
+                                                    typename Observable<R>::OnNext next) {
+      upstream(state, [map, next = std::move(next)](const T& v) { next(map(v)); });
     });
   }
 
@@ -58,10 +89,10 @@ class Observable {
   }
   // The delay is read when each value arrives.
   Observable<T> Delay(std::function<float()> seconds, bool ignoreTimeScale = false) const {
-    Source upstream = source_;
-    return Observable<T>([upstream, seconds, ignoreTimeScale](const std::shared_ptr<SubscriptionState>& state, OnNext next) {
+    return Observable<T>([upstream = source(), seconds, ignoreTimeScale](
+                             const std::shared_ptr<SubscriptionState>& state, OnNext next) {
       std::weak_ptr<SubscriptionState> weak = state;
-      upstream(state, [weak, seconds, ignoreTimeScale, next](const T& v) {
+      upstream(state, [weak, seconds, ignoreTimeScale, next = std::move(next)](const T& v) {
         FrameClock::AddTimer(seconds(), ignoreTimeScale, [weak, next, v] {
           if (auto s = weak.lock(); s && s->IsLive()) next(v);
         });
@@ -71,10 +102,9 @@ class Observable {
 
   // Drops the first `count` values.
   Observable<T> Skip(int count) const {
-    Source upstream = source_;
-    return Observable<T>([upstream, count](const std::shared_ptr<SubscriptionState>& state, OnNext next) {
+    return Observable<T>([upstream = source(), count](const std::shared_ptr<SubscriptionState>& state, OnNext next) {
       auto left = std::make_shared<int>(count);
-      upstream(state, [left, next](const T& v) {
+      upstream(state, [left, next = std::move(next)](const T& v) {
         if (*left > 0) {
           --*left;
           return;
@@ -85,7 +115,26 @@ class Observable {
   }
 
  private:
+  // The chain's start as a source: a direct source is reached through its weak handle.
+  Source source() const {
+    if (!isDirect_) return source_;
+    return [direct = direct_, filter = filter_](const std::shared_ptr<SubscriptionState>& state, OnNext next) {
+      const auto d = direct.lock();
+      if (!d) return;
+      if (!filter) {
+        d->Attach(state, std::move(next));
+        return;
+      }
+      d->Attach(state, [filter, next = std::move(next)](const T& v) {
+        if (filter(v)) next(v);
+      });
+    };
+  }
+
   Source source_;
+  std::weak_ptr<DirectSource<T>> direct_;
+  std::function<bool(const T&)> filter_;  // a direct source's one filter, if any
+  bool isDirect_ = false;
 };
 
 // Watches a value: the current value at once, then, sampled once per frame, every value that

@@ -31,29 +31,67 @@ class ReactiveProperty {
     Notify(false);
   }
 
-  Observable<T> AsObservable() const {
-    std::weak_ptr<Core> weak = core_;
-    return Observable<T>([weak](const std::shared_ptr<SubscriptionState>& state, typename Observable<T>::OnNext next) {
-      auto core = weak.lock();
-      if (!core) return;
-      next(core->value);
-      core->subscribers.push_back(std::make_shared<Subscriber>(Subscriber{state, std::move(next)}));
-    });
+  Observable<T> AsObservable() const { return Observable<T>(std::weak_ptr<DirectSource<T>>(core_)); }
+  Subscription Subscribe(typename Observable<T>::OnNext onNext) const {
+    const std::shared_ptr<Core> core = core_;  // the first value may end the property
+    return core->Subscribe(std::move(onNext), nullptr);
   }
-  Subscription Subscribe(typename Observable<T>::OnNext onNext) const { return AsObservable().Subscribe(std::move(onNext)); }
 
  private:
+  using OnNext = typename Observable<T>::OnNext;
+  using Filter = typename DirectSource<T>::Filter;
+  // One subscriber: a plain one holds its subscription's state itself, so that subscribing
+  // makes one block; one at the end of a chain shares the chain's state. Its function goes when
+  // the list drops it, even while a handle still holds the block.
   struct Subscriber {
-    std::shared_ptr<SubscriptionState> state;
-    typename Observable<T>::OnNext next;
+    SubscriptionState own;
+    std::shared_ptr<SubscriptionState> chain;
+    SubscriptionState* state = nullptr;
+    OnNext next;
   };
-  struct Core {
+  // A change checks each subscriber's state just before telling it, so a plain subscriber is
+  // kept as it is, without a checking wrapper of its own.
+  struct Core final : DirectSource<T> {
+    Core() = default;
+    Core(const Core&) = delete;
+    Core& operator=(const Core&) = delete;
+    ~Core() {
+      for (const auto& s : subscribers) s->next = nullptr;
+    }
+
     T value{};
     // Each subscriber stands apart from the list, so a change walks the list where it is: one
     // subscribing meanwhile only lengthens it, and the list drops ended ones only once no change
     // is being told.
     std::vector<std::shared_ptr<Subscriber>> subscribers;
     int telling = 0;
+
+    void Attach(const std::shared_ptr<SubscriptionState>& state, OnNext next) override {
+      next(value);
+      auto s = std::make_shared<Subscriber>();
+      s->chain = state;
+      s->state = state.get();
+      s->next = std::move(next);
+      subscribers.push_back(std::move(s));
+    }
+    // The first value is told before the subscriber is kept, as through a chain; nothing can
+    // reach the fresh state meanwhile, so it is live. A filtered subscriber checks its state
+    // from within its own block, which outlives its function.
+    Subscription Subscribe(OnNext next, Filter filter) override {
+      if (!filter || filter(value)) next(value);
+      auto s = std::make_shared<Subscriber>();
+      s->state = &s->own;
+      if (filter) {
+        s->next = [filter = std::move(filter), next = std::move(next), state = s->state](const T& v) {
+          if (filter(v) && state->IsLive()) next(v);
+        };
+      } else {
+        s->next = std::move(next);
+      }
+      std::shared_ptr<SubscriptionState> state(s, &s->own);
+      subscribers.push_back(std::move(s));
+      return Subscription(std::move(state));
+    }
   };
 
   void Notify(bool dropEnded) {
@@ -66,7 +104,11 @@ class ReactiveProperty {
     }
     --core->telling;
     if (dropEnded && core->telling == 0)
-      std::erase_if(core->subscribers, [](const auto& s) { return !s->state->IsLive(); });
+      std::erase_if(core->subscribers, [](const auto& s) {
+        if (s->state->IsLive()) return false;
+        s->next = nullptr;
+        return true;
+      });
   }
 
   std::shared_ptr<Core> core_ = std::make_shared<Core>();

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -132,6 +136,134 @@ TEST_F(ReactiveTest, AChangeIsToldToThoseSubscribedWhenItBeganUnlessTheyEndedMea
   third.Dispose();
   p.SetValueAndForceNotify(4);
   EXPECT_EQ(told, (std::vector<std::string>{"first 4", "late 4"}));
+}
+
+// A property is reached three ways: its own Subscribe, its observable, and a chain on that
+// observable. Each way sees the current value at once, then each change; one ended while a
+// change is told (by hand or with the object it was tied to) hears nothing more of it.
+TEST_F(ReactiveTest, EveryWayToAPropertyHearsTheSameAndEndsMidChange) {
+  using platform::reactive::Subscription;
+  using Subscribe = Subscription (*)(ReactiveProperty<int>&, std::function<void(const int&)>);
+  const std::vector<std::pair<std::string, Subscribe>> ways = {
+      {"own", [](ReactiveProperty<int>& p, std::function<void(const int&)> f) { return p.Subscribe(std::move(f)); }},
+      {"observable",
+       [](ReactiveProperty<int>& p, std::function<void(const int&)> f) { return p.AsObservable().Subscribe(std::move(f)); }},
+      {"filtered",
+       [](ReactiveProperty<int>& p, std::function<void(const int&)> f) {
+         return p.AsObservable().Where([](const int&) { return true; }).Subscribe(std::move(f));
+       }},
+      {"chain",
+       [](ReactiveProperty<int>& p, std::function<void(const int&)> f) {
+         return p.AsObservable().Where([](const int&) { return true; }).Select([](int v) { return v; }).Subscribe(
+             std::move(f));
+       }},
+      {"twice filtered",
+       [](ReactiveProperty<int>& p, std::function<void(const int&)> f) {
+         return p.AsObservable()
+             .Where([](const int&) { return true; })
+             .Where([](const int& v) { return v > 0; })
+             .Subscribe(std::move(f));
+       }},
+  };
+  for (const auto& [name, subscribe] : ways) {
+    SCOPED_TRACE(name);
+    ReactiveProperty<int> p(1);
+    auto* owner = engine::SceneObject::Create("Owner")->AddComponent<Holder>();
+    std::vector<std::string> told;
+    Subscription byHand;
+    Subscription tied;
+    auto first = subscribe(p, [&](const int& v) {
+      told.push_back("first " + std::to_string(v));
+      if (v == 3) byHand.Dispose();
+      if (v == 4) engine::DestroyImmediate(owner->GetSceneObject());
+    });
+    byHand = subscribe(p, [&](const int& v) { told.push_back("by hand " + std::to_string(v)); });
+    tied = subscribe(p, [&](const int& v) { told.push_back("tied " + std::to_string(v)); });
+    tied.AddTo(owner);
+    p.SetValue(2);
+    p.SetValue(3);
+    p.SetValue(4);
+    p.SetValue(5);
+    EXPECT_EQ(told, (std::vector<std::string>{"first 1", "by hand 1", "tied 1", "first 2", "by hand 2", "tied 2", "first 3",
+                                              "tied 3", "first 4", "first 5"}));
+    EXPECT_FALSE(first.IsDisposed());
+    EXPECT_TRUE(byHand.IsDisposed());
+    EXPECT_TRUE(tied.IsDisposed());
+  }
+}
+
+// Filters on a property pass only what they accept, the first value included, and one that
+// ends its own subscription keeps that value from its subscriber.
+TEST_F(ReactiveTest, AFilterOnAPropertyPassesWhatItAcceptsAndMayEndItsSubscription) {
+  ReactiveProperty<int> p(2);
+  std::vector<std::string> told;
+  platform::reactive::Subscription ending;
+  auto even = p.AsObservable().Where([](const int& v) { return v % 2 == 0; }).Subscribe([&](int v) {
+    told.push_back("even " + std::to_string(v));
+  });
+  ending = p.AsObservable()
+               .Where([&](const int& v) {
+                 if (v == 5) ending.Dispose();
+                 return true;
+               })
+               .Subscribe([&](int v) { told.push_back("any " + std::to_string(v)); });
+  auto odd = p.AsObservable()
+                 .Where([](const int& v) { return v % 2 != 0; })
+                 .Where([](const int& v) { return v > 1; })
+                 .Subscribe([&](int v) { told.push_back("odd " + std::to_string(v)); });
+  p.SetValue(3);
+  p.SetValue(4);
+  p.SetValue(5);
+  p.SetValue(6);
+  EXPECT_EQ(told, (std::vector<std::string>{"even 2", "any 2", "any 3", "odd 3", "even 4", "any 4", "odd 5", "even 6"}));
+  EXPECT_TRUE(ending.IsDisposed());
+  EXPECT_FALSE(even.IsDisposed());
+  EXPECT_FALSE(odd.IsDisposed());
+}
+
+// A subscriber's function is let go when the property drops it (ended, at the next change) or
+// when the property goes, even while its handle is kept; a property that has gone tells a new
+// subscriber nothing.
+TEST_F(ReactiveTest, APropertyLetsGoOfTheFunctionsItDropsWhileTheHandlesRemain) {
+  auto token = std::make_shared<int>(0);
+  platform::reactive::Subscription plain;
+  platform::reactive::Subscription chained;
+  std::optional<platform::reactive::Observable<int>> stale;
+  {
+    ReactiveProperty<int> p(0);
+    stale = p.AsObservable();
+    plain = p.Subscribe([token](int) {});
+    chained = p.AsObservable().Where([token](const int&) { return true; }).Subscribe([token](int) {});
+    auto ended = p.Subscribe([token](int) {});
+    EXPECT_GE(token.use_count(), 5);
+    const long before = token.use_count();
+    ended.Dispose();
+    p.SetValueAndForceNotify(0);  // a forced change drops nothing
+    EXPECT_EQ(token.use_count(), before);
+    p.SetValue(1);
+    EXPECT_EQ(token.use_count(), before - 1) << "the ended subscriber's function goes with the change";
+  }
+  EXPECT_EQ(token.use_count(), 1) << "a gone property keeps no function";
+  EXPECT_FALSE(plain.IsDisposed());
+  auto late = stale->Subscribe([this](int v) { seen.push_back(v); });
+  EXPECT_TRUE(seen.empty());
+  EXPECT_FALSE(late.IsDisposed());
+}
+
+// A subscriber that throws at the current value is not kept, whichever way it came.
+TEST_F(ReactiveTest, ASubscriberThatThrowsAtTheFirstValueIsNotKept) {
+  ReactiveProperty<int> p(0);
+  int calls = 0;
+  const auto throwing = [&calls](int) {
+    ++calls;
+    throw std::runtime_error("first value refused");
+  };
+  EXPECT_THROW(p.Subscribe(throwing), std::runtime_error);
+  EXPECT_THROW(p.AsObservable().Subscribe(throwing), std::runtime_error);
+  EXPECT_THROW(p.AsObservable().Where([](const int&) { return true; }).Subscribe(throwing), std::runtime_error);
+  EXPECT_EQ(calls, 3);
+  p.SetValue(1);
+  EXPECT_EQ(calls, 3);
 }
 
 TEST_F(ReactiveTest, AFreshWorldForgetsEverySubscription) {

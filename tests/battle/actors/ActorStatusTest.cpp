@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "battle/actors/ISpecialStates.h"
+#include "battle/actors/FloatActorParameter.h"
 #include "battle/actors/IntActorParameter.h"
 #include "engine/UpdateHooks.h"
 #include "net/models/EntityUserBuddy.h"
@@ -77,6 +80,75 @@ TEST_F(ActorStatusTest, ResonanceOnHitPointsRoundsHalvesToEven) {
   Actor* actor = Make(data);
   EXPECT_EQ(actor->status()->maxHp(), 1252);
   EXPECT_EQ(actor->status()->hp(), 1252);
+}
+
+// Each resonance target sets the factor of its own parameters and of no other; the all-element
+// targets reach the five elements, the increments are added.
+TEST_F(ActorStatusTest, EachResonanceTargetSetsTheFactorOfItsOwnParametersOnly) {
+  using R = ResonanceEffectTargetParameter;
+  using P = ActorParameterType;
+  struct Case {
+    R target;
+    std::vector<P> kinds;
+    float factor;
+  };
+  const std::vector<P> elements = {P::ResistFire, P::ResistIce, P::ResistThunder, P::ResistGod, P::ResistNone};
+  const std::vector<P> downElements = {P::ResistDownResistFire, P::ResistDownResistIce, P::ResistDownResistThunder,
+                                       P::ResistDownResistGod, P::ResistDownResistNone};
+  const std::vector<Case> cases = {
+      {R::CriticalPower, {P::CriticalPower}, 1.25f},
+      {R::CriticalProbability, {P::CriticalProbability}, 1.25f},
+      {R::Attack, {P::Attack}, 1.25f},
+      {R::Defense, {P::Defense}, 1.25f},
+      {R::ResistAllElements, elements, 1.25f},
+      {R::ResistFire, {P::ResistFire}, 1.25f},
+      {R::ResistIce, {P::ResistIce}, 1.25f},
+      {R::ResistThunder, {P::ResistThunder}, 1.25f},
+      {R::ResistGod, {P::ResistGod}, 1.25f},
+      {R::ResistNone, {P::ResistNone}, 1.25f},
+      {R::ResistPoision, {P::ResistPoison}, 1.25f},
+      {R::ResistStun, {P::ResistStun}, 1.25f},
+      {R::ResistConfusion, {P::ResistConfusion}, 1.25f},
+      {R::ResistBlindness, {P::ResistBlindness}, 1.25f},
+      {R::ResistSeal, {P::ResistSeal}, 1.25f},
+      {R::ResistInterefenrece, {P::ResistInterference}, 1.25f},
+      {R::ResistSleep, {P::ResistSleep}, 1.25f},
+      {R::ResistBrake, {P::ResistBrake}, 1.25f},
+      {R::ResistSealBurst, {P::ResistBurstSeal}, 1.25f},
+      {R::ResistAllStatus, {P::ResistBadStatusAilments}, 1.25f},
+      {R::ResistDebuffAttack, {P::ResistDownAttack}, 1.25f},
+      {R::ResistDebuffDefense, {P::ResistDownDefence}, 1.25f},
+      {R::ResistDebuffCriticalPower, {P::ResistDownCriticalPower}, 1.25f},
+      {R::ResistDebuffCriticalRate, {P::ResistDownCriticalRate}, 1.25f},
+      {R::ResistDebuffAll, {P::ResistDebuff}, 1.25f},
+      {R::ResisitDownAllElements, downElements, 1.25f},
+      {R::ResistDownFire, {P::ResistDownResistFire}, 1.25f},
+      {R::ResistDownIce, {P::ResistDownResistIce}, 1.25f},
+      {R::ResistDownThunder, {P::ResistDownResistThunder}, 1.25f},
+      {R::ResistDownGod, {P::ResistDownResistGod}, 1.25f},
+      {R::ResistDownNoneElement, {P::ResistDownResistNone}, 1.25f},
+      {R::HealUpRate, {P::HealRate}, 0.25f},
+  };
+  const auto factorOf = [](const ActorParameter* p) {
+    if (const auto* i = dynamic_cast<const IntActorParameter*>(p)) return i->Resonance();
+    return dynamic_cast<const FloatActorParameter&>(*p).Resonance();
+  };
+  const ActorParameterSet& plain = *Make(Data(ActorType::Player))->status()->parameters();
+  for (const Case& c : cases) {
+    ActorData data = Data(ActorType::Player);
+    ResonanceEffectData effect;
+    effect.targetParameter = c.target;
+    effect.effectValue = 0.25f;
+    data.resonanceEffects.push_back(effect);
+    const ActorParameterSet& set = *Make(data)->status()->parameters();
+    ASSERT_EQ(set.parameters().size(), plain.parameters().size());
+    for (std::size_t i = 0; i < set.parameters().size(); ++i) {
+      const auto [kind, p] = set.parameters()[i];
+      const bool targeted = std::find(c.kinds.begin(), c.kinds.end(), kind) != c.kinds.end();
+      EXPECT_FLOAT_EQ(factorOf(p), targeted ? c.factor : factorOf(plain.parameters()[i].second))
+          << "target " << static_cast<int>(c.target) << ", parameter " << static_cast<int>(kind);
+    }
+  }
 }
 
 TEST_F(ActorStatusTest, OnlyTheWholePartOfTheBurstResonanceRatesCounts) {
