@@ -33,9 +33,10 @@ void SceneObject::SubtreeChanged() {
   // Stamped parents up from a node stamped with this version already are stamped too.
   const uint64_t version = HierarchyVersion();
   for (SceneObject* o = this; o && o->subtreeVersion_ != version; o = o->parent_) {
-    o->subtreeVersion_ = version;
+    // From a watched node on, the walk goes on out of line: here it keeps nothing across a call.
     if (o->subtreeWatch_ >= 0) [[unlikely]]
-      Lifecycle::Get().SubtreeWatchFired(*o);
+      return Lifecycle::StampWatched(*o, version);
+    o->subtreeVersion_ = version;
   }
 }
 

@@ -446,6 +446,13 @@ void Lifecycle::SubtreeWatchFired(SceneObject& object) {
   freeSubtreeWatches_.push_back(static_cast<int32_t>(slot));
 }
 
+void Lifecycle::StampWatched(SceneObject& from, uint64_t version) {
+  for (SceneObject* o = &from; o && o->subtreeVersion_ != version; o = o->parent_) {
+    o->subtreeVersion_ = version;
+    if (o->subtreeWatch_ >= 0) Get().SubtreeWatchFired(*o);
+  }
+}
+
 void Lifecycle::DropSubtreeWatch(SceneObject& object) {
   const auto slot = static_cast<size_t>(object.subtreeWatch_);
   object.subtreeWatch_ = -1;

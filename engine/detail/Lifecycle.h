@@ -108,6 +108,9 @@ class Lifecycle {
   void WatchSubtree(Behaviour& behaviour);
   // The object's subtree version moved: what waited for that is resumed.
   void SubtreeWatchFired(SceneObject& object);
+  // SceneObject::SubtreeChanged's walk from a watched node on: stamps `from` and its parents up
+  // to one stamped with `version` already, firing the watches among them.
+  [[gnu::noinline]] static void StampWatched(SceneObject& from, uint64_t version);
   // The object goes: its watch, if any, with it.
   void DropSubtreeWatch(SceneObject& object);
 
