@@ -42,8 +42,7 @@ class Event {
 
   bool Remove(Token token) {
     if (token == 0) return false;
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (it->token != token) continue;
+    if (Entry* it = Filed(token)) {
       // The entry keeps its place, so the later handlers aren't moved one by one; the raise
       // skips it, and the holes are dropped together once they are half the list.
       it->token = 0;
@@ -132,6 +131,28 @@ class Event {
     }
   };
 
+  // The filed entry of a token, if any. Filed tokens rise along the list (each is new, and those
+  // added during a raise are filed after it), with holes among them: found by halves, a probe
+  // stepping over holes to the next token. What a probe steps over is left out of the search
+  // after it, so holes cost at most one look each.
+  Entry* Filed(Token token) const {
+    size_t low = 0;
+    size_t high = entries_.size();
+    while (low < high) {
+      const size_t middle = low + (high - low) / 2;
+      size_t at = middle;
+      while (at < high && entries_[at].token == 0) ++at;
+      if (at == high) {
+        high = middle;
+        continue;
+      }
+      const Token found = entries_[at].token;
+      if (found == token) return &entries_[at];
+      if (found < token) low = at + 1;
+      else high = middle;
+    }
+    return nullptr;
+  }
   // Drops the removed entries, keeping the order of the rest.
   void Compact() const {
     if (removed_ != 0) std::erase_if(entries_, [](const Entry& e) { return e.token == 0; });

@@ -23,6 +23,7 @@ SceneObject::SceneObject(std::string name, Scene* scene, bool isTemplate)
 }
 
 SceneObject::~SceneObject() {
+  if (subtreeWatch_ >= 0) Lifecycle::Get().DropSubtreeWatch(*this);
   // Children before components, so that nothing below refers to a freed parent.
   children_.Clear();
   components_.clear();
@@ -31,7 +32,12 @@ SceneObject::~SceneObject() {
 void SceneObject::SubtreeChanged() {
   // Stamped parents up from a node stamped with this version already are stamped too.
   const uint64_t version = HierarchyVersion();
-  for (SceneObject* o = this; o && o->subtreeVersion_ != version; o = o->parent_) o->subtreeVersion_ = version;
+  for (SceneObject* o = this; o && o->subtreeVersion_ != version; o = o->parent_) {
+    // From a watched node on, the walk goes on out of line: here it keeps nothing across a call.
+    if (o->subtreeWatch_ >= 0) [[unlikely]]
+      return Lifecycle::StampWatched(*o, version);
+    o->subtreeVersion_ = version;
+  }
 }
 
 SceneObject* SceneObject::Create(std::string name) {

@@ -116,6 +116,8 @@ class SceneObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   detail::NodeList children_;
   uint64_t subtreeVersion_ = 0;
+  // Its place among the behaviours waiting for a change of its subtree (UpdateHooks.h), or -1.
+  int32_t subtreeWatch_ = -1;
 
   // The last component lookups by type, so that the usual "find my sibling" asks no cast. Made
   // on the first lookup; any change of the list empties it; an entry whose component has died is

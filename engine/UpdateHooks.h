@@ -16,5 +16,10 @@ enum class UpdateHook : uint8_t { Update = 0, LateUpdate = 1, FixedUpdate = 2 };
 void SuspendUpdateHook(Behaviour& behaviour, UpdateHook hook);
 void ResumeUpdateHook(Behaviour& behaviour, UpdateHook hook);
 bool IsUpdateHookSuspended(const Behaviour& behaviour, UpdateHook hook);
+// Suspends the behaviour's Update until its object's subtree next changes (the object's
+// SubtreeVersion moves), and resumes it then, as ResumeUpdateHook would at that moment: for a
+// behaviour whose Update only looks for such a change. Leaving the lists, or ResumeUpdateHook,
+// ends the suspension as well; a behaviour that is not listed yet is not suspended.
+void SuspendUpdateUntilSubtreeChanges(Behaviour& behaviour);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "battle/flow/BattleTime.h"
 #include "battle/resources/ComponentsBelow.h"
 #include "engine/SceneObject.h"
+#include "engine/UpdateHooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/Renderer.h"
@@ -163,9 +164,14 @@ void MaterialShaderAutoReference::Start() {
 }
 
 void MaterialShaderAutoReference::Update() {
-  // The usual frame: nothing changed below, nothing to call, and no frame of its own to set up.
+  // Called once something changed below (or every frame without the flag): counted again if
+  // the subtree moved on since the last count.
   const uint64_t version = GetSceneObject()->SubtreeVersion();
-  if (refreshOnUpdate && version != seenHierarchy_) Recount(version);
+  if (!refreshOnUpdate) return;
+  if (version != seenHierarchy_) Recount(version);
+  // Nothing to look for until the subtree changes again: called again then. Without the flag
+  // it stays called, so that setting the flag is seen at the next frame.
+  if (GetSceneObject()->SubtreeVersion() == seenHierarchy_) engine::SuspendUpdateUntilSubtreeChanges(*this);
 }
 
 void MaterialShaderAutoReference::OnDestroy() {

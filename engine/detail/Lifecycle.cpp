@@ -215,6 +215,8 @@ void Lifecycle::RefreshActive(SceneObject& root) {
       if ((child->activeSelf_ && now) == child->activeInHierarchy_) continue;
       child->activeInHierarchy_ = now;
       child->subtreeVersion_ = version;
+      if (child->subtreeWatch_ >= 0) [[unlikely]]
+        SubtreeWatchFired(*child);
       changed.push_back(child.get());
       if (!child->children_.Empty()) self(self, *child, now);
     }
@@ -406,6 +408,60 @@ void Lifecycle::Forget(Behaviour& b) {
   }
 }
 
+void Lifecycle::WatchSubtree(Behaviour& b) {
+  SceneObject* object = b.GetSceneObject();
+  UpdateLists& lists = UpdateLists::Get();
+  lists.Suspend(b, UpdateLists::kUpdate);
+  if (!object || !lists.Suspended(b, UpdateLists::kUpdate)) return;
+  int32_t slot = object->subtreeWatch_;
+  if (slot < 0) {
+    if (freeSubtreeWatches_.empty()) {
+      slot = static_cast<int32_t>(subtreeWatches_.size());
+      subtreeWatches_.emplace_back();
+    } else {
+      slot = freeSubtreeWatches_.back();
+      freeSubtreeWatches_.pop_back();
+    }
+    subtreeWatches_[static_cast<size_t>(slot)].object = object;
+    object->subtreeWatch_ = slot;
+  }
+  std::vector<Ref<Behaviour>>& waiting = subtreeWatches_[static_cast<size_t>(slot)].waiting;
+  for (const Ref<Behaviour>& w : waiting)
+    if (w.Get() == &b) return;
+  waiting.emplace_back(&b);
+}
+
+void Lifecycle::SubtreeWatchFired(SceneObject& object) {
+  const auto slot = static_cast<size_t>(object.subtreeWatch_);
+  object.subtreeWatch_ = -1;
+  // A watch from before a world reset names no place any more.
+  if (slot >= subtreeWatches_.size() || subtreeWatches_[slot].object != &object) return;
+  SubtreeWatch& watch = subtreeWatches_[slot];
+  // Resuming calls nothing: the list calls each one when its run gets to it.
+  UpdateLists& lists = UpdateLists::Get();
+  for (const Ref<Behaviour>& w : watch.waiting)
+    if (Behaviour* b = w.Get()) lists.Resume(*b, UpdateLists::kUpdate);
+  watch.waiting.clear();
+  watch.object = nullptr;
+  freeSubtreeWatches_.push_back(static_cast<int32_t>(slot));
+}
+
+void Lifecycle::StampWatched(SceneObject& from, uint64_t version) {
+  for (SceneObject* o = &from; o && o->subtreeVersion_ != version; o = o->parent_) {
+    o->subtreeVersion_ = version;
+    if (o->subtreeWatch_ >= 0) Get().SubtreeWatchFired(*o);
+  }
+}
+
+void Lifecycle::DropSubtreeWatch(SceneObject& object) {
+  const auto slot = static_cast<size_t>(object.subtreeWatch_);
+  object.subtreeWatch_ = -1;
+  if (slot >= subtreeWatches_.size() || subtreeWatches_[slot].object != &object) return;
+  subtreeWatches_[slot].waiting.clear();
+  subtreeWatches_[slot].object = nullptr;
+  freeSubtreeWatches_.push_back(static_cast<int32_t>(slot));
+}
+
 void Lifecycle::RunQueuedDestruction() {
   // The batch swaps with the queue, so both keep their room from frame to frame; a run started
   // from inside a destruction takes a batch of its own.
@@ -466,12 +522,16 @@ void Lifecycle::Reset() {
   templates.Clear();
   CollectGraveyard();
   nextOrder_ = 1;
+  subtreeWatches_.clear();
+  freeSubtreeWatches_.clear();
 }
 
 bool Lifecycle::Reissue(SceneObject& object) {
   if (object.link_->life != Life::Alive) return false;
   for (const Component* component : object.Components())
     if (component->link_->life != Life::Alive) return false;
+  // A watch holds its behaviours by the links that are about to stand for the old identities.
+  if (object.subtreeWatch_ >= 0) SubtreeWatchFired(object);
   auto renew = [](Object& o) {
     // A link no Ref shares is seen by no one: it can stand for the new identity as it is.
     if (o.link_->refs != 1) {

@@ -103,6 +103,17 @@ class Lifecycle {
   // A behaviour's memory goes: it must leave every list that still names it.
   void Forget(Behaviour& behaviour);
 
+  // --- subtree watches (engine/UpdateHooks.h) -----------------------------------------------
+  // Suspends the behaviour's Update until its object's subtree version moves.
+  void WatchSubtree(Behaviour& behaviour);
+  // The object's subtree version moved: what waited for that is resumed.
+  void SubtreeWatchFired(SceneObject& object);
+  // SceneObject::SubtreeChanged's walk from a watched node on: stamps `from` and its parents up
+  // to one stamped with `version` already, firing the watches among them.
+  [[gnu::noinline]] static void StampWatched(SceneObject& from, uint64_t version);
+  // The object goes: its watch, if any, with it.
+  void DropSubtreeWatch(SceneObject& object);
+
   // --- world reset --------------------------------------------------------------------------
   // Marks every object in the scenes and templates dead, making no calls.
   void MarkAllDead();
@@ -137,6 +148,14 @@ class Lifecycle {
   };
   std::vector<std::unique_ptr<DestroyLists>> destroyLists_;
   size_t destroyDepth_ = 0;
+  // By an object's `subtreeWatch_`: the object and the behaviours waiting for its subtree to
+  // change. A free place has no object; the places and their lists are kept for the next watch.
+  struct SubtreeWatch {
+    SceneObject* object = nullptr;
+    std::vector<Ref<Behaviour>> waiting;
+  };
+  std::vector<SubtreeWatch> subtreeWatches_;
+  std::vector<int32_t> freeSubtreeWatches_;
 };
 
 }  // namespace engine::detail

@@ -7,6 +7,7 @@
 #include "engine/TypeRegistry.h"
 #include "engine/UpdateHooks.h"
 #include "engine/detail/Guarded.h"
+#include "engine/detail/Lifecycle.h"
 
 namespace engine::detail {
 namespace {
@@ -276,6 +277,8 @@ void SuspendUpdateHook(Behaviour& behaviour, UpdateHook hook) {
 void ResumeUpdateHook(Behaviour& behaviour, UpdateHook hook) {
   detail::UpdateLists::Get().Resume(behaviour, static_cast<detail::UpdateLists::Hook>(hook));
 }
+
+void SuspendUpdateUntilSubtreeChanges(Behaviour& behaviour) { detail::Lifecycle::Get().WatchSubtree(behaviour); }
 
 bool IsUpdateHookSuspended(const Behaviour& behaviour, UpdateHook hook) {
   return detail::UpdateLists::Get().Suspended(behaviour, static_cast<detail::UpdateLists::Hook>(hook));

@@ -1,6 +1,8 @@
 // engine::Event: the order of its handlers, and what changes to them while it is raised do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -75,6 +77,58 @@ TEST(EventTest, RemovalsBetweenRaisesKeepTheOrderOfTheRest) {
   EXPECT_EQ(moved.Count(), 1u);
   moved.Clear();
   EXPECT_TRUE(moved.Empty());
+}
+
+// A seeded course of additions and removals, between raises and from inside them, over lists
+// full of holes at every place: each removal finds its handler (or reports a token that names
+// none), and every raise calls the live handlers in the order they were added.
+TEST(EventTest, RemovalsFindTheirHandlersAmongHolesOnASeededCourse) {
+  engine::Event<> event;
+  std::vector<std::pair<engine::Event<>::Token, int>> model;  // live, in the order added
+  std::vector<engine::Event<>::Token> issued;
+  std::vector<int> called;
+  uint64_t state = 0x2545f4914f6cdd1dull;
+  auto roll = [&](uint64_t n) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state % n;
+  };
+  int next = 0;
+  auto add = [&] {
+    const int id = next++;
+    const auto token = event.Add([&called, id] { called.push_back(id); });
+    issued.push_back(token);
+    model.emplace_back(token, id);
+  };
+  auto removeOne = [&] {
+    if (issued.empty()) return;
+    const auto token = roll(8) == 0 ? issued.back() + 1 + roll(3) : issued[roll(issued.size())];
+    const auto live = std::find_if(model.begin(), model.end(), [token](const auto& m) { return m.first == token; });
+    EXPECT_EQ(event.Remove(token), live != model.end()) << "token " << token;
+    if (live != model.end()) model.erase(live);
+  };
+  // From inside a raise, by the first handler called: removals leave holes that stay until the
+  // raise ends, and additions wait apart.
+  const auto changer = event.Add([&] {
+    for (int i = 0, n = static_cast<int>(roll(6)); i < n; ++i) roll(3) == 0 ? add() : removeOne();
+  });
+  for (int round = 0; round < 400; ++round) {
+    for (int i = 0, n = static_cast<int>(roll(12)); i < n; ++i) roll(5) < 2 ? add() : removeOne();
+    called.clear();
+    const size_t before = model.size();
+    std::vector<std::pair<engine::Event<>::Token, int>> kept = model;
+    event.Invoke();
+    // Called: those live when the raise began, less those the changer removed before their turn.
+    std::vector<int> expected;
+    for (const auto& [token, id] : kept)
+      if (std::any_of(model.begin(), model.end(), [token](const auto& m) { return m.first == token; }))
+        expected.push_back(id);
+    ASSERT_EQ(called, expected) << "round " << round << ", " << before << " live";
+    ASSERT_EQ(event.Count(), model.size() + 1) << "round " << round;
+  }
+  EXPECT_TRUE(event.Remove(changer));
+  EXPECT_GT(next, 600);
 }
 
 // A handler removed while the event is raised is not called after its removal: not when an

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/Reissue.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/detail/UpdateLists.h"
 #include "tests/support/EngineTest.h"
@@ -201,6 +205,109 @@ TEST_F(UpdateHooksTest, SuspendingBeforeTheStartDoesNothingButTheStartItselfMay)
   EXPECT_EQ(Frame(), (V{"early", "late early", "late quiet"}));
   engine::ResumeUpdateHook(*quiet, UpdateHook::Update);
   EXPECT_EQ(Frame(), (V{"early", "quiet", "late early", "late quiet"}));
+}
+
+class Plain : public engine::Component {};
+
+// Waits for its object's subtree to change: called once after each change, then suspended.
+class Watcher : public engine::Behaviour {
+ public:
+  std::string tag;
+  // Changed from this one's Update, before it waits.
+  std::function<void()> change;
+
+ protected:
+  void Update() override {
+    calls.push_back(tag);
+    if (change) std::exchange(change, nullptr)();
+    engine::SuspendUpdateUntilSubtreeChanges(*this);
+  }
+};
+
+// Every change of the subtree wakes the watcher, made anywhere below it and by any way the
+// hierarchy changes; what leaves the subtree as it is does not. Woken once, it waits again.
+TEST_F(UpdateHooksTest, AWatcherIsCalledOnceAfterEachChangeOfItsSubtreeAndOnlyThen) {
+  struct Case {
+    const char* what;
+    std::function<void(SceneObject& holder, SceneObject& child, SceneObject& grandchild, SceneObject& other)> change;
+    bool wakes;
+  };
+  using O = SceneObject&;
+  const Case cases[] = {
+      {"a child made under it", [](O h, O, O, O) { SceneObject::Create("new")->GetTransform()->SetParent(h.GetTransform(), false); }, true},
+      {"a component on a grandchild", [](O, O, O g, O) { g.AddComponent<Plain>(); }, true},
+      {"a grandchild destroyed", [](O, O, O g, O) { engine::DestroyImmediate(&g); }, true},
+      {"a child moved out", [](O, O c, O, O) { c.GetTransform()->SetParent(nullptr, false); }, true},
+      {"a grandchild hidden", [](O, O, O g, O) { g.SetActive(false); }, true},
+      {"its object reissued", [](O h, O, O, O) { engine::Reissue(h); }, true},
+      {"a child moved", [](O, O c, O, O) { c.GetTransform()->SetLocalPosition({1, 2, 3}); }, false},
+      {"a child made elsewhere", [](O, O, O, O o) { SceneObject::Create("new")->GetTransform()->SetParent(o.GetTransform(), false); }, false},
+      {"a grandchild hidden elsewhere", [](O, O, O, O o) { o.GetTransform()->GetChild(0)->GetSceneObject()->SetActive(false); }, false},
+  };
+  for (const Case& c : cases) {
+    engine::World::Reset();
+    SceneObject* holder = SceneObject::Create("holder");
+    SceneObject* child = SceneObject::Create("child");
+    child->GetTransform()->SetParent(holder->GetTransform(), false);
+    SceneObject* grandchild = SceneObject::Create("grandchild");
+    grandchild->GetTransform()->SetParent(child->GetTransform(), false);
+    SceneObject* other = SceneObject::Create("other");
+    SceneObject::Create("below other")->GetTransform()->SetParent(other->GetTransform(), false);
+    auto* w = holder->AddComponent<Watcher>();
+    w->tag = "w";
+    Step();
+    EXPECT_TRUE(engine::IsUpdateHookSuspended(*w, UpdateHook::Update)) << c.what;
+    EXPECT_EQ(Frame(), V{}) << c.what;
+    c.change(*holder, *child, *grandchild, *other);
+    EXPECT_EQ(Frame(), c.wakes ? V{"w"} : V{}) << c.what;
+    EXPECT_EQ(Frame(), V{}) << c.what << ": waiting again";
+    // And the next change is seen as well.
+    SceneObject::Create("later")->GetTransform()->SetParent(holder->GetTransform(), false);
+    EXPECT_EQ(Frame(), V{"w"}) << c.what << ": the next change";
+  }
+}
+
+// Woken from an Update during the run: called in that run when its place is still ahead, else
+// the next frame, as a watcher that was called every frame would have found the change. All the
+// watchers of an object wake; a watcher's object destroyed leaves its watch for the next one.
+TEST_F(UpdateHooksTest, WatchersWakeWhereTheirPlacesComeAndOutliveNoObject) {
+  for (const bool changerFirst : {true, false}) {
+    engine::World::Reset();
+    Watcher* changer = nullptr;
+    auto makeChanger = [&] {
+      changer = SceneObject::Create("changer")->AddComponent<Watcher>();
+      changer->tag = "changer";
+    };
+    if (changerFirst) makeChanger();
+    SceneObject* holder = SceneObject::Create("holder");
+    auto* first = holder->AddComponent<Watcher>();
+    first->tag = "first";
+    auto* second = holder->AddComponent<Watcher>();
+    second->tag = "second";
+    if (!changerFirst) makeChanger();
+    Step();
+    EXPECT_EQ(Frame(), V{});
+    changer->change = [holder] { SceneObject::Create("new")->GetTransform()->SetParent(holder->GetTransform(), false); };
+    engine::ResumeUpdateHook(*changer, UpdateHook::Update);
+    if (changerFirst) {
+      EXPECT_EQ(Frame(), (V{"changer", "first", "second"}));
+    } else {
+      EXPECT_EQ(Frame(), V{"changer"});
+      EXPECT_EQ(Frame(), (V{"first", "second"}));
+    }
+    EXPECT_EQ(Frame(), V{});
+    // The object goes while watched; a new one takes a watch of its own.
+    engine::DestroyImmediate(holder);
+    Step();
+    SceneObject* next = SceneObject::Create("next");
+    auto* w = next->AddComponent<Watcher>();
+    w->tag = "next";
+    EXPECT_EQ(Frame(), V{"next"});
+    EXPECT_EQ(Frame(), V{});
+    next->AddComponent<Both>()->tag = "both";
+    EXPECT_EQ(Frame(), (V{"next", "both", "late both"}));
+    EXPECT_EQ(Frame(), (V{"both", "late both"}));
+  }
 }
 
 // A seeded course over many members (several words of places): from their Updates, members

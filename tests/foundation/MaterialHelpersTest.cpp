@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "battle/flow/BattleTime.h"
+#include "engine/Reissue.h"
 #include "engine/SceneObject.h"
+#include "engine/UpdateHooks.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/MeshRenderer.h"
@@ -153,6 +155,45 @@ TEST_F(MaterialHelpersTest, AnAutoReferenceCheckingEveryFrameFindsRenderersThatA
   engine::DestroyImmediate(asleep->GetSceneObject()->GetComponent<engine::MeshRenderer>());
   Step();
   EXPECT_EQ(reference->rendererCount, 2);
+}
+
+// A holder checking every frame is called only once something changed below it, and then finds
+// what changed: a renderer added, or moved in after its object took a new identity. Without the
+// flag it is called every frame, so that the flag set later is seen at the next frame.
+TEST_F(MaterialHelpersTest, AnAutoReferenceWaitsForItsSubtreeToChangeAndSeesTheFlagSetLater) {
+  Battle::BattleTime::Initialize();
+  Shader* registered = Shader::Create("Game/Fx");
+  Shader bundled("Game/Fx");
+  Material first(&bundled);
+  Material second(&bundled);
+  SceneObject* holder = SceneObject::Create("holder");
+  auto* reference = holder->AddComponent<foundation::MaterialShaderAutoReference>();
+  reference->refreshOnStart = false;
+  Step(2);
+  EXPECT_FALSE(engine::IsUpdateHookSuspended(*reference, engine::UpdateHook::Update));
+  Transform* effect = Child(holder->GetTransform(), "effect");
+  effect->GetSceneObject()->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(&first);
+  Step(2);
+  EXPECT_EQ(reference->rendererCount, 0) << "not asked to look";
+  EXPECT_EQ(first.GetShader(), &bundled);
+  reference->refreshOnUpdate = true;
+  Step();
+  EXPECT_EQ(first.GetShader(), registered);
+  EXPECT_EQ(reference->rendererCount, 1);
+  Step();
+  EXPECT_TRUE(engine::IsUpdateHookSuspended(*reference, engine::UpdateHook::Update)) << "nothing to look for";
+  EXPECT_TRUE(engine::Reissue(*holder));
+  Step();
+  EXPECT_TRUE(engine::IsUpdateHookSuspended(*reference, engine::UpdateHook::Update));
+  SceneObject* outside = SceneObject::Create("outside");
+  outside->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(&second);
+  Step();
+  EXPECT_EQ(reference->rendererCount, 1);
+  outside->GetTransform()->SetParent(effect, false);
+  Step();
+  EXPECT_EQ(second.GetShader(), registered);
+  EXPECT_EQ(reference->rendererCount, 2);
+  EXPECT_TRUE(engine::IsUpdateHookSuspended(*reference, engine::UpdateHook::Update));
 }
 
 // More renderers than a walk keeps in place: each is bound at the start, in the walk's order,
