@@ -6,28 +6,15 @@
 #include <utility>
 
 #include "battle/flow/BattleEvents.h"
+#include "battle/turn/SmallStableSort.h"
 
 namespace Battle {
 namespace {
 
-// The queue holds a handful of commands: sorted in place, without the buffer std::stable_sort
-// takes for each call. Any stable sort gives the same order.
 void SortCommands(PerformanceCommandList& commands) {
-  const auto before = [](const std::shared_ptr<PerformanceCommand>& x, const std::shared_ptr<PerformanceCommand>& y) {
-    return PerformanceCommandComparer::Compare(*x, *y) < 0;
-  };
-  constexpr size_t kInPlace = 32;
-  if (commands.size() > kInPlace) return std::stable_sort(commands.begin(), commands.end(), before);
-  for (size_t i = 1; i < commands.size(); ++i) {
-    if (!before(commands[i], commands[i - 1])) continue;
-    std::shared_ptr<PerformanceCommand> moving = std::move(commands[i]);
-    size_t at = i;
-    do {
-      commands[at] = std::move(commands[at - 1]);
-      --at;
-    } while (at > 0 && before(moving, commands[at - 1]));
-    commands[at] = std::move(moving);
-  }
+  using Command = std::shared_ptr<PerformanceCommand>;
+  SmallStableSort(commands,
+                  [](const Command& x, const Command& y) { return PerformanceCommandComparer::Compare(*x, *y) < 0; });
 }
 
 }  // namespace

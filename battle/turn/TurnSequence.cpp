@@ -11,27 +11,13 @@
 #include "battle/turn/ITurnActionFactory.h"
 #include "battle/turn/ITurnServices.h"
 #include "battle/turn/PerformanceManager.h"
+#include "battle/turn/SmallStableSort.h"
 #include "battle/turn/SpareActionList.h"
 
 namespace Battle {
 namespace {
 
-// A turn holds a handful of actions: sorted in place, without the buffer std::stable_sort
-// takes for each call. The order is total, so the result is the same.
-void SortActions(TurnActionList& actions, const TurnActionComparer& before) {
-  constexpr size_t kInPlace = 32;
-  if (actions.size() > kInPlace) return std::stable_sort(actions.begin(), actions.end(), before);
-  for (size_t i = 1; i < actions.size(); ++i) {
-    if (!before(actions[i], actions[i - 1])) continue;
-    std::shared_ptr<TurnAction> moving = std::move(actions[i]);
-    size_t at = i;
-    do {
-      actions[at] = std::move(actions[at - 1]);
-      --at;
-    } while (at > 0 && before(moving, actions[at - 1]));
-    actions[at] = std::move(moving);
-  }
-}
+void SortActions(TurnActionList& actions, const TurnActionComparer& before) { SmallStableSort(actions, before); }
 
 // The attacks taken out of the turn to be grouped, and the groups made of them.
 struct BlockAttacks;
