@@ -245,7 +245,8 @@ TEST_F(ActorMoveTest, TheAutomaticSwingTurnsFromTwentyDegreesOnlyWhileHoming) {
     enemy->SetTarget(hero, true);
     Step(3);
     EXPECT_NEAR(Yaw(enemy), 350.0f, 1e-3f) << "not homing";
-    Swing(enemy)->homing = true;
+    EXPECT_TRUE(engine::IsUpdateHookSuspended(*Swing(enemy), engine::UpdateHook::Update)) << "nothing to do";
+    Swing(enemy)->SetHoming(true);
     Step(1);
     EXPECT_EQ(Swing(enemy)->busy(), c.turns) << c.offset;
     Step(7);
