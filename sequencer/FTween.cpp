@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Time.h"
+#include "engine/UpdateHooks.h"
 #include "engine/World.h"
 #include "sequencer/FTweenManager.h"
 
@@ -31,8 +32,10 @@ void FTween::OnDestroy() {
 
 void FTween::Update() {
   if (manager()) return;
-  // At rest a tween takes no time: the clock is read only for one that runs.
-  if (!playing || pause || !IsActiveAndEnabled()) return;
+  // At rest a tween is not called at all: only Play sets `playing`, and it calls again.
+  if (!playing) return engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
+  // The clock is read only for a tween that runs.
+  if (pause || !IsActiveAndEnabled()) return;
   // The fixed interval is not scaled: such a tween moves one physics step per frame.
   const float step = ignoreTimeScale ? engine::Time::FixedDeltaTime() : engine::Time::DeltaTime();
   Run(step * speed);
@@ -44,6 +47,7 @@ void FTween::Play() {
   if (FTweenManager* central = manager(); central && !central->Contains(this)) central->AddTween(this);
   first = true;
   playing = true;
+  engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
   prevWait = CalcRealDuration();
   timeLine = style == PLAYSTYLE::REVERSE ? 1.0F : 0.0F;
   procTime = -(startDelay + prevWait);

@@ -11,6 +11,7 @@
 #include "battle/resources/ActorWeapon.h"
 #include "engine/SceneObject.h"
 #include "engine/SiblingCache.h"
+#include "engine/UpdateHooks.h"
 #include "sequencer/FTweenBezierPosition.h"
 #include "sequencer/FTweenPosition.h"
 
@@ -19,6 +20,7 @@ namespace Battle {
 ENGINE_REGISTER_TYPE(ActorMove);
 
 void ActorMove::Awake() {
+  homing_.SetStepper(this);
   engine::SceneObject* object = GetSceneObject();
   movePositionTween_ = object->AddComponent<sequencer::FTweenPosition>();
   movePositionTween_->worldPosition = true;
@@ -41,7 +43,11 @@ void ActorMove::OnDestroy() {
   ActorBehaviour::OnDestroy();
 }
 
-void ActorMove::Update() { homing_.Run(BattleTime::deltaTime()); }
+void ActorMove::Update() {
+  // Nothing to step between runs: the next StartHoming calls this again.
+  if (!homing_.isHoming()) return engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
+  homing_.Run(BattleTime::deltaTime());
+}
 
 void ActorMove::CommonMove(const engine::Vector3& start, const engine::Vector3& end, bool easing,
                            TweenCallback onFinished, float moveTime) {

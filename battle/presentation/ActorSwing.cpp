@@ -6,6 +6,7 @@
 #include "battle/actors/ActorExtension.h"
 #include "battle/flow/BattleTime.h"
 #include "engine/SceneObject.h"
+#include "engine/UpdateHooks.h"
 #include "engine/math/Mathf.h"
 #include "sequencer/FTweenRotation.h"
 
@@ -63,8 +64,15 @@ bool ActorSwing::TurnToTarget(float& currentYaw, float& diff) {
   return true;
 }
 
+void ActorSwing::SetHoming(bool homing) {
+  homing_ = homing;
+  if (homing) engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
+}
+
 void ActorSwing::Update() {
-  if (!homing || busy()) return;
+  // Not homing, it has nothing to do until SetHoming calls it again.
+  if (!homing_) return engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
+  if (busy()) return;
   float yaw = 0.0f;
   float diff = 0.0f;
   if (!TurnToTarget(yaw, diff) || !ShouldSwing(diff)) return;

@@ -31,13 +31,15 @@ class ActorSwing : public ActorBehaviour {
   void OnAnimationFinish() { animationFinished_ = true; }
   void SetBattleSpeed(float speed);
 
-  bool homing = false;
+  // While homing, each frame turns the actor towards its target once it is off by SWING_ANGLE.
+  bool homing() const { return homing_; }
+  void SetHoming(bool homing);
   bool canSwingMotion();
   bool busy() const;
   bool animationFinished() const { return animationFinished_; }
   sequencer::FTweenRotation* moveRotationTween() const { return moveRotationTween_.Get(); }
 
-  static void DescribeFields(auto& f) { f.Field("homing", &ActorSwing::homing); }
+  static void DescribeFields(auto& f) { f.Field("homing", &ActorSwing::homing_); }
 
  protected:
   void Awake() override;
@@ -48,6 +50,7 @@ class ActorSwing : public ActorBehaviour {
   // The signed shortest turn from the current yaw to the target; nothing without a target.
   bool TurnToTarget(float& currentYaw, float& diff);
 
+  bool homing_ = false;
   engine::Ref<sequencer::FTweenRotation> moveRotationTween_;
   engine::Event<float>::Token battleSpeedToken_ = 0;
   bool animationFinished_ = false;

@@ -1,6 +1,7 @@
 #include "battle/resources/AbsorbMotionOffset.h"
 
 #include "engine/SceneObject.h"
+#include "engine/UpdateHooks.h"
 
 namespace Battle {
 
@@ -18,6 +19,7 @@ void AbsorbMotionOffset::SetActive(bool active) {
   if (!active) return;
   waitFrame_ = WAIT_FRAME;
   active_ = true;
+  engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
 }
 
 void AbsorbMotionOffset::Update() {
@@ -26,7 +28,9 @@ void AbsorbMotionOffset::Update() {
     if (waitFrame_ >= 0) return;
     if (engine::Transform* node = MoveOffset()) motionPosition_ = node->LocalPosition();
   }
-  if (active_) AbsorbPosition();
+  if (active_) return AbsorbPosition();
+  // Off and past its wait: nothing to do until switched on again.
+  engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
 }
 
 void AbsorbMotionOffset::AbsorbPosition() {

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Behaviour.h"
+#include "engine/UpdateHooks.h"
 #include "foundation/geometry/VectorUtility.h"
 
 namespace Utility {
+
+void HomingMove::SetStepper(engine::Behaviour* stepper) { stepper_ = stepper; }
 
 void HomingMove::StartHoming(engine::Transform* self, engine::Transform* target, float moveSpeed, float finishRange,
                              bool movableY, Callback onFinish, float maxAngularVelocity) {
@@ -20,6 +24,7 @@ void HomingMove::StartHoming(engine::Transform* self, engine::Transform* target,
   _movableY = movableY;
   _CheckRangeInfos.reset();
   ++runId_;
+  if (engine::Behaviour* stepper = stepper_.Get()) engine::ResumeUpdateHook(*stepper, engine::UpdateHook::Update);
 }
 
 void HomingMove::AddCheckRangeEvent(float range, Callback onRangeCallback) {

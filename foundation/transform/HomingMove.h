@@ -7,6 +7,10 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
+namespace engine {
+class Behaviour;
+}
+
 namespace Utility {
 
 // Moves one transform towards another: each step it faces the target at once and advances along
@@ -29,6 +33,9 @@ class HomingMove {
   // Changing the target during a run retargets the run.
   void SetTarget(engine::Transform* target) { _target = target; }
   float maxAngularVelocity() const { return _maxAngularVelocity; }
+  // The behaviour whose Update steps this move: it may leave the frame's calls while no run is
+  // in progress, and every StartHoming calls it again.
+  void SetStepper(engine::Behaviour* stepper);
 
   // Starts a run and drops the range events of the previous one. A negative finish range never
   // completes. With movableY false the mover turns about the vertical axis only and the
@@ -46,6 +53,7 @@ class HomingMove {
 
  private:
   bool _isHoming = false;
+  engine::Ref<engine::Behaviour> stepper_;
   engine::Ref<engine::Transform> _self;
   engine::Ref<engine::Transform> _target;
   float _moveSpeed = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/UpdateHooks.h"
 #include "sequencer/FTweenContainer.h"
 #include "sequencer/FTweenManager.h"
 #include "tests/support/AllocationProbe.h"
@@ -28,6 +29,19 @@ class ProbeTween : public FTween {
  protected:
   void OnPlay() override { ++plays; }
   void OnUpdate() override { applied.push_back(timeLine); }
+};
+
+// Plays its tween from its own Update, once armed.
+class Player : public engine::Behaviour {
+ public:
+  FTween* tween = nullptr;
+  bool armed = false;
+
+ protected:
+  void Update() override {
+    if (armed && tween) tween->Play();
+    armed = false;
+  }
 };
 
 class FTweenTest : public engine::testing::EngineTest {
@@ -298,6 +312,52 @@ TEST_F(FTweenTest, ADisabledOrInactiveTweenHoldsItsPlace) {
   tween->GetSceneObject()->SetActive(true);
   tween->Run(0.5F);
   EXPECT_FLOAT_EQ(tween->procTime, 0.5F);
+}
+
+// A tween at rest is left out of the frame's calls; whoever plays it, from ahead of its place in
+// the frame or from behind it, it moves on the same frame a tween called every frame would.
+TEST_F(FTweenTest, ATweenAtRestIsNotCalledAndMovesOnWhenPlayedWhereverThePlayComesFrom) {
+  constexpr float kDt = 0.1F;
+  const auto suspended = [](FTween* t) { return engine::IsUpdateHookSuspended(*t, engine::UpdateHook::Update); };
+  for (bool playerAhead : {true, false}) {
+    SCOPED_TRACE(playerAhead ? "played from ahead" : "played from behind");
+    Player* player = playerAhead ? engine::SceneObject::Create("player")->AddComponent<Player>() : nullptr;
+    ProbeTween* tween = Make(0.25F);
+    if (!playerAhead) player = engine::SceneObject::Create("player")->AddComponent<Player>();
+    player->tween = tween;
+    Step(2, kDt);
+    EXPECT_TRUE(suspended(tween));
+    player->armed = true;
+    Step(1, kDt);
+    EXPECT_FALSE(suspended(tween));
+    EXPECT_NEAR(tween->procTime, playerAhead ? kDt : 0.0F, 1e-6F);
+    // To its end, then at rest again on the frame after.
+    Calls calls;
+    Count(tween, calls);
+    Step(playerAhead ? 1 : 2, kDt);
+    EXPECT_TRUE(tween->isPlaying());
+    Step(1, kDt);
+    EXPECT_EQ(calls.finished, 1);
+    EXPECT_FALSE(tween->isPlaying());
+    Step(1, kDt);
+    EXPECT_TRUE(suspended(tween));
+    // Played from outside the frame, stopped, then enabled again with play-on-enable.
+    tween->Play();
+    Step(1, kDt);
+    EXPECT_NEAR(tween->procTime, kDt, 1e-6F);
+    tween->Stop();
+    Step(1, kDt);
+    EXPECT_TRUE(suspended(tween));
+    tween->SetEnabled(false);
+    tween->playOnEnable = true;
+    tween->SetEnabled(true);
+    Step(1, kDt);
+    EXPECT_TRUE(tween->isPlaying());
+    EXPECT_NEAR(tween->procTime, kDt, 1e-6F);
+    engine::Destroy(player->GetSceneObject());
+    engine::Destroy(tween->GetSceneObject());
+    Step(1);
+  }
 }
 
 TEST_F(FTweenTest, EachFrameStepsByTheScaledFrameTimeTimesTheSpeed) {

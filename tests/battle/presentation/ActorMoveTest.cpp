@@ -21,6 +21,7 @@
 #include "battle/resources/ActorModelRecipe.h"
 #include "battle/resources/ActorWeapon.h"
 #include "engine/Application.h"
+#include "engine/UpdateHooks.h"
 #include "engine/math/Mathf.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +39,20 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance 
   EXPECT_NEAR(actual.y, expected.y, tolerance);
   EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
+
+// Starts a homing run of `mover` towards `target` from its own Update, once armed.
+class HomingStarter : public engine::Behaviour {
+ public:
+  ActorMove* mover = nullptr;
+  engine::Transform* target = nullptr;
+  bool armed = false;
+
+ protected:
+  void Update() override {
+    if (armed) mover->homingMove().StartHoming(mover->GetTransform(), target, 6.0f, 0.5f, false, nullptr, 0.0f);
+    armed = false;
+  }
+};
 
 class ActorMoveTest : public testing::ActorFixture {
  protected:
@@ -166,6 +181,35 @@ TEST_F(ActorMoveTest, HomingRunsOnTheBattleClockAndACancelledScriptStopsItSilent
   EXPECT_EQ(homed, 0);
 }
 
+// Between runs the mover is left out of the frame's calls; a run started from ahead of its place
+// in the frame is stepped in that same frame, one started from outside it from the next, and a
+// run that ends leaves it out again.
+TEST_F(ActorMoveTest, AnIdleMoverIsNotCalledAndEveryNewRunIsSteppedAsBefore) {
+  auto* starter = engine::SceneObject::Create("starter")->AddComponent<HomingStarter>();
+  Actor* hero = MakeAt(ActorType::Player, "hero", {0, 0, 0});
+  Actor* enemy = MakeAt(ActorType::Enemy, "enemy", {0, 0, 10});
+  SpeedUp();
+  Step(2);
+  const auto idle = [hero] { return engine::IsUpdateHookSuspended(*Move(hero), engine::UpdateHook::Update); };
+  EXPECT_TRUE(idle());
+  starter->mover = Move(hero);
+  starter->target = enemy->GetTransform();
+  starter->armed = true;
+  Step(1);
+  ExpectNear(At(hero), {0, 0, 6.0f * 2 / 60});
+  Step(4);
+  ExpectNear(At(hero), {0, 0, 5 * 6.0f * 2 / 60});
+  Step(60);
+  EXPECT_FALSE(Move(hero)->isHoming());
+  EXPECT_TRUE(idle());
+  const Vector3 stop = At(hero);
+  Move(hero)->homingMove().StartHoming(hero->GetTransform(), enemy->GetTransform(), 6.0f, -1.0f, false, nullptr,
+                                       0.0f);
+  EXPECT_FALSE(idle());
+  Step(1);
+  ExpectNear(At(hero), {0, 0, stop.z + 6.0f * 2 / 60});
+}
+
 TEST_F(ActorMoveTest, TheAttackPositionIsTheTargetsRadiusPlusTheRangeTowardsTheActorAtItsHeight) {
   Actor* hero = MakeAt(ActorType::Player, "hero", {3, 2, 4}, 1.0f);
   Actor* enemy = MakeAt(ActorType::Enemy, "enemy", {0, 0, 0}, 2.5f);
@@ -201,7 +245,8 @@ TEST_F(ActorMoveTest, TheAutomaticSwingTurnsFromTwentyDegreesOnlyWhileHoming) {
     enemy->SetTarget(hero, true);
     Step(3);
     EXPECT_NEAR(Yaw(enemy), 350.0f, 1e-3f) << "not homing";
-    Swing(enemy)->homing = true;
+    EXPECT_TRUE(engine::IsUpdateHookSuspended(*Swing(enemy), engine::UpdateHook::Update)) << "nothing to do";
+    Swing(enemy)->SetHoming(true);
     Step(1);
     EXPECT_EQ(Swing(enemy)->busy(), c.turns) << c.offset;
     Step(7);

@@ -14,6 +14,7 @@
 #include "battle/resources/MapField.h"
 #include "battle/resources/MotionBalancer.h"
 #include "engine/SceneObject.h"
+#include "engine/UpdateHooks.h"
 #include "foundation/geometry/XYZFlags.h"
 #include "foundation/transform/MimicTransform.h"
 #include "tests/battle/actors/ActorFixture.h"
@@ -131,6 +132,27 @@ TEST_F(MotionPartsTest, ARunEndedBeforeItsBaseIsRecordedMovesNothing) {
   Step(1);
   absorb->SetActive(true);
   ExpectNear(At(), {4, 0, 0});
+}
+
+// Off and past its wait the absorber is left out of the frame's calls; a run switched off during
+// its wait still records its base when the wait ends, and switching on calls it again.
+TEST_F(MotionPartsTest, AnAbsorberOffIsNotCalledYetARunSwitchedOffDuringItsWaitRecordsItsBase) {
+  const auto suspended = [this] { return engine::IsUpdateHookSuspended(*absorb, engine::UpdateHook::Update); };
+  EXPECT_TRUE(suspended());
+  absorb->SetActive(true);
+  absorb->SetActive(false);
+  EXPECT_FALSE(suspended());
+  model->_moveOffset->SetLocalPosition({0.5f, 0, 0});
+  Step(1);
+  ExpectNear(absorb->motionPosition(), {0, 0, 0});
+  Step(1);
+  ExpectNear(absorb->motionPosition(), {0.5f, 0, 0});
+  EXPECT_TRUE(suspended());
+  Travel({1, 0, 0}, 2);
+  ExpectNear(At(), {0, 0, 0});
+  absorb->SetActive(true);
+  Travel({1, 0, 0}, 4);
+  ExpectNear(At(), {2, 0, 0});
 }
 
 TEST_F(MotionPartsTest, WithoutAModelOrOffsetNodeNothingMoves) {
