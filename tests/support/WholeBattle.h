@@ -142,7 +142,8 @@ class WholeBattle {
 
   WholeBattle(const nlohmann::json& description, Options options)
       : WholeBattle(std::make_shared<const nlohmann::json>(description), std::move(options)) {}
-  // Shares the description: one battle after another from the same one need not copy it.
+  // Shares the description, which must not change meanwhile: one battle after another from the
+  // same one need not copy it, nor read its entries again.
   WholeBattle(std::shared_ptr<const nlohmann::json> description, Options options)
       : sharedDescription_(std::move(description)), description_(*sharedDescription_), options_(std::move(options)) {}
 
@@ -277,16 +278,56 @@ class WholeBattle {
     Master::MasterData::Reset();
   }
 
-  std::shared_ptr<BattleInfo> Description() const {
-    auto info = std::make_shared<BattleInfo>();
-    info->id = description_.value("id", 1);
-    for (const auto& m : description_["maps"]) info->maps.push_back(MapInfo{m.get<std::string>(), nullptr});
+  // The description's battle apart from its buddies, whose recipes are each battle's own. Its
+  // entries hold no asset yet and share only their const skill actions, so a copy of them is
+  // what reading the description again would give.
+  struct ReadEntries {
+    std::weak_ptr<const nlohmann::json> of;
+    int32_t id = 1;
+    std::vector<MapInfo> maps;
+    std::vector<ActorInfo> characters;
+    std::vector<RoundInfo> rounds;
+  };
+
+  static ReadEntries Read(const nlohmann::json& description) {
+    ReadEntries read;
+    read.id = description.value("id", 1);
+    for (const auto& m : description["maps"]) read.maps.push_back(MapInfo{m.get<std::string>(), nullptr});
     bool first = true;
-    info->characters.reserve(description_["characters"].size());
-    for (const auto& c : description_["characters"]) {
-      info->characters.push_back(Entry(c, first ? ActorType::Player : ActorType::NonPlayer));
+    read.characters.reserve(description["characters"].size());
+    for (const auto& c : description["characters"]) {
+      read.characters.push_back(Entry(c, first ? ActorType::Player : ActorType::NonPlayer));
       first = false;
     }
+    read.rounds.reserve(description["rounds"].size());
+    for (const auto& r : description["rounds"]) {
+      RoundInfo round;
+      round.bgm = r.value("bgm", std::string());
+      round.enemies.reserve(r["enemies"].size());
+      for (const auto& e : r["enemies"])
+        round.enemies.push_back(Entry(e, e.value("boss", false) ? ActorType::Boss : ActorType::Zako));
+      read.rounds.push_back(std::move(round));
+    }
+    return read;
+  }
+
+  // A shared description is read once for all the battles played from it, one after another:
+  // it is const, and the JSON lookups would cost each battle as much as a turn.
+  const ReadEntries& Entries() const {
+    static ReadEntries last;
+    if (last.of.lock() != sharedDescription_) {
+      last = Read(description_);
+      last.of = sharedDescription_;
+    }
+    return last;
+  }
+
+  std::shared_ptr<BattleInfo> Description() const {
+    const ReadEntries& read = Entries();
+    auto info = std::make_shared<BattleInfo>();
+    info->id = read.id;
+    info->maps = read.maps;
+    info->characters = read.characters;
     for (const auto& b : description_.value("buddies", nlohmann::json::array())) {
       BuddyInfo buddy;
       buddy.data.id = b.value("id", 0);
@@ -301,15 +342,7 @@ class WholeBattle {
       info->entityBuddies.push_back(entity);
       info->buddies.push_back(std::move(buddy));
     }
-    info->rounds.reserve(description_["rounds"].size());
-    for (const auto& r : description_["rounds"]) {
-      RoundInfo round;
-      round.bgm = r.value("bgm", std::string());
-      round.enemies.reserve(r["enemies"].size());
-      for (const auto& e : r["enemies"])
-        round.enemies.push_back(Entry(e, e.value("boss", false) ? ActorType::Boss : ActorType::Zako));
-      info->rounds.push_back(std::move(round));
-    }
+    info->rounds = read.rounds;
     return info;
   }
 
