@@ -7,6 +7,7 @@
 // Free of the test framework, so the benchmarks can play it too.
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -145,7 +146,10 @@ class WholeBattle {
   // Shares the description, which must not change meanwhile: one battle after another from the
   // same one need not copy it, nor read its entries again.
   WholeBattle(std::shared_ptr<const nlohmann::json> description, Options options)
-      : sharedDescription_(std::move(description)), description_(*sharedDescription_), options_(std::move(options)) {}
+      : sharedDescription_(std::move(description)),
+        description_(*sharedDescription_),
+        withSkills_(description_.contains("recipes")),
+        options_(std::move(options)) {}
 
   // Readies a fresh world and the battle scene; the battle starts at the next frame.
   void Build() {
@@ -163,7 +167,7 @@ class WholeBattle {
   // Whether the description gives skills recipes: its battle then runs the skill system whole,
   // with the battle's own actor context, real burst gauges, special states, ailments, link
   // supports and a player who reserves whatever is ready.
-  bool withSkills() const { return description_.contains("recipes"); }
+  bool withSkills() const { return withSkills_; }
 
   // Steps frames of 1/30 s until the battle has quit; false when `limit` frames did not do.
   bool Run(int limit = 200000) {
@@ -287,10 +291,19 @@ class WholeBattle {
     std::vector<MapInfo> maps;
     std::vector<ActorInfo> characters;
     std::vector<RoundInfo> rounds;
+    // The skills recipes by name: templates that each battle's skills are built from.
+    std::map<std::string, std::shared_ptr<Skill::SkillRecipe>> recipes;
   };
 
   static ReadEntries Read(const nlohmann::json& description) {
     ReadEntries read;
+    if (description.contains("recipes"))
+      for (const auto& [name, recipe] : description["recipes"].items()) {
+        std::string error;
+        auto made = Skill::SkillRecipe::FromRecord(recipe, &error);
+        if (!made) throw std::invalid_argument("recipe " + name + ": " + error);
+        read.recipes[name] = std::move(made);
+      }
     read.id = description.value("id", 1);
     for (const auto& m : description["maps"]) read.maps.push_back(MapInfo{m.get<std::string>(), nullptr});
     bool first = true;
@@ -353,12 +366,7 @@ class WholeBattle {
     SystemParameter::SetDamageRandomUpperLimit(1.1f);
     if (withSkills()) {
       book_ = std::make_shared<SkillBook>();
-      for (const auto& [name, recipe] : description_["recipes"].items()) {
-        std::string error;
-        auto read = Skill::SkillRecipe::FromRecord(recipe, &error);
-        if (!read) throw std::invalid_argument("recipe " + name + ": " + error);
-        book_->recipes[name] = std::move(read);
-      }
+      book_->recipes = Entries().recipes;
       app::ServiceSlot<IEnemySkillRecipes>::Set(std::shared_ptr<IEnemySkillRecipes>(book_));
     }
     auto& look = FakeActorPresentation::Install();
@@ -606,6 +614,8 @@ class WholeBattle {
 
   std::shared_ptr<const nlohmann::json> sharedDescription_;
   const nlohmann::json& description_;
+  // Asked at every turn; the description does not change.
+  bool withSkills_;
   Options options_;
   BattleStateMachine* machine_ = nullptr;
   RoundStateMachine* round_ = nullptr;
