@@ -282,15 +282,16 @@ class WholeBattle {
     Master::MasterData::Reset();
   }
 
-  // The description's battle apart from its buddies, whose recipes are each battle's own. Its
-  // entries hold no asset yet and share only their const skill actions, so a copy of them is
-  // what reading the description again would give.
+  // What the description's battle is made of, before any asset. The entries and the buddies'
+  // data share only their const skill actions, so a copy of them is what reading the
+  // description again would give; the buddies' assets and entities are each battle's own.
   struct ReadEntries {
     std::weak_ptr<const nlohmann::json> of;
     int32_t id = 1;
     std::vector<MapInfo> maps;
     std::vector<ActorInfo> characters;
     std::vector<RoundInfo> rounds;
+    std::vector<BuddyData> buddies;
     // The skills recipes by name: templates that each battle's skills are built from.
     std::map<std::string, std::shared_ptr<Skill::SkillRecipe>> recipes;
   };
@@ -311,6 +312,14 @@ class WholeBattle {
     for (const auto& c : description["characters"]) {
       read.characters.push_back(Entry(c, first ? ActorType::Player : ActorType::NonPlayer));
       first = false;
+    }
+    for (const auto& b : description.value("buddies", nlohmann::json::array())) {
+      BuddyData buddy;
+      buddy.id = b.value("id", 0);
+      buddy.name = b.value("name", std::string("buddy"));
+      buddy.rarity = b.value("rarity", 1);
+      buddy.linkSupport = SkillOf(b, ActorType::NonPlayer);
+      read.buddies.push_back(std::move(buddy));
     }
     read.rounds.reserve(description["rounds"].size());
     for (const auto& r : description["rounds"]) {
@@ -341,12 +350,9 @@ class WholeBattle {
     info->id = read.id;
     info->maps = read.maps;
     info->characters = read.characters;
-    for (const auto& b : description_.value("buddies", nlohmann::json::array())) {
+    for (const BuddyData& data : read.buddies) {
       BuddyInfo buddy;
-      buddy.data.id = b.value("id", 0);
-      buddy.data.name = b.value("name", std::string("buddy"));
-      buddy.data.rarity = b.value("rarity", 1);
-      buddy.data.linkSupport = SkillOf(b, ActorType::NonPlayer);
+      buddy.data = data;
       buddy.assets = std::make_shared<SkillAssets>();
       if (book_ && book_->Find(buddy.data.linkSupport.recipeId))
         buddy.assets->recipe = book_->recipes.at(buddy.data.linkSupport.recipeId);
