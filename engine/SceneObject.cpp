@@ -17,6 +17,10 @@ namespace engine {
 using detail::HierarchyChanged;
 using detail::Lifecycle;
 
+namespace {
+constexpr size_t kComponentsAtOnce = 8;
+}  // namespace
+
 SceneObject::SceneObject(std::string name, Scene* scene, bool isTemplate)
     : Object(std::move(name)), isTemplate_(isTemplate), scene_(scene) {
   transform_ = static_cast<Transform*>(Attach(std::make_unique<Transform>(), TypeRegistry::Of<Transform>()));
@@ -61,6 +65,10 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
   Component* raw = component.get();
   raw->owner_ = this;
   raw->type_ = &type;
+  // Objects get their components one after another, most of them several: room for a few at
+  // once rather than growth from one by doubling.
+  if (components_.size() == components_.capacity() && components_.size() < kComponentsAtOnce)
+    components_.reserve(kComponentsAtOnce);
   components_.push_back(std::move(component));
   ForgetLookups();
   HierarchyChanged();

@@ -5,7 +5,6 @@
 #include "battle/actors/IActorBuilder.h"
 #include "engine/Templates.h"
 #include "engine/TypeRegistry.h"
-#include "platform/text/CompositeFormat.h"
 
 namespace Battle {
 
@@ -13,7 +12,8 @@ Actor* ActorFactory::Create(const ActorInfo& info, engine::Transform* parent) {
   if (!actorTemplate) return nullptr;
   Actor* actor = engine::Instantiate(actorTemplate.Get(), parent, false);
   if (!actor) return nullptr;
-  actor->GetSceneObject()->SetName(platform::text::TryFormat("Actor ({0})", info.data.name).value_or(info.data.name));
+  // "Actor ({0})" with the name: a plain join, as a text argument is written unchanged.
+  actor->GetSceneObject()->SetName("Actor (" + info.data.name + ")");
   IActorBuilder* builder = IActorBuilder::Get();
   if (builder) builder->BuildModel(*actor, info);
   // The data's active skills are already a list; a record without any holds an empty one.

@@ -113,6 +113,10 @@ class StateMachine : public foundation::CachedBehaviour {
       retired_.push_back(std::move(behaviours_[at].second));
       behaviours_[at].second = std::move(copy);
     } else {
+      // A machine filled one state at a time gets room for a dozen at once, not one and then
+      // by doubling: an actor's machine is built this way for every actor.
+      if (behaviours_.size() == behaviours_.capacity())
+        behaviours_.reserve(std::max<size_t>(kStatesAtOnce, 2 * behaviours_.size()));
       behaviours_.emplace(behaviours_.begin() + static_cast<std::ptrdiff_t>(at), state, std::move(copy));
     }
     if (currentState_ && *currentState_ == state) Serve(GetBehaviour(state));
@@ -197,6 +201,8 @@ class StateMachine : public foundation::CachedBehaviour {
   }
 
  private:
+  static constexpr size_t kStatesAtOnce = 12;
+
   static const T& kNone() {
     static const T none{};
     return none;

@@ -32,6 +32,16 @@ class SkillsBattleTest : public WholeBattleFixture {
 
 TEST_F(SkillsBattleTest, TheSeededBattleFollowsItsRecordedCourse) { ExpectGoldenCourse(Play({}), kGolden); }
 
+// The recipes and entries one battle reads from a shared description serve the next ones too:
+// what a battle does with its skills must not reach the next one's course.
+TEST_F(SkillsBattleTest, BattlesPlayedOneAfterAnotherFromOneSharedDescriptionEachFollowTheRecordedCourse) {
+  const auto description = std::make_shared<const nlohmann::json>(WholeBattle::LoadDescription(kDescription));
+  for (int battle = 0; battle < 3; ++battle) {
+    SCOPED_TRACE("battle " + std::to_string(battle));
+    ExpectGoldenCourse(PlayShared(description, {}), kGolden);
+  }
+}
+
 TEST_F(SkillsBattleTest, TheSameSeedGivesTheSameCourseAndPresentationsChangeOnlyTheTiming) {
   int slowFrames = 0;
   int quickFrames = 0;

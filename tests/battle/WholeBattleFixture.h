@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -44,6 +45,16 @@ class WholeBattleFixture : public engine::testing::EngineTest {
     battle.Build();
     EXPECT_TRUE(battle.Run()) << "the battle never quit:\n" << battle.Log();
     if (frames) *frames = battle.frames;
+    return battle.Log();
+  }
+
+  // Plays a description that battle after battle shares, as the benchmarks play them.
+  static std::string PlayShared(std::shared_ptr<const nlohmann::json> description, WholeBattle::Options options) {
+    FixtureBundleStore store;
+    StoreOf(options, store);
+    WholeBattle battle(std::move(description), std::move(options));
+    battle.Build();
+    EXPECT_TRUE(battle.Run()) << "the battle never quit:\n" << battle.Log();
     return battle.Log();
   }
 

@@ -159,6 +159,16 @@ TEST_F(WholeBattleTest, TheSameSeedGivesTheSameCourseByteForByte) {
   EXPECT_NE(first.find("battle End -> Quit"), std::string::npos);
 }
 
+// What one battle leaves behind in a description shared with the next must not change the
+// next one's course.
+TEST_F(WholeBattleTest, BattlesPlayedOneAfterAnotherFromOneSharedDescriptionEachFollowTheRecordedCourse) {
+  const auto description = std::make_shared<const nlohmann::json>(WholeBattle::LoadDescription(kDescription));
+  for (int battle = 0; battle < 3; ++battle) {
+    SCOPED_TRACE("battle " + std::to_string(battle));
+    ExpectGoldenCourse(PlayShared(description, {}), kGolden);
+  }
+}
+
 TEST_F(WholeBattleTest, PresentationDurationsChangeTheTimingButNotTheCourse) {
   int slowFrames = 0;
   int quickFrames = 0;

@@ -7,6 +7,7 @@
 // Free of the test framework, so the benchmarks can play it too.
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -142,9 +143,13 @@ class WholeBattle {
 
   WholeBattle(const nlohmann::json& description, Options options)
       : WholeBattle(std::make_shared<const nlohmann::json>(description), std::move(options)) {}
-  // Shares the description: one battle after another from the same one need not copy it.
+  // Shares the description, which must not change meanwhile: one battle after another from the
+  // same one need not copy it, nor read its entries again.
   WholeBattle(std::shared_ptr<const nlohmann::json> description, Options options)
-      : sharedDescription_(std::move(description)), description_(*sharedDescription_), options_(std::move(options)) {}
+      : sharedDescription_(std::move(description)),
+        description_(*sharedDescription_),
+        withSkills_(description_.contains("recipes")),
+        options_(std::move(options)) {}
 
   // Readies a fresh world and the battle scene; the battle starts at the next frame.
   void Build() {
@@ -162,7 +167,7 @@ class WholeBattle {
   // Whether the description gives skills recipes: its battle then runs the skill system whole,
   // with the battle's own actor context, real burst gauges, special states, ailments, link
   // supports and a player who reserves whatever is ready.
-  bool withSkills() const { return description_.contains("recipes"); }
+  bool withSkills() const { return withSkills_; }
 
   // Steps frames of 1/30 s until the battle has quit; false when `limit` frames did not do.
   bool Run(int limit = 200000) {
@@ -277,22 +282,77 @@ class WholeBattle {
     Master::MasterData::Reset();
   }
 
-  std::shared_ptr<BattleInfo> Description() const {
-    auto info = std::make_shared<BattleInfo>();
-    info->id = description_.value("id", 1);
-    for (const auto& m : description_["maps"]) info->maps.push_back(MapInfo{m.get<std::string>(), nullptr});
+  // What the description's battle is made of, before any asset. The entries and the buddies'
+  // data share only their const skill actions, so a copy of them is what reading the
+  // description again would give; the buddies' assets and entities are each battle's own.
+  struct ReadEntries {
+    std::weak_ptr<const nlohmann::json> of;
+    int32_t id = 1;
+    std::vector<MapInfo> maps;
+    std::vector<ActorInfo> characters;
+    std::vector<RoundInfo> rounds;
+    std::vector<BuddyData> buddies;
+    // The skills recipes by name: templates that each battle's skills are built from.
+    std::map<std::string, std::shared_ptr<Skill::SkillRecipe>> recipes;
+  };
+
+  static ReadEntries Read(const nlohmann::json& description) {
+    ReadEntries read;
+    if (description.contains("recipes"))
+      for (const auto& [name, recipe] : description["recipes"].items()) {
+        std::string error;
+        auto made = Skill::SkillRecipe::FromRecord(recipe, &error);
+        if (!made) throw std::invalid_argument("recipe " + name + ": " + error);
+        read.recipes[name] = std::move(made);
+      }
+    read.id = description.value("id", 1);
+    for (const auto& m : description["maps"]) read.maps.push_back(MapInfo{m.get<std::string>(), nullptr});
     bool first = true;
-    info->characters.reserve(description_["characters"].size());
-    for (const auto& c : description_["characters"]) {
-      info->characters.push_back(Entry(c, first ? ActorType::Player : ActorType::NonPlayer));
+    read.characters.reserve(description["characters"].size());
+    for (const auto& c : description["characters"]) {
+      read.characters.push_back(Entry(c, first ? ActorType::Player : ActorType::NonPlayer));
       first = false;
     }
-    for (const auto& b : description_.value("buddies", nlohmann::json::array())) {
+    for (const auto& b : description.value("buddies", nlohmann::json::array())) {
+      BuddyData buddy;
+      buddy.id = b.value("id", 0);
+      buddy.name = b.value("name", std::string("buddy"));
+      buddy.rarity = b.value("rarity", 1);
+      buddy.linkSupport = SkillOf(b, ActorType::NonPlayer);
+      read.buddies.push_back(std::move(buddy));
+    }
+    read.rounds.reserve(description["rounds"].size());
+    for (const auto& r : description["rounds"]) {
+      RoundInfo round;
+      round.bgm = r.value("bgm", std::string());
+      round.enemies.reserve(r["enemies"].size());
+      for (const auto& e : r["enemies"])
+        round.enemies.push_back(Entry(e, e.value("boss", false) ? ActorType::Boss : ActorType::Zako));
+      read.rounds.push_back(std::move(round));
+    }
+    return read;
+  }
+
+  // A shared description is read once for all the battles played from it, one after another:
+  // it is const, and the JSON lookups would cost each battle as much as a turn.
+  const ReadEntries& Entries() const {
+    static ReadEntries last;
+    if (last.of.lock() != sharedDescription_) {
+      last = Read(description_);
+      last.of = sharedDescription_;
+    }
+    return last;
+  }
+
+  std::shared_ptr<BattleInfo> Description() const {
+    const ReadEntries& read = Entries();
+    auto info = std::make_shared<BattleInfo>();
+    info->id = read.id;
+    info->maps = read.maps;
+    info->characters = read.characters;
+    for (const BuddyData& data : read.buddies) {
       BuddyInfo buddy;
-      buddy.data.id = b.value("id", 0);
-      buddy.data.name = b.value("name", std::string("buddy"));
-      buddy.data.rarity = b.value("rarity", 1);
-      buddy.data.linkSupport = SkillOf(b, ActorType::NonPlayer);
+      buddy.data = data;
       buddy.assets = std::make_shared<SkillAssets>();
       if (book_ && book_->Find(buddy.data.linkSupport.recipeId))
         buddy.assets->recipe = book_->recipes.at(buddy.data.linkSupport.recipeId);
@@ -301,15 +361,7 @@ class WholeBattle {
       info->entityBuddies.push_back(entity);
       info->buddies.push_back(std::move(buddy));
     }
-    info->rounds.reserve(description_["rounds"].size());
-    for (const auto& r : description_["rounds"]) {
-      RoundInfo round;
-      round.bgm = r.value("bgm", std::string());
-      round.enemies.reserve(r["enemies"].size());
-      for (const auto& e : r["enemies"])
-        round.enemies.push_back(Entry(e, e.value("boss", false) ? ActorType::Boss : ActorType::Zako));
-      info->rounds.push_back(std::move(round));
-    }
+    info->rounds = read.rounds;
     return info;
   }
 
@@ -320,12 +372,7 @@ class WholeBattle {
     SystemParameter::SetDamageRandomUpperLimit(1.1f);
     if (withSkills()) {
       book_ = std::make_shared<SkillBook>();
-      for (const auto& [name, recipe] : description_["recipes"].items()) {
-        std::string error;
-        auto read = Skill::SkillRecipe::FromRecord(recipe, &error);
-        if (!read) throw std::invalid_argument("recipe " + name + ": " + error);
-        book_->recipes[name] = std::move(read);
-      }
+      book_->recipes = Entries().recipes;
       app::ServiceSlot<IEnemySkillRecipes>::Set(std::shared_ptr<IEnemySkillRecipes>(book_));
     }
     auto& look = FakeActorPresentation::Install();
@@ -573,6 +620,8 @@ class WholeBattle {
 
   std::shared_ptr<const nlohmann::json> sharedDescription_;
   const nlohmann::json& description_;
+  // Asked at every turn; the description does not change.
+  bool withSkills_;
   Options options_;
   BattleStateMachine* machine_ = nullptr;
   RoundStateMachine* round_ = nullptr;

@@ -14,24 +14,7 @@ namespace Battle::testing {
 
 class FakePerformancePresentation : public IPerformancePresentation {
  public:
-  FakePerformancePresentation() {
-    auto fill = [](AilmentEffectSettings& set, const std::string& key) {
-      set.effect = {key + " first", key + " last"};
-      set.characterOffsetPosition = {{1, 0, 0}, {2, 0, 0}};
-      set.characterOffsetScale = {{1, 1, 1}, {2, 2, 2}};
-      set.characterFinishTime = {1.0f, 2.0f};
-      set.enemyOffsetPosition = {{0, 5, 0}, {0, 6, 0}};
-      set.enemyFinishTime = {3.0f, 4.0f};
-    };
-    for (auto [set, key] : {std::pair{&s.poison, "poison"}, {&s.stun, "stun"}, {&s.blindness, "blind"},
-                            {&s.seal, "seal"}, {&s.brake, "brake"}, {&s.interference, "interference"},
-                            {&s.burstSeal, "burst seal"}, {&s.shield, "shield"}, {&s.debuffDisable, "debuff"},
-                            {&s.sleep, "sleep"}, {&s.sleepLoop, "sleep loop"}, {&s.confusion, "confusion"},
-                            {&s.drain, "drain"}, {&s.regenerate, "regenerate"}})
-      fill(*set, key);
-    s.poisonDamageCutScene = "poison cut";
-    s.statusAilmentCharacterCutScene = "ailment cut";
-  }
+  FakePerformancePresentation() : s(Defaults()) {}
   const PerformanceSettings& settings() const override { return s; }
   void MakeEffect(const AilmentEffect& e) override { effects.push_back(e); }
   void PlayDowningCutScene(Actor* actor) override { cutScenes.push_back("down " + actor->Name()); }
@@ -61,6 +44,32 @@ class FakePerformancePresentation : public IPerformancePresentation {
     std::string names;
     for (Actor* c : candidates) names += c->Name() + ",";
     voices.push_back("random of " + names + " " + std::to_string(situation));
+  }
+
+  // The settings every fake starts with, made once: each fake, and the test that changes them,
+  // has its own copy.
+  static const PerformanceSettings& Defaults() {
+    static const PerformanceSettings defaults = [] {
+      PerformanceSettings d;
+      auto fill = [](AilmentEffectSettings& set, const std::string& key) {
+        set.effect = {key + " first", key + " last"};
+        set.characterOffsetPosition = {{1, 0, 0}, {2, 0, 0}};
+        set.characterOffsetScale = {{1, 1, 1}, {2, 2, 2}};
+        set.characterFinishTime = {1.0f, 2.0f};
+        set.enemyOffsetPosition = {{0, 5, 0}, {0, 6, 0}};
+        set.enemyFinishTime = {3.0f, 4.0f};
+      };
+      for (auto [set, key] : {std::pair{&d.poison, "poison"}, {&d.stun, "stun"}, {&d.blindness, "blind"},
+                              {&d.seal, "seal"}, {&d.brake, "brake"}, {&d.interference, "interference"},
+                              {&d.burstSeal, "burst seal"}, {&d.shield, "shield"}, {&d.debuffDisable, "debuff"},
+                              {&d.sleep, "sleep"}, {&d.sleepLoop, "sleep loop"}, {&d.confusion, "confusion"},
+                              {&d.drain, "drain"}, {&d.regenerate, "regenerate"}})
+        fill(*set, key);
+      d.poisonDamageCutScene = "poison cut";
+      d.statusAilmentCharacterCutScene = "ailment cut";
+      return d;
+    }();
+    return defaults;
   }
 
   static FakePerformancePresentation& Install() {
