@@ -107,7 +107,9 @@ MotionState ActorAnimation::HashToState(int fullPathHash) {
 // --- set-up ------------------------------------------------------------------------------------
 
 void ActorAnimation::Awake() {
-  callbackPlay_.Add([this] { ResetMotionSpeed(); });
+  // Called directly rather than as callbackPlay's first listener: a raise costs more than
+  // the reset, and most plays have no other listener.
+  playResetsSpeed_ = true;
   battleSpeedToken_ = BattleTime::onChangedBattleSpeed().Add([this](float speed) { UpdateBattleSpeed(speed); });
 }
 
@@ -189,6 +191,7 @@ void ActorAnimation::Play(MotionState state, bool lockPass, bool absorbOffset, B
                           float normalizedTime, float transitionDuration) {
   if (playLock && !lockPass) return;
   if (static_cast<int>(state) >= kStateCount) return;
+  if (playResetsSpeed_) ResetMotionSpeed();
   callbackPlay_.Invoke();
   played_ = OptimizedState(state);
   lastNormalizedTime_ = normalizedTime;

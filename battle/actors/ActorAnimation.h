@@ -92,7 +92,7 @@ class ActorAnimation : public ActorBehaviour {
   // Speed 0, then 1, on every animator regardless of the motion and battle speeds.
   void Pause();
   void Resume();
-  // Called at the start of every Play; resets the motion speed.
+  // Called at the start of every Play, after the motion speed is reset (from Awake on).
   engine::Event<>& callbackPlay() { return callbackPlay_; }
 
   // --- placeholder slots -------------------------------------------------------------------
@@ -161,6 +161,8 @@ class ActorAnimation : public ActorBehaviour {
   float lastTransitionDuration_ = 0.0f;
   int playCount_ = 0;
   engine::Event<> callbackPlay_;
+  // Set by Awake: each Play resets the motion speed first, ahead of callbackPlay's listeners.
+  bool playResetsSpeed_ = false;
   engine::Event<float>::Token battleSpeedToken_ = 0;
   std::vector<AssignedMotion> assignedMotions_;
   engine::Ref<engine::Animator> weaponAnimator_;

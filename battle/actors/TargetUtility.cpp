@@ -1,5 +1,7 @@
 #include "battle/actors/TargetUtility.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "battle/actors/Actor.h"
@@ -66,16 +68,34 @@ Actor* TargetUtility::EnemyChoiceTarget(Actor* self, Actor*) {
     const int32_t hate = status->hate();
     return hate >= 1 ? 0 : hate == 0 ? 1 : 2;
   };
+  // A side has a handful of actors: their tiers are kept from the count for the walk to the
+  // drawn one. A larger side asks again on that walk; nothing between changes a tier.
+  constexpr size_t kKept = 16;
+  Actor* kept[kKept];
+  int8_t keptTier[kKept];
+  size_t seen = 0;
   int32_t counts[3] = {};
-  for (Actor* a : manager->GetOpponents(*self))
-    if (const int tier = tierOf(a); tier >= 0) ++counts[tier];
+  for (Actor* a : manager->GetOpponents(*self)) {
+    const int tier = tierOf(a);
+    if (seen < kKept) {
+      kept[seen] = a;
+      keptTier[seen] = static_cast<int8_t>(tier);
+    }
+    ++seen;
+    if (tier >= 0) ++counts[tier];
+  }
   for (int tier = 0; tier < 3; ++tier) {
     if (counts[tier] == 0) continue;
     int32_t skip = BattleRandom::Range(0, counts[tier]);
-    for (Actor* a : manager->GetOpponents(*self))
-      if (tierOf(a) == tier && skip-- == 0) return a;
+    if (seen <= kKept) {
+      for (size_t i = 0; i < seen; ++i)
+        if (keptTier[i] == tier && skip-- == 0) return kept[i];
+    } else {
+      for (Actor* a : manager->GetOpponents(*self))
+        if (tierOf(a) == tier && skip-- == 0) return a;
+    }
   }
-  return FirstOpponent(*self);
+  return seen > 0 && seen <= kKept ? kept[0] : FirstOpponent(*self);
 }
 
 }  // namespace Battle

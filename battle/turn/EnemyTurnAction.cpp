@@ -35,17 +35,6 @@ std::shared_ptr<TurnSequence> CurrentSequence() {
   return manager ? manager->current() : nullptr;
 }
 
-// Room for the lists of one choice: an enemy has a few skills a trigger. Each list is sized
-// once, for its source, so the buffer is not spent on growth; past it the heap is used.
-class PickBuffer {
- public:
-  std::pmr::memory_resource* resource() { return &resource_; }
-
- private:
-  alignas(void*) std::array<std::byte, 48 * sizeof(void*)> storage_;
-  std::pmr::monotonic_buffer_resource resource_{storage_.data(), storage_.size()};
-};
-
 template <class Picks, class Span>
 void WithCondition(Span set, Condition condition, Picks& out) {
   out.clear();
@@ -226,8 +215,7 @@ std::shared_ptr<TurnAction> EnemyTurnAction::GetSkillAction(TriggerType trigger)
   if (self->IsFreeze() || HasActionBlockingAilment(status())) return nullptr;
 
   const int32_t activation = CurrentActivation();
-  PickBuffer buffer;
-  Picks candidates(buffer.resource());
+  Picks candidates;
   candidates.reserve(found->second.size());
   for (auto& info : found->second) {
     if (info.activation != activation && info.activation != allActivation) continue;
@@ -236,26 +224,26 @@ std::shared_ptr<TurnAction> EnemyTurnAction::GetSkillAction(TriggerType trigger)
                                  : info.data->count == 0 || info.count < info.data->count;
     if (countAllows) candidates.push_back(&info);
   }
-  Picks normal(buffer.resource());
-  Picks charged(buffer.resource());
+  Picks normal;
+  Picks charged;
   normal.reserve(candidates.size());
   charged.reserve(candidates.size());
   for (auto* info : candidates) (info->charge ? charged : normal).push_back(info);
 
-  Picks high(buffer.resource());
+  Picks high;
   GetActiveHighPriorityConditionTypeSkills(normal, high);
   if (!high.empty()) return LotterySkillAction(high, trigger);
 
   SpecialCharger* specialCharger = charger();
   if (specialCharger && specialCharger->isCharged() && !charged.empty()) return LotterySkillAction(charged, trigger);
 
-  Picks conditional(buffer.resource());
+  Picks conditional;
   GetActiveConditionTypeSkills(normal, conditional);
   if (conditional.empty()) return nullptr;
 
   // A summoner calls no more once two others stand beside it.
   const bool mayCall = OtherLivingAllies() < 2;
-  Picks usable(buffer.resource());
+  Picks usable;
   usable.reserve(conditional.size());
   for (auto* info : conditional)
     if (mayCall || !IsSummoningSkill(info->skillIndex)) usable.push_back(info);
@@ -332,8 +320,7 @@ bool EnemyTurnAction::PassesCooldown(const SkillActionInfo& info) const {
 }
 
 std::shared_ptr<TurnAction> EnemyTurnAction::LotterySkillAction(PickSpan set, TriggerType trigger) {
-  PickBuffer buffer;
-  Picks usable(buffer.resource());
+  Picks usable;
   usable.reserve(set.size());
   for (auto* info : set)
     if (PassesCooldown(*info)) usable.push_back(info);

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <memory_resource>
 #include <span>
 #include <vector>
 
 #include "battle/actors/SpecialState.h"
 #include "data/battle/SkillData.h"
 #include "battle/turn/ActorTurnAction.h"
+#include "battle/turn/StackList.h"
 #include "battle/turn/TurnActionOrder.h"
 #include "engine/Object.h"
 #include "platform/reactive/Subscription.h"
@@ -68,7 +68,7 @@ class EnemyTurnAction : public ActorTurnAction {
  private:
   // A choice's lists, kept on the choosing call's stack; each helper fills `out` (left empty
   // for none).
-  using Picks = std::pmr::vector<SkillActionInfo*>;
+  using Picks = StackList<SkillActionInfo*, 8>;
   using PickSpan = std::span<SkillActionInfo* const>;
   void GetActiveHighPriorityConditionTypeSkills(PickSpan set, Picks& out);
   void GetActiveConditionTypeSkills(PickSpan set, Picks& out);

@@ -3,6 +3,7 @@
 // would otherwise take and give back the same buffers. One list a use; a plan made while
 // another is gathered (a listener planning again) takes a list of its own. The list is emptied
 // when it goes, so the actions it held are let go where a local list would have let them go.
+// A sequence's own list is one too: its room passes to a later turn's sequence.
 #include <utility>
 
 #include "battle/turn/TurnAction.h"
@@ -23,11 +24,14 @@ class SpareActionList {
 
   TurnActionList& operator*() { return list_; }
   TurnActionList* operator->() { return &list_; }
+  const TurnActionList& operator*() const { return list_; }
+  const TurnActionList* operator->() const { return &list_; }
 
  private:
-  // Actions are planned on the engine's thread only.
+  // Actions are planned on the engine's thread only. Never destroyed: a list that outlives the
+  // statics (a sequence kept by a scene torn down at exit) still gives its room back.
   static TurnActionList& Spare() {
-    static TurnActionList spare;
+    static TurnActionList& spare = *new TurnActionList;
     return spare;
   }
 

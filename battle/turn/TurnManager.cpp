@@ -14,6 +14,7 @@
 #include "battle/turn/ITurnActionFactory.h"
 #include "battle/turn/ITurnServices.h"
 #include "battle/turn/SpareActionList.h"
+#include "battle/turn/StackList.h"
 #include "battle/turn/TurnActionFactory.h"
 #include "battle/turn/TurnSkillServices.h"
 #include "engine/UpdateHooks.h"
@@ -22,32 +23,8 @@ namespace Battle {
 
 namespace {
 
-// A handful of actors taken before planning, which may summon more, kept on the stack. Past
-// its room the list moves to the heap.
-class ActorsNow {
- public:
-  ActorsNow() = default;
-  ActorsNow(const ActorsNow&) = delete;
-  ActorsNow& operator=(const ActorsNow&) = delete;
-  void push_back(Actor* actor) {
-    if (size_ < kRoom) {
-      room_[size_++] = actor;
-      return;
-    }
-    if (more_.empty()) more_.assign(room_.begin(), room_.end());
-    more_.push_back(actor);
-    ++size_;
-  }
-  Actor* const* begin() const { return size_ > kRoom ? more_.data() : room_.data(); }
-  Actor* const* end() const { return begin() + size_; }
-  size_t size() const { return size_; }
-
- private:
-  static constexpr size_t kRoom = 16;
-  std::array<Actor*, kRoom> room_;
-  size_t size_ = 0;
-  std::vector<Actor*> more_;
-};
+// A handful of actors taken before planning, which may summon more.
+using ActorsNow = StackList<Actor*, 16>;
 
 // The plans of one side, gathered before they join the turn.
 struct PlannedActions;

@@ -84,17 +84,22 @@ bool TurnSequence::Process() {
     return true;
   }
   if (order_ == TurnActionOrder::EndTurn) return false;
-  if (order_ == TurnActionOrder::EnemyBeforeAction && actions_.empty()) {
+  if (order_ == TurnActionOrder::EnemyBeforeAction && actions_->empty()) {
     // A round that ended before its first turn began has no turn to wait for.
     SetOrder(RoundEnded() ? TurnActionOrder::EndTurn : TurnActionOrder::BeginTurn);
     return false;
   }
-  ITurnServices* services = ITurnServices::Get();
+  // Most frames only ask the playing action whether it goes on.
+  if (current_ && current_->Update()) return true;
+  return Advance();
+}
+
+bool TurnSequence::Advance() {
   if (current_) {
-    if (current_->Update()) return true;
+    // It has just said it is done.
     current_->SetIsDone(true);
     Remove(current_.get());
-    if (services) services->SetRefreshWhenPlayCutScene();
+    if (ITurnServices* services = ITurnServices::Get()) services->SetRefreshWhenPlayCutScene();
     current_.reset();
     if (order_ == TurnActionOrder::EnemyBeforeAction) SetOrder(TurnActionOrder::BeginTurn);
     return true;
@@ -104,7 +109,7 @@ bool TurnSequence::Process() {
   current_ = NextAction();
   if (!current_) {
     SetOrder(TurnActionOrder::EndTurn);
-    actions_.clear();
+    actions_->clear();
     onOrderChanged_.Clear();
     return false;
   }
@@ -120,9 +125,9 @@ bool TurnSequence::Process() {
     ActorTurnAction* planner = ActorTurnAction::Of(actor);
     std::shared_ptr<TurnAction> real = planner ? planner->GetSkillAction(placeholder->triggerType()) : nullptr;
     if (!real) {
-      // Stays current; the next step retires it like a finished action.
+      // Stays current; the next step retires it like a finished action. It is out of the list
+      // already: a choice that gives no action adds none.
       placeholder->SetIsDone(true);
-      Remove(placeholder.get());
       return true;
     }
     current_ = real;
@@ -152,48 +157,48 @@ std::shared_ptr<TurnAction> TurnSequence::NextAction() {
   // last answer still holds after it: only SetOrder's listeners can end the round.
   bool ended = false;
   while (!(ended = RoundEnded())) {
-    const TurnActionOrder limit = actions_.empty() ? TurnActionOrder::EndTurn : actions_.front()->order();
+    const TurnActionOrder limit = actions_->empty() ? TurnActionOrder::EndTurn : actions_->front()->order();
     if (order_ >= limit) break;
     if (PresentationBusy()) break;
     SetOrder(Next(order_));
   }
   if (ended) SetOrder(TurnActionOrder::EndTurn);
   if (order_ == TurnActionOrder::EndTurn) {
-    actions_.clear();
+    actions_->clear();
     onOrderChanged_.Clear();
   }
-  return actions_.empty() ? nullptr : actions_.front();
+  return actions_->empty() ? nullptr : actions_->front();
 }
 
 void TurnSequence::AddAction(std::shared_ptr<TurnAction> action, bool sort, bool force) {
   if (!action) return;
   if (!force && action->order() < order_) return;
-  actions_.push_back(std::move(action));
+  actions_->push_back(std::move(action));
   if (sort) Sort();
 }
 
 void TurnSequence::AddActions(const TurnActionList& actions) {
-  actions_.reserve(actions_.size() + actions.size());
+  actions_->reserve(actions_->size() + actions.size());
   for (const auto& a : actions) AddAction(a, false, false);
   Sort();
 }
 
 void TurnSequence::Sort() {
-  SortActions(actions_, comparer_);
+  SortActions(*actions_, comparer_);
   // Listeners may add actions; they get a list of their own, made only when there are any.
   if (onActionSorted_.Empty()) return;
-  const TurnActionList snapshot = actions_;
+  const TurnActionList snapshot = *actions_;
   onActionSorted_.Invoke(snapshot);
 }
 
 void TurnSequence::Remove(const TurnAction* action) {
-  std::erase_if(actions_, [&](const std::shared_ptr<TurnAction>& a) { return a.get() == action; });
+  std::erase_if(*actions_, [&](const std::shared_ptr<TurnAction>& a) { return a.get() == action; });
 }
 
 void TurnSequence::RemoveWhere(const std::function<bool(const TurnAction&)>& predicate) {
-  const size_t removed = std::erase_if(actions_, [&](const std::shared_ptr<TurnAction>& a) { return predicate(*a); });
+  const size_t removed = std::erase_if(*actions_, [&](const std::shared_ptr<TurnAction>& a) { return predicate(*a); });
   if (removed == 0 || onActionSorted_.Empty()) return;
-  const TurnActionList snapshot = actions_;
+  const TurnActionList snapshot = *actions_;
   onActionSorted_.Invoke(snapshot);
 }
 
@@ -202,15 +207,15 @@ void TurnSequence::RemoveActorActions(const Actor* actor) {
 }
 
 bool TurnSequence::HasAction(const std::function<bool(const TurnAction&)>& predicate) const {
-  return std::any_of(actions_.begin(), actions_.end(), [&](const auto& a) { return predicate(*a); });
+  return std::any_of(actions_->begin(), actions_->end(), [&](const auto& a) { return predicate(*a); });
 }
 
-Actor* TurnSequence::nextActor() const { return actions_.size() < 2 ? nullptr : actions_[1]->actor(); }
+Actor* TurnSequence::nextActor() const { return actions_->size() < 2 ? nullptr : (*actions_)[1]->actor(); }
 
 void TurnSequence::ReadyInstant() {
-  const size_t removed = std::erase_if(actions_, [](const std::shared_ptr<TurnAction>& a) { return !a->isInstant(); });
+  const size_t removed = std::erase_if(*actions_, [](const std::shared_ptr<TurnAction>& a) { return !a->isInstant(); });
   if (removed == 0) return;
-  const TurnActionList snapshot = actions_;
+  const TurnActionList snapshot = *actions_;
   onActionSorted_.Invoke(snapshot);
   instant_ = true;
 }
@@ -220,11 +225,11 @@ void TurnSequence::MakeBlock() {
   ActorManager* manager = ActorManager::Instance();
   if (!factory || !manager) return;
   SpareActionList<BlockAttacks> attacks;
-  attacks->reserve(actions_.size());
-  for (const auto& a : actions_)
+  attacks->reserve(actions_->size());
+  for (const auto& a : *actions_)
     if (a->order() == TurnActionOrder::CharacterAttackAction) attacks->push_back(a);
   if (attacks->empty()) return;
-  std::erase_if(actions_,
+  std::erase_if(*actions_,
                 [](const std::shared_ptr<TurnAction>& a) { return a->order() == TurnActionOrder::CharacterAttackAction; });
   SpareActionList<Blocks> blocks;
   blocks->reserve(attacks->size());

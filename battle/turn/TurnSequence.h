@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/actors/ListenerEvent.h"
+#include "battle/turn/SpareActionList.h"
 #include "battle/turn/TurnAction.h"
 #include "battle/turn/TurnActionComparer.h"
 #include "battle/turn/TurnActionOrder.h"
@@ -44,20 +45,20 @@ class TurnSequence : public engine::CustomYieldInstruction {
   // --- actions ------------------------------------------------------------------------------
   void AddAction(std::shared_ptr<TurnAction> action, bool sort, bool force);
   void AddActions(const TurnActionList& actions);
-  void Clear() { actions_.clear(); }
+  void Clear() { actions_->clear(); }
   void ReadyInstant();
   void MakeBlock();
   void RemoveActorActions(const Actor* actor);
   template <class T>
   std::shared_ptr<T> GetAction() const {
-    for (auto& a : actions_)
+    for (auto& a : *actions_)
       if (auto t = std::dynamic_pointer_cast<T>(a)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<std::shared_ptr<T>> GetActions() const {
     std::vector<std::shared_ptr<T>> found;
-    for (auto& a : actions_)
+    for (auto& a : *actions_)
       if (auto t = std::dynamic_pointer_cast<T>(a)) found.push_back(std::move(t));
     return found;
   }
@@ -68,7 +69,7 @@ class TurnSequence : public engine::CustomYieldInstruction {
   bool HasAction(const std::function<bool(const TurnAction&)>& predicate) const;
 
   TurnAction* current() const { return current_.get(); }
-  const TurnActionList& actions() const { return actions_; }
+  const TurnActionList& actions() const { return *actions_; }
   // The actor of the second queued action.
   Actor* nextActor() const;
   bool instant() const { return instant_; }
@@ -80,6 +81,9 @@ class TurnSequence : public engine::CustomYieldInstruction {
   TurnActionListEvent& onActionSorted() { return onActionSorted_; }
 
  private:
+  // The step past the playing action: retiring it, or starting the next; out of line, so the
+  // frames an action plays through stay short.
+  [[gnu::noinline]] bool Advance();
   std::shared_ptr<TurnAction> NextAction();
   void Sort();
   void Remove(const TurnAction* action);
@@ -93,7 +97,8 @@ class TurnSequence : public engine::CustomYieldInstruction {
   TurnActionListEvent onActionSorted_;
   bool instant_ = false;
   TurnActionOrder order_ = kTurnActionOrderNone;
-  TurnActionList actions_;
+  // Its room passes to a later turn's sequence.
+  SpareActionList<TurnSequence> actions_;
   std::shared_ptr<TurnAction> current_;
   TurnActionComparer comparer_;
   // The round-end subscription of Start; left when the turn ends.

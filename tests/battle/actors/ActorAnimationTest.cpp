@@ -261,6 +261,21 @@ TEST_F(ActorAnimationTest, SpeedIsTheMotionsTimesTheBattlesAndPauseAndResumeIgno
   EXPECT_FLOAT_EQ(anime->motionSpeed, 1.5f);
 }
 
+TEST_F(ActorAnimationTest, EachPlayResetsTheMotionSpeedBeforeItsListenersHearIt) {
+  std::vector<float> heard;
+  anime->callbackPlay().Add([&] { heard.push_back(anime->motionSpeed); });
+  anime->SetMotionSpeed(1.5f);
+  anime->Play(MotionState::Run, false, false, BalancerMode::Normal, 0.0f, 0.0f);
+  EXPECT_FLOAT_EQ(anime->motionSpeed, 1.0f);
+  anime->SetMotionSpeed(0.5f);
+  anime->resetMotionSpeedLock = true;
+  anime->Play(MotionState::Idle, false, false, BalancerMode::Normal, 0.0f, 0.0f);
+  EXPECT_FLOAT_EQ(anime->motionSpeed, 0.5f);
+  anime->playLock = true;
+  anime->Play(MotionState::Run, false, false, BalancerMode::Normal, 0.0f, 0.0f);  // refused: nothing heard
+  EXPECT_EQ(heard, (std::vector<float>{1.0f, 0.5f}));
+}
+
 TEST_F(ActorAnimationTest, TheViewerPlaysAnyClipThroughTheLastSlot) {
   engine::AnimationClip* clip = Clip("viewer");
   anime->Play(clip, nullptr, false, WeaponForm::Short, 0.0f, 0.0f, BalancerMode::Normal);

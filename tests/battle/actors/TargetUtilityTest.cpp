@@ -2,6 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "battle/actors/IBattleRandom.h"
 #include "battle/actors/TargetUtility.h"
@@ -105,6 +108,29 @@ TEST_F(TargetUtilityTest, EnemyPassesOverACandidateAtZeroHpThatIsNotYetDead) {
   dying->status()->SetParameter(ActorParameterType::Hate, 100, nullptr);
   dying->status()->SetHp(0);  // no frame yet: the machine has not taken it to its death
   for (int i = 0; i < 3; ++i) EXPECT_EQ(TargetUtility::ChoiceTarget(enemy, nullptr), standing);
+}
+
+TEST_F(TargetUtilityTest, EnemyDrawsWalkATierInRegistrationOrderOnASideLargerThanUsual) {
+  Actor* enemy = At(ActorType::Zako, "enemy", 0);
+  std::vector<Actor*> side;
+  for (int i = 0; i < 20; ++i)
+    side.push_back(At(ActorType::NonPlayer, ("c" + std::to_string(i)).c_str(), static_cast<float>(i)));
+  ToIdle();
+  // Hated ones on both sides of the sixteenth; a hated one at 0 hp and a dead one draw nothing.
+  const std::set<int> hated{1, 16, 17, 18};
+  for (int i = 0; i < 20; ++i)
+    side[i]->status()->SetParameter(ActorParameterType::Hate, hated.count(i) ? 100 : 0, nullptr);
+  side[17]->status()->SetHp(0);
+  Kill(side[19]);
+  for (int i : {1, 16, 18, 1}) EXPECT_EQ(TargetUtility::ChoiceTarget(enemy, nullptr), side[i]);
+
+  for (int i : {1, 16, 18}) side[i]->status()->SetParameter(ActorParameterType::Hate, 0, nullptr);
+  std::vector<Actor*> neutral;
+  for (int i = 0; i < 19; ++i)
+    if (i != 17) neutral.push_back(side[i]);
+  // The cycling draw goes on from 4: every neutral one comes up once, in order.
+  for (size_t draw = 4; draw < 4 + neutral.size(); ++draw)
+    EXPECT_EQ(TargetUtility::ChoiceTarget(enemy, nullptr), neutral[draw % neutral.size()]) << draw;
 }
 
 TEST_F(TargetUtilityTest, EnemyWithoutCandidatesFallsBackToTheFirstOpponent) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "app/GameDefine.h"
@@ -378,6 +379,20 @@ TEST_F(EnemyTurnActionTest, ADrawPastEveryWeightTakesTheLastSkillWithAWeight) {
   Actor* enemy = MakePlanner("enemy", rows);
   engine::Random::InitState(kSeedDrawingOne);
   EXPECT_EQ(Choose(enemy, T::Action), 6);
+}
+
+TEST_F(EnemyTurnActionTest, ATriggerWithManySkillsChoosesAsOneWithAFew) {
+  for (const size_t count : {size_t{3}, size_t{12}}) {
+    SCOPED_TRACE(count);
+    // Only the last skill has a weight; the one before it has an hp rule that the hp meets.
+    std::vector<SkillRow> rows(count, SkillRow{.trigger = T::Action, .weight = 0});
+    rows[count - 1].weight = 1;
+    Actor* enemy = MakePlanner("enemy" + std::to_string(count), rows);
+    EXPECT_EQ(Choose(enemy, T::Action), static_cast<int32_t>(count - 1));
+    rows[count - 2] = {.trigger = T::Action, .condition = C::Hp, .value = 100.0f};
+    Actor* hurt = MakePlanner("hurt" + std::to_string(count), rows);
+    EXPECT_EQ(Choose(hurt, T::Action), static_cast<int32_t>(count - 2));
+  }
 }
 
 TEST_F(EnemyTurnActionTest, HpConditionsApplyAtOrBelowTheirPercentage) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "battle/actors/SpecialAction.h"
 #include "tests/battle/turn/TurnFixture.h"
 
@@ -243,6 +245,35 @@ TEST_F(TurnSequenceTest, APlaceholderIsReplacedByTheEnemysRealActionWhenItHasATa
   EXPECT_TRUE(real->isDone());
   EXPECT_EQ(real->starts, 0);
   EXPECT_EQ(RunUntilDone(other), 2);
+}
+
+TEST_F(TurnSequenceTest, ASequenceLetsItsActionsGoWhenItGoesAndTheNextStartsWithNone) {
+  Actor* hero = MakeCharacter("hero");
+  std::weak_ptr<TurnAction> held;
+  std::weak_ptr<TurnAction> heldByOverlap;
+  {
+    auto first = std::make_shared<TurnSequence>();
+    auto action = Action(hero, O::CharacterAttackAction, "first");
+    held = action;
+    first->AddAction(action, false, true);
+    for (int i = 0; i < 40; ++i) first->AddAction(Action(hero, O::CharacterAttackAction, "more"), false, true);
+    {
+      // Made while the first still stands, as the next turn's is.
+      auto overlapping = std::make_shared<TurnSequence>();
+      EXPECT_TRUE(overlapping->actions().empty());
+      auto other = Action(hero, O::CharacterAttackAction, "overlap");
+      heldByOverlap = other;
+      overlapping->AddAction(other, false, true);
+    }
+    EXPECT_TRUE(heldByOverlap.expired());
+    EXPECT_FALSE(held.expired());
+  }
+  EXPECT_TRUE(held.expired());
+  auto next = std::make_shared<TurnSequence>();
+  EXPECT_TRUE(next->actions().empty());
+  next->AddAction(Action(hero, O::CharacterAttackAction, "next"), false, true);
+  ASSERT_EQ(next->actions().size(), 1u);
+  EXPECT_EQ(next->actions().front()->name(), "next");
 }
 
 TEST_F(TurnSequenceTest, ReadyInstantKeepsOnlyTheInstantActions) {
