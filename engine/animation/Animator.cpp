@@ -209,6 +209,21 @@ const AnimatorStateDesc* StateIn(const RuntimeAnimatorController* controller, in
 // that a caller can tell that what it read before a step still stands.
 uint64_t stepsCallingOut = 0;
 
+// The copy a one-event delivery hands its handlers: the event's numbers only, in an event kept
+// from delivery to delivery (one a nesting level) whose texts and reference stay empty.
+class OneEvent {
+ public:
+  explicit OneEvent(const AnimationEvent& e) {
+    copy_->time = e.time;
+    copy_->intParameter = e.intParameter;
+    copy_->floatParameter = e.floatParameter;
+  }
+  const AnimationEvent& operator*() const { return *copy_; }
+
+ private:
+  detail::NestedScratch<AnimationEvent> copy_;
+};
+
 }  // namespace
 
 const AnimatorStateDesc* Animator::StateOf(int layer, int state) const { return StateIn(controller_.Get(), layer, state); }
@@ -434,12 +449,9 @@ __attribute__((always_inline)) inline void Animator::AdvanceSide(int l, LayerSta
     window.cursor = at + 1;
     window.until = at + 1 < count ? std::min(limit, static_cast<double>(after)) : limit;
     ++stepsCallingOut;
-    AnimationEvent copy;
-    copy.time = e.time;
-    copy.intParameter = e.intParameter;
-    copy.floatParameter = e.floatParameter;
+    const OneEvent copy(e);
     const int key = keys[at];
-    ClipEvents::Deliver(GetSceneObject(), ClipEvents::Key{key}, copy, routes_[static_cast<size_t>(key) % std::size(routes_)]);
+    ClipEvents::Deliver(GetSceneObject(), ClipEvents::Key{key}, *copy, routes_[static_cast<size_t>(key) % std::size(routes_)]);
     return true;
   };
   // The controller is read once for the state and the kept clip (as GetCurrentClip keeps it).
@@ -1003,12 +1015,9 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
     window.cursor = at + 1;
     window.until = at + 1 < count ? std::min(limit, static_cast<double>(after)) : limit;
     ++stepsCallingOut;
-    AnimationEvent copy;
-    copy.time = e.time;
-    copy.intParameter = e.intParameter;
-    copy.floatParameter = e.floatParameter;
+    const OneEvent copy(e);
     const int key = keys[at];
-    ClipEvents::Deliver(GetSceneObject(), ClipEvents::Key{key}, copy, routes_[static_cast<size_t>(key) % std::size(routes_)]);
+    ClipEvents::Deliver(GetSceneObject(), ClipEvents::Key{key}, *copy, routes_[static_cast<size_t>(key) % std::size(routes_)]);
     controller = controller_.Get();
     if (layer.quietArmed && controller && l < LayerCount() && &layers_[static_cast<size_t>(l)] == &layer &&
         layer.quietState == playing.state && layer.quietChanges == controller->changes() &&
