@@ -209,6 +209,21 @@ const AnimatorStateDesc* StateIn(const RuntimeAnimatorController* controller, in
 // that a caller can tell that what it read before a step still stands.
 uint64_t stepsCallingOut = 0;
 
+// The copy a one-event delivery hands its handlers: the event's numbers only, in an event kept
+// from delivery to delivery (one a nesting level) whose texts and reference stay empty.
+class OneEvent {
+ public:
+  explicit OneEvent(const AnimationEvent& e) {
+    copy_->time = e.time;
+    copy_->intParameter = e.intParameter;
+    copy_->floatParameter = e.floatParameter;
+  }
+  const AnimationEvent& operator*() const { return *copy_; }
+
+ private:
+  detail::NestedScratch<AnimationEvent> copy_;
+};
+
 }  // namespace
 
 const AnimatorStateDesc* Animator::StateOf(int layer, int state) const { return StateIn(controller_.Get(), layer, state); }
@@ -379,13 +394,13 @@ bool Animator::IsInTransition(int layer) const {
 
 void Animator::Advance(float deltaSeconds) {
   const float step = deltaSeconds * speed_;
-  // Read again after each full step: only those call out.
+  // Read again after each step that called out: only those can change it.
   const RuntimeAnimatorController* controller = controller_.Get();
   for (int l = 0; l < LayerCount(); ++l) {
     LayerState& layer = layers_[static_cast<size_t>(l)];
-    // Most steps of most layers move the time on and nothing else.
+    // Most steps of most layers move the time on and nothing else, or deliver one event.
     if (layer.quietArmed && !layer.pending && layer.fadeSeconds <= 0 && controller &&
-        StepQuietly(l, layer, step, *controller))
+        StepQuietly(l, layer, step, controller))
       continue;
     AdvanceLayer(l, step);
     controller = controller_.Get();
@@ -393,6 +408,20 @@ void Animator::Advance(float deltaSeconds) {
 }
 
 __attribute__((noinline)) void Animator::AdvanceLayer(int l, float step) {
+  LayerState& layer = layers_[static_cast<size_t>(l)];
+  if (layer.pending) {
+    const Request request = *layer.pending;
+    layer.pending.reset();
+    Apply(l, request);
+  }
+  AdvanceSide(l, layer, layer.current, false, step);
+  EndStep(l, layer, step);
+}
+
+// The slot's clip is looked up once a step: the lookup compares names. The current state's is
+// kept between steps while the state and the controller stay.
+__attribute__((always_inline)) inline void Animator::AdvanceSide(int l, LayerState& layer, Playing& playing, bool next,
+                                                                 float step) {
   // The step of an armed window that passes one event, of a registered name, with no receiver
   // here, taken as FireEvents takes it (its go-on path) without its search or its list of
   // copies: the event's numbers are copied, as its handlers read no more.
@@ -420,103 +449,102 @@ __attribute__((noinline)) void Animator::AdvanceLayer(int l, float step) {
     window.cursor = at + 1;
     window.until = at + 1 < count ? std::min(limit, static_cast<double>(after)) : limit;
     ++stepsCallingOut;
-    AnimationEvent copy;
-    copy.time = e.time;
-    copy.intParameter = e.intParameter;
-    copy.floatParameter = e.floatParameter;
-    ClipEvents::Deliver(GetSceneObject(), ClipEvents::Key{keys[at]}, copy);
+    const OneEvent copy(e);
+    const int key = keys[at];
+    ClipEvents::Deliver(GetSceneObject(), ClipEvents::Key{key}, *copy, routes_[static_cast<size_t>(key) % std::size(routes_)]);
     return true;
   };
-  {
-    LayerState& layer = layers_[static_cast<size_t>(l)];
-    if (layer.pending) {
-      const Request request = *layer.pending;
-      layer.pending.reset();
-      Apply(l, request);
+  // The controller is read once for the state and the kept clip (as GetCurrentClip keeps it).
+  const RuntimeAnimatorController* controller = controller_.Get();
+  if (const AnimatorStateDesc* state = StateIn(controller, l, playing.state)) {
+    const AnimationClip* clip = next ? ClipOf(l, *state)
+                                : layer.clipState == layer.current.state && layer.clipChanges == controller->changes()
+                                    ? layer.clip.Get()
+                                    : LookUpCurrentClip(l);
+    const float length = clip && clip->length > 0 ? clip->length : LengthOf(*state);
+    const float before = playing.normalizedTime;
+    playing.normalizedTime += step * state->speed / length;
+    const uint64_t calledOut = stepsCallingOut;
+    if (next || !deliverOne(*state, clip, length, before, playing.normalizedTime, layer.windows[0]))
+      FireEvents(*state, clip, length, before, playing.normalizedTime, layer.windows[next ? 1 : 0]);
+    // The current state's clip as the step began, while nothing outside has run since.
+    UpdateSide(l, playing, next, *state, !next && calledOut == stepsCallingOut ? clip : nullptr, length);
+  }
+}
+
+__attribute__((always_inline)) inline void Animator::UpdateSide(int l, const Playing& playing, bool next,
+                                                                const AnimatorStateDesc& state,
+                                                                const AnimationClip* kept, float length) {
+  if (behaviours_.empty()) return;
+  const size_t slot = static_cast<size_t>(l) * 2 + (next ? 1 : 0);
+  const UpdateCache& cache = slot < updateCaches_.size() && updateCaches_[slot].state == playing.state
+                                 ? updateCaches_[slot]
+                                 : UpdateCacheOf(l, next, playing.state, state);
+  if (cache.updating.empty()) return;
+  const float reached = playing.normalizedTime;
+  const int fullPathHash = cache.fullPathHash;
+  // Built for the first behaviour called: a quiet step before it changes nothing it holds.
+  std::optional<AnimatorStateInfo> info;
+  // By index, and only while the behaviours stand: an update may replace the controller.
+  const int generation = behaviourGeneration_;
+  const std::vector<IStateUpdateBehaviour*>& updating = cache.updating;
+  for (size_t i = 0; i < updating.size() && generation == behaviourGeneration_; ++i) {
+    IStateUpdateBehaviour* u = updating[i];
+    if (IStateUpdateBehaviour::QuietStep& q = u->quiet;
+        q.armed && q.fullPathHash == fullPathHash && !(q.until < reached) && q.owner && *q.slot == q.tail) {
+      const AnimationClip* current = kept ? kept : GetCurrentClip(l);
+      if (current == q.clip && current->Events().data() == q.data && current->Events().size() == q.size &&
+          current->length == q.length) {
+        q.tail = reached;
+        *q.slot = reached;
+        continue;
+      }
     }
-    // The slot's clip is looked up once a step: the lookup compares names. The current state's
-    // is kept between steps while the state and the controller stay.
-    auto advance = [&](Playing& playing, bool next) __attribute__((always_inline)) {
-      // The controller is read once for the state and the kept clip (as GetCurrentClip keeps it).
-      const RuntimeAnimatorController* controller = controller_.Get();
-      if (const AnimatorStateDesc* state = StateIn(controller, l, playing.state)) {
-        const AnimationClip* clip = next ? ClipOf(l, *state)
-                                    : layer.clipState == layer.current.state && layer.clipChanges == controller->changes()
-                                        ? layer.clip.Get()
-                                        : LookUpCurrentClip(l);
-        const float length = clip && clip->length > 0 ? clip->length : LengthOf(*state);
-        const float before = playing.normalizedTime;
-        playing.normalizedTime += step * state->speed / length;
-        const uint64_t calledOut = stepsCallingOut;
-        if (next || !deliverOne(*state, clip, length, before, playing.normalizedTime, layer.windows[0]))
-          FireEvents(*state, clip, length, before, playing.normalizedTime, layer.windows[next ? 1 : 0]);
-        if (behaviours_.empty()) return;
-        const size_t slot = static_cast<size_t>(l) * 2 + (next ? 1 : 0);
-        const UpdateCache& cache = slot < updateCaches_.size() && updateCaches_[slot].state == playing.state
-                                       ? updateCaches_[slot]
-                                       : UpdateCacheOf(l, next, playing.state, *state);
-        if (cache.updating.empty()) return;
-        const float reached = playing.normalizedTime;
-        // The current state's clip as the step began, while nothing outside has run since.
-        const AnimationClip* kept = !next && calledOut == stepsCallingOut ? clip : nullptr;
-        const int fullPathHash = cache.fullPathHash;
-        // Built for the first behaviour called: a quiet step before it changes nothing it holds.
-        std::optional<AnimatorStateInfo> info;
-        // By index, and only while the behaviours stand: an update may replace the controller.
-        const int generation = behaviourGeneration_;
-        const std::vector<IStateUpdateBehaviour*>& updating = cache.updating;
-        for (size_t i = 0; i < updating.size() && generation == behaviourGeneration_; ++i) {
-          IStateUpdateBehaviour* u = updating[i];
-          if (IStateUpdateBehaviour::QuietStep& q = u->quiet;
-              q.armed && q.fullPathHash == fullPathHash && !(q.until < reached) && q.owner && *q.slot == q.tail) {
-            const AnimationClip* current = kept ? kept : GetCurrentClip(l);
-            if (current == q.clip && current->Events().data() == q.data && current->Events().size() == q.size &&
-                current->length == q.length) {
-              q.tail = reached;
-              *q.slot = reached;
-              continue;
-            }
-          }
-          if (!info) {
-            info.emplace();
-            info->shortNameHash = cache.shortNameHash;
-            info->fullPathHash = fullPathHash;
-            info->tagHash = cache.tagHash;
-            info->normalizedTime = reached;
-            info->length = length;
-            info->speed = state->speed;
-            info->loop = state->loop;
-          }
-          u->OnStateUpdate(*this, *info, l);
-          kept = nullptr;
-        }
-      }
-    };
-    advance(layer.current, false);
-    if (layer.fadeSeconds <= 0) {
-      // Most layers have no transitions to test.
-      const RuntimeAnimatorController* controller = controller_.Get();
-      if (controller && !controller->Transitions(l).empty()) TakeTransition(l);
-    } else {
-      advance(layer.next, true);
-      layer.fadeElapsed += step;
-      if (layer.fadeElapsed >= layer.fadeSeconds) {
-        Exited(l, Playing(layer.current));
-        layer.current = layer.next;
-        layer.next = {};
-        layer.windows[0] = layer.windows[1];
-        layer.windows[1] = {};
-        layer.fadeSeconds = layer.fadeElapsed = 0;
-      }
+    if (!info) {
+      info.emplace();
+      info->shortNameHash = cache.shortNameHash;
+      info->fullPathHash = fullPathHash;
+      info->tagHash = cache.tagHash;
+      info->normalizedTime = reached;
+      info->length = length;
+      info->speed = state.speed;
+      info->loop = state.loop;
+    }
+    u->OnStateUpdate(*this, *info, l);
+    kept = nullptr;
+  }
+}
+
+__attribute__((always_inline)) inline void Animator::EndStep(int l, LayerState& layer, float step) {
+  if (layer.fadeSeconds <= 0) {
+    // Most layers have no transitions to test.
+    const RuntimeAnimatorController* controller = controller_.Get();
+    if (controller && !controller->Transitions(l).empty()) TakeTransition(l);
+  } else {
+    AdvanceSide(l, layer, layer.next, true, step);
+    layer.fadeElapsed += step;
+    if (layer.fadeElapsed >= layer.fadeSeconds) {
+      Exited(l, Playing(layer.current));
+      layer.current = layer.next;
+      layer.next = {};
+      layer.windows[0] = layer.windows[1];
+      layer.windows[1] = {};
+      layer.fadeSeconds = layer.fadeElapsed = 0;
     }
   }
   // What was called may have replaced the layers. Mostly the stamp, armed or not, still stands.
   if (l >= LayerCount()) return;
-  LayerState& layer = layers_[static_cast<size_t>(l)];
+  LayerState& now = layers_[static_cast<size_t>(l)];
   if (const RuntimeAnimatorController* controller = controller_.Get();
-      !controller || layer.quietState != layer.current.state || layer.quietChanges != controller->changes() ||
-      layer.quietGeneration != behaviourGeneration_)
-    ArmQuiet(l, layer);
+      !controller || now.quietState != now.current.state || now.quietChanges != controller->changes() ||
+      now.quietGeneration != behaviourGeneration_)
+    ArmQuiet(l, now);
+}
+
+__attribute__((noinline)) void Animator::FinishDelivered(int l, LayerState& layer, float step,
+                                                         const AnimatorStateDesc& state, float length) {
+  UpdateSide(l, layer.current, false, state, nullptr, length);
+  EndStep(l, layer, step);
 }
 
 // Stamps the layer with what its arming depends on, armed or not; a current clip not yet looked
@@ -926,20 +954,23 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
   }
 }
 
-// The full step of a layer armed by ArmQuiet, taken only when it would call nothing: its state
-// and clip as stamped, its window's step armed and passing no event, or only events nobody
-// hears, and the state's updating behaviour's quiet step holding. Everything is tested before
-// anything is written.
+// The full step of a layer armed by ArmQuiet, taken when it would call nothing: its state and
+// clip as stamped, its window's step armed and passing no event, or only events nobody hears,
+// and the state's updating behaviour's quiet step holding. Everything is tested before anything
+// is written. A step whose window passes one heard event and nothing else (the full step's
+// one-event delivery) is taken up to the delivery alike; after it, the full step's rest is the
+// stamped behaviour's quiet step while the stamp, the layers and the lack of a fade still stand,
+// and is taken out of line otherwise.
 __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& layer, float step,
-                                                          const RuntimeAnimatorController& controller) {
+                                                          const RuntimeAnimatorController*& controller) {
   Playing& playing = layer.current;
   // While the state and the controller's changes stay as stamped, so do the state's place in
   // the controller (every edit of the states counts a change), the kept clip (looked up again
   // only for another state or change), the updating behaviours (made anew only with the layers)
   // and the lack of transitions.
-  if (layer.quietState != playing.state || layer.quietChanges != controller.changes()) return false;
+  if (layer.quietState != playing.state || layer.quietChanges != controller->changes()) return false;
   const AnimatorStateDesc* state =
-      &controller.Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(playing.state)];
+      &controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(playing.state)];
   const AnimationClip* clip = layer.clip.Get();
   if (!clip) return false;
   const float length = clip->length > 0 ? clip->length : LengthOf(*state);
@@ -948,23 +979,69 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
   EventWindow& window = layer.windows[0];
   const AnimationEventList& events = clip->Events();
   bool unheard = false;
+  bool heard = false;
   double limit = 0;
   // As FireEvents tests it (a time that is not a number goes on to the window).
   const bool forward = !(to <= from);
   if (forward) {
-    // A step reaching a heard event, the usual way out, is told first.
+    // A step reaching an event is told first.
     if (!(static_cast<double>(to) < window.until)) {
       limit = window.loop ? window.pass + 1 : 1.0;
       const std::vector<int>& keys = events.Keys();
-      if (!(static_cast<double>(to) < limit) || !eventReceivers_.empty() || !(window.cursor < keys.size()) ||
-          !(keys[window.cursor] < -1))
-        return false;
-      unheard = true;
+      if (!(static_cast<double>(to) < limit) || !eventReceivers_.empty() || !(window.cursor < keys.size())) return false;
+      const int key = keys[window.cursor];
+      if (key < -1) unheard = true;
+      else if (key >= 0) heard = true;
+      else return false;
     }
     // An armed window's stamp is never 0.
     if (!(from == window.to && clip == window.clip && events.Stamp() == window.stamp && length == window.length &&
           state->loop == window.loop))
       return false;
+  }
+  if (heard) {
+    const std::vector<int>& keys = events.Keys();
+    const size_t count = events.size();
+    const size_t at = window.cursor;  // below the keys' count, tested above
+    if (keys.size() != count) return false;
+    const float base = static_cast<float>(window.pass);
+    const AnimationEvent& e = events[at];
+    const float when = base + e.time / length;
+    if (!(when > from && when <= to)) return false;
+    const float after = at + 1 < count ? base + events[at + 1].time / length : 0;
+    if (at + 1 < count && after > from && after <= to) return false;
+    playing.normalizedTime = to;
+    window.to = to;
+    window.cursor = at + 1;
+    window.until = at + 1 < count ? std::min(limit, static_cast<double>(after)) : limit;
+    ++stepsCallingOut;
+    const OneEvent copy(e);
+    const int key = keys[at];
+    ClipEvents::Deliver(GetSceneObject(), ClipEvents::Key{key}, *copy, routes_[static_cast<size_t>(key) % std::size(routes_)]);
+    controller = controller_.Get();
+    if (layer.quietArmed && controller && l < LayerCount() && &layers_[static_cast<size_t>(l)] == &layer &&
+        layer.quietState == playing.state && layer.quietChanges == controller->changes() &&
+        layer.quietGeneration == behaviourGeneration_ && layer.fadeSeconds <= 0) {
+      IStateUpdateBehaviour* update = layer.quietUpdate;
+      if (!update) return true;
+      IStateUpdateBehaviour::QuietStep& q = update->quiet;
+      const float reached = playing.normalizedTime;
+      if (q.armed && q.fullPathHash == layer.quietFullPathHash && !(q.until < reached) && q.owner && *q.slot == q.tail) {
+        // As GetCurrentClip answers, the layer and the controller known.
+        const AnimationClip* current = layer.clipState == playing.state && layer.clipChanges == controller->changes()
+                                           ? layer.clip.Get()
+                                           : LookUpCurrentClip(l);
+        if (current == q.clip && current->Events().data() == q.data && current->Events().size() == q.size &&
+            current->length == q.length) {
+          q.tail = reached;
+          *q.slot = reached;
+          return true;
+        }
+      }
+    }
+    FinishDelivered(l, layer, step, *state, length);
+    controller = controller_.Get();
+    return true;
   }
   IStateUpdateBehaviour* update = layer.quietUpdate;
   if (update) {

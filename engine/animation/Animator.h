@@ -13,6 +13,7 @@
 #include "engine/TypeRegistry.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorStateInfo.h"
+#include "engine/animation/ClipEvents.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/detail/AnimationPhase.h"
 
@@ -238,11 +239,22 @@ class Animator : public Behaviour, private detail::IAnimated {
   void Exited(int layer, const Playing& left);
   void FireEvents(const AnimatorStateDesc& state, const AnimationClip* clip, float length, float from, float to,
                   EventWindow& window);
-  // The full step of one layer, and the step that settles it without a call (false, having
-  // changed nothing, when it cannot).
+  // The full step of one layer, and the step that settles it without a call or with the one
+  // delivery of a heard event (false, having changed nothing, when it cannot); after a delivery
+  // `controller` is read again.
   void AdvanceLayer(int l, float step);
-  bool StepQuietly(int l, LayerState& layer, float step, const RuntimeAnimatorController& controller);
+  bool StepQuietly(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
   void ArmQuiet(int l, LayerState& layer);
+  // The full step's parts: one side's advance, its updating behaviours (`kept`: the current
+  // clip while nothing outside has run since it was read), and what follows the current side.
+  void AdvanceSide(int l, LayerState& layer, Playing& playing, bool next, float step);
+  void UpdateSide(int l, const Playing& playing, bool next, const AnimatorStateDesc& state,
+                  const AnimationClip* kept, float length);
+  void EndStep(int l, LayerState& layer, float step);
+  // A stamped step StepQuietly took up to its one delivery, finished as the full step would.
+  void FinishDelivered(int l, LayerState& layer, float step, const AnimatorStateDesc& state, float length);
+  // The routes of the names this animator delivered last, by key.
+  ClipEvents::Route routes_[4];
   // What a playing state's update reads every frame, found once per state entered: its hashes
   // and the behaviours that update on it. One per layer and side of a fade; cleared with the
   // behaviours.

@@ -17,7 +17,7 @@
 
 namespace engine {
 
-std::vector<ClipEvents::Entry>& ClipEvents::Table() {
+__attribute__((always_inline)) std::vector<ClipEvents::Entry>& ClipEvents::Table() {
   static std::vector<Entry> table;
   return table;
 }
@@ -296,6 +296,60 @@ size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& e
   if (!c || !Receives(*c, t.behaviour)) return 0;
   const Receiver one{t.component, t.takers};
   return RunOn(one, names, table, index, known, event);
+}
+
+namespace {
+
+// The route kept anew from the kept entry the common delivery takes, which it then finds as it is.
+template <class Names, class Table, class Route>
+[[gnu::noinline]] void KeepRoute(SceneObject* target, int key, Names& names, Table& table, Route& route) {
+  route.index = -1;
+  if (key < 0 || static_cast<size_t>(key) >= names.size() || !IsAlive(target)) return;
+  const size_t index = static_cast<size_t>(key);
+  const size_t known = names[index].entries.size();
+  if (known > kViewedEntries) return;
+  const uint64_t version = HierarchyVersion();
+  Kept& kept = KeptFor(target, index);
+  const bool same = kept.target == target && kept.targetId == target->GetInstanceID() && kept.name == index &&
+                    kept.entries == known;
+  if (same && kept.version != version && (target->SubtreeVersion() <= kept.version || SameComponents(*target, kept.seen)))
+    kept.version = version;
+  if (!same || kept.version != version) Rebuild(kept, target, names, table, index, known, version);
+  if (kept.takers.size() != 1) return;
+  const Taker& t = kept.takers.front();
+  route.target = target;
+  route.targetId = target->GetInstanceID();
+  route.index = key;
+  route.entries = known;
+  route.version = version;
+  route.component = t.component;
+  route.takers = t.takers;
+  route.behaviour = t.behaviour;
+}
+
+}  // namespace
+
+// The kept entry's one taker, as the common delivery above reaches it, while the object keeps
+// its components and the name its handlers; anything else goes the common way and keeps the
+// route it finds.
+size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& event, Route& route) {
+  std::vector<Name>& names = Names();
+  if (route.index == key.index && route.target == target && key && IsAlive(target) &&
+      route.targetId == target->GetInstanceID()) {
+    const size_t index = static_cast<size_t>(key.index);
+    const size_t known = names[index].entries.size();
+    const uint64_t version = HierarchyVersion();
+    if (known == route.entries && (route.version == version || target->SubtreeVersion() <= route.version)) {
+      route.version = version;
+      Component* c = route.component.Get();
+      if (!c || !Receives(*c, route.behaviour)) return 0;
+      // Held apart from the route, which a handler's delivery may take over.
+      const Receiver one{route.component, route.takers};
+      return RunOn(one, names, Table(), index, known, event);
+    }
+  }
+  KeepRoute(target, key.index, names, Table(), route);
+  return Deliver(target, key, event);
 }
 
 }  // namespace engine

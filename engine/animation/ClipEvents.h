@@ -5,6 +5,7 @@
 // component of its own object whose type registered that name. Only registered names reach
 // code: an event of any other name is ignored, and nothing is looked up by reflection.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,23 @@ class ClipEvents {
   static size_t NameCount() { return nameCount_; }
   // As the delivery by name, for the name `key` stands for; the event's own name is not read.
   static size_t Deliver(SceneObject* target, Key key, const AnimationEvent& event);
+
+  // Where one name's deliveries to one object went last, kept by a caller that delivers the
+  // same few names to the same object over and over: while the object has the components it
+  // had then and the name has the handlers it had, a delivery to its one taker calls that one
+  // handler without looking anything up. Whether the taker receives is still asked every time.
+  struct Route {
+    const SceneObject* target = nullptr;
+    int32_t targetId = 0;
+    int index = -1;  // the key's; -1: none kept
+    size_t entries = 0;
+    uint64_t version = 0;
+    Ref<Component> component;
+    uint64_t takers = 0;
+    std::ptrdiff_t behaviour = -1;
+  };
+  // As Deliver by key; `route` is used when it holds and kept anew when it does not.
+  static size_t Deliver(SceneObject* target, Key key, const AnimationEvent& event, Route& route);
 
  private:
   struct Entry {

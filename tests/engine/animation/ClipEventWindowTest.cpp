@@ -475,6 +475,93 @@ TEST_F(ClipEventWindowTest, AStepSettledQuietlyIsTakenInFullOnceWhatItStandsOnMo
   }
 }
 
+// As above, with the beats between the tellers' tenths, so that a step delivering one beat is
+// mostly settled by the teller's quiet step after the delivery; the beat at 0.55 makes the
+// hearer change the world in the middle of the step, also by stepping the animator again.
+TEST_F(ClipEventWindowTest, AStepDeliveringOneEventGoesOnInFullOnceItsHearerMovedWhatItStandsOn) {
+  struct Case {
+    const char* name;
+    std::function<void(World&)> change;
+  };
+  const Case cases[] = {
+      {"nothing", [](World&) {}},
+      {"a hearer added", [](World& w) { w.object->AddComponent<BeatListener>()->tag = "added"; }},
+      {"a component nobody hears added", [](World& w) { w.object->AddComponent<UpdateSlot>(); }},
+      {"the hearer disabled", [](World& w) { w.listener->SetEnabled(false); }},
+      {"the hearer disabled and enabled",
+       [](World& w) {
+         w.listener->SetEnabled(false);
+         w.listener->SetEnabled(true);
+       }},
+      {"the hearer destroyed, another added",
+       [](World& w) {
+         DestroyImmediate(w.listener);
+         w.listener = w.object->AddComponent<BeatListener>();
+         w.listener->tag = "replaced";
+       }},
+      {"a nested step", [](World& w) { w.animator->Advance(0.01F); }},
+      {"a cross-fade taken by a nested step",
+       [](World& w) {
+         w.animator->CrossFade("Other", 0.2F, 0);
+         w.animator->Advance(0.01F);
+       }},
+      {"a cross-fade to a state nobody updates on, taken by a nested step",
+       [](World& w) {
+         w.animator->CrossFade("Once", 0.2F, 0);
+         w.animator->Advance(0.01F);
+       }},
+      {"another state played by a nested step",
+       [](World& w) {
+         w.animator->Play("Other", 0, 0.3F);
+         w.animator->Advance(0.01F);
+       }},
+      {"the same state played again by a nested step",
+       [](World& w) {
+         w.animator->Play("Loop", 0, 0.2F);
+         w.animator->Advance(0);
+       }},
+      {"the teller's slot moved", [](World& w) { w.object->GetComponent<UpdateSlot>()->last[0] = 0; }},
+      {"the second layer played by a nested step",
+       [](World& w) {
+         w.animator->Play("Loop", 1, 0.5F);
+         w.animator->Advance(0.01F);
+       }},
+      {"the behaviours made again", [](World& w) { w.animator->Rebind(); }},
+      {"the controller swapped", [](World& w) { w.animator->SetRuntimeAnimatorController(w.spare.get()); }},
+      {"a transition added",
+       [](World& w) { w.over->AddTransition({.to = "Other", .duration = 0.1F, .hasExitTime = true, .exitTime = 0.6F}, 0); }},
+      {"the state's speed changed", [](World& w) { w.over->MutableLayers()[0].states[0].speed = 2; }},
+      {"the animator enabled and disabled",
+       [](World& w) {
+         w.animator->SetEnabled(true);
+         w.animator->SetEnabled(false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World cached(true), searching(true);
+    for (World* w : {&cached, &searching}) {
+      w->loop.MutableEvents() = Beats({{0.15F, 1}, {0.35F, 2}, {0.55F, 103}, {0.75F, 4}, {0.95F, 5}});
+      w->other.MutableEvents() = Beats({{0.25F, 11}, {0.45F, 12}, {0.85F, 13}});
+      w->animator->Play("Loop", 0, 0);
+      w->animator->Play("Other", 1, 0.05F);
+      // On the first layer's second and third passes: its keys are found on the first.
+      w->listener->meddle = [w, &c, times = 0](int) mutable {
+        if (++times == 2 || times == 3) c.change(*w);
+      };
+    }
+    size_t heard = 0;
+    for (int step = 0; step < 110; ++step) {
+      for (AnimationClip* clip : {&searching.loop, &searching.other, &searching.once}) clip->MutableEvents();
+      const Lines lines = cached.Advance(0.03F);
+      ASSERT_EQ(lines, searching.Advance(0.03F)) << "step " << step;
+      ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
+      heard += lines.size();
+    }
+    EXPECT_GT(heard, 10U);
+  }
+}
+
 // Steps passing one or several events nobody hears, alone or with a heard one, hear what a step
 // searching its list hears, pass after pass.
 TEST_F(ClipEventWindowTest, StepsOverRunsOfUnheardEventsHearTheHeardOnesAfterThem) {

@@ -383,6 +383,167 @@ TEST_F(ClipEventsTest, EachWayOfChangingTheObjectsComponentsIsHeardAfterChangesE
   }
 }
 
+// Hears "OnRouted"; a second handler of the name is registered by the test below. With
+// `onward`, its first handler delivers the name again to another object by the same route.
+class Router : public Behaviour {
+ public:
+  std::string tag = "router";
+  SceneObject* onward = nullptr;
+  ClipEvents::Route* route = nullptr;
+  void OnRouted() {
+    heard.push_back(tag + " routed");
+    if (onward && route) {
+      SceneObject* to = std::exchange(onward, nullptr);
+      ClipEvents::Deliver(to, ClipEvents::Find("OnRouted"), {}, *route);
+    }
+  }
+  void OnRoutedToo() { heard.push_back(tag + " routed too"); }
+};
+const ClipEventRegistration routerRegistration([] { ClipEvents::Register("OnRouted", &Router::OnRouted); });
+
+// A route kept from delivery to delivery reaches what the plain delivery reaches, whatever
+// changed in between: on the object, elsewhere, in the name's handlers, or in the route itself
+// (taken by another object or name, or by a delivery its own handler makes).
+TEST_F(ClipEventsTest, ADeliveryByAKeptRouteReachesWhatThePlainDeliveryReaches) {
+  const ClipEvents::Key step = ClipEvents::Find("OnStep");
+  const ClipEvents::Key hit = ClipEvents::Find("OnHit");
+  const ClipEvents::Key routed = ClipEvents::Find("OnRouted");
+  struct Case {
+    const char* what;
+    // Made after the route was kept; returns the object delivered to next.
+    std::function<SceneObject*(SceneObject&, HitListener&, ClipEvents::Route&)> change;
+    std::vector<std::string> expected;
+    ClipEvents::Key key{};  // none: "OnStep"
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](SceneObject& o, HitListener&, ClipEvents::Route&) { return &o; }, {"kept step"}},
+      {"a change elsewhere",
+       [](SceneObject& o, HitListener&, ClipEvents::Route&) {
+         SceneObject::Create("elsewhere")->AddComponent<HitListener>();
+         return &o;
+       },
+       {"kept step"}},
+      {"a listener added",
+       [](SceneObject& o, HitListener&, ClipEvents::Route&) {
+         o.AddComponent<HitListener>()->tag = "added";
+         return &o;
+       },
+       {"kept step", "added step"}},
+      {"a bystander added",
+       [](SceneObject& o, HitListener&, ClipEvents::Route&) {
+         o.AddComponent<Bystander>();
+         return &o;
+       },
+       {"kept step"}},
+      {"the listener disabled",
+       [](SceneObject& o, HitListener& l, ClipEvents::Route&) {
+         l.SetEnabled(false);
+         return &o;
+       },
+       {}},
+      {"the object deactivated",
+       [](SceneObject& o, HitListener&, ClipEvents::Route&) {
+         o.SetActive(false);
+         return &o;
+       },
+       {}},
+      {"the listener destroyed at once",
+       [](SceneObject& o, HitListener& l, ClipEvents::Route&) {
+         DestroyImmediate(&l);
+         return &o;
+       },
+       {}},
+      {"the listener replaced by another",
+       [](SceneObject& o, HitListener& l, ClipEvents::Route&) {
+         DestroyImmediate(&l);
+         o.AddComponent<HitListener>()->tag = "other";
+         return &o;
+       },
+       {"other step"}},
+      {"the transform replaced",
+       [](SceneObject& o, HitListener&, ClipEvents::Route&) {
+         o.AddComponent<StepTransform>();
+         return &o;
+       },
+       {"transform step", "kept step"}},
+      {"the object destroyed and another made, maybe in its memory",
+       [](SceneObject& o, HitListener&, ClipEvents::Route&) {
+         DestroyImmediate(&o);
+         SceneObject* made = SceneObject::Create("target");
+         made->AddComponent<HitListener>()->tag = "made";
+         return made;
+       },
+       {"made step"}},
+      {"another object delivered to by the route",
+       [](SceneObject& o, HitListener&, ClipEvents::Route& r) {
+         SceneObject* other = SceneObject::Create("other");
+         other->AddComponent<HitListener>()->tag = "elsewhere";
+         ClipEvents::Deliver(other, ClipEvents::Find("OnStep"), {}, r);
+         heard.clear();
+         return &o;
+       },
+       {"kept step"}},
+      {"another name delivered by the route",
+       [](SceneObject& o, HitListener&, ClipEvents::Route& r) {
+         ClipEvents::Deliver(&o, ClipEvents::Find("OnMode"), {.intParameter = 2}, r);
+         heard.clear();
+         return &o;
+       },
+       {"kept int 5"},
+       hit},
+  };
+  for (const Case& c : cases) {
+    const ClipEvents::Key key = c.key ? c.key : step;
+    SceneObject* target = SceneObject::Create("target");
+    auto* listener = target->AddComponent<HitListener>();
+    listener->tag = "kept";
+    ClipEvents::Route route;
+    // By the route, then plainly: both must hear the same.
+    auto deliver = [&](SceneObject* to) {
+      heard.clear();
+      const size_t ran = ClipEvents::Deliver(to, key, {.intParameter = 5}, route);
+      const std::vector<std::string> byRoute = heard;
+      heard.clear();
+      EXPECT_EQ(ClipEvents::Deliver(to, key, {.intParameter = 5}), ran) << c.what;
+      EXPECT_EQ(heard, byRoute) << c.what;
+      return byRoute;
+    };
+    const std::vector<std::string> first = key.index == step.index ? std::vector<std::string>{"kept step"}
+                                                                    : std::vector<std::string>{"kept int 5"};
+    EXPECT_EQ(deliver(target), first) << c.what;
+    EXPECT_EQ(deliver(target), first) << c.what << ", by the kept route";
+    SceneObject* to = c.change(*target, *listener, route);
+    EXPECT_EQ(deliver(to), c.expected) << c.what;
+    EXPECT_EQ(deliver(to), c.expected) << c.what << ", again";
+    DestroyImmediate(to);
+  }
+
+  // A handler that delivers by the route again, to another object, and a handler registered
+  // for the name after the route was kept.
+  SceneObject* first = SceneObject::Create("first");
+  SceneObject* second = SceneObject::Create("second");
+  auto* router = first->AddComponent<Router>();
+  second->AddComponent<Router>()->tag = "second";
+  ClipEvents::Route route;
+  heard.clear();
+  EXPECT_EQ(ClipEvents::Deliver(first, routed, {}, route), ClipEvents::Deliver(first, routed, {}));
+  const size_t handlers = heard.size() / 2;  // one, or two on a repeated run
+  heard.clear();
+  router->route = &route;
+  router->onward = second;
+  ClipEvents::Deliver(first, routed, {}, route);
+  std::vector<std::string> expected{"router routed", "second routed"};
+  if (handlers > 1) expected = {"router routed", "second routed", "second routed too", "router routed too"};
+  EXPECT_EQ(heard, expected);
+  // The route now leads to the second object: a handler more of the name is heard there.
+  if (handlers == 1) ClipEvents::Register("OnRouted", &Router::OnRoutedToo);
+  for (const char* when : {"the handler just registered", "again"}) {
+    heard.clear();
+    EXPECT_EQ(ClipEvents::Deliver(second, routed, {}, route), 2U) << when;
+    EXPECT_EQ(heard, (std::vector<std::string>{"second routed", "second routed too"})) << when;
+  }
+}
+
 // More objects and names than the kept receivers have room for, delivered to in turns: each
 // delivery still reaches its own object's receivers as they are then.
 TEST_F(ClipEventsTest, ManyObjectsDeliveredToInTurnsEachReachTheirOwnReceivers) {
