@@ -68,8 +68,9 @@ class ClipEvents {
 
   // Where one name's deliveries to one object went last, kept by a caller that delivers the
   // same few names to the same object over and over: while the object has the components it
-  // had then and the name has the handlers it had, a delivery to its one taker calls that one
-  // handler without looking anything up. Whether the taker receives is still asked every time.
+  // had then and the name has the handlers it had, a delivery to its one taker calls the name's
+  // handlers that take it without looking anything up. Whether the taker receives is still asked
+  // every time.
   struct Route {
     const SceneObject* target = nullptr;
     int32_t targetId = 0;
