@@ -224,6 +224,24 @@ class OneEvent {
   detail::NestedScratch<AnimationEvent> copy_;
 };
 
+// Whether the window's next event, and no later one, falls in (from, to]; if so, the window is
+// moved past it, its next wait bounded by `limit` as FireEvents bounds it.
+template <class Window>
+__attribute__((always_inline)) inline bool PassOnlyNext(const AnimationEventList& events, Window& window, float from,
+                                                        float to, float length, double limit) {
+  const size_t count = events.size();
+  const size_t at = window.cursor;
+  const float base = static_cast<float>(window.pass);
+  const float when = base + events[at].time / length;
+  if (!(when > from && when <= to)) return false;
+  const float after = at + 1 < count ? base + events[at + 1].time / length : 0;
+  if (at + 1 < count && after > from && after <= to) return false;
+  window.to = to;
+  window.cursor = at + 1;
+  window.until = at + 1 < count ? std::min(limit, static_cast<double>(after)) : limit;
+  return true;
+}
+
 }  // namespace
 
 const AnimatorStateDesc* Animator::StateOf(int layer, int state) const { return StateIn(controller_.Get(), layer, state); }
@@ -436,20 +454,11 @@ __attribute__((always_inline)) inline void Animator::AdvanceSide(int l, LayerSta
       return false;
     const AnimationEventList& events = clip->Events();
     const std::vector<int>& keys = events.Keys();
-    const size_t count = events.size();
     const size_t at = window.cursor;
-    if (keys.size() != count || at >= count || keys[at] < 0) return false;
-    const float base = static_cast<float>(window.pass);
-    const AnimationEvent& e = events[at];
-    const float when = base + e.time / length;
-    if (!(when > from && when <= to)) return false;
-    const float after = at + 1 < count ? base + events[at + 1].time / length : 0;
-    if (at + 1 < count && after > from && after <= to) return false;
-    window.to = to;
-    window.cursor = at + 1;
-    window.until = at + 1 < count ? std::min(limit, static_cast<double>(after)) : limit;
+    if (keys.size() != events.size() || at >= events.size() || keys[at] < 0) return false;
+    if (!PassOnlyNext(events, window, from, to, length, limit)) return false;
     ++stepsCallingOut;
-    const OneEvent copy(e);
+    const OneEvent copy(events[at]);
     const int key = keys[at];
     ClipEvents::Deliver(GetSceneObject(), ClipEvents::Key{key}, *copy, routes_[static_cast<size_t>(key) % std::size(routes_)]);
     return true;
@@ -1001,21 +1010,12 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
   }
   if (heard) {
     const std::vector<int>& keys = events.Keys();
-    const size_t count = events.size();
     const size_t at = window.cursor;  // below the keys' count, tested above
-    if (keys.size() != count) return false;
-    const float base = static_cast<float>(window.pass);
-    const AnimationEvent& e = events[at];
-    const float when = base + e.time / length;
-    if (!(when > from && when <= to)) return false;
-    const float after = at + 1 < count ? base + events[at + 1].time / length : 0;
-    if (at + 1 < count && after > from && after <= to) return false;
+    if (keys.size() != events.size()) return false;
+    if (!PassOnlyNext(events, window, from, to, length, limit)) return false;
     playing.normalizedTime = to;
-    window.to = to;
-    window.cursor = at + 1;
-    window.until = at + 1 < count ? std::min(limit, static_cast<double>(after)) : limit;
     ++stepsCallingOut;
-    const OneEvent copy(e);
+    const OneEvent copy(events[at]);
     const int key = keys[at];
     ClipEvents::Deliver(GetSceneObject(), ClipEvents::Key{key}, *copy, routes_[static_cast<size_t>(key) % std::size(routes_)]);
     controller = controller_.Get();

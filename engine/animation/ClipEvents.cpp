@@ -269,6 +269,21 @@ template <class Names, class Table>
   return RunOnAll(receivers, names, table, index, names[index].entries.size(), event);
 }
 
+// The name's kept entry for `target`, brought up to `version`.
+template <class Names, class Table>
+__attribute__((always_inline)) inline Kept& KeptNow(SceneObject* target, Names& names, Table& table, size_t index,
+                                                    size_t known, uint64_t version) {
+  Kept& kept = KeptFor(target, index);
+  const bool same = kept.target == target && kept.targetId == target->GetInstanceID() && kept.name == index &&
+                    kept.entries == known;
+  // A component added to or taken from the object stamps it with the version it moved to: one
+  // stamped no later than the kept version still has the components seen then.
+  if (same && kept.version != version && (target->SubtreeVersion() <= kept.version || SameComponents(*target, kept.seen)))
+    kept.version = version;
+  if (!same || kept.version != version) Rebuild(kept, target, names, table, index, known, version);
+  return kept;
+}
+
 }  // namespace
 
 // The common delivery, a kept object with one taker, is kept short; the rest is out of line.
@@ -280,14 +295,7 @@ size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& e
   const size_t known = names[index].entries.size();
   if (known > kViewedEntries) return DeliverUnviewed(target, names, table, index, event);
   const uint64_t version = HierarchyVersion();
-  Kept& kept = KeptFor(target, index);
-  const bool same = kept.target == target && kept.targetId == target->GetInstanceID() && kept.name == index &&
-                    kept.entries == known;
-  // A component added to or taken from the object stamps it with the version it moved to: one
-  // stamped no later than the kept version still has the components seen then.
-  if (same && kept.version != version && (target->SubtreeVersion() <= kept.version || SameComponents(*target, kept.seen)))
-    kept.version = version;
-  if (!same || kept.version != version) Rebuild(kept, target, names, table, index, known, version);
+  Kept& kept = KeptNow(target, names, table, index, known, version);
   if (kept.takers.size() != 1) return DeliverToKept(kept, names, table, index, known, event);
   // Most objects have one component for a name: it is held here, not collected. A handler's
   // delivery may reuse the kept entry, so it is held by a reference of its own.
@@ -309,12 +317,7 @@ template <class Names, class Table, class Route>
   const size_t known = names[index].entries.size();
   if (known > kViewedEntries) return;
   const uint64_t version = HierarchyVersion();
-  Kept& kept = KeptFor(target, index);
-  const bool same = kept.target == target && kept.targetId == target->GetInstanceID() && kept.name == index &&
-                    kept.entries == known;
-  if (same && kept.version != version && (target->SubtreeVersion() <= kept.version || SameComponents(*target, kept.seen)))
-    kept.version = version;
-  if (!same || kept.version != version) Rebuild(kept, target, names, table, index, known, version);
+  Kept& kept = KeptNow(target, names, table, index, known, version);
   if (kept.takers.size() != 1) return;
   const Taker& t = kept.takers.front();
   route.target = target;
