@@ -245,6 +245,7 @@ TEST_F(ClipEventsTest, ANameHeardBeforeAnyTypeRegisteredItReachesOneRegisteredLa
    public:
     void OnLater() { heard.push_back("later"); }
   };
+  if (ClipEvents::IsRegistered("OnLater")) GTEST_SKIP() << "registered by an earlier run";
   object_->AddComponent<Latecomer>();
   EXPECT_EQ(ClipEvents::Deliver(object_, {.functionName = "OnLater"}), 0U);
   EXPECT_EQ(ClipEvents::Deliver(object_, {.functionName = "OnLater"}), 0U);
@@ -257,6 +258,9 @@ TEST_F(ClipEventsTest, ANameHeardBeforeAnyTypeRegisteredItReachesOneRegisteredLa
 // also past the fixed number of receivers kept without allocating, and to a type registered
 // after the key was found.
 TEST_F(ClipEventsTest, AKeyDeliversToTheNamesHandlersWhateverTheEventIsCalled) {
+  // Its late registration stays for the process.
+  static bool ran = false;
+  if (std::exchange(ran, true)) GTEST_SKIP() << "registers a handler for good: once a run";
   EXPECT_FALSE(ClipEvents::Find("Unknown"));
   EXPECT_EQ(ClipEvents::Deliver(object_, ClipEvents::Find("Unknown"), {}), 0U);
   const ClipEvents::Key hit = ClipEvents::Find("OnHit");
