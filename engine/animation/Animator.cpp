@@ -242,6 +242,28 @@ __attribute__((always_inline)) inline bool PassOnlyNext(const AnimationEventList
   return true;
 }
 
+// The delivery of the one event at `at` that a window's step passes, by the route kept for its key.
+template <size_t N>
+__attribute__((always_inline)) inline void DeliverOne(SceneObject* target, const AnimationEventList& events, size_t at,
+                                                      ClipEvents::Route (&routes)[N]) {
+  ++stepsCallingOut;
+  const OneEvent copy(events[at]);
+  const int key = events.Keys()[at];
+  ClipEvents::Deliver(target, ClipEvents::Key{key}, *copy, routes[static_cast<size_t>(key) % N]);
+}
+
+// Whether a behaviour's quiet step stands for a step of its state to `reached`; the clip it was
+// armed on is asked apart, as finding the current one may cost a look-up.
+__attribute__((always_inline)) inline bool QuietStepArmed(const IStateUpdateBehaviour::QuietStep& q, int fullPathHash,
+                                                          float reached) {
+  return q.armed && q.fullPathHash == fullPathHash && !(q.until < reached) && q.owner && *q.slot == q.tail;
+}
+__attribute__((always_inline)) inline bool QuietStepClip(const IStateUpdateBehaviour::QuietStep& q,
+                                                         const AnimationClip* current) {
+  return current == q.clip && current->Events().data() == q.data && current->Events().size() == q.size &&
+         current->length == q.length;
+}
+
 }  // namespace
 
 const AnimatorStateDesc* Animator::StateOf(int layer, int state) const { return StateIn(controller_.Get(), layer, state); }
@@ -457,10 +479,7 @@ __attribute__((always_inline)) inline void Animator::AdvanceSide(int l, LayerSta
     const size_t at = window.cursor;
     if (keys.size() != events.size() || at >= events.size() || keys[at] < 0) return false;
     if (!PassOnlyNext(events, window, from, to, length, limit)) return false;
-    ++stepsCallingOut;
-    const OneEvent copy(events[at]);
-    const int key = keys[at];
-    ClipEvents::Deliver(GetSceneObject(), ClipEvents::Key{key}, *copy, routes_[static_cast<size_t>(key) % std::size(routes_)]);
+    DeliverOne(GetSceneObject(), events, at, routes_);
     return true;
   };
   // The controller is read once for the state and the kept clip (as GetCurrentClip keeps it).
@@ -499,11 +518,8 @@ __attribute__((always_inline)) inline void Animator::UpdateSide(int l, const Pla
   const std::vector<IStateUpdateBehaviour*>& updating = cache.updating;
   for (size_t i = 0; i < updating.size() && generation == behaviourGeneration_; ++i) {
     IStateUpdateBehaviour* u = updating[i];
-    if (IStateUpdateBehaviour::QuietStep& q = u->quiet;
-        q.armed && q.fullPathHash == fullPathHash && !(q.until < reached) && q.owner && *q.slot == q.tail) {
-      const AnimationClip* current = kept ? kept : GetCurrentClip(l);
-      if (current == q.clip && current->Events().data() == q.data && current->Events().size() == q.size &&
-          current->length == q.length) {
+    if (IStateUpdateBehaviour::QuietStep& q = u->quiet; QuietStepArmed(q, fullPathHash, reached)) {
+      if (QuietStepClip(q, kept ? kept : GetCurrentClip(l))) {
         q.tail = reached;
         *q.slot = reached;
         continue;
@@ -1014,10 +1030,7 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
     if (keys.size() != events.size()) return false;
     if (!PassOnlyNext(events, window, from, to, length, limit)) return false;
     playing.normalizedTime = to;
-    ++stepsCallingOut;
-    const OneEvent copy(events[at]);
-    const int key = keys[at];
-    ClipEvents::Deliver(GetSceneObject(), ClipEvents::Key{key}, *copy, routes_[static_cast<size_t>(key) % std::size(routes_)]);
+    DeliverOne(GetSceneObject(), events, at, routes_);
     controller = controller_.Get();
     if (layer.quietArmed && controller && l < LayerCount() && &layers_[static_cast<size_t>(l)] == &layer &&
         layer.quietState == playing.state && layer.quietChanges == controller->changes() &&
@@ -1026,13 +1039,12 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
       if (!update) return true;
       IStateUpdateBehaviour::QuietStep& q = update->quiet;
       const float reached = playing.normalizedTime;
-      if (q.armed && q.fullPathHash == layer.quietFullPathHash && !(q.until < reached) && q.owner && *q.slot == q.tail) {
+      if (QuietStepArmed(q, layer.quietFullPathHash, reached)) {
         // As GetCurrentClip answers, the layer and the controller known.
         const AnimationClip* current = layer.clipState == playing.state && layer.clipChanges == controller->changes()
                                            ? layer.clip.Get()
                                            : LookUpCurrentClip(l);
-        if (current == q.clip && current->Events().data() == q.data && current->Events().size() == q.size &&
-            current->length == q.length) {
+        if (QuietStepClip(q, current)) {
           q.tail = reached;
           *q.slot = reached;
           return true;
@@ -1046,9 +1058,7 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
   IStateUpdateBehaviour* update = layer.quietUpdate;
   if (update) {
     const IStateUpdateBehaviour::QuietStep& q = update->quiet;
-    if (!(q.armed && q.fullPathHash == layer.quietFullPathHash && !(q.until < to) && q.owner && *q.slot == q.tail &&
-          clip == q.clip && events.data() == q.data && events.size() == q.size && clip->length == q.length))
-      return false;
+    if (!(QuietStepArmed(q, layer.quietFullPathHash, to) && QuietStepClip(q, clip))) return false;
   }
   if (unheard) {
     // Mostly one event is passed; PassUnheard takes any other case alike.

@@ -156,6 +156,11 @@ struct World {
     heardIn = nullptr;
     return heard;
   }
+  // Editing a clip's list drops the keys and windows kept for it: stepped after this, the world
+  // searches its lists as if nothing had been kept.
+  void ForgetKeys() {
+    for (AnimationClip* clip : {&loop, &other, &once}) clip->MutableEvents();
+  }
   // Every layer's current and next normalised times, as bits.
   std::vector<uint32_t> Times() const {
     std::vector<uint32_t> times;
@@ -467,7 +472,7 @@ TEST_F(ClipEventWindowTest, AStepSettledQuietlyIsTakenInFullOnceWhatItStandsOnMo
         c.change(cached);
         c.change(searching);
       }
-      for (AnimationClip* clip : {&searching.loop, &searching.other, &searching.once}) clip->MutableEvents();
+      searching.ForgetKeys();
       const Lines heard = cached.Advance(0.03F);
       ASSERT_EQ(heard, searching.Advance(0.03F)) << "step " << step;
       ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
@@ -552,7 +557,7 @@ TEST_F(ClipEventWindowTest, AStepDeliveringOneEventGoesOnInFullOnceItsHearerMove
     }
     size_t heard = 0;
     for (int step = 0; step < 110; ++step) {
-      for (AnimationClip* clip : {&searching.loop, &searching.other, &searching.once}) clip->MutableEvents();
+      searching.ForgetKeys();
       const Lines lines = cached.Advance(0.03F);
       ASSERT_EQ(lines, searching.Advance(0.03F)) << "step " << step;
       ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
@@ -576,7 +581,7 @@ TEST_F(ClipEventWindowTest, StepsOverRunsOfUnheardEventsHearTheHeardOnesAfterThe
   size_t heardBeats = 0;
   for (int step = 0; step < 120; ++step) {
     const float seconds = step % 7 == 6 ? 0.011F : 0.05F;
-    for (AnimationClip* clip : {&searching.loop, &searching.other, &searching.once}) clip->MutableEvents();
+    searching.ForgetKeys();
     const Lines heard = cached.Advance(seconds);
     ASSERT_EQ(heard, searching.Advance(seconds)) << "step " << step;
     ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
@@ -764,7 +769,7 @@ TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTime
         change(searching);
       }
       const float seconds = pick(10) == 0 ? uniform(0.5F, 2.5F) : uniform(0.005F, 0.12F);
-      for (AnimationClip* clip : {&searching.loop, &searching.other, &searching.once}) clip->MutableEvents();
+      searching.ForgetKeys();
       const Lines heard = cached.Advance(seconds);
       ASSERT_EQ(heard, searching.Advance(seconds)) << "seed " << seed << ", step " << step << " of " << seconds
                                                    << " s after change kind " << kind;
