@@ -61,7 +61,7 @@ Actor* TargetUtility::EnemyChoiceTarget(Actor* self, Actor*) {
   ActorManager* manager = ActorManager::Instance();
   if (!self || !manager) return nullptr;
   // Foes that draw hate first, then the neutral, then the rest; one draw in the first tier
-  // that has anyone. Counted, then walked again to the drawn one: nothing is collected.
+  // that has anyone, counted, then walked again to the drawn one.
   const auto tierOf = [](Actor* a) {
     ActorStatus* status = a->status();
     if (!a->CanTargeted() || !status || status->hp() <= 0) return -1;
@@ -95,7 +95,7 @@ Actor* TargetUtility::EnemyChoiceTarget(Actor* self, Actor*) {
         if (tierOf(a) == tier && skip-- == 0) return a;
     }
   }
-  return seen > 0 && seen <= kKept ? kept[0] : FirstOpponent(*self);
+  return FirstOpponent(*self);
 }
 
 }  // namespace Battle
