@@ -67,31 +67,35 @@ void EffectManager::Update() {
   // Texts made while stepping join the list's end and wait for the next frame, as a new
   // behaviour would. The list is taken again only after an ending text, whose callbacks may
   // make texts.
+  // The list is walked by pointer: few values then live across the projection's call.
   FlyText* texts = flyTexts_.data();
+  FlyText* end = texts + count;
   size_t holes = 0;
   // The last ending text, and the count it left: those after it took their placements again
   // under that count.
   size_t lastEnd = 0;
   uint64_t afterLastEnd = version;
-  for (size_t i = 0; i < count; ++i) {
-    FlyText& entry = texts[i];
-    ValueEffect* text = entry.text.Get();
+  for (FlyText* entry = texts; entry != end; ++entry) {
+    ValueEffect* text = entry->text.Get();
     if (!text) {
       ++holes;
       continue;
     }
-    if (text->IsActiveAndEnabled() && text->Advance(frame, entry.placement)) [[unlikely]] {
-      const uint32_t generation = entry.generation;
+    if (text->IsActiveAndEnabled() && text->Advance(frame, entry->placement)) [[unlikely]] {
+      const size_t at = static_cast<size_t>(entry - texts);
+      const uint32_t generation = entry->generation;
       // Let go first: a link nobody else holds survives the reissue instead of being replaced.
-      entry.text.Reset();
+      entry->text.Reset();
       ++holes;
       EndFlyText(*text, generation);
-      if (!forgotten) ForgetPlacements(i + 1, count);
+      if (!forgotten) ForgetPlacements(at + 1, count);
       forgotten = true;
-      lastEnd = i;
+      lastEnd = at;
       afterLastEnd = engine::HierarchyVersion();
       frame.epoch = ++epoch_;
       texts = flyTexts_.data();
+      entry = texts + at;
+      end = texts + count;
     }
   }
   // The texts stepped after the frame's last ending were placed under the count it left, which
@@ -106,7 +110,8 @@ void EffectManager::Update() {
     std::erase_if(flyTexts_, [](const FlyText& entry) { return !entry.text; });
 }
 
-void EffectManager::ForgetPlacements(size_t from, size_t to) {
+// Out of line: the texts' loop keeps no counters for it.
+[[gnu::noinline]] void EffectManager::ForgetPlacements(size_t from, size_t to) {
   for (size_t i = from; i < to; ++i) flyTexts_[i].placement.actor = nullptr;
 }
 
