@@ -46,7 +46,6 @@ EffectManager::~EffectManager() = default;
 
 void EffectManager::Update() {
   if (flyTexts_.empty()) return;
-  ValueEffect::Frame frame = ValueEffect::BeginFrame();
   // The placements hold while the hierarchy stands. A step (the projection included) only reads
   // it; an ending text changes it, and its callbacks may change anything, so every text after
   // one takes its placement again, and next frame so does every text before the last one.
@@ -55,54 +54,64 @@ void EffectManager::Update() {
   // Once forgotten (all of them here, or those after the frame's first ending), the texts not
   // stepped yet stay so until their step: a later ending need not forget them again.
   bool forgotten = version != placedVersion_;
+  // The spots are kept over changes, where the texts' next placements find them again, until
+  // they outnumber the texts (those of actors no text follows any more). A frame adds at most one
+  // a text: with room for twice the texts they never move while placements point into them.
+  if (spots_.size() > count || spots_.capacity() < 2 * count) {
+    forgotten = true;
+    spots_.clear();
+    spots_.reserve(2 * count);
+  }
   if (forgotten) ForgetPlacements(0, count);
+  ValueEffect::Frame frame = ValueEffect::BeginFrame(spots_, ++epoch_);
   // Texts made while stepping join the list's end and wait for the next frame, as a new
-  // behaviour would. The list is walked by pointer and taken again only after an ending text,
-  // whose callbacks may make texts: few values then live across the projection's call.
-  FlyText* made = flyTexts_.data();
-  FlyText* end = made + count;
-  FlyText* kept = made;
-  // Where the kept texts stood at the last ending, and the count it left: those after it took
-  // their placements again under that count.
-  size_t keptBeforeLastEnd = 0;
+  // behaviour would. The list is taken again only after an ending text, whose callbacks may
+  // make texts.
+  // The list is walked by pointer: few values then live across the projection's call.
+  FlyText* texts = flyTexts_.data();
+  FlyText* end = texts + count;
+  size_t holes = 0;
+  // The last ending text, and the count it left: those after it took their placements again
+  // under that count.
+  size_t lastEnd = 0;
   uint64_t afterLastEnd = version;
-  for (FlyText* it = made; it != end; ++it) {
-    ValueEffect* text = it->text.Get();
-    if (!text) continue;
-    if (text->IsActiveAndEnabled() && text->Advance(frame, it->placement)) [[unlikely]] {
-      const uint32_t generation = it->generation;
+  for (FlyText* entry = texts; entry != end; ++entry) {
+    ValueEffect* text = entry->text.Get();
+    if (!text) {
+      ++holes;
+      continue;
+    }
+    if (text->IsActiveAndEnabled() && text->Advance(frame, entry->placement)) [[unlikely]] {
+      const size_t at = static_cast<size_t>(entry - texts);
+      const uint32_t generation = entry->generation;
       // Let go first: a link nobody else holds survives the reissue instead of being replaced.
-      it->text = nullptr;
-      const size_t at = static_cast<size_t>(it - made);
-      const size_t keptAt = static_cast<size_t>(kept - made);
+      entry->text.Reset();
+      ++holes;
       EndFlyText(*text, generation);
       if (!forgotten) ForgetPlacements(at + 1, count);
       forgotten = true;
-      keptBeforeLastEnd = keptAt;
+      lastEnd = at;
       afterLastEnd = engine::HierarchyVersion();
-      made = flyTexts_.data();
-      it = made + at;
-      end = made + count;
-      kept = made + keptAt;
-      continue;
+      frame.epoch = ++epoch_;
+      texts = flyTexts_.data();
+      entry = texts + at;
+      end = texts + count;
     }
-    if (kept != it) *kept = std::move(*it);
-    ++kept;
   }
   // The texts stepped after the frame's last ending were placed under the count it left, which
   // steps do not move; those before it may have been moved by an ending's calls.
   if (engine::HierarchyVersion() == afterLastEnd) {
-    ForgetPlacements(0, keptBeforeLastEnd);
+    ForgetPlacements(0, lastEnd);
     placedVersion_ = afterLastEnd;
   } else {
     placedVersion_ = 0;
   }
-  size_t left = static_cast<size_t>(kept - made);
-  for (size_t i = count; i < flyTexts_.size(); ++i) flyTexts_[left++] = std::move(flyTexts_[i]);
-  flyTexts_.resize(left);
+  if (holes * 4 > flyTexts_.size())
+    std::erase_if(flyTexts_, [](const FlyText& entry) { return !entry.text; });
 }
 
-void EffectManager::ForgetPlacements(size_t from, size_t to) {
+// Out of line: the texts' loop keeps no counters for it.
+[[gnu::noinline]] void EffectManager::ForgetPlacements(size_t from, size_t to) {
   for (size_t i = from; i < to; ++i) flyTexts_[i].placement.actor = nullptr;
 }
 

@@ -129,8 +129,13 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
     ValueEffect::Placement placement;
   };
   // The live fly texts in the order they were made, stepped from here in one pass rather than
-  // one engine call each.
+  // one engine call each. An ended or destroyed text leaves a hole, closed once holes are a
+  // quarter of the list: closing them every frame would move every text after the frame's first
+  // ending.
   std::vector<FlyText> flyTexts_;
+  // The actors' spots the placements point into, and the epoch now.
+  std::vector<ValueEffect::Spot> spots_;
+  uint64_t epoch_ = 0;
   // The hierarchy's version every text's placement was taken under; 0 while some may be stale.
   uint64_t placedVersion_ = 0;
   // The texts in [from, to) take their placements again when next stepped.

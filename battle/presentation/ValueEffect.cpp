@@ -198,7 +198,9 @@ bool ValueEffect::Frame::TakeCanvas(const engine::Transform* canvas) {
 }
 
 void ValueEffect::PlaceAt(const engine::Vector3& world, Frame& frame) {
-  value_effect_step::PlaceOn(*GetSceneObject(), world, frame);
+  const engine::SceneObject* object = GetSceneObject();
+  engine::Vector3 local;
+  value_effect_step::PlaceOn(object->GetTransform(), object->Parent(), world, frame, local);
 }
 
 void value_effect_step::PlaceInWorld(engine::Transform& self, engine::Vector3 world) { self.SetPosition(world); }
@@ -238,8 +240,20 @@ void ValueEffect::SetCritical(bool critical) {
   if (criticalBg) criticalBg->SetActive(critical);
 }
 
-ValueEffect::Frame ValueEffect::BeginFrame() {
+uint32_t ValueEffect::Frame::FindSpot(const Actor& actor, const engine::SceneObject* parent) {
+  const auto found = std::find_if(spots->begin(), spots->end(),
+                                  [&](const Spot& spot) { return spot.actor == &actor && spot.parent == parent; });
+  if (found == spots->end()) {
+    spots->push_back({&actor, parent});
+    return static_cast<uint32_t>(spots->size() - 1);
+  }
+  return static_cast<uint32_t>(found - spots->begin());
+}
+
+ValueEffect::Frame ValueEffect::BeginFrame(std::vector<Spot>& spots, uint64_t epoch) {
   Frame frame;
+  frame.spots = &spots;
+  frame.epoch = epoch;
   frame.deltaTimes[0] = BattleTime::deltaTime();
   frame.deltaTimes[1] = BattleTime::fixedDeltaTime();
   const InstalledProjection& installed = Installed();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/flow/ITimeObject.h"
 #include "engine/SceneObject.h"
@@ -60,12 +61,24 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   };
 
   // Maps a world point of the battle field to the fly texts' world; the battle's cameras install
-  // it. Without one the text sits at the point itself.
+  // it. Without one the text sits at the point itself. A plain mapping of the point: an actor's
+  // texts share one call a frame.
   using Projection = std::function<engine::Vector3(const engine::Vector3&)>;
   static void SetProjection(Projection projection);
 
-  // What every text stepped in one frame shares: the steps, the projection, and the last root
-  // canvas undone, so that texts on one canvas undo its placement once a frame.
+  // Where an actor's texts on one canvas stand, found by the first of them stepped in an epoch
+  // and taken by the rest: nothing a text's step does moves an actor or a canvas. An epoch is a
+  // frame's pass over the texts up to its next ending text, whose callbacks may move anything.
+  struct Spot {
+    // Only compared: whom the spot is for.
+    const Actor* actor = nullptr;
+    const engine::SceneObject* parent = nullptr;
+    uint64_t epoch = 0;  // when `local` was found; 0: never
+    engine::Vector3 local;
+  };
+
+  // What every text stepped in one frame shares: the steps, the projection, the last root
+  // canvas undone, so that texts on one canvas undo its placement once a frame, and the spots.
   struct Frame {
     // The scaled step, then the unscaled one: a text takes its own by its flag, with no branch.
     float deltaTimes[2] = {0.0f, 0.0f};
@@ -81,11 +94,20 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     bool canvasScaled = false;
     // Neither turned nor scaled: the usual canvas, undone with one test a text.
     bool canvasPlain = true;
+    // The stepper's spots, which outlive the frame as the placements pointing into them do, and
+    // the epoch now. The stepper keeps room for a spot more a text: the spots never move in a
+    // frame.
+    std::vector<Spot>* spots = nullptr;
+    uint64_t epoch = 0;
     // Makes `canvas` the frame's, if its placement can be undone from its own; false otherwise.
     // Once a frame for a canvas, so kept out of the texts' step.
     bool TakeCanvas(const engine::Transform* canvas);
+    // The index of the spot of `actor`'s texts under `parent`, added when there is none; `hint`
+    // is tried first.
+    inline uint32_t SpotOf(const Actor& actor, const engine::SceneObject* parent, uint32_t hint);
+    uint32_t FindSpot(const Actor& actor, const engine::SceneObject* parent);
   };
-  static Frame BeginFrame();
+  static Frame BeginFrame(std::vector<Spot>& spots, uint64_t epoch);
   // Where a text's step finds its actor's transform and its own, kept by whoever steps it. It
   // holds while the hierarchy stands (engine::HierarchyVersion) and the text follows `actor`.
   struct Placement {
@@ -93,6 +115,9 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     const engine::Transform* actorTransform = nullptr;
     engine::Transform* self = nullptr;
     const engine::SceneObject* parent = nullptr;
+    // The spot in the frame's spots, and its index: once forgotten, where to look first.
+    Spot* spot = nullptr;
+    uint32_t spotIndex = 0;
     bool actorAtRoot = false;
   };
   // One frame of the text: re-anchored to its actor, then its curve advanced. True once the
@@ -129,7 +154,7 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   void PlaceAt(const engine::Vector3& world);
   void PlaceAt(const engine::Vector3& world, Frame& frame);
   // The placement as the hierarchy has it now, for following `actor`.
-  inline void TakePlacement(Placement& placement, const Actor& actor) const;
+  inline void TakePlacement(Placement& placement, const Actor& actor, Frame& frame) const;
   // Moves the text node, and the curve with it, so that stacked texts keep apart.
   void OffsetTextNode(const engine::Vector3& offset);
 

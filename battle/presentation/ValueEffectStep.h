@@ -1,7 +1,6 @@
 #pragma once
 // A fly text's frame step, inline: the manager's loop over all its texts takes it in without a
 // call per text, and ValueEffect's own entry points run the same code.
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -44,18 +43,17 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
 // that the usual way need not store it first.
 [[gnu::cold]] void PlaceInWorld(engine::Transform& self, engine::Vector3 world);
 
-[[gnu::always_inline]] inline void PlaceOn(engine::Transform* self, const engine::SceneObject* parent,
-                                           const engine::Vector3& world, ValueEffect::Frame& frame) {
+// Puts `self` at `world`. True when it went on the frame's canvas, at `local` there.
+[[gnu::always_inline]] inline bool PlaceOn(engine::Transform* self, const engine::SceneObject* parent,
+                                           const engine::Vector3& world, ValueEffect::Frame& frame,
+                                           engine::Vector3& local) {
   if ((parent != frame.canvas || !parent) && !frame.TakeCanvas(parent ? parent->GetTransform() : nullptr)) {
     PlaceInWorld(*self, world);
-    return;
+    return false;
   }
-  self->SetLocalPosition(OnCanvas(world, frame));
-}
-
-[[gnu::always_inline]] inline void PlaceOn(engine::SceneObject& object, const engine::Vector3& world,
-                                           ValueEffect::Frame& frame) {
-  PlaceOn(object.GetTransform(), object.Parent(), world, frame);
+  local = OnCanvas(world, frame);
+  self->SetLocalPosition(local);
+  return true;
 }
 
 // `at` raised by `y`. x and y are written to memory together: a projection reads them with
@@ -70,9 +68,9 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
   return point;
 }
 
-// What SetCanvanAlpha does.
+// What SetCanvanAlpha does: the group keeps the alpha within [0, 1] itself.
 [[gnu::always_inline]] inline void SetAlpha(ValueEffect& effect, float alpha) {
-  if (engine::CanvasGroup* group = effect.canvasGroup.Get()) group->SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
+  if (engine::CanvasGroup* group = effect.canvasGroup.Get()) group->SetAlpha(alpha);
 }
 
 }  // namespace value_effect_step
@@ -85,34 +83,39 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
 [[gnu::always_inline]] inline bool ValueEffect::Animation::Step(float deltaTime) {
   using namespace value_effect_step;
   processTime += deltaTime;
-  switch (curve) {
-    case Curve::Damage: {
-      if (processTime < kDamagePositionOffsetTime)
-        SetHeight(sequencer::FMath::EaseOutQuad(0.0f, 1.0f, processTime / kDamagePositionOffsetTime) * height);
-      const float fadeStart = kDamagePositionOffsetTime + kDamageWaitTime;
-      if (processTime >= fadeStart)
-        SetAlpha(
-            *valueEffect,
-            sequencer::FMath::EaseOutQuad(1.0f, 0.0f, (processTime - fadeStart) / kDamageFadeOutTime));
-      return processTime - fadeStart >= kDamageFadeOutTime;
-    }
-    case Curve::EffectApply:
-      if (processTime < kApplyPositionOffsetTime)
-        SetHeight(sequencer::FMath::Lerp(0.0f, 1.0f, processTime / kApplyPositionOffsetTime) * positionOffsetY);
-      if (processTime >= kApplyWaitTime)
-        SetAlpha(
-            *valueEffect,
-            sequencer::FMath::Lerp(1.0f, 0.0f, (processTime - kApplyWaitTime) / kApplyFadeOutTime));
-      return processTime - kApplyWaitTime >= kApplyFadeOutTime;
-    case Curve::Default:
-      break;
+  // Damage first: most texts are hits.
+  if (curve == Curve::Damage) [[likely]] {
+    if (processTime < kDamagePositionOffsetTime)
+      SetHeight(sequencer::FMath::EaseOutQuad(0.0f, 1.0f, processTime / kDamagePositionOffsetTime) * height);
+    const float fadeStart = kDamagePositionOffsetTime + kDamageWaitTime;
+    if (processTime >= fadeStart)
+      SetAlpha(*valueEffect,
+               sequencer::FMath::EaseOutQuad(1.0f, 0.0f, (processTime - fadeStart) / kDamageFadeOutTime));
+    return processTime - fadeStart >= kDamageFadeOutTime;
+  }
+  if (curve == Curve::EffectApply) {
+    if (processTime < kApplyPositionOffsetTime)
+      SetHeight(sequencer::FMath::Lerp(0.0f, 1.0f, processTime / kApplyPositionOffsetTime) * positionOffsetY);
+    if (processTime >= kApplyWaitTime)
+      SetAlpha(*valueEffect, sequencer::FMath::Lerp(1.0f, 0.0f, (processTime - kApplyWaitTime) / kApplyFadeOutTime));
+    return processTime - kApplyWaitTime >= kApplyFadeOutTime;
   }
   const float t = (processTime - kDefaultWaitTime) / kDefaultFadeOutTime;
   SetAlpha(*valueEffect, sequencer::FMath::EaseOutQuad(1.0f, 0.0f, t));
   return processTime - kDefaultWaitTime >= kDefaultFadeOutTime;
 }
 
-inline void ValueEffect::TakePlacement(Placement& placement, const Actor& actor) const {
+// A text taking its placement again mostly finds its actor's spot where it was.
+inline uint32_t ValueEffect::Frame::SpotOf(const Actor& actor, const engine::SceneObject* parent, uint32_t hint) {
+  if (hint < spots->size()) {
+    const Spot& spot = (*spots)[hint];
+    if (spot.actor == &actor && spot.parent == parent) return hint;
+  }
+  return FindSpot(actor, parent);
+}
+
+[[gnu::always_inline]] inline void ValueEffect::TakePlacement(Placement& placement, const Actor& actor,
+                                                              Frame& frame) const {
   const engine::SceneObject* object = actor.GetSceneObject();
   const engine::SceneObject* self = GetSceneObject();
   placement.actor = &actor;
@@ -120,19 +123,29 @@ inline void ValueEffect::TakePlacement(Placement& placement, const Actor& actor)
   placement.actorAtRoot = !object->Parent();
   placement.self = self->GetTransform();
   placement.parent = self->Parent();
+  placement.spotIndex = frame.SpotOf(actor, placement.parent, placement.spotIndex);
+  placement.spot = &(*frame.spots)[placement.spotIndex];
 }
 
 [[gnu::always_inline]] inline bool ValueEffect::Advance(Frame& frame, Placement& placement) {
   if (Actor* actor = target()) {
     if (placement.actor != actor) [[unlikely]]
-      TakePlacement(placement, *actor);
-    // An actor at the root stands where its local position says, with no call to find that out.
-    const engine::Transform* transform = placement.actorTransform;
-    const engine::Vector3 at = placement.actorAtRoot ? transform->LocalPosition() : transform->Position();
-    const engine::Vector3 point = value_effect_step::Raised(at, actor->ChestOffsetY());
-    const engine::Vector3 world = frame.project(point);
-    // Read after the call rather than kept across it.
-    value_effect_step::PlaceOn(placement.self, placement.parent, world, frame);
+      TakePlacement(placement, *actor, frame);
+    if (const Spot& spot = *placement.spot; spot.epoch == frame.epoch) {
+      placement.self->SetLocalPosition(spot.local);
+    } else {
+      // An actor at the root stands where its local position says, with no call to find that out.
+      const engine::Transform* transform = placement.actorTransform;
+      const engine::Vector3 at = placement.actorAtRoot ? transform->LocalPosition() : transform->Position();
+      const engine::Vector3 point = value_effect_step::Raised(at, actor->ChestOffsetY());
+      const engine::Vector3 world = frame.project(point);
+      // Read after the call rather than kept across it.
+      engine::Vector3 local;
+      if (value_effect_step::PlaceOn(placement.self, placement.parent, world, frame, local)) {
+        placement.spot->epoch = frame.epoch;
+        placement.spot->local = local;
+      }
+    }
   }
   if (!textAnimation_) return false;
   return textAnimation_->Step(frame.deltaTimes[ignoreTimeScale_]);

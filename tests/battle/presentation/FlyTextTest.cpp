@@ -581,6 +581,90 @@ TEST_F(FlyTextTest, UnlockedEventsShowAtOnceAndANegativeDamageShowsNothing) {
   EXPECT_EQ(Shown(texts[1])->GetText(), "9");
 }
 
+// The texts of one actor share where it stands only where they share a canvas: each of them
+// stands at the actor's point, on whichever canvas it is, in the frame the actor moves.
+TEST_F(FlyTextTest, AnActorsTextsStandAtItsPointOnEveryCanvasTheyAreOn) {
+  ValueEffect::SetProjection([](const engine::Vector3& p) { return engine::Vector3{p.x * 10, p.y * 10, p.z}; });
+  engine::Transform* canvas = manager->effectCanvas.Get();
+  canvas->SetLocalPosition({3, -2, 1});
+  engine::Transform* turned = engine::SceneObject::Create("TurnedCanvas")->GetTransform();
+  turned->SetLocalPosition({-4, 6, 2});
+  turned->SetLocalRotation(engine::Quaternion::Euler(0, 30, 10));
+  turned->SetLocalScale({2, 2, 0.5f});
+  engine::Transform* holder = engine::SceneObject::Create("Holder")->GetTransform();
+  holder->SetLocalPosition({0, 7, 0});
+  engine::Transform* nested = engine::SceneObject::Create("NestedCanvas")->GetTransform();
+  nested->SetParent(holder, false);
+  nested->SetLocalPosition({1, 1, 1});
+  Actor* other = engine::SceneObject::Create("other")->AddComponent<Actor>();
+  other->GetSceneObject()->GetTransform()->SetPosition({-5, 1, 0});
+  struct Shown {
+    std::string where;
+    engine::Ref<ValueEffect> text;
+    Actor* follows;
+  };
+  std::vector<Shown> shown;
+  // Interleaved: each canvas and actor meets the others between two texts of its own.
+  for (int round = 0; round < 2; ++round)
+    for (engine::Transform* on : {canvas, turned, nested})
+      for (Actor* whom : {actor, other}) {
+        engine::Ref<ValueEffect> text = manager->GenerateMissText(whom);
+        if (on != canvas) text->GetSceneObject()->GetTransform()->SetParent(on, false);
+        shown.push_back({on->GetSceneObject()->Name(), text, whom});
+      }
+  auto expectAtTheirActors = [&](const char* when) {
+    for (const Shown& s : shown) {
+      ASSERT_TRUE(s.text) << when;
+      const engine::Vector3 point = s.follows->GetSceneObject()->GetTransform()->Position();
+      const engine::Vector3 expected{point.x * 10, point.y * 10, point.z};
+      EXPECT_NEAR((s.text->GetSceneObject()->GetTransform()->Position() - expected).Magnitude(), 0.0f, 1e-3f)
+          << when << ": a text of " << s.follows->Name() << " on " << s.where;
+    }
+  };
+  Step();
+  expectAtTheirActors("placed");
+  actor->GetSceneObject()->GetTransform()->SetPosition({2, 3, -1});
+  Step();
+  expectAtTheirActors("the actor moved");
+  turned->SetLocalPosition({8, 0, 0});
+  other->GetSceneObject()->GetTransform()->SetPosition({0, -3, 4});
+  Step();
+  expectAtTheirActors("a canvas and the other actor moved");
+}
+
+// Ended texts leave the list between frames: the texts around them and those made after them
+// are each stepped once a frame, however many have ended before them.
+TEST_F(FlyTextTest, TextsAroundEndedOnesAreSteppedOnceAFrame) {
+  std::vector<engine::Ref<ValueEffect>> misses, hits;
+  for (int i = 0; i < 6; ++i) {
+    misses.emplace_back(manager->GenerateMissText(actor));
+    hits.emplace_back(manager->GenerateDamageText(actor, i, false, AttackSituationType::Even, false, false));
+  }
+  int frames = 0;
+  while (misses.front() && frames < 600) {
+    Step();
+    ++frames;
+  }
+  auto expectStepped = [](const std::vector<engine::Ref<ValueEffect>>& texts, int frames, const char* which) {
+    for (const auto& text : texts) {
+      ASSERT_TRUE(text) << which;
+      EXPECT_NEAR(text->textAnimation()->processTime, static_cast<float>(frames) * kFrame, 1e-4f) << which;
+    }
+  };
+  for (const auto& miss : misses) EXPECT_FALSE(miss);
+  expectStepped(hits, frames, "the damage texts between the ended ones");
+  std::vector<engine::Ref<ValueEffect>> later;
+  for (int i = 0; i < 3; ++i) later.emplace_back(manager->GenerateMissText(actor));
+  Step(5);
+  expectStepped(hits, frames + 5, "the damage texts");
+  expectStepped(later, 5, "the texts made after the endings");
+  int more = 0;
+  while (!later.empty() && later.back() && more++ < 600) Step();
+  for (const auto& text : hits) EXPECT_FALSE(text);
+  for (const auto& text : later) EXPECT_FALSE(text);
+  EXPECT_TRUE(TextsOn(manager->effectCanvas.Get()).empty());
+}
+
 TEST_F(FlyTextTest, StackedTextsKeepTheirOffsetThroughTheirCurve) {
   ValueEffect* text = manager->GenerateMissText(actor);
   text->OffsetTextNode({0, 30, 0});
