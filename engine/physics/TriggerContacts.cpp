@@ -274,7 +274,7 @@ template <bool kWithin>
 
 // Sets the contact bits of every pair of touching live spheres of two objects, a pair tested once
 // for both sides, a lane of b at a time against the a before them, 32 a at a time; then only the
-// triggers' rows are kept. For lists of more than a word of places, whose rows start clear. On its
+// triggers' rows are kept. For lists of more than a few places, whose rows start clear. On its
 // own, so that its loops keep what they use in registers.
 [[gnu::noinline]] void TestPairsWide(const Spheres& spheres, size_t count, const uint64_t* triggers, uint64_t* bits,
                                      size_t stride) {
@@ -306,39 +306,43 @@ template <bool kWithin>
     }
 }
 
-// The same for a list of a word of places at most, every row written: row a is tested against
-// the b after it, four at a time from a + 1 on, a - b squared and summed against (ra + rb) squared
-// (either way round the same sums). Only a live trigger's row keeps its bits; the rows are
-// written from the last up, so a later trigger that touches a takes its bit in a row written
-// already.
-[[gnu::noinline]] void TestPairsInWord(const Spheres& spheres, size_t count, uint64_t live, uint64_t triggers,
-                                       uint64_t* rows) {
+// The same for a list of kFew places at most, every row written: row a is tested against the b
+// after it, four at a time from a + 1 on, a - b squared and summed against (ra + rb) squared
+// (either way round the same sums); each b gathers the a that touch it in a column word, four b
+// at a time. Only a live trigger's row keeps bits: its own and its column's.
+constexpr size_t kFew = 32;
+[[gnu::noinline]] void TestPairsFew(const Spheres& spheres, size_t count, uint32_t live, uint32_t triggers,
+                                    uint64_t* rows) {
   const size_t parts = spheres.Lanes();
   const float* const xs = spheres.Block();
   const float* const ys = xs + parts;
   const float* const zs = ys + parts;
   const float* const rs = zs + parts;
   const float* const ids = rs + parts;
-  for (size_t a = count; a-- > 0;) {
-    const uint64_t aBit = uint64_t{1} << a;
-    // The triggers after a: a plain sphere counts only against them.
-    const uint64_t laterTriggers = a == 63 ? 0 : triggers >> (a + 1);
-    uint64_t touched = 0;
-    if ((live & aBit) != 0 && ((triggers & aBit) != 0 || laterTriggers != 0)) {
+  uint32_t columns[kFew + kLanes] = {};  // a lane read from the last place stays inside
+  for (size_t a = 0; a < count; ++a) {
+    const uint32_t aBit = uint32_t{1} << a;
+    // A plain sphere counts only against the triggers after it.
+    uint32_t touched = 0;
+    if ((live & aBit) != 0 && ((triggers & aBit) != 0 || (triggers >> a >> 1) != 0)) {
       const Floats ax = Splat(xs[a]), ay = Splat(ys[a]), az = Splat(zs[a]), ar = Splat(rs[a]);
       int32_t id;
       std::memcpy(&id, ids + a, sizeof id);
       const Ints aid = Splat(id);
+      const Words mark = Words{aBit, aBit, aBit, aBit};
       for (size_t b = a + 1; b < count; b += kLanes) {
         const Floats dx = ax - Load<Floats>(xs + b), dy = ay - Load<Floats>(ys + b), dz = az - Load<Floats>(zs + b);
         const Floats r = ar + Load<Floats>(rs + b);
         const Ints hit = (dx * dx + dy * dy + dz * dz <= r * r) & (Load<Ints>(ids + b) != aid);
-        touched |= uint64_t{LaneBits(hit)} << b;  // the places past the list's end touch nothing
+        touched |= LaneBits(hit) << b;  // the places past the list's end touch nothing
+        const Words column = Load<Words>(columns + b) | (std::bit_cast<Words>(hit) & mark);
+        std::memcpy(columns + b, &column, sizeof column);
       }
     }
     rows[a] = (triggers & aBit) != 0 ? touched : 0;
-    for (uint64_t told = touched & triggers; told != 0; told &= told - 1) rows[std::countr_zero(told)] |= aBit;
   }
+  for (size_t b = 0; b < count; ++b)
+    if ((triggers >> b & 1) != 0) rows[b] |= columns[b];
 }
 
 // This step's new contacts, in the order of the trigger's place, then the other's: only a live
@@ -348,6 +352,10 @@ void CollectEntries(const std::vector<SphereCollider*>& colliders, const uint64_
                     std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>>& entered) {
   SphereCollider* const* const list = colliders.data();
   if (stride == 1) {  // the usual few: a word a row
+    // Most steps make no contact: told by one pass over the rows, the plain ones clear.
+    uint64_t any = 0;
+    for (size_t i = 0; i < colliders.size(); ++i) any |= now[i] & ~was[i];
+    if (any == 0) return;
     for (uint64_t live = triggers[0]; live != 0; live &= live - 1) {
       const size_t i = static_cast<size_t>(std::countr_zero(live));
       for (uint64_t fresh = now[i] & ~was[i]; fresh != 0; fresh &= fresh - 1)
@@ -403,9 +411,9 @@ void TriggerContacts::Step() {
   // Few colliders take part in a battle at once: every pair of live spheres is tested. The rows
   // of a word are all written; wider ones start clear.
   uint64_t* const bits = s.now.Row(0);
-  if (stride == 1) {
+  if (stride == 1 && count <= kFew) {
     s.now.ClearRowsFrom(count);
-    TestPairsInWord(s.spheres, count, s.live[0], s.triggers[0], bits);
+    TestPairsFew(s.spheres, count, static_cast<uint32_t>(s.live[0]), static_cast<uint32_t>(s.triggers[0]), bits);
   } else {
     s.now.ClearRowsFrom(0);
     TestPairsWide(s.spheres, count, s.triggers.data(), bits, stride);

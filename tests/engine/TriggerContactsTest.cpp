@@ -183,8 +183,9 @@ TEST_F(TriggerContactsTest, ACrowdOnOnePointTouchesPairByPairAsTheListGrowsAndSh
     int triggerEvery;  // a trigger at each place that is a multiple of it
     int offset;        // ... counted from this place
   };
-  const Case cases[] = {{1, 1, 0}, {2, 1, 1}, {5, 2, 0}, {8, 3, 2}, {63, 4, 3}, {64, 1, 63}, {64, 7, 0},
-                        {65, 8, 1}, {70, 64, 63}, {10, 2, 1}, {3, 1, 2}};
+  const Case cases[] = {{1, 1, 0},   {2, 1, 1},   {5, 2, 0},   {8, 3, 2},   {32, 5, 1},   {32, 1, 31},
+                        {33, 1, 32}, {63, 4, 3},  {64, 1, 63}, {64, 7, 0},  {65, 8, 1},   {70, 64, 63},
+                        {10, 2, 1},  {3, 1, 2}};
   std::vector<SceneObject*> crowd;
   for (const Case& c : cases) {
     for (SceneObject* o : crowd) DestroyImmediate(o);
