@@ -1,6 +1,7 @@
 #include "engine/detail/Lifecycle.h"
 
 #include <algorithm>
+#include <exception>
 #include <typeinfo>
 
 #include "engine/Behaviour.h"
@@ -271,6 +272,17 @@ void Lifecycle::RunQueuedStarts() {
   // Behaviours enabled by these Starts start on the next frame, like those made in Update.
   // The batch runs from a buffer kept between frames, so a frame with starts allocates nothing.
   std::vector<Behaviour*>& queue = starting_;
+  // The asynchronous start made in place; none when it throws, logged as Guarded logs.
+  auto startAsync = [](Behaviour& b) -> Routine {
+    try {
+      return b.StartAsync();
+    } catch (const std::exception& e) {
+      Debug::LogException(e.what());
+    } catch (...) {
+      Debug::LogException("unknown exception");
+    }
+    return {};
+  };
   queue.swap(startQueue_);
   for (Behaviour* b : queue)
     if (b) b->startSlot_ = -1;  // the slots named startQueue_, which is a new list from here
@@ -285,8 +297,7 @@ void Lifecycle::RunQueuedStarts() {
     UpdateLists::Get().Enter(*b);
     Guarded([&] { b->Start(); });
     if (!b->IsLiving()) continue;
-    Routine async;
-    Guarded([&] { async = b->StartAsync(); });
+    Routine async = startAsync(*b);
     // Disabling does not stop routines, so a Start that disabled its behaviour keeps this one.
     if (async && MayHostRoutines(*b)) Scheduler::Get().Start(*b, std::move(async));
   }
