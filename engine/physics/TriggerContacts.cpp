@@ -160,7 +160,6 @@ struct State {
   ContactBits touching;  // last step's
   ContactBits now;       // this step's, swapped into `touching`
   std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
-  std::vector<uint64_t> live;      // a bit by place
   std::vector<uint64_t> triggers;  // a bit by place: live and a trigger
   Spheres spheres;
 };
@@ -214,25 +213,21 @@ WorldSphere WorldOf(SphereCollider* c) {
   return w;
 }
 
-// Reads every collider's sphere into `spheres` and marks the live spheres and the live triggers,
-// a bit by place.
-[[gnu::noinline]] void Gather(const std::vector<SphereCollider*>& colliders, Spheres& spheres, uint64_t* live,
-                              uint64_t* triggers) {
+// Reads every collider's sphere into `spheres` and marks the live triggers, a bit by place.
+[[gnu::noinline]] void Gather(const std::vector<SphereCollider*>& colliders, Spheres& spheres, uint64_t* triggers) {
   const size_t count = colliders.size();
   const size_t lanes = spheres.Lanes();
   float* const block = spheres.Block();
   SphereCollider* const* const list = colliders.data();
   for (size_t from = 0; from < count; from += 64) {
-    uint64_t liveWord = 0, triggerWord = 0;
+    uint64_t triggerWord = 0;
     const size_t to = std::min(count, from + 64);
     for (size_t i = from; i < to; ++i) {
       const WorldSphere w = WorldOf(list[i]);
-      liveWord |= uint64_t{w.live} << (i % 64);
       triggerWord |= uint64_t{w.trigger} << (i % 64);
       if (w.live) Spheres::Set(block, lanes, i, w);
       else Spheres::SetNone(block, i);
     }
-    live[from / 64] = liveWord;
     triggers[from / 64] = triggerWord;
   }
   for (size_t i = count; i < lanes; ++i) Spheres::SetNone(block, i);
@@ -311,8 +306,7 @@ template <bool kWithin>
 // (either way round the same sums); each b gathers the a that touch it in a column word, four b
 // at a time. Only a live trigger's row keeps bits: its own and its column's.
 constexpr size_t kFew = 32;
-[[gnu::noinline]] void TestPairsFew(const Spheres& spheres, size_t count, uint32_t live, uint32_t triggers,
-                                    uint64_t* rows) {
+[[gnu::noinline]] void TestPairsFew(const Spheres& spheres, size_t count, uint32_t triggers, uint64_t* rows) {
   const size_t parts = spheres.Lanes();
   const float* const xs = spheres.Block();
   const float* const ys = xs + parts;
@@ -322,9 +316,10 @@ constexpr size_t kFew = 32;
   uint32_t columns[kFew + kLanes] = {};  // a lane read from the last place stays inside
   for (size_t a = 0; a < count; ++a) {
     const uint32_t aBit = uint32_t{1} << a;
-    // A plain sphere counts only against the triggers after it.
+    // A sphere that is not live (a NaN centre) touches nothing; a plain one counts only against
+    // the triggers after it.
     uint32_t touched = 0;
-    if ((live & aBit) != 0 && ((triggers & aBit) != 0 || (triggers >> a >> 1) != 0)) {
+    if (xs[a] == xs[a] && ((triggers & aBit) != 0 || (triggers >> a >> 1) != 0)) {
       const Floats ax = Splat(xs[a]), ay = Splat(ys[a]), az = Splat(zs[a]), ar = Splat(rs[a]);
       int32_t id;
       std::memcpy(&id, ids + a, sizeof id);
@@ -403,17 +398,16 @@ void TriggerContacts::Step() {
   s.spheres.Room((count + kLanes - 1) / kLanes * kLanes + kLanes);
   // The words past the list's end stay clear.
   if (s.triggers.size() != stride) {
-    s.live.assign(stride, 0);
     s.triggers.assign(stride, 0);
   }
-  for (size_t w = (count + 63) / 64; w < stride; ++w) s.live[w] = s.triggers[w] = 0;
-  Gather(s.colliders, s.spheres, s.live.data(), s.triggers.data());
+  for (size_t w = (count + 63) / 64; w < stride; ++w) s.triggers[w] = 0;
+  Gather(s.colliders, s.spheres, s.triggers.data());
   // Few colliders take part in a battle at once: every pair of live spheres is tested. The rows
   // of a word are all written; wider ones start clear.
   uint64_t* const bits = s.now.Row(0);
   if (stride == 1 && count <= kFew) {
     s.now.ClearRowsFrom(count);
-    TestPairsFew(s.spheres, count, static_cast<uint32_t>(s.live[0]), static_cast<uint32_t>(s.triggers[0]), bits);
+    TestPairsFew(s.spheres, count, static_cast<uint32_t>(s.triggers[0]), bits);
   } else {
     s.now.ClearRowsFrom(0);
     TestPairsWide(s.spheres, count, s.triggers.data(), bits, stride);
