@@ -7,10 +7,12 @@
 
 namespace engine {
 
-uint64_t HierarchyVersion();
-
 namespace detail {
-void HierarchyChanged();
-}
+// Read and moved inline: every change of the hierarchy and every subtree stamp reads it.
+inline constinit uint64_t hierarchyVersion = 1;
+inline void HierarchyChanged() { ++hierarchyVersion; }
+}  // namespace detail
+
+inline uint64_t HierarchyVersion() { return detail::hierarchyVersion; }
 
 }  // namespace engine

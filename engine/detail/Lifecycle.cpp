@@ -1,6 +1,7 @@
 #include "engine/detail/Lifecycle.h"
 
 #include <algorithm>
+#include <exception>
 #include <typeinfo>
 
 #include "engine/Behaviour.h"
@@ -84,9 +85,28 @@ std::unique_ptr<SceneObject> Lifecycle::Take(SceneObject& node) {
 
 bool Lifecycle::Move(SceneObject& node, SceneObject* parent, Scene* scene) {
   if (node.Destroying()) return false;
-  std::unique_ptr<SceneObject> owned = Take(node);
+  NodeList* from = OwnerList(node);
+  if (!from) return false;
+  std::unique_ptr<SceneObject> owned = from->Remove(node, node.siblingIndex_);
   if (!owned) return false;
-  Place(std::move(owned), parent, scene);
+  // One change of the count for the move: the node and its old parents are stamped on the way
+  // out, its new parents up to the first stamped already (where both lines meet).
+  HierarchyChanged();
+  node.SubtreeChanged();
+  node.parent_ = nullptr;
+  node.scene_ = nullptr;
+  NodeList* to;
+  if (parent) {
+    node.parent_ = parent;
+    to = &parent->children_;
+  } else if (node.isTemplate_) {
+    to = &templateRoots_;
+  } else {
+    node.scene_ = scene ? scene : SceneSystem::Get().ActiveScene();
+    to = &node.scene_->roots_;
+  }
+  to->Insert(kLast, std::move(owned));
+  if (parent) parent->SubtreeChanged();
   return true;
 }
 
@@ -252,6 +272,17 @@ void Lifecycle::RunQueuedStarts() {
   // Behaviours enabled by these Starts start on the next frame, like those made in Update.
   // The batch runs from a buffer kept between frames, so a frame with starts allocates nothing.
   std::vector<Behaviour*>& queue = starting_;
+  // The asynchronous start made in place; none when it throws, logged as Guarded logs.
+  auto startAsync = [](Behaviour& b) -> Routine {
+    try {
+      return b.StartAsync();
+    } catch (const std::exception& e) {
+      Debug::LogException(e.what());
+    } catch (...) {
+      Debug::LogException("unknown exception");
+    }
+    return {};
+  };
   queue.swap(startQueue_);
   for (Behaviour* b : queue)
     if (b) b->startSlot_ = -1;  // the slots named startQueue_, which is a new list from here
@@ -266,8 +297,7 @@ void Lifecycle::RunQueuedStarts() {
     UpdateLists::Get().Enter(*b);
     Guarded([&] { b->Start(); });
     if (!b->IsLiving()) continue;
-    Routine async;
-    Guarded([&] { async = b->StartAsync(); });
+    Routine async = startAsync(*b);
     // Disabling does not stop routines, so a Start that disabled its behaviour keeps this one.
     if (async && MayHostRoutines(*b)) Scheduler::Get().Start(*b, std::move(async));
   }
@@ -355,20 +385,26 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   nodes.clear();
   parts.clear();
   behaviours.clear();
-  if (subtree) {
-    CollectSubtree(*subtree, nodes);
-    // Parts an outer destruction already runs stay its own.
-    std::erase_if(nodes, [](SceneObject* o) { return !o->IsLiving(); });
-    for (SceneObject* o : nodes)
-      for (Component* c : o->Components())
-        if (c->IsLiving()) parts.push_back(c);
-  } else {
-    parts.push_back(single);
-  }
-  for (Component* c : parts)
+  // Gathered and marked Destroying in one walk: nothing runs until all of it is marked. Parts an
+  // outer destruction already runs stay its own.
+  auto take = [&](Component* c) {
+    parts.push_back(c);
     if (Behaviour* b = AsBehaviour(c)) behaviours.push_back(b);
-
-  for (SceneObject* o : nodes) o->SetLife(Life::Destroying);
+  };
+  if (subtree) {
+    auto collect = [&nodes](auto& self, SceneObject& o) -> void {
+      if (o.IsLiving()) nodes.push_back(&o);
+      for (SceneObject* child : o.Children()) self(self, *child);
+    };
+    collect(collect, *subtree);
+    for (SceneObject* o : nodes) {
+      for (Component* c : o->Components())
+        if (c->IsLiving()) take(c);
+      o->SetLife(Life::Destroying);
+    }
+  } else {
+    take(single);
+  }
   for (Component* c : parts) c->SetLife(Life::Destroying);
   // Most behaviours host no routine and sit in no update list: then there is nothing to call.
   for (Behaviour* b : behaviours)
@@ -379,9 +415,12 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
     if (b->stage_ != Behaviour::Stage::New) Guarded([&] { b->OnDestroy(); });
   for (Behaviour* b : behaviours) Forget(*b);
   for (Component* c : parts) c->SetLife(Life::Dead);
-  for (SceneObject* o : nodes) o->SetLife(Life::Dead);
+  // Stamping calls no game code: each object is stamped as it dies.
   HierarchyChanged();
-  for (SceneObject* o : nodes) o->SubtreeChanged();
+  for (SceneObject* o : nodes) {
+    o->SetLife(Life::Dead);
+    o->SubtreeChanged();
+  }
   if (!subtree)
     if (SceneObject* owner = single->GetSceneObject()) owner->SubtreeChanged();
 

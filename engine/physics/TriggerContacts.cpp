@@ -1,7 +1,6 @@
 #include "engine/physics/TriggerContacts.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -16,6 +15,7 @@
 #endif
 
 #include "engine/SceneObject.h"
+#include "engine/detail/NestedScratch.h"
 #include "engine/detail/StepStorage.h"
 #include "engine/Transform.h"
 #include "engine/physics/SphereCollider.h"
@@ -58,8 +58,9 @@ unsigned LaneBits(Ints m) {
 
 // The spheres of a step by place, in whole lanes of four, read a lane at a time by the pair loop:
 // x, y, z, radius and the object's instance id (no two live objects share one; kept as its bits)
-// one after the other, `lanes` places each. A sphere that is not live, and every place past the
-// list's end, has a NaN centre: it touches nothing.
+// one after the other, `lanes` places each, a whole lane more than the list: a lane read from any
+// place of the list stays in its part. A sphere that is not live, and every place past the list's
+// end, has a NaN centre: it touches nothing.
 class Spheres {
  public:
   void Room(size_t lanes) {
@@ -97,7 +98,13 @@ class ContactBits {
   uint64_t* Row(size_t i) { return words_.data() + i * stride_; }
   const uint64_t* Row(size_t i) const { return words_.data() + i * stride_; }
   void Set(size_t i, size_t j) { Row(i)[j / 64] |= uint64_t{1} << (j % 64); }
-  void ClearAll() { std::fill(words_.begin(), words_.end(), 0); }
+  // Clears the rows that may hold bits, from `from` on: the rows before it are to be written.
+  void ClearRowsFrom(size_t from) {
+    if (from < written_) std::fill(Row(from), Row(written_), 0);
+    written_ = from;
+  }
+  // The rows up to `count` are written from here on.
+  void Written(size_t count) { written_ = std::max(written_, count); }
 
   // Room for `count` places, keeping what is set.
   void Reserve(size_t count) {
@@ -138,11 +145,13 @@ class ContactBits {
   void Swap(ContactBits& other) noexcept {
     words_.swap(other.words_);
     std::swap(stride_, other.stride_);
+    std::swap(written_, other.written_);
   }
 
  private:
   std::vector<uint64_t> words_;
   size_t stride_ = 0;
+  size_t written_ = 0;  // no row from here on holds a bit
 };
 
 // Lists kept between steps: a steady frame of contacts allocates nothing.
@@ -153,6 +162,10 @@ struct State {
   std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
   std::vector<uint64_t> triggers;  // a bit by place: live and a trigger
   Spheres spheres;
+};
+
+struct HandlerScratch {
+  std::vector<Ref<Component>> handlers;
 };
 
 State& S() {
@@ -207,15 +220,15 @@ WorldSphere WorldOf(SphereCollider* c) {
   float* const block = spheres.Block();
   SphereCollider* const* const list = colliders.data();
   for (size_t from = 0; from < count; from += 64) {
-    uint64_t word = 0;
+    uint64_t triggerWord = 0;
     const size_t to = std::min(count, from + 64);
     for (size_t i = from; i < to; ++i) {
       const WorldSphere w = WorldOf(list[i]);
-      word |= uint64_t{w.trigger} << (i % 64);
+      triggerWord |= uint64_t{w.trigger} << (i % 64);
       if (w.live) Spheres::Set(block, lanes, i, w);
       else Spheres::SetNone(block, i);
     }
-    triggers[from / 64] = word;
+    triggers[from / 64] = triggerWord;
   }
   for (size_t i = count; i < lanes; ++i) Spheres::SetNone(block, i);
 }
@@ -256,23 +269,25 @@ template <bool kWithin>
 
 // Sets the contact bits of every pair of touching live spheres of two objects, a pair tested once
 // for both sides, a lane of b at a time against the a before them, 32 a at a time; then only the
-// triggers' rows are kept. On its own, so that its loops keep what they use in registers.
-[[gnu::noinline]] void TestPairs(const Spheres& spheres, size_t count, const uint64_t* triggers, uint64_t* bits,
-                                 size_t stride) {
-  const size_t lanes = spheres.Lanes();
+// triggers' rows are kept. For lists of more than a few places, whose rows start clear. On its
+// own, so that its loops keep what they use in registers.
+[[gnu::noinline]] void TestPairsWide(const Spheres& spheres, size_t count, const uint64_t* triggers, uint64_t* bits,
+                                     size_t stride) {
+  const size_t lanes = (count + kLanes - 1) / kLanes * kLanes;  // the lanes that hold a place
   const float* const xs = spheres.Block();
+  const size_t parts = spheres.Lanes();  // places between one part and the next
   for (size_t from = 0; from + 1 < count; from += 32) {
     const size_t end = std::min(from + 32, count - 1);  // past the last a with a b after it
     const unsigned shift = from % 64;
     for (size_t b = from; b < lanes; b += kLanes) {
-      const Lane lane{Load<Floats>(xs + b), Load<Floats>(xs + lanes + b), Load<Floats>(xs + 2 * lanes + b),
-                      Load<Floats>(xs + 3 * lanes + b), Load<Ints>(xs + 4 * lanes + b)};
+      const Lane lane{Load<Floats>(xs + b), Load<Floats>(xs + parts + b), Load<Floats>(xs + 2 * parts + b),
+                      Load<Floats>(xs + 3 * parts + b), Load<Ints>(xs + 4 * parts + b)};
       const size_t to = std::min(end, b + kLanes - 1);
       const size_t within = std::min(b, to);
       Words column{};
       Words aBit = Words{1, 1, 1, 1};
-      TestLane<false>(xs, lanes, lane, b, from, within, bits, stride, column, aBit);
-      TestLane<true>(xs, lanes, lane, b, within, to, bits, stride, column, aBit);
+      TestLane<false>(xs, parts, lane, b, from, within, bits, stride, column, aBit);
+      TestLane<true>(xs, parts, lane, b, within, to, bits, stride, column, aBit);
       // Rows past the list's end are there and stay clear: a lane past the end touches nothing.
       uint64_t* const at = bits + b * stride + from / 64;
       for (size_t k = 0; k < kLanes; ++k) at[k * stride] |= uint64_t{column[k]} << shift;
@@ -286,6 +301,45 @@ template <bool kWithin>
     }
 }
 
+// The same for a list of kFew places at most, every row written: row a is tested against the b
+// after it, four at a time from a + 1 on, a - b squared and summed against (ra + rb) squared
+// (either way round the same sums); each b gathers the a that touch it in a column word, four b
+// at a time. Only a live trigger's row keeps bits: its own and its column's.
+constexpr size_t kFew = 32;
+[[gnu::noinline]] void TestPairsFew(const Spheres& spheres, size_t count, uint32_t triggers, uint64_t* rows) {
+  const size_t parts = spheres.Lanes();
+  const float* const xs = spheres.Block();
+  const float* const ys = xs + parts;
+  const float* const zs = ys + parts;
+  const float* const rs = zs + parts;
+  const float* const ids = rs + parts;
+  uint32_t columns[kFew + kLanes] = {};  // a lane read from the last place stays inside
+  for (size_t a = 0; a < count; ++a) {
+    const uint32_t aBit = uint32_t{1} << a;
+    // A sphere that is not live (a NaN centre) touches nothing; a plain one counts only against
+    // the triggers after it.
+    uint32_t touched = 0;
+    if (xs[a] == xs[a] && ((triggers & aBit) != 0 || (triggers >> a >> 1) != 0)) {
+      const Floats ax = Splat(xs[a]), ay = Splat(ys[a]), az = Splat(zs[a]), ar = Splat(rs[a]);
+      int32_t id;
+      std::memcpy(&id, ids + a, sizeof id);
+      const Ints aid = Splat(id);
+      const Words mark = Words{aBit, aBit, aBit, aBit};
+      for (size_t b = a + 1; b < count; b += kLanes) {
+        const Floats dx = ax - Load<Floats>(xs + b), dy = ay - Load<Floats>(ys + b), dz = az - Load<Floats>(zs + b);
+        const Floats r = ar + Load<Floats>(rs + b);
+        const Ints hit = (dx * dx + dy * dy + dz * dz <= r * r) & (Load<Ints>(ids + b) != aid);
+        touched |= LaneBits(hit) << b;  // the places past the list's end touch nothing
+        const Words column = Load<Words>(columns + b) | (std::bit_cast<Words>(hit) & mark);
+        std::memcpy(columns + b, &column, sizeof column);
+      }
+    }
+    rows[a] = (triggers & aBit) != 0 ? touched : 0;
+  }
+  for (size_t b = 0; b < count; ++b)
+    if ((triggers >> b & 1) != 0) rows[b] |= columns[b];
+}
+
 // This step's new contacts, in the order of the trigger's place, then the other's: only a live
 // trigger's row holds bits.
 void CollectEntries(const std::vector<SphereCollider*>& colliders, const uint64_t* triggers, const uint64_t* now,
@@ -293,6 +347,10 @@ void CollectEntries(const std::vector<SphereCollider*>& colliders, const uint64_
                     std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>>& entered) {
   SphereCollider* const* const list = colliders.data();
   if (stride == 1) {  // the usual few: a word a row
+    // Most steps make no contact: told by one pass over the rows, the plain ones clear.
+    uint64_t any = 0;
+    for (size_t i = 0; i < colliders.size(); ++i) any |= now[i] & ~was[i];
+    if (any == 0) return;
     for (uint64_t live = triggers[0]; live != 0; live &= live - 1) {
       const size_t i = static_cast<size_t>(std::countr_zero(live));
       for (uint64_t fresh = now[i] & ~was[i]; fresh != 0; fresh &= fresh - 1)
@@ -335,37 +393,43 @@ void TriggerContacts::Step() {
   const size_t count = s.colliders.size();
   s.touching.Reserve(count);
   s.now.Reserve(count);
-  s.now.ClearAll();
   const size_t stride = s.now.Stride();
-  // Whole lanes: the places past the end touch nothing.
-  s.spheres.Room((count + kLanes - 1) / kLanes * kLanes);
-  s.triggers.assign(stride, 0);  // the words past the list's end stay clear
+  // Whole lanes and one more: the places past the end touch nothing.
+  s.spheres.Room((count + kLanes - 1) / kLanes * kLanes + kLanes);
+  // The words past the list's end stay clear.
+  if (s.triggers.size() != stride) {
+    s.triggers.assign(stride, 0);
+  }
+  for (size_t w = (count + 63) / 64; w < stride; ++w) s.triggers[w] = 0;
   Gather(s.colliders, s.spheres, s.triggers.data());
-  // Few colliders take part in a battle at once: every pair of live spheres is tested.
+  // Few colliders take part in a battle at once: every pair of live spheres is tested. The rows
+  // of a word are all written; wider ones start clear.
   uint64_t* const bits = s.now.Row(0);
-  TestPairs(s.spheres, count, s.triggers.data(), bits, stride);
+  if (stride == 1 && count <= kFew) {
+    s.now.ClearRowsFrom(count);
+    TestPairsFew(s.spheres, count, static_cast<uint32_t>(s.triggers[0]), bits);
+  } else {
+    s.now.ClearRowsFrom(0);
+    TestPairsWide(s.spheres, count, s.triggers.data(), bits, stride);
+  }
+  s.now.Written(count);
   // The lists read here do not change while entries are added.
   CollectEntries(s.colliders, s.triggers.data(), bits, s.touching.Row(0), stride, entered);
   s.touching.Swap(s.now);
   // Handlers may destroy either side or any component; each call checks both sides and its
-  // own component are still there. The handlers are collected first, a few without allocating.
-  constexpr size_t kInline = 8;
+  // own component are still there. The handlers are collected first, into a list kept from step
+  // to step (a handler that steps the contacts itself takes the next one).
+  detail::NestedScratch<HandlerScratch> lease;
+  std::vector<Ref<Component>>& handlers = lease->handlers;
   for (auto& [trigger, other] : entered) {
     if (!trigger || !other) continue;
-    std::array<Ref<Component>, kInline> first;
-    std::vector<Ref<Component>> more;
-    size_t count = 0;
-    for (Component* c : trigger->GetSceneObject()->Components()) {
-      if (!c->IsAlive() || !detail::ComponentAs<ITriggerEnterHandler>(c)) continue;
-      if (count < kInline) first[count] = Ref<Component>(c);
-      else more.emplace_back(c);
-      ++count;
-    }
-    for (size_t i = 0; i < count && trigger && other; ++i) {
-      const Ref<Component>& c = i < kInline ? first[i] : more[i - kInline];
-      if (c) detail::ComponentAs<ITriggerEnterHandler>(c.Get())->OnTriggerEnter(*other);
-    }
+    handlers.clear();
+    for (Component* c : trigger->GetSceneObject()->Components())
+      if (c->IsAlive() && detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c);
+    for (size_t i = 0; i < handlers.size() && trigger && other; ++i)
+      if (Component* c = handlers[i].Get()) detail::ComponentAs<ITriggerEnterHandler>(c)->OnTriggerEnter(*other);
   }
+  handlers.clear();
   entered.clear();
 }
 

@@ -194,6 +194,28 @@ class AsyncStarter : public engine::Behaviour {
   }
 };
 
+// Throws before it makes a routine: the start it made stands, and the starts after it run.
+class FailingAsyncStarter : public engine::Behaviour {
+ public:
+  int updates = 0;
+
+ protected:
+  engine::Routine StartAsync() override { throw std::runtime_error("boom in async start"); }
+  void Update() override { ++updates; }
+};
+
+TEST_F(LifecycleTest, AnAsyncStartThatThrowsIsLoggedAndTheStartsGoOn) {
+  auto* bad = SceneObject::Create("bad")->AddComponent<FailingAsyncStarter>();
+  AsyncStarter* good = SceneObject::Create("good")->AddComponent<AsyncStarter>();
+  Step();
+  EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, "boom in async start"));
+  EXPECT_EQ(good->phase, 1);
+  EXPECT_EQ(bad->updates, 1) << "started, and updated from its first frame";
+  Step();
+  EXPECT_EQ(good->phase, 2);
+  EXPECT_EQ(bad->updates, 2);
+}
+
 TEST_F(LifecycleTest, StartMayBeARoutine) {
   AsyncStarter* s = SceneObject::Create("s")->AddComponent<AsyncStarter>();
   EXPECT_EQ(s->phase, 0);

@@ -173,6 +173,52 @@ TEST_F(TriggerContactsTest, AStandingContactStaysOneWhileOtherSpheresComeAndGo) 
   EXPECT_EQ(log->entered, (std::vector<std::string>{"target", "newcomer", "target"}));
 }
 
+// A crowd of spheres all on one point, so every pair touches, the triggers at chosen places: each
+// trigger is told of every other sphere, in the order of places, once; the list then shrinks and
+// grows past and back under a word of places, and no contact of a sphere gone stays counted.
+TEST_F(TriggerContactsTest, ACrowdOnOnePointTouchesPairByPairAsTheListGrowsAndShrinks) {
+  Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
+  struct Case {
+    int count;
+    int triggerEvery;  // a trigger at each place that is a multiple of it
+    int offset;        // ... counted from this place
+  };
+  const Case cases[] = {{1, 1, 0},   {2, 1, 1},   {5, 2, 0},   {8, 3, 2},   {32, 5, 1},   {32, 1, 31},
+                        {33, 1, 32}, {63, 4, 3},  {64, 1, 63}, {64, 7, 0},  {65, 8, 1},   {70, 64, 63},
+                        {10, 2, 1},  {3, 1, 2}};
+  std::vector<SceneObject*> crowd;
+  for (const Case& c : cases) {
+    for (SceneObject* o : crowd) DestroyImmediate(o);
+    Step();  // frees them: the list is the new crowd only
+    crowd.clear();
+    std::vector<bool> trigger;
+    for (int i = 0; i < c.count; ++i) {
+      const bool t = i >= c.offset && (i - c.offset) % c.triggerEvery == 0;
+      trigger.push_back(t);
+      SceneObject* o = Sphere(("c" + std::to_string(i)).c_str(), {0, 0, 0}, t);
+      if (t) o->AddComponent<SharedLog>();
+      crowd.push_back(o);
+    }
+    std::vector<std::pair<std::string, const Collider*>> expected;
+    size_t contacts = 0;
+    for (int t = 0; t < c.count; ++t) {
+      if (!trigger[static_cast<size_t>(t)]) continue;
+      for (int o = 0; o < c.count; ++o)
+        if (o != t) expected.emplace_back(crowd[static_cast<size_t>(t)]->Name(),
+                                          crowd[static_cast<size_t>(o)]->GetComponent<SphereCollider>());
+      contacts += static_cast<size_t>(c.count - 1);
+    }
+    toldAll.clear();
+    TriggerContacts::Step();
+    ASSERT_EQ(toldAll, expected) << c.count << " spheres";
+    ASSERT_EQ(TriggerContacts::ContactCount(), contacts) << c.count << " spheres";
+    toldAll.clear();
+    TriggerContacts::Step();
+    EXPECT_TRUE(toldAll.empty()) << c.count << " spheres: a standing contact is told once";
+    ASSERT_EQ(TriggerContacts::ContactCount(), contacts) << c.count << " spheres";
+  }
+}
+
 // Against a model of the rules, over many steps of spheres on a grid (so touching or not is
 // exact) that move, switch off and on, leave and join, first fewer of them than one word of bits
 // holds and then more, some objects with two spheres: every entry is told once, in the order of

@@ -238,6 +238,8 @@ TEST_F(UpdateHooksTest, AWatcherIsCalledOnceAfterEachChangeOfItsSubtreeAndOnlyTh
       {"a component on a grandchild", [](O, O, O g, O) { g.AddComponent<Plain>(); }, true},
       {"a grandchild destroyed", [](O, O, O g, O) { engine::DestroyImmediate(&g); }, true},
       {"a child moved out", [](O, O c, O, O) { c.GetTransform()->SetParent(nullptr, false); }, true},
+      {"a grandchild moved up under it", [](O h, O, O g, O) { g.GetTransform()->SetParent(h.GetTransform(), false); }, true},
+      {"an object moved in from elsewhere", [](O, O, O g, O o) { o.GetTransform()->GetChild(0)->SetParent(g.GetTransform(), false); }, true},
       {"a grandchild hidden", [](O, O, O g, O) { g.SetActive(false); }, true},
       {"its object reissued", [](O h, O, O, O) { engine::Reissue(h); }, true},
       {"a child moved", [](O, O c, O, O) { c.GetTransform()->SetLocalPosition({1, 2, 3}); }, false},
