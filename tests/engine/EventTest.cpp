@@ -81,13 +81,17 @@ TEST(EventTest, RemovalsBetweenRaisesKeepTheOrderOfTheRest) {
 
 // A seeded course of additions and removals, between raises and from inside them, over lists
 // full of holes at every place: each removal finds its handler (or reports a token that names
-// none), and every raise calls the live handlers in the order they were added.
-TEST(EventTest, RemovalsFindTheirHandlersAmongHolesOnASeededCourse) {
+// none), and every raise calls the live handlers in the order they were added. With
+// `oldestInTen`, that many removals in ten take the oldest handler, as handlers mostly go in
+// the order they came, so the holes gather at the front; with `changerLast`, the handler that
+// changes the list from inside a raise is added again at the end each round, so that the front
+// is not always a live handler.
+void SeededCourse(uint64_t seed, uint64_t oldestInTen, bool changerLast) {
   engine::Event<> event;
   std::vector<std::pair<engine::Event<>::Token, int>> model;  // live, in the order added
   std::vector<engine::Event<>::Token> issued;
   std::vector<int> called;
-  uint64_t state = 0x2545f4914f6cdd1dull;
+  uint64_t state = seed;
   auto roll = [&](uint64_t n) {
     state ^= state << 13;
     state ^= state >> 7;
@@ -95,6 +99,7 @@ TEST(EventTest, RemovalsFindTheirHandlersAmongHolesOnASeededCourse) {
     return state % n;
   };
   int next = 0;
+  engine::Event<>::Token changer = 0;
   auto add = [&] {
     const int id = next++;
     const auto token = event.Add([&called, id] { called.push_back(id); });
@@ -103,32 +108,53 @@ TEST(EventTest, RemovalsFindTheirHandlersAmongHolesOnASeededCourse) {
   };
   auto removeOne = [&] {
     if (issued.empty()) return;
-    const auto token = roll(8) == 0 ? issued.back() + 1 + roll(3) : issued[roll(issued.size())];
+    engine::Event<>::Token token;
+    if (roll(10) < oldestInTen && !model.empty()) token = model.front().first;
+    else token = roll(8) == 0 ? std::max(issued.back(), changer) + 1 + roll(3) : issued[roll(issued.size())];
     const auto live = std::find_if(model.begin(), model.end(), [token](const auto& m) { return m.first == token; });
     EXPECT_EQ(event.Remove(token), live != model.end()) << "token " << token;
     if (live != model.end()) model.erase(live);
   };
-  // From inside a raise, by the first handler called: removals leave holes that stay until the
-  // raise ends, and additions wait apart.
-  const auto changer = event.Add([&] {
+  // From inside a raise: removals leave holes that stay until the raise ends, and additions
+  // wait apart.
+  auto change = [&] {
     for (int i = 0, n = static_cast<int>(roll(6)); i < n; ++i) roll(3) == 0 ? add() : removeOne();
-  });
+  };
+  changer = event.Add(change);
   for (int round = 0; round < 400; ++round) {
     for (int i = 0, n = static_cast<int>(roll(12)); i < n; ++i) roll(5) < 2 ? add() : removeOne();
+    if (changerLast) {
+      ASSERT_TRUE(event.Remove(changer));
+      changer = event.Add(change);
+    }
     called.clear();
     const size_t before = model.size();
     std::vector<std::pair<engine::Event<>::Token, int>> kept = model;
     event.Invoke();
-    // Called: those live when the raise began, less those the changer removed before their turn.
+    // Called: those live when the raise began, less those the changer removed before their
+    // turn (all of them when it runs first; none when it runs last).
     std::vector<int> expected;
     for (const auto& [token, id] : kept)
-      if (std::any_of(model.begin(), model.end(), [token](const auto& m) { return m.first == token; }))
+      if (changerLast ||
+          std::any_of(model.begin(), model.end(), [token](const auto& m) { return m.first == token; }))
         expected.push_back(id);
     ASSERT_EQ(called, expected) << "round " << round << ", " << before << " live";
     ASSERT_EQ(event.Count(), model.size() + 1) << "round " << round;
   }
   EXPECT_TRUE(event.Remove(changer));
+  EXPECT_EQ(event.Count(), model.size());
   EXPECT_GT(next, 600);
+}
+
+TEST(EventTest, RemovalsFindTheirHandlersAmongHolesOnASeededCourse) {
+  struct Case {
+    uint64_t oldestInTen;
+    bool changerLast;
+  };
+  for (const Case c : {Case{0, false}, Case{8, false}, Case{8, true}, Case{10, true}}) {
+    SCOPED_TRACE(testing::Message() << "oldest " << c.oldestInTen << " in ten, changer last " << c.changerLast);
+    SeededCourse(0x2545f4914f6cdd1dull, c.oldestInTen, c.changerLast);
+  }
 }
 
 // A handler removed while the event is raised is not called after its removal: not when an
