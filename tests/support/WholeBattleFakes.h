@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -198,11 +199,15 @@ class CombatActions : public IActorActions {
   // Runs the skill's effects as its script's skill event would, recording every hit point
   // change it made, then ends the script after its time.
   void Invoke(Actor& actor, const std::string& what, const std::function<void()>& effects) {
-    const HitPointSnapshot before;
-    if (record_) record_(NameOf(*names_, &actor) + " " + what);
+    // Taken only for the course's lines: nothing else reads it.
+    std::optional<HitPointSnapshot> before;
+    if (record_) {
+      before.emplace();
+      record_(NameOf(*names_, &actor) + " " + what);
+    }
     effects();
-    if (record_)
-      before.ForEachChange([this](Actor* changed, int32_t was, int32_t now) {
+    if (before)
+      before->ForEachChange([this](Actor* changed, int32_t was, int32_t now) {
         record_("  " + NameOf(*names_, changed) + " hp " + std::to_string(was) + " -> " + std::to_string(now));
       });
     EndAfter(actor);
