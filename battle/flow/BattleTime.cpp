@@ -2,6 +2,7 @@
 
 #include "engine/EndOfFrameHook.h"
 #include "engine/Time.h"
+#include "engine/UpdateHooks.h"
 #include "engine/World.h"
 
 namespace Battle {
@@ -56,8 +57,15 @@ void BattleTime::Timer::OnEnable() {
   if (!_onLastFrame.Empty()) StartLoop();
 }
 
+engine::Event<>& BattleTime::Timer::onUpdate() {
+  engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
+  return onUpdate_;
+}
+
 void BattleTime::Timer::Update() {
-  if (!onUpdate_.Empty()) onUpdate_.Invoke();
+  // Nearly always without handlers: then it leaves the frame's calls until one is added.
+  if (onUpdate_.Empty()) return engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
+  onUpdate_.Invoke();
 }
 
 void BattleTime::Timer::StartLoop() {

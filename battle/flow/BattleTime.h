@@ -21,7 +21,9 @@ class BattleTime {
    public:
     using TimerCallback = std::function<void()>;
 
-    engine::Event<>& onUpdate() { return onUpdate_; }
+    // Raised in the timer's Update. Without handlers the update rests; asking for the event
+    // (to add one) wakes it.
+    engine::Event<>& onUpdate();
     const engine::Event<>& onLastFrame() const { return _onLastFrame; }
     // The first handler starts the end-of-frame loop; removing the last one stops it.
     engine::Event<>::Token AddOnLastFrame(TimerCallback callback);

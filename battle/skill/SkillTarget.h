@@ -37,6 +37,11 @@ class SkillTarget : public ISkillTarget {
   void SetObjectsOf(const std::vector<T*>& objects) {
     objects_.assign(objects.begin(), objects.end());
   }
+  // One object, or none for null: the kept list takes it without a list made for the call.
+  void SetObjectOf(engine::Object* object) {
+    objects_.clear();
+    if (object) objects_.emplace_back(object);
+  }
 
  private:
   std::vector<engine::Ref<engine::Object>> objects_;

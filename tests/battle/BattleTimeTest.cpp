@@ -139,6 +139,29 @@ TEST_F(BattleTimeTest, TheTimerRunsItsEndOfFrameLoopOnlyWhileItHasHandlers) {
   EXPECT_EQ(updates, 1);
 }
 
+// The timer's update rests while nobody listens; a handler added after any number of idle
+// frames is called from the next one on, and one removed is no longer called.
+TEST_F(BattleTimeTest, UpdateHandlersAddedAfterIdleFramesAreCalledEveryFrame) {
+  auto* timer = BattleTime::Timer::Instance();
+  ASSERT_NE(timer, nullptr);
+  Step(3);
+  int first = 0, second = 0;
+  const auto token = timer->onUpdate().Add([&first] { ++first; });
+  Step(2);
+  EXPECT_EQ(first, 2);
+  timer->onUpdate().Remove(token);
+  Step(3);
+  EXPECT_EQ(first, 2);
+  timer->onUpdate().Add([&second] { ++second; });
+  Step();
+  EXPECT_EQ(second, 1) << "added again after the update had rested once more";
+  // Off and on again, the timer is listed afresh and goes on calling its handler.
+  timer->SetEnabled(false);
+  timer->SetEnabled(true);
+  Step(2);
+  EXPECT_EQ(second, 3);
+}
+
 TEST_F(BattleTimeTest, AReactivatedTimerRunsItsLoopAgainButNeverTwice) {
   auto* timer = BattleTime::Timer::Instance();
   int calls = 0;

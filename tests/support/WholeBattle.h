@@ -543,7 +543,7 @@ class WholeBattle {
             RecordPoison();
             if (!action) return;
             if (recording()) Record("  action " + KindOf(*action) + " by " + NameOf(*names_, action->actor()));
-            if (dynamic_cast<PoisonDamageAction*>(action)) poisonBefore_.emplace();
+            if (recording() && dynamic_cast<PoisonDamageAction*>(action)) poisonBefore_.emplace();
           });
       });
     }

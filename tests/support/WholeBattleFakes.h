@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,6 +155,14 @@ inline engine::Routine CallAfterBattleTime(float seconds, std::function<void()> 
   if (f) f();
 }
 
+// As CallAfterBattleTime with a call that ends the actor's script, if the actor is still there;
+// the actor rides in the routine itself rather than in a call made for each script.
+inline engine::Routine FinishScriptAfterBattleTime(float seconds, engine::Ref<Actor> actor) {
+  if (seconds > 0) co_await WaitBattleTime(seconds);
+  if (actor)
+    if (ActorEvents* e = actor->events()) e->onFinishScript().Invoke(nullptr);
+}
+
 // Plays each action for its battle time; an attack or skill lands one hit on the actor's
 // target at its start, as the script's hit event would.
 class CombatActions : public IActorActions {
@@ -198,11 +207,15 @@ class CombatActions : public IActorActions {
   // Runs the skill's effects as its script's skill event would, recording every hit point
   // change it made, then ends the script after its time.
   void Invoke(Actor& actor, const std::string& what, const std::function<void()>& effects) {
-    const HitPointSnapshot before;
-    if (record_) record_(NameOf(*names_, &actor) + " " + what);
+    // Taken only for the course's lines: nothing else reads it.
+    std::optional<HitPointSnapshot> before;
+    if (record_) {
+      before.emplace();
+      record_(NameOf(*names_, &actor) + " " + what);
+    }
     effects();
-    if (record_)
-      before.ForEachChange([this](Actor* changed, int32_t was, int32_t now) {
+    if (before)
+      before->ForEachChange([this](Actor* changed, int32_t was, int32_t now) {
         record_("  " + NameOf(*names_, changed) + " hp " + std::to_string(was) + " -> " + std::to_string(now));
       });
     EndAfter(actor);
@@ -211,13 +224,7 @@ class CombatActions : public IActorActions {
     if (record_) record_(NameOf(*names_, &actor) + " " + what);
     if (ActorEvents* e = actor.events()) e->onCancelScript().Invoke(nullptr);
   }
-  void EndAfter(Actor& actor) {
-    engine::Ref<Actor> self(&actor);
-    actor.StartRoutine(CallAfterBattleTime(seconds_, [self] {
-      if (self)
-        if (ActorEvents* e = self->events()) e->onFinishScript().Invoke(nullptr);
-    }));
-  }
+  void EndAfter(Actor& actor) { actor.StartRoutine(FinishScriptAfterBattleTime(seconds_, engine::Ref<Actor>(&actor))); }
   void Play(Actor& actor, const std::string& verb, float weight) {
     Actor* target = actor.Target();
     if (!target || !target->IsAlive()) target = TargetUtility::ChoiceTarget(&actor, nullptr);
@@ -235,11 +242,7 @@ class CombatActions : public IActorActions {
     } else {
       if (record_) record_(NameOf(*names_, &actor) + " " + verb + " nobody");
     }
-    engine::Ref<Actor> self(&actor);
-    actor.StartRoutine(CallAfterBattleTime(seconds_, [self] {
-      if (self)
-        if (ActorEvents* e = self->events()) e->onFinishScript().Invoke(nullptr);
-    }));
+    EndAfter(actor);
   }
   void Finish(Actor& actor, const std::string& what) {
     if (record_) record_(NameOf(*names_, &actor) + " " + what);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <ranges>
+#include <utility>
 
 #include "battle/actors/ActorManager.h"
 #include "battle/skill/ISkillBattleServices.h"
@@ -20,11 +21,9 @@ size_t MostOf(const View& view) {
 }
 
 template <class View>
-std::vector<Actor*> Collect(View&& view) {
-  std::vector<Actor*> result;
-  result.reserve(MostOf(view));
-  for (Actor* actor : view) result.push_back(actor);
-  return result;
+void Collect(View&& view, std::vector<Actor*>& out) {
+  out.reserve(MostOf(view));
+  for (Actor* actor : view) out.push_back(actor);
 }
 }  // namespace
 
@@ -46,8 +45,14 @@ void ActorGroup::BuildSequence() {
 }
 
 std::vector<Actor*> ActorGroup::Targets(Actor& owner) {
-  ActorManager* manager = ActorManager::Instance();
   std::vector<Actor*> candidates;
+  Fill(owner, candidates);
+  return candidates;
+}
+
+void ActorGroup::Fill(Actor& owner, std::vector<Actor*>& candidates) {
+  candidates.clear();
+  ActorManager* manager = ActorManager::Instance();
   if (manager) {
     switch (type) {
       case SkillEffectTargetType::All:
@@ -55,8 +60,8 @@ std::vector<Actor*> ActorGroup::Targets(Actor& owner) {
         for (Actor* actor : manager->Actors())
           if (!(excludeSelf && actor == &owner)) candidates.push_back(actor);
         break;
-      case SkillEffectTargetType::Opponents: candidates = Collect(manager->GetOpponents(owner)); break;
-      case SkillEffectTargetType::Allies: candidates = Collect(manager->GetAllies(owner, excludeSelf)); break;
+      case SkillEffectTargetType::Opponents: Collect(manager->GetOpponents(owner), candidates); break;
+      case SkillEffectTargetType::Allies: Collect(manager->GetAllies(owner, excludeSelf), candidates); break;
       default: break;
     }
   }
@@ -66,15 +71,22 @@ std::vector<Actor*> ActorGroup::Targets(Actor& owner) {
                      [&answer](const std::vector<Actor*>& picked) { answer = picked; });
     if (answer) candidates = std::move(*answer);
   }
-  return candidates;
 }
 
 void ActorGroup::Update(Actor& owner) {
-  const std::vector<Actor*> candidates = Targets(owner);
+  std::vector<Actor*> ownCandidates, ownPicked;
+  const bool nested = std::exchange(updating_, true);
+  std::vector<Actor*>& candidates = nested ? ownCandidates : candidates_;
+  std::vector<Actor*>& picked = nested ? ownPicked : picked_;
+  struct Done {
+    bool& updating;
+    bool was;
+    ~Done() { updating = was; }
+  } done{updating_, nested};
+  Fill(owner, candidates);
   if (candidates.empty()) return;
   if (allAttack) {
-    Actor* target = owner.Target();
-    SetObjectsOf(target ? std::vector<Actor*>{target} : std::vector<Actor*>{});
+    SetObjectOf(owner.Target());
     return;
   }
   if (count < 1 || count >= static_cast<int>(candidates.size())) {
@@ -83,6 +95,14 @@ void ActorGroup::Update(Actor& owner) {
     return;
   }
   if (!selector) return;
+  if (ActorSelector* atOnce = selector->AtOnce()) {
+    // As the answer below would come, during the call.
+    picked.clear();
+    atOnce->Select(candidates, count, picked);
+    SetObjectsOf(picked);
+    BuildSequence();
+    return;
+  }
   // A late answer (the player's pick) lands only while the group still exists.
   // A group not held by a shared pointer takes answers only during the call.
   std::weak_ptr<ActorGroup> self = weak_from_this();

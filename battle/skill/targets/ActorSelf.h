@@ -9,7 +9,7 @@ class ActorSelf : public ActorSkillTarget {
   using ActorSkillTarget::Targets;
   using ActorSkillTarget::Update;
   void Update(Actor& owner) override {
-    SetObjectsOf(std::vector<Actor*>{&owner});
+    SetObjectOf(&owner);
     RebuildAtBeginTurn();
   }
   std::vector<Actor*> Targets(Actor& owner) override { return {&owner}; }
@@ -21,8 +21,7 @@ class ActorTarget : public ActorSkillTarget {
   using ActorSkillTarget::Targets;
   using ActorSkillTarget::Update;
   void Update(Actor& owner) override {
-    Actor* target = owner.Target();
-    SetObjectsOf(target ? std::vector<Actor*>{target} : std::vector<Actor*>{});
+    SetObjectOf(owner.Target());
     RebuildAtBeginTurn();
   }
   std::vector<Actor*> Targets(Actor& owner) override { return {owner.Target()}; }

@@ -85,7 +85,10 @@ class FakeTrigger : public ISkillEffectTrigger {
 class FakeSkillBattleServices : public ISkillBattleServices {
  public:
   bool IsBeginTurn() const override { return beginTurn; }
-  void BuildSequence() override { ++rebuilds; }
+  void BuildSequence() override {
+    ++rebuilds;
+    if (onBuildSequence) onBuildSequence();
+  }
   void UpdateTargetLines() override { ++targetLines; }
   void GenerateMissText(Actor& actor) override { misses.push_back(&actor); }
   std::vector<Actor*> GetExecutionSkillTargetsByActor(Actor&) override { return executionTargets; }
@@ -106,6 +109,8 @@ class FakeSkillBattleServices : public ISkillBattleServices {
 
   bool beginTurn = false;
   int rebuilds = 0;
+  // Runs inside each rebuild, where a test plays what the rebuild sets off.
+  std::function<void()> onBuildSequence;
   int targetLines = 0;
   std::vector<Actor*> misses;
   std::vector<Actor*> executionTargets;

@@ -203,6 +203,52 @@ TEST_F(SkillTargetsTest, SingleTargetsAndTheTurnBeginningRebuild) {
   EXPECT_FALSE(self->Targets(&stranger).has_value());
 }
 
+// Targets keep their lists from one update to the next: each update holds exactly what it
+// chose, however many the one before held.
+TEST_F(SkillTargetsTest, ATargetUpdatedAgainHoldsOnlyWhatItsLatestUpdateChose) {
+  SkillTargetArgs args;
+  ActorSkillBuilder builder(hero);
+  auto self = builder.CreateSkillEffectTarget(T::Self, args);
+  auto single = builder.CreateSkillEffectTarget(T::Target, args);
+  auto allAttack = Group(T::Opponents, M::First, 1, false, true);
+  auto picked = Group(T::Opponents, M::First, 2);
+  auto everyone = Group(T::Opponents, M::First, 0);
+  auto check = [&](const char* step, std::vector<engine::Object*> target, std::vector<engine::Object*> two,
+                   std::vector<engine::Object*> all) {
+    EXPECT_EQ(Chosen(self), Objects({hero})) << step;
+    EXPECT_EQ(Chosen(single), target) << step;
+    EXPECT_EQ(Chosen(allAttack), target) << step;
+    EXPECT_EQ(Chosen(picked), two) << step;
+    EXPECT_EQ(Chosen(everyone), all) << step;
+  };
+  hero->SetTarget(e3, true);
+  check("targeting e3", Objects({e3}), Objects({e1, e2}), Objects({e3, e1, e2}));
+  hero->ClearTarget();
+  check("without a target", {}, Objects({e1, e2}), Objects({e3, e1, e2}));
+  Actor* e0 = Enemy("e0", 0, 50);
+  hero->SetTarget(e1, true);
+  check("a fourth enemy, targeting e1", Objects({e1}), Objects({e0, e1}), Objects({e3, e1, e2, e0}));
+  e0->SetTarget(hero, true);
+  EXPECT_EQ(Chosen(picked, e0), Objects({hero})) << "an enemy owner: one candidate, fewer than the count";
+  EXPECT_EQ(Chosen(allAttack, e0), Objects({hero}));
+}
+
+// The rebuild a group asks for at the turn's beginning may update the same group again: the
+// inner update's choice stands, and the outer one's lists are not disturbed by it.
+TEST_F(SkillTargetsTest, AGroupUpdatedAgainFromItsOwnRebuildKeepsTheInnerChoice) {
+  auto group = Group(T::Opponents, M::First, 2);
+  services->beginTurn = true;
+  int nested = 0;
+  services->onBuildSequence = [&] {
+    if (nested++ == 0) group->Update(e1);
+  };
+  group->Update(hero);
+  EXPECT_EQ(nested, 2) << "the outer update's rebuild and the inner one's";
+  EXPECT_EQ(group->objects(), Objects({hero}));
+  services->onBuildSequence = nullptr;
+  EXPECT_EQ(Chosen(group), Objects({e1, e2})) << "a later update chooses afresh";
+}
+
 TEST_F(SkillTargetsTest, ThePlayersPickArrivesLaterAndOnlyAtTheTurnBeginning) {
   auto target = Group(T::Opponents, M::UI, 1);
   target->SetObjects(Objects({e3}));
