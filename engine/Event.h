@@ -47,10 +47,6 @@ class Event {
       // skips it, and the holes are dropped together once they are half the list.
       it->token = 0;
       ++removed_;
-      // Handlers mostly go in the order they came: the holes then gather at the front, where
-      // the search need not step over them again.
-      if (it == entries_.data() + leading_)
-        while (leading_ < entries_.size() && entries_[leading_].token == 0) ++leading_;
       if (!raise_) {
         // What it holds goes now, as if erased; its destructor runs once the list is settled.
         Handler gone;
@@ -71,7 +67,6 @@ class Event {
     if (!raise_) {
       entries_.clear();
       removed_ = 0;
-      leading_ = 0;
       return;
     }
     for (Entry& entry : entries_) entry.token = 0;
@@ -98,7 +93,7 @@ class Event {
     // wait apart. A raise nested in a handler also calls the ones added before it began.
     const size_t count = entries_.size();
     const size_t addedCount = added_.size();
-    for (size_t i = leading_; i < count && !raise.detached; ++i) {
+    for (size_t i = 0; i < count && !raise.detached; ++i) {
       const Entry& entry = entries_[i];
       if (entry.token != 0) call(entry.handler, args...);
     }
@@ -141,7 +136,7 @@ class Event {
   // stepping over holes to the next token. What a probe steps over is left out of the search
   // after it, so holes cost at most one look each.
   Entry* Filed(Token token) const {
-    size_t low = leading_;
+    size_t low = 0;
     size_t high = entries_.size();
     while (low < high) {
       const size_t middle = low + (high - low) / 2;
@@ -162,7 +157,6 @@ class Event {
   void Compact() const {
     if (removed_ != 0) std::erase_if(entries_, [](const Entry& e) { return e.token == 0; });
     removed_ = 0;
-    leading_ = 0;
   }
   // After the outermost raise: drops the removed handlers and files the added ones.
   void Settle() const {
@@ -182,7 +176,6 @@ class Event {
     entries_.clear();
     added_.clear();
     removed_ = 0;
-    leading_ = 0;
   }
   std::vector<Entry> Live() const {
     std::vector<Entry> copy;
@@ -203,7 +196,6 @@ class Event {
     Detach();
     entries_ = std::move(entries);
     removed_ = 0;
-    leading_ = 0;
     lastToken_ = lastToken;
   }
 
@@ -211,7 +203,6 @@ class Event {
   mutable std::vector<Added> added_;  // during a raise
   mutable Raise* raise_ = nullptr;    // the innermost raise under way
   mutable size_t removed_ = 0;        // holes left by removals, not yet dropped
-  mutable size_t leading_ = 0;        // the holes before the first filed handler, all of them
   Token lastToken_ = 0;
 };
 
