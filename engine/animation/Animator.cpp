@@ -224,6 +224,25 @@ class OneEvent {
   detail::NestedScratch<AnimationEvent> copy_;
 };
 
+// Looks the name of the event at `i` up and keeps what it found in the list's keys.
+[[gnu::noinline]] ClipEvents::Key FindKey(const AnimationEventList& events, size_t i) {
+  std::vector<int>& keys = events.Keys();
+  const ClipEvents::Key key = ClipEvents::FindRecent(events[i].functionName);
+  const size_t names = ClipEvents::NameCount();
+  if (key) keys[i] = key.index;
+  else keys[i] = names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) ? -2 - static_cast<int>(names) : -1;
+  return key;
+}
+
+// The delivery key of the event at `i` (the keys sized to the list): the kept one, looked up
+// again when not looked up yet or found unregistered while fewer names were registered.
+__attribute__((always_inline)) inline ClipEvents::Key KeyOf(const AnimationEventList& events, size_t i) {
+  const int kept = events.Keys()[i];
+  if (kept >= 0) return ClipEvents::Key{kept};
+  if (kept == -1 || static_cast<size_t>(-2 - kept) != ClipEvents::NameCount()) return FindKey(events, i);
+  return {};
+}
+
 // Whether the window's next event, and no later one, falls in (from, to]; if so, the window is
 // moved past it, its next wait bounded by `limit` as FireEvents bounds it.
 template <class Window>
@@ -878,6 +897,7 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
       window.length = length;
       window.pass = last;
       window.sorted = length > 0 && InTimeOrder(events);
+      window.orderStamp = events.Stamp();
       window.cursorValid = false;
     }
     // A step that starts where the last one of this pass ended starts at its cursor: the times
@@ -915,13 +935,7 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
   if (keys.size() != count) keys.assign(count, -1);
   auto take = [&](size_t i) __attribute__((always_inline)) {
     const AnimationEvent& e = events[i];
-    ClipEvents::Key key{keys[i]};
-    if (!key && (keys[i] == -1 || static_cast<size_t>(-2 - keys[i]) != ClipEvents::NameCount())) {
-      key = ClipEvents::FindRecent(e.functionName);
-      const size_t names = ClipEvents::NameCount();
-      if (key) keys[i] = key.index;
-      else keys[i] = names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) ? -2 - static_cast<int>(names) : -1;
-    }
+    const ClipEvents::Key key = KeyOf(events, i);
     if (!key && std::none_of(eventReceivers_.begin(), eventReceivers_.end(),
                              [&](const auto& r) { return r.first == e.functionName && r.second; }))
       return;
@@ -1005,6 +1019,7 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
   const AnimationEventList& events = clip->Events();
   bool unheard = false;
   bool heard = false;
+  bool passEnds = false;
   double limit = 0;
   // As FireEvents tests it (a time that is not a number goes on to the window).
   const bool forward = !(to <= from);
@@ -1012,47 +1027,27 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
     // A step reaching an event is told first.
     if (!(static_cast<double>(to) < window.until)) {
       limit = window.loop ? window.pass + 1 : 1.0;
-      const std::vector<int>& keys = events.Keys();
-      if (!(static_cast<double>(to) < limit) || !eventReceivers_.empty() || !(window.cursor < keys.size())) return false;
-      const int key = keys[window.cursor];
-      if (key < -1) unheard = true;
-      else if (key >= 0) heard = true;
-      else return false;
+      if (!eventReceivers_.empty()) return false;
+      if (!(static_cast<double>(to) < limit)) {
+        passEnds = true;
+      } else {
+        if (!(window.cursor < events.Keys().size()) || events.Keys().size() != events.size()) return false;
+        if (KeyOf(events, window.cursor)) heard = true;
+        else if (events.Keys()[window.cursor] < -1) unheard = true;
+        else return false;
+      }
     }
     // An armed window's stamp is never 0.
     if (!(from == window.to && clip == window.clip && events.Stamp() == window.stamp && length == window.length &&
           state->loop == window.loop))
       return false;
   }
+  if (passEnds) return StepOverPassEnd(l, layer, step, controller, *state, clip, from, to, limit);
   if (heard) {
-    const std::vector<int>& keys = events.Keys();
     const size_t at = window.cursor;  // below the keys' count, tested above
-    if (keys.size() != events.size()) return false;
     if (!PassOnlyNext(events, window, from, to, length, limit)) return false;
     playing.normalizedTime = to;
-    DeliverOne(GetSceneObject(), events, at, routes_);
-    controller = controller_.Get();
-    if (layer.quietArmed && controller && l < LayerCount() && &layers_[static_cast<size_t>(l)] == &layer &&
-        layer.quietState == playing.state && layer.quietChanges == controller->changes() &&
-        layer.quietGeneration == behaviourGeneration_ && layer.fadeSeconds <= 0) {
-      IStateUpdateBehaviour* update = layer.quietUpdate;
-      if (!update) return true;
-      IStateUpdateBehaviour::QuietStep& q = update->quiet;
-      const float reached = playing.normalizedTime;
-      if (QuietStepArmed(q, layer.quietFullPathHash, reached)) {
-        // As GetCurrentClip answers, the layer and the controller known.
-        const AnimationClip* current = layer.clipState == playing.state && layer.clipChanges == controller->changes()
-                                           ? layer.clip.Get()
-                                           : LookUpCurrentClip(l);
-        if (QuietStepClip(q, current)) {
-          q.tail = reached;
-          *q.slot = reached;
-          return true;
-        }
-      }
-    }
-    FinishDelivered(l, layer, step, *state, length);
-    controller = controller_.Get();
+    DeliverAndFinish(l, layer, step, controller, *state, length, events, at);
     return true;
   }
   IStateUpdateBehaviour* update = layer.quietUpdate;
@@ -1086,6 +1081,105 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
     q.tail = to;
     *q.slot = to;
   }
+  return true;
+}
+
+// The one delivery of a quiet step that has moved its window and time on, and the rest of the
+// full step after it: the stamped behaviour's quiet step while the stamp, the layers and the
+// lack of a fade still stand, else out of line.
+__attribute__((always_inline)) inline void Animator::DeliverAndFinish(int l, LayerState& layer, float step,
+                                                                     const RuntimeAnimatorController*& controller,
+                                                                     const AnimatorStateDesc& state, float length,
+                                                                     const AnimationEventList& events, size_t at) {
+  DeliverOne(GetSceneObject(), events, at, routes_);
+  Playing& playing = layer.current;
+  controller = controller_.Get();
+  if (layer.quietArmed && controller && l < LayerCount() && &layers_[static_cast<size_t>(l)] == &layer &&
+      layer.quietState == playing.state && layer.quietChanges == controller->changes() &&
+      layer.quietGeneration == behaviourGeneration_ && layer.fadeSeconds <= 0) {
+    IStateUpdateBehaviour* update = layer.quietUpdate;
+    if (!update) return;
+    IStateUpdateBehaviour::QuietStep& q = update->quiet;
+    const float reached = playing.normalizedTime;
+    if (QuietStepArmed(q, layer.quietFullPathHash, reached)) {
+      // As GetCurrentClip answers, the layer and the controller known.
+      const AnimationClip* current = layer.clipState == playing.state && layer.clipChanges == controller->changes()
+                                         ? layer.clip.Get()
+                                         : LookUpCurrentClip(l);
+      if (QuietStepClip(q, current)) {
+        q.tail = reached;
+        *q.slot = reached;
+        return;
+      }
+    }
+  }
+  FinishDelivered(l, layer, step, state, length);
+  controller = controller_.Get();
+}
+
+// A looping state's step over the end of its window's pass, as the full step takes it: the
+// pass's events left and the next pass's first ones are passed, and the window armed anew in
+// the next pass. Taken when the list's order is known for its stamp and at most one of the
+// passed events is heard; false, having changed nothing but the keys found, otherwise.
+__attribute__((noinline)) bool Animator::StepOverPassEnd(int l, LayerState& layer, float step,
+                                                        const RuntimeAnimatorController*& controller,
+                                                        const AnimatorStateDesc& state, const AnimationClip* clip,
+                                                        float from, float to, double limit) {
+  EventWindow& window = layer.windows[0];
+  const AnimationEventList& events = clip->Events();
+  const size_t count = events.size();
+  const float length = window.length;
+  // The full step counts two passes then: the window's and the next.
+  if (!window.loop || !window.sorted || window.orderStamp != events.Stamp() || count == 0 ||
+      events.Keys().size() != count || window.cursor > count || !(window.pass >= 0) ||
+      !(static_cast<double>(from) >= window.pass) || !(static_cast<double>(from) < limit) ||
+      !(static_cast<double>(to) < limit + 1))
+    return false;
+  const float base = static_cast<float>(window.pass);
+  const float nextBase = static_cast<float>(limit);
+  auto passed = [&](float when) { return when > from && when <= to; };
+  // The cursor stands where the full step's search of the pass starts.
+  size_t at = window.cursor;
+  if ((at > 0 && base + events[at - 1].time / length > from) || (at < count && !(base + events[at].time / length > from)))
+    return false;
+  size_t heardAt = count;
+  int heard = 0;
+  auto take = [&](size_t i) {
+    if (KeyOf(events, i)) {
+      ++heard;
+      heardAt = i;
+    }
+  };
+  for (; at < count && passed(base + events[at].time / length); ++at) take(at);
+  size_t end = 0;
+  while (end < count && !(nextBase + events[end].time / length > from)) ++end;
+  for (; end < count && passed(nextBase + events[end].time / length); ++end) take(end);
+  if (heard > 1) return false;
+  EventWindow moved = window;
+  moved.pass = limit;
+  moved.cursorValid = true;
+  moved.to = to;
+  moved.cursor = end;
+  ArmQuickStep(moved, events, length, true);
+  Playing& playing = layer.current;
+  IStateUpdateBehaviour* update = layer.quietUpdate;
+  if (heard == 0) {
+    if (update) {
+      IStateUpdateBehaviour::QuietStep& q = update->quiet;
+      if (!(QuietStepArmed(q, layer.quietFullPathHash, to) && QuietStepClip(q, clip))) return false;
+      window = moved;
+      playing.normalizedTime = to;
+      q.tail = to;
+      *q.slot = to;
+      return true;
+    }
+    window = moved;
+    playing.normalizedTime = to;
+    return true;
+  }
+  window = moved;
+  playing.normalizedTime = to;
+  DeliverAndFinish(l, layer, step, controller, state, length, events, heardAt);
   return true;
 }
 

@@ -189,6 +189,8 @@ class Animator : public Behaviour, private detail::IAnimated {
     uint64_t stamp = 0;
     double until = -std::numeric_limits<double>::infinity();
     bool loop = false;
+    // The list's stamp when `sorted` was found: while it stays, so does the order.
+    uint64_t orderStamp = 0;
   };
   struct LayerState {
     std::optional<Request> pending;
@@ -253,6 +255,10 @@ class Animator : public Behaviour, private detail::IAnimated {
   void EndStep(int l, LayerState& layer, float step);
   // A stamped step StepQuietly took up to its one delivery, finished as the full step would.
   void FinishDelivered(int l, LayerState& layer, float step, const AnimatorStateDesc& state, float length);
+  void DeliverAndFinish(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller,
+                        const AnimatorStateDesc& state, float length, const AnimationEventList& events, size_t at);
+  bool StepOverPassEnd(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller,
+                       const AnimatorStateDesc& state, const AnimationClip* clip, float from, float to, double limit);
   // The routes of the names this animator delivered last, by key.
   ClipEvents::Route routes_[4];
   // What a playing state's update reads every frame, found once per state entered: its hashes
