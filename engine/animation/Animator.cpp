@@ -78,6 +78,7 @@ void Animator::SetRuntimeAnimatorController(RuntimeAnimatorController* controlle
 }
 
 void Animator::Rebind() {
+  ++epoch_;
   layers_.clear();
   parameters_.clear();
   const RuntimeAnimatorController* controller = controller_.Get();
@@ -127,6 +128,7 @@ void Animator::CopyFrom(const Animator& original) {
 }
 
 void Animator::EnterDefaults() {
+  ++epoch_;
   const RuntimeAnimatorController* controller = controller_.Get();
   if (!controller) return;
   for (size_t i = 0; i < layers_.size() && i < controller->Layers().size(); ++i) {
@@ -315,6 +317,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+  ++epoch_;
   playbackStopped_ = false;
   int state = -1;
   if (!Resolve(stateNameHash, layer, state)) return;
@@ -326,6 +329,7 @@ void Animator::StartFade(std::string_view stateName, float seconds, bool normali
 }
 
 void Animator::StartFade(int stateNameHash, float seconds, bool normalized, int layer, float offset) {
+  ++epoch_;
   int state = -1;
   if (!Resolve(stateNameHash, layer, state)) return;
   layers_[static_cast<size_t>(layer)].pending = Request{state, offset, true, seconds, normalized};
@@ -457,17 +461,24 @@ void Animator::Advance(float deltaSeconds) {
   const RuntimeAnimatorController* controller = controller_.Get();
   for (int l = 0; l < LayerCount(); ++l) {
     LayerState& layer = layers_[static_cast<size_t>(l)];
-    // Most steps of most layers move the time on and nothing else, or deliver one event.
-    if (layer.quietArmed && !layer.pending && layer.fadeSeconds <= 0 && controller &&
-        StepQuietly(l, layer, step, controller))
+    // Most steps of most layers move the time on and nothing else, or deliver one event: the
+    // planned ones first, then those the stamps still allow, then the full step.
+    if (controller && layer.plan.epoch == epoch_ && layer.plan.changes == controller->changes() &&
+        StepAsPlanned(l, layer, step, controller))
       continue;
-    AdvanceLayer(l, step);
-    controller = controller_.Get();
+    layer.plan.epoch = 0;
+    if (!(layer.quietArmed && !layer.pending && layer.fadeSeconds <= 0 && controller &&
+          StepQuietly(l, layer, step, controller))) {
+      AdvanceLayer(l, step);
+      controller = controller_.Get();
+    }
+    if (l < LayerCount()) Plan(l, layers_[static_cast<size_t>(l)]);
   }
 }
 
 __attribute__((noinline)) void Animator::AdvanceLayer(int l, float step) {
   LayerState& layer = layers_[static_cast<size_t>(l)];
+  layer.plan.epoch = 0;
   if (layer.pending) {
     const Request request = *layer.pending;
     layer.pending.reset();
@@ -661,6 +672,7 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) co
 int Animator::GetCurrentAnimatorClipInfoCount(int layer) const { return GetCurrentClip(layer) ? 1 : 0; }
 
 void Animator::MakeBehaviours() {
+  ++epoch_;
   behaviours_.clear();
   updateCaches_.clear();
   ++behaviourGeneration_;
@@ -707,6 +719,7 @@ void Animator::Exited(int layer, const Playing& left) {
 }
 
 void Animator::AddEventReceiver(std::string functionName, std::function<void(const AnimationEvent&)> receiver) {
+  ++epoch_;
   eventReceivers_.emplace_back(std::move(functionName), std::move(receiver));
 }
 
@@ -1180,6 +1193,130 @@ __attribute__((noinline)) bool Animator::StepOverPassEnd(int l, LayerState& laye
   window = moved;
   playing.normalizedTime = to;
   DeliverAndFinish(l, layer, step, controller, state, length, events, heardAt);
+  return true;
+}
+
+// Below the plan's `second`, a step from the window's end on that reaches `until` passes the
+// cursor's event alone (it then lies past the window's end and in the pass, and the next one, if
+// any, comes strictly later); no such step when -infinity.
+template <class Window>
+__attribute__((always_inline)) inline double SecondBound(const Window& window, const AnimationEventList& events,
+                                                         double limit) {
+  const size_t count = events.size();
+  const size_t at = window.cursor;
+  if (!(at < count) || events.Keys().size() != count) return -std::numeric_limits<double>::infinity();
+  const float base = static_cast<float>(window.pass);
+  const float when = base + events[at].time / window.length;
+  if (!(when > window.to) || !(static_cast<double>(when) < limit) || static_cast<double>(when) != window.until)
+    return -std::numeric_limits<double>::infinity();
+  if (!(at + 1 < count)) return limit;
+  const float after = base + events[at + 1].time / window.length;
+  return after > when ? std::min(limit, static_cast<double>(after)) : -std::numeric_limits<double>::infinity();
+}
+
+// Plans the layer's next steps when a quiet step could take them: its armed window and kept clip
+// as stamped, read once. The plan holds while this animator's epoch (moved by every request,
+// binding, receiver and full step) and the controller's changes stay, and each step checks the
+// clip, its length and list stamp, and the behaviour's quiet step, all of which others may move.
+void Animator::Plan(int l, LayerState& layer) {
+  StepPlan& plan = layer.plan;
+  plan.epoch = 0;
+  const RuntimeAnimatorController* controller = controller_.Get();
+  if (!controller || !layer.quietArmed || layer.pending || layer.fadeSeconds > 0 || !eventReceivers_.empty() ||
+      layer.quietState != layer.current.state || layer.quietChanges != controller->changes() ||
+      layer.quietGeneration != behaviourGeneration_)
+    return;
+  const AnimationClip* clip = layer.clip.Get();
+  if (!clip) return;
+  const AnimatorStateDesc& state =
+      controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(layer.current.state)];
+  const float length = clip->length > 0 ? clip->length : LengthOf(state);
+  const EventWindow& window = layer.windows[0];
+  const AnimationEventList& events = clip->Events();
+  if (!(window.stamp != 0 && window.to == layer.current.normalizedTime && window.clip == clip &&
+        window.stamp == events.Stamp() && window.length == length && window.loop == state.loop))
+    return;
+  plan.changes = controller->changes();
+  plan.clip = clip;
+  plan.stamp = events.Stamp();
+  plan.rawLength = clip->length;
+  plan.length = length;
+  plan.speed = state.speed;
+  plan.fullPathHash = layer.quietFullPathHash;
+  plan.update = layer.quietUpdate;
+  plan.limit = window.loop ? window.pass + 1 : 1.0;
+  plan.second = SecondBound(window, events, plan.limit);
+  plan.epoch = epoch_;
+}
+
+// A planned step: one that passes no event, or the cursor's event alone in the pass. False,
+// having changed nothing but the keys found, when the plan does not hold or covers no such step.
+__attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerState& layer, float step,
+                                                                  const RuntimeAnimatorController*& controller) {
+  StepPlan& plan = layer.plan;
+  const AnimationClip* clip = plan.clip;
+  if (!layer.clip || clip->length != plan.rawLength) return false;
+  const AnimationEventList& events = clip->Events();
+  if (events.Stamp() != plan.stamp) return false;
+  Playing& playing = layer.current;
+  EventWindow& window = layer.windows[0];
+  const float from = playing.normalizedTime;
+  const float to = from + step * plan.speed / plan.length;
+  if (!(to > from)) return false;
+  IStateUpdateBehaviour* update = plan.update;
+  auto quietUpdate = [&](float reached) __attribute__((always_inline)) {
+    return !update || (QuietStepArmed(update->quiet, plan.fullPathHash, reached) && QuietStepClip(update->quiet, clip));
+  };
+  if (static_cast<double>(to) < window.until) {
+    if (!quietUpdate(to)) return false;
+    playing.normalizedTime = to;
+    window.to = to;
+    if (update) {
+      update->quiet.tail = to;
+      *update->quiet.slot = to;
+    }
+    return true;
+  }
+  if (!(static_cast<double>(to) < plan.second)) return false;
+  // The cursor's event alone is passed.
+  const size_t at = window.cursor;
+  const bool heard = static_cast<bool>(KeyOf(events, at));
+  const size_t names = ClipEvents::NameCount();
+  if (!heard && !(names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) &&
+                  events.Keys()[at] == -2 - static_cast<int>(names)))
+    return false;
+  if (!heard && !quietUpdate(to)) return false;
+  window.to = to;
+  window.cursor = at + 1;
+  window.until = plan.second;
+  plan.second = SecondBound(window, events, plan.limit);
+  playing.normalizedTime = to;
+  if (!heard) {
+    if (update) {
+      update->quiet.tail = to;
+      *update->quiet.slot = to;
+    }
+    return true;
+  }
+  const AnimatorStateDesc& state =
+      controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(playing.state)];
+  const uint64_t epoch = epoch_;
+  const float length = plan.length;
+  DeliverOne(GetSceneObject(), events, at, routes_);
+  controller = controller_.Get();
+  // Unless something was asked of this animator or its layer was stepped in full meanwhile, the
+  // layer, its state and kept clip are as planned.
+  if (epoch_ == epoch && plan.epoch == epoch && controller && controller->changes() == plan.changes) {
+    if (!update) return true;
+    const float reached = playing.normalizedTime;
+    if (QuietStepArmed(update->quiet, plan.fullPathHash, reached) && QuietStepClip(update->quiet, layer.clip.Get())) {
+      update->quiet.tail = reached;
+      *update->quiet.slot = reached;
+      return true;
+    }
+  }
+  FinishDelivered(l, layer, step, state, length);
+  controller = controller_.Get();
   return true;
 }
 

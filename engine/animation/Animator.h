@@ -192,6 +192,20 @@ class Animator : public Behaviour, private detail::IAnimated {
     // The list's stamp when `sorted` was found: while it stays, so does the order.
     uint64_t orderStamp = 0;
   };
+  // What a quiet step of a layer reads, found once by Plan; see there.
+  struct StepPlan {
+    uint64_t epoch = 0;  // 0: no plan
+    uint64_t changes = 0;
+    const AnimationClip* clip = nullptr;
+    uint64_t stamp = 0;
+    float rawLength = 0;  // the clip's own
+    float length = 0;     // the one stepped over
+    float speed = 0;
+    int fullPathHash = 0;
+    IStateUpdateBehaviour* update = nullptr;
+    double limit = 0;   // the end of the window's pass
+    double second = 0;  // see SecondBound
+  };
   struct LayerState {
     std::optional<Request> pending;
     Playing current;
@@ -214,6 +228,7 @@ class Animator : public Behaviour, private detail::IAnimated {
     int quietFullPathHash = 0;
     uint64_t quietChanges = 0;
     IStateUpdateBehaviour* quietUpdate = nullptr;
+    StepPlan plan;
   };
   struct Parameter {
     int hash = 0;
@@ -245,6 +260,10 @@ class Animator : public Behaviour, private detail::IAnimated {
   // delivery of a heard event (false, having changed nothing, when it cannot); after a delivery
   // `controller` is read again.
   void AdvanceLayer(int l, float step);
+  void Plan(int l, LayerState& layer);
+  bool StepAsPlanned(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
+  // Moved by whatever can change what a plan read: requests, bindings, behaviours, receivers.
+  uint64_t epoch_ = 1;
   bool StepQuietly(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
   void ArmQuiet(int l, LayerState& layer);
   // The full step's parts: one side's advance, its updating behaviours (`kept`: the current
