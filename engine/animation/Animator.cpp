@@ -674,6 +674,7 @@ int Animator::GetCurrentAnimatorClipInfoCount(int layer) const { return GetCurre
 void Animator::MakeBehaviours() {
   ++epoch_;
   behaviours_.clear();
+  stateBehaviours_.clear();
   updateCaches_.clear();
   ++behaviourGeneration_;
   const RuntimeAnimatorController* controller = controller_.Get();
@@ -703,8 +704,7 @@ void Animator::Entered(int layer, int state) {
   const AnimatorStateInfo info = InfoOf(layer, playing);
   // A behaviour may enter another state; the list is walked by index and the instances stay put.
   FewBehaviours entering;
-  for (const BehaviourInstance& b : behaviours_)
-    if (b.instance->layer() == layer && b.instance->stateName() == desc->name) entering.Add(b.instance.get());
+  for (StateMachineBehaviour* b : BehavioursOn(layer, state, *desc)) entering.Add(b);
   entering.ForEach([&](StateMachineBehaviour* behaviour) { behaviour->OnStateEnter(*this, info, layer); });
 }
 
@@ -713,8 +713,7 @@ void Animator::Exited(int layer, const Playing& left) {
   if (!desc || behaviours_.empty()) return;
   const AnimatorStateInfo info = InfoOf(layer, left);
   FewBehaviours leaving;
-  for (const BehaviourInstance& b : behaviours_)
-    if (b.instance->layer() == layer && b.instance->stateName() == desc->name) leaving.Add(b.instance.get());
+  for (StateMachineBehaviour* b : BehavioursOn(layer, left.state, *desc)) leaving.Add(b);
   leaving.ForEach([&](StateMachineBehaviour* behaviour) { behaviour->OnStateExit(*this, info, layer); });
 }
 
@@ -738,10 +737,31 @@ const Animator::UpdateCache& Animator::UpdateCacheOf(int layer, bool next, int s
   cache.fullPathHash = PathHash(LayerNameOf(controller_.Get(), layer), desc.name);
   cache.tagHash = StringToHash(desc.tag);
   cache.updating.clear();
-  for (const BehaviourInstance& b : behaviours_)
-    if (b.instance->layer() == layer && b.instance->stateName() == desc.name)
-      if (auto* u = dynamic_cast<IStateUpdateBehaviour*>(b.instance.get())) cache.updating.push_back(u);
+  for (StateMachineBehaviour* b : BehavioursOn(layer, state, desc))
+    if (auto* u = dynamic_cast<IStateUpdateBehaviour*>(b)) cache.updating.push_back(u);
   return cache;
+}
+
+// Found by name once per state while the behaviours and the controller's changes stay: entering,
+// leaving and updating a state each ask for them.
+const std::vector<StateMachineBehaviour*>& Animator::BehavioursOn(int layer, int state, const AnimatorStateDesc& desc) {
+  const RuntimeAnimatorController* controller = controller_.Get();
+  const uint64_t changes = controller ? controller->changes() : 0;
+  StateBehaviours* kept = nullptr;
+  for (StateBehaviours& on : stateBehaviours_) {
+    if (on.layer != layer || on.state != state) continue;
+    if (on.changes == changes) return on.list;
+    kept = &on;
+    break;
+  }
+  if (!kept) kept = &stateBehaviours_.emplace_back();
+  kept->layer = layer;
+  kept->state = state;
+  kept->changes = changes;
+  kept->list.clear();
+  for (const BehaviourInstance& b : behaviours_)
+    if (b.instance->layer() == layer && b.instance->stateName() == desc.name) kept->list.push_back(b.instance.get());
+  return kept->list;
 }
 
 namespace {

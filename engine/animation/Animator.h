@@ -291,6 +291,15 @@ class Animator : public Behaviour, private detail::IAnimated {
     std::vector<IStateUpdateBehaviour*> updating;
   };
   const UpdateCache& UpdateCacheOf(int layer, bool next, int state, const AnimatorStateDesc& desc);
+  // The behaviours on a state, in the controller's order; the list may move at the next call.
+  struct StateBehaviours {
+    int layer = -1;
+    int state = -1;
+    uint64_t changes = 0;
+    std::vector<StateMachineBehaviour*> list;
+  };
+  const std::vector<StateMachineBehaviour*>& BehavioursOn(int layer, int state, const AnimatorStateDesc& desc);
+  std::vector<StateBehaviours> stateBehaviours_;
   std::vector<UpdateCache> updateCaches_;
   int behaviourGeneration_ = 0;
   void TakeTransition(int layer);
