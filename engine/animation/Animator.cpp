@@ -1269,6 +1269,20 @@ void Animator::Plan(int l, LayerState& layer) {
   plan.epoch = epoch_;
 }
 
+// A planned step that has called nothing, finished as the full step would when the behaviour's
+// quiet step does not hold: the update, with the clip as kept, and what follows it.
+__attribute__((noinline)) void Animator::FinishPlanned(int l, LayerState& layer, float step,
+                                                      const RuntimeAnimatorController*& controller) {
+  StepPlan& plan = layer.plan;
+  plan.epoch = 0;
+  const AnimatorStateDesc& state =
+      controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(layer.current.state)];
+  UpdateSide(l, layer.current, false, state, plan.clip, plan.length);
+  EndStep(l, layer, step);
+  controller = controller_.Get();
+  if (l < LayerCount()) Plan(l, layers_[static_cast<size_t>(l)]);
+}
+
 // A planned step: one that passes no event, or the cursor's event alone in the pass. False,
 // having changed nothing but the keys found, when the plan does not hold or covers no such step.
 __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerState& layer, float step,
@@ -1288,9 +1302,12 @@ __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerS
     return !update || (QuietStepArmed(update->quiet, plan.fullPathHash, reached) && QuietStepClip(update->quiet, clip));
   };
   if (static_cast<double>(to) < window.until) {
-    if (!quietUpdate(to)) return false;
     playing.normalizedTime = to;
     window.to = to;
+    if (!quietUpdate(to)) {
+      FinishPlanned(l, layer, step, controller);
+      return true;
+    }
     if (update) {
       update->quiet.tail = to;
       *update->quiet.slot = to;
@@ -1305,13 +1322,16 @@ __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerS
   if (!heard && !(names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) &&
                   events.Keys()[at] == -2 - static_cast<int>(names)))
     return false;
-  if (!heard && !quietUpdate(to)) return false;
   window.to = to;
   window.cursor = at + 1;
   window.until = plan.second;
   plan.second = SecondBound(window, events, plan.limit);
   playing.normalizedTime = to;
   if (!heard) {
+    if (!quietUpdate(to)) {
+      FinishPlanned(l, layer, step, controller);
+      return true;
+    }
     if (update) {
       update->quiet.tail = to;
       *update->quiet.slot = to;

@@ -262,6 +262,7 @@ class Animator : public Behaviour, private detail::IAnimated {
   void AdvanceLayer(int l, float step);
   void Plan(int l, LayerState& layer);
   bool StepAsPlanned(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
+  void FinishPlanned(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
   // Moved by whatever can change what a plan read: requests, bindings, behaviours, receivers.
   uint64_t epoch_ = 1;
   bool StepQuietly(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
