@@ -759,8 +759,14 @@ const std::vector<StateMachineBehaviour*>& Animator::BehavioursOn(int layer, int
   kept->state = state;
   kept->changes = changes;
   kept->list.clear();
-  for (const BehaviourInstance& b : behaviours_)
-    if (b.instance->layer() == layer && b.instance->stateName() == desc.name) kept->list.push_back(b.instance.get());
+  // Names of a layer's states mostly differ at their end: that is compared first.
+  const std::string& name = desc.name;
+  for (const BehaviourInstance& b : behaviours_) {
+    const std::string& on = b.instance->stateName();
+    if (b.instance->layer() == layer && on.size() == name.size() && (name.empty() || on.back() == name.back()) &&
+        on == name)
+      kept->list.push_back(b.instance.get());
+  }
   return kept->list;
 }
 
@@ -1219,12 +1225,13 @@ __attribute__((noinline)) bool Animator::StepOverPassEnd(int l, LayerState& laye
 // Below the plan's `second`, a step from the window's end on that reaches `until` passes the
 // cursor's event alone (it then lies past the window's end and in the pass, and the next one, if
 // any, comes strictly later); no such step when -infinity.
-template <class Window>
+// `keysSized`: the keys are known to be sized to the list (they stay so while its stamp stays).
+template <bool keysSized = false, class Window>
 __attribute__((always_inline)) inline double SecondBound(const Window& window, const AnimationEventList& events,
                                                          double limit) {
   const size_t count = events.size();
   const size_t at = window.cursor;
-  if (!(at < count) || events.Keys().size() != count) return -std::numeric_limits<double>::infinity();
+  if (!(at < count) || (!keysSized && events.Keys().size() != count)) return -std::numeric_limits<double>::infinity();
   const float base = static_cast<float>(window.pass);
   const float when = base + events[at].time / window.length;
   if (!(when > window.to) || !(static_cast<double>(when) < limit) || static_cast<double>(when) != window.until)
@@ -1325,7 +1332,7 @@ __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerS
   window.to = to;
   window.cursor = at + 1;
   window.until = plan.second;
-  plan.second = SecondBound(window, events, plan.limit);
+  plan.second = SecondBound<true>(window, events, plan.limit);
   playing.normalizedTime = to;
   if (!heard) {
     if (!quietUpdate(to)) {
