@@ -78,6 +78,7 @@ void Animator::SetRuntimeAnimatorController(RuntimeAnimatorController* controlle
 }
 
 void Animator::Rebind() {
+  ++epoch_;
   layers_.clear();
   parameters_.clear();
   const RuntimeAnimatorController* controller = controller_.Get();
@@ -127,6 +128,7 @@ void Animator::CopyFrom(const Animator& original) {
 }
 
 void Animator::EnterDefaults() {
+  ++epoch_;
   const RuntimeAnimatorController* controller = controller_.Get();
   if (!controller) return;
   for (size_t i = 0; i < layers_.size() && i < controller->Layers().size(); ++i) {
@@ -224,6 +226,25 @@ class OneEvent {
   detail::NestedScratch<AnimationEvent> copy_;
 };
 
+// Looks the name of the event at `i` up and keeps what it found in the list's keys.
+[[gnu::noinline]] ClipEvents::Key FindKey(const AnimationEventList& events, size_t i) {
+  std::vector<int>& keys = events.Keys();
+  const ClipEvents::Key key = ClipEvents::FindRecent(events[i].functionName);
+  const size_t names = ClipEvents::NameCount();
+  if (key) keys[i] = key.index;
+  else keys[i] = names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) ? -2 - static_cast<int>(names) : -1;
+  return key;
+}
+
+// The delivery key of the event at `i` (the keys sized to the list): the kept one, looked up
+// again when not looked up yet or found unregistered while fewer names were registered.
+__attribute__((always_inline)) inline ClipEvents::Key KeyOf(const AnimationEventList& events, size_t i) {
+  const int kept = events.Keys()[i];
+  if (kept >= 0) return ClipEvents::Key{kept};
+  if (kept == -1 || static_cast<size_t>(-2 - kept) != ClipEvents::NameCount()) return FindKey(events, i);
+  return {};
+}
+
 // Whether the window's next event, and no later one, falls in (from, to]; if so, the window is
 // moved past it, its next wait bounded by `limit` as FireEvents bounds it.
 template <class Window>
@@ -296,6 +317,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
+  ++epoch_;
   playbackStopped_ = false;
   int state = -1;
   if (!Resolve(stateNameHash, layer, state)) return;
@@ -307,6 +329,7 @@ void Animator::StartFade(std::string_view stateName, float seconds, bool normali
 }
 
 void Animator::StartFade(int stateNameHash, float seconds, bool normalized, int layer, float offset) {
+  ++epoch_;
   int state = -1;
   if (!Resolve(stateNameHash, layer, state)) return;
   layers_[static_cast<size_t>(layer)].pending = Request{state, offset, true, seconds, normalized};
@@ -438,17 +461,24 @@ void Animator::Advance(float deltaSeconds) {
   const RuntimeAnimatorController* controller = controller_.Get();
   for (int l = 0; l < LayerCount(); ++l) {
     LayerState& layer = layers_[static_cast<size_t>(l)];
-    // Most steps of most layers move the time on and nothing else, or deliver one event.
-    if (layer.quietArmed && !layer.pending && layer.fadeSeconds <= 0 && controller &&
-        StepQuietly(l, layer, step, controller))
+    // Most steps of most layers move the time on and nothing else, or deliver one event: the
+    // planned ones first, then those the stamps still allow, then the full step.
+    if (controller && layer.plan.epoch == epoch_ && layer.plan.changes == controller->changes() &&
+        StepAsPlanned(l, layer, step, controller))
       continue;
-    AdvanceLayer(l, step);
-    controller = controller_.Get();
+    layer.plan.epoch = 0;
+    if (!(layer.quietArmed && !layer.pending && layer.fadeSeconds <= 0 && controller &&
+          StepQuietly(l, layer, step, controller))) {
+      AdvanceLayer(l, step);
+      controller = controller_.Get();
+    }
+    if (l < LayerCount()) Plan(l, layers_[static_cast<size_t>(l)]);
   }
 }
 
 __attribute__((noinline)) void Animator::AdvanceLayer(int l, float step) {
   LayerState& layer = layers_[static_cast<size_t>(l)];
+  layer.plan.epoch = 0;
   if (layer.pending) {
     const Request request = *layer.pending;
     layer.pending.reset();
@@ -642,7 +672,9 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) co
 int Animator::GetCurrentAnimatorClipInfoCount(int layer) const { return GetCurrentClip(layer) ? 1 : 0; }
 
 void Animator::MakeBehaviours() {
+  ++epoch_;
   behaviours_.clear();
+  stateBehaviours_.clear();
   updateCaches_.clear();
   ++behaviourGeneration_;
   const RuntimeAnimatorController* controller = controller_.Get();
@@ -672,8 +704,7 @@ void Animator::Entered(int layer, int state) {
   const AnimatorStateInfo info = InfoOf(layer, playing);
   // A behaviour may enter another state; the list is walked by index and the instances stay put.
   FewBehaviours entering;
-  for (const BehaviourInstance& b : behaviours_)
-    if (b.instance->layer() == layer && b.instance->stateName() == desc->name) entering.Add(b.instance.get());
+  for (StateMachineBehaviour* b : BehavioursOn(layer, state, *desc)) entering.Add(b);
   entering.ForEach([&](StateMachineBehaviour* behaviour) { behaviour->OnStateEnter(*this, info, layer); });
 }
 
@@ -682,12 +713,12 @@ void Animator::Exited(int layer, const Playing& left) {
   if (!desc || behaviours_.empty()) return;
   const AnimatorStateInfo info = InfoOf(layer, left);
   FewBehaviours leaving;
-  for (const BehaviourInstance& b : behaviours_)
-    if (b.instance->layer() == layer && b.instance->stateName() == desc->name) leaving.Add(b.instance.get());
+  for (StateMachineBehaviour* b : BehavioursOn(layer, left.state, *desc)) leaving.Add(b);
   leaving.ForEach([&](StateMachineBehaviour* behaviour) { behaviour->OnStateExit(*this, info, layer); });
 }
 
 void Animator::AddEventReceiver(std::string functionName, std::function<void(const AnimationEvent&)> receiver) {
+  ++epoch_;
   eventReceivers_.emplace_back(std::move(functionName), std::move(receiver));
 }
 
@@ -706,10 +737,37 @@ const Animator::UpdateCache& Animator::UpdateCacheOf(int layer, bool next, int s
   cache.fullPathHash = PathHash(LayerNameOf(controller_.Get(), layer), desc.name);
   cache.tagHash = StringToHash(desc.tag);
   cache.updating.clear();
-  for (const BehaviourInstance& b : behaviours_)
-    if (b.instance->layer() == layer && b.instance->stateName() == desc.name)
-      if (auto* u = dynamic_cast<IStateUpdateBehaviour*>(b.instance.get())) cache.updating.push_back(u);
+  for (StateMachineBehaviour* b : BehavioursOn(layer, state, desc))
+    if (auto* u = dynamic_cast<IStateUpdateBehaviour*>(b)) cache.updating.push_back(u);
   return cache;
+}
+
+// Found by name once per state while the behaviours and the controller's changes stay: entering,
+// leaving and updating a state each ask for them.
+const std::vector<StateMachineBehaviour*>& Animator::BehavioursOn(int layer, int state, const AnimatorStateDesc& desc) {
+  const RuntimeAnimatorController* controller = controller_.Get();
+  const uint64_t changes = controller ? controller->changes() : 0;
+  StateBehaviours* kept = nullptr;
+  for (StateBehaviours& on : stateBehaviours_) {
+    if (on.layer != layer || on.state != state) continue;
+    if (on.changes == changes) return on.list;
+    kept = &on;
+    break;
+  }
+  if (!kept) kept = &stateBehaviours_.emplace_back();
+  kept->layer = layer;
+  kept->state = state;
+  kept->changes = changes;
+  kept->list.clear();
+  // Names of a layer's states mostly differ at their end: that is compared first.
+  const std::string& name = desc.name;
+  for (const BehaviourInstance& b : behaviours_) {
+    const std::string& on = b.instance->stateName();
+    if (b.instance->layer() == layer && on.size() == name.size() && (name.empty() || on.back() == name.back()) &&
+        on == name)
+      kept->list.push_back(b.instance.get());
+  }
+  return kept->list;
 }
 
 namespace {
@@ -878,6 +936,7 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
       window.length = length;
       window.pass = last;
       window.sorted = length > 0 && InTimeOrder(events);
+      window.orderStamp = events.Stamp();
       window.cursorValid = false;
     }
     // A step that starts where the last one of this pass ended starts at its cursor: the times
@@ -915,13 +974,7 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
   if (keys.size() != count) keys.assign(count, -1);
   auto take = [&](size_t i) __attribute__((always_inline)) {
     const AnimationEvent& e = events[i];
-    ClipEvents::Key key{keys[i]};
-    if (!key && (keys[i] == -1 || static_cast<size_t>(-2 - keys[i]) != ClipEvents::NameCount())) {
-      key = ClipEvents::FindRecent(e.functionName);
-      const size_t names = ClipEvents::NameCount();
-      if (key) keys[i] = key.index;
-      else keys[i] = names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) ? -2 - static_cast<int>(names) : -1;
-    }
+    const ClipEvents::Key key = KeyOf(events, i);
     if (!key && std::none_of(eventReceivers_.begin(), eventReceivers_.end(),
                              [&](const auto& r) { return r.first == e.functionName && r.second; }))
       return;
@@ -1005,6 +1058,7 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
   const AnimationEventList& events = clip->Events();
   bool unheard = false;
   bool heard = false;
+  bool passEnds = false;
   double limit = 0;
   // As FireEvents tests it (a time that is not a number goes on to the window).
   const bool forward = !(to <= from);
@@ -1012,47 +1066,27 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
     // A step reaching an event is told first.
     if (!(static_cast<double>(to) < window.until)) {
       limit = window.loop ? window.pass + 1 : 1.0;
-      const std::vector<int>& keys = events.Keys();
-      if (!(static_cast<double>(to) < limit) || !eventReceivers_.empty() || !(window.cursor < keys.size())) return false;
-      const int key = keys[window.cursor];
-      if (key < -1) unheard = true;
-      else if (key >= 0) heard = true;
-      else return false;
+      if (!eventReceivers_.empty()) return false;
+      if (!(static_cast<double>(to) < limit)) {
+        passEnds = true;
+      } else {
+        if (!(window.cursor < events.Keys().size()) || events.Keys().size() != events.size()) return false;
+        if (KeyOf(events, window.cursor)) heard = true;
+        else if (events.Keys()[window.cursor] < -1) unheard = true;
+        else return false;
+      }
     }
     // An armed window's stamp is never 0.
     if (!(from == window.to && clip == window.clip && events.Stamp() == window.stamp && length == window.length &&
           state->loop == window.loop))
       return false;
   }
+  if (passEnds) return StepOverPassEnd(l, layer, step, controller, *state, clip, from, to, limit);
   if (heard) {
-    const std::vector<int>& keys = events.Keys();
     const size_t at = window.cursor;  // below the keys' count, tested above
-    if (keys.size() != events.size()) return false;
     if (!PassOnlyNext(events, window, from, to, length, limit)) return false;
     playing.normalizedTime = to;
-    DeliverOne(GetSceneObject(), events, at, routes_);
-    controller = controller_.Get();
-    if (layer.quietArmed && controller && l < LayerCount() && &layers_[static_cast<size_t>(l)] == &layer &&
-        layer.quietState == playing.state && layer.quietChanges == controller->changes() &&
-        layer.quietGeneration == behaviourGeneration_ && layer.fadeSeconds <= 0) {
-      IStateUpdateBehaviour* update = layer.quietUpdate;
-      if (!update) return true;
-      IStateUpdateBehaviour::QuietStep& q = update->quiet;
-      const float reached = playing.normalizedTime;
-      if (QuietStepArmed(q, layer.quietFullPathHash, reached)) {
-        // As GetCurrentClip answers, the layer and the controller known.
-        const AnimationClip* current = layer.clipState == playing.state && layer.clipChanges == controller->changes()
-                                           ? layer.clip.Get()
-                                           : LookUpCurrentClip(l);
-        if (QuietStepClip(q, current)) {
-          q.tail = reached;
-          *q.slot = reached;
-          return true;
-        }
-      }
-    }
-    FinishDelivered(l, layer, step, *state, length);
-    controller = controller_.Get();
+    DeliverAndFinish(l, layer, step, controller, *state, length, events, at);
     return true;
   }
   IStateUpdateBehaviour* update = layer.quietUpdate;
@@ -1086,6 +1120,250 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
     q.tail = to;
     *q.slot = to;
   }
+  return true;
+}
+
+// The one delivery of a quiet step that has moved its window and time on, and the rest of the
+// full step after it: the stamped behaviour's quiet step while the stamp, the layers and the
+// lack of a fade still stand, else out of line.
+__attribute__((always_inline)) inline void Animator::DeliverAndFinish(int l, LayerState& layer, float step,
+                                                                     const RuntimeAnimatorController*& controller,
+                                                                     const AnimatorStateDesc& state, float length,
+                                                                     const AnimationEventList& events, size_t at) {
+  DeliverOne(GetSceneObject(), events, at, routes_);
+  Playing& playing = layer.current;
+  controller = controller_.Get();
+  if (layer.quietArmed && controller && l < LayerCount() && &layers_[static_cast<size_t>(l)] == &layer &&
+      layer.quietState == playing.state && layer.quietChanges == controller->changes() &&
+      layer.quietGeneration == behaviourGeneration_ && layer.fadeSeconds <= 0) {
+    IStateUpdateBehaviour* update = layer.quietUpdate;
+    if (!update) return;
+    IStateUpdateBehaviour::QuietStep& q = update->quiet;
+    const float reached = playing.normalizedTime;
+    if (QuietStepArmed(q, layer.quietFullPathHash, reached)) {
+      // As GetCurrentClip answers, the layer and the controller known.
+      const AnimationClip* current = layer.clipState == playing.state && layer.clipChanges == controller->changes()
+                                         ? layer.clip.Get()
+                                         : LookUpCurrentClip(l);
+      if (QuietStepClip(q, current)) {
+        q.tail = reached;
+        *q.slot = reached;
+        return;
+      }
+    }
+  }
+  FinishDelivered(l, layer, step, state, length);
+  controller = controller_.Get();
+}
+
+// A looping state's step over the end of its window's pass, as the full step takes it: the
+// pass's events left and the next pass's first ones are passed, and the window armed anew in
+// the next pass. Taken when the list's order is known for its stamp and at most one of the
+// passed events is heard; false, having changed nothing but the keys found, otherwise.
+__attribute__((noinline)) bool Animator::StepOverPassEnd(int l, LayerState& layer, float step,
+                                                        const RuntimeAnimatorController*& controller,
+                                                        const AnimatorStateDesc& state, const AnimationClip* clip,
+                                                        float from, float to, double limit) {
+  EventWindow& window = layer.windows[0];
+  const AnimationEventList& events = clip->Events();
+  const size_t count = events.size();
+  const float length = window.length;
+  // The full step counts two passes then: the window's and the next.
+  if (!window.loop || !window.sorted || window.orderStamp != events.Stamp() || count == 0 ||
+      events.Keys().size() != count || window.cursor > count || !(window.pass >= 0) ||
+      !(static_cast<double>(from) >= window.pass) || !(static_cast<double>(from) < limit) ||
+      !(static_cast<double>(to) < limit + 1))
+    return false;
+  const float base = static_cast<float>(window.pass);
+  const float nextBase = static_cast<float>(limit);
+  auto passed = [&](float when) { return when > from && when <= to; };
+  // The cursor stands where the full step's search of the pass starts.
+  size_t at = window.cursor;
+  if ((at > 0 && base + events[at - 1].time / length > from) || (at < count && !(base + events[at].time / length > from)))
+    return false;
+  size_t heardAt = count;
+  int heard = 0;
+  auto take = [&](size_t i) {
+    if (KeyOf(events, i)) {
+      ++heard;
+      heardAt = i;
+    }
+  };
+  for (; at < count && passed(base + events[at].time / length); ++at) take(at);
+  size_t end = 0;
+  while (end < count && !(nextBase + events[end].time / length > from)) ++end;
+  for (; end < count && passed(nextBase + events[end].time / length); ++end) take(end);
+  if (heard > 1) return false;
+  EventWindow moved = window;
+  moved.pass = limit;
+  moved.cursorValid = true;
+  moved.to = to;
+  moved.cursor = end;
+  ArmQuickStep(moved, events, length, true);
+  Playing& playing = layer.current;
+  IStateUpdateBehaviour* update = layer.quietUpdate;
+  if (heard == 0) {
+    if (update) {
+      IStateUpdateBehaviour::QuietStep& q = update->quiet;
+      if (!(QuietStepArmed(q, layer.quietFullPathHash, to) && QuietStepClip(q, clip))) return false;
+      window = moved;
+      playing.normalizedTime = to;
+      q.tail = to;
+      *q.slot = to;
+      return true;
+    }
+    window = moved;
+    playing.normalizedTime = to;
+    return true;
+  }
+  window = moved;
+  playing.normalizedTime = to;
+  DeliverAndFinish(l, layer, step, controller, state, length, events, heardAt);
+  return true;
+}
+
+// Below the plan's `second`, a step from the window's end on that reaches `until` passes the
+// cursor's event alone (it then lies past the window's end and in the pass, and the next one, if
+// any, comes strictly later); no such step when -infinity.
+// `keysSized`: the keys are known to be sized to the list (they stay so while its stamp stays).
+template <bool keysSized = false, class Window>
+__attribute__((always_inline)) inline double SecondBound(const Window& window, const AnimationEventList& events,
+                                                         double limit) {
+  const size_t count = events.size();
+  const size_t at = window.cursor;
+  if (!(at < count) || (!keysSized && events.Keys().size() != count)) return -std::numeric_limits<double>::infinity();
+  const float base = static_cast<float>(window.pass);
+  const float when = base + events[at].time / window.length;
+  if (!(when > window.to) || !(static_cast<double>(when) < limit) || static_cast<double>(when) != window.until)
+    return -std::numeric_limits<double>::infinity();
+  if (!(at + 1 < count)) return limit;
+  const float after = base + events[at + 1].time / window.length;
+  return after > when ? std::min(limit, static_cast<double>(after)) : -std::numeric_limits<double>::infinity();
+}
+
+// Plans the layer's next steps when a quiet step could take them: its armed window and kept clip
+// as stamped, read once. The plan holds while this animator's epoch (moved by every request,
+// binding, receiver and full step) and the controller's changes stay, and each step checks the
+// clip, its length and list stamp, and the behaviour's quiet step, all of which others may move.
+void Animator::Plan(int l, LayerState& layer) {
+  StepPlan& plan = layer.plan;
+  plan.epoch = 0;
+  const RuntimeAnimatorController* controller = controller_.Get();
+  if (!controller || !layer.quietArmed || layer.pending || layer.fadeSeconds > 0 || !eventReceivers_.empty() ||
+      layer.quietState != layer.current.state || layer.quietChanges != controller->changes() ||
+      layer.quietGeneration != behaviourGeneration_)
+    return;
+  const AnimationClip* clip = layer.clip.Get();
+  if (!clip) return;
+  const AnimatorStateDesc& state =
+      controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(layer.current.state)];
+  const float length = clip->length > 0 ? clip->length : LengthOf(state);
+  const EventWindow& window = layer.windows[0];
+  const AnimationEventList& events = clip->Events();
+  if (!(window.stamp != 0 && window.to == layer.current.normalizedTime && window.clip == clip &&
+        window.stamp == events.Stamp() && window.length == length && window.loop == state.loop))
+    return;
+  plan.changes = controller->changes();
+  plan.clip = clip;
+  plan.stamp = events.Stamp();
+  plan.rawLength = clip->length;
+  plan.length = length;
+  plan.speed = state.speed;
+  plan.fullPathHash = layer.quietFullPathHash;
+  plan.update = layer.quietUpdate;
+  plan.limit = window.loop ? window.pass + 1 : 1.0;
+  plan.second = SecondBound(window, events, plan.limit);
+  plan.epoch = epoch_;
+}
+
+// A planned step that has called nothing, finished as the full step would when the behaviour's
+// quiet step does not hold: the update, with the clip as kept, and what follows it.
+__attribute__((noinline)) void Animator::FinishPlanned(int l, LayerState& layer, float step,
+                                                      const RuntimeAnimatorController*& controller) {
+  StepPlan& plan = layer.plan;
+  plan.epoch = 0;
+  const AnimatorStateDesc& state =
+      controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(layer.current.state)];
+  UpdateSide(l, layer.current, false, state, plan.clip, plan.length);
+  EndStep(l, layer, step);
+  controller = controller_.Get();
+  if (l < LayerCount()) Plan(l, layers_[static_cast<size_t>(l)]);
+}
+
+// A planned step: one that passes no event, or the cursor's event alone in the pass. False,
+// having changed nothing but the keys found, when the plan does not hold or covers no such step.
+__attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerState& layer, float step,
+                                                                  const RuntimeAnimatorController*& controller) {
+  StepPlan& plan = layer.plan;
+  const AnimationClip* clip = plan.clip;
+  if (!layer.clip || clip->length != plan.rawLength) return false;
+  const AnimationEventList& events = clip->Events();
+  if (events.Stamp() != plan.stamp) return false;
+  Playing& playing = layer.current;
+  EventWindow& window = layer.windows[0];
+  const float from = playing.normalizedTime;
+  const float to = from + step * plan.speed / plan.length;
+  if (!(to > from)) return false;
+  IStateUpdateBehaviour* update = plan.update;
+  auto quietUpdate = [&](float reached) __attribute__((always_inline)) {
+    return !update || (QuietStepArmed(update->quiet, plan.fullPathHash, reached) && QuietStepClip(update->quiet, clip));
+  };
+  if (static_cast<double>(to) < window.until) {
+    playing.normalizedTime = to;
+    window.to = to;
+    if (!quietUpdate(to)) {
+      FinishPlanned(l, layer, step, controller);
+      return true;
+    }
+    if (update) {
+      update->quiet.tail = to;
+      *update->quiet.slot = to;
+    }
+    return true;
+  }
+  if (!(static_cast<double>(to) < plan.second)) return false;
+  // The cursor's event alone is passed.
+  const size_t at = window.cursor;
+  const bool heard = static_cast<bool>(KeyOf(events, at));
+  const size_t names = ClipEvents::NameCount();
+  if (!heard && !(names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) &&
+                  events.Keys()[at] == -2 - static_cast<int>(names)))
+    return false;
+  window.to = to;
+  window.cursor = at + 1;
+  window.until = plan.second;
+  plan.second = SecondBound<true>(window, events, plan.limit);
+  playing.normalizedTime = to;
+  if (!heard) {
+    if (!quietUpdate(to)) {
+      FinishPlanned(l, layer, step, controller);
+      return true;
+    }
+    if (update) {
+      update->quiet.tail = to;
+      *update->quiet.slot = to;
+    }
+    return true;
+  }
+  const AnimatorStateDesc& state =
+      controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(playing.state)];
+  const uint64_t epoch = epoch_;
+  const float length = plan.length;
+  DeliverOne(GetSceneObject(), events, at, routes_);
+  controller = controller_.Get();
+  // Unless something was asked of this animator or its layer was stepped in full meanwhile, the
+  // layer, its state and kept clip are as planned.
+  if (epoch_ == epoch && plan.epoch == epoch && controller && controller->changes() == plan.changes) {
+    if (!update) return true;
+    const float reached = playing.normalizedTime;
+    if (QuietStepArmed(update->quiet, plan.fullPathHash, reached) && QuietStepClip(update->quiet, layer.clip.Get())) {
+      update->quiet.tail = reached;
+      *update->quiet.slot = reached;
+      return true;
+    }
+  }
+  FinishDelivered(l, layer, step, state, length);
+  controller = controller_.Get();
   return true;
 }
 

@@ -189,6 +189,22 @@ class Animator : public Behaviour, private detail::IAnimated {
     uint64_t stamp = 0;
     double until = -std::numeric_limits<double>::infinity();
     bool loop = false;
+    // The list's stamp when `sorted` was found: while it stays, so does the order.
+    uint64_t orderStamp = 0;
+  };
+  // What a quiet step of a layer reads, found once by Plan; see there.
+  struct StepPlan {
+    uint64_t epoch = 0;  // 0: no plan
+    uint64_t changes = 0;
+    const AnimationClip* clip = nullptr;
+    uint64_t stamp = 0;
+    float rawLength = 0;  // the clip's own
+    float length = 0;     // the one stepped over
+    float speed = 0;
+    int fullPathHash = 0;
+    IStateUpdateBehaviour* update = nullptr;
+    double limit = 0;   // the end of the window's pass
+    double second = 0;  // see SecondBound
   };
   struct LayerState {
     std::optional<Request> pending;
@@ -212,6 +228,7 @@ class Animator : public Behaviour, private detail::IAnimated {
     int quietFullPathHash = 0;
     uint64_t quietChanges = 0;
     IStateUpdateBehaviour* quietUpdate = nullptr;
+    StepPlan plan;
   };
   struct Parameter {
     int hash = 0;
@@ -243,6 +260,11 @@ class Animator : public Behaviour, private detail::IAnimated {
   // delivery of a heard event (false, having changed nothing, when it cannot); after a delivery
   // `controller` is read again.
   void AdvanceLayer(int l, float step);
+  void Plan(int l, LayerState& layer);
+  bool StepAsPlanned(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
+  void FinishPlanned(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
+  // Moved by whatever can change what a plan read: requests, bindings, behaviours, receivers.
+  uint64_t epoch_ = 1;
   bool StepQuietly(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
   void ArmQuiet(int l, LayerState& layer);
   // The full step's parts: one side's advance, its updating behaviours (`kept`: the current
@@ -253,6 +275,10 @@ class Animator : public Behaviour, private detail::IAnimated {
   void EndStep(int l, LayerState& layer, float step);
   // A stamped step StepQuietly took up to its one delivery, finished as the full step would.
   void FinishDelivered(int l, LayerState& layer, float step, const AnimatorStateDesc& state, float length);
+  void DeliverAndFinish(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller,
+                        const AnimatorStateDesc& state, float length, const AnimationEventList& events, size_t at);
+  bool StepOverPassEnd(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller,
+                       const AnimatorStateDesc& state, const AnimationClip* clip, float from, float to, double limit);
   // The routes of the names this animator delivered last, by key.
   ClipEvents::Route routes_[4];
   // What a playing state's update reads every frame, found once per state entered: its hashes
@@ -266,6 +292,15 @@ class Animator : public Behaviour, private detail::IAnimated {
     std::vector<IStateUpdateBehaviour*> updating;
   };
   const UpdateCache& UpdateCacheOf(int layer, bool next, int state, const AnimatorStateDesc& desc);
+  // The behaviours on a state, in the controller's order; the list may move at the next call.
+  struct StateBehaviours {
+    int layer = -1;
+    int state = -1;
+    uint64_t changes = 0;
+    std::vector<StateMachineBehaviour*> list;
+  };
+  const std::vector<StateMachineBehaviour*>& BehavioursOn(int layer, int state, const AnimatorStateDesc& desc);
+  std::vector<StateBehaviours> stateBehaviours_;
   std::vector<UpdateCache> updateCaches_;
   int behaviourGeneration_ = 0;
   void TakeTransition(int layer);

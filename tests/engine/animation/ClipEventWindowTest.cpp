@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -777,6 +778,137 @@ TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTime
       delivered += heard.size();
     }
     EXPECT_GT(delivered, 100U) << "seed " << seed;
+  }
+}
+
+// Keeps where its state got to in its slot and nothing else: its quiet step holds over the ends
+// of passes too.
+class SlotKeeper : public StateMachineBehaviour, public IStateUpdateBehaviour {
+ public:
+  void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { quiet.armed = false; }
+  void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int layer) override {
+    quiet.armed = false;
+    auto* holder = animator.GetSceneObject()->GetComponent<UpdateSlot>();
+    const AnimationClip* clip = animator.GetCurrentClip(layer);
+    if (!holder || !clip) return;
+    if (heardIn) heardIn->push_back("kept in full at " + std::to_string(info.normalizedTime));
+    float& slot = holder->last[layer & 1];
+    slot = info.normalizedTime;
+    quiet.armed = true;
+    quiet.fullPathHash = info.fullPathHash;
+    quiet.tail = slot;
+    quiet.until = std::numeric_limits<float>::infinity();
+    quiet.owner = holder;
+    quiet.slot = &slot;
+    quiet.clip = clip;
+    quiet.data = clip->Events().data();
+    quiet.size = clip->Events().size();
+    quiet.length = clip->length;
+  }
+};
+
+// Steps over the ends of a looping state's passes, with events at the start and the end of the
+// pass, heard or not, at steps of several sizes, and with changes made by the hearer of the event
+// at the pass's start on its second delivery (in the middle of a step over a pass's end): both
+// worlds hear, update and time alike, pass after pass.
+TEST_F(ClipEventWindowTest, StepsOverAPassesEndHearAndTimeAsAStepSearchingItsList) {
+  struct Event {
+    float time;
+    const char* name;
+    int n;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Event> events;
+    std::function<void(World&)> meddle;  // by the hearer of the event of 101
+  };
+  const std::vector<Event> startAndEnd = {{0, "OnBeat", 101}, {0.4F, "Mute", 2}, {0.97F, "OnBeat", 3}};
+  const Case cases[] = {
+      {"one heard event at the start", {{0, "OnBeat", 101}, {0.5F, "OnBeat", 2}}, {}},
+      {"heard events at the start and the end", startAndEnd, {}},
+      {"an unheard one at the end", {{0, "OnBeat", 101}, {0.5F, "OnBeat", 2}, {0.98F, "Mute", 3}}, {}},
+      {"unheard ones only over the end", {{0, "Mute", 1}, {0.02F, "Mute", 2}, {0.5F, "OnBeat", 101}, {0.99F, "Mute", 4}}, {}},
+      {"two heard ones just after the start", {{0, "OnBeat", 101}, {0.01F, "OnBeat", 2}, {0.96F, "OnBeat", 3}}, {}},
+      {"two heard ones at the same time", {{0.5F, "OnBeat", 101}, {0.99F, "OnBeat", 2}, {0.99F, "OnBeat", 3}}, {}},
+      {"none near the end", {{0.5F, "OnBeat", 101}}, {}},
+      {"one at the clip's very end", {{0.3F, "OnBeat", 101}, {1, "OnBeat", 2}}, {}},
+      {"one before the clip's start", {{-0.05F, "OnBeat", 1}, {0.5F, "OnBeat", 101}}, {}},
+      {"one before the clip's start, more after it",
+       {{-0.05F, "OnBeat", 1}, {0, "Mute", 2}, {0.01F, "OnBeat", 3}, {0.5F, "OnBeat", 101}},
+       {}},
+      {"one past the clip's end", {{0.5F, "OnBeat", 101}, {1.02F, "OnBeat", 2}}, {}},
+      {"out of time order", {{0.5F, "OnBeat", 101}, {0.1F, "OnBeat", 2}, {0.98F, "OnBeat", 3}}, {}},
+      {"another state played", startAndEnd, [](World& w) { w.animator->Play("Other", 0, 0.3F); }},
+      {"the same state played again", startAndEnd, [](World& w) { w.animator->Play("Loop", 0, 0.9F); }},
+      {"a cross-fade", startAndEnd, [](World& w) { w.animator->CrossFade("Other", 0.2F, 0); }},
+      {"a nested step", startAndEnd, [](World& w) { w.animator->Advance(0.02F); }},
+      {"a nested step over a cross-fade",
+       startAndEnd,
+       [](World& w) {
+         w.animator->CrossFade("Loop", 0.1F, 0, 0.95F);
+         w.animator->Advance(0.05F);
+       }},
+      {"the speed changed", startAndEnd, [](World& w) { w.animator->SetSpeed(2.5F); }},
+      {"the state's speed changed", startAndEnd, [](World& w) { w.over->MutableLayers()[0].states[0].speed = 0.5F; }},
+      {"an event moved to the step's end", startAndEnd, [](World& w) { w.loop.MutableEvents()[1].time = 0.02F; }},
+      {"the list put out of order", startAndEnd, [](World& w) { w.loop.MutableEvents()[2].time = 0.01F; }},
+      {"an event added", startAndEnd,
+       [](World& w) { w.loop.MutableEvents().push_back({.time = 0.5F, .functionName = "OnBeat", .intParameter = 9}); }},
+      {"the clip lengthened", startAndEnd, [](World& w) { w.loop.length = 1.5F; }},
+      {"a receiver added", startAndEnd,
+       [](World& w) {
+         w.animator->AddEventReceiver("OnBeat", [](const AnimationEvent& e) {
+           if (heardIn) heardIn->push_back("receiver " + std::to_string(e.intParameter));
+         });
+       }},
+      {"the behaviours made again", startAndEnd, [](World& w) { w.animator->Rebind(); }},
+      {"the slot moved", startAndEnd,
+       [](World& w) {
+         if (auto* slot = w.object->GetComponent<UpdateSlot>()) slot->last[0] += 0.5F;
+       }},
+      {"the animator disabled and enabled",
+       startAndEnd,
+       [](World& w) {
+         w.animator->SetEnabled(true);
+         w.animator->SetEnabled(false);
+       }},
+  };
+  const float seconds[] = {0.07F, 0.13F, 0.011F, 0.3F, 0.05F};
+  for (const Case& c : cases) {
+    for (const bool keeper : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (keeper ? ", kept in a slot" : ""));
+      World cached, searching;
+      for (World* w : {&cached, &searching}) {
+        AnimationEventList list;
+        for (const Event& e : c.events) list.push_back({.time = e.time, .functionName = e.name, .intParameter = e.n});
+        w->loop.MutableEvents() = list;
+        if (keeper) {
+          w->object->AddComponent<UpdateSlot>();
+          for (const char* state : {"Loop", "Other"})
+            w->over->AddBehaviour({0, state, [] { return std::make_unique<SlotKeeper>(); }});
+          w->animator->Rebind();
+        }
+        w->animator->Play("Loop", 0, 0.6F);
+        w->listener->meddle = [w, &c, times = 0](int) mutable {
+          if (++times == 2 && c.meddle) c.meddle(*w);
+        };
+      }
+      size_t heard = 0;
+      for (int step = 0; step < 90; ++step) {
+        const float s = seconds[static_cast<size_t>(step) % std::size(seconds)];
+        searching.ForgetKeys();
+        const Lines lines = cached.Advance(s);
+        ASSERT_EQ(lines, searching.Advance(s)) << "step " << step;
+        ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
+        if (keeper) {
+          const float a = cached.object->GetComponent<UpdateSlot>()->last[0];
+          const float b = searching.object->GetComponent<UpdateSlot>()->last[0];
+          ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "step " << step << ": " << a << " and " << b;
+        }
+        heard += lines.size();
+      }
+      EXPECT_GE(heard, 8U) << "about ten passes";
+    }
   }
 }
 
