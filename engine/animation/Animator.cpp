@@ -1308,18 +1308,22 @@ __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerS
   auto quietUpdate = [&](float reached) __attribute__((always_inline)) {
     return !update || (QuietStepArmed(update->quiet, plan.fullPathHash, reached) && QuietStepClip(update->quiet, clip));
   };
-  if (static_cast<double>(to) < window.until) {
-    playing.normalizedTime = to;
-    window.to = to;
-    if (!quietUpdate(to)) {
+  // A step that delivers nothing ends with the behaviour's quiet step, or calls it in line.
+  auto endQuietly = [&](float reached) __attribute__((always_inline)) {
+    if (!quietUpdate(reached)) {
       FinishPlanned(l, layer, step, controller);
       return true;
     }
     if (update) {
-      update->quiet.tail = to;
-      *update->quiet.slot = to;
+      update->quiet.tail = reached;
+      *update->quiet.slot = reached;
     }
     return true;
+  };
+  if (static_cast<double>(to) < window.until) {
+    playing.normalizedTime = to;
+    window.to = to;
+    return endQuietly(to);
   }
   if (!(static_cast<double>(to) < plan.second)) return false;
   // The cursor's event alone is passed.
@@ -1334,17 +1338,7 @@ __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerS
   window.until = plan.second;
   plan.second = SecondBound<true>(window, events, plan.limit);
   playing.normalizedTime = to;
-  if (!heard) {
-    if (!quietUpdate(to)) {
-      FinishPlanned(l, layer, step, controller);
-      return true;
-    }
-    if (update) {
-      update->quiet.tail = to;
-      *update->quiet.slot = to;
-    }
-    return true;
-  }
+  if (!heard) return endQuietly(to);
   const AnimatorStateDesc& state =
       controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(playing.state)];
   const uint64_t epoch = epoch_;
