@@ -14,6 +14,15 @@ ActorParameter::Effects& ActorParameter::effects() {
   return *effects_;
 }
 
+ActorParameter::Scratch& ActorParameter::scratch() {
+  if (!scratch_) scratch_ = std::make_unique<Scratch>();
+  return *scratch_;
+}
+
+namespace {
+const ActorParameter::OperatorsSet kNoLayers{};
+}  // namespace
+
 bool ActorParameter::Set(EffectId id, int32_t value) { return AddOperator(id, ActorParameterOperator::Set(value)); }
 bool ActorParameter::Set(EffectId id, float value) { return AddOperator(id, ActorParameterOperator::Set(value)); }
 bool ActorParameter::Add(EffectId id, int32_t value) { return AddOperator(id, ActorParameterOperator::Add(value)); }
@@ -88,9 +97,7 @@ void ActorParameter::Reset() {
   // Most parameters never meet an effect: with no operator anywhere the layers are empty, and
   // there is nothing to drop or gather (each actor resets dozens of them as it is made).
   if (permanentOperators_.empty() && (!effects_ || (effects_->operators.Unused() && effects_->schedules.Unused()))) {
-    layers_[0].clear();
-    layers_[1].clear();
-    Refresh(layers_);
+    Refresh(kNoLayers);
     return;
   }
   if (effects_) {
@@ -121,16 +128,18 @@ void ActorParameter::GetValidOperators(const std::vector<const ActorParameterOpe
 }
 
 const ActorParameter::OperatorsSet& ActorParameter::BuildLayers() {
-  permanentRaw_.clear();
-  for (const auto& op : permanentOperators_) permanentRaw_.push_back(op.get());
-  gathered_.clear();
+  if (permanentOperators_.empty() && !effects_) return kNoLayers;
+  Scratch& s = scratch();
+  s.permanentRaw.clear();
+  for (const auto& op : permanentOperators_) s.permanentRaw.push_back(op.get());
+  s.gathered.clear();
   if (effects_)
-    effects_->operators.ForEach([this](EffectId, const OperatorList& list) {
-      for (const auto& op : list) gathered_.push_back(op.get());
+    effects_->operators.ForEach([&s](EffectId, const OperatorList& list) {
+      for (const auto& op : list) s.gathered.push_back(op.get());
     });
-  GetValidOperators(permanentRaw_, layers_[0]);
-  GetValidOperators(gathered_, layers_[1]);
-  return layers_;
+  GetValidOperators(s.permanentRaw, s.layers[0]);
+  GetValidOperators(s.gathered, s.layers[1]);
+  return s.layers;
 }
 
 void ActorParameter::Refresh() { Refresh(BuildLayers()); }

@@ -100,6 +100,8 @@ class ActorParameter {
   virtual void Refresh(const OperatorsSet& operatorsSet) = 0;
   virtual float GetSpecialValue(const OperatorsSet& operatorsSet) = 0;
   virtual void ApplyResonance() = 0;
+  // The typed forms' buffer for the operators that count against the special value.
+  std::vector<const ActorParameterOperator*>& specialScratch() { return scratch().special; }
 
  private:
   // The effects' operators and schedules, made with the first effect: most parameters never
@@ -110,6 +112,15 @@ class ActorParameter {
   };
   static const Effects& NoEffects();
   Effects& effects();
+  // Kept between recomputations so that a refresh allocates nothing once warmed up; made with
+  // the first operator, as most of an actor's parameters never hold one.
+  struct Scratch {
+    std::vector<const ActorParameterOperator*> gathered;
+    std::vector<const ActorParameterOperator*> permanentRaw;
+    OperatorsSet layers;
+    std::vector<const ActorParameterOperator*> special;
+  };
+  Scratch& scratch();
 
   const OperatorsSet& BuildLayers();
 
@@ -118,10 +129,7 @@ class ActorParameter {
   ParameterOperateMode operateMode_;
   OperatorList permanentOperators_;
   std::unique_ptr<Effects> effects_;
-  // Kept between recomputations so that a refresh allocates nothing once warmed up.
-  std::vector<const ActorParameterOperator*> gathered_;
-  std::vector<const ActorParameterOperator*> permanentRaw_;
-  OperatorsSet layers_;
+  std::unique_ptr<Scratch> scratch_;
   EffectWatcher effectWatcher_ = nullptr;
   void* effectWatcherContext_ = nullptr;
 };

@@ -13,12 +13,14 @@ constexpr float kNeutralResistance = 100.0f;
 }  // namespace
 
 template <class P, class V>
-P* ActorParameterSet::Make(ActorParameterType type, V base, ParameterOperateMode mode, bool positive) {
+P* ActorParameterSet::Make(const ISystemParameterLimits* limits, ActorParameterType type, V base,
+                           ParameterOperateMode mode, bool positive) {
   P* p = nullptr;
+  const ParamterVariationLimitData limit = GetParameterVariationLimit(limits, type);
   if constexpr (std::is_same_v<P, IntActorParameter>) {
-    p = &ints_.at(intsMade_++).emplace(base, type, mode, positive);
+    p = &ints_.at(intsMade_++).emplace(base, type, mode, positive, limit);
   } else {
-    p = &floats_.at(floatsMade_++).emplace(base, type, mode, positive);
+    p = &floats_.at(floatsMade_++).emplace(base, type, mode, positive, limit);
   }
   parameters_.emplace_back(type, p);
   ordered_.push_back(p);
@@ -28,85 +30,91 @@ P* ActorParameterSet::Make(ActorParameterType type, V base, ParameterOperateMode
 
 ActorParameterSet::ActorParameterSet(const ActorData& data) {
   using T = ActorParameterType;
+  // Looked up once for the whole set.
+  const ISystemParameterLimits* const limits = InstalledParameterLimits();
   const auto& d = data.parameter;
   parameters_.reserve(kIntCount + kFloatCount);
   ordered_.reserve(kIntCount + kFloatCount);
 
-  fundamentals.hp = Make<IntActorParameter>(T::Hp, d.hp, Correct, true);
-  fundamentals.attack = Make<IntActorParameter>(T::Attack, d.attack, Correct, true);
-  fundamentals.defense = Make<IntActorParameter>(T::Defense, d.defense, Correct, true);
-  fundamentals.criticalPower = Make<FloatActorParameter>(T::CriticalPower, d.criticalPower, Correct, true);
-  fundamentals.criticalRate = Make<FloatActorParameter>(T::CriticalProbability, d.criticalRate, Correct, true);
+  fundamentals.hp = Make<IntActorParameter>(limits, T::Hp, d.hp, Correct, true);
+  fundamentals.attack = Make<IntActorParameter>(limits, T::Attack, d.attack, Correct, true);
+  fundamentals.defense = Make<IntActorParameter>(limits, T::Defense, d.defense, Correct, true);
+  fundamentals.criticalPower = Make<FloatActorParameter>(limits, T::CriticalPower, d.criticalPower, Correct, true);
+  fundamentals.criticalRate = Make<FloatActorParameter>(limits, T::CriticalProbability, d.criticalRate, Correct, true);
 
-  resistElements.fire = Make<IntActorParameter>(T::ResistFire, d.resistFire, Correct, true);
-  resistElements.ice = Make<IntActorParameter>(T::ResistIce, d.resistIce, Correct, true);
-  resistElements.thunder = Make<IntActorParameter>(T::ResistThunder, d.resistThunder, Correct, true);
-  resistElements.god = Make<IntActorParameter>(T::ResistGod, d.resistGod, Correct, true);
-  resistElements.none = Make<IntActorParameter>(T::ResistNone, d.resistNone, Correct, true);
+  resistElements.fire = Make<IntActorParameter>(limits, T::ResistFire, d.resistFire, Correct, true);
+  resistElements.ice = Make<IntActorParameter>(limits, T::ResistIce, d.resistIce, Correct, true);
+  resistElements.thunder = Make<IntActorParameter>(limits, T::ResistThunder, d.resistThunder, Correct, true);
+  resistElements.god = Make<IntActorParameter>(limits, T::ResistGod, d.resistGod, Correct, true);
+  resistElements.none = Make<IntActorParameter>(limits, T::ResistNone, d.resistNone, Correct, true);
 
   auto& sa = resistBadStatusAilments;
-  sa.all = Make<FloatActorParameter>(T::ResistBadStatusAilments, kNeutralResistance, Correct, true);
-  sa.poison = Make<FloatActorParameter>(T::ResistPoison, d.resistPoison, Correct, true);
-  sa.stun = Make<FloatActorParameter>(T::ResistStun, d.resistStun, Correct, true);
-  sa.confusion = Make<FloatActorParameter>(T::ResistConfusion, d.resistConfusion, Correct, true);
-  sa.blindness = Make<FloatActorParameter>(T::ResistBlindness, d.resistBlindness, Correct, true);
-  sa.seal = Make<FloatActorParameter>(T::ResistSeal, d.resistSeal, Correct, true);
-  sa.interference = Make<FloatActorParameter>(T::ResistInterference, d.resistInterference, Correct, true);
-  sa.sleep = Make<FloatActorParameter>(T::ResistSleep, d.resistSleep, Correct, true);
-  sa.brake = Make<FloatActorParameter>(T::ResistBrake, d.resistBrake, Correct, true);
-  sa.burstSeal = Make<FloatActorParameter>(T::ResistBurstSeal, d.resistBurstSeal, Correct, true);
+  sa.all = Make<FloatActorParameter>(limits, T::ResistBadStatusAilments, kNeutralResistance, Correct, true);
+  sa.poison = Make<FloatActorParameter>(limits, T::ResistPoison, d.resistPoison, Correct, true);
+  sa.stun = Make<FloatActorParameter>(limits, T::ResistStun, d.resistStun, Correct, true);
+  sa.confusion = Make<FloatActorParameter>(limits, T::ResistConfusion, d.resistConfusion, Correct, true);
+  sa.blindness = Make<FloatActorParameter>(limits, T::ResistBlindness, d.resistBlindness, Correct, true);
+  sa.seal = Make<FloatActorParameter>(limits, T::ResistSeal, d.resistSeal, Correct, true);
+  sa.interference = Make<FloatActorParameter>(limits, T::ResistInterference, d.resistInterference, Correct, true);
+  sa.sleep = Make<FloatActorParameter>(limits, T::ResistSleep, d.resistSleep, Correct, true);
+  sa.brake = Make<FloatActorParameter>(limits, T::ResistBrake, d.resistBrake, Correct, true);
+  sa.burstSeal = Make<FloatActorParameter>(limits, T::ResistBurstSeal, d.resistBurstSeal, Correct, true);
   sa.specialChargeBalk =
-      Make<FloatActorParameter>(T::ResistSpecialChargeBalk, d.resistSpecialChargeBalk, Correct, true);
+      Make<FloatActorParameter>(limits, T::ResistSpecialChargeBalk, d.resistSpecialChargeBalk, Correct, true);
 
   auto& rd = resistDebuffParameters;
-  rd.all = Make<FloatActorParameter>(T::ResistDebuff, kNeutralResistance, Correct, true);
-  rd.attack = Make<FloatActorParameter>(T::ResistDownAttack, d.resistDownAttack, Correct, true);
-  rd.defence = Make<FloatActorParameter>(T::ResistDownDefence, d.resistDownDefense, Correct, true);
-  rd.criticalPower = Make<FloatActorParameter>(T::ResistDownCriticalPower, d.resistDownCriticalPower, Correct, true);
-  rd.criticalRate = Make<FloatActorParameter>(T::ResistDownCriticalRate, d.resistDownCriticalRate, Correct, true);
-  rd.resistFire = Make<FloatActorParameter>(T::ResistDownResistFire, d.resistDownResistFire, Correct, true);
-  rd.resistIce = Make<FloatActorParameter>(T::ResistDownResistIce, d.resistDownResistIce, Correct, true);
-  rd.resistThunder = Make<FloatActorParameter>(T::ResistDownResistThunder, d.resistDownResistThunder, Correct, true);
-  rd.resistGod = Make<FloatActorParameter>(T::ResistDownResistGod, d.resistDownResistGod, Correct, true);
-  rd.resistNone = Make<FloatActorParameter>(T::ResistDownResistNone, d.resistDownResistNone, Correct, true);
+  rd.all = Make<FloatActorParameter>(limits, T::ResistDebuff, kNeutralResistance, Correct, true);
+  rd.attack = Make<FloatActorParameter>(limits, T::ResistDownAttack, d.resistDownAttack, Correct, true);
+  rd.defence = Make<FloatActorParameter>(limits, T::ResistDownDefence, d.resistDownDefense, Correct, true);
+  rd.criticalPower = Make<FloatActorParameter>(
+      limits, T::ResistDownCriticalPower, d.resistDownCriticalPower, Correct, true);
+  rd.criticalRate = Make<FloatActorParameter>(
+      limits, T::ResistDownCriticalRate, d.resistDownCriticalRate, Correct, true);
+  rd.resistFire = Make<FloatActorParameter>(limits, T::ResistDownResistFire, d.resistDownResistFire, Correct, true);
+  rd.resistIce = Make<FloatActorParameter>(limits, T::ResistDownResistIce, d.resistDownResistIce, Correct, true);
+  rd.resistThunder = Make<FloatActorParameter>(
+      limits, T::ResistDownResistThunder, d.resistDownResistThunder, Correct, true);
+  rd.resistGod = Make<FloatActorParameter>(limits, T::ResistDownResistGod, d.resistDownResistGod, Correct, true);
+  rd.resistNone = Make<FloatActorParameter>(limits, T::ResistDownResistNone, d.resistDownResistNone, Correct, true);
 
   auto& c = corrections;
-  c.hitRate = Make<FloatActorParameter>(T::HitRate, d.hitRate, Correct, true);
-  c.damageTaken = Make<FloatActorParameter>(T::DamageTaken, d.damageTaken, Correct, false);
-  c.hate = Make<FloatActorParameter>(T::Hate, d.hate, AddMode, true);
-  c.skillCharge = Make<FloatActorParameter>(T::SkillCharge, d.skillCharge, Correct, true);
-  c.burstGauge = Make<FloatActorParameter>(T::BurstGauge, d.burstGauge, Correct, true);
+  c.hitRate = Make<FloatActorParameter>(limits, T::HitRate, d.hitRate, Correct, true);
+  c.damageTaken = Make<FloatActorParameter>(limits, T::DamageTaken, d.damageTaken, Correct, false);
+  c.hate = Make<FloatActorParameter>(limits, T::Hate, d.hate, AddMode, true);
+  c.skillCharge = Make<FloatActorParameter>(limits, T::SkillCharge, d.skillCharge, Correct, true);
+  c.burstGauge = Make<FloatActorParameter>(limits, T::BurstGauge, d.burstGauge, Correct, true);
   c.activationGaugeUpRate =
-      Make<FloatActorParameter>(T::ActivationGaugeUpRate, d.activationGaugeUpRate, Correct, false);
-  c.abilityFailOdds = Make<FloatActorParameter>(T::AbilityFailOdds, d.abilityFailOdds, Correct, false);
-  c.debuffSuccessOdds = Make<FloatActorParameter>(T::DebuffSuccessOdds, d.debuffSuccessOdds, Correct, false);
+      Make<FloatActorParameter>(limits, T::ActivationGaugeUpRate, d.activationGaugeUpRate, Correct, false);
+  c.abilityFailOdds = Make<FloatActorParameter>(limits, T::AbilityFailOdds, d.abilityFailOdds, Correct, false);
+  c.debuffSuccessOdds = Make<FloatActorParameter>(limits, T::DebuffSuccessOdds, d.debuffSuccessOdds, Correct, false);
   c.statusAilmentsSuccessOdds =
-      Make<FloatActorParameter>(T::BadStatusAilmentsSuccessOdds, d.statusAilmentsSuccessOdds, Correct, false);
-  c.healRate = Make<FloatActorParameter>(T::HealRate, d.healRate, AddMode, false);
+      Make<FloatActorParameter>(limits, T::BadStatusAilmentsSuccessOdds, d.statusAilmentsSuccessOdds, Correct, false);
+  c.healRate = Make<FloatActorParameter>(limits, T::HealRate, d.healRate, AddMode, false);
   c.debuffsAndStatusAilmentsSuccessOdds = Make<FloatActorParameter>(
-      T::DebuffsAndBadStatusAilmentsSuccessOdds, d.debuffsAndStatusAilmentsSuccessOdds, Correct, false);
-  c.healUpperLimitRate = Make<FloatActorParameter>(T::HealUpperLimitRate, d.healUpperLimitRate, Correct, false);
-  c.skillPower = Make<FloatActorParameter>(T::SkillPower, d.skillPower, Correct, true);
-  c.shortSkillPower = Make<FloatActorParameter>(T::ShortSkillPower, d.shortSkillPower, Correct, true);
-  c.longSkillPower = Make<FloatActorParameter>(T::LongSkillPower, d.longSkillPower, Correct, true);
-  c.down = Make<FloatActorParameter>(T::Down, d.down, Correct, true);
-  c.burstTime = Make<FloatActorParameter>(T::BurstTime, d.burstTime, Correct, true);
-  c.burstGaugeUpRate = Make<FloatActorParameter>(T::BurstGaugeUpRate, d.burstGaugeUpRate, Correct, true);
-  c.statusAilmentsRate = Make<FloatActorParameter>(T::StatusAilmentsRate, d.statusAilmentsRate, Correct, true);
+      limits, T::DebuffsAndBadStatusAilmentsSuccessOdds, d.debuffsAndStatusAilmentsSuccessOdds, Correct, false);
+  c.healUpperLimitRate = Make<FloatActorParameter>(limits, T::HealUpperLimitRate, d.healUpperLimitRate, Correct, false);
+  c.skillPower = Make<FloatActorParameter>(limits, T::SkillPower, d.skillPower, Correct, true);
+  c.shortSkillPower = Make<FloatActorParameter>(limits, T::ShortSkillPower, d.shortSkillPower, Correct, true);
+  c.longSkillPower = Make<FloatActorParameter>(limits, T::LongSkillPower, d.longSkillPower, Correct, true);
+  c.down = Make<FloatActorParameter>(limits, T::Down, d.down, Correct, true);
+  c.burstTime = Make<FloatActorParameter>(limits, T::BurstTime, d.burstTime, Correct, true);
+  c.burstGaugeUpRate = Make<FloatActorParameter>(limits, T::BurstGaugeUpRate, d.burstGaugeUpRate, Correct, true);
+  c.statusAilmentsRate = Make<FloatActorParameter>(limits, T::StatusAilmentsRate, d.statusAilmentsRate, Correct, true);
   c.statusAilmentsDuration =
-      Make<FloatActorParameter>(T::StatusAilmentsDuration, d.statusAilmentsDuration, Correct, true);
-  c.damage = Make<FloatActorParameter>(T::Damage, d.damage, Correct, true);
-  c.attackDamage = Make<FloatActorParameter>(T::AttackDamage, d.attackDamage, Correct, true);
-  c.shortAttackDamage = Make<FloatActorParameter>(T::ShortAttackDamage, d.shortAttackDamage, Correct, true);
-  c.longAttackDamage = Make<FloatActorParameter>(T::LongAttackDamage, d.longAttackDamage, Correct, true);
-  c.skillDamage = Make<FloatActorParameter>(T::SkillDamage, d.skillDamage, Correct, true);
-  c.shortSkillDamage = Make<FloatActorParameter>(T::ShortSkillDamage, d.shortSkillDamage, Correct, true);
-  c.longSkillDamage = Make<FloatActorParameter>(T::LongSkillDamage, d.longSkillDamage, Correct, true);
-  c.criticalPowerTaken = Make<FloatActorParameter>(T::CriticalPowerTaken, d.criticalPowerTaken, Correct, true);
-  c.criticalRateTaken = Make<FloatActorParameter>(T::CriticalRateTaken, d.criticalRateTaken, Correct, true);
+      Make<FloatActorParameter>(limits, T::StatusAilmentsDuration, d.statusAilmentsDuration, Correct, true);
+  c.damage = Make<FloatActorParameter>(limits, T::Damage, d.damage, Correct, true);
+  c.attackDamage = Make<FloatActorParameter>(limits, T::AttackDamage, d.attackDamage, Correct, true);
+  c.shortAttackDamage = Make<FloatActorParameter>(limits, T::ShortAttackDamage, d.shortAttackDamage, Correct, true);
+  c.longAttackDamage = Make<FloatActorParameter>(limits, T::LongAttackDamage, d.longAttackDamage, Correct, true);
+  c.skillDamage = Make<FloatActorParameter>(limits, T::SkillDamage, d.skillDamage, Correct, true);
+  c.shortSkillDamage = Make<FloatActorParameter>(limits, T::ShortSkillDamage, d.shortSkillDamage, Correct, true);
+  c.longSkillDamage = Make<FloatActorParameter>(limits, T::LongSkillDamage, d.longSkillDamage, Correct, true);
+  c.criticalPowerTaken = Make<FloatActorParameter>(limits, T::CriticalPowerTaken, d.criticalPowerTaken, Correct, true);
+  c.criticalRateTaken = Make<FloatActorParameter>(limits, T::CriticalRateTaken, d.criticalRateTaken, Correct, true);
 
   extras.resistDebuffAndStatusAilments =
-      Make<FloatActorParameter>(T::ResistDebuffAndBadStatusAilments, d.resistDebuffAndStatusAilments, Correct, true);
+      Make<FloatActorParameter>(limits, T::ResistDebuffAndBadStatusAilments, d.resistDebuffAndStatusAilments,
+                                Correct, true);
 
   for (auto& [kind, p] : parameters_) p->WatchEffects(&ActorParameterSet::OnEffect, this);
 }

@@ -45,7 +45,8 @@ class ActorParameterSet {
 
  private:
   template <class P, class V>
-  P* Make(ActorParameterType type, V base, ParameterOperateMode mode, bool positive);
+  P* Make(const ISystemParameterLimits* limits, ActorParameterType type, V base, ParameterOperateMode mode,
+          bool positive);
   static void OnEffect(void* set, ActorParameter* parameter, EffectId id, bool added);
   void OnAddParameter(ActorParameter* parameter, EffectId id);
   void OnRemoveParameter(ActorParameter* parameter, EffectId id);

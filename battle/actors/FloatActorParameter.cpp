@@ -23,6 +23,14 @@ FloatActorParameter::FloatActorParameter(float baseValue, ActorParameterType par
   InitLimitsAndClamp(true);
 }
 
+FloatActorParameter::FloatActorParameter(float baseValue, ActorParameterType parameterType,
+                                         ParameterOperateMode operateMode, bool positive,
+                                         const ParamterVariationLimitData& limit)
+    : TypedActorParameter(parameterType, operateMode, positive, baseValue) {
+  LimitsOf(limit, _baseValue, _minValue, _maxValue);
+  _value = _baseValue = Clamp(_baseValue, _minValue, _maxValue);
+}
+
 FloatActorParameter::FloatActorParameter(float baseValue, float minValue, float maxValue,
                                          ActorParameterType parameterType, ParameterOperateMode operateMode,
                                          bool positive)
@@ -80,12 +88,13 @@ void FloatActorParameter::Refresh(const OperatorsSet& operatorsSet) {
 
 float FloatActorParameter::GetSpecialValue(const OperatorsSet& operatorsSet) {
   float s = _baseValue;
+  std::vector<const ActorParameterOperator*>& special = specialScratch();
   for (const auto& layer : operatorsSet) {
-    special_.clear();
+    special.clear();
     for (const auto* op : layer) {
-      if (op->useAgainstSpecial()) special_.push_back(op);
+      if (op->useAgainstSpecial()) special.push_back(op);
     }
-    s = Calculate(s, _minValue, _maxValue, special_);
+    s = Calculate(s, _minValue, _maxValue, special);
   }
   return s;
 }
@@ -101,7 +110,11 @@ void FloatActorParameter::ApplyResonance() {
 }
 
 void FloatActorParameter::InitParameterLimit(float& minValue, float& maxValue) {
-  const ParamterVariationLimitData limit = GetParameterVariationLimit(parameterType());
+  LimitsOf(GetParameterVariationLimit(parameterType()), _baseValue, minValue, maxValue);
+}
+
+void FloatActorParameter::LimitsOf(const ParamterVariationLimitData& limit, float baseValue, float& minValue,
+                                   float& maxValue) {
   const float down = limit.parameterDownRateLimit;
   const float up = limit.parameterUpRateLimit;
   switch (limit.limitCalculationMode) {
@@ -110,16 +123,16 @@ void FloatActorParameter::InitParameterLimit(float& minValue, float& maxValue) {
       maxValue = up / 100.0f;
       break;
     case LimitCalculationMode::HealRate:
-      minValue = _baseValue + (down - 100.0f) / 100.0f;
-      maxValue = _baseValue + (up - 100.0f) / 100.0f;
+      minValue = baseValue + (down - 100.0f) / 100.0f;
+      maxValue = baseValue + (up - 100.0f) / 100.0f;
       break;
     case LimitCalculationMode::Hate:
-      minValue = _baseValue + (down - 100.0f);
-      maxValue = _baseValue + (up - 100.0f);
+      minValue = baseValue + (down - 100.0f);
+      maxValue = baseValue + (up - 100.0f);
       break;
     default:
-      minValue = _baseValue * down / 100.0f;
-      maxValue = _baseValue * up / 100.0f;
+      minValue = baseValue * down / 100.0f;
+      maxValue = baseValue * up / 100.0f;
       break;
   }
 }

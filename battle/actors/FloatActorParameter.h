@@ -1,5 +1,6 @@
 #pragma once
 // An actor parameter held as a single-precision float (rates, odds, resistances to ailments).
+#include "battle/actors/ISystemParameterLimits.h"
 #include "battle/actors/TypedActorParameter.h"
 
 namespace Battle {
@@ -9,6 +10,9 @@ class FloatActorParameter final : public TypedActorParameter<float> {
   FloatActorParameter(ActorParameterType parameterType, ParameterOperateMode operateMode, bool positive);
   FloatActorParameter(float baseValue, ActorParameterType parameterType, ParameterOperateMode operateMode,
                       bool positive);
+  // As above with the kind's limit entry already looked up.
+  FloatActorParameter(float baseValue, ActorParameterType parameterType, ParameterOperateMode operateMode,
+                      bool positive, const ParamterVariationLimitData& limit);
   // Explicit limits: no limit lookup, no clamping, resonance factor 0.
   FloatActorParameter(float baseValue, float minValue, float maxValue, ActorParameterType parameterType,
                       ParameterOperateMode operateMode, bool positive);
@@ -43,7 +47,7 @@ class FloatActorParameter final : public TypedActorParameter<float> {
   void InitParameterLimit(float& minValue, float& maxValue) override;
 
  private:
-  std::vector<const ActorParameterOperator*> special_;
+  static void LimitsOf(const ParamterVariationLimitData& limit, float baseValue, float& minValue, float& maxValue);
 };
 
 }  // namespace Battle

@@ -4,11 +4,17 @@
 
 namespace Battle {
 
-ParamterVariationLimitData GetParameterVariationLimit(ActorParameterType type) {
-  if (auto* limits = app::ServiceSlot<ISystemParameterLimits>::Get()) return limits->GetParameterVariationLimit(type);
+const ISystemParameterLimits* InstalledParameterLimits() { return app::ServiceSlot<ISystemParameterLimits>::Get(); }
+
+ParamterVariationLimitData GetParameterVariationLimit(const ISystemParameterLimits* limits, ActorParameterType type) {
+  if (limits) return limits->GetParameterVariationLimit(type);
   ParamterVariationLimitData data;
   data.parameterType = type;
   return data;
+}
+
+ParamterVariationLimitData GetParameterVariationLimit(ActorParameterType type) {
+  return GetParameterVariationLimit(InstalledParameterLimits(), type);
 }
 
 ResonanceEffectParameterLimitData GetResonanceEffectParameterUpRateLimit(ResonanceEffectTargetParameter target) {

@@ -35,6 +35,9 @@ class ISystemParameterLimits {
 
 // The installed tables' entry for a kind, or the unbounded default.
 ParamterVariationLimitData GetParameterVariationLimit(ActorParameterType type);
+// The same from tables looked up once (null for none), for a caller that makes many parameters.
+const ISystemParameterLimits* InstalledParameterLimits();
+ParamterVariationLimitData GetParameterVariationLimit(const ISystemParameterLimits* limits, ActorParameterType type);
 ResonanceEffectParameterLimitData GetResonanceEffectParameterUpRateLimit(ResonanceEffectTargetParameter target);
 
 }  // namespace Battle

@@ -20,6 +20,14 @@ IntActorParameter::IntActorParameter(int32_t baseValue, ActorParameterType param
   InitLimitsAndClamp(true);
 }
 
+IntActorParameter::IntActorParameter(int32_t baseValue, ActorParameterType parameterType,
+                                     ParameterOperateMode operateMode, bool positive,
+                                     const ParamterVariationLimitData& limit)
+    : TypedActorParameter(parameterType, operateMode, positive, baseValue) {
+  LimitsOf(limit, _baseValue, _minValue, _maxValue);
+  _value = _baseValue = Clamp(_baseValue, _minValue, _maxValue);
+}
+
 bool IntActorParameter::Set(EffectId id, float value) { return ActorParameter::Set(id, Trunc(value)); }
 
 bool IntActorParameter::Add(EffectId id, float value, bool useAgainstSpecial) {
@@ -62,12 +70,13 @@ void IntActorParameter::Refresh(const OperatorsSet& operatorsSet) {
 
 float IntActorParameter::GetSpecialValue(const OperatorsSet& operatorsSet) {
   int32_t s = _baseValue;
+  std::vector<const ActorParameterOperator*>& special = specialScratch();
   for (const auto& layer : operatorsSet) {
-    special_.clear();
+    special.clear();
     for (const auto* op : layer) {
-      if (op->useAgainstSpecial()) special_.push_back(op);
+      if (op->useAgainstSpecial()) special.push_back(op);
     }
-    s = Calculate(s, _minValue, _maxValue, special_);
+    s = Calculate(s, _minValue, _maxValue, special);
   }
   return static_cast<float>(s);
 }
@@ -83,7 +92,11 @@ void IntActorParameter::ApplyResonance() {
 }
 
 void IntActorParameter::InitParameterLimit(int32_t& minValue, int32_t& maxValue) {
-  const ParamterVariationLimitData limit = GetParameterVariationLimit(parameterType());
+  LimitsOf(GetParameterVariationLimit(parameterType()), _baseValue, minValue, maxValue);
+}
+
+void IntActorParameter::LimitsOf(const ParamterVariationLimitData& limit, int32_t baseValue, int32_t& minValue,
+                                 int32_t& maxValue) {
   const float down = limit.parameterDownRateLimit;
   const float up = limit.parameterUpRateLimit;
   switch (limit.limitCalculationMode) {
@@ -92,15 +105,15 @@ void IntActorParameter::InitParameterLimit(int32_t& minValue, int32_t& maxValue)
       maxValue = Trunc(up) / 100;
       break;
     case LimitCalculationMode::HealRate:
-      minValue = WrapAdd(_baseValue, WrapSub(Trunc(down), 100) / 100);
-      maxValue = WrapAdd(_baseValue, WrapSub(Trunc(up), 100) / 100);
+      minValue = WrapAdd(baseValue, WrapSub(Trunc(down), 100) / 100);
+      maxValue = WrapAdd(baseValue, WrapSub(Trunc(up), 100) / 100);
       break;
     case LimitCalculationMode::Hate:
-      minValue = WrapSub(WrapAdd(_baseValue, Trunc(down)), 100);
-      maxValue = WrapSub(WrapAdd(_baseValue, Trunc(up)), 100);
+      minValue = WrapSub(WrapAdd(baseValue, Trunc(down)), 100);
+      maxValue = WrapSub(WrapAdd(baseValue, Trunc(up)), 100);
       break;
     default: {
-      const float base = static_cast<float>(_baseValue);
+      const float base = static_cast<float>(baseValue);
       minValue = Trunc(base * (down / 100.0f));
       maxValue = Trunc(base * (up / 100.0f));
       break;

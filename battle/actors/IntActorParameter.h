@@ -1,5 +1,6 @@
 #pragma once
 // An actor parameter held as a 32-bit integer (hit points, attack, defence, element resistances).
+#include "battle/actors/ISystemParameterLimits.h"
 #include "battle/actors/TypedActorParameter.h"
 
 namespace Battle {
@@ -9,6 +10,9 @@ class IntActorParameter final : public TypedActorParameter<int32_t> {
   IntActorParameter(ActorParameterType parameterType, ParameterOperateMode operateMode, bool positive);
   IntActorParameter(int32_t baseValue, ActorParameterType parameterType, ParameterOperateMode operateMode,
                     bool positive);
+  // As above with the kind's limit entry already looked up.
+  IntActorParameter(int32_t baseValue, ActorParameterType parameterType, ParameterOperateMode operateMode,
+                    bool positive, const ParamterVariationLimitData& limit);
 
   using ActorParameter::Add;
   using ActorParameter::Set;
@@ -39,7 +43,8 @@ class IntActorParameter final : public TypedActorParameter<int32_t> {
   void InitParameterLimit(int32_t& minValue, int32_t& maxValue) override;
 
  private:
-  std::vector<const ActorParameterOperator*> special_;
+  static void LimitsOf(const ParamterVariationLimitData& limit, int32_t baseValue, int32_t& minValue,
+                       int32_t& maxValue);
 };
 
 }  // namespace Battle

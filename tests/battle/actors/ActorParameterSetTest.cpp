@@ -5,6 +5,7 @@
 
 #include "battle/actors/ActorParameterSet.h"
 #include "battle/skill/SkillEffectSchedule.h"
+#include "tests/battle/actors/FakeSystemParameterLimits.h"
 #include "tests/support/EngineTest.h"
 
 namespace Battle {
@@ -76,6 +77,62 @@ TEST_F(ActorParameterSetTest, BuildsFromTheDataInTableOrderWithModesAndDirection
   for (ActorParameter* p : set) enumerated.push_back(p);
   ASSERT_EQ(enumerated.size(), order.size());
   for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(enumerated[i], order[i].second);
+}
+
+// The set looks the tables up once for all its parameters: each must still get its own kind's
+// entry, the base clamped into it, exactly as a parameter made alone would.
+TEST_F(ActorParameterSetTest, EveryParameterTakesItsOwnKindsInstalledLimits) {
+  auto& limits = testing::FakeSystemParameterLimits::Install();
+  struct Case {
+    T kind;
+    LimitCalculationMode mode;
+    float down, up;
+    float min, max, value;
+  } cases[] = {
+      {T::Defense, LimitCalculationMode::Rate, 50.0f, 150.0f, 100.0f, 300.0f, 200.0f},
+      {T::ResistIce, LimitCalculationMode::Fixed, 5000.0f, 9000.0f, 50.0f, 90.0f, 90.0f},
+      {T::HitRate, LimitCalculationMode::Fixed, 5000.0f, 30000.0f, 50.0f, 300.0f, 50.0f},
+      {T::Hate, LimitCalculationMode::Hate, 50.0f, 350.0f, 150.0f, 450.0f, 200.0f},
+      {T::HealRate, LimitCalculationMode::HealRate, 50.0f, 350.0f, 1.5f, 4.5f, 2.0f},
+  };
+  for (const auto& c : cases) limits.SetLimit(c.kind, c.mode, c.down, c.up);
+  ActorData data;
+  data.parameter.defense = 200;
+  data.parameter.resistIce = 120;
+  data.parameter.hitRate = 3.0f;
+  data.parameter.hate = 200.0f;
+  data.parameter.healRate = 2.0f;
+  ActorParameterSet set(data);
+
+  for (const auto& c : cases) {
+    const ActorParameter* p = set[c.kind];
+    ASSERT_NE(p, nullptr);
+    if (const auto* i = dynamic_cast<const IntActorParameter*>(p)) {
+      EXPECT_EQ(i->min(), static_cast<int32_t>(c.min)) << static_cast<int>(c.kind);
+      EXPECT_EQ(i->max(), static_cast<int32_t>(c.max)) << static_cast<int>(c.kind);
+    } else {
+      const auto* f = dynamic_cast<const FloatActorParameter*>(p);
+      ASSERT_NE(f, nullptr);
+      EXPECT_FLOAT_EQ(f->min(), c.min) << static_cast<int>(c.kind);
+      EXPECT_FLOAT_EQ(f->max(), c.max) << static_cast<int>(c.kind);
+    }
+    EXPECT_FLOAT_EQ(p->floatValue(), c.value) << static_cast<int>(c.kind);
+    EXPECT_FLOAT_EQ(p->floatBaseValue(), c.value) << static_cast<int>(c.kind);
+  }
+  // Every kind, listed or not, matches a parameter made alone from the same base.
+  for (const auto& [kind, p] : set.parameters()) {
+    if (const auto* i = dynamic_cast<const IntActorParameter*>(p)) {
+      const IntActorParameter alone(i->intBaseValue(), kind, i->operateMode(), i->positive());
+      EXPECT_EQ(i->min(), alone.min()) << static_cast<int>(kind);
+      EXPECT_EQ(i->max(), alone.max()) << static_cast<int>(kind);
+    } else {
+      const auto* f = dynamic_cast<const FloatActorParameter*>(p);
+      ASSERT_NE(f, nullptr);
+      const FloatActorParameter alone(f->floatBaseValue(), kind, f->operateMode(), f->positive());
+      EXPECT_EQ(f->min(), alone.min()) << static_cast<int>(kind);
+      EXPECT_EQ(f->max(), alone.max()) << static_cast<int>(kind);
+    }
+  }
 }
 
 TEST_F(ActorParameterSetTest, ElementIndexerAnswersNeutralOutsideTheElements) {
