@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "battle/actors/Actor.h"
 #include "battle/flow/BattleTime.h"
@@ -23,11 +24,13 @@ using ProjectionFunction = engine::Vector3 (*)(const engine::Vector3&);
 struct InstalledProjection {
   ValueEffect::Projection projection;
   ProjectionFunction function = nullptr;
+  // Moves with every installation: what was found under one mapping holds for it only.
+  uint64_t generation = 1;
 };
 
 InstalledProjection& Installed() {
   static InstalledProjection installed;
-  static engine::ResetHookRegistration reset([] { installed = {}; });
+  static engine::ResetHookRegistration reset([] { installed = {{}, nullptr, installed.generation + 1}; });
   return installed;
 }
 
@@ -44,6 +47,7 @@ void ValueEffect::SetProjection(Projection projection) {
   installed.projection = std::move(projection);
   const ProjectionFunction* function = installed.projection.target<ProjectionFunction>();
   installed.function = function ? *function : nullptr;
+  ++installed.generation;
 }
 
 // Curves move only the height of the text node, from where it stood when the curve began.
@@ -68,10 +72,15 @@ void ValueEffect::Animation::Shift(const engine::Vector3& offset) {
 
 bool ValueEffect::Animation::AnimeProcess(float deltaTime) { return Step(deltaTime); }
 
+void ValueEffect::SetTarget(Actor* target) {
+  target_ = target;
+  targetKey_ = target;
+}
+
 void ValueEffect::Init(Actor* target, const std::string& text, const engine::Color& inlineColor,
                        const engine::Color& outlineColor, int32_t size, AnimationType animationType,
                        bool isRandomPosition, bool numericValue) {
-  target_ = target;
+  SetTarget(target);
   currentText_ = numericValue ? numberText : valueText;
   if (engine::Text* shown = currentText_.Get()) {
     shown->SetFontSize(size);
@@ -167,7 +176,7 @@ void ValueEffect::ResetAs(const ValueEffect& original) {
   effectCanvas_ = nullptr;
   textAnimation_.reset();
   outlineSize_ = 0.0f;
-  target_ = nullptr;
+  SetTarget(nullptr);
   currentText_ = nullptr;
   currentOutline_ = nullptr;
   ignoreTimeScale_ = false;
@@ -194,6 +203,17 @@ bool ValueEffect::Frame::TakeCanvas(const engine::Transform* canvas) {
   canvasTurned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
   canvasScaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
   canvasPlain = !canvasTurned && !canvasScaled;
+  if (record) {
+    const bool same = record->canvas == this->canvas && record->projection == projection &&
+                      std::memcmp(&record->position, &canvasPosition, sizeof canvasPosition) == 0 &&
+                      std::memcmp(&record->rotation, &q, sizeof q) == 0 &&
+                      std::memcmp(&record->scale, &scale, sizeof scale) == 0;
+    if (!same) {
+      const uint64_t next = record->stamp + 1;
+      *record = {this->canvas, canvasPosition, q, scale, projection, next};
+    }
+    canvasStamp = record->stamp;
+  }
   return true;
 }
 
@@ -250,14 +270,16 @@ uint32_t ValueEffect::Frame::FindSpot(const Actor& actor, const engine::SceneObj
   return static_cast<uint32_t>(found - spots->begin());
 }
 
-ValueEffect::Frame ValueEffect::BeginFrame(std::vector<Spot>& spots, uint64_t epoch) {
+ValueEffect::Frame ValueEffect::BeginFrame(std::vector<Spot>& spots, CanvasRecord& record, uint64_t epoch) {
   Frame frame;
   frame.spots = &spots;
   frame.epoch = epoch;
+  frame.record = &record;
   frame.deltaTimes[0] = BattleTime::deltaTime();
   frame.deltaTimes[1] = BattleTime::fixedDeltaTime();
   const InstalledProjection& installed = Installed();
   frame.project = installed.function ? installed.function : installed.projection ? CallInstalled : Unprojected;
+  frame.projection = installed.generation;
   return frame;
 }
 
