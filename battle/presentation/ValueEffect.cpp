@@ -191,29 +191,35 @@ void ValueEffect::PlaceAt(const engine::Vector3& world) {
 // A canvas at the scene's root is undone by its own placement, far cheaper than inverting its
 // matrix for every text every frame; deeper or flattened canvases take the general way.
 bool ValueEffect::Frame::TakeCanvas(const engine::Transform* canvas) {
-  const engine::Vector3 scale = canvas ? canvas->LocalScale() : engine::Vector3::one;
-  if (!canvas || canvas->GetSceneObject()->Parent() || scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f)
-    return false;
-  this->canvas = canvas->GetSceneObject();
-  canvasPosition = canvas->LocalPosition();
+  if (!canvas || canvas->GetSceneObject()->Parent()) return false;
+  const engine::SceneObject* object = canvas->GetSceneObject();
+  const engine::Vector3& position = canvas->LocalPosition();
   const engine::Quaternion& q = canvas->LocalRotation();
-  canvasInverseRotation = engine::Quaternion::Inverse(q);
-  canvasScale = scale;
-  // An upright, unscaled canvas (the usual one) is undone by the offset alone, to the bit.
-  canvasTurned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
-  canvasScaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
-  canvasPlain = !canvasTurned && !canvasScaled;
-  if (record) {
-    const bool same = record->canvas == this->canvas && record->projection == projection &&
-                      std::memcmp(&record->position, &canvasPosition, sizeof canvasPosition) == 0 &&
-                      std::memcmp(&record->rotation, &q, sizeof q) == 0 &&
-                      std::memcmp(&record->scale, &scale, sizeof scale) == 0;
-    if (!same) {
-      const uint64_t next = record->stamp + 1;
-      *record = {this->canvas, canvasPosition, q, scale, projection, next};
-    }
-    canvasStamp = record->stamp;
+  const engine::Vector3& scale = canvas->LocalScale();
+  // The canvas as the record has it, to the bit: what was taken from it then holds.
+  const bool recorded = record && record->canvas == object && record->projection == projection &&
+                        std::memcmp(&record->position, &position, sizeof position) == 0 &&
+                        std::memcmp(&record->rotation, &q, sizeof q) == 0 &&
+                        std::memcmp(&record->scale, &scale, sizeof scale) == 0;
+  if (recorded) {
+    canvasInverseRotation = record->inverseRotation;
+    canvasTurned = record->turned;
+    canvasScaled = record->scaled;
+  } else {
+    if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) return false;
+    canvasInverseRotation = engine::Quaternion::Inverse(q);
+    // An upright, unscaled canvas (the usual one) is undone by the offset alone, to the bit.
+    canvasTurned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
+    canvasScaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
+    if (record)
+      *record = {object, position, q, scale, projection, record->stamp + 1, canvasInverseRotation, canvasTurned,
+                 canvasScaled};
   }
+  this->canvas = object;
+  canvasPosition = position;
+  canvasScale = scale;
+  canvasPlain = !canvasTurned && !canvasScaled;
+  if (record) canvasStamp = record->stamp;
   return true;
 }
 

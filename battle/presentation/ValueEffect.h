@@ -92,6 +92,10 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     engine::Vector3 scale;
     uint64_t projection = 0;
     uint64_t stamp = 0;
+    // What the frame took from it, taken again as it was.
+    engine::Quaternion inverseRotation;
+    bool turned = false;
+    bool scaled = false;
   };
 
   // What every text stepped in one frame shares: the steps, the projection, the last root
