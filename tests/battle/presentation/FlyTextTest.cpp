@@ -646,6 +646,8 @@ TEST_F(FlyTextTest, AStandingTextIsPlacedAnewByEveryChangeOfWhatItsPlaceCameFrom
     // The canvas stays at the origin, upright: the text's local position is the projected point
     // to the bit.
     bool exact;
+    // The canvas stands turned and scaled from the start, through the frames before the change.
+    bool turned = false;
   };
   const std::vector<Case> cases{
       {"nothing", [](engine::Transform&, engine::Transform&) {}, &times10, true},
@@ -661,6 +663,8 @@ TEST_F(FlyTextTest, AStandingTextIsPlacedAnewByEveryChangeOfWhatItsPlaceCameFrom
        false},
       {"a new projection", [&](engine::Transform&, engine::Transform&) { ValueEffect::SetProjection(times20); },
        &times20, true},
+      {"the actor moved before a turned and scaled canvas",
+       [](engine::Transform&, engine::Transform& a) { a.SetLocalPosition({-2, 5, 1}); }, &times10, false, true},
   };
   engine::Transform* canvas = manager->effectCanvas.Get();
   engine::Transform* actorTransform = actor->GetSceneObject()->GetTransform();
@@ -668,6 +672,11 @@ TEST_F(FlyTextTest, AStandingTextIsPlacedAnewByEveryChangeOfWhatItsPlaceCameFrom
     canvas->SetLocalPosition(engine::Vector3::zero);
     canvas->SetLocalRotation(engine::Quaternion::identity);
     canvas->SetLocalScale(engine::Vector3::one);
+    if (c.turned) {
+      canvas->SetLocalPosition({2, -1, 3});
+      canvas->SetLocalRotation(engine::Quaternion::Euler(20, 40, -10));
+      canvas->SetLocalScale({2, 0.5f, 3});
+    }
     actorTransform->SetLocalPosition({1, 2, 3});
     ValueEffect::SetProjection(times10);
     engine::Ref<ValueEffect> text = manager->GenerateMissText(actor);
