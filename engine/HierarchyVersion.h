@@ -1,6 +1,7 @@
 #pragma once
-// A count that grows whenever the membership of the scenes changes: an object placed, moved or
-// taken out, its active state in the hierarchy changed, a component added or destroyed. Code that
+// A count that grows whenever the membership of the scenes changes: an object placed, moved,
+// taken out or reissued, its active state in the hierarchy changed, a component added or
+// destroyed. Code that
 // walks a subtree every frame for an answer that depends only on these (which renderers are
 // below it) can keep the answer while the count stands still.
 #include <cstdint>

@@ -46,24 +46,22 @@ EffectManager::~EffectManager() = default;
 
 void EffectManager::Update() {
   if (flyTexts_.empty()) return;
-  // The placements hold while the hierarchy stands. A step (the projection included) only reads
-  // it; an ending text changes it, and its callbacks may change anything, so every text after
-  // one takes its placement again, and next frame so does every text before the last one.
-  const uint64_t version = engine::HierarchyVersion();
   const size_t count = flyTexts_.size();
-  // Once forgotten (all of them here, or those after the frame's first ending), the texts not
-  // stepped yet stay so until their step: a later ending need not forget them again.
-  bool forgotten = version != placedVersion_;
   // The spots are kept over changes, where the texts' next placements find them again, until
   // they outnumber the texts (those of actors no text follows any more). A frame adds at most one
   // a text: with room for twice the texts they never move while placements point into them.
   if (spots_.size() > count || spots_.capacity() < 2 * count) {
-    forgotten = true;
     spots_.clear();
     spots_.reserve(2 * count);
+    ForgetPlacements(0, count);
   }
-  if (forgotten) ForgetPlacements(0, count);
-  ValueEffect::Frame frame = ValueEffect::BeginFrame(spots_, ++epoch_);
+  ValueEffect::Frame frame = ValueEffect::BeginFrame(spots_, canvasRecord_, ++epoch_);
+  // A text confirmed under the hierarchy's version now is alive and placed: nothing is destroyed,
+  // moved or reissued without moving the version, so until it moves a text's step reads neither
+  // its link nor its target's. A step (the projection included) only reads the hierarchy; an
+  // ending text changes it, and its callbacks may change anything, so every text after one is
+  // confirmed again, and next frame so is every text before it.
+  uint64_t version = engine::HierarchyVersion();
   // Texts made while stepping join the list's end and wait for the next frame, as a new
   // behaviour would. The list is taken again only after an ending text, whose callbacks may
   // make texts.
@@ -71,40 +69,39 @@ void EffectManager::Update() {
   FlyText* texts = flyTexts_.data();
   FlyText* end = texts + count;
   size_t holes = 0;
-  // The last ending text, and the count it left: those after it took their placements again
-  // under that count.
-  size_t lastEnd = 0;
-  uint64_t afterLastEnd = version;
   for (FlyText* entry = texts; entry != end; ++entry) {
-    ValueEffect* text = entry->text.Get();
+    ValueEffect* text = entry->shown;
     if (!text) {
       ++holes;
       continue;
     }
-    if (text->IsActiveAndEnabled() && text->Advance(frame, entry->placement)) [[unlikely]] {
+    ValueEffect::Placement& placement = entry->placement;
+    if (entry->placedAt != version || text->targetKey() != placement.actor) [[unlikely]] {
+      if (!entry->text) {
+        entry->shown = nullptr;
+        ++holes;
+        continue;
+      }
+      if (!text->IsActiveAndEnabled()) continue;
+      text->ConfirmPlacement(frame, placement, entry->placedAt);
+      entry->placedAt = version;
+    } else if (!text->IsActiveAndEnabled()) {
+      continue;
+    }
+    if (text->AdvancePlaced(frame, placement)) [[unlikely]] {
       const size_t at = static_cast<size_t>(entry - texts);
       const uint32_t generation = entry->generation;
       // Let go first: a link nobody else holds survives the reissue instead of being replaced.
       entry->text.Reset();
+      entry->shown = nullptr;
       ++holes;
       EndFlyText(*text, generation);
-      if (!forgotten) ForgetPlacements(at + 1, count);
-      forgotten = true;
-      lastEnd = at;
-      afterLastEnd = engine::HierarchyVersion();
+      version = engine::HierarchyVersion();
       frame.epoch = ++epoch_;
       texts = flyTexts_.data();
       entry = texts + at;
       end = texts + count;
     }
-  }
-  // The texts stepped after the frame's last ending were placed under the count it left, which
-  // steps do not move; those before it may have been moved by an ending's calls.
-  if (engine::HierarchyVersion() == afterLastEnd) {
-    ForgetPlacements(0, lastEnd);
-    placedVersion_ = afterLastEnd;
-  } else {
-    placedVersion_ = 0;
   }
   if (holes * 4 > flyTexts_.size())
     std::erase_if(flyTexts_, [](const FlyText& entry) { return !entry.text; });
@@ -259,7 +256,7 @@ ValueEffect* EffectManager::GenerateText(Actor* actor, const std::string& text, 
   }
   made->GetTransform()->SetParent(effectCanvas.Get(), false);
   effect->Init(actor, text, inlineColor, outlineColor, fontSize, animationType, isRandomPosition, numericValue);
-  flyTexts_.push_back({engine::Ref<ValueEffect>(effect), templateGeneration_});
+  flyTexts_.push_back({engine::Ref<ValueEffect>(effect), effect, templateGeneration_});
   if (ignoreStop)
     if (TimeStopper* stopper = TimeStopper::Instance()) stopper->AddIgnoreStop(effect);
   return effect;

@@ -125,7 +125,13 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
 
   struct FlyText {
     engine::Ref<ValueEffect> text;
+    // The text itself, null once it ended or was found destroyed; followed only while
+    // `placedAt` is the hierarchy's version, else `text` is asked first.
+    ValueEffect* shown = nullptr;
     uint32_t generation = 0;  // the template's, when it was made
+    // The hierarchy's version when the text was last found alive and its placement confirmed;
+    // 0: never.
+    uint64_t placedAt = 0;
     ValueEffect::Placement placement;
   };
   // The live fly texts in the order they were made, stepped from here in one pass rather than
@@ -135,9 +141,8 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   std::vector<FlyText> flyTexts_;
   // The actors' spots the placements point into, and the epoch now.
   std::vector<ValueEffect::Spot> spots_;
+  ValueEffect::CanvasRecord canvasRecord_;
   uint64_t epoch_ = 0;
-  // The hierarchy's version every text's placement was taken under; 0 while some may be stale.
-  uint64_t placedVersion_ = 0;
   // The texts in [from, to) take their placements again when next stepped.
   void ForgetPlacements(size_t from, size_t to);
   // Ended texts, inactive under a holder of their own, each reset to the template and shown

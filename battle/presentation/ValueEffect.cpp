@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "battle/actors/Actor.h"
 #include "battle/flow/BattleTime.h"
@@ -23,11 +24,13 @@ using ProjectionFunction = engine::Vector3 (*)(const engine::Vector3&);
 struct InstalledProjection {
   ValueEffect::Projection projection;
   ProjectionFunction function = nullptr;
+  // Moves with every installation: what was found under one mapping holds for it only.
+  uint64_t generation = 1;
 };
 
 InstalledProjection& Installed() {
   static InstalledProjection installed;
-  static engine::ResetHookRegistration reset([] { installed = {}; });
+  static engine::ResetHookRegistration reset([] { installed = {{}, nullptr, installed.generation + 1}; });
   return installed;
 }
 
@@ -44,6 +47,7 @@ void ValueEffect::SetProjection(Projection projection) {
   installed.projection = std::move(projection);
   const ProjectionFunction* function = installed.projection.target<ProjectionFunction>();
   installed.function = function ? *function : nullptr;
+  ++installed.generation;
 }
 
 // Curves move only the height of the text node, from where it stood when the curve began.
@@ -68,10 +72,15 @@ void ValueEffect::Animation::Shift(const engine::Vector3& offset) {
 
 bool ValueEffect::Animation::AnimeProcess(float deltaTime) { return Step(deltaTime); }
 
+void ValueEffect::SetTarget(Actor* target) {
+  target_ = target;
+  targetKey_ = target;
+}
+
 void ValueEffect::Init(Actor* target, const std::string& text, const engine::Color& inlineColor,
                        const engine::Color& outlineColor, int32_t size, AnimationType animationType,
                        bool isRandomPosition, bool numericValue) {
-  target_ = target;
+  SetTarget(target);
   currentText_ = numericValue ? numberText : valueText;
   if (engine::Text* shown = currentText_.Get()) {
     shown->SetFontSize(size);
@@ -167,7 +176,7 @@ void ValueEffect::ResetAs(const ValueEffect& original) {
   effectCanvas_ = nullptr;
   textAnimation_.reset();
   outlineSize_ = 0.0f;
-  target_ = nullptr;
+  SetTarget(nullptr);
   currentText_ = nullptr;
   currentOutline_ = nullptr;
   ignoreTimeScale_ = false;
@@ -182,18 +191,35 @@ void ValueEffect::PlaceAt(const engine::Vector3& world) {
 // A canvas at the scene's root is undone by its own placement, far cheaper than inverting its
 // matrix for every text every frame; deeper or flattened canvases take the general way.
 bool ValueEffect::Frame::TakeCanvas(const engine::Transform* canvas) {
-  const engine::Vector3 scale = canvas ? canvas->LocalScale() : engine::Vector3::one;
-  if (!canvas || canvas->GetSceneObject()->Parent() || scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f)
-    return false;
-  this->canvas = canvas->GetSceneObject();
-  canvasPosition = canvas->LocalPosition();
+  if (!canvas || canvas->GetSceneObject()->Parent()) return false;
+  const engine::SceneObject* object = canvas->GetSceneObject();
+  const engine::Vector3& position = canvas->LocalPosition();
   const engine::Quaternion& q = canvas->LocalRotation();
-  canvasInverseRotation = engine::Quaternion::Inverse(q);
+  const engine::Vector3& scale = canvas->LocalScale();
+  // The canvas as the record has it, to the bit: what was taken from it then holds.
+  const bool recorded = record && record->canvas == object && record->projection == projection &&
+                        std::memcmp(&record->position, &position, sizeof position) == 0 &&
+                        std::memcmp(&record->rotation, &q, sizeof q) == 0 &&
+                        std::memcmp(&record->scale, &scale, sizeof scale) == 0;
+  if (recorded) {
+    canvasInverseRotation = record->inverseRotation;
+    canvasTurned = record->turned;
+    canvasScaled = record->scaled;
+  } else {
+    if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) return false;
+    canvasInverseRotation = engine::Quaternion::Inverse(q);
+    // An upright, unscaled canvas (the usual one) is undone by the offset alone, to the bit.
+    canvasTurned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
+    canvasScaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
+    if (record)
+      *record = {object, position, q, scale, projection, record->stamp + 1, canvasInverseRotation, canvasTurned,
+                 canvasScaled};
+  }
+  this->canvas = object;
+  canvasPosition = position;
   canvasScale = scale;
-  // An upright, unscaled canvas (the usual one) is undone by the offset alone, to the bit.
-  canvasTurned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
-  canvasScaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
   canvasPlain = !canvasTurned && !canvasScaled;
+  if (record) canvasStamp = record->stamp;
   return true;
 }
 
@@ -250,14 +276,16 @@ uint32_t ValueEffect::Frame::FindSpot(const Actor& actor, const engine::SceneObj
   return static_cast<uint32_t>(found - spots->begin());
 }
 
-ValueEffect::Frame ValueEffect::BeginFrame(std::vector<Spot>& spots, uint64_t epoch) {
+ValueEffect::Frame ValueEffect::BeginFrame(std::vector<Spot>& spots, CanvasRecord& record, uint64_t epoch) {
   Frame frame;
   frame.spots = &spots;
   frame.epoch = epoch;
+  frame.record = &record;
   frame.deltaTimes[0] = BattleTime::deltaTime();
   frame.deltaTimes[1] = BattleTime::fixedDeltaTime();
   const InstalledProjection& installed = Installed();
   frame.project = installed.function ? installed.function : installed.projection ? CallInstalled : Unprojected;
+  frame.projection = installed.generation;
   return frame;
 }
 

@@ -73,8 +73,29 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     // Only compared: whom the spot is for.
     const Actor* actor = nullptr;
     const engine::SceneObject* parent = nullptr;
-    uint64_t epoch = 0;  // when `local` was found; 0: never
+    uint64_t epoch = 0;  // when `local` was taken; 0: never
     engine::Vector3 local;
+    // What `local` was found from: the actor's raised point, to the bit, and the canvas's stamp.
+    // A later epoch that finds both as they were takes it again without projecting: the
+    // projection is a plain mapping of its point.
+    engine::Vector3 point;
+    uint64_t canvasStamp = 0;
+  };
+
+  // The root canvas taken last and its placement, kept by the stepper from frame to frame. A
+  // canvas taken again where it was, under the same projection, keeps its stamp, and so the
+  // spots found on it; any other takes a new one.
+  struct CanvasRecord {
+    const engine::SceneObject* canvas = nullptr;
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    engine::Vector3 scale;
+    uint64_t projection = 0;
+    uint64_t stamp = 0;
+    // What the frame took from it, taken again as it was.
+    engine::Quaternion inverseRotation;
+    bool turned = false;
+    bool scaled = false;
   };
 
   // What every text stepped in one frame shares: the steps, the projection, the last root
@@ -99,6 +120,11 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     // frame.
     std::vector<Spot>* spots = nullptr;
     uint64_t epoch = 0;
+    // The stepper's record of the canvas, and the taken canvas's stamp from it (0: none).
+    CanvasRecord* record = nullptr;
+    uint64_t canvasStamp = 0;
+    // The installed projection's generation: a new one is a new mapping.
+    uint64_t projection = 0;
     // Makes `canvas` the frame's, if its placement can be undone from its own; false otherwise.
     // Once a frame for a canvas, so kept out of the texts' step.
     bool TakeCanvas(const engine::Transform* canvas);
@@ -107,9 +133,9 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     inline uint32_t SpotOf(const Actor& actor, const engine::SceneObject* parent, uint32_t hint);
     uint32_t FindSpot(const Actor& actor, const engine::SceneObject* parent);
   };
-  static Frame BeginFrame(std::vector<Spot>& spots, uint64_t epoch);
+  static Frame BeginFrame(std::vector<Spot>& spots, CanvasRecord& record, uint64_t epoch);
   // Where a text's step finds its actor's transform and its own, kept by whoever steps it. It
-  // holds while the hierarchy stands (engine::HierarchyVersion) and the text follows `actor`.
+  // holds while the text follows `actor` and neither object moves (see ConfirmPlacement).
   struct Placement {
     const Actor* actor = nullptr;  // taken for this actor; null: never taken
     const engine::Transform* actorTransform = nullptr;
@@ -120,16 +146,26 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     uint32_t spotIndex = 0;
     bool actorAtRoot = false;
   };
-  // One frame of the text: re-anchored to its actor, then its curve advanced. True once the
-  // curve is done; the manager stepping it then destroys it. `placement` is taken again when it
-  // was taken for another actor (or none). Inline, in ValueEffectStep.h.
-  inline bool Advance(Frame& frame, Placement& placement);
+  // Makes `placement` the one for the text's live target, or none without one. One taken for
+  // that actor and confirmed at hierarchy version `since` still holds while neither the actor's
+  // object nor the text's own has been stamped since: a move or a new transform stamps them.
+  // Inline, in ValueEffectStep.h, as is the step.
+  inline void ConfirmPlacement(Frame& frame, Placement& placement, uint64_t since) const;
+  // One frame of the text, its placement confirmed: re-anchored to the placement's actor (when it
+  // has one), then its curve advanced. True once the curve is done; the manager stepping it then
+  // ends it.
+  inline bool AdvancePlaced(Frame& frame, Placement& placement);
+  // The target as last set, alive or not: only compared, to tell that a confirmed placement was
+  // confirmed for it.
+  const Actor* targetKey() const { return targetKey_; }
 
  private:
   // What a frame's step reads, side by side: a frame's texts then fill few cache lines.
   std::optional<Animation> textAnimation_;
   bool ignoreTimeScale_ = false;
   engine::Ref<Actor> target_;
+  const Actor* targetKey_ = nullptr;
+  void SetTarget(Actor* target);
 
  public:
   engine::Ref<engine::RectTransform> textParentTransform;

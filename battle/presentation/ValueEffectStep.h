@@ -56,6 +56,12 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
   return true;
 }
 
+// The spot was found from this very point on the frame's canvas as it is now.
+[[gnu::always_inline]] inline bool FoundFrom(const ValueEffect::Spot& spot, const engine::Vector3& point,
+                                             const ValueEffect::Frame& frame) {
+  return spot.canvasStamp == frame.canvasStamp && std::memcmp(&spot.point, &point, sizeof point) == 0;
+}
+
 // `at` raised by `y`. x and y are written to memory together: a projection reads them with
 // one load, and a load over two separate stores waits many cycles for them to retire.
 [[gnu::always_inline]] inline engine::Vector3 Raised(const engine::Vector3& at, float y) {
@@ -127,10 +133,21 @@ inline uint32_t ValueEffect::Frame::SpotOf(const Actor& actor, const engine::Sce
   placement.spot = &(*frame.spots)[placement.spotIndex];
 }
 
-[[gnu::always_inline]] inline bool ValueEffect::Advance(Frame& frame, Placement& placement) {
-  if (Actor* actor = target()) {
-    if (placement.actor != actor) [[unlikely]]
-      TakePlacement(placement, *actor, frame);
+[[gnu::always_inline]] inline void ValueEffect::ConfirmPlacement(Frame& frame, Placement& placement,
+                                                                 uint64_t since) const {
+  Actor* actor = target();
+  if (!actor) {
+    placement.actor = nullptr;
+    return;
+  }
+  if (placement.actor == actor && actor->GetSceneObject()->SubtreeVersion() <= since &&
+      GetSceneObject()->SubtreeVersion() <= since)
+    return;
+  TakePlacement(placement, *actor, frame);
+}
+
+[[gnu::always_inline]] inline bool ValueEffect::AdvancePlaced(Frame& frame, Placement& placement) {
+  if (const Actor* actor = placement.actor) {
     if (const Spot& spot = *placement.spot; spot.epoch == frame.epoch) {
       placement.self->SetLocalPosition(spot.local);
     } else {
@@ -138,12 +155,21 @@ inline uint32_t ValueEffect::Frame::SpotOf(const Actor& actor, const engine::Sce
       const engine::Transform* transform = placement.actorTransform;
       const engine::Vector3 at = placement.actorAtRoot ? transform->LocalPosition() : transform->Position();
       const engine::Vector3 point = value_effect_step::Raised(at, actor->ChestOffsetY());
-      const engine::Vector3 world = frame.project(point);
-      // Read after the call rather than kept across it.
-      engine::Vector3 local;
-      if (value_effect_step::PlaceOn(placement.self, placement.parent, world, frame, local)) {
-        placement.spot->epoch = frame.epoch;
-        placement.spot->local = local;
+      const engine::SceneObject* parent = placement.parent;
+      if ((parent == frame.canvas && parent) || frame.TakeCanvas(parent ? parent->GetTransform() : nullptr)) {
+        if (!value_effect_step::FoundFrom(*placement.spot, point, frame)) {
+          const engine::Vector3 world = frame.project(point);
+          // Read after the call rather than kept across it.
+          Spot& found = *placement.spot;
+          found.local = value_effect_step::OnCanvas(world, frame);
+          found.point = point;
+          found.canvasStamp = frame.canvasStamp;
+        }
+        Spot& taken = *placement.spot;
+        taken.epoch = frame.epoch;
+        placement.self->SetLocalPosition(taken.local);
+      } else {
+        value_effect_step::PlaceInWorld(*placement.self, frame.project(point));
       }
     }
   }

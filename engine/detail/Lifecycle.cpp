@@ -31,6 +31,11 @@ void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
     if (Behaviour* b = Lifecycle::AsBehaviour(c)) out.push_back(b);
 }
 
+// Those the activity walk calls: none of a template's, which never run life-cycle calls.
+[[gnu::always_inline]] inline void CalledBehavioursOf(const SceneObject& object, std::vector<Behaviour*>& out) {
+  if (!object.IsTemplate()) BehavioursOf(object, out);
+}
+
 }  // namespace
 
 Behaviour* Lifecycle::AsBehaviour(Component* component) {
@@ -206,7 +211,6 @@ namespace {
 // The lists a change of activity works in, kept from one change to the next so that showing or
 // hiding a subtree allocates nothing; a change made from inside another's calls takes the next.
 struct ActivityScratch {
-  std::vector<SceneObject*> changed;
   std::vector<Behaviour*> behaviours;
 };
 
@@ -220,46 +224,45 @@ void Lifecycle::RefreshActive(SceneObject& root) {
   // First settle every flag of the subtree, then run the calls, so that a call sees the
   // final state of the objects around it.
   NestedScratch<ActivityScratch> lease;
-  std::vector<SceneObject*>& changed = lease->changed;
-  changed.clear();
+  std::vector<Behaviour*>& behaviours = lease->behaviours;
+  behaviours.clear();
   // The count moves once for the walk (only whether it moved is read), and before it, so that
   // each object the walk changes is stamped as it changes: below the root a changed object's
   // parent changed and is stamped already. Nothing runs between the walk and the stamps.
   HierarchyChanged();
   const uint64_t version = HierarchyVersion();
-  // A changed object's flag is its parent's new one. A child whose flag stays is passed over,
-  // without a call; so is a changing leaf (the texts and effects that come and go are mostly
-  // leaves). The order is the subtree's, each object before its children.
-  auto settle = [&](auto& self, const SceneObject& o, bool now) -> void {
-    for (const auto& child : o.children_.Read()) {
-      if ((child->activeSelf_ && now) == child->activeInHierarchy_) continue;
-      child->activeInHierarchy_ = now;
-      child->subtreeVersion_ = version;
-      if (child->subtreeWatch_ >= 0) [[unlikely]]
-        SubtreeWatchFired(*child);
-      changed.push_back(child.get());
-      if (!child->children_.Empty()) self(self, *child, now);
-    }
-  };
   root.activeInHierarchy_ = rootNow;
-  changed.push_back(&root);
   root.SubtreeChanged();
-  settle(settle, root, rootNow);
-  std::vector<Behaviour*>& behaviours = lease->behaviours;
-  for (SceneObject* o : changed) {
-    if (o->isTemplate_ || o->Destroying()) continue;
-    behaviours.clear();
-    BehavioursOf(*o, behaviours);
-    for (Behaviour* b : behaviours) {
-      if (!b->IsLiving()) continue;
-      if (o->activeInHierarchy_) {
-        RefreshBehaviour(*b);
-        continue;
-      }
-      if (!b->routines_.empty()) Scheduler::Get().StopAll(*b);
-      // What RefreshBehaviour does on a hidden object: a shown behaviour is disabled.
-      if (b->activeAndEnabled_ && b->IsLiving()) Disable(*b);
+  CalledBehavioursOf(root, behaviours);
+  if (!root.children_.Empty()) Settle(root, rootNow, version, behaviours);
+  // The behaviours are those of the changed objects as the walk found them, in its order. One a
+  // call adds on an object of the walk would be told nothing more here: it met the object's
+  // final state when it was added. One a call destroys is no longer living.
+  for (Behaviour* b : behaviours) {
+    if (!b->IsLiving()) continue;
+    if (b->GetSceneObject()->activeInHierarchy_) {
+      RefreshBehaviour(*b);
+      continue;
     }
+    if (!b->routines_.empty()) Scheduler::Get().StopAll(*b);
+    // What RefreshBehaviour does on a hidden object: a shown behaviour is disabled.
+    if (b->activeAndEnabled_ && b->IsLiving()) Disable(*b);
+  }
+}
+
+// A changed object's flag is its parent's new one. A child whose flag stays is passed over,
+// without a call; so is a changing leaf (the texts and effects that come and go are mostly
+// leaves). The order is the subtree's, each object before its children.
+void Lifecycle::Settle(const SceneObject& o, bool now, uint64_t version, std::vector<Behaviour*>& behaviours) {
+  for (const auto& owned : o.children_.Read()) {
+    SceneObject& child = *owned;
+    if ((child.activeSelf_ && now) == child.activeInHierarchy_) continue;
+    child.activeInHierarchy_ = now;
+    child.subtreeVersion_ = version;
+    if (child.subtreeWatch_ >= 0) [[unlikely]]
+      Get().SubtreeWatchFired(child);
+    CalledBehavioursOf(child, behaviours);
+    if (!child.children_.Empty()) Settle(child, now, version, behaviours);
   }
 }
 
@@ -571,6 +574,9 @@ bool Lifecycle::Reissue(SceneObject& object) {
     if (component->link_->life != Life::Alive) return false;
   // A watch holds its behaviours by the links that are about to stand for the old identities.
   if (object.subtreeWatch_ >= 0) SubtreeWatchFired(object);
+  // To the holders of the old links the objects are gone, as after a destruction: whoever kept
+  // an answer while the count stood (that its objects live) asks again.
+  HierarchyChanged();
   auto renew = [](Object& o) {
     // A link no Ref shares is seen by no one: it can stand for the new identity as it is.
     if (o.link_->refs != 1) {

@@ -127,6 +127,9 @@ class Lifecycle {
   // Woken, living behaviours of the loaded scenes, in creation order.
   std::vector<Ref<Behaviour>> WokenInCreationOrder();
   void Destroy(SceneObject* subtree, Component* single);
+  // RefreshActive's walk: below `o`, every object whose flag changes takes `now`, is stamped with
+  // `version`, and adds the behaviours it calls to `behaviours`.
+  static void Settle(const SceneObject& o, bool now, uint64_t version, std::vector<Behaviour*>& behaviours);
   void Disable(Behaviour& behaviour);
   void QueueStart(Behaviour& behaviour);
 

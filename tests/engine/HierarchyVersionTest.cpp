@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/HierarchyVersion.h"
+#include "engine/Reissue.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
@@ -44,6 +45,7 @@ TEST_F(HierarchyVersionTest, EachChangeOfMembershipOrActivityMovesIt) {
       {"a deactivation", [this] { root->SetActive(false); }},
       {"a copy", [this] { Instantiate(root); }},
       {"a component destroyed", [this] { DestroyImmediate(renderer); }},
+      {"a reissue", [this] { Reissue(*child); }},
       {"an object destroyed at the frame's end",
        [this] {
          Destroy(child);

@@ -24,6 +24,7 @@
 #include "battle/presentation/ValueEffect.h"
 #include "battle/skill/ISkillBattleServices.h"
 #include "battle/turn/TurnManager.h"
+#include "engine/Reissue.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
@@ -630,6 +631,86 @@ TEST_F(FlyTextTest, AnActorsTextsStandAtItsPointOnEveryCanvasTheyAreOn) {
   other->GetSceneObject()->GetTransform()->SetPosition({0, -3, 4});
   Step();
   expectAtTheirActors("a canvas and the other actor moved");
+}
+
+// A text whose actor and canvas stand still stands where it stood the frame before; any change
+// of what that place was found from, by a single bit, or a new projection, places it anew.
+TEST_F(FlyTextTest, AStandingTextIsPlacedAnewByEveryChangeOfWhatItsPlaceCameFrom) {
+  using Projection = std::function<engine::Vector3(const engine::Vector3&)>;
+  const Projection times10 = [](const engine::Vector3& p) { return engine::Vector3{p.x * 10, p.y * 10, p.z}; };
+  const Projection times20 = [](const engine::Vector3& p) { return engine::Vector3{p.x * 20, p.y * 20, p.z}; };
+  struct Case {
+    const char* what;
+    std::function<void(engine::Transform& canvas, engine::Transform& actor)> change;
+    const Projection* after;
+    // The canvas stays at the origin, upright: the text's local position is the projected point
+    // to the bit.
+    bool exact;
+    // The canvas stands turned and scaled from the start, through the frames before the change.
+    bool turned = false;
+  };
+  const std::vector<Case> cases{
+      {"nothing", [](engine::Transform&, engine::Transform&) {}, &times10, true},
+      {"the actor moved by a bit",
+       [](engine::Transform&, engine::Transform& a) { a.SetLocalPosition({std::nextafter(1.0f, 2.0f), 2, 3}); },
+       &times10, true},
+      {"the canvas moved", [](engine::Transform& c, engine::Transform&) { c.SetLocalPosition({5, -3, 2}); },
+       &times10, false},
+      {"the canvas turned",
+       [](engine::Transform& c, engine::Transform&) { c.SetLocalRotation(engine::Quaternion::Euler(0, 0, 90)); },
+       &times10, false},
+      {"the canvas scaled", [](engine::Transform& c, engine::Transform&) { c.SetLocalScale({2, 2, 2}); }, &times10,
+       false},
+      {"a new projection", [&](engine::Transform&, engine::Transform&) { ValueEffect::SetProjection(times20); },
+       &times20, true},
+      {"the actor moved before a turned and scaled canvas",
+       [](engine::Transform&, engine::Transform& a) { a.SetLocalPosition({-2, 5, 1}); }, &times10, false, true},
+  };
+  engine::Transform* canvas = manager->effectCanvas.Get();
+  engine::Transform* actorTransform = actor->GetSceneObject()->GetTransform();
+  for (const Case& c : cases) {
+    canvas->SetLocalPosition(engine::Vector3::zero);
+    canvas->SetLocalRotation(engine::Quaternion::identity);
+    canvas->SetLocalScale(engine::Vector3::one);
+    if (c.turned) {
+      canvas->SetLocalPosition({2, -1, 3});
+      canvas->SetLocalRotation(engine::Quaternion::Euler(20, 40, -10));
+      canvas->SetLocalScale({2, 0.5f, 3});
+    }
+    actorTransform->SetLocalPosition({1, 2, 3});
+    ValueEffect::SetProjection(times10);
+    engine::Ref<ValueEffect> text = manager->GenerateMissText(actor);
+    Step(2);
+    c.change(*canvas, *actorTransform);
+    Step();
+    ASSERT_TRUE(text) << c.what;
+    const engine::Vector3 expected = (*c.after)(actorTransform->LocalPosition());
+    engine::Transform* placed = text->GetSceneObject()->GetTransform();
+    if (c.exact) {
+      EXPECT_EQ(placed->LocalPosition().x, expected.x) << c.what;
+      EXPECT_EQ(placed->LocalPosition().y, expected.y) << c.what;
+      EXPECT_EQ(placed->LocalPosition().z, expected.z) << c.what;
+    } else {
+      EXPECT_NEAR((placed->Position() - expected).Magnitude(), 0.0f, 1e-4f) << c.what;
+    }
+    engine::Destroy(text->GetSceneObject());
+    Step();
+  }
+  ValueEffect::SetProjection(nullptr);
+}
+
+// A text reissued by someone else is gone to the manager as a destroyed one would be: it is
+// stepped no more, though nothing in the hierarchy changed.
+TEST_F(FlyTextTest, ATextReissuedElsewhereIsSteppedNoMore) {
+  ValueEffect* text = manager->GenerateMissText(actor);
+  Step(2);
+  engine::Transform* placed = text->GetSceneObject()->GetTransform();
+  const engine::Vector3 before = placed->LocalPosition();
+  ASSERT_TRUE(engine::Reissue(*text->GetSceneObject()));
+  actor->GetSceneObject()->GetTransform()->SetPosition({7, 8, 9});
+  Step();
+  EXPECT_EQ(placed->LocalPosition(), before);
+  engine::Destroy(text->GetSceneObject());
 }
 
 // Ended texts leave the list between frames: the texts around them and those made after them
