@@ -78,7 +78,7 @@ bool BattleTime::Timer::LastFrame(void* self) {
   Timer* timer = static_cast<Timer*>(self);
   // Nearly always the clock's step alone; one handler called directly is the same raise.
   if (timer->clockStep_ != 0 && timer->_onLastFrame.Count() == 1)
-    ApplyPending();
+    ApplyPending(*timer->clock_);
   else
     timer->_onLastFrame.Invoke();
   return true;
@@ -95,10 +95,12 @@ void BattleTime::Initialize() {
   if (!Timer::InstanceExist()) Timer::Create(false);
   Timer* timer = Timer::Instance();
   timer->clockStep_ = timer->AddOnLastFrame(EndOfFrameStep(&BattleTime::ApplyPending));
+  timer->clock_ = &c;
 }
 
-void BattleTime::ApplyPending() {
-  State& c = TheState();
+void BattleTime::ApplyPending() { ApplyPending(TheState()); }
+
+void BattleTime::ApplyPending(State& c) {
   if (battleSpeed_ != c.nextBattleSpeed) {
     battleSpeed_ = c.nextBattleSpeed;
     c.onChangedBattleSpeed.Invoke(battleSpeed_);

@@ -237,7 +237,7 @@ void Scheduler::RunFiled(Phase phase) {
 // Leaves in ready_ the tickets of the routines that wait for the next frame again. With hooks,
 // each runs ahead of the first ticket that started after it.
 template <bool kWithHooks>
-void Scheduler::RunReady() {
+[[gnu::always_inline]] inline void Scheduler::RunReady() {
   // What runs here may start routines and grow the slots, so they are found by index. Routines
   // that wait for the next frame again keep their tickets, moved up over the used ones where
   // others left, which keeps them in start order; one kept in place is not written at all.
@@ -346,10 +346,11 @@ void Scheduler::RunHooksAlone() {
   ReadClock();
   inPhase_ = true;
   if (staleHooks_ != 0) DropStaleHooks();
-  hookAt_ = 0;
   hooksDue_ = hooks_.size();
   inHookRun_ = true;
-  RunHooksBefore(UINT64_MAX);
+  // No ticket to run among: every hook due, in order, without RunHooksBefore's test of each
+  // against the next ticket.
+  for (hookAt_ = 0; hookAt_ < hooksDue_ && hookAt_ < hooks_.size();) RunHook(hookAt_++);
   inHookRun_ = false;
   inPhase_ = false;
 }

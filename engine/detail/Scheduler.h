@@ -102,9 +102,19 @@ class Scheduler {
       if (!tickets.empty() && tickets.back().sequence > ticket.sequence) sorted = false;
       tickets.push_back(ticket);
     }
-    // Tested inline: in most frames one of the queues is empty.
+    // Tested inline: in most frames one of the queues is empty. The usual case, all of it due
+    // and nothing taken before it, is inline too: the buffers change hands, and what is left,
+    // the other's empty buffer, is in order.
     void TakeDue(int64_t frame, std::vector<Ticket>& out, bool& outSorted) {
-      if (!tickets.empty()) TakeDueNow(frame, out, outSorted);
+      if (tickets.empty()) return;
+      if (lastFrame < frame && out.empty()) {
+        out.swap(tickets);
+        outSorted = outSorted && sorted;
+        sorted = true;
+        lastFrom = 0;
+        return;
+      }
+      TakeDueNow(frame, out, outSorted);
     }
     void TakeDueNow(int64_t frame, std::vector<Ticket>& out, bool& outSorted);
     // Files tickets of this frame, in start order.

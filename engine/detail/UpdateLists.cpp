@@ -59,12 +59,12 @@ void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>
     }
   }
 }
+
+// Constant-initialised: the hooks' suspends and resumes, many a frame, reach it without a guard.
+constinit UpdateLists theLists;
 }  // namespace
 
-UpdateLists& UpdateLists::Get() {
-  static UpdateLists lists;
-  return lists;
-}
+UpdateLists& UpdateLists::Get() { return theLists; }
 
 void UpdateLists::Enter(Behaviour& b) {
   const uint8_t hooks = b.Type().hooks;
@@ -117,33 +117,34 @@ void UpdateLists::RunListed(Hook hook) {
   if (list.holes * 4 > count) Compact(hook);
 }
 
-Behaviour** UpdateLists::PlaceOf(const Behaviour& b, Hook hook) {
-  const int32_t slot = b.updateSlot_[hook];
-  if (slot == -1) return nullptr;
-  List& list = lists_[hook];
-  return slot >= 0 ? &list.members[static_cast<size_t>(slot)] : &list.entering[static_cast<size_t>(-slot - 2)];
-}
-
 void UpdateLists::Suspend(Behaviour& b, Hook hook) {
-  Behaviour** place = PlaceOf(b, hook);
-  if (!place || IsMarked(*place)) return;
-  *place = Marked(*place);
-  if (const int32_t slot = b.updateSlot_[hook]; slot >= 0) {
-    List& list = lists_[hook];
+  const int32_t slot = b.updateSlot_[hook];
+  List& list = lists_[hook];
+  if (slot >= 0) {
+    Behaviour*& place = list.members[static_cast<size_t>(slot)];
+    if (IsMarked(place)) return;
+    place = Marked(place);
     --list.callable;
     list.awake[static_cast<size_t>(slot) / kWordBits] &= ~BitOf(static_cast<size_t>(slot));
+  } else if (slot != -1) {
+    Behaviour*& place = list.entering[static_cast<size_t>(-slot - 2)];
+    place = Marked(place);
   }
 }
 
 void UpdateLists::Resume(Behaviour& b, Hook hook) {
   // In place: the run reads each member when it gets there, so one resumed ahead of it is called.
-  Behaviour** place = PlaceOf(b, hook);
-  if (!place || !IsMarked(*place)) return;
-  *place = Unmarked(*place);
-  if (const int32_t slot = b.updateSlot_[hook]; slot >= 0) {
-    List& list = lists_[hook];
+  const int32_t slot = b.updateSlot_[hook];
+  List& list = lists_[hook];
+  if (slot >= 0) {
+    Behaviour*& place = list.members[static_cast<size_t>(slot)];
+    if (!IsMarked(place)) return;
+    place = Unmarked(place);
     ++list.callable;
     list.awake[static_cast<size_t>(slot) / kWordBits] |= BitOf(static_cast<size_t>(slot));
+  } else if (slot != -1) {
+    Behaviour*& place = list.entering[static_cast<size_t>(-slot - 2)];
+    place = Unmarked(place);
   }
 }
 

@@ -62,7 +62,6 @@ class UpdateLists {
   };
   // Creation order, behind the type's priority in the late-update list.
   static uint64_t RunKey(const Behaviour* b, Hook hook);
-  Behaviour** PlaceOf(const Behaviour& b, Hook hook);
   void RunListed(Hook hook);
   void Absorb(Hook hook);
   void Compact(Hook hook);

@@ -124,6 +124,15 @@ TEST_F(EndOfFrameHookTest, AHookDoesWhatTheRoutineItStandsForDoes) {
          w.host->StartRoutine(AwaitHandle(w.log, &w.handle));
        },
        {"a1", "hook1", "a2", "joined3", "a3"}},
+      {"stopped by a hook before it, no routine at the end of the frame: not called in that frame",
+       [](Run& w) {
+         w.second.during = [&w](int call) {
+           if (call == 2) w.host->StopRoutine(w.handle);
+         };
+         w.Start(w.second);
+         w.handle = w.Start(w.looper);
+       },
+       {"second1", "hook1", "second2", "second3"}},
       {"stopping itself: the step ends, and so does it",
        [](Run& w) {
          w.looper.during = [&w](int call) {
