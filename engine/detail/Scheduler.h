@@ -11,6 +11,7 @@
 #include "engine/PacedWait.h"
 #include "engine/ParkedWait.h"
 #include "engine/Routine.h"
+#include "engine/detail/Clock.h"
 
 namespace engine {
 class Behaviour;
@@ -102,6 +103,8 @@ class Scheduler {
       if (!tickets.empty() && tickets.back().sequence > ticket.sequence) sorted = false;
       tickets.push_back(ticket);
     }
+    // Whether TakeDue would take anything in this frame.
+    bool AnyDue(int64_t frame) const { return !tickets.empty() && (lastFrame < frame || lastFrom != 0); }
     // Tested inline: in most frames one of the queues is empty. The usual case, all of it due
     // and nothing taken before it, is inline too: the buffers change hands, and what is left,
     // the other's empty buffer, is in order.
@@ -155,12 +158,18 @@ class Scheduler {
   };
 
   void ReadClock();
-  // Whether anything waits in the phase's queues; the clock is read only when something does.
+  // Whether anything waits in the phase's queues that this phase may resume; the clock is read
+  // only when something does. A timed wait counts once its head is due, and a ticket once it
+  // was filed before this frame: routines asleep cost the frames they sleep through nothing.
+  // Paced waits count every frame, as each moves their count on.
   bool Filed(Phase phase) const {
     switch (phase) {
-      case Phase::Update:
-        return !nextFrame_.tickets.empty() || !seconds_.empty() || !realtime_.empty() || !polled_.tickets.empty() ||
-               !paced_.empty() || !woken_.empty();
+      case Phase::Update: {
+        const Clock& c = theClock;
+        return nextFrame_.AnyDue(c.frameCount) || polled_.AnyDue(c.frameCount) || !paced_.empty() ||
+               !woken_.empty() || (!seconds_.empty() && seconds_.front().due <= c.time) ||
+               (!realtime_.empty() && realtime_.front().due <= c.realtime);
+      }
       case Phase::EndOfFrame:
         return !endOfFrame_.empty();
       case Phase::Fixed:
