@@ -50,6 +50,9 @@ class BattleTime {
     engine::Event<>::Token clockStep_ = 0;
     // The clock's state, kept with that token: the hook reaches it without a call.
     State* clock_ = nullptr;
+    // The clock's step is the only handler; kept by whatever adds or removes one.
+    bool clockAlone_ = false;
+    void NoteHandlers() { clockAlone_ = clockStep_ != 0 && _onLastFrame.Count() == 1; }
   };
 
   BattleTime() = delete;
