@@ -87,6 +87,7 @@ void UpdateLists::Leave(Behaviour& b) {
       place = kHole;
       list.awake[static_cast<size_t>(slot) / kWordBits] &= ~BitOf(static_cast<size_t>(slot));
       ++list.holes;
+      list.compactDue = list.holes * 4 > list.members.size();
     } else {
       list.entering[static_cast<size_t>(-slot - 2)] = nullptr;
       // Compacted here too, not only when the list runs: the fixed-update list does not run
@@ -103,7 +104,6 @@ void UpdateLists::RunListed(Hook hook) {
   // Members never move while the list runs: entering ones wait in `entering`, leaving ones
   // leave a hole, so the index stays valid whatever a hook does.
   List& list = lists_[hook];
-  const size_t count = list.members.size();
   // Only a called member can resume another, so a run that starts with none callable calls none.
   if (list.callable != 0) {
     switch (hook) {
@@ -114,7 +114,7 @@ void UpdateLists::RunListed(Hook hook) {
   }
   // Holes are skipped for a while rather than closed at once: closing moves every later
   // member, and a behaviour made and destroyed each frame would pay that in every frame.
-  if (list.holes * 4 > count) Compact(hook);
+  if (list.compactDue) Compact(hook);
 }
 
 void UpdateLists::Suspend(Behaviour& b, Hook hook) {
@@ -199,6 +199,7 @@ void UpdateLists::Absorb(Hook hook) {
   const size_t firstNew = members.size();
   list.lastOrder = std::max(list.lastOrder, RunKey(Unmarked(entering.back()), hook));
   members.insert(members.end(), entering.begin(), entering.end());
+  list.compactDue = list.holes * 4 > members.size();
   size_t from = firstNew;
   if (!appendOnly) {
     // A behaviour enabled again goes back to its place by creation.
@@ -226,6 +227,7 @@ void UpdateLists::Compact(Hook hook) {
   }
   members.resize(kept);
   list.holes = 0;
+  list.compactDue = false;
   list.lastOrder = members.empty() ? 0 : RunKey(Unmarked(members.back()), hook);
   MarkAwake(list, 0);
 }
