@@ -349,8 +349,9 @@ void Scheduler::RunHooksAlone() {
   hooksDue_ = hooks_.size();
   inHookRun_ = true;
   // No ticket to run among: every hook due, in order, without RunHooksBefore's test of each
-  // against the next ticket.
-  for (hookAt_ = 0; hookAt_ < hooksDue_ && hookAt_ < hooks_.size();) RunHook(hookAt_++);
+  // against the next ticket. The list only grows while it is walked (no sweep runs then), and a
+  // world reset sets both counts to 0, so the count taken here bounds the walk.
+  for (hookAt_ = 0; hookAt_ < hooksDue_;) RunHook(hookAt_++);
   inHookRun_ = false;
   inPhase_ = false;
 }

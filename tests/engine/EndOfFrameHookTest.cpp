@@ -223,6 +223,20 @@ TEST_F(EndOfFrameHookTest, AHookDoesWhatTheRoutineItStandsForDoes) {
   EXPECT_EQ(host->RunningRoutineCount(), 0u);
 }
 
+// A world reset inside a step ends the end-of-frame run at once: no hook after it is called,
+// in that frame or later.
+TEST_F(EndOfFrameHookTest, AWorldResetInAStepEndsTheRunUnderWay) {
+  auto log = std::make_shared<Log>();
+  Looper first{log, "first"};
+  Looper second{log, "second"};
+  first.during = [](int) { engine::World::Reset(); };
+  auto* host = engine::SceneObject::Create("host")->AddComponent<Host>();
+  engine::StartEndOfFrameHook(*host, &Looper::Step, &first);
+  engine::StartEndOfFrameHook(*host, &Looper::Step, &second);
+  Step(2);
+  EXPECT_EQ(*log, (Log{"first1"}));
+}
+
 TEST_F(EndOfFrameHookTest, AHostThatMayNotRunRoutinesGetsNoHook) {
   auto* host = engine::SceneObject::Create("host")->AddComponent<Host>();
   host->GetSceneObject()->SetActive(false);
