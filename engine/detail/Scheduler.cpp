@@ -237,7 +237,7 @@ void Scheduler::RunFiled(Phase phase) {
 // Leaves in ready_ the tickets of the routines that wait for the next frame again. With hooks,
 // each runs ahead of the first ticket that started after it.
 template <bool kWithHooks>
-inline void Scheduler::RunReady() {
+void Scheduler::RunReady() {
   // What runs here may start routines and grow the slots, so they are found by index. Routines
   // that wait for the next frame again keep their tickets, moved up over the used ones where
   // others left, which keeps them in start order; one kept in place is not written at all.

@@ -180,9 +180,9 @@ class Scheduler {
   void RunFiled(Phase phase);
   // The usual end of a frame: hooks, and no routine waiting for it.
   void RunHooksAlone();
-  // Inline in RunFiled, its only caller, which runs in most frames.
+  // Out of line: inlined in RunFiled, its loop over many tickets comes out slower.
   template <bool kWithHooks>
-  [[gnu::always_inline]] void RunReady();
+  void RunReady();
   // Runs the hooks due in this end-of-frame phase that started before `sequence`.
   void RunHooksBefore(uint64_t sequence);
   void RunHook(size_t index);
