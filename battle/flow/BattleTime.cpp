@@ -39,6 +39,7 @@ const BattleTime::Timer::TimerCallback& EndOfFrameStep(void (*apply)()) {
 engine::Event<>::Token BattleTime::Timer::AddOnLastFrame(TimerCallback callback) {
   const bool first = _onLastFrame.Empty();
   engine::Event<>::Token token = _onLastFrame.Add(std::move(callback));
+  NoteHandlers();
   if (first) StartLoop();
   return token;
 }
@@ -46,6 +47,7 @@ engine::Event<>::Token BattleTime::Timer::AddOnLastFrame(TimerCallback callback)
 bool BattleTime::Timer::RemoveOnLastFrame(engine::Event<>::Token token) {
   if (!_onLastFrame.Remove(token)) return false;
   if (token == clockStep_) clockStep_ = 0;
+  NoteHandlers();
   if (_onLastFrame.Empty() && loop_) {
     StopRoutine(loop_);
     loop_ = {};
@@ -77,8 +79,8 @@ void BattleTime::Timer::StartLoop() {
 bool BattleTime::Timer::LastFrame(void* self) {
   Timer* timer = static_cast<Timer*>(self);
   // Nearly always the clock's step alone; one handler called directly is the same raise.
-  if (timer->clockStep_ != 0 && timer->_onLastFrame.Count() == 1)
-    ApplyPending();
+  if (timer->clockAlone_)
+    ApplyPending(*timer->clock_);
   else
     timer->_onLastFrame.Invoke();
   return true;
@@ -95,10 +97,13 @@ void BattleTime::Initialize() {
   if (!Timer::InstanceExist()) Timer::Create(false);
   Timer* timer = Timer::Instance();
   timer->clockStep_ = timer->AddOnLastFrame(EndOfFrameStep(&BattleTime::ApplyPending));
+  timer->clock_ = &c;
+  timer->NoteHandlers();
 }
 
-void BattleTime::ApplyPending() {
-  State& c = TheState();
+void BattleTime::ApplyPending() { ApplyPending(TheState()); }
+
+void BattleTime::ApplyPending(State& c) {
   if (battleSpeed_ != c.nextBattleSpeed) {
     battleSpeed_ = c.nextBattleSpeed;
     c.onChangedBattleSpeed.Invoke(battleSpeed_);

@@ -13,6 +13,8 @@
 namespace Battle {
 
 class BattleTime {
+  struct State;
+
  public:
   using ChangeTimeScaleCallback = std::function<void(float)>;
 
@@ -46,6 +48,11 @@ class BattleTime {
     // The token of the clock's own step while it is registered, else 0: when it is the only
     // handler, the hook calls it without raising the event.
     engine::Event<>::Token clockStep_ = 0;
+    // The clock's state, kept with that token: the hook reaches it without a call.
+    State* clock_ = nullptr;
+    // The clock's step is the only handler; kept by whatever adds or removes one.
+    bool clockAlone_ = false;
+    void NoteHandlers() { clockAlone_ = clockStep_ != 0 && _onLastFrame.Count() == 1; }
   };
 
   BattleTime() = delete;
@@ -77,7 +84,7 @@ class BattleTime {
  private:
   // Applies what was set during the frame: speed first, then the time scale.
   static void ApplyPending();
-  struct State;
+  static void ApplyPending(State& c);
   static State& TheState();
 
   // The speed in force; written only where the clock's state is at hand, so that the reset

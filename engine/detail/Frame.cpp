@@ -57,10 +57,16 @@ void Frame::Step(float frameTime, double realElapsed) {
   c.time += c.deltaTime;
   currentDeltaTime = c.deltaTime;
 
-  // Asked for once: they live as long as the program.
-  static Lifecycle& lifecycle = Lifecycle::Get();
-  static UpdateLists& updates = UpdateLists::Get();
-  static Scheduler& scheduler = Scheduler::Get();
+  // Asked for once, behind one guard: they live as long as the program.
+  struct Parts {
+    Lifecycle& lifecycle;
+    UpdateLists& updates;
+    Scheduler& scheduler;
+  };
+  static const Parts parts{Lifecycle::Get(), UpdateLists::Get(), Scheduler::Get()};
+  Lifecycle& lifecycle = parts.lifecycle;
+  UpdateLists& updates = parts.updates;
+  Scheduler& scheduler = parts.scheduler;
   // The steps below that most frames have nothing for are tested here, not called.
   const StepStorage& storage = stepStorage;
   // Sound advances with the frame's real length, whatever the time scale.

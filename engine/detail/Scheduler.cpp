@@ -346,10 +346,12 @@ void Scheduler::RunHooksAlone() {
   ReadClock();
   inPhase_ = true;
   if (staleHooks_ != 0) DropStaleHooks();
-  hookAt_ = 0;
   hooksDue_ = hooks_.size();
   inHookRun_ = true;
-  RunHooksBefore(UINT64_MAX);
+  // No ticket to run among: every hook due, in order, without RunHooksBefore's test of each
+  // against the next ticket. The list only grows while it is walked (no sweep runs then), and a
+  // world reset sets both counts to 0, so the count taken here bounds the walk.
+  for (hookAt_ = 0; hookAt_ < hooksDue_;) RunHook(hookAt_++);
   inHookRun_ = false;
   inPhase_ = false;
 }

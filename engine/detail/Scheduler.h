@@ -11,6 +11,7 @@
 #include "engine/PacedWait.h"
 #include "engine/ParkedWait.h"
 #include "engine/Routine.h"
+#include "engine/detail/Clock.h"
 
 namespace engine {
 class Behaviour;
@@ -102,9 +103,21 @@ class Scheduler {
       if (!tickets.empty() && tickets.back().sequence > ticket.sequence) sorted = false;
       tickets.push_back(ticket);
     }
-    // Tested inline: in most frames one of the queues is empty.
+    // Whether TakeDue would take anything in this frame.
+    bool AnyDue(int64_t frame) const { return !tickets.empty() && (lastFrame < frame || lastFrom != 0); }
+    // Tested inline: in most frames one of the queues is empty. The usual case, all of it due
+    // and nothing taken before it, is inline too: the buffers change hands, and what is left,
+    // the other's empty buffer, is in order.
     void TakeDue(int64_t frame, std::vector<Ticket>& out, bool& outSorted) {
-      if (!tickets.empty()) TakeDueNow(frame, out, outSorted);
+      if (tickets.empty()) return;
+      if (lastFrame < frame && out.empty()) {
+        out.swap(tickets);
+        outSorted = outSorted && sorted;
+        sorted = true;
+        lastFrom = 0;
+        return;
+      }
+      TakeDueNow(frame, out, outSorted);
     }
     void TakeDueNow(int64_t frame, std::vector<Ticket>& out, bool& outSorted);
     // Files tickets of this frame, in start order.
@@ -145,12 +158,18 @@ class Scheduler {
   };
 
   void ReadClock();
-  // Whether anything waits in the phase's queues; the clock is read only when something does.
+  // Whether anything waits in the phase's queues that this phase may resume; the clock is read
+  // only when something does. A timed wait counts once its head is due, and a ticket once it
+  // was filed before this frame: routines asleep cost the frames they sleep through nothing.
+  // Paced waits count every frame, as each moves their count on.
   bool Filed(Phase phase) const {
     switch (phase) {
-      case Phase::Update:
-        return !nextFrame_.tickets.empty() || !seconds_.empty() || !realtime_.empty() || !polled_.tickets.empty() ||
-               !paced_.empty() || !woken_.empty();
+      case Phase::Update: {
+        const Clock& c = theClock;
+        return nextFrame_.AnyDue(c.frameCount) || polled_.AnyDue(c.frameCount) || !paced_.empty() ||
+               !woken_.empty() || (!seconds_.empty() && seconds_.front().due <= c.time) ||
+               (!realtime_.empty() && realtime_.front().due <= c.realtime);
+      }
       case Phase::EndOfFrame:
         return !endOfFrame_.empty();
       case Phase::Fixed:
@@ -161,6 +180,7 @@ class Scheduler {
   void RunFiled(Phase phase);
   // The usual end of a frame: hooks, and no routine waiting for it.
   void RunHooksAlone();
+  // Out of line: inlined in RunFiled, its loop over many tickets comes out slower.
   template <bool kWithHooks>
   void RunReady();
   // Runs the hooks due in this end-of-frame phase that started before `sequence`.

@@ -59,12 +59,12 @@ void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>
     }
   }
 }
+
+// Constant-initialised: the hooks' suspends and resumes, many a frame, reach it without a guard.
+constinit UpdateLists theLists;
 }  // namespace
 
-UpdateLists& UpdateLists::Get() {
-  static UpdateLists lists;
-  return lists;
-}
+UpdateLists& UpdateLists::Get() { return theLists; }
 
 void UpdateLists::Enter(Behaviour& b) {
   const uint8_t hooks = b.Type().hooks;
@@ -87,6 +87,7 @@ void UpdateLists::Leave(Behaviour& b) {
       place = kHole;
       list.awake[static_cast<size_t>(slot) / kWordBits] &= ~BitOf(static_cast<size_t>(slot));
       ++list.holes;
+      list.compactDue = list.holes * 4 > list.members.size();
     } else {
       list.entering[static_cast<size_t>(-slot - 2)] = nullptr;
       // Compacted here too, not only when the list runs: the fixed-update list does not run
@@ -103,7 +104,6 @@ void UpdateLists::RunListed(Hook hook) {
   // Members never move while the list runs: entering ones wait in `entering`, leaving ones
   // leave a hole, so the index stays valid whatever a hook does.
   List& list = lists_[hook];
-  const size_t count = list.members.size();
   // Only a called member can resume another, so a run that starts with none callable calls none.
   if (list.callable != 0) {
     switch (hook) {
@@ -114,36 +114,37 @@ void UpdateLists::RunListed(Hook hook) {
   }
   // Holes are skipped for a while rather than closed at once: closing moves every later
   // member, and a behaviour made and destroyed each frame would pay that in every frame.
-  if (list.holes * 4 > count) Compact(hook);
-}
-
-Behaviour** UpdateLists::PlaceOf(const Behaviour& b, Hook hook) {
-  const int32_t slot = b.updateSlot_[hook];
-  if (slot == -1) return nullptr;
-  List& list = lists_[hook];
-  return slot >= 0 ? &list.members[static_cast<size_t>(slot)] : &list.entering[static_cast<size_t>(-slot - 2)];
+  if (list.compactDue) Compact(hook);
 }
 
 void UpdateLists::Suspend(Behaviour& b, Hook hook) {
-  Behaviour** place = PlaceOf(b, hook);
-  if (!place || IsMarked(*place)) return;
-  *place = Marked(*place);
-  if (const int32_t slot = b.updateSlot_[hook]; slot >= 0) {
-    List& list = lists_[hook];
+  const int32_t slot = b.updateSlot_[hook];
+  List& list = lists_[hook];
+  if (slot >= 0) {
+    Behaviour*& place = list.members[static_cast<size_t>(slot)];
+    if (IsMarked(place)) return;
+    place = Marked(place);
     --list.callable;
     list.awake[static_cast<size_t>(slot) / kWordBits] &= ~BitOf(static_cast<size_t>(slot));
+  } else if (slot != -1) {
+    Behaviour*& place = list.entering[static_cast<size_t>(-slot - 2)];
+    place = Marked(place);
   }
 }
 
 void UpdateLists::Resume(Behaviour& b, Hook hook) {
   // In place: the run reads each member when it gets there, so one resumed ahead of it is called.
-  Behaviour** place = PlaceOf(b, hook);
-  if (!place || !IsMarked(*place)) return;
-  *place = Unmarked(*place);
-  if (const int32_t slot = b.updateSlot_[hook]; slot >= 0) {
-    List& list = lists_[hook];
+  const int32_t slot = b.updateSlot_[hook];
+  List& list = lists_[hook];
+  if (slot >= 0) {
+    Behaviour*& place = list.members[static_cast<size_t>(slot)];
+    if (!IsMarked(place)) return;
+    place = Unmarked(place);
     ++list.callable;
     list.awake[static_cast<size_t>(slot) / kWordBits] |= BitOf(static_cast<size_t>(slot));
+  } else if (slot != -1) {
+    Behaviour*& place = list.entering[static_cast<size_t>(-slot - 2)];
+    place = Unmarked(place);
   }
 }
 
@@ -198,6 +199,7 @@ void UpdateLists::Absorb(Hook hook) {
   const size_t firstNew = members.size();
   list.lastOrder = std::max(list.lastOrder, RunKey(Unmarked(entering.back()), hook));
   members.insert(members.end(), entering.begin(), entering.end());
+  list.compactDue = list.holes * 4 > members.size();
   size_t from = firstNew;
   if (!appendOnly) {
     // A behaviour enabled again goes back to its place by creation.
@@ -225,6 +227,7 @@ void UpdateLists::Compact(Hook hook) {
   }
   members.resize(kept);
   list.holes = 0;
+  list.compactDue = false;
   list.lastOrder = members.empty() ? 0 : RunKey(Unmarked(members.back()), hook);
   MarkAwake(list, 0);
 }

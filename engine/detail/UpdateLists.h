@@ -36,7 +36,7 @@ class UpdateLists {
   }
   bool HasWork(Hook hook) const {
     const List& list = lists_[hook];
-    return list.callable != 0 || !list.entering.empty() || list.holes * 4 > list.members.size();
+    return list.callable != 0 || !list.entering.empty() || list.compactDue;
   }
   // Skips or calls again one hook of a listed behaviour; no-op where it is not listed.
   void Suspend(Behaviour& behaviour, Hook hook);
@@ -57,12 +57,14 @@ class UpdateLists {
     size_t holes = 0;
     size_t callable = 0;  // members neither holes nor suspended
     size_t enteringHoles = 0;
+    // More than a quarter of the places are holes: the next run closes them. Kept where holes
+    // or places change, so the frame's test of an idle list reads one flag.
+    bool compactDue = false;
     uint64_t lastOrder = 0;  // run key of the latest member to enter; it may have left
 
   };
   // Creation order, behind the type's priority in the late-update list.
   static uint64_t RunKey(const Behaviour* b, Hook hook);
-  Behaviour** PlaceOf(const Behaviour& b, Hook hook);
   void RunListed(Hook hook);
   void Absorb(Hook hook);
   void Compact(Hook hook);

@@ -124,6 +124,15 @@ TEST_F(EndOfFrameHookTest, AHookDoesWhatTheRoutineItStandsForDoes) {
          w.host->StartRoutine(AwaitHandle(w.log, &w.handle));
        },
        {"a1", "hook1", "a2", "joined3", "a3"}},
+      {"stopped by a hook before it, no routine at the end of the frame: not called in that frame",
+       [](Run& w) {
+         w.second.during = [&w](int call) {
+           if (call == 2) w.host->StopRoutine(w.handle);
+         };
+         w.Start(w.second);
+         w.handle = w.Start(w.looper);
+       },
+       {"second1", "hook1", "second2", "second3"}},
       {"stopping itself: the step ends, and so does it",
        [](Run& w) {
          w.looper.during = [&w](int call) {
@@ -212,6 +221,20 @@ TEST_F(EndOfFrameHookTest, AHookDoesWhatTheRoutineItStandsForDoes) {
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, "routine ended by an exception: step 1"));
   EXPECT_EQ(host->RunningRoutineCount(), 0u);
+}
+
+// A world reset inside a step ends the end-of-frame run at once: no hook after it is called,
+// in that frame or later.
+TEST_F(EndOfFrameHookTest, AWorldResetInAStepEndsTheRunUnderWay) {
+  auto log = std::make_shared<Log>();
+  Looper first{log, "first"};
+  Looper second{log, "second"};
+  first.during = [](int) { engine::World::Reset(); };
+  auto* host = engine::SceneObject::Create("host")->AddComponent<Host>();
+  engine::StartEndOfFrameHook(*host, &Looper::Step, &first);
+  engine::StartEndOfFrameHook(*host, &Looper::Step, &second);
+  Step(2);
+  EXPECT_EQ(*log, (Log{"first1"}));
 }
 
 TEST_F(EndOfFrameHookTest, AHostThatMayNotRunRoutinesGetsNoHook) {

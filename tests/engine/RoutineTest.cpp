@@ -103,6 +103,51 @@ TEST_F(RoutineTest, ZeroSecondsStillWaitsAFrame) {
   EXPECT_GT(*doneAt, 0);
 }
 
+Routine SleepFor(float seconds, bool realtime, std::shared_ptr<int64_t> wokeAt) {
+  if (realtime)
+    co_await engine::WaitForSecondsRealtime{seconds};
+  else
+    co_await engine::WaitForSeconds{seconds};
+  *wokeAt = engine::Time::FrameCount();
+}
+
+Routine EveryFrame() {
+  while (true) co_await engine::WaitForNextFrame{};
+}
+
+// A sleeper wakes in the frame its time comes, that instant included, whether it sleeps alone
+// or beside a routine that has the update phase run in every frame.
+TEST_F(RoutineTest, ASleeperWakesInItsFrameAloneOrBesideRoutinesRunEachFrame) {
+  struct Case {
+    const char* name;
+    float seconds;
+    bool realtime;
+    float timeScale;
+    int64_t frame;  // -1: never
+  };
+  // Frames of a quarter second, so that every sum here is exact.
+  const Case cases[] = {
+      {"scaled, due on a frame", 0.5f, false, 1, 2},
+      {"scaled, due between frames", 0.6f, false, 1, 3},
+      {"scaled, at half speed", 0.5f, false, 0.5f, 4},
+      {"realtime, the scaled clock stopped", 0.5f, true, 0, 2},
+      {"scaled, the clock stopped", 0.5f, false, 0, -1},
+  };
+  for (const Case& c : cases) {
+    for (const bool beside : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (beside ? ", beside one run each frame" : ", alone"));
+      engine::World::Reset();
+      engine::Time::SetTimeScale(c.timeScale);
+      auto* sleeperHost = SceneObject::Create("sleeper")->AddComponent<Host>();
+      if (beside) sleeperHost->StartRoutine(EveryFrame());
+      auto wokeAt = std::make_shared<int64_t>(-1);
+      sleeperHost->StartRoutine(SleepFor(c.seconds, c.realtime, wokeAt));
+      Step(6, 0.25f);
+      EXPECT_EQ(*wokeAt, c.frame);
+    }
+  }
+}
+
 Routine Conditions(std::shared_ptr<int> flag, std::shared_ptr<std::string> log) {
   co_await engine::WaitUntil{[flag] { return *flag >= 1; }};
   *log += "until;";
@@ -645,6 +690,33 @@ TEST_F(RoutineTest, EveryWaitStartedBeforeTheRoutinesOfAFrameLastsIntoTheNext) {
     Step(4);
     EXPECT_EQ(out->frame, base + c.frame);
     EXPECT_EQ(out->phase, c.phase);
+  }
+}
+
+Routine LogEachResume(std::string name, bool polled, std::shared_ptr<std::vector<std::string>> log) {
+  while (true) {
+    if (polled)
+      co_await engine::WaitUntil{[] { return true; }};
+    else
+      co_await engine::WaitForNextFrame{};
+    log->push_back(name + std::to_string(engine::Time::FrameCount()));
+  }
+}
+
+// A routine filed by an Update waits for the next frame, and those filed in earlier frames
+// beside it in the same queue still resume in this one.
+TEST_F(RoutineTest, OneFiledInAnUpdateLeavesThoseFiledBeforeItToResumeInThatFrame) {
+  for (const bool polled : {false, true}) {
+    SCOPED_TRACE(polled ? "polled" : "next frame");
+    engine::World::Reset();
+    auto log = std::make_shared<std::vector<std::string>>();
+    auto* routines = SceneObject::Create("routines")->AddComponent<Host>();
+    auto* starter = SceneObject::Create("starter")->AddComponent<Starter>();
+    routines->StartRoutine(LogEachResume("a", polled, log));
+    starter->frame = 2;
+    starter->action = [routines, polled, log] { routines->StartRoutine(LogEachResume("b", polled, log)); };
+    Step(3);
+    EXPECT_EQ(*log, (std::vector<std::string>{"a1", "a2", "a3", "b3"}));
   }
 }
 

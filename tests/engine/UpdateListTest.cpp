@@ -7,6 +7,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
+#include "engine/UpdateHooks.h"
 #include "engine/detail/UpdateLists.h"
 #include "tests/support/EngineTest.h"
 
@@ -250,6 +251,44 @@ TEST_F(UpdateListTest, EnteringAndLeavingTheFixedListWhileTimeStandsStillStaysBo
   calls.clear();
   Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
+}
+
+// Most of a list destroyed, its places are closed up by the next frame, whether the survivors
+// are called, suspended or none are left.
+TEST_F(UpdateListTest, AListMostlyDestroyedIsClosedUpWhateverItsSurvivorsDo) {
+  struct Case {
+    const char* name;
+    UpdateLists::Hook hook;
+    size_t survivors;
+    bool suspendSurvivors;
+  };
+  const Case cases[] = {
+      {"survivors called", UpdateLists::kUpdate, 4, false},
+      {"survivors suspended", UpdateLists::kUpdate, 4, true},
+      {"none left", UpdateLists::kLateUpdate, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World::Reset();
+    std::vector<engine::Behaviour*> members;
+    for (int i = 0; i < 40; ++i) {
+      SceneObject* o = SceneObject::Create("m");
+      members.push_back(c.hook == UpdateLists::kUpdate ? static_cast<engine::Behaviour*>(o->AddComponent<Ticker>())
+                                                       : o->AddComponent<LateOnly>());
+    }
+    Step();
+    ASSERT_EQ(UpdateLists::Get().Places(c.hook), 40u);
+    for (size_t i = 0; i < members.size(); ++i) {
+      if (i < c.survivors) {
+        if (c.suspendSurvivors) engine::SuspendUpdateHook(*members[i], engine::UpdateHook::Update);
+      } else {
+        engine::DestroyImmediate(members[i]->GetSceneObject());
+      }
+    }
+    Step();
+    EXPECT_EQ(UpdateLists::Get().Places(c.hook), c.survivors);
+    EXPECT_EQ(UpdateLists::Get().Count(c.hook), c.survivors);
+  }
 }
 
 }  // namespace
