@@ -87,15 +87,18 @@ class Wrecker : public Behaviour, public ITriggerEnterHandler {
   static void DescribeFields(auto&) {}
 };
 
-// Steps the contacts again from inside its first call, as a handler may.
+// Brings spheres into contact and steps the contacts again from inside its first call, as a
+// handler may.
 class Restepper : public Behaviour, public ITriggerEnterHandler {
  public:
   static constexpr const char* kTypeName = "engine.Test.Restepper";
+  std::vector<SceneObject*> bring;
   bool stepped = false;
   void OnTriggerEnter(Collider& other) override {
     toldAll.emplace_back(GetSceneObject()->Name(), &other);
     if (stepped) return;
     stepped = true;
+    for (SceneObject* o : bring) o->GetTransform()->SetPosition({0, 0, -0.5f});
     TriggerContacts::Step();
   }
   static void DescribeFields(auto&) {}
@@ -494,23 +497,27 @@ TEST_F(TriggerContactsTest, ASphereDestroyedOrMadeByAHandlerTakesEffectWithinThe
   }
 }
 
-// A step run from inside a handler finds the contacts already known and tells nothing; the outer
-// step goes on to tell the rest of its entries.
+// A step run from inside a handler tells the contacts new to it, more of them than the outer
+// step has; the outer step then goes on to tell the rest of its own entries.
 TEST_F(TriggerContactsTest, AStepFromInsideAHandlerLeavesTheOuterStepsEntriesToBeTold) {
   Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
   SceneObject* bullet = Sphere("bullet", {0, 0, 0}, true);
-  bullet->AddComponent<Restepper>();
+  auto* restepper = bullet->AddComponent<Restepper>();
   SceneObject* a = Sphere("a", {0.5f, 0, 0}, false);
   SceneObject* b = Sphere("b", {-0.5f, 0, 0}, false);
   SceneObject* c = Sphere("c", {0, 0.5f, 0}, false);
+  std::vector<std::pair<std::string, const Collider*>> expected = {{"bullet", a->GetComponent<SphereCollider>()}};
+  for (int i = 0; i < 9; ++i) {
+    SceneObject* late = Sphere(("late" + std::to_string(i)).c_str(), {100, 0, 0}, false);
+    restepper->bring.push_back(late);
+    expected.emplace_back("bullet", late->GetComponent<SphereCollider>());
+  }
+  expected.emplace_back("bullet", b->GetComponent<SphereCollider>());
+  expected.emplace_back("bullet", c->GetComponent<SphereCollider>());
   toldAll.clear();
   TriggerContacts::Step();
-  const std::vector<std::pair<std::string, const Collider*>> expected = {
-      {"bullet", a->GetComponent<SphereCollider>()},
-      {"bullet", b->GetComponent<SphereCollider>()},
-      {"bullet", c->GetComponent<SphereCollider>()}};
   EXPECT_EQ(toldAll, expected);
-  EXPECT_EQ(TriggerContacts::ContactCount(), 3u);
+  EXPECT_EQ(TriggerContacts::ContactCount(), 12u);
 }
 
 // Each kind of change made to spheres between steps, few of them and more than the few, against
