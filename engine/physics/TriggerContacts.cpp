@@ -331,8 +331,13 @@ template <bool kWithin>
   } f;
   const size_t count = colliders.size();
   const Floats none = Splat(std::numeric_limits<float>::quiet_NaN());
+  // Every lane the loop reads holds set values: a NaN x where no live sphere is read yet.
   for (size_t at = 0; at < count; at += kLanes) {
     std::memcpy(f.x + at, &none, sizeof none);
+    std::memset(f.y + at, 0, sizeof(Floats));
+    std::memset(f.z + at, 0, sizeof(Floats));
+    std::memset(f.radius + at, 0, sizeof(Floats));
+    std::memset(f.id + at, 0, sizeof(Ints));
     std::memset(f.column + at, 0, sizeof(Words));
   }
   uint32_t triggers = 0;
