@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/HierarchyVersion.h"
 #include "engine/SceneObject.h"
 #include "engine/detail/NestedScratch.h"
 #include "engine/detail/StepStorage.h"
@@ -465,13 +466,25 @@ void TriggerContacts::Step() {
   // Handlers may destroy either side or any component; each call checks both sides and its
   // own component are still there. The handlers are collected first, into a list kept from step
   // to step.
+  // A trigger's entries come one after another: its handlers are collected again only when the
+  // trigger changes, a component came or went (the hierarchy's count moved), or the object was
+  // reissued (its id changed).
   auto& handlers = lease->handlers;
+  const SphereCollider* collectedFor = nullptr;
+  uint64_t collectedAt = 0;
+  int32_t collectedId = 0;
   for (auto& [trigger, other] : entered) {
     if (!trigger || !other) continue;
-    handlers.clear();
-    for (Component* c : trigger->GetSceneObject()->Components())
-      if (c->IsAlive())
-        if (ITriggerEnterHandler* h = detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c, h);
+    const SceneObject* object = trigger->GetSceneObject();
+    if (trigger.Get() != collectedFor || HierarchyVersion() != collectedAt || object->GetInstanceID() != collectedId) {
+      collectedFor = trigger.Get();
+      collectedAt = HierarchyVersion();
+      collectedId = object->GetInstanceID();
+      handlers.clear();
+      for (Component* c : object->Components())
+        if (c->IsAlive())
+          if (ITriggerEnterHandler* h = detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c, h);
+    }
     for (size_t i = 0; i < handlers.size() && trigger && other; ++i)
       if (handlers[i].first) handlers[i].second->OnTriggerEnter(*other);
   }

@@ -104,7 +104,22 @@ class Restepper : public Behaviour, public ITriggerEnterHandler {
   static void DescribeFields(auto&) {}
 };
 
+// Adds a log to its object when told first, and destroys the given handler.
+class Adder : public Behaviour, public ITriggerEnterHandler {
+ public:
+  static constexpr const char* kTypeName = "engine.Test.Adder";
+  EnterLog* added = nullptr;
+  Component* victim = nullptr;
+  void OnTriggerEnter(Collider&) override {
+    if (added) return;
+    added = GetSceneObject()->AddComponent<EnterLog>();
+    if (victim) DestroyImmediate(victim);
+  }
+  static void DescribeFields(auto&) {}
+};
+
 }  // namespace
+ENGINE_REGISTER_TYPE(Adder);
 ENGINE_REGISTER_TYPE(Restepper);
 ENGINE_REGISTER_TYPE(Wrecker);
 ENGINE_REGISTER_TYPE(EnterLog);
@@ -183,6 +198,25 @@ TEST_F(TriggerContactsTest, AHandlerDestroyedByAnEarlierOneIsNotTold) {
   Sphere("target", {0, 0, 0.5f}, false);
   Step(4);
   EXPECT_EQ(kept->entered, (std::vector<std::string>{"target"}));
+  EXPECT_TRUE(toldDoomed.empty());
+}
+
+// A handler added while a trigger's entries are told hears the trigger's later entries of the same
+// step; one destroyed hears no more of them.
+TEST_F(TriggerContactsTest, AHandlerAddedOrDestroyedBetweenATriggersEntriesIsSeenAtItsNextEntry) {
+  SceneObject* bullet = Sphere("bullet", {0, 0, 0}, true);
+  auto* adder = bullet->AddComponent<Adder>();
+  auto* first = bullet->AddComponent<EnterLog>();
+  auto* doomed = bullet->AddComponent<Tattler>();
+  adder->victim = doomed;
+  toldDoomed.clear();
+  Sphere("a", {0.5f, 0, 0}, false);
+  Sphere("b", {-0.5f, 0, 0}, false);
+  Sphere("c", {0, 0.5f, 0}, false);
+  Step(4);
+  ASSERT_NE(adder->added, nullptr);
+  EXPECT_EQ(first->entered, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(adder->added->entered, (std::vector<std::string>{"b", "c"})) << "added while the first entry was told";
   EXPECT_TRUE(toldDoomed.empty());
 }
 
