@@ -65,27 +65,42 @@ void BulletMoveStraight::Initialize() {
   const float distance = (parameter.target - t->Position()).Magnitude();
   _bombTime = parameter.speed > 0 ? distance / parameter.speed : 0.0f;
   Face(t, parameter.target);
+  facing_ = t->LocalRotation();
+  forward_ = facing_ * engine::Vector3::forward;
 }
 
-void BulletMoveStraight::Update() {
+// The frame's move is all a flying bullet does: turns, parents and the arrival go out of line
+// as the move's last call, so that the move itself saves no registers.
+[[gnu::always_inline]] void BulletMoveStraight::Fly() {
   const float dt = BattleTime::deltaTime();
   engine::SceneObject* o = _bullet->GetSceneObject();
   engine::Transform* t = o->GetTransform();
   // At the root, the world place is the local one: read and written without the parent walks.
+  if (o->Parent() || std::memcmp(&t->LocalRotation(), &facing_, sizeof facing_) != 0) [[unlikely]]
+    return FlyTurnedOrOnParent(*o, *t, dt);
+  t->SetLocalPosition(t->LocalPosition() + forward_ * (parameter.speed * dt));
+  _moveTime += dt;
+  if (!(_moveTime < _bombTime)) [[unlikely]]
+    return Arrive();
+}
+
+void BulletMoveStraight::Update() { Fly(); }
+
+[[gnu::noinline]] void BulletMoveStraight::FlyTurnedOrOnParent(engine::SceneObject& o, engine::Transform& t,
+                                                               float dt) {
   const float step = parameter.speed * dt;
-  if (!o->Parent()) {
-    const engine::Quaternion& q = t->LocalRotation();
-    if (!faced_ || std::memcmp(&q, &facing_, sizeof q) != 0) {
-      facing_ = q;
-      forward_ = q * engine::Vector3::forward;
-      faced_ = true;
-    }
-    t->SetLocalPosition(t->LocalPosition() + forward_ * step);
+  if (!o.Parent()) {
+    facing_ = t.LocalRotation();
+    forward_ = facing_ * engine::Vector3::forward;
+    t.SetLocalPosition(t.LocalPosition() + forward_ * step);
   } else {
-    t->SetPosition(t->Position() + t->Forward() * step);
+    t.SetPosition(t.Position() + t.Forward() * step);
   }
   _moveTime += dt;
-  if (_moveTime < _bombTime) return;
+  if (!(_moveTime < _bombTime)) Arrive();
+}
+
+[[gnu::noinline]] void BulletMoveStraight::Arrive() {
   Bullet* bullet = _bullet;
   if (bullet->hitEventReceiver) bullet->hitEventReceiver->Invoke(TriggerType::Hit, parameter.target);
   bullet->DestroySelf();
@@ -156,6 +171,7 @@ void Bullet::Initialize(std::unique_ptr<BulletMove> move, const BulletData& data
   owner = ownerActor;
   target = targetActor;
   _bulletMove = std::move(move);
+  straight_ = dynamic_cast<BulletMoveStraight*>(_bulletMove.get());
   if (_bulletMove) _bulletMove->Initialize(this);
   auto* receiver = GetSceneObject()->GetComponent<BulletEventReceiver>();
   if (!receiver) receiver = GetSceneObject()->AddComponent<BulletEventReceiver>();
@@ -165,7 +181,9 @@ void Bullet::Initialize(std::unique_ptr<BulletMove> move, const BulletData& data
 }
 
 void Bullet::Update() {
-  if (!destroyed_ && _bulletMove) _bulletMove->Update();
+  if (destroyed_) return;
+  if (straight_) straight_->Fly();
+  else if (_bulletMove) _bulletMove->Update();
 }
 
 void Bullet::DestroySelf() {

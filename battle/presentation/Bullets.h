@@ -44,7 +44,7 @@ class BulletMove {
   Bullet* _bullet = nullptr;
 };
 
-class BulletMoveStraight : public BulletMove {
+class BulletMoveStraight final : public BulletMove {
  public:
   struct Parameter {
     float speed = 10;
@@ -57,12 +57,16 @@ class BulletMoveStraight : public BulletMove {
   explicit BulletMoveStraight(Parameter p) : parameter(p) {}
   void Initialize() override;
   void Update() override;
+  // Update, called by its bullet without the virtual table.
+  void Fly();
 
  private:
-  // The forward of the last rotation seen, bit for bit: a bullet keeps its facing in flight.
-  engine::Quaternion facing_;
-  engine::Vector3 forward_;
-  bool faced_ = false;
+  void FlyTurnedOrOnParent(engine::SceneObject& o, engine::Transform& t, float dt);
+  void Arrive();
+
+  // The forward of the last local rotation seen, bit for bit: a bullet keeps its facing in flight.
+  engine::Quaternion facing_ = engine::Quaternion::identity;
+  engine::Vector3 forward_ = engine::Quaternion::identity * engine::Vector3::forward;
 };
 
 class BulletMoveDetour : public BulletMove {
@@ -119,6 +123,8 @@ class Bullet : public engine::Behaviour {
 
  private:
   std::unique_ptr<BulletMove> _bulletMove;
+  // The movement when it is straight, as most are: called without the virtual table.
+  BulletMoveStraight* straight_ = nullptr;
   bool destroyed_ = false;
 };
 

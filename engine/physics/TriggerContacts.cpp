@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/HierarchyVersion.h"
 #include "engine/SceneObject.h"
 #include "engine/detail/NestedScratch.h"
 #include "engine/detail/StepStorage.h"
@@ -34,6 +35,8 @@ struct WorldSphere {
 };
 
 constexpr size_t kLanes = 4;
+// Lists of up to this many places are read and tested in one pass.
+constexpr size_t kFew = 32;
 using Floats = float __attribute__((vector_size(kLanes * sizeof(float))));
 using Ints = int32_t __attribute__((vector_size(kLanes * sizeof(int32_t))));
 using Words = uint32_t __attribute__((vector_size(kLanes * sizeof(uint32_t))));
@@ -116,6 +119,17 @@ class ContactBits {
     stride_ = stride;
   }
 
+  // Back to a word a row once the list fits the few again, keeping what is set (every bit past
+  // the list's end is clear), so that a crowd once past a word does not slow every later step.
+  void Narrow() {
+    if (stride_ <= 1) return;
+    std::vector<uint64_t> words(64);
+    for (size_t i = 0; i < words.size(); ++i) words[i] = Row(i)[0];
+    words_ = std::move(words);
+    stride_ = 1;
+    written_ = std::min(written_, Capacity());
+  }
+
   // Takes place `k` out of the first `used`: the later rows and columns move down one.
   void Remove(size_t k, size_t used) {
     used = std::min(used, Capacity());
@@ -159,13 +173,14 @@ struct State {
   std::vector<SphereCollider*> colliders;
   ContactBits touching;  // last step's
   ContactBits now;       // this step's, swapped into `touching`
-  std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
   std::vector<uint64_t> triggers;  // a bit by place: live and a trigger
   Spheres spheres;
 };
 
+// A step's entries and an entry's handlers, a level for each step nested in a handler.
 struct HandlerScratch {
-  std::vector<Ref<Component>> handlers;
+  std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
+  std::vector<std::pair<Ref<Component>, ITriggerEnterHandler*>> handlers;
 };
 
 State& S() {
@@ -187,7 +202,7 @@ bool Tame(const Quaternion& q, const Vector3& s) {
   return LaneBits(magnitude <= Splat(2.0F)) == 0xF && std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z) <= 1e30F;
 }
 
-WorldSphere WorldOf(SphereCollider* c) {
+[[gnu::always_inline]] inline WorldSphere WorldOf(SphereCollider* c) {
   WorldSphere w{c->GetSceneObject(), Live(c), false, {}, 0};
   if (!w.live) return w;
   w.trigger = c->IsTrigger();
@@ -301,43 +316,68 @@ template <bool kWithin>
     }
 }
 
-// The same for a list of kFew places at most, every row written: row a is tested against the b
-// after it, four at a time from a + 1 on, a - b squared and summed against (ra + rb) squared
-// (either way round the same sums); each b gathers the a that touch it in a column word, four b
-// at a time. Only a live trigger's row keeps bits: its own and its column's.
-constexpr size_t kFew = 32;
-[[gnu::noinline]] void TestPairsFew(const Spheres& spheres, size_t count, uint32_t triggers, uint64_t* rows) {
-  const size_t parts = spheres.Lanes();
-  const float* const xs = spheres.Block();
-  const float* const ys = xs + parts;
-  const float* const zs = ys + parts;
-  const float* const rs = zs + parts;
-  const float* const ids = rs + parts;
-  uint32_t columns[kFew + kLanes] = {};  // a lane read from the last place stays inside
-  for (size_t a = 0; a < count; ++a) {
-    const uint32_t aBit = uint32_t{1} << a;
-    // A sphere that is not live (a NaN centre) touches nothing; a plain one counts only against
-    // the triggers after it.
+// The same for a list of kFew places at most, read and tested in one pass: each sphere b is read
+// and tested at once against the places a before it, four at a time, a - b squared and summed
+// against (ra + rb) squared. Row b takes the a that touch it; each a gathers the b that touch it
+// in a column word, four at a time. Only a live trigger's row keeps bits: its own and its
+// column's; a plain b is tested only once a trigger came before it or is b. Places not read yet
+// and the spheres that are not live have a NaN x: they touch nothing. Every row of the list is
+// written. Returns the live triggers, a bit by place.
+[[gnu::noinline]] uint32_t GatherAndTestFew(const std::vector<SphereCollider*>& colliders, uint64_t* rows) {
+  // On the stack, in whole aligned lanes: the loads of a lane fold into the arithmetic.
+  struct alignas(16) Few {
+    float x[kFew], y[kFew], z[kFew], radius[kFew];
+    int32_t id[kFew];
+    uint32_t column[kFew];
+  } f;
+  const size_t count = colliders.size();
+  const Floats none = Splat(std::numeric_limits<float>::quiet_NaN());
+  // Every lane the loop reads holds set values: a NaN x where no live sphere is read yet.
+  for (size_t at = 0; at < count; at += kLanes) {
+    std::memcpy(f.x + at, &none, sizeof none);
+    std::memset(f.y + at, 0, sizeof(Floats));
+    std::memset(f.z + at, 0, sizeof(Floats));
+    std::memset(f.radius + at, 0, sizeof(Floats));
+    std::memset(f.id + at, 0, sizeof(Ints));
+    std::memset(f.column + at, 0, sizeof(Words));
+  }
+  uint32_t triggers = 0;
+  SphereCollider* const* const list = colliders.data();
+  for (size_t b = 0; b < count; ++b) {
+    const WorldSphere w = WorldOf(list[b]);
     uint32_t touched = 0;
-    if (xs[a] == xs[a] && ((triggers & aBit) != 0 || (triggers >> a >> 1) != 0)) {
-      const Floats ax = Splat(xs[a]), ay = Splat(ys[a]), az = Splat(zs[a]), ar = Splat(rs[a]);
-      int32_t id;
-      std::memcpy(&id, ids + a, sizeof id);
-      const Ints aid = Splat(id);
-      const Words mark = Words{aBit, aBit, aBit, aBit};
-      for (size_t b = a + 1; b < count; b += kLanes) {
-        const Floats dx = ax - Load<Floats>(xs + b), dy = ay - Load<Floats>(ys + b), dz = az - Load<Floats>(zs + b);
-        const Floats r = ar + Load<Floats>(rs + b);
-        const Ints hit = (dx * dx + dy * dy + dz * dz <= r * r) & (Load<Ints>(ids + b) != aid);
-        touched |= LaneBits(hit) << b;  // the places past the list's end touch nothing
-        const Words column = Load<Words>(columns + b) | (std::bit_cast<Words>(hit) & mark);
-        std::memcpy(columns + b, &column, sizeof column);
+    if (w.live) {
+      const uint32_t bBit = uint32_t{1} << b;
+      triggers |= uint32_t{w.trigger} << b;
+      const int32_t id = w.object->GetInstanceID();
+      f.x[b] = w.centre.x;
+      f.y[b] = w.centre.y;
+      f.z[b] = w.centre.z;
+      f.radius[b] = w.radius;
+      f.id[b] = id;
+      if (triggers != 0) {
+        const Floats bx = Splat(w.centre.x), by = Splat(w.centre.y), bz = Splat(w.centre.z), br = Splat(w.radius);
+        const Ints bid = Splat(id);
+        const Words mark = Words{bBit, bBit, bBit, bBit};
+        // A lane that reaches b holds b itself, of the same object, and places not read yet.
+        for (size_t a = 0; a < b; a += kLanes) {
+          const Floats dx = Load<Floats>(f.x + a) - bx, dy = Load<Floats>(f.y + a) - by,
+                       dz = Load<Floats>(f.z + a) - bz;
+          const Floats r = Load<Floats>(f.radius + a) + br;
+          const Ints hit = (dx * dx + dy * dy + dz * dz <= r * r) & (Load<Ints>(f.id + a) != bid);
+          touched |= LaneBits(hit) << a;
+          const Words column = Load<Words>(f.column + a) | (std::bit_cast<Words>(hit) & mark);
+          std::memcpy(f.column + a, &column, sizeof column);
+        }
       }
     }
-    rows[a] = (triggers & aBit) != 0 ? touched : 0;
+    rows[b] = touched & (0U - (triggers >> b & 1));
   }
-  for (size_t b = 0; b < count; ++b)
-    if ((triggers >> b & 1) != 0) rows[b] |= columns[b];
+  for (uint32_t live = triggers; live != 0; live &= live - 1) {
+    const auto a = static_cast<size_t>(std::countr_zero(live));
+    rows[a] |= f.column[a];
+  }
+  return triggers;
 }
 
 // This step's new contacts, in the order of the trigger's place, then the other's: only a live
@@ -387,47 +427,66 @@ void TriggerContacts::Step() {
   State& s = S();
   // No collider, no contact: a scene without any pays nothing per frame.
   if (s.colliders.empty()) return;
-  auto& entered = s.entered;
-  entered.clear();
   // Filled in place: the lists keep their room from step to step.
   const size_t count = s.colliders.size();
+  if (count <= kFew && s.touching.Stride() > 1) {
+    s.touching.Narrow();
+    s.now.Narrow();
+  }
   s.touching.Reserve(count);
   s.now.Reserve(count);
   const size_t stride = s.now.Stride();
-  // Whole lanes and one more: the places past the end touch nothing.
-  s.spheres.Room((count + kLanes - 1) / kLanes * kLanes + kLanes);
   // The words past the list's end stay clear.
   if (s.triggers.size() != stride) {
     s.triggers.assign(stride, 0);
   }
-  for (size_t w = (count + 63) / 64; w < stride; ++w) s.triggers[w] = 0;
-  Gather(s.colliders, s.spheres, s.triggers.data());
   // Few colliders take part in a battle at once: every pair of live spheres is tested. The rows
   // of a word are all written; wider ones start clear.
   uint64_t* const bits = s.now.Row(0);
   if (stride == 1 && count <= kFew) {
     s.now.ClearRowsFrom(count);
-    TestPairsFew(s.spheres, count, static_cast<uint32_t>(s.triggers[0]), bits);
+    s.triggers[0] = GatherAndTestFew(s.colliders, bits);
   } else {
+    // Whole lanes and one more: the places past the end touch nothing.
+    s.spheres.Room((count + kLanes - 1) / kLanes * kLanes + kLanes);
+    for (size_t w = (count + 63) / 64; w < stride; ++w) s.triggers[w] = 0;
+    Gather(s.colliders, s.spheres, s.triggers.data());
     s.now.ClearRowsFrom(0);
     TestPairsWide(s.spheres, count, s.triggers.data(), bits, stride);
   }
   s.now.Written(count);
-  // The lists read here do not change while entries are added.
+  // The lists read here do not change while entries are added. A handler that steps the
+  // contacts itself takes the next level, and leaves this step's entries as they are.
+  detail::NestedScratch<HandlerScratch> lease;
+  auto& entered = lease->entered;
+  entered.clear();
   CollectEntries(s.colliders, s.triggers.data(), bits, s.touching.Row(0), stride, entered);
   s.touching.Swap(s.now);
+  if (entered.empty()) return;
   // Handlers may destroy either side or any component; each call checks both sides and its
   // own component are still there. The handlers are collected first, into a list kept from step
-  // to step (a handler that steps the contacts itself takes the next one).
-  detail::NestedScratch<HandlerScratch> lease;
-  std::vector<Ref<Component>>& handlers = lease->handlers;
+  // to step.
+  // A trigger's entries come one after another: its handlers are collected again only when the
+  // trigger changes, a component came or went (the hierarchy's count moved), or the object was
+  // reissued (its id changed).
+  auto& handlers = lease->handlers;
+  const SphereCollider* collectedFor = nullptr;
+  uint64_t collectedAt = 0;
+  int32_t collectedId = 0;
   for (auto& [trigger, other] : entered) {
     if (!trigger || !other) continue;
-    handlers.clear();
-    for (Component* c : trigger->GetSceneObject()->Components())
-      if (c->IsAlive() && detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c);
+    const SceneObject* object = trigger->GetSceneObject();
+    if (trigger.Get() != collectedFor || HierarchyVersion() != collectedAt || object->GetInstanceID() != collectedId) {
+      collectedFor = trigger.Get();
+      collectedAt = HierarchyVersion();
+      collectedId = object->GetInstanceID();
+      handlers.clear();
+      for (Component* c : object->Components())
+        if (c->IsAlive())
+          if (ITriggerEnterHandler* h = detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c, h);
+    }
     for (size_t i = 0; i < handlers.size() && trigger && other; ++i)
-      if (Component* c = handlers[i].Get()) detail::ComponentAs<ITriggerEnterHandler>(c)->OnTriggerEnter(*other);
+      if (handlers[i].first) handlers[i].second->OnTriggerEnter(*other);
   }
   handlers.clear();
   entered.clear();

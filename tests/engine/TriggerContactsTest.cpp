@@ -66,7 +66,62 @@ class Tattler : public Behaviour, public ITriggerEnterHandler {
   static void DescribeFields(auto&) {}
 };
 
+// When told first, destroys one object and makes a trigger sphere beside another, then tells
+// the shared list as SharedLog does.
+class Wrecker : public Behaviour, public ITriggerEnterHandler {
+ public:
+  static constexpr const char* kTypeName = "engine.Test.Wrecker";
+  SceneObject* victim = nullptr;
+  Vector3 makeAt;
+  SceneObject* made = nullptr;
+  void OnTriggerEnter(Collider& other) override {
+    toldAll.emplace_back(GetSceneObject()->Name(), &other);
+    if (!victim) return;
+    DestroyImmediate(victim);
+    victim = nullptr;
+    made = SceneObject::Create("made");
+    made->GetTransform()->SetPosition(makeAt);
+    made->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    made->AddComponent<SharedLog>();
+  }
+  static void DescribeFields(auto&) {}
+};
+
+// Brings spheres into contact and steps the contacts again from inside its first call, as a
+// handler may.
+class Restepper : public Behaviour, public ITriggerEnterHandler {
+ public:
+  static constexpr const char* kTypeName = "engine.Test.Restepper";
+  std::vector<SceneObject*> bring;
+  bool stepped = false;
+  void OnTriggerEnter(Collider& other) override {
+    toldAll.emplace_back(GetSceneObject()->Name(), &other);
+    if (stepped) return;
+    stepped = true;
+    for (SceneObject* o : bring) o->GetTransform()->SetPosition({0, 0, -0.5f});
+    TriggerContacts::Step();
+  }
+  static void DescribeFields(auto&) {}
+};
+
+// Adds a log to its object when told first, and destroys the given handler.
+class Adder : public Behaviour, public ITriggerEnterHandler {
+ public:
+  static constexpr const char* kTypeName = "engine.Test.Adder";
+  EnterLog* added = nullptr;
+  Component* victim = nullptr;
+  void OnTriggerEnter(Collider&) override {
+    if (added) return;
+    added = GetSceneObject()->AddComponent<EnterLog>();
+    if (victim) DestroyImmediate(victim);
+  }
+  static void DescribeFields(auto&) {}
+};
+
 }  // namespace
+ENGINE_REGISTER_TYPE(Adder);
+ENGINE_REGISTER_TYPE(Restepper);
+ENGINE_REGISTER_TYPE(Wrecker);
 ENGINE_REGISTER_TYPE(EnterLog);
 ENGINE_REGISTER_TYPE(Destroyer);
 ENGINE_REGISTER_TYPE(Tattler);
@@ -143,6 +198,25 @@ TEST_F(TriggerContactsTest, AHandlerDestroyedByAnEarlierOneIsNotTold) {
   Sphere("target", {0, 0, 0.5f}, false);
   Step(4);
   EXPECT_EQ(kept->entered, (std::vector<std::string>{"target"}));
+  EXPECT_TRUE(toldDoomed.empty());
+}
+
+// A handler added while a trigger's entries are told hears the trigger's later entries of the same
+// step; one destroyed hears no more of them.
+TEST_F(TriggerContactsTest, AHandlerAddedOrDestroyedBetweenATriggersEntriesIsSeenAtItsNextEntry) {
+  SceneObject* bullet = Sphere("bullet", {0, 0, 0}, true);
+  auto* adder = bullet->AddComponent<Adder>();
+  auto* first = bullet->AddComponent<EnterLog>();
+  auto* doomed = bullet->AddComponent<Tattler>();
+  adder->victim = doomed;
+  toldDoomed.clear();
+  Sphere("a", {0.5f, 0, 0}, false);
+  Sphere("b", {-0.5f, 0, 0}, false);
+  Sphere("c", {0, 0.5f, 0}, false);
+  Step(4);
+  ASSERT_NE(adder->added, nullptr);
+  EXPECT_EQ(first->entered, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(adder->added->entered, (std::vector<std::string>{"b", "c"})) << "added while the first entry was told";
   EXPECT_TRUE(toldDoomed.empty());
 }
 
@@ -414,6 +488,212 @@ TEST_F(TriggerContactsTest, EntriesMatchEveryPairTestedInTurnOnARandomCourse) {
   EXPECT_LT(most, 200u);
   EXPECT_GT(most, 64u) << "past one word of bits";
   EXPECT_GT(told, 100u) << "enough contacts to tell an order by";
+}
+
+// Handlers that destroy a sphere or make one while the step tells its entries: an entry whose
+// side is gone is not told, the step's other entries are, and the new sphere takes part from the
+// next step on, with nothing of the gone one left counted.
+TEST_F(TriggerContactsTest, ASphereDestroyedOrMadeByAHandlerTakesEffectWithinTheStep) {
+  Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
+  toldAll.clear();
+  for (const int crowd : {0, 40}) {  // few places, then more than the few
+    std::vector<SceneObject*> far;
+    for (int i = 0; i < crowd; ++i) far.push_back(Sphere(("far" + std::to_string(i)).c_str(), {100, 0, 0}, false));
+    SceneObject* first = Sphere("first", {0, 0, 0}, true);
+    auto* wrecker = first->AddComponent<Wrecker>();
+    SceneObject* a = Sphere("a", {0.5f, 0, 0}, false);
+    SceneObject* b = Sphere("b", {-0.5f, 0, 0}, false);
+    SceneObject* second = Sphere("second", {0, 0.5f, 0}, true);
+    second->AddComponent<SharedLog>();
+    SceneObject* lone = Sphere("lone", {20, 0, 0}, false);
+    wrecker->victim = b;
+    wrecker->makeAt = {20, 0.5f, 0};
+    toldAll.clear();
+    TriggerContacts::Step();
+    auto* aSphere = a->GetComponent<SphereCollider>();
+    const std::vector<std::pair<std::string, const Collider*>> step1 = {
+        {"first", aSphere}, {"first", second->GetComponent<SphereCollider>()}, {"second", first->GetComponent<SphereCollider>()},
+        {"second", aSphere}};
+    ASSERT_EQ(toldAll, step1) << crowd << ": the entries of b, destroyed by the first, are not told";
+    ASSERT_NE(wrecker->made, nullptr);
+    toldAll.clear();
+    Step();  // frees b
+    TriggerContacts::Step();
+    const std::vector<std::pair<std::string, const Collider*>> step2 = {
+        {"made", lone->GetComponent<SphereCollider>()}};
+    EXPECT_EQ(toldAll, step2) << crowd;
+    EXPECT_EQ(TriggerContacts::ContactCount(), 5u) << crowd << ": first-a, first-second, second-first, second-a, made-lone";
+    for (SceneObject* o : far) DestroyImmediate(o);
+    for (SceneObject* o : {first, a, second, lone, wrecker->made}) DestroyImmediate(o);
+    Step();
+    TriggerContacts::Step();
+    ASSERT_EQ(TriggerContacts::ContactCount(), 0u);
+  }
+}
+
+// A step run from inside a handler tells the contacts new to it, more of them than the outer
+// step has; the outer step then goes on to tell the rest of its own entries.
+TEST_F(TriggerContactsTest, AStepFromInsideAHandlerLeavesTheOuterStepsEntriesToBeTold) {
+  Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
+  SceneObject* bullet = Sphere("bullet", {0, 0, 0}, true);
+  auto* restepper = bullet->AddComponent<Restepper>();
+  SceneObject* a = Sphere("a", {0.5f, 0, 0}, false);
+  SceneObject* b = Sphere("b", {-0.5f, 0, 0}, false);
+  SceneObject* c = Sphere("c", {0, 0.5f, 0}, false);
+  std::vector<std::pair<std::string, const Collider*>> expected = {{"bullet", a->GetComponent<SphereCollider>()}};
+  for (int i = 0; i < 9; ++i) {
+    SceneObject* late = Sphere(("late" + std::to_string(i)).c_str(), {100, 0, 0}, false);
+    restepper->bring.push_back(late);
+    expected.emplace_back("bullet", late->GetComponent<SphereCollider>());
+  }
+  expected.emplace_back("bullet", b->GetComponent<SphereCollider>());
+  expected.emplace_back("bullet", c->GetComponent<SphereCollider>());
+  toldAll.clear();
+  TriggerContacts::Step();
+  EXPECT_EQ(toldAll, expected);
+  EXPECT_EQ(TriggerContacts::ContactCount(), 12u);
+}
+
+// Each kind of change made to spheres between steps, few of them and more than the few, against
+// every pair tested in turn: moved a little or far, re-parented, their object or its carrier
+// switched off, the collider switched off, the radius, centre or scale changed, the trigger flag
+// flipped, destroyed or made. Every object has a handler, so a flipped flag tells at once.
+TEST_F(TriggerContactsTest, EachKindOfChangeBetweenStepsMatchesEveryPairTestedInTurn) {
+  Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
+  struct Kit {
+    std::mt19937 random{5};
+    SceneObject* carrier = nullptr;
+    std::vector<SphereCollider*> list;  // in the order made: their places
+    int made = 0;
+    int roll(int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); }
+    float uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
+    // On a grid of half units, so many pairs touch at exactly their distance.
+    Vector3 place() { return {0.5f * static_cast<float>(roll(8)), 0.5f * static_cast<float>(roll(4)), 0}; }
+    void make() {
+      SceneObject* o = SceneObject::Create("s" + std::to_string(made++));
+      if (roll(4) == 0) o->GetTransform()->SetParent(carrier->GetTransform(), false);
+      o->GetTransform()->SetLocalPosition(place());
+      o->AddComponent<SharedLog>();
+      const int colliders = roll(6) == 0 ? 2 : 1;
+      for (int c = 0; c < colliders; ++c) {
+        auto* collider = o->AddComponent<SphereCollider>();
+        collider->SetIsTrigger(roll(2) == 0);
+        list.push_back(collider);
+      }
+    }
+    SphereCollider* any() { return list[static_cast<size_t>(roll(static_cast<int>(list.size())))]; }
+  };
+  using Change = void (*)(Kit&);
+  struct Case {
+    const char* name;
+    Change change;
+  };
+  const Case cases[] = {
+      {"moved a little", [](Kit& k) { k.any()->GetTransform()->Translate({0.5f, 0, 0}, false); }},
+      {"teleported", [](Kit& k) { k.any()->GetTransform()->SetPosition({k.uniform(-50, 50), 0, k.uniform(-50, 50)}); }},
+      {"re-parented",
+       [](Kit& k) {
+         Transform* t = k.any()->GetTransform();
+         t->SetParent(t->Parent() ? nullptr : k.carrier->GetTransform(), k.roll(2) == 0);
+       }},
+      {"object switched off and on",
+       [](Kit& k) {
+         SceneObject* o = k.any()->GetSceneObject();
+         o->SetActive(!o->ActiveSelf());
+       }},
+      {"carrier switched off and on", [](Kit& k) { k.carrier->SetActive(!k.carrier->ActiveSelf()); }},
+      {"collider switched off and on",
+       [](Kit& k) {
+         SphereCollider* c = k.any();
+         c->SetEnabled(!c->Enabled());
+       }},
+      {"radius changed", [](Kit& k) { k.any()->SetRadius(k.roll(2) == 0 ? 0.25f : 0.75f); }},
+      {"centre changed", [](Kit& k) { k.any()->SetCenter({0, 0.5f * static_cast<float>(k.roll(3)), 0}); }},
+      {"scaled", [](Kit& k) { k.any()->GetTransform()->SetLocalScale({2, 1, static_cast<float>(k.roll(2) + 1)}); }},
+      {"carrier turned and scaled",
+       [](Kit& k) {
+         Transform* t = k.carrier->GetTransform();
+         t->SetRotation(Quaternion::Euler(0, k.uniform(0, 360), 0));
+         t->SetLocalScale({k.uniform(0.5f, 2), 1, 1});
+       }},
+      {"trigger flag flipped",
+       [](Kit& k) {
+         SphereCollider* c = k.any();
+         c->SetIsTrigger(!c->IsTrigger());
+       }},
+      {"destroyed",
+       [](Kit& k) {
+         SceneObject* o = k.any()->GetSceneObject();
+         std::erase_if(k.list, [o](const SphereCollider* x) { return x->GetSceneObject() == o; });
+         DestroyImmediate(o);
+         k.make();  // the count stays about the same
+       }},
+      {"made", [](Kit& k) {
+         k.make();
+         SceneObject* o = k.list.front()->GetSceneObject();  // the count stays about the same
+         std::erase_if(k.list, [o](const SphereCollider* x) { return x->GetSceneObject() == o; });
+         DestroyImmediate(o);
+       }},
+  };
+  struct WorldSphere {
+    Vector3 centre;
+    float radius;
+  };
+  auto live = [](const SphereCollider* c) { return c->Enabled() && c->GetSceneObject()->ActiveInHierarchy(); };
+  auto world = [](const SphereCollider* c) {
+    const Transform* t = c->GetTransform();
+    const Vector3 s = t->LossyScale();
+    return WorldSphere{t->TransformPoint(c->Center()),
+                       c->Radius() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)})};
+  };
+  auto touch = [](const WorldSphere& a, const WorldSphere& b) {
+    const float dx = a.centre.x - b.centre.x, dy = a.centre.y - b.centre.y, dz = a.centre.z - b.centre.z;
+    const float r = a.radius + b.radius;
+    return dx * dx + dy * dy + dz * dz <= r * r;
+  };
+  for (const Case& c : cases)
+    for (const int count : {10, 30, 45}) {
+      Kit kit;
+      kit.carrier = SceneObject::Create("carrier");
+      kit.carrier->GetTransform()->SetPosition({1, 0.5f, 0});
+      while (static_cast<int>(kit.list.size()) < count) kit.make();
+      std::set<std::pair<const Collider*, const Collider*>> touching;  // trigger, other
+      size_t told = 0;
+      for (int round = 0; round < 40; ++round) {
+        for (int i = 0; i < 3; ++i) c.change(kit);
+        kit.any()->GetTransform()->SetLocalPosition(kit.place());
+        Step();  // frees what was destroyed: the later spheres move up the list
+        std::vector<std::pair<std::string, const Collider*>> expected;
+        std::set<std::pair<const Collider*, const Collider*>> now;
+        std::vector<WorldSphere> worlds;
+        const std::vector<SphereCollider*>& list = kit.list;
+        for (const SphereCollider* s : list) worlds.push_back(world(s));
+        for (size_t t = 0; t < list.size(); ++t) {
+          if (!live(list[t]) || !list[t]->IsTrigger()) continue;
+          for (size_t o = 0; o < list.size(); ++o) {
+            if (!live(list[o]) || list[o]->GetSceneObject() == list[t]->GetSceneObject()) continue;
+            if (!touch(worlds[std::min(t, o)], worlds[std::max(t, o)])) continue;
+            now.insert({list[t], list[o]});
+            if (!touching.contains({list[t], list[o]}))
+              expected.emplace_back(list[t]->GetSceneObject()->Name(), list[o]);
+          }
+        }
+        touching = std::move(now);
+        toldAll.clear();
+        TriggerContacts::Step();
+        ASSERT_EQ(toldAll, expected) << c.name << ", " << count << " spheres, round " << round;
+        ASSERT_EQ(TriggerContacts::ContactCount(), touching.size()) << c.name << ", " << count << ", round " << round;
+        told += expected.size();
+      }
+      EXPECT_GT(told, 20u) << c.name << ", " << count << ": enough entries to tell an order by";
+      std::set<SceneObject*> objects;
+      for (const SphereCollider* s : kit.list) objects.insert(s->GetSceneObject());
+      for (SceneObject* o : objects) DestroyImmediate(o);
+      DestroyImmediate(kit.carrier);
+      Step();
+      TriggerContacts::Step();
+      ASSERT_EQ(TriggerContacts::ContactCount(), 0u) << c.name;
+    }
 }
 
 }  // namespace
