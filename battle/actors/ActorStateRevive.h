@@ -8,6 +8,7 @@ class ActionHeader;
 
 class ActorStateRevive : public ActorStateBehaviour {
  public:
+  ActorStateRevive() { DeclareNoFrameWork<ActorStateRevive>(); }
   void OnStateEnter() override;
   void OnStateExit() override;
 
