@@ -8,7 +8,6 @@ class ActionHeader;
 
 class ActorStateRevive : public ActorStateBehaviour {
  public:
-  ActorStateRevive() { DeclareNoFrameWork<ActorStateRevive>(); }
   void OnStateEnter() override;
   void OnStateExit() override;
 
