@@ -11,6 +11,7 @@ class ActionHeader;
 
 class ActorStateAction : public ActorStateBehaviour {
  public:
+  ActorStateAction() { DeclareNoFrameWork<ActorStateAction>(); }
   void OnStateEnter() override;
   void OnStateExit() override;
 

@@ -11,6 +11,7 @@ class ActionHeader;
 
 class ActorStateAppear : public ActorStateBehaviour {
  public:
+  ActorStateAppear() { DeclareNoFrameWork<ActorStateAppear>(); }
   void OnStateEnter() override;
   void OnStateExit() override;
 

@@ -6,6 +6,7 @@ namespace Battle {
 
 class ActorStateDeadWait : public ActorStateBehaviour {
  public:
+  ActorStateDeadWait() { DeclareNoFrameWork<ActorStateDeadWait>(); }
   void OnStateEnter() override;
 };
 

@@ -10,6 +10,8 @@ namespace Battle {
 class ActionHeader;
 
 class ActorStateEscape : public ActorStateBehaviour {
+ public:
+  ActorStateEscape() { DeclareNoFrameWork<ActorStateEscape>(); }
 };
 
 }  // namespace Battle

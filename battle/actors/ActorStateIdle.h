@@ -11,6 +11,7 @@ class ActionHeader;
 
 class ActorStateIdle : public ActorStateBehaviour {
  public:
+  ActorStateIdle() { DeclareNoFrameWork<ActorStateIdle>(); }
   void OnStateEnter() override;
   MotionState motionState();
 };

@@ -11,6 +11,7 @@ class ActionHeader;
 
 class ActorStateStepWait : public ActorStateBehaviour {
  public:
+  ActorStateStepWait() { DeclareNoFrameWork<ActorStateStepWait>(); }
   void OnStateEnter() override;
   void OnStateExit() override;
 

@@ -42,13 +42,23 @@ class ListenerEvent {
   ListenerEvent(const ListenerEvent& other) : state_(other.Snapshot()), lastTag_(other.lastTag_) {}
   ListenerEvent& operator=(const ListenerEvent& other) {
     if (this != &other) {
-      state_ = other.Snapshot();
+      std::unique_ptr<State> copy = other.Snapshot();
+      Release();
+      state_ = std::move(copy);
       lastTag_ = other.lastTag_;
     }
     return *this;
   }
   ListenerEvent(ListenerEvent&&) noexcept = default;
-  ListenerEvent& operator=(ListenerEvent&&) noexcept = default;
+  ListenerEvent& operator=(ListenerEvent&& other) noexcept {
+    if (this != &other) {
+      Release();
+      state_ = std::move(other.state_);
+      lastTag_ = other.lastTag_;
+    }
+    return *this;
+  }
+  ~ListenerEvent() { Release(); }
 
   // Binds an operation of `object`; duplicates are kept.
   template <class C>
@@ -102,8 +112,8 @@ class ListenerEvent {
   // listeners are walked in place: a raise copies nothing.
   void Invoke(Args... args) const {
     if (!state_ || (state_->listeners.empty() && !state_->HasAdded())) return;
-    // Held for the raise: a listener may destroy the event.
-    std::shared_ptr<State> state = state_;
+    // A listener may destroy or replace the event: the raise then frees the listeners it walks.
+    State* state = state_.get();
     ++state->raising;
     const size_t count = state->listeners.size();
     for (size_t i = 0; i < count; ++i)
@@ -115,7 +125,11 @@ class ListenerEvent {
       for (size_t i = 0; i < count; ++i)
         if (!added[i].removed) added[i].Call(args...);
     }
-    if (--state->raising == 0 && state->unsettled) Settle(*state);
+    if (--state->raising > 0) return;
+    if (state->orphaned)
+      delete state;
+    else if (state->unsettled)
+      Settle(*state);
   }
   void operator()(Args... args) const { Invoke(args...); }
 
@@ -151,11 +165,13 @@ class ListenerEvent {
     // A raise marked or added listeners: the last raise to end puts them in order. Most raises
     // change nothing and have nothing to settle.
     bool unsettled = false;
+    // Its event went away during a raise: the last raise to end frees it.
+    bool orphaned = false;
     bool HasAdded() const { return added && !added->empty(); }
   };
 
-  void Push(Listener listener) {
-    if (!state_) state_ = std::make_shared<State>();
+  void Push(Listener&& listener) {
+    if (!state_) state_ = std::make_unique<State>();
     if (state_->raising > 0) {
       if (!state_->added) state_->added = std::make_unique<std::deque<Listener>>();
       state_->added->push_back(std::move(listener));
@@ -189,9 +205,17 @@ class ListenerEvent {
       if (!l.removed) state.listeners.push_back(std::move(l));
     state.added->clear();
   }
-  std::shared_ptr<State> Snapshot() const {
+  // Lets the listeners go, or leaves them to the raise walking them.
+  void Release() noexcept {
+    if (state_ && state_->raising > 0) {
+      state_->orphaned = true;
+      (void)state_.release();
+    }
+    state_.reset();
+  }
+  std::unique_ptr<State> Snapshot() const {
     if (!state_) return nullptr;
-    auto copy = std::make_shared<State>();
+    auto copy = std::make_unique<State>();
     copy->listeners.reserve(state_->listeners.size() + (state_->added ? state_->added->size() : 0));
     for (const Listener& l : state_->listeners)
       if (!l.removed) copy->listeners.push_back({l.key, l.handler, false, l.operation, l.owner});
@@ -201,7 +225,8 @@ class ListenerEvent {
     return copy;
   }
 
-  std::shared_ptr<State> state_;
+  // Owned alone; a raise walks it through a plain pointer, so raising copies no shared owner.
+  std::unique_ptr<State> state_;
   uint64_t lastTag_ = 0;
 };
 

@@ -4,6 +4,8 @@
 #include <any>
 #include <functional>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "battle/flow/WaitBattleTime.h"
@@ -26,8 +28,8 @@ class StateBehaviour : public engine::Object {
 
   virtual void OnStateEnter() {}
   virtual void OnStateExit() {}
-  // The default has no per-frame work: its machine rests until it serves another state. An
-  // override does not call it.
+  // The default has no per-frame work: its machine rests until it serves another state, and
+  // need not wake when it serves this copy again. An override must not call it.
   virtual void OnStateUpdate();
 
   engine::SceneObject* sceneObject() const { return sceneObject_.Get(); }
@@ -55,9 +57,26 @@ class StateBehaviour : public engine::Object {
     stateMachine_.Reset();
   }
 
+ protected:
+  // For the constructor of a kind without per-frame work, naming itself: its machine then rests
+  // from the moment it serves a copy, rather than after calling it once. Only that very kind is
+  // taken as quiet, not one made from it.
+  template <class Kind>
+  void DeclareNoFrameWork() {
+    static_assert(std::is_same_v<decltype(&Kind::OnStateUpdate), void (StateBehaviour::*)()>,
+                  "a kind with a per-frame hook of its own has per-frame work");
+    quietKind_ = &typeid(Kind);
+  }
+
  private:
+  friend class StateMachine<T>;
+  bool HasNoFrameWork() const { return noFrameWork_ || (quietKind_ && typeid(*this) == *quietKind_); }
+
   engine::Ref<engine::SceneObject> sceneObject_;
   engine::Ref<StateMachine<T>> stateMachine_;
+  // Set once the default per-frame hook has run: this copy's kind has no per-frame work.
+  bool noFrameWork_ = false;
+  const std::type_info* quietKind_ = nullptr;
 };
 
 }  // namespace Battle
@@ -106,6 +125,7 @@ void StateBehaviour<T>::SetStateDelay(T state, float delay) {
 
 template <class T>
 void StateBehaviour<T>::OnStateUpdate() {
+  noFrameWork_ = true;
   if (StateMachine<T>* machine = stateMachine()) machine->RestWhileServing(*this);
 }
 

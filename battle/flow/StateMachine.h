@@ -66,8 +66,8 @@ class StateMachine : public foundation::CachedBehaviour {
     if (!next) return false;
     if (!IsValidTransition(CurrentState(), state)) return false;
     const T left = CurrentState();
-    if (currentState_)
-      if (StateBehaviourT* current = GetBehaviour(*currentState_)) current->OnStateExit();
+    // The copy serving the current state is at hand: no second lookup.
+    if (currentState_ && current_) current_->OnStateExit();
     currentState_ = state;
     _currentState = state;
     Serve(next);
@@ -88,8 +88,7 @@ class StateMachine : public foundation::CachedBehaviour {
   // Leaves the current state and enters the default one, with no rule and no event. While the
   // default state's enter runs, CurrentState still answers the state left.
   void Reset() {
-    if (currentState_)
-      if (StateBehaviourT* current = GetBehaviour(*currentState_)) current->OnStateExit();
+    if (currentState_ && current_) current_->OnStateExit();
     const uint64_t before = changes_;
     if (StateBehaviourT* entered = GetBehaviour(defaultState)) entered->OnStateEnter();
     // An enter that switched on by itself left the machine elsewhere: keep that state.
@@ -148,6 +147,7 @@ class StateMachine : public foundation::CachedBehaviour {
     if (current_ != &state) return;
     engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
     engine::SuspendUpdateHook(*this, engine::UpdateHook::LateUpdate);
+    resting_ = true;
   }
 
   static void DescribeFields(auto& f) {
@@ -209,9 +209,19 @@ class StateMachine : public foundation::CachedBehaviour {
   }
 
   // Ends a rest: both hooks are callable again as they would be had they run meanwhile, whatever
-  // `lateUpdate` says now (each hook reads it when it runs).
+  // `lateUpdate` says now (each hook reads it when it runs). A copy known to have no per-frame
+  // work rests the machine at once instead: its first call would only have put it to rest.
   void Serve(StateBehaviourT* next) {
     current_ = next;
+    if (next && next->HasNoFrameWork()) {
+      if (!resting_) {
+        engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
+        engine::SuspendUpdateHook(*this, engine::UpdateHook::LateUpdate);
+        resting_ = true;
+      }
+      return;
+    }
+    resting_ = false;
     engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
     engine::ResumeUpdateHook(*this, engine::UpdateHook::LateUpdate);
   }
@@ -258,12 +268,16 @@ class StateMachine : public foundation::CachedBehaviour {
   TransitionList transitions_;
   T _currentState{};  // a copy for inspection only
   std::optional<T> currentState_;
-  // The copy serving the current state, so that a frame's update looks nothing up.
+  // The copy serving the current state (always what GetBehaviour(CurrentState()) finds), so
+  // that neither a frame's update nor a change looks it up.
   StateBehaviourT* current_ = nullptr;
   uint64_t changes_ = 0;
   // The change events not yet raised, and whether an outer SetState is raising them.
   std::vector<std::pair<T, T>> pendingEvents_;
   bool raising_ = false;
+  // Both hooks were suspended for a quiet copy and not resumed by Serve since. The engine may
+  // have woken them meanwhile (a disable and enable): the quiet copy then puts them back.
+  bool resting_ = false;
 };
 
 }  // namespace Battle

@@ -499,6 +499,71 @@ TEST_F(StateMachineTest, AMachineRestingOnAQuietStateIsCalledAsIfEveryFrameRanIt
   EXPECT_GT(expected.size(), 20u);
 }
 
+// A kind that says it has no per-frame work, and one made from it that has some.
+class DeclaredQuietState : public Battle::StateBehaviour<Phase> {
+ public:
+  DeclaredQuietState() { DeclareNoFrameWork<DeclaredQuietState>(); }
+};
+const engine::TypeRegistration<DeclaredQuietState> declaredQuietStateType;
+class WorkingFromQuietState : public DeclaredQuietState {
+ public:
+  int updates = 0;
+  void OnStateUpdate() override { ++updates; }
+};
+const engine::TypeRegistration<WorkingFromQuietState> workingFromQuietStateType;
+
+// Served, a copy known to be quiet (its kind says so, or it has run once) rests the machine at
+// once; any other copy wakes it, and one with per-frame work is called in the very next frame,
+// a kind made from a quiet one included.
+TEST_F(StateMachineTest, AKnownQuietCopyRestsItsMachineAtOnceAndAnyOtherWakesIt) {
+  std::vector<std::unique_ptr<Battle::StateBehaviour<Phase>>> kept;
+  kept.push_back(std::make_unique<QuietState>());
+  kept.push_back(std::make_unique<QuietState>());
+  kept.push_back(std::make_unique<DeclaredQuietState>());
+  kept.push_back(std::make_unique<WorkingFromQuietState>());
+  auto* object = engine::SceneObject::Create("machine");
+  object->SetActive(false);
+  auto* machine = object->AddComponent<MixedMachine>();
+  machine->entries.emplace_back(Phase::Init, kept[0].get());
+  machine->entries.emplace_back(Phase::Start, kept[1].get());
+  machine->entries.emplace_back(Phase::End, kept[2].get());
+  machine->entries.emplace_back(Phase::Quit, kept[3].get());
+  machine->entries.emplace_back(Phase::Main, Asset("Main"));
+  machine->defaultState = Phase::Init;
+  object->SetActive(true);
+  const auto resting = [&] { return engine::IsUpdateHookSuspended(*machine, engine::UpdateHook::Update); };
+  const auto updates = [&] {
+    return dynamic_cast<LoggingState*>(machine->GetBehaviour(Phase::Main))->updates +
+           dynamic_cast<WorkingFromQuietState*>(machine->GetBehaviour(Phase::Quit))->updates;
+  };
+  Step(2);
+  ASSERT_TRUE(resting()) << "the quiet default state has run";
+  struct Case {
+    Phase to;
+    bool restsAtOnce;
+    const char* what;
+  };
+  const Case cases[] = {
+      {Phase::Start, false, "a quiet copy that has never run"},
+      {Phase::Init, true, "a quiet copy that has run"},
+      {Phase::Start, true, "the other quiet copy, now that it has run"},
+      {Phase::Main, false, "a copy with per-frame work"},
+      {Phase::End, true, "a declared quiet kind, from an awake machine"},
+      {Phase::Quit, false, "a kind with work made from a declared quiet one"},
+      {Phase::Init, true, "a quiet copy that has run, from an awake machine"},
+      {Phase::Main, false, "per-frame work again"},
+  };
+  for (const Case& c : cases) {
+    const int before = updates();
+    const bool working = c.to == Phase::Main || c.to == Phase::Quit;
+    ASSERT_TRUE(machine->SetState(c.to)) << c.what;
+    EXPECT_EQ(resting(), c.restsAtOnce) << c.what;
+    Step();
+    EXPECT_EQ(updates(), before + (working ? 1 : 0)) << c.what;
+    EXPECT_EQ(resting(), !working) << c.what;
+  }
+}
+
 // --- the string-keyed machine ----------------------------------------------------------------
 
 class StringStateMachineTest : public engine::testing::EngineTest {

@@ -377,7 +377,7 @@ class WholeBattle {
     }
     auto& look = FakeActorPresentation::Install();
     look.appearSeconds = options_.presentationSeconds;
-    auto& performance = FakePerformancePresentation::Install();
+    auto& performance = FakePerformancePresentation::InstallAgain();
     performance.scriptTime = options_.presentationSeconds;
     performance.playAppears = [seconds = options_.presentationSeconds](Actor* actor, std::function<void()> onEnd) {
       if (actor) actor->StartRoutine(CallAfterBattleTime(seconds, std::move(onEnd)));

@@ -193,6 +193,46 @@ TEST(ListenerEventTest, NestedRaisesSeeListenersAddedAndAnEventMayGoDuringItsRai
   EXPECT_EQ(after, 1) << "the listeners of the raise under way still run";
 }
 
+// An event replaced (moved or copied over) or destroyed by a listener of a raise nested in
+// another: both raises walk the old listeners to their end, the old ones are freed once, and
+// the event left afterwards holds only what replaced them.
+TEST(ListenerEventTest, AnEventReplacedOrDestroyedInANestedRaiseEndsBothRaisesSafely) {
+  enum class Fate { MovedOver, CopiedOver, Destroyed };
+  for (Fate fate : {Fate::MovedOver, Fate::CopiedOver, Fate::Destroyed}) {
+    auto event = std::make_unique<ListenerEvent<const int&>>();
+    ListenerEvent<const int&> replacement;
+    std::vector<int> seen;
+    replacement.Add([&](int v) { seen.push_back(1000 + v); });
+    auto kept = std::make_shared<Tally>();
+    std::weak_ptr<Tally> keptWatch = kept;
+    event->Add(std::move(kept), &Tally::Take);
+    event->Add([&](int v) {
+      seen.push_back(v);
+      if (v == 1) event->Invoke(2);
+    });
+    event->Add([&](int v) {
+      seen.push_back(10 + v);
+      if (v != 2) return;
+      switch (fate) {
+        case Fate::MovedOver: *event = std::move(replacement); break;
+        case Fate::CopiedOver: *event = replacement; break;
+        case Fate::Destroyed: event.reset(); break;
+      }
+    });
+    event->Add([&](int v) { seen.push_back(20 + v); });
+    event->Invoke(1);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 12, 22, 11, 21})) << static_cast<int>(fate);
+    EXPECT_TRUE(keptWatch.expired()) << "the old listeners are let go " << static_cast<int>(fate);
+    if (fate == Fate::Destroyed) {
+      EXPECT_EQ(event, nullptr);
+      continue;
+    }
+    seen.clear();
+    event->Invoke(3);
+    EXPECT_EQ(seen, (std::vector<int>{1003})) << static_cast<int>(fate);
+  }
+}
+
 class ActorEventsTest : public ActorFixture {};
 
 TEST_F(ActorEventsTest, StartingAMotionDropsTheListenersOfTheOldOne) {

@@ -77,10 +77,38 @@ class FakePerformancePresentation : public IPerformancePresentation {
     app::ServiceSlot<IPerformancePresentation>::Set(fake);
     return *fake;
   }
+  // Installs a fake just as fresh as Install's, made again from the one an earlier install left
+  // when nothing holds it any more: a whole battle installs one each time, and a new one copies
+  // every default setting into new storage (the largest part of a battle's fixture set-up).
+  static FakePerformancePresentation& InstallAgain() {
+    static std::shared_ptr<FakePerformancePresentation> kept;
+    if (kept && kept.use_count() == 1)
+      kept->Restart();
+    else
+      kept = std::make_shared<FakePerformancePresentation>();
+    app::ServiceSlot<IPerformancePresentation>::Set(kept);
+    return *kept;
+  }
   std::vector<std::string> EffectNames() const {
     std::vector<std::string> names;
     for (auto& e : effects) names.push_back(e.templateName);
     return names;
+  }
+
+  // Back to a new fake's state, keeping the storage: every member below is reset here.
+  void Restart() {
+    s = Defaults();
+    effects.clear();
+    cutScenes.clear();
+    motions.clear();
+    removed.clear();
+    voices.clear();
+    appears.clear();
+    appearEnd = nullptr;
+    scriptTime = 0.0f;
+    playAppears = nullptr;
+    holding = false;
+    cursor = false;
   }
 
   PerformanceSettings s;
