@@ -3,6 +3,9 @@
 // on each evaluation that advances the state (the state faded to as well), after the clip
 // events of that step.
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "engine/Object.h"
 #include "engine/animation/AnimatorStateInfo.h"
@@ -25,18 +28,92 @@ class IStateUpdateBehaviour {
   // to that time. The behaviour keeps this true of its own update whenever the animator may step
   // (during its own calls too, as what they call may step it), or leaves it unarmed.
   struct QuietStep {
-    bool armed = false;
-    int fullPathHash = 0;
-    float tail = 0;
-    float until = 0;
-    Ref<Object> owner;  // what holds `slot`
-    float* slot = nullptr;
-    const AnimationClip* clip = nullptr;
-    const AnimationEvent* data = nullptr;
-    size_t size = 0;
-    float length = 0;
+    // Which field a write went to.
+    enum class Part : uint8_t { Armed, FullPathHash, Until, Owner, Slot, Clip, Data, Size, Length };
+
+    // A stamp, unique among all quiet steps, renewed by every write of a field but `tail`: an
+    // animator reads the fields again only when it moved.
+    class Edits {
+     public:
+      Edits() : stamp_(Next()) {}
+      Edits(const Edits&) : stamp_(Next()) {}
+      Edits& operator=(const Edits&) {
+        stamp_ = Next();
+        return *this;
+      }
+      uint64_t Stamp() const { return stamp_; }
+
+     private:
+      friend struct IStateUpdateBehaviour::QuietStep;
+      static uint64_t Next() {
+        static uint64_t last = 0;
+        return ++last;
+      }
+      uint64_t stamp_;
+    };
+
+    // A field that reads as its value; every write renews the step's `edits`.
+    template <class T, Part P>
+    class Field {
+     public:
+      Field() = default;
+      Field(const Field&) = default;
+      Field& operator=(const Field& other) { return *this = other.value_; }
+      template <class U>
+      Field& operator=(U&& value) {
+        value_ = std::forward<U>(value);
+        Owner().Edited();
+        return *this;
+      }
+      template <class U>
+      Field& operator^=(const U& value) {
+        return *this = value_ ^ value;
+      }
+      operator const T&() const { return value_; }  // NOLINT: reads as the value
+      const T& get() const { return value_; }
+      template <class V = T>
+      auto Get() const -> decltype(std::declval<const V&>().Get()) {
+        return value_.Get();
+      }
+
+     private:
+      QuietStep& Owner();
+      T value_{};
+    };
+
+    Field<bool, Part::Armed> armed;
+    Field<int, Part::FullPathHash> fullPathHash;
+    float tail = 0;  // written by the animator at every quiet step: no edit
+    Field<float, Part::Until> until;
+    Field<Ref<Object>, Part::Owner> owner;  // what holds `slot`
+    Field<float*, Part::Slot> slot;
+    Field<const AnimationClip*, Part::Clip> clip;
+    Field<const AnimationEvent*, Part::Data> data;
+    Field<size_t, Part::Size> size;
+    Field<float, Part::Length> length;
+    Edits edits;
+
+   private:
+    void Edited() { edits.stamp_ = Edits::Next(); }
   };
   QuietStep quiet;
 };
+
+// The field's step, found from where the field sits in it.
+template <class T, IStateUpdateBehaviour::QuietStep::Part P>
+IStateUpdateBehaviour::QuietStep& IStateUpdateBehaviour::QuietStep::Field<T, P>::Owner() {
+  using Q = IStateUpdateBehaviour::QuietStep;
+  static_assert(std::is_standard_layout_v<Q>);
+  constexpr size_t at = P == Part::Armed          ? offsetof(Q, armed)
+                        : P == Part::FullPathHash ? offsetof(Q, fullPathHash)
+                        : P == Part::Until        ? offsetof(Q, until)
+                        : P == Part::Owner        ? offsetof(Q, owner)
+                        : P == Part::Slot         ? offsetof(Q, slot)
+                        : P == Part::Clip         ? offsetof(Q, clip)
+                        : P == Part::Data         ? offsetof(Q, data)
+                        : P == Part::Size         ? offsetof(Q, size)
+                                                  : offsetof(Q, length);
+  return *reinterpret_cast<Q*>(reinterpret_cast<char*>(this) - at);
+}
 
 }  // namespace engine

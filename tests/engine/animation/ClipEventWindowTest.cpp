@@ -912,5 +912,79 @@ TEST_F(ClipEventWindowTest, StepsOverAPassesEndHearAndTimeAsAStepSearchingItsLis
   }
 }
 
+// What a planned step reads once may be changed under it by others: between two steps, or by
+// the hearer of an event in the middle of one. Each change is made alike in a world that keeps
+// its plans and in one that searches at every step; both hear, update and time alike after it.
+TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsListSeesIt) {
+  using Change = std::function<void(World&)>;
+  auto keeper = [](World& w) -> IStateUpdateBehaviour::QuietStep& {
+    const std::vector<SlotKeeper*> made = w.animator->GetBehaviours<SlotKeeper>();
+    static IStateUpdateBehaviour::QuietStep none;
+    return made.empty() ? none : made.front()->quiet;
+  };
+  float elsewhere = 0;
+  const std::pair<const char*, Change> changes[] = {
+      {"the clip lengthened", [](World& w) { w.loop.length = 1.25F; }},
+      {"the clip shortened", [](World& w) { w.loop.length = 0.5F; }},
+      {"an event moved", [](World& w) { w.loop.MutableEvents()[2].time = 0.52F; }},
+      {"an event added", [](World& w) { w.loop.MutableEvents().push_back({.time = 0.55F, .functionName = "OnBeat", .intParameter = 7}); }},
+      {"the clip destroyed", [](World& w) { DestroyImmediate(&w.loop); }},
+      {"the controller's clip swapped", [](World& w) { w.over->SetClip("Dummy_Loop", &w.other); }},
+      {"the state's speed changed", [](World& w) { w.over->MutableLayers()[0].states[0].speed = 0.75F; }},
+      {"the behaviours made again", [](World& w) { w.animator->Rebind(); }},
+      {"another controller", [](World& w) { w.animator->SetRuntimeAnimatorController(w.spare.get()); }},
+      {"the owner destroyed", [](World& w) { DestroyImmediate(w.object->GetComponent<UpdateSlot>()); }},
+      {"the slot written", [](World& w) { w.object->GetComponent<UpdateSlot>()->last[0] += 0.25F; }},
+      {"quiet: unarmed", [&](World& w) { keeper(w).armed = false; }},
+      {"quiet: another state", [&](World& w) { keeper(w).fullPathHash ^= 1; }},
+      {"quiet: due now", [&](World& w) { keeper(w).until = 0; }},
+      {"quiet: another owner", [&](World& w) { keeper(w).owner = w.listener; }},
+      {"quiet: another slot", [&](World& w) { keeper(w).slot = &elsewhere; }},
+      {"quiet: another clip", [&](World& w) { keeper(w).clip = &w.other; }},
+      {"quiet: another list", [&](World& w) { keeper(w).data = w.other.Events().data(); }},
+      {"quiet: another size", [&](World& w) { keeper(w).size = 1; }},
+      {"quiet: another length", [&](World& w) { keeper(w).length = 2; }},
+      {"quiet: the same armed anew", [&](World& w) { keeper(w).armed = true; }},
+  };
+  const float seconds[] = {0.07F, 0.13F, 0.011F, 0.05F};
+  for (const auto& [name, change] : changes) {
+    for (const bool during : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (during ? ", by a hearer" : ", between steps"));
+      World cached, searching;
+      for (World* w : {&cached, &searching}) {
+        w->loop.MutableEvents() = AnimationEventList{{.time = 0.1F, .functionName = "OnBeat", .intParameter = 1},
+                                                     {.time = 0.3F, .functionName = "Mute", .intParameter = 2},
+                                                     {.time = 0.5F, .functionName = "OnBeat", .intParameter = 103},
+                                                     {.time = 0.7F, .functionName = "OnBeat", .intParameter = 4},
+                                                     {.time = 0.9F, .functionName = "Mute", .intParameter = 5}};
+        w->object->AddComponent<UpdateSlot>();
+        for (RuntimeAnimatorController* controller : {static_cast<RuntimeAnimatorController*>(w->over.get()),
+                                                      static_cast<RuntimeAnimatorController*>(w->spare.get())})
+          for (const char* state : {"Loop", "Other"})
+            controller->AddBehaviour({0, state, [] { return std::make_unique<SlotKeeper>(); }});
+        w->animator->Rebind();
+        w->animator->Play("Loop", 0, 0.0F);
+        w->listener->meddle = [w, &change, during, times = 0](int) mutable {
+          if (during && ++times == 3) change(*w);
+        };
+      }
+      for (int step = 0; step < 60; ++step) {
+        if (!during && step == 23)
+          for (World* w : {&cached, &searching}) change(*w);
+        const float s = seconds[static_cast<size_t>(step) % std::size(seconds)];
+        searching.ForgetKeys();
+        const Lines lines = cached.Advance(s);
+        ASSERT_EQ(lines, searching.Advance(s)) << "step " << step;
+        ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
+        for (World* w : {&cached, &searching})
+          if (!w->object->GetComponent<UpdateSlot>()) w->object->AddComponent<UpdateSlot>();
+        const float a = cached.object->GetComponent<UpdateSlot>()->last[0];
+        const float b = searching.object->GetComponent<UpdateSlot>()->last[0];
+        ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "step " << step << ": " << a << " and " << b;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
