@@ -466,7 +466,8 @@ void Animator::Advance(float deltaSeconds) {
   const float step = deltaSeconds * speed_;
   // Read again after each step that called out: only those can change it.
   const RuntimeAnimatorController* controller = controller_.Get();
-  for (int l = 0; l < LayerCount(); ++l) {
+  // The layers' end is compared as a pointer: no division by a layer's size a step.
+  for (int l = 0; layers_.begin() + l < layers_.end(); ++l) {
     LayerState& layer = layers_[static_cast<size_t>(l)];
     // Most steps of most layers move the time on and nothing else, or deliver one event: the
     // planned ones first, then those the stamps still allow, then the full step.
@@ -1251,10 +1252,11 @@ __attribute__((always_inline)) inline double SecondBound(const Window& window, c
 // SecondBound of a planned window whose cursor has just moved past its event, up to `until` set
 // to the bound it had: the event now at the cursor comes at `after` as found then, so of the
 // bound's tests only the one of the pass's end is left to make.
+// The window's size is the list's: it was armed on the list as stamped.
 template <class Window>
 __attribute__((always_inline)) inline double SecondOnward(const Window& window, const AnimationEventList& events,
                                                           double limit, float& after) {
-  const size_t count = events.size();
+  const size_t count = window.size;
   const size_t at = window.cursor;
   const float when = after;
   if (!(at < count) || !(static_cast<double>(when) < limit)) return -std::numeric_limits<double>::infinity();
@@ -1373,11 +1375,14 @@ __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerS
     return static_cast<double>(to) >= plan.limit && StepOverPassEndAsPlanned(l, layer, step, controller, from, to);
   // The cursor's event alone is passed.
   const size_t at = window.cursor;
-  const bool heard = static_cast<bool>(KeyOf(events, at));
-  const size_t names = ClipEvents::NameCount();
-  if (!heard && !(names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) &&
-                  events.Keys()[at] == -2 - static_cast<int>(names)))
-    return false;
+  // Heard, or found unheard at the present count of names, as KeyOf tells; looked up otherwise,
+  // and left to the full step when found unheard without a count to keep.
+  const int kept = events.Keys()[at];
+  bool heard = kept >= 0;
+  if (!heard && !(kept < -1 && static_cast<size_t>(-2 - kept) == ClipEvents::NameCount())) {
+    heard = static_cast<bool>(FindKey(events, at));
+    if (!heard && events.Keys()[at] == -1) return false;
+  }
   window.to = to;
   window.cursor = at + 1;
   window.until = plan.second;

@@ -4,11 +4,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Debug.h"
 #include "engine/HandlerDispatch.h"
 #include "engine/HierarchyVersion.h"
 #include "engine/SceneObject.h"
@@ -398,10 +400,15 @@ bool ClipEvents::DeliverRouted(SceneObject* target, Key key, const AnimationEven
   const float time = event.time;
   const int intParameter = event.intParameter;
   const float floatParameter = event.floatParameter;
-  void* self = route.self;
-  const auto invoke = route.invoke;
-  const MemberBytes member = route.member;
-  detail::Guarded([&] { invoke(self, member, event); });
+  // As Guarded runs it, written out: the call is most of a delivery. The member is copied out of
+  // the route before the call reaches code.
+  try {
+    route.invoke(route.self, route.member, event);
+  } catch (const std::exception& e) {
+    Debug::LogException(e.what());
+  } catch (...) {
+    Debug::LogException("unknown exception");
+  }
   if (names[index].entries.size() > known) {
     AnimationEvent numbers;
     numbers.time = time;
