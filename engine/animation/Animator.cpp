@@ -1330,12 +1330,24 @@ __attribute__((always_inline)) inline bool Animator::QuietHolds(StepPlan& plan, 
 __attribute__((noinline)) void Animator::FinishPlanned(int l, LayerState& layer, float step,
                                                       const RuntimeAnimatorController*& controller) {
   StepPlan& plan = layer.plan;
+  const uint64_t epoch = plan.epoch;
   plan.epoch = 0;
+  const EventWindow& window = layer.windows[0];
+  const float reached = layer.current.normalizedTime;
+  const size_t cursor = window.cursor;
+  const double until = window.until;
   const AnimatorStateDesc& state =
       controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(layer.current.state)];
   UpdateSide(l, layer.current, false, state, plan.clip, plan.length);
   EndStep(l, layer, step);
   controller = controller_.Get();
+  // Nothing asked of the animator, no change of the controller and no step of the layer
+  // meanwhile: the plan, read from what stayed, stands as it was.
+  if (epoch_ == epoch && controller && controller->changes() == plan.changes && layer.current.normalizedTime == reached &&
+      window.to == reached && window.cursor == cursor && window.until == until && window.stamp == plan.stamp) {
+    plan.epoch = epoch;
+    return;
+  }
   if (l < LayerCount()) Plan(l, layers_[static_cast<size_t>(l)]);
 }
 

@@ -52,6 +52,8 @@ const ClipEventRegistration beatRegistration([] {
 class UpdateSlot : public Behaviour {
  public:
   float last[2] = {};
+  // Run once by the next update in full of a slot keeper, after it armed its quiet step.
+  std::function<void(Animator&)> onFullUpdate;
 };
 
 // Updates on its state: tells each step that reaches another tenth of a pass, and leaves the
@@ -804,6 +806,7 @@ class SlotKeeper : public StateMachineBehaviour, public IStateUpdateBehaviour {
     quiet.data = clip->Events().data();
     quiet.size = clip->Events().size();
     quiet.length = clip->length;
+    if (holder->onFullUpdate) std::exchange(holder->onFullUpdate, nullptr)(animator);
   }
 };
 
@@ -945,6 +948,33 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
       {"quiet: another size", [&](World& w) { keeper(w).size = 1; }},
       {"quiet: another length", [&](World& w) { keeper(w).length = 2; }},
       {"quiet: the same armed anew", [&](World& w) { keeper(w).armed = true; }},
+      {"a step nested in the behaviour's update",
+       [&](World& w) {
+         keeper(w).armed = false;
+         w.object->GetComponent<UpdateSlot>()->onFullUpdate = [](Animator& a) { a.Advance(0.013F); };
+       }},
+      {"the state's speed changed in the behaviour's update",
+       [&](World& w) {
+         keeper(w).armed = false;
+         w.object->GetComponent<UpdateSlot>()->onFullUpdate = [&w](Animator&) {
+           w.over->MutableLayers()[0].states[0].speed = 0.75F;
+         };
+       }},
+      {"another state played in the behaviour's update",
+       [&](World& w) {
+         keeper(w).armed = false;
+         w.object->GetComponent<UpdateSlot>()->onFullUpdate = [](Animator& a) { a.Play("Other", 0, 0.2F); };
+       }},
+      {"a step nested in the behaviour's update past the end of a state played once",
+       [&](World& w) {
+         w.animator->Play("Once", 0, 0.3F);
+         UpdateSlot* slot = w.object->GetComponent<UpdateSlot>();
+         // Unarmed after its first update, the keeper is called again by a planned step.
+         slot->onFullUpdate = [&w, &keeper, slot](Animator&) {
+           keeper(w).armed = false;
+           slot->onFullUpdate = [](Animator& a) { a.Advance(0.9F); };
+         };
+       }},
   };
   const float seconds[] = {0.07F, 0.13F, 0.011F, 0.05F};
   for (const auto& [name, change] : changes) {
@@ -960,7 +990,7 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
         w->object->AddComponent<UpdateSlot>();
         for (RuntimeAnimatorController* controller : {static_cast<RuntimeAnimatorController*>(w->over.get()),
                                                       static_cast<RuntimeAnimatorController*>(w->spare.get())})
-          for (const char* state : {"Loop", "Other"})
+          for (const char* state : {"Loop", "Other", "Once"})
             controller->AddBehaviour({0, state, [] { return std::make_unique<SlotKeeper>(); }});
         w->animator->Rebind();
         w->animator->Play("Loop", 0, 0.0F);
