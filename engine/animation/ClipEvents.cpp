@@ -383,7 +383,8 @@ size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& e
 }
 
 bool ClipEvents::DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route) {
-  if (!(route.invoke && route.index == key.index && route.target == target && key && IsAlive(target) &&
+  // A route with a handler was kept for a registered name: the key is one.
+  if (!(route.invoke && route.index == key.index && route.target == target && IsAlive(target) &&
         route.targetId == target->GetInstanceID()))
     return false;
   std::vector<Name>& names = Names();
@@ -392,8 +393,11 @@ bool ClipEvents::DeliverRouted(SceneObject* target, Key key, const AnimationEven
   const uint64_t version = HierarchyVersion();
   if (!(known == route.entries && (route.version == version || target->SubtreeVersion() <= route.version))) return false;
   route.version = version;
-  Component* c = route.component.Get();
-  if (!c || !Receives(*c, route.behaviour)) return true;
+  // As Receives asks, the component found alive.
+  const Component* c = route.component.Get();
+  if (!c || (route.behaviour >= 0 &&
+             !reinterpret_cast<const Behaviour*>(reinterpret_cast<const char*>(c) + route.behaviour)->IsActiveAndEnabled()))
+    return true;
   // Held apart from the route, which a handler's delivery may take over; the numbers, for any
   // handler registered by the call.
   const Receiver one{route.component, route.takers};
