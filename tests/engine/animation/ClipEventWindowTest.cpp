@@ -1016,5 +1016,44 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
   }
 }
 
+// A behaviour may tell its quiet step on a state that plays no clip: with no clip to compare, the
+// step is never settled quietly and the behaviour is called at every step.
+TEST_F(ClipEventWindowTest, AQuietStepToldForNoClipLeavesEveryStepToTheBehaviour) {
+  struct Told : StateMachineBehaviour, IStateUpdateBehaviour {
+    int calls = 0;
+    float slot = 0;
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int) override {
+      ++calls;
+      slot = info.normalizedTime;
+      quiet.armed = true;
+      quiet.fullPathHash = info.fullPathHash;
+      quiet.tail = slot;
+      quiet.until = 10;
+      quiet.owner = animator.GetSceneObject();
+      quiet.slot = &slot;
+      quiet.clip = nullptr;
+      quiet.data = nullptr;
+      quiet.size = 0;
+      quiet.length = 0;
+    }
+  };
+  RuntimeAnimatorController base{"Base"};
+  base.AddState({.name = "Idle", .length = 1, .loop = true});
+  Told* made = nullptr;
+  base.AddBehaviour({0, "Idle", [&] {
+                       auto b = std::make_unique<Told>();
+                       made = b.get();
+                       return b;
+                     }});
+  Animator* animator = SceneObject::Create("bare")->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(&base);
+  animator->SetEnabled(false);
+  ASSERT_NE(made, nullptr);
+  ASSERT_EQ(animator->GetCurrentClip(0), nullptr);
+  for (int step = 0; step < 4; ++step) animator->Advance(0.1F);
+  EXPECT_EQ(made->calls, 4);
+  EXPECT_FLOAT_EQ(made->slot, 0.4F);
+}
+
 }  // namespace
 }  // namespace engine
