@@ -283,13 +283,13 @@ __attribute__((always_inline)) inline void DeliverOne(SceneObject* target, const
 // armed on is asked apart, as finding the current one may cost a look-up.
 __attribute__((always_inline)) inline bool QuietStepArmed(const IStateUpdateBehaviour::QuietStep& q, int fullPathHash,
                                                           float reached) {
-  return q.armed && q.fullPathHash == fullPathHash && !(q.until < reached) && q.owner.Get() && *q.slot.get() == q.tail;
+  return q.armed() && q.fullPathHash() == fullPathHash && !(q.until() < reached) && q.owner().Get() && *q.slot() == q.tail;
 }
 __attribute__((always_inline)) inline bool QuietStepClip(const IStateUpdateBehaviour::QuietStep& q,
                                                          const AnimationClip* current) {
   // A layer with no clip is never settled so: the clip's list and length are what is told.
-  return current && current == q.clip && current->Events().data() == q.data && current->Events().size() == q.size &&
-         current->length == q.length;
+  return current && current == q.clip() && current->Events().data() == q.data() && current->Events().size() == q.size() &&
+         current->length == q.length();
 }
 
 }  // namespace
@@ -559,7 +559,7 @@ __attribute__((always_inline)) inline void Animator::UpdateSide(int l, const Pla
     if (IStateUpdateBehaviour::QuietStep& q = u->quiet; QuietStepArmed(q, fullPathHash, reached)) {
       if (QuietStepClip(q, kept ? kept : GetCurrentClip(l))) {
         q.tail = reached;
-        *q.slot.get() = reached;
+        *q.slot() = reached;
         continue;
       }
     }
@@ -1126,7 +1126,7 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
   if (update) {
     IStateUpdateBehaviour::QuietStep& q = update->quiet;
     q.tail = to;
-    *q.slot.get() = to;
+    *q.slot() = to;
   }
   return true;
 }
@@ -1155,7 +1155,7 @@ __attribute__((always_inline)) inline void Animator::DeliverAndFinish(int l, Lay
                                          : LookUpCurrentClip(l);
       if (QuietStepClip(q, current)) {
         q.tail = reached;
-        *q.slot.get() = reached;
+        *q.slot() = reached;
         return;
       }
     }
@@ -1217,7 +1217,7 @@ __attribute__((noinline)) bool Animator::StepOverPassEnd(int l, LayerState& laye
       window = moved;
       playing.normalizedTime = to;
       q.tail = to;
-      *q.slot.get() = to;
+      *q.slot() = to;
       return true;
     }
     window = moved;
@@ -1306,9 +1306,9 @@ void Animator::Plan(int l, LayerState& layer) {
 // on the plan's state and clip (kept as its edits' stamp, none when not), and its time.
 void Animator::TellQuiet(StepPlan& plan, const IStateUpdateBehaviour::QuietStep& q) {
   plan.quietEdits = 0;
-  if (!(q.armed && q.fullPathHash == plan.fullPathHash && QuietStepClip(q, plan.clip))) return;
-  plan.quietEdits = q.edits.Stamp();
-  plan.quietUntil = q.until;
+  if (!(q.armed() && q.fullPathHash() == plan.fullPathHash && QuietStepClip(q, plan.clip))) return;
+  plan.quietEdits = q.Stamp();
+  plan.quietUntil = q.until();
 }
 
 // Whether the planned behaviour's quiet step stands for a step to `reached` of the plan's clip,
@@ -1318,11 +1318,11 @@ __attribute__((always_inline)) inline bool Animator::QuietHolds(StepPlan& plan, 
   IStateUpdateBehaviour* update = plan.update;
   if (!update) return true;
   const IStateUpdateBehaviour::QuietStep& q = update->quiet;
-  if (q.edits.Stamp() != plan.quietEdits) [[unlikely]] {
+  if (q.Stamp() != plan.quietEdits) [[unlikely]] {
     TellQuiet(plan, q);
     if (plan.quietEdits == 0) return false;
   }
-  return !(plan.quietUntil < reached) && q.owner.Get() && *q.slot.get() == q.tail;
+  return !(plan.quietUntil < reached) && q.owner().Get() && *q.slot() == q.tail;
 }
 
 // A planned step that has called nothing, finished as the full step would when the behaviour's
@@ -1374,7 +1374,7 @@ __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerS
     }
     if (update) {
       update->quiet.tail = reached;
-      *update->quiet.slot.get() = reached;
+      *update->quiet.slot() = reached;
     }
     return true;
   };
@@ -1431,7 +1431,7 @@ __attribute__((always_inline)) inline void Animator::DeliverAsPlanned(int l, Lay
             ? QuietHolds(plan, reached)
             : QuietStepArmed(update->quiet, plan.fullPathHash, reached) && QuietStepClip(update->quiet, current)) {
       update->quiet.tail = reached;
-      *update->quiet.slot.get() = reached;
+      *update->quiet.slot() = reached;
       return;
     }
   }
@@ -1486,7 +1486,7 @@ __attribute__((noinline)) bool Animator::StepOverPassEndAsPlanned(int l, LayerSt
   if (heard == 0) {
     if (IStateUpdateBehaviour* update = plan.update) {
       update->quiet.tail = to;
-      *update->quiet.slot.get() = to;
+      *update->quiet.slot() = to;
     }
     return true;
   }

@@ -4,8 +4,6 @@
 // events of that step.
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
-#include <utility>
 
 #include "engine/Object.h"
 #include "engine/animation/AnimatorStateInfo.h"
@@ -27,93 +25,91 @@ class IStateUpdateBehaviour {
   // `clip` with the same list (`data`, `size`) and `length`, would only set `tail` and `*slot`
   // to that time. The behaviour keeps this true of its own update whenever the animator may step
   // (during its own calls too, as what they call may step it), or leaves it unarmed.
-  struct QuietStep {
-    // Which field a write went to.
-    enum class Part : uint8_t { Armed, FullPathHash, Until, Owner, Slot, Clip, Data, Size, Length };
+  class QuietStep {
+   public:
+    QuietStep() : stamp_(Next()) {}
+    // A copy is another step: an animator that read the original must read it again.
+    QuietStep(const QuietStep& other)
+        : tail(other.tail),
+          armed_(other.armed_),
+          fullPathHash_(other.fullPathHash_),
+          until_(other.until_),
+          owner_(other.owner_),
+          slot_(other.slot_),
+          clip_(other.clip_),
+          data_(other.data_),
+          size_(other.size_),
+          length_(other.length_),
+          stamp_(Next()) {}
+    QuietStep& operator=(const QuietStep& other) {
+      tail = other.tail;
+      armed_ = other.armed_;
+      fullPathHash_ = other.fullPathHash_;
+      until_ = other.until_;
+      owner_ = other.owner_;
+      slot_ = other.slot_;
+      clip_ = other.clip_;
+      data_ = other.data_;
+      size_ = other.size_;
+      length_ = other.length_;
+      stamp_ = Next();
+      return *this;
+    }
 
-    // A stamp, unique among all quiet steps, renewed by every write of a field but `tail`: an
-    // animator reads the fields again only when it moved.
-    class Edits {
-     public:
-      Edits() : stamp_(Next()) {}
-      Edits(const Edits&) : stamp_(Next()) {}
-      Edits& operator=(const Edits&) {
-        stamp_ = Next();
-        return *this;
-      }
-      uint64_t Stamp() const { return stamp_; }
+    bool armed() const { return armed_; }
+    int fullPathHash() const { return fullPathHash_; }
+    float until() const { return until_; }
+    const Ref<Object>& owner() const { return owner_; }  // what holds `slot`
+    float* slot() const { return slot_; }
+    const AnimationClip* clip() const { return clip_; }
+    const AnimationEvent* data() const { return data_; }
+    size_t size() const { return size_; }
+    float length() const { return length_; }
+    // Unique among all quiet steps and renewed by every setter: an animator reads the step
+    // again only when it moved.
+    uint64_t Stamp() const { return stamp_; }
 
-     private:
-      friend struct IStateUpdateBehaviour::QuietStep;
-      static uint64_t Next() {
-        static uint64_t last = 0;
-        return ++last;
-      }
-      uint64_t stamp_;
-    };
+    void Arm(int fullPathHash, Object* owner, float* slot, const AnimationClip* clip, const AnimationEvent* data,
+             size_t size, float length) {
+      armed_ = true;
+      fullPathHash_ = fullPathHash;
+      // Spares the reference's release and retain when the owner stays.
+      if (owner_.Get() != owner) owner_ = owner;
+      slot_ = slot;
+      clip_ = clip;
+      data_ = data;
+      size_ = size;
+      length_ = length;
+      stamp_ = Next();
+    }
+    void Disarm() {
+      armed_ = false;
+      stamp_ = Next();
+    }
+    void SetUntil(float until) {
+      until_ = until;
+      stamp_ = Next();
+    }
 
-    // A field that reads as its value; every write renews the step's `edits`.
-    template <class T, Part P>
-    class Field {
-     public:
-      Field() = default;
-      Field(const Field&) = default;
-      Field& operator=(const Field& other) { return *this = other.value_; }
-      template <class U>
-      Field& operator=(U&& value) {
-        value_ = std::forward<U>(value);
-        Owner().Edited();
-        return *this;
-      }
-      template <class U>
-      Field& operator^=(const U& value) {
-        return *this = value_ ^ value;
-      }
-      operator const T&() const { return value_; }  // NOLINT: reads as the value
-      const T& get() const { return value_; }
-      template <class V = T>
-      auto Get() const -> decltype(std::declval<const V&>().Get()) {
-        return value_.Get();
-      }
-
-     private:
-      QuietStep& Owner();
-      T value_{};
-    };
-
-    Field<bool, Part::Armed> armed;
-    Field<int, Part::FullPathHash> fullPathHash;
-    float tail = 0;  // written by the animator at every quiet step: no edit
-    Field<float, Part::Until> until;
-    Field<Ref<Object>, Part::Owner> owner;  // what holds `slot`
-    Field<float*, Part::Slot> slot;
-    Field<const AnimationClip*, Part::Clip> clip;
-    Field<const AnimationEvent*, Part::Data> data;
-    Field<size_t, Part::Size> size;
-    Field<float, Part::Length> length;
-    Edits edits;
+    float tail = 0;  // written by the animator at every quiet step: no stamp
 
    private:
-    void Edited() { edits.stamp_ = Edits::Next(); }
+    static uint64_t Next() {
+      static uint64_t last = 0;
+      return ++last;
+    }
+    bool armed_ = false;
+    int fullPathHash_ = 0;
+    float until_ = 0;
+    Ref<Object> owner_;
+    float* slot_ = nullptr;
+    const AnimationClip* clip_ = nullptr;
+    const AnimationEvent* data_ = nullptr;
+    size_t size_ = 0;
+    float length_ = 0;
+    uint64_t stamp_;
   };
   QuietStep quiet;
 };
-
-// The field's step, found from where the field sits in it.
-template <class T, IStateUpdateBehaviour::QuietStep::Part P>
-IStateUpdateBehaviour::QuietStep& IStateUpdateBehaviour::QuietStep::Field<T, P>::Owner() {
-  using Q = IStateUpdateBehaviour::QuietStep;
-  static_assert(std::is_standard_layout_v<Q>);
-  constexpr size_t at = P == Part::Armed          ? offsetof(Q, armed)
-                        : P == Part::FullPathHash ? offsetof(Q, fullPathHash)
-                        : P == Part::Until        ? offsetof(Q, until)
-                        : P == Part::Owner        ? offsetof(Q, owner)
-                        : P == Part::Slot         ? offsetof(Q, slot)
-                        : P == Part::Clip         ? offsetof(Q, clip)
-                        : P == Part::Data         ? offsetof(Q, data)
-                        : P == Part::Size         ? offsetof(Q, size)
-                                                  : offsetof(Q, length);
-  return *reinterpret_cast<Q*>(reinterpret_cast<char*>(this) - at);
-}
 
 }  // namespace engine
