@@ -142,20 +142,17 @@ bool ActorStateMachineBehaviour::SortAnew(const engine::AnimationClip& clip) {
 void ActorStateMachineBehaviour::Arm() {
   ActorStateMachineWork* work = _work.Get();
   // Exactly when the quiet update below settles a step without looking at the step itself.
-  quiet.armed = cursorValid_ && stateKnown_ && state_ != MotionState::_Unknown && work && sortedClip_ && sorted_ &&
-                sortedLength_ > 0 && cursor_ <= sortedSize_;
-  if (!quiet.armed) return;
-  quiet.fullPathHash = stateHash_;
-  if (quiet.owner.Get() != work) quiet.owner = work;
-  quiet.slot = &work->_lastTimes[static_cast<size_t>(state_)];
-  quiet.clip = sortedClip_;
-  quiet.data = sortedData_;
-  quiet.size = sortedSize_;
-  quiet.length = sortedLength_;
+  if (!(cursorValid_ && stateKnown_ && state_ != MotionState::_Unknown && work && sortedClip_ && sorted_ &&
+        sortedLength_ > 0 && cursor_ <= sortedSize_)) {
+    quiet.Disarm();
+    return;
+  }
+  quiet.Arm(stateHash_, work, &work->_lastTimes[static_cast<size_t>(state_)], sortedClip_, sortedData_, sortedSize_,
+            sortedLength_);
 }
 
 void ActorStateMachineBehaviour::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& info, int) {
-  quiet.armed = false;
+  quiet.Disarm();
   WorkStandby(animator);
   // Each pass looks at the order afresh: a list changed in place is seen by the next pass.
   sortedClip_ = nullptr;
@@ -172,7 +169,7 @@ void ActorStateMachineBehaviour::OnStateUpdate(engine::Animator& animator, const
   if (cursorValid_ && stateKnown_ && info.fullPathHash == stateHash_ && state_ != MotionState::_Unknown) {
     if (ActorStateMachineWork* work = _work.Get()) {
       float& last = work->_lastTimes[static_cast<size_t>(state_)];
-      if (last == quiet.tail && !(quiet.until < info.normalizedTime)) {
+      if (last == quiet.tail && !(quiet.until() < info.normalizedTime)) {
         const engine::AnimationClip* clip = animator.GetCurrentClip(layer);
         // Only the kept order is taken: finding it anew is the full update's.
         if (clip && clip->length > 0 && clip == sortedClip_ && clip->Events().data() == sortedData_ &&
@@ -189,7 +186,7 @@ void ActorStateMachineBehaviour::OnStateUpdate(engine::Animator& animator, const
 
 void ActorStateMachineBehaviour::UpdateInFull(engine::Animator& animator, const engine::AnimatorStateInfo& info,
                                               int layer) {
-  quiet.armed = false;
+  quiet.Disarm();
   UpdateUnarmed(animator, info, layer);
   Arm();
 }
@@ -207,7 +204,7 @@ void ActorStateMachineBehaviour::UpdateUnarmed(engine::Animator& animator, const
   float& last = work->_lastTimes[static_cast<size_t>(s)];
   // Most frames pass no event and start where the last one ended: the window's next event is
   // known, so the search is not entered at all.
-  if (cursorValid_ && last == quiet.tail && !(quiet.until < info.normalizedTime)) {
+  if (cursorValid_ && last == quiet.tail && !(quiet.until() < info.normalizedTime)) {
     const engine::AnimationClip* clip = animator.GetCurrentClip(layer);
     if (clip && clip->length > 0 && SortedByTime(*clip) && cursorValid_ && cursor_ <= clip->Events().size()) {
       quiet.tail = info.normalizedTime;
@@ -239,7 +236,7 @@ void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Anim
   // Frame after frame the window starts where the last one ended.
   if (sorted && cursorValid_ && head == quiet.tail && cursor_ <= listed) {
     // Most frames pass no event: the next one's time is known from the last frame.
-    if (!(quiet.until < tail)) {
+    if (!(quiet.until() < tail)) {
       quiet.tail = tail;
       return;
     }
@@ -289,7 +286,7 @@ void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Anim
     cursorValid_ = true;
     cursor_ = i;
     quiet.tail = tail;
-    quiet.until = next;
+    quiet.SetUntil(next);
   }
 }
 

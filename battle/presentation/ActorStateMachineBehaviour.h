@@ -81,7 +81,7 @@ class ActorStateMachineBehaviour : public engine::IStateUpdateBehaviour, public 
   float sortedLength_ = 0.0f;
   bool sorted_ = false;
   // The first event at or past the last window's tail (`quiet.tail`), while the list stays as it
-  // was; `quiet.until` is that event's normalised time, infinite past the last.
+  // was; `quiet.until()` is that event's normalised time, infinite past the last.
   size_t cursor_ = 0;
   bool cursorValid_ = false;
   // The quiet update told to the animator, from what the update knows now; unarmed while an

@@ -264,25 +264,32 @@ __attribute__((always_inline)) inline bool PassOnlyNext(const AnimationEventList
 }
 
 // The delivery of the one event at `at` that a window's step passes, by the route kept for its key.
+// Mostly the route's one handler is called straight, with the list's own event; otherwise the
+// delivery is made with a copy of its numbers.
+[[gnu::noinline]] void DeliverCopy(SceneObject* target, const AnimationEvent& event, int key, ClipEvents::Route& route) {
+  const OneEvent copy(event);
+  ClipEvents::Deliver(target, ClipEvents::Key{key}, *copy, route);
+}
 template <size_t N>
 __attribute__((always_inline)) inline void DeliverOne(SceneObject* target, const AnimationEventList& events, size_t at,
                                                       ClipEvents::Route (&routes)[N]) {
   ++stepsCallingOut;
-  const OneEvent copy(events[at]);
   const int key = events.Keys()[at];
-  ClipEvents::Deliver(target, ClipEvents::Key{key}, *copy, routes[static_cast<size_t>(key) % N]);
+  ClipEvents::Route& route = routes[static_cast<size_t>(key) % N];
+  if (!ClipEvents::DeliverRouted(target, ClipEvents::Key{key}, events[at], route)) DeliverCopy(target, events[at], key, route);
 }
 
 // Whether a behaviour's quiet step stands for a step of its state to `reached`; the clip it was
 // armed on is asked apart, as finding the current one may cost a look-up.
 __attribute__((always_inline)) inline bool QuietStepArmed(const IStateUpdateBehaviour::QuietStep& q, int fullPathHash,
                                                           float reached) {
-  return q.armed && q.fullPathHash == fullPathHash && !(q.until < reached) && q.owner && *q.slot == q.tail;
+  return q.armed() && q.fullPathHash() == fullPathHash && !(q.until() < reached) && q.owner().Get() && *q.slot() == q.tail;
 }
 __attribute__((always_inline)) inline bool QuietStepClip(const IStateUpdateBehaviour::QuietStep& q,
                                                          const AnimationClip* current) {
-  return current == q.clip && current->Events().data() == q.data && current->Events().size() == q.size &&
-         current->length == q.length;
+  // A layer with no clip is never settled so: the clip's list and length are what is told.
+  return current && current == q.clip() && current->Events().data() == q.data() && current->Events().size() == q.size() &&
+         current->length == q.length();
 }
 
 }  // namespace
@@ -459,7 +466,8 @@ void Animator::Advance(float deltaSeconds) {
   const float step = deltaSeconds * speed_;
   // Read again after each step that called out: only those can change it.
   const RuntimeAnimatorController* controller = controller_.Get();
-  for (int l = 0; l < LayerCount(); ++l) {
+  // The layers' end is compared as a pointer: no division by a layer's size a step.
+  for (int l = 0; layers_.begin() + l < layers_.end(); ++l) {
     LayerState& layer = layers_[static_cast<size_t>(l)];
     // Most steps of most layers move the time on and nothing else, or deliver one event: the
     // planned ones first, then those the stamps still allow, then the full step.
@@ -551,7 +559,7 @@ __attribute__((always_inline)) inline void Animator::UpdateSide(int l, const Pla
     if (IStateUpdateBehaviour::QuietStep& q = u->quiet; QuietStepArmed(q, fullPathHash, reached)) {
       if (QuietStepClip(q, kept ? kept : GetCurrentClip(l))) {
         q.tail = reached;
-        *q.slot = reached;
+        *q.slot() = reached;
         continue;
       }
     }
@@ -1118,7 +1126,7 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
   if (update) {
     IStateUpdateBehaviour::QuietStep& q = update->quiet;
     q.tail = to;
-    *q.slot = to;
+    *q.slot() = to;
   }
   return true;
 }
@@ -1147,7 +1155,7 @@ __attribute__((always_inline)) inline void Animator::DeliverAndFinish(int l, Lay
                                          : LookUpCurrentClip(l);
       if (QuietStepClip(q, current)) {
         q.tail = reached;
-        *q.slot = reached;
+        *q.slot() = reached;
         return;
       }
     }
@@ -1209,7 +1217,7 @@ __attribute__((noinline)) bool Animator::StepOverPassEnd(int l, LayerState& laye
       window = moved;
       playing.normalizedTime = to;
       q.tail = to;
-      *q.slot = to;
+      *q.slot() = to;
       return true;
     }
     window = moved;
@@ -1224,20 +1232,36 @@ __attribute__((noinline)) bool Animator::StepOverPassEnd(int l, LayerState& laye
 
 // Below the plan's `second`, a step from the window's end on that reaches `until` passes the
 // cursor's event alone (it then lies past the window's end and in the pass, and the next one, if
-// any, comes strictly later); no such step when -infinity.
-// `keysSized`: the keys are known to be sized to the list (they stay so while its stamp stays).
-template <bool keysSized = false, class Window>
+// any, comes strictly later); no such step when -infinity. `after` is set to that next event's
+// time when there is one.
+template <class Window>
 __attribute__((always_inline)) inline double SecondBound(const Window& window, const AnimationEventList& events,
-                                                         double limit) {
+                                                         double limit, float& after) {
   const size_t count = events.size();
   const size_t at = window.cursor;
-  if (!(at < count) || (!keysSized && events.Keys().size() != count)) return -std::numeric_limits<double>::infinity();
+  if (!(at < count) || events.Keys().size() != count) return -std::numeric_limits<double>::infinity();
   const float base = static_cast<float>(window.pass);
   const float when = base + events[at].time / window.length;
   if (!(when > window.to) || !(static_cast<double>(when) < limit) || static_cast<double>(when) != window.until)
     return -std::numeric_limits<double>::infinity();
   if (!(at + 1 < count)) return limit;
-  const float after = base + events[at + 1].time / window.length;
+  after = base + events[at + 1].time / window.length;
+  return after > when ? std::min(limit, static_cast<double>(after)) : -std::numeric_limits<double>::infinity();
+}
+
+// SecondBound of a planned window whose cursor has just moved past its event, up to `until` set
+// to the bound it had: the event now at the cursor comes at `after` as found then, so of the
+// bound's tests only the one of the pass's end is left to make.
+// The window's size is the list's: it was armed on the list as stamped.
+template <class Window>
+__attribute__((always_inline)) inline double SecondOnward(const Window& window, const AnimationEventList& events,
+                                                          double limit, float& after) {
+  const size_t count = window.size;
+  const size_t at = window.cursor;
+  const float when = after;
+  if (!(at < count) || !(static_cast<double>(when) < limit)) return -std::numeric_limits<double>::infinity();
+  if (!(at + 1 < count)) return limit;
+  after = static_cast<float>(window.pass) + events[at + 1].time / window.length;
   return after > when ? std::min(limit, static_cast<double>(after)) : -std::numeric_limits<double>::infinity();
 }
 
@@ -1271,9 +1295,34 @@ void Animator::Plan(int l, LayerState& layer) {
   plan.speed = state.speed;
   plan.fullPathHash = layer.quietFullPathHash;
   plan.update = layer.quietUpdate;
+  plan.quietEdits = 0;
+  if (plan.update) TellQuiet(plan, plan.update->quiet);
   plan.limit = window.loop ? window.pass + 1 : 1.0;
-  plan.second = SecondBound(window, events, plan.limit);
+  plan.second = SecondBound(window, events, plan.limit, plan.after);
   plan.epoch = epoch_;
+}
+
+// What of the behaviour's quiet step stays with its edits, read for the plan: whether it is armed
+// on the plan's state and clip (kept as its edits' stamp, none when not), and its time.
+void Animator::TellQuiet(StepPlan& plan, const IStateUpdateBehaviour::QuietStep& q) {
+  plan.quietEdits = 0;
+  if (!(q.armed() && q.fullPathHash() == plan.fullPathHash && QuietStepClip(q, plan.clip))) return;
+  plan.quietEdits = q.Stamp();
+  plan.quietUntil = q.until();
+}
+
+// Whether the planned behaviour's quiet step stands for a step to `reached` of the plan's clip,
+// which is the layer's, alive, of the plan's length and list: while the step's edits stay as
+// planned, only its time, owner and slot are read.
+__attribute__((always_inline)) inline bool Animator::QuietHolds(StepPlan& plan, float reached) {
+  IStateUpdateBehaviour* update = plan.update;
+  if (!update) return true;
+  const IStateUpdateBehaviour::QuietStep& q = update->quiet;
+  if (q.Stamp() != plan.quietEdits) [[unlikely]] {
+    TellQuiet(plan, q);
+    if (plan.quietEdits == 0) return false;
+  }
+  return !(plan.quietUntil < reached) && q.owner().Get() && *q.slot() == q.tail;
 }
 
 // A planned step that has called nothing, finished as the full step would when the behaviour's
@@ -1281,12 +1330,24 @@ void Animator::Plan(int l, LayerState& layer) {
 __attribute__((noinline)) void Animator::FinishPlanned(int l, LayerState& layer, float step,
                                                       const RuntimeAnimatorController*& controller) {
   StepPlan& plan = layer.plan;
+  const uint64_t epoch = plan.epoch;
   plan.epoch = 0;
+  const EventWindow& window = layer.windows[0];
+  const float reached = layer.current.normalizedTime;
+  const size_t cursor = window.cursor;
+  const double until = window.until;
   const AnimatorStateDesc& state =
       controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(layer.current.state)];
   UpdateSide(l, layer.current, false, state, plan.clip, plan.length);
   EndStep(l, layer, step);
   controller = controller_.Get();
+  // Nothing asked of the animator, no change of the controller and no step of the layer
+  // meanwhile: the plan, read from what stayed, stands as it was.
+  if (epoch_ == epoch && controller && controller->changes() == plan.changes && layer.current.normalizedTime == reached &&
+      window.to == reached && window.cursor == cursor && window.until == until && window.stamp == plan.stamp) {
+    plan.epoch = epoch;
+    return;
+  }
   if (l < LayerCount()) Plan(l, layers_[static_cast<size_t>(l)]);
 }
 
@@ -1305,18 +1366,15 @@ __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerS
   const float to = from + step * plan.speed / plan.length;
   if (!(to > from)) return false;
   IStateUpdateBehaviour* update = plan.update;
-  auto quietUpdate = [&](float reached) __attribute__((always_inline)) {
-    return !update || (QuietStepArmed(update->quiet, plan.fullPathHash, reached) && QuietStepClip(update->quiet, clip));
-  };
   // A step that delivers nothing ends with the behaviour's quiet step, or calls it in line.
   auto endQuietly = [&](float reached) __attribute__((always_inline)) {
-    if (!quietUpdate(reached)) {
+    if (!QuietHolds(plan, reached)) {
       FinishPlanned(l, layer, step, controller);
       return true;
     }
     if (update) {
       update->quiet.tail = reached;
-      *update->quiet.slot = reached;
+      *update->quiet.slot() = reached;
     }
     return true;
   };
@@ -1325,20 +1383,36 @@ __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerS
     window.to = to;
     return endQuietly(to);
   }
-  if (!(static_cast<double>(to) < plan.second)) return false;
+  if (!(static_cast<double>(to) < plan.second))
+    return static_cast<double>(to) >= plan.limit && StepOverPassEndAsPlanned(l, layer, step, controller, from, to);
   // The cursor's event alone is passed.
   const size_t at = window.cursor;
-  const bool heard = static_cast<bool>(KeyOf(events, at));
-  const size_t names = ClipEvents::NameCount();
-  if (!heard && !(names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) &&
-                  events.Keys()[at] == -2 - static_cast<int>(names)))
-    return false;
+  // Heard, or found unheard at the present count of names, as KeyOf tells; looked up otherwise,
+  // and left to the full step when found unheard without a count to keep.
+  const int kept = events.Keys()[at];
+  bool heard = kept >= 0;
+  if (!heard && !(kept < -1 && static_cast<size_t>(-2 - kept) == ClipEvents::NameCount())) {
+    heard = static_cast<bool>(FindKey(events, at));
+    if (!heard && events.Keys()[at] == -1) return false;
+  }
   window.to = to;
   window.cursor = at + 1;
   window.until = plan.second;
-  plan.second = SecondBound<true>(window, events, plan.limit);
+  plan.second = SecondOnward(window, events, plan.limit, plan.after);
   playing.normalizedTime = to;
   if (!heard) return endQuietly(to);
+  DeliverAsPlanned(l, layer, step, controller, events, at);
+  return true;
+}
+
+// The delivery of a planned step that has moved its window and time on, and the rest of the full
+// step after it: the behaviour's quiet step while the plan holds, else out of line.
+__attribute__((always_inline)) inline void Animator::DeliverAsPlanned(int l, LayerState& layer, float step,
+                                                                     const RuntimeAnimatorController*& controller,
+                                                                     const AnimationEventList& events, size_t at) {
+  StepPlan& plan = layer.plan;
+  Playing& playing = layer.current;
+  IStateUpdateBehaviour* update = plan.update;
   const AnimatorStateDesc& state =
       controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(playing.state)];
   const uint64_t epoch = epoch_;
@@ -1348,16 +1422,75 @@ __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerS
   // Unless something was asked of this animator or its layer was stepped in full meanwhile, the
   // layer, its state and kept clip are as planned.
   if (epoch_ == epoch && plan.epoch == epoch && controller && controller->changes() == plan.changes) {
-    if (!update) return true;
+    if (!update) return;
     const float reached = playing.normalizedTime;
-    if (QuietStepArmed(update->quiet, plan.fullPathHash, reached) && QuietStepClip(update->quiet, layer.clip.Get())) {
+    // The handler may have changed the clip: as planned, only the quiet step's time, owner and
+    // slot are left to read.
+    const AnimationClip* current = layer.clip.Get();
+    if (current && current->length == plan.rawLength && current->Events().Stamp() == plan.stamp
+            ? QuietHolds(plan, reached)
+            : QuietStepArmed(update->quiet, plan.fullPathHash, reached) && QuietStepClip(update->quiet, current)) {
       update->quiet.tail = reached;
-      *update->quiet.slot = reached;
-      return true;
+      *update->quiet.slot() = reached;
+      return;
     }
   }
   FinishDelivered(l, layer, step, state, length);
   controller = controller_.Get();
+}
+
+// A planned step over the end of a looping state's pass with none of the pass's events left
+// ahead, as StepOverPassEnd takes it: the next pass's first events are passed, at most one of
+// them heard, and the window and the plan go on in the next pass. False, having changed nothing
+// but the keys found, otherwise.
+__attribute__((noinline)) bool Animator::StepOverPassEndAsPlanned(int l, LayerState& layer, float step,
+                                                                 const RuntimeAnimatorController*& controller,
+                                                                 float from, float to) {
+  StepPlan& plan = layer.plan;
+  EventWindow& window = layer.windows[0];
+  const AnimationEventList& events = plan.clip->Events();
+  const size_t count = events.size();
+  const float length = window.length;
+  const double limit = plan.limit;
+  if (!window.loop || !window.sorted || window.orderStamp != events.Stamp() || count == 0 ||
+      events.Keys().size() != count || window.cursor != count || !(window.pass >= 0) ||
+      !(static_cast<double>(from) >= window.pass) || !(static_cast<double>(from) < limit) ||
+      !(static_cast<double>(to) < limit + 1) ||
+      static_cast<float>(window.pass) + events[count - 1].time / length > from)
+    return false;
+  const float nextBase = static_cast<float>(limit);
+  size_t end = 0;
+  while (end < count && !(nextBase + events[end].time / length > from)) ++end;
+  size_t heardAt = count;
+  int heard = 0;
+  for (; end < count; ++end) {
+    const float when = nextBase + events[end].time / length;
+    if (!(when > from && when <= to)) break;
+    if (KeyOf(events, end)) {
+      ++heard;
+      heardAt = end;
+    }
+  }
+  if (heard > 1 || (heard == 0 && !QuietHolds(plan, to))) return false;
+  window.pass = limit;
+  window.cursorValid = true;
+  window.to = to;
+  window.cursor = end;
+  ArmQuickStep(window, events, length, true);
+  // Unarmed, the window is for the full step from now on.
+  if (window.stamp == 0) plan.epoch = 0;
+  plan.limit = window.pass + 1;
+  plan.second = SecondBound(window, events, plan.limit, plan.after);
+  Playing& playing = layer.current;
+  playing.normalizedTime = to;
+  if (heard == 0) {
+    if (IStateUpdateBehaviour* update = plan.update) {
+      update->quiet.tail = to;
+      *update->quiet.slot() = to;
+    }
+    return true;
+  }
+  DeliverAsPlanned(l, layer, step, controller, events, heardAt);
   return true;
 }
 

@@ -15,11 +15,10 @@
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/ClipEvents.h"
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/animation/StateUpdateBehaviour.h"
 #include "engine/detail/AnimationPhase.h"
 
 namespace engine {
-
-class IStateUpdateBehaviour;
 
 // One clip a layer's state plays, with its share of the layer's pose.
 struct AnimatorClipInfo {
@@ -205,6 +204,11 @@ class Animator : public Behaviour, private detail::IAnimated {
     IStateUpdateBehaviour* update = nullptr;
     double limit = 0;   // the end of the window's pass
     double second = 0;  // see SecondBound
+    float after = 0;    // the time of the event after the cursor's, when `second` is finite
+    // The behaviour's quiet step as armed on the plan's state and clip: the stamp of its edits
+    // then (0: not armed so) and its time.
+    uint64_t quietEdits = 0;
+    float quietUntil = 0;
   };
   struct LayerState {
     std::optional<Request> pending;
@@ -263,6 +267,12 @@ class Animator : public Behaviour, private detail::IAnimated {
   void Plan(int l, LayerState& layer);
   bool StepAsPlanned(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
   void FinishPlanned(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
+  void DeliverAsPlanned(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller,
+                        const AnimationEventList& events, size_t at);
+  bool StepOverPassEndAsPlanned(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller,
+                                float from, float to);
+  static void TellQuiet(StepPlan& plan, const IStateUpdateBehaviour::QuietStep& q);
+  static bool QuietHolds(StepPlan& plan, float reached);
   // Moved by whatever can change what a plan read: requests, bindings, behaviours, receivers.
   uint64_t epoch_ = 1;
   bool StepQuietly(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);

@@ -4,11 +4,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Debug.h"
 #include "engine/HandlerDispatch.h"
 #include "engine/HierarchyVersion.h"
 #include "engine/SceneObject.h"
@@ -182,16 +184,17 @@ class Receivers {
 
 // Calls the name's handlers that take one receiver. By index: a handler may register more, which
 // are tried on every receiver left.
+// `first`: the first entry to try.
 template <class Names, class Table>
 [[gnu::always_inline]] inline size_t RunOn(const Receiver& receiver, Names& names, Table& table, size_t index, size_t known,
-             const AnimationEvent& event) {
+             const AnimationEvent& event, size_t first = 0) {
   size_t ran = 0;
-  for (size_t e = 0; e < names[index].entries.size(); ++e) {
+  for (size_t e = first; e < names[index].entries.size(); ++e) {
     if (!receiver.component) break;
     if (e < known && e < kViewedEntries && !(receiver.takers & (uint64_t{1} << e))) continue;
     const size_t entry = names[index].entries[e];
     bool called = false;
-    detail::Guarded([&] { called = table[entry].call(*receiver.component.Get(), event); });
+    detail::Guarded([&] { called = table[entry].Call(*receiver.component.Get(), event); });
     if (called) ++ran;
   }
   return ran;
@@ -328,6 +331,19 @@ template <class Names, class Table, class Route>
   route.component = t.component;
   route.takers = t.takers;
   route.behaviour = t.behaviour;
+  route.self = nullptr;
+  route.invoke = nullptr;
+  // One handler of the name takes the component: it is called straight (the ones registered
+  // after it are still tried after the call).
+  const uint64_t taking = t.takers & (known >= kViewedEntries ? ~uint64_t{0} : (uint64_t{1} << known) - 1);
+  if (Component* c = t.component.Get(); c && taking != 0 && (taking & (taking - 1)) == 0) {
+    const auto& entry = table[names[index].entries[static_cast<size_t>(__builtin_ctzll(taking))]];
+    if (void* self = entry.cast(*c)) {
+      route.self = self;
+      route.invoke = entry.invoke;
+      route.member = entry.member;
+    }
+  }
 }
 
 }  // namespace
@@ -348,11 +364,63 @@ size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& e
       if (!c || !Receives(*c, route.behaviour)) return 0;
       // Held apart from the route, which a handler's delivery may take over.
       const Receiver one{route.component, route.takers};
-      return RunOn(one, names, Table(), index, known, event);
+      if (!route.invoke) return RunOn(one, names, Table(), index, known, event);
+      void* self = route.self;
+      const auto invoke = route.invoke;
+      const MemberBytes member = route.member;
+      size_t ran = 0;
+      detail::Guarded([&] {
+        invoke(self, member, event);
+        ran = 1;
+      });
+      // Handlers the call registered for the name are tried as well, as the table's walk tries them.
+      if (names[index].entries.size() > known) ran += RunOn(one, names, Table(), index, known, event, known);
+      return ran;
     }
   }
   KeepRoute(target, key.index, names, Table(), route);
   return Deliver(target, key, event);
+}
+
+bool ClipEvents::DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route) {
+  // A route with a handler was kept for a registered name: the key is one.
+  if (!(route.invoke && route.index == key.index && route.target == target && IsAlive(target) &&
+        route.targetId == target->GetInstanceID()))
+    return false;
+  std::vector<Name>& names = Names();
+  const size_t index = static_cast<size_t>(key.index);
+  const size_t known = names[index].entries.size();
+  const uint64_t version = HierarchyVersion();
+  if (!(known == route.entries && (route.version == version || target->SubtreeVersion() <= route.version))) return false;
+  route.version = version;
+  // As Receives asks, the component found alive.
+  const Component* c = route.component.Get();
+  if (!c || (route.behaviour >= 0 &&
+             !reinterpret_cast<const Behaviour*>(reinterpret_cast<const char*>(c) + route.behaviour)->IsActiveAndEnabled()))
+    return true;
+  // Held apart from the route, which a handler's delivery may take over; the numbers, for any
+  // handler registered by the call.
+  const Receiver one{route.component, route.takers};
+  const float time = event.time;
+  const int intParameter = event.intParameter;
+  const float floatParameter = event.floatParameter;
+  // As Guarded runs it, written out: the call is most of a delivery. The member is copied out of
+  // the route before the call reaches code.
+  try {
+    route.invoke(route.self, route.member, event);
+  } catch (const std::exception& e) {
+    Debug::LogException(e.what());
+  } catch (...) {
+    Debug::LogException("unknown exception");
+  }
+  if (names[index].entries.size() > known) {
+    AnimationEvent numbers;
+    numbers.time = time;
+    numbers.intParameter = intParameter;
+    numbers.floatParameter = floatParameter;
+    RunOn(one, names, Table(), index, known, numbers, known);
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 // float or an enumeration read from its int); an animator passing an event calls every
 // component of its own object whose type registered that name. Only registered names reach
 // code: an event of any other name is ignored, and nothing is looked up by reflection.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,20 +31,22 @@ class ClipEvents {
   // a delivery nothing else hears).
   template <class T>
   static void Register(std::string name, void (T::*method)()) {
-    Add<T>(std::move(name), [method](T& self, const AnimationEvent&) { (self.*method)(); });
+    Add<T>(std::move(name), method, [](T& self, void (T::*m)(), const AnimationEvent&) { (self.*m)(); });
   }
   template <class T>
   static void Register(std::string name, void (T::*method)(int)) {
-    Add<T>(std::move(name), [method](T& self, const AnimationEvent& e) { (self.*method)(e.intParameter); });
+    Add<T>(std::move(name), method, [](T& self, void (T::*m)(int), const AnimationEvent& e) { (self.*m)(e.intParameter); });
   }
   template <class T>
   static void Register(std::string name, void (T::*method)(float)) {
-    Add<T>(std::move(name), [method](T& self, const AnimationEvent& e) { (self.*method)(e.floatParameter); });
+    Add<T>(std::move(name), method,
+           [](T& self, void (T::*m)(float), const AnimationEvent& e) { (self.*m)(e.floatParameter); });
   }
   template <class T, class E>
     requires std::is_enum_v<E>
   static void Register(std::string name, void (T::*method)(E)) {
-    Add<T>(std::move(name), [method](T& self, const AnimationEvent& e) { (self.*method)(static_cast<E>(e.intParameter)); });
+    Add<T>(std::move(name), method,
+           [](T& self, void (T::*m)(E), const AnimationEvent& e) { (self.*m)(static_cast<E>(e.intParameter)); });
   }
 
   // Calls the handlers of every live component of `target` (active and enabled behaviours
@@ -50,6 +54,9 @@ class ClipEvents {
   static size_t Deliver(SceneObject* target, const AnimationEvent& event);
   // Whether any type registered the name.
   static bool IsRegistered(std::string_view name);
+
+  // A registered member function, kept as its bytes (any class's has the same size).
+  using MemberBytes = std::array<unsigned char, sizeof(void (Component::*)())>;
 
   // A registered name found once, so that delivering by it compares no text and builds none.
   // It stays valid for later registrations of the name; none when nobody registered it yet.
@@ -80,17 +87,37 @@ class ClipEvents {
     Ref<Component> component;
     uint64_t takers = 0;
     std::ptrdiff_t behaviour = -1;
+    // When one of the name's handlers takes the component: that handler's member, called on the
+    // component as its type (`self`) without the cast or the table.
+    void* self = nullptr;
+    void (*invoke)(void* self, const MemberBytes& member, const AnimationEvent& event) = nullptr;
+    MemberBytes member{};
   };
   // As Deliver by key; `route` is used when it holds and kept anew when it does not.
   static size_t Deliver(SceneObject* target, Key key, const AnimationEvent& event, Route& route);
+  // The delivery by a route that holds and calls its one handler straight; false, having done
+  // nothing, otherwise. The event's numbers are read before any handler runs, so it may be the
+  // one in a list a handler edits.
+  static bool DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route);
 
  private:
   struct Entry {
     std::string name;
-    // Null when the component is not of the registering type.
-    std::function<bool(Component&, const AnimationEvent&)> call;
-    // Whether the component is of the registering type; null: try the call.
+    MemberBytes member{};
+    // Calls the member on a component already found to be of the registering type.
+    void (*invoke)(void* self, const MemberBytes& member, const AnimationEvent& event) = nullptr;
+    // The component as the registering type; null when it is not of it.
+    void* (*cast)(Component&) = nullptr;
+    // Whether the component is of the registering type.
     bool (*accepts)(Component&) = nullptr;
+
+    // False when the component is not of the registering type.
+    bool Call(Component& c, const AnimationEvent& e) const {
+      void* self = cast(c);
+      if (!self) return false;
+      invoke(self, member, e);
+      return true;
+    }
   };
 
   // The entries of one name, in registration order.
@@ -99,18 +126,22 @@ class ClipEvents {
     std::vector<size_t> entries;
   };
 
-  // The member's call is kept in the handler itself: one indirect call a delivery, not two.
-  template <class T, class Fn>
-  static void Add(std::string name, Fn fn) {
+  // A plain function and the member's bytes, not a std::function: a delivery is one indirect call.
+  template <class T, class M, class Fn>
+  static void Add(std::string name, M method, Fn) {
     static_assert(std::is_base_of_v<Component, T>);
-    Append({std::move(name),
-            [fn = std::move(fn)](Component& c, const AnimationEvent& e) {
-              T* self = As<T>(c);
-              if (!self) return false;
-              fn(*self, e);
-              return true;
-            },
-            [](Component& c) { return As<T>(c) != nullptr; }});
+    static_assert(std::is_empty_v<Fn> && std::is_trivially_copyable_v<M> && sizeof(M) == sizeof(MemberBytes));
+    Entry entry;
+    entry.name = std::move(name);
+    std::memcpy(entry.member.data(), &method, sizeof(M));
+    entry.invoke = [](void* self, const MemberBytes& member, const AnimationEvent& e) {
+      M m;
+      std::memcpy(&m, member.data(), sizeof(M));
+      Fn{}(*static_cast<T*>(self), m, e);
+    };
+    entry.cast = [](Component& c) -> void* { return As<T>(c); };
+    entry.accepts = [](Component& c) { return As<T>(c) != nullptr; };
+    Append(std::move(entry));
   }
   // A component of the very type is cast without the lookup; one of a type derived from it is
   // found as ComponentAs finds it.

@@ -323,16 +323,13 @@ TEST_F(AnimatorStateMachineTest, AQuietStepUpdateIsMadeInPlaceOfTheCallUntilWhat
       calls->push_back(static_cast<int>(info.normalizedTime * 100 + 0.5F));
       *slot = info.normalizedTime;
       const AnimationClip* clip = animator.GetCurrentClip(layer);
-      quiet.armed = clip != nullptr;
-      quiet.fullPathHash = info.fullPathHash;
       quiet.tail = info.normalizedTime;
-      quiet.until = until;
-      quiet.owner = owner;
-      quiet.slot = slot;
-      quiet.clip = clip;
-      quiet.data = clip ? clip->Events().data() : nullptr;
-      quiet.size = clip ? clip->Events().size() : 0;
-      quiet.length = clip ? clip->length : 0;
+      quiet.SetUntil(until);
+      if (!clip) {
+        quiet.Disarm();
+        return;
+      }
+      quiet.Arm(info.fullPathHash, owner.Get(), slot, clip, clip->Events().data(), clip->Events().size(), clip->length);
     }
   };
   struct Case {
@@ -348,9 +345,12 @@ TEST_F(AnimatorStateMachineTest, AQuietStepUpdateIsMadeInPlaceOfTheCallUntilWhat
   const Case cases[] = {
       {"nothing", [](Quiet&, auto&, auto&, float&, SceneObject*) {}, false, false},
       {"nothing but a receiver", [](Quiet&, auto&, auto&, float&, SceneObject*) {}, true, false},
-      {"unarmed", [](Quiet& q, auto&, auto&, float&, SceneObject*) { q.quiet.armed = false; }},
-      {"another state's", [](Quiet& q, auto&, auto&, float&, SceneObject*) { q.quiet.fullPathHash ^= 1; }},
-      {"time to be reached", [](Quiet& q, auto&, auto&, float&, SceneObject*) { q.quiet.until = 0.35F; }},
+      {"unarmed", [](Quiet& q, auto&, auto&, float&, SceneObject*) { q.quiet.Disarm(); }},
+      {"another state's", [](Quiet& q, auto&, auto&, float&, SceneObject*) {
+         IStateUpdateBehaviour::QuietStep& s = q.quiet;
+         s.Arm(s.fullPathHash() ^ 1, s.owner().Get(), s.slot(), s.clip(), s.data(), s.size(), s.length());
+       }},
+      {"time to be reached", [](Quiet& q, auto&, auto&, float&, SceneObject*) { q.quiet.SetUntil(0.35F); }},
       {"slot written by another", [](Quiet&, auto&, auto&, float& slot, SceneObject*) { slot = 0; }},
       {"owner destroyed", [](Quiet&, auto&, auto&, float&, SceneObject* owner) { DestroyImmediate(owner); }},
       {"clip swapped", [&](Quiet&, auto& over, auto&, float&, SceneObject*) { over.SetClip("Dummy_Idle", &other); }},

@@ -52,15 +52,17 @@ const ClipEventRegistration beatRegistration([] {
 class UpdateSlot : public Behaviour {
  public:
   float last[2] = {};
+  // Run once by the next update in full of a slot keeper, after it armed its quiet step.
+  std::function<void(Animator&)> onFullUpdate;
 };
 
 // Updates on its state: tells each step that reaches another tenth of a pass, and leaves the
 // steps in between to its quiet step.
 class TenthTeller : public StateMachineBehaviour, public IStateUpdateBehaviour {
  public:
-  void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { quiet.armed = false; }
+  void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { quiet.Disarm(); }
   void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int layer) override {
-    quiet.armed = false;
+    quiet.Disarm();
     auto* holder = animator.GetSceneObject()->GetComponent<UpdateSlot>();
     if (!holder) return;
     const float tenth = std::floor(info.normalizedTime * 10);
@@ -72,17 +74,10 @@ class TenthTeller : public StateMachineBehaviour, public IStateUpdateBehaviour {
     slot = info.normalizedTime;
     const AnimationClip* clip = animator.GetCurrentClip(layer);
     if (!clip) return;
-    quiet.armed = true;
-    quiet.fullPathHash = info.fullPathHash;
+    quiet.Arm(info.fullPathHash, holder, &slot, clip, clip->Events().data(), clip->Events().size(), clip->length);
     quiet.tail = info.normalizedTime;
     // Just short of the next tenth, so that a step into it is always called.
-    quiet.until = std::nextafter((tenth + 1) / 10, -1.0F);
-    quiet.owner = holder;
-    quiet.slot = &slot;
-    quiet.clip = clip;
-    quiet.data = clip->Events().data();
-    quiet.size = clip->Events().size();
-    quiet.length = clip->length;
+    quiet.SetUntil(std::nextafter((tenth + 1) / 10, -1.0F));
   }
 
  private:
@@ -785,25 +780,19 @@ TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTime
 // of passes too.
 class SlotKeeper : public StateMachineBehaviour, public IStateUpdateBehaviour {
  public:
-  void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { quiet.armed = false; }
+  void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override { quiet.Disarm(); }
   void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int layer) override {
-    quiet.armed = false;
+    quiet.Disarm();
     auto* holder = animator.GetSceneObject()->GetComponent<UpdateSlot>();
     const AnimationClip* clip = animator.GetCurrentClip(layer);
     if (!holder || !clip) return;
     if (heardIn) heardIn->push_back("kept in full at " + std::to_string(info.normalizedTime));
     float& slot = holder->last[layer & 1];
     slot = info.normalizedTime;
-    quiet.armed = true;
-    quiet.fullPathHash = info.fullPathHash;
+    quiet.Arm(info.fullPathHash, holder, &slot, clip, clip->Events().data(), clip->Events().size(), clip->length);
     quiet.tail = slot;
-    quiet.until = std::numeric_limits<float>::infinity();
-    quiet.owner = holder;
-    quiet.slot = &slot;
-    quiet.clip = clip;
-    quiet.data = clip->Events().data();
-    quiet.size = clip->Events().size();
-    quiet.length = clip->length;
+    quiet.SetUntil(std::numeric_limits<float>::infinity());
+    if (holder->onFullUpdate) std::exchange(holder->onFullUpdate, nullptr)(animator);
   }
 };
 
@@ -910,6 +899,217 @@ TEST_F(ClipEventWindowTest, StepsOverAPassesEndHearAndTimeAsAStepSearchingItsLis
       EXPECT_GE(heard, 8U) << "about ten passes";
     }
   }
+}
+
+// What a quiet step is armed with, to arm it again with one part changed.
+struct Armed {
+  int fullPathHash;
+  Object* owner;
+  float* slot;
+  const AnimationClip* clip;
+  const AnimationEvent* data;
+  size_t size;
+  float length;
+};
+void Rearm(IStateUpdateBehaviour::QuietStep& q, const std::function<void(Armed&)>& change) {
+  Armed a{q.fullPathHash(), q.owner().Get(), q.slot(), q.clip(), q.data(), q.size(), q.length()};
+  change(a);
+  q.Arm(a.fullPathHash, a.owner, a.slot, a.clip, a.data, a.size, a.length);
+}
+
+// An animator reads a quiet step again only when its stamp moved: every edit moves it, even one
+// that writes what was there, and a copy is a step of its own. The animator's own `tail` does not.
+TEST_F(ClipEventWindowTest, EveryEditOfAQuietStepMovesItsStamp) {
+  using QuietStep = IStateUpdateBehaviour::QuietStep;
+  SceneObject* owner = SceneObject::Create("owner");
+  AnimationClip clip;
+  clip.length = 1;
+  clip.MutableEvents() = {{.time = 0.5F, .functionName = "OnBeat"}};
+  float slot = 0;
+  auto armed = [&] {
+    QuietStep q;
+    q.Arm(7, owner, &slot, &clip, clip.Events().data(), clip.Events().size(), clip.length);
+    q.SetUntil(0.5F);
+    return q;
+  };
+  const std::pair<const char*, std::function<void(QuietStep&)>> edits[] = {
+      {"armed anew as it was", [](QuietStep& q) { Rearm(q, [](Armed&) {}); }},
+      {"armed on another state", [](QuietStep& q) { Rearm(q, [](Armed& a) { a.fullPathHash = 8; }); }},
+      {"armed for no owner", [](QuietStep& q) { Rearm(q, [](Armed& a) { a.owner = nullptr; }); }},
+      {"armed on another length", [](QuietStep& q) { Rearm(q, [](Armed& a) { a.length = 2; }); }},
+      {"disarmed", [](QuietStep& q) { q.Disarm(); }},
+      {"disarmed again", [](QuietStep& q) { q.Disarm(), q.Disarm(); }},
+      {"due as it was", [](QuietStep& q) { q.SetUntil(q.until()); }},
+      {"due later", [](QuietStep& q) { q.SetUntil(0.75F); }},
+      {"copied over", [](QuietStep& q) { q = QuietStep(q); }},
+      {"copied over itself", [](QuietStep& q) { q = *&q; }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    QuietStep q = armed();
+    const uint64_t before = q.Stamp();
+    edit(q);
+    EXPECT_NE(q.Stamp(), before);
+  }
+  // A copy holds the same, under a stamp no other step has.
+  QuietStep q = armed();
+  q.tail = 0.25F;
+  QuietStep copy(q);
+  EXPECT_NE(copy.Stamp(), q.Stamp());
+  QuietStep assigned;
+  const uint64_t fresh = assigned.Stamp();
+  assigned = q;
+  EXPECT_NE(assigned.Stamp(), fresh);
+  EXPECT_NE(assigned.Stamp(), q.Stamp());
+  EXPECT_NE(assigned.Stamp(), copy.Stamp());
+  for (const QuietStep* c : {&copy, &assigned}) {
+    EXPECT_TRUE(c->armed());
+    EXPECT_EQ(c->fullPathHash(), 7);
+    EXPECT_EQ(c->until(), 0.5F);
+    EXPECT_EQ(c->owner().Get(), owner);
+    EXPECT_EQ(c->slot(), &slot);
+    EXPECT_EQ(c->clip(), &clip);
+    EXPECT_EQ(c->data(), clip.Events().data());
+    EXPECT_EQ(c->size(), 1U);
+    EXPECT_EQ(c->length(), 1.0F);
+    EXPECT_EQ(c->tail, 0.25F);
+  }
+  const uint64_t kept = q.Stamp();
+  q.tail = 0.3F;
+  EXPECT_EQ(q.Stamp(), kept);
+}
+
+// What a planned step reads once may be changed under it by others: between two steps, or by
+// the hearer of an event in the middle of one. Each change is made alike in a world that keeps
+// its plans and in one that searches at every step; both hear, update and time alike after it.
+TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsListSeesIt) {
+  using Change = std::function<void(World&)>;
+  auto keeper = [](World& w) -> IStateUpdateBehaviour::QuietStep& {
+    const std::vector<SlotKeeper*> made = w.animator->GetBehaviours<SlotKeeper>();
+    static IStateUpdateBehaviour::QuietStep none;
+    return made.empty() ? none : made.front()->quiet;
+  };
+  float elsewhere = 0;
+  const std::pair<const char*, Change> changes[] = {
+      {"the clip lengthened", [](World& w) { w.loop.length = 1.25F; }},
+      {"the clip shortened", [](World& w) { w.loop.length = 0.5F; }},
+      {"an event moved", [](World& w) { w.loop.MutableEvents()[2].time = 0.52F; }},
+      {"an event added", [](World& w) { w.loop.MutableEvents().push_back({.time = 0.55F, .functionName = "OnBeat", .intParameter = 7}); }},
+      {"the clip destroyed", [](World& w) { DestroyImmediate(&w.loop); }},
+      {"the controller's clip swapped", [](World& w) { w.over->SetClip("Dummy_Loop", &w.other); }},
+      {"the state's speed changed", [](World& w) { w.over->MutableLayers()[0].states[0].speed = 0.75F; }},
+      {"the behaviours made again", [](World& w) { w.animator->Rebind(); }},
+      {"another controller", [](World& w) { w.animator->SetRuntimeAnimatorController(w.spare.get()); }},
+      {"the owner destroyed", [](World& w) { DestroyImmediate(w.object->GetComponent<UpdateSlot>()); }},
+      {"the slot written", [](World& w) { w.object->GetComponent<UpdateSlot>()->last[0] += 0.25F; }},
+      {"quiet: unarmed", [&](World& w) { keeper(w).Disarm(); }},
+      {"quiet: another state", [&](World& w) { Rearm(keeper(w), [](Armed& a) { a.fullPathHash ^= 1; }); }},
+      {"quiet: due now", [&](World& w) { keeper(w).SetUntil(0); }},
+      {"quiet: another owner", [&](World& w) { Rearm(keeper(w), [&w](Armed& a) { a.owner = w.listener; }); }},
+      {"quiet: another slot", [&](World& w) { Rearm(keeper(w), [&](Armed& a) { a.slot = &elsewhere; }); }},
+      {"quiet: another clip", [&](World& w) { Rearm(keeper(w), [&w](Armed& a) { a.clip = &w.other; }); }},
+      {"quiet: another list", [&](World& w) { Rearm(keeper(w), [&w](Armed& a) { a.data = w.other.Events().data(); }); }},
+      {"quiet: another size", [&](World& w) { Rearm(keeper(w), [](Armed& a) { a.size = 1; }); }},
+      {"quiet: another length", [&](World& w) { Rearm(keeper(w), [](Armed& a) { a.length = 2; }); }},
+      {"quiet: the same armed anew", [&](World& w) { Rearm(keeper(w), [](Armed&) {}); }},
+      {"a step nested in the behaviour's update",
+       [&](World& w) {
+         keeper(w).Disarm();
+         w.object->GetComponent<UpdateSlot>()->onFullUpdate = [](Animator& a) { a.Advance(0.013F); };
+       }},
+      {"the state's speed changed in the behaviour's update",
+       [&](World& w) {
+         keeper(w).Disarm();
+         w.object->GetComponent<UpdateSlot>()->onFullUpdate = [&w](Animator&) {
+           w.over->MutableLayers()[0].states[0].speed = 0.75F;
+         };
+       }},
+      {"another state played in the behaviour's update",
+       [&](World& w) {
+         keeper(w).Disarm();
+         w.object->GetComponent<UpdateSlot>()->onFullUpdate = [](Animator& a) { a.Play("Other", 0, 0.2F); };
+       }},
+      {"a step nested in the behaviour's update past the end of a state played once",
+       [&](World& w) {
+         w.animator->Play("Once", 0, 0.3F);
+         UpdateSlot* slot = w.object->GetComponent<UpdateSlot>();
+         // Unarmed after its first update, the keeper is called again by a planned step.
+         slot->onFullUpdate = [&w, &keeper, slot](Animator&) {
+           keeper(w).Disarm();
+           slot->onFullUpdate = [](Animator& a) { a.Advance(0.9F); };
+         };
+       }},
+  };
+  const float seconds[] = {0.07F, 0.13F, 0.011F, 0.05F};
+  for (const auto& [name, change] : changes) {
+    for (const bool during : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (during ? ", by a hearer" : ", between steps"));
+      World cached, searching;
+      for (World* w : {&cached, &searching}) {
+        w->loop.MutableEvents() = AnimationEventList{{.time = 0.1F, .functionName = "OnBeat", .intParameter = 1},
+                                                     {.time = 0.3F, .functionName = "Mute", .intParameter = 2},
+                                                     {.time = 0.5F, .functionName = "OnBeat", .intParameter = 103},
+                                                     {.time = 0.7F, .functionName = "OnBeat", .intParameter = 4},
+                                                     {.time = 0.9F, .functionName = "Mute", .intParameter = 5}};
+        w->object->AddComponent<UpdateSlot>();
+        for (RuntimeAnimatorController* controller : {static_cast<RuntimeAnimatorController*>(w->over.get()),
+                                                      static_cast<RuntimeAnimatorController*>(w->spare.get())})
+          for (const char* state : {"Loop", "Other", "Once"})
+            controller->AddBehaviour({0, state, [] { return std::make_unique<SlotKeeper>(); }});
+        w->animator->Rebind();
+        w->animator->Play("Loop", 0, 0.0F);
+        w->listener->meddle = [w, &change, during, times = 0](int) mutable {
+          if (during && ++times == 3) change(*w);
+        };
+      }
+      for (int step = 0; step < 60; ++step) {
+        if (!during && step == 23)
+          for (World* w : {&cached, &searching}) change(*w);
+        const float s = seconds[static_cast<size_t>(step) % std::size(seconds)];
+        searching.ForgetKeys();
+        const Lines lines = cached.Advance(s);
+        ASSERT_EQ(lines, searching.Advance(s)) << "step " << step;
+        ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
+        for (World* w : {&cached, &searching})
+          if (!w->object->GetComponent<UpdateSlot>()) w->object->AddComponent<UpdateSlot>();
+        const float a = cached.object->GetComponent<UpdateSlot>()->last[0];
+        const float b = searching.object->GetComponent<UpdateSlot>()->last[0];
+        ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "step " << step << ": " << a << " and " << b;
+      }
+    }
+  }
+}
+
+// A behaviour may tell its quiet step on a state that plays no clip: with no clip to compare, the
+// step is never settled quietly and the behaviour is called at every step.
+TEST_F(ClipEventWindowTest, AQuietStepToldForNoClipLeavesEveryStepToTheBehaviour) {
+  struct Told : StateMachineBehaviour, IStateUpdateBehaviour {
+    int calls = 0;
+    float slot = 0;
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int) override {
+      ++calls;
+      slot = info.normalizedTime;
+      quiet.Arm(info.fullPathHash, animator.GetSceneObject(), &slot, nullptr, nullptr, 0, 0);
+      quiet.tail = slot;
+      quiet.SetUntil(10);
+    }
+  };
+  RuntimeAnimatorController base{"Base"};
+  base.AddState({.name = "Idle", .length = 1, .loop = true});
+  Told* made = nullptr;
+  base.AddBehaviour({0, "Idle", [&] {
+                       auto b = std::make_unique<Told>();
+                       made = b.get();
+                       return b;
+                     }});
+  Animator* animator = SceneObject::Create("bare")->AddComponent<Animator>();
+  animator->SetRuntimeAnimatorController(&base);
+  animator->SetEnabled(false);
+  ASSERT_NE(made, nullptr);
+  ASSERT_EQ(animator->GetCurrentClip(0), nullptr);
+  for (int step = 0; step < 4; ++step) animator->Advance(0.1F);
+  EXPECT_EQ(made->calls, 4);
+  EXPECT_FLOAT_EQ(made->slot, 0.4F);
 }
 
 }  // namespace
