@@ -128,6 +128,45 @@ ENGINE_REGISTER_TYPE(Tattler);
 ENGINE_REGISTER_TYPE(SharedLog);
 namespace {
 
+// The all-pairs reference: which (trigger, other) pairs of `list` touch now, and the entries a
+// step must tell over `touching`, the pairs that touched at the last step, in the finder's order.
+struct ReferenceStep {
+  std::set<std::pair<const Collider*, const Collider*>> touching;
+  std::vector<std::pair<std::string, const Collider*>> entries;
+};
+ReferenceStep ReferenceContacts(const std::vector<SphereCollider*>& list,
+                                const std::set<std::pair<const Collider*, const Collider*>>& touching) {
+  struct WorldSphere {
+    Vector3 centre;
+    float radius;
+  };
+  auto live = [](const SphereCollider* c) { return c->Enabled() && c->GetSceneObject()->ActiveInHierarchy(); };
+  auto world = [](const SphereCollider* c) {
+    const Transform* t = c->GetTransform();
+    const Vector3 s = t->LossyScale();
+    return WorldSphere{t->TransformPoint(c->Center()),
+                       c->Radius() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)})};
+  };
+  auto touch = [](const WorldSphere& a, const WorldSphere& b) {
+    const float dx = a.centre.x - b.centre.x, dy = a.centre.y - b.centre.y, dz = a.centre.z - b.centre.z;
+    const float r = a.radius + b.radius;
+    return dx * dx + dy * dy + dz * dz <= r * r;
+  };
+  ReferenceStep step;
+  std::vector<WorldSphere> worlds;
+  for (const SphereCollider* c : list) worlds.push_back(world(c));
+  for (size_t t = 0; t < list.size(); ++t) {
+    if (!live(list[t]) || !list[t]->IsTrigger()) continue;
+    for (size_t o = 0; o < list.size(); ++o) {
+      if (!live(list[o]) || list[o]->GetSceneObject() == list[t]->GetSceneObject()) continue;
+      if (!touch(worlds[std::min(t, o)], worlds[std::max(t, o)])) continue;
+      step.touching.insert({list[t], list[o]});
+      if (!touching.contains({list[t], list[o]})) step.entries.emplace_back(list[t]->GetSceneObject()->Name(), list[o]);
+    }
+  }
+  return step;
+}
+
 class TriggerContactsTest : public testing::EngineTest {
  protected:
   void SetUp() override {
@@ -426,22 +465,6 @@ TEST_F(TriggerContactsTest, EntriesMatchEveryPairTestedInTurnOnARandomCourse) {
       list.push_back(collider);
     }
   };
-  struct World {
-    Vector3 centre;
-    float radius;
-  };
-  auto live = [](const SphereCollider* c) { return c->Enabled() && c->GetSceneObject()->ActiveInHierarchy(); };
-  auto world = [](const SphereCollider* c) {
-    const Transform* t = c->GetTransform();
-    const Vector3 s = t->LossyScale();
-    return World{t->TransformPoint(c->Center()),
-                 c->Radius() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)})};
-  };
-  auto touch = [](const World& a, const World& b) {
-    const float dx = a.centre.x - b.centre.x, dy = a.centre.y - b.centre.y, dz = a.centre.z - b.centre.z;
-    const float r = a.radius + b.radius;
-    return dx * dx + dy * dy + dz * dz <= r * r;
-  };
   for (int i = 0; i < 12; ++i) make();
   std::set<std::pair<const Collider*, const Collider*>> touching;  // trigger, other
   size_t most = 0;
@@ -465,20 +488,9 @@ TEST_F(TriggerContactsTest, EntriesMatchEveryPairTestedInTurnOnARandomCourse) {
     }
     Step();
     most = std::max(most, list.size());
-    std::vector<std::pair<std::string, const Collider*>> expected;
-    std::set<std::pair<const Collider*, const Collider*>> now;
-    std::vector<World> worlds;
-    for (const SphereCollider* c : list) worlds.push_back(world(c));
-    for (size_t t = 0; t < list.size(); ++t) {
-      if (!live(list[t]) || !list[t]->IsTrigger()) continue;
-      for (size_t o = 0; o < list.size(); ++o) {
-        if (!live(list[o]) || list[o]->GetSceneObject() == list[t]->GetSceneObject()) continue;
-        if (!touch(worlds[std::min(t, o)], worlds[std::max(t, o)])) continue;
-        now.insert({list[t], list[o]});
-        if (!touching.contains({list[t], list[o]})) expected.emplace_back(list[t]->GetSceneObject()->Name(), list[o]);
-      }
-    }
-    touching = std::move(now);
+    ReferenceStep reference = ReferenceContacts(list, touching);
+    const std::vector<std::pair<std::string, const Collider*>>& expected = reference.entries;
+    touching = std::move(reference.touching);
     toldAll.clear();
     TriggerContacts::Step();
     ASSERT_EQ(toldAll, expected) << "round " << round;
@@ -635,22 +647,6 @@ TEST_F(TriggerContactsTest, EachKindOfChangeBetweenStepsMatchesEveryPairTestedIn
          DestroyImmediate(o);
        }},
   };
-  struct WorldSphere {
-    Vector3 centre;
-    float radius;
-  };
-  auto live = [](const SphereCollider* c) { return c->Enabled() && c->GetSceneObject()->ActiveInHierarchy(); };
-  auto world = [](const SphereCollider* c) {
-    const Transform* t = c->GetTransform();
-    const Vector3 s = t->LossyScale();
-    return WorldSphere{t->TransformPoint(c->Center()),
-                       c->Radius() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)})};
-  };
-  auto touch = [](const WorldSphere& a, const WorldSphere& b) {
-    const float dx = a.centre.x - b.centre.x, dy = a.centre.y - b.centre.y, dz = a.centre.z - b.centre.z;
-    const float r = a.radius + b.radius;
-    return dx * dx + dy * dy + dz * dz <= r * r;
-  };
   for (const Case& c : cases)
     for (const int count : {10, 30, 45}) {
       Kit kit;
@@ -663,22 +659,9 @@ TEST_F(TriggerContactsTest, EachKindOfChangeBetweenStepsMatchesEveryPairTestedIn
         for (int i = 0; i < 3; ++i) c.change(kit);
         kit.any()->GetTransform()->SetLocalPosition(kit.place());
         Step();  // frees what was destroyed: the later spheres move up the list
-        std::vector<std::pair<std::string, const Collider*>> expected;
-        std::set<std::pair<const Collider*, const Collider*>> now;
-        std::vector<WorldSphere> worlds;
-        const std::vector<SphereCollider*>& list = kit.list;
-        for (const SphereCollider* s : list) worlds.push_back(world(s));
-        for (size_t t = 0; t < list.size(); ++t) {
-          if (!live(list[t]) || !list[t]->IsTrigger()) continue;
-          for (size_t o = 0; o < list.size(); ++o) {
-            if (!live(list[o]) || list[o]->GetSceneObject() == list[t]->GetSceneObject()) continue;
-            if (!touch(worlds[std::min(t, o)], worlds[std::max(t, o)])) continue;
-            now.insert({list[t], list[o]});
-            if (!touching.contains({list[t], list[o]}))
-              expected.emplace_back(list[t]->GetSceneObject()->Name(), list[o]);
-          }
-        }
-        touching = std::move(now);
+        ReferenceStep reference = ReferenceContacts(kit.list, touching);
+        const std::vector<std::pair<std::string, const Collider*>>& expected = reference.entries;
+        touching = std::move(reference.touching);
         toldAll.clear();
         TriggerContacts::Step();
         ASSERT_EQ(toldAll, expected) << c.name << ", " << count << " spheres, round " << round;
