@@ -27,8 +27,7 @@ FloatActorParameter::FloatActorParameter(float baseValue, ActorParameterType par
                                          ParameterOperateMode operateMode, bool positive,
                                          const ParamterVariationLimitData& limit)
     : TypedActorParameter(parameterType, operateMode, positive, baseValue) {
-  LimitsOf(limit, _baseValue, _minValue, _maxValue);
-  _value = _baseValue = Clamp(_baseValue, _minValue, _maxValue);
+  InitLimitsAndClamp(limit, &LimitsOf);
 }
 
 FloatActorParameter::FloatActorParameter(float baseValue, float minValue, float maxValue,

@@ -24,8 +24,7 @@ IntActorParameter::IntActorParameter(int32_t baseValue, ActorParameterType param
                                      ParameterOperateMode operateMode, bool positive,
                                      const ParamterVariationLimitData& limit)
     : TypedActorParameter(parameterType, operateMode, positive, baseValue) {
-  LimitsOf(limit, _baseValue, _minValue, _maxValue);
-  _value = _baseValue = Clamp(_baseValue, _minValue, _maxValue);
+  InitLimitsAndClamp(limit, &LimitsOf);
 }
 
 bool IntActorParameter::Set(EffectId id, float value) { return ActorParameter::Set(id, Trunc(value)); }
