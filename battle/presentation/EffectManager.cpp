@@ -60,56 +60,77 @@ void EffectManager::Update() {
   // moved or reissued without moving the version, so until it moves a text's step reads neither
   // its link nor its target's. A step (the projection included) only reads the hierarchy; an
   // ending text changes it, and its callbacks may change anything, so every text after one is
-  // confirmed again, and next frame so is every text before it.
-  uint64_t version = engine::HierarchyVersion();
+  // confirmed again, and next frame so is every text before it. While the retargets stand too, a
+  // text found following an actor with its curve set still is: it takes the short way.
+  uint64_t steady = engine::HierarchyVersion() + ValueEffect::Retargets();
   // Texts made while stepping join the list's end and wait for the next frame, as a new
   // behaviour would. The list is taken again only after an ending text, whose callbacks may
   // make texts.
-  // The list is walked by pointer: few values then live across the projection's call.
-  FlyText* texts = flyTexts_.data();
-  FlyText* end = texts + count;
-  size_t holes = 0;
-  for (FlyText* entry = texts; entry != end; ++entry) {
+  // The list is walked by pointer, and the rest is out of line: few values then live in the loop.
+  FlyText* entry = flyTexts_.data();
+  FlyText* end = entry + count;
+  for (; entry != end; ++entry) {
     ValueEffect* text = entry->shown;
-    if (!text) {
-      ++holes;
-      continue;
-    }
     ValueEffect::Placement& placement = entry->placement;
-    if (entry->placedAt != version || text->targetKey() != placement.actor) [[unlikely]] {
-      if (!entry->text) {
-        entry->shown = nullptr;
-        ++holes;
+    bool ended;
+    if (entry->steadyAt == steady) [[likely]] {
+      if (!text->IsActiveAndEnabled()) continue;
+      ended = text->AdvanceFollowing(frame, placement);
+    } else {
+      if (!text) continue;
+      const uint64_t version = engine::HierarchyVersion();
+      if (entry->placedAt != version || text->targetKey() != placement.actor) {
+        if (!entry->text) {
+          entry->shown = nullptr;
+          ++holes_;
+          continue;
+        }
+        if (!text->IsActiveAndEnabled()) continue;
+        text->ConfirmPlacement(frame, placement, entry->placedAt);
+        entry->placedAt = version;
+      } else if (!text->IsActiveAndEnabled()) {
         continue;
       }
-      if (!text->IsActiveAndEnabled()) continue;
-      text->ConfirmPlacement(frame, placement, entry->placedAt);
-      entry->placedAt = version;
-    } else if (!text->IsActiveAndEnabled()) {
-      continue;
+      if (placement.actor && text->textAnimation()) {
+        entry->steadyAt = steady;
+        ended = text->AdvanceFollowing(frame, placement);
+      } else {
+        entry->steadyAt = 0;
+        ended = text->AdvancePlaced(frame, placement);
+      }
     }
-    if (text->AdvancePlaced(frame, placement)) [[unlikely]] {
-      const size_t at = static_cast<size_t>(entry - texts);
-      const uint32_t generation = entry->generation;
-      // Let go first: a link nobody else holds survives the reissue instead of being replaced.
-      entry->text.Reset();
-      entry->shown = nullptr;
-      ++holes;
-      EndFlyText(*text, generation);
-      version = engine::HierarchyVersion();
+    if (ended) [[unlikely]] {
+      const size_t at = static_cast<size_t>(entry - flyTexts_.data());
+      EndFlyText(*entry);
+      steady = engine::HierarchyVersion() + ValueEffect::Retargets();
       frame.epoch = ++epoch_;
-      texts = flyTexts_.data();
-      entry = texts + at;
-      end = texts + count;
+      entry = flyTexts_.data() + at;
+      end = flyTexts_.data() + count;
     }
   }
-  if (holes * 4 > flyTexts_.size())
-    std::erase_if(flyTexts_, [](const FlyText& entry) { return !entry.text; });
+  if (holes_ * 4 > flyTexts_.size()) {
+    std::erase_if(flyTexts_, [](const FlyText& made) { return !made.text; });
+    // Every hole had let go of its text or found it destroyed.
+    holes_ = 0;
+  }
+}
+
+[[gnu::noinline]] void EffectManager::EndFlyText(FlyText& entry) {
+  ValueEffect& text = *entry.shown;
+  // Let go first: a link nobody else holds survives the reissue instead of being replaced.
+  entry.text.Reset();
+  entry.shown = nullptr;
+  entry.steadyAt = 0;
+  ++holes_;
+  EndFlyText(text, entry.generation);
 }
 
 // Out of line: the texts' loop keeps no counters for it.
 [[gnu::noinline]] void EffectManager::ForgetPlacements(size_t from, size_t to) {
-  for (size_t i = from; i < to; ++i) flyTexts_[i].placement.actor = nullptr;
+  for (size_t i = from; i < to; ++i) {
+    flyTexts_[i].placement.actor = nullptr;
+    flyTexts_[i].steadyAt = 0;
+  }
 }
 
 void EffectManager::OnDestroy() {
@@ -117,6 +138,7 @@ void EffectManager::OnDestroy() {
   for (FlyText& made : flyTexts_)
     if (made.text) engine::Destroy(made.text->GetSceneObject());
   flyTexts_.clear();
+  holes_ = 0;
   pooledTexts_.clear();
   if (flyTextPool_) engine::Destroy(flyTextPool_.Get());
   if (app::ServiceSlot<Presentation::IEffectManager>::Get() == this)

@@ -132,6 +132,9 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
     // The hierarchy's version when the text was last found alive and its placement confirmed;
     // 0: never.
     uint64_t placedAt = 0;
+    // The hierarchy's version plus the texts' retargets when the text was last found alive,
+    // placed, following an actor and with its curve set; 0: not found so.
+    uint64_t steadyAt = 0;
     ValueEffect::Placement placement;
   };
   // The live fly texts in the order they were made, stepped from here in one pass rather than
@@ -139,6 +142,9 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   // quarter of the list: closing them every frame would move every text after the frame's first
   // ending.
   std::vector<FlyText> flyTexts_;
+  // The entries that let go of their text or found it destroyed: the holes.
+  size_t holes_ = 0;
+  void EndFlyText(FlyText& entry);
   // The actors' spots the placements point into, and the epoch now.
   std::vector<ValueEffect::Spot> spots_;
   ValueEffect::CanvasRecord canvasRecord_;

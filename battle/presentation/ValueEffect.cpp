@@ -75,6 +75,13 @@ bool ValueEffect::Animation::AnimeProcess(float deltaTime) { return Step(deltaTi
 void ValueEffect::SetTarget(Actor* target) {
   target_ = target;
   targetKey_ = target;
+  ++retargets_;
+}
+
+bool ValueEffect::AdvancePlaced(Frame& frame, Placement& placement) {
+  if (placement.actor) Follow(frame, placement);
+  if (!textAnimation_) return false;
+  return textAnimation_->Step(frame.deltaTimes[ignoreTimeScale_]);
 }
 
 void ValueEffect::Init(Actor* target, const std::string& text, const engine::Color& inlineColor,

@@ -154,10 +154,16 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   // One frame of the text, its placement confirmed: re-anchored to the placement's actor (when it
   // has one), then its curve advanced. True once the curve is done; the manager stepping it then
   // ends it.
-  inline bool AdvancePlaced(Frame& frame, Placement& placement);
+  bool AdvancePlaced(Frame& frame, Placement& placement);
+  // AdvancePlaced for a text known to follow the placement's actor and to have its curve.
+  inline bool AdvanceFollowing(Frame& frame, Placement& placement);
   // The target as last set, alive or not: only compared, to tell that a confirmed placement was
   // confirmed for it.
   const Actor* targetKey() const { return targetKey_; }
+  // Moves whenever any text's target is set, and so whenever any text's curve is made or
+  // dropped (both are set together): what was found of a text's target and curve holds while
+  // this and the hierarchy's version stand.
+  static uint64_t Retargets() { return retargets_; }
 
  private:
   // What a frame's step reads, side by side: a frame's texts then fill few cache lines.
@@ -166,6 +172,9 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   engine::Ref<Actor> target_;
   const Actor* targetKey_ = nullptr;
   void SetTarget(Actor* target);
+  inline static uint64_t retargets_ = 0;
+  // Stands the text where its actor's texts stand this epoch.
+  inline void Follow(Frame& frame, Placement& placement);
 
  public:
   engine::Ref<engine::RectTransform> textParentTransform;

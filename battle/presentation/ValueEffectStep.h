@@ -91,12 +91,15 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
   processTime += deltaTime;
   // Damage first: most texts are hits.
   if (curve == Curve::Damage) [[likely]] {
-    if (processTime < kDamagePositionOffsetTime)
-      SetHeight(sequencer::FMath::EaseOutQuad(0.0f, 1.0f, processTime / kDamagePositionOffsetTime) * height);
     const float fadeStart = kDamagePositionOffsetTime + kDamageWaitTime;
-    if (processTime >= fadeStart)
-      SetAlpha(*valueEffect,
-               sequencer::FMath::EaseOutQuad(1.0f, 0.0f, (processTime - fadeStart) / kDamageFadeOutTime));
+    // Before its fade a text is not done: a time below the fade's start is below its end too
+    // (and a NaN is neither).
+    if (processTime < kDamagePositionOffsetTime) {
+      SetHeight(sequencer::FMath::EaseOutQuad(0.0f, 1.0f, processTime / kDamagePositionOffsetTime) * height);
+      return false;
+    }
+    if (!(processTime >= fadeStart)) return false;
+    SetAlpha(*valueEffect, sequencer::FMath::EaseOutQuad(1.0f, 0.0f, (processTime - fadeStart) / kDamageFadeOutTime));
     return processTime - fadeStart >= kDamageFadeOutTime;
   }
   if (curve == Curve::EffectApply) {
@@ -146,34 +149,36 @@ inline uint32_t ValueEffect::Frame::SpotOf(const Actor& actor, const engine::Sce
   TakePlacement(placement, *actor, frame);
 }
 
-[[gnu::always_inline]] inline bool ValueEffect::AdvancePlaced(Frame& frame, Placement& placement) {
-  if (const Actor* actor = placement.actor) {
-    if (const Spot& spot = *placement.spot; spot.epoch == frame.epoch) {
-      placement.self->SetLocalPosition(spot.local);
-    } else {
-      // An actor at the root stands where its local position says, with no call to find that out.
-      const engine::Transform* transform = placement.actorTransform;
-      const engine::Vector3 at = placement.actorAtRoot ? transform->LocalPosition() : transform->Position();
-      const engine::Vector3 point = value_effect_step::Raised(at, actor->ChestOffsetY());
-      const engine::SceneObject* parent = placement.parent;
-      if ((parent == frame.canvas && parent) || frame.TakeCanvas(parent ? parent->GetTransform() : nullptr)) {
-        if (!value_effect_step::FoundFrom(*placement.spot, point, frame)) {
-          const engine::Vector3 world = frame.project(point);
-          // Read after the call rather than kept across it.
-          Spot& found = *placement.spot;
-          found.local = value_effect_step::OnCanvas(world, frame);
-          found.point = point;
-          found.canvasStamp = frame.canvasStamp;
-        }
-        Spot& taken = *placement.spot;
-        taken.epoch = frame.epoch;
-        placement.self->SetLocalPosition(taken.local);
-      } else {
-        value_effect_step::PlaceInWorld(*placement.self, frame.project(point));
-      }
-    }
+// The first text of an actor stepped in an epoch finds the spot; the others take it.
+[[gnu::always_inline]] inline void ValueEffect::Follow(Frame& frame, Placement& placement) {
+  if (const Spot& spot = *placement.spot; spot.epoch == frame.epoch) [[likely]] {
+    placement.self->SetLocalPosition(spot.local);
+    return;
   }
-  if (!textAnimation_) return false;
+  // An actor at the root stands where its local position says, with no call to find that out.
+  const engine::Transform* transform = placement.actorTransform;
+  const engine::Vector3 at = placement.actorAtRoot ? transform->LocalPosition() : transform->Position();
+  const engine::Vector3 point = value_effect_step::Raised(at, placement.actor->ChestOffsetY());
+  const engine::SceneObject* parent = placement.parent;
+  if ((parent == frame.canvas && parent) || frame.TakeCanvas(parent ? parent->GetTransform() : nullptr)) {
+    if (!value_effect_step::FoundFrom(*placement.spot, point, frame)) {
+      const engine::Vector3 world = frame.project(point);
+      // Read after the call rather than kept across it.
+      Spot& found = *placement.spot;
+      found.local = value_effect_step::OnCanvas(world, frame);
+      found.point = point;
+      found.canvasStamp = frame.canvasStamp;
+    }
+    Spot& taken = *placement.spot;
+    taken.epoch = frame.epoch;
+    placement.self->SetLocalPosition(taken.local);
+  } else {
+    value_effect_step::PlaceInWorld(*placement.self, frame.project(point));
+  }
+}
+
+[[gnu::always_inline]] inline bool ValueEffect::AdvanceFollowing(Frame& frame, Placement& placement) {
+  Follow(frame, placement);
   return textAnimation_->Step(frame.deltaTimes[ignoreTimeScale_]);
 }
 

@@ -24,6 +24,7 @@
 #include "battle/presentation/ValueEffect.h"
 #include "battle/skill/ISkillBattleServices.h"
 #include "battle/turn/TurnManager.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/Reissue.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -697,6 +698,48 @@ TEST_F(FlyTextTest, AStandingTextIsPlacedAnewByEveryChangeOfWhatItsPlaceCameFrom
     Step();
   }
   ValueEffect::SetProjection(nullptr);
+}
+
+// What a text's step reads besides the hierarchy reaches a text that has stood for frames, from
+// the very next frame, though the hierarchy did not change.
+TEST_F(FlyTextTest, AStandingTextTakesUpWhatChangedOutsideTheHierarchyFromTheNextFrame) {
+  struct Case {
+    const char* what;
+    std::function<void(ValueEffect& text, Actor& other)> change;
+    // Where the text stands and how far its curve moved in the frame after the change.
+    engine::Vector3 at;
+    std::function<float()> advance;
+  };
+  engine::Time::SetFixedDeltaTime(1.0f / 30.0f);
+  const std::vector<Case> cases{
+      {"nothing", [](ValueEffect&, Actor&) {}, {1, 2, 3}, [] { return BattleTime::deltaTime(); }},
+      {"switched off", [](ValueEffect& text, Actor&) { text.SetEnabled(false); }, {1, 2, 3}, [] { return 0.0f; }},
+      {"following another actor with its word shown as it was",
+       [](ValueEffect& text, Actor& other) {
+         text.Init(&other, "again", engine::Color::white, engine::Color::black, 20, Curve::Default, false, false);
+       },
+       {4, 5, 6}, [] { return BattleTime::deltaTime(); }},
+      {"taking the fixed step", [](ValueEffect& text, Actor&) { text.SetIgnoreTimeScale(true); }, {1, 2, 3},
+       [] { return BattleTime::fixedDeltaTime(); }},
+  };
+  engine::Time::SetTimeScale(0.5f);
+  for (const Case& c : cases) {
+    Actor* other = engine::SceneObject::Create("other")->AddComponent<Actor>();
+    other->GetSceneObject()->GetTransform()->SetPosition({4, 5, 6});
+    engine::Ref<ValueEffect> text = manager->GenerateMissText(actor);
+    Step(3);
+    const uint64_t version = engine::HierarchyVersion();
+    c.change(*text, *other);
+    ASSERT_EQ(engine::HierarchyVersion(), version) << c.what;
+    const float start = text->textAnimation()->processTime;
+    Step();
+    EXPECT_EQ(text->textAnimation()->processTime, start + c.advance()) << c.what;
+    EXPECT_NEAR((text->GetSceneObject()->GetTransform()->Position() - c.at).Magnitude(), 0.0f, 1e-4f) << c.what;
+    engine::Destroy(text->GetSceneObject());
+    engine::Destroy(other->GetSceneObject());
+    Step();
+  }
+  engine::Time::SetTimeScale(1.0f);
 }
 
 // A text reissued by someone else is gone to the manager as a destroyed one would be: it is
