@@ -168,6 +168,48 @@ class ContactBits {
   size_t written_ = 0;  // no row from here on holds a bit
 };
 
+// What was read for a place of the few, bit for bit: the fields its sphere is made from that can
+// be written without a stamp (a copy of values onto a live component writes them directly).
+struct Seen {
+  uint32_t rotation[4];
+  uint32_t scale[3];
+  uint32_t centre[3];
+  uint32_t radius;
+  bool enabled;
+  bool trigger;
+};
+
+// The few places' spheres, kept from step to step in whole aligned lanes as the pair loop reads
+// them, with what they were read from.
+// - A place's object side (the collider alive, its object there and active, the object's parent,
+//   transform and identity) moves only with the hierarchy's version, and the list only when a
+//   collider is made or freed: either reads every place again.
+// - A collider's fields and its transform's rotation and scale are compared at each step with
+//   what was read; a place whose values are all the same keeps its radius, flags and kind, and
+//   only its position is read.
+// - A sphere off its object's origin, on a parent or under a wild pose is read in full at each
+//   step: its parents' poses carry no stamp either.
+struct alignas(16) FewPlaces {
+  float x[kFew], y[kFew], z[kFew], radius[kFew];  // a NaN x where no live sphere is
+  uint32_t column[kFew];
+  Seen seen[kFew];
+  const Transform* transform[kFew];
+  uint32_t same[kFew];      // the other places on the place's object
+  // The places read by their position alone while their values stay, with their colliders and
+  // transforms, one after another: every place whose object side is live and that is not read in
+  // full, its collider enabled or not.
+  const SphereCollider* plainColliders[kFew];
+  const Transform* plainTransforms[kFew];
+  uint8_t plainPlaces[kFew];
+  size_t plainCount = 0;
+  uint32_t objectLive = 0;  // the collider alive, on an object active in the hierarchy
+  uint32_t live = 0;        // ... and enabled: its sphere is in x to radius
+  uint32_t full = 0;        // live and read in full at each step
+  uint32_t triggers = 0;    // live and a trigger
+  bool shared = false;      // some two places are on one object
+  uint64_t version = 0;     // the hierarchy's version the object sides were read at; 0: not read
+};
+
 // Lists kept between steps: a steady frame of contacts allocates nothing.
 struct State {
   std::vector<SphereCollider*> colliders;
@@ -175,6 +217,7 @@ struct State {
   ContactBits now;       // this step's, swapped into `touching`
   std::vector<uint64_t> triggers;  // a bit by place: live and a trigger
   Spheres spheres;
+  FewPlaces few;
 };
 
 // A step's entries and an entry's handlers, a level for each step nested in a handler.
@@ -202,8 +245,12 @@ bool Tame(const Quaternion& q, const Vector3& s) {
   return LaneBits(magnitude <= Splat(2.0F)) == 0xF && std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z) <= 1e30F;
 }
 
-[[gnu::always_inline]] inline WorldSphere WorldOf(SphereCollider* c) {
+// With `onOrigin`, set when the sphere's centre is its root object's position and its radius
+// the collider's times the object's own scale: its world sphere then follows from the collider's
+// fields, the object's local pose and the place's hierarchy alone.
+[[gnu::always_inline]] inline WorldSphere WorldOf(const SphereCollider* c, bool* onOrigin = nullptr) {
   WorldSphere w{c->GetSceneObject(), Live(c), false, {}, 0};
+  if (onOrigin) *onOrigin = false;
   if (!w.live) return w;
   w.trigger = c->IsTrigger();
   const SceneObject* o = w.object;
@@ -220,6 +267,7 @@ bool Tame(const Quaternion& q, const Vector3& s) {
   if ((centreBits << 1) == 0 && root && Tame(t->LocalRotation(), t->LocalScale())) {
     w.centre = t->LocalPosition();
     s = t->LocalScale();
+    if (onOrigin) *onOrigin = true;
   } else {
     w.centre = t->TransformPoint(centre);
     s = t->LossyScale();
@@ -316,68 +364,173 @@ template <bool kWithin>
     }
 }
 
-// The same for a list of kFew places at most, read and tested in one pass: each sphere b is read
-// and tested at once against the places a before it, four at a time, a - b squared and summed
-// against (ra + rb) squared. Row b takes the a that touch it; each a gathers the b that touch it
-// in a column word, four at a time. Only a live trigger's row keeps bits: its own and its
-// column's; a plain b is tested only once a trigger came before it or is b. Places not read yet
-// and the spheres that are not live have a NaN x: they touch nothing. Every row of the list is
-// written. Returns the live triggers, a bit by place.
-[[gnu::noinline]] uint32_t GatherAndTestFew(const std::vector<SphereCollider*>& colliders, uint64_t* rows) {
-  // On the stack, in whole aligned lanes: the loads of a lane fold into the arithmetic.
-  struct alignas(16) Few {
-    float x[kFew], y[kFew], z[kFew], radius[kFew];
-    int32_t id[kFew];
-    uint32_t column[kFew];
-  } f;
+void See(Seen& seen, const SphereCollider& c, const Transform& t) {
+  std::memcpy(seen.rotation, &t.LocalRotation(), sizeof seen.rotation);
+  std::memcpy(seen.scale, &t.LocalScale(), sizeof seen.scale);
+  std::memcpy(seen.centre, &c.Center(), sizeof seen.centre);
+  seen.radius = std::bit_cast<uint32_t>(c.Radius());
+  seen.enabled = c.Enabled();
+  seen.trigger = c.IsTrigger();
+}
+
+// Whether the values a place was read from are all as they were, bit for bit, told by one test.
+[[gnu::always_inline]] inline bool Unchanged(const Seen& seen, const SphereCollider& c, const Transform& t) {
+  static_assert(sizeof(Quaternion) == sizeof seen.rotation && sizeof(Vector3) == sizeof seen.scale);
+  uint64_t scale, seenScale, centre, seenCentre;
+  uint32_t scaleZ, centreZ;
+  std::memcpy(&scale, &t.LocalScale().x, sizeof scale);
+  std::memcpy(&scaleZ, &t.LocalScale().z, sizeof scaleZ);
+  std::memcpy(&centre, &c.Center().x, sizeof centre);
+  std::memcpy(&centreZ, &c.Center().z, sizeof centreZ);
+  std::memcpy(&seenScale, seen.scale, sizeof seenScale);
+  std::memcpy(&seenCentre, seen.centre, sizeof seenCentre);
+  const uint64_t other = (scale ^ seenScale) | (centre ^ seenCentre) |
+                         ((scaleZ ^ seen.scale[2]) | (centreZ ^ seen.centre[2]) |
+                          (std::bit_cast<uint32_t>(c.Radius()) ^ seen.radius) |
+                          (uint32_t{c.Enabled()} ^ seen.enabled) | (uint32_t{c.IsTrigger()} ^ seen.trigger));
+  const Ints rotation = Load<Ints>(&t.LocalRotation()) ^ Load<Ints>(seen.rotation);
+  return (LaneBits(rotation != Splat(0)) | other) == 0;
+}
+
+// Place b's sphere, as the step reads it.
+void Put(FewPlaces& f, size_t b, const WorldSphere& w) {
+  const uint32_t bit = uint32_t{1} << b;
+  f.live = (f.live & ~bit) | (uint32_t{w.live} << b);
+  f.triggers = (f.triggers & ~bit) | (uint32_t{w.trigger} << b);
+  if (!w.live) {
+    f.x[b] = std::numeric_limits<float>::quiet_NaN();
+    return;
+  }
+  f.x[b] = w.centre.x;
+  f.y[b] = w.centre.y;
+  f.z[b] = w.centre.z;
+  f.radius[b] = w.radius;
+}
+
+// Reads place b again, its object side as it was read: what its sphere is made from, its kind and
+// its sphere.
+[[gnu::noinline]] void ReadPlace(FewPlaces& f, size_t b, const SphereCollider& c) {
+  bool onOrigin = false;
+  const WorldSphere w = WorldOf(&c, &onOrigin);
+  See(f.seen[b], c, *f.transform[b]);
+  Put(f, b, w);
+  const uint32_t bit = uint32_t{1} << b;
+  f.full = w.live && !onOrigin ? f.full | bit : f.full & ~bit;
+}
+
+void ListPlain(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
+  f.plainCount = 0;
+  for (uint32_t bs = f.objectLive & ~f.full; bs != 0; bs &= bs - 1) {
+    const auto b = static_cast<size_t>(std::countr_zero(bs));
+    f.plainColliders[f.plainCount] = colliders[b];
+    f.plainTransforms[f.plainCount] = f.transform[b];
+    f.plainPlaces[f.plainCount++] = static_cast<uint8_t>(b);
+  }
+}
+
+// Reads every place again, its object side first.
+[[gnu::noinline]] void ReadPlaces(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
   const size_t count = colliders.size();
-  const Floats none = Splat(std::numeric_limits<float>::quiet_NaN());
-  // Every lane the loop reads holds set values: a NaN x where no live sphere is read yet.
-  for (size_t at = 0; at < count; at += kLanes) {
-    std::memcpy(f.x + at, &none, sizeof none);
-    std::memset(f.y + at, 0, sizeof(Floats));
-    std::memset(f.z + at, 0, sizeof(Floats));
-    std::memset(f.radius + at, 0, sizeof(Floats));
-    std::memset(f.id + at, 0, sizeof(Ints));
-    std::memset(f.column + at, 0, sizeof(Words));
-  }
-  uint32_t triggers = 0;
-  SphereCollider* const* const list = colliders.data();
+  f.objectLive = f.live = f.full = f.triggers = 0;
+  f.shared = false;
+  const SceneObject* objects[kFew];
   for (size_t b = 0; b < count; ++b) {
-    const WorldSphere w = WorldOf(list[b]);
-    uint32_t touched = 0;
-    if (w.live) {
-      const uint32_t bBit = uint32_t{1} << b;
-      triggers |= uint32_t{w.trigger} << b;
-      const int32_t id = w.object->GetInstanceID();
-      f.x[b] = w.centre.x;
-      f.y[b] = w.centre.y;
-      f.z[b] = w.centre.z;
-      f.radius[b] = w.radius;
-      f.id[b] = id;
-      if (triggers != 0) {
-        const Floats bx = Splat(w.centre.x), by = Splat(w.centre.y), bz = Splat(w.centre.z), br = Splat(w.radius);
-        const Ints bid = Splat(id);
-        const Words mark = Words{bBit, bBit, bBit, bBit};
-        // A lane that reaches b holds b itself, of the same object, and places not read yet.
-        for (size_t a = 0; a < b; a += kLanes) {
-          const Floats dx = Load<Floats>(f.x + a) - bx, dy = Load<Floats>(f.y + a) - by,
-                       dz = Load<Floats>(f.z + a) - bz;
-          const Floats r = Load<Floats>(f.radius + a) + br;
-          const Ints hit = (dx * dx + dy * dy + dz * dz <= r * r) & (Load<Ints>(f.id + a) != bid);
-          touched |= LaneBits(hit) << a;
-          const Words column = Load<Words>(f.column + a) | (std::bit_cast<Words>(hit) & mark);
-          std::memcpy(f.column + a, &column, sizeof column);
-        }
-      }
-    }
-    rows[b] = touched & (0U - (triggers >> b & 1));
+    const SphereCollider* c = colliders[b];
+    const SceneObject* o = c->GetSceneObject();
+    objects[b] = o;
+    f.same[b] = 0;
+    f.transform[b] = nullptr;
+    f.x[b] = std::numeric_limits<float>::quiet_NaN();
+    if (!c->IsAlive() || !o || !o->ActiveInHierarchy()) continue;
+    f.objectLive |= uint32_t{1} << b;
+    f.transform[b] = o->GetTransform();
+    ReadPlace(f, b, *c);
   }
-  for (uint32_t live = triggers; live != 0; live &= live - 1) {
+  for (uint32_t bs = f.objectLive; bs != 0; bs &= bs - 1) {
+    const auto b = static_cast<size_t>(std::countr_zero(bs));
+    for (uint32_t as = f.objectLive & ((uint32_t{1} << b) - 1); as != 0; as &= as - 1) {
+      const auto a = static_cast<size_t>(std::countr_zero(as));
+      if (objects[a] != objects[b]) continue;
+      f.same[a] |= uint32_t{1} << b;
+      f.same[b] |= uint32_t{1} << a;
+      f.shared = true;
+    }
+  }
+  ListPlain(f, colliders);
+  f.version = HierarchyVersion();
+}
+
+// Lane a of the few against sphere b: a - b squared and summed against (ra + rb) squared, four a
+// at once. Row b takes the a that touch it; each a gathers the b that touch it in its column word.
+[[gnu::always_inline]] inline void TestFewLane(FewPlaces& f, size_t a, Floats bx, Floats by, Floats bz, Floats br,
+                                               Words mark, Ints within, uint32_t& touched) {
+  const Floats dx = Load<Floats>(f.x + a) - bx, dy = Load<Floats>(f.y + a) - by, dz = Load<Floats>(f.z + a) - bz;
+  const Floats r = Load<Floats>(f.radius + a) + br;
+  const Ints hit = (dx * dx + dy * dy + dz * dz <= r * r) & within;
+  touched |= LaneBits(hit) << a;
+  const Words column = Load<Words>(f.column + a) | (std::bit_cast<Words>(hit) & mark);
+  std::memcpy(f.column + a, &column, sizeof column);
+}
+
+// The same for a list of kFew places at most. First every sphere is read: a place whose values
+// are as last read takes its new position only. Then each sphere b is tested against the places
+// a before it, four at a time. Only a live trigger's row keeps bits: its own and its column's; a
+// plain b is tested only once a trigger came before it or is b. The spheres that are not live
+// have a NaN x: they touch nothing; a lane that reaches b takes only the places before it, and no
+// two places of one object touch. Every row of the list is written. Returns the live triggers, a
+// bit by place; `fresh` tells whether a trigger's row holds a bit `was` does not.
+[[gnu::noinline]] uint32_t GatherAndTestFew(FewPlaces& f, const std::vector<SphereCollider*>& colliders,
+                                            uint64_t* rows, const uint64_t* was, bool& fresh) {
+  const size_t count = colliders.size();
+  if (f.version != HierarchyVersion()) [[unlikely]]
+    ReadPlaces(f, colliders);
+  bool moved = false;  // a place changed kind: the plain list is made again
+  for (size_t k = 0; k < f.plainCount; ++k) {
+    const size_t b = f.plainPlaces[k];
+    const SphereCollider& c = *f.plainColliders[k];
+    const Transform& t = *f.plainTransforms[k];
+    if (!Unchanged(f.seen[b], c, t)) [[unlikely]] {
+      ReadPlace(f, b, c);
+      moved = true;
+      continue;
+    }
+    const Vector3& p = t.LocalPosition();
+    f.x[b] = f.live >> b & 1 ? p.x : std::numeric_limits<float>::quiet_NaN();
+    f.y[b] = p.y;
+    f.z[b] = p.z;
+  }
+  for (uint32_t bs = f.full; bs != 0; bs &= bs - 1) {
+    const auto b = static_cast<size_t>(std::countr_zero(bs));
+    Put(f, b, WorldOf(colliders[b]));
+  }
+  if (moved) [[unlikely]]
+    ListPlain(f, colliders);
+  for (size_t at = 0; at < count; at += kLanes) std::memset(f.column + at, 0, sizeof(Words));
+  std::fill_n(rows, count, 0);
+  static constexpr Ints kBefore[kLanes] = {{0, 0, 0, 0}, {-1, 0, 0, 0}, {-1, -1, 0, 0}, {-1, -1, -1, 0}};
+  // The live places from the first trigger on.
+  const uint32_t tested = f.live & (0U - (f.triggers & (0U - f.triggers)));
+  for (uint32_t bs = tested & ~uint32_t{1}; bs != 0; bs &= bs - 1) {
+    const auto b = static_cast<size_t>(std::countr_zero(bs));
+    const uint32_t bit = uint32_t{1} << b;
+    const Floats bx = Splat(f.x[b]), by = Splat(f.y[b]), bz = Splat(f.z[b]), br = Splat(f.radius[b]);
+    const Words mark = Words{bit, bit, bit, bit};
+    uint32_t touched = 0;
+    size_t a = 0;
+    for (; a + kLanes <= b; a += kLanes) TestFewLane(f, a, bx, by, bz, br, mark, Splat(-1), touched);
+    if (a < b) TestFewLane(f, a, bx, by, bz, br, mark, kBefore[b - a], touched);
+    rows[b] = touched & (0U - (f.triggers >> b & 1));
+  }
+  uint64_t any = 0;
+  for (uint32_t live = f.triggers; live != 0; live &= live - 1) {
     const auto a = static_cast<size_t>(std::countr_zero(live));
     rows[a] |= f.column[a];
+    if (f.shared) [[unlikely]]
+      rows[a] &= ~uint64_t{f.same[a]};
+    any |= rows[a] & ~was[a];
   }
-  return triggers;
+  fresh = any != 0;
+  return f.triggers;
 }
 
 // This step's new contacts, in the order of the trigger's place, then the other's: only a live
@@ -409,12 +562,18 @@ void CollectEntries(const std::vector<SphereCollider*>& colliders, const uint64_
 
 }  // namespace
 
-void TriggerContacts::Register(SphereCollider* collider) { S().colliders.push_back(collider); }
+// A change of the list moves every place after it: the few are all read again.
+void TriggerContacts::Register(SphereCollider* collider) {
+  State& s = S();
+  s.colliders.push_back(collider);
+  s.few.version = 0;
+}
 
 void TriggerContacts::Unregister(SphereCollider* collider) {
   State& s = S();
   for (size_t k = s.colliders.size(); k-- > 0;)
     if (s.colliders[k] == collider) {
+      s.few.version = 0;
       s.touching.Remove(k, s.colliders.size());
       s.colliders.erase(s.colliders.begin() + static_cast<std::ptrdiff_t>(k));
     }
@@ -445,7 +604,11 @@ void TriggerContacts::Step() {
   uint64_t* const bits = s.now.Row(0);
   if (stride == 1 && count <= kFew) {
     s.now.ClearRowsFrom(count);
-    s.triggers[0] = GatherAndTestFew(s.colliders, bits);
+    bool fresh = false;
+    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, bits, s.touching.Row(0), fresh);
+    s.now.Written(count);
+    // Most steps make no contact: nothing to tell.
+    if (!fresh) return s.touching.Swap(s.now);
   } else {
     // Whole lanes and one more: the places past the end touch nothing.
     s.spheres.Room((count + kLanes - 1) / kLanes * kLanes + kLanes);
