@@ -175,8 +175,15 @@ struct Seen {
   uint32_t scale[3];
   uint32_t centre[3];
   uint32_t radius;
-  bool enabled;
-  bool trigger;
+  uint32_t flags;  // enabled, and a trigger
+};
+
+// A place read by its position alone while its values stay.
+struct Plain {
+  const SphereCollider* collider;
+  const Transform* transform;
+  size_t place;
+  Seen seen;
 };
 
 // The few places' spheres, kept from step to step in whole aligned lanes as the pair loop reads
@@ -192,21 +199,19 @@ struct Seen {
 struct alignas(16) FewPlaces {
   float x[kFew], y[kFew], z[kFew], radius[kFew];  // a NaN x where no live sphere is
   uint32_t column[kFew];
+  uint32_t touched[kFew];   // a step's rows, each of the places before it
+  uint32_t same[kFew];      // the other places on the place's object
   Seen seen[kFew];
   const Transform* transform[kFew];
-  uint32_t same[kFew];      // the other places on the place's object
-  // The places read by their position alone while their values stay, with their colliders and
-  // transforms, one after another: every place whose object side is live and that is not read in
-  // full, its collider enabled or not.
-  const SphereCollider* plainColliders[kFew];
-  const Transform* plainTransforms[kFew];
-  uint8_t plainPlaces[kFew];
+  // The live places read by their position alone, then those whose collider is off; both are
+  // compared with what was read at each step.
+  Plain plain[kFew];
   size_t plainCount = 0;
+  size_t offCount = 0;      // after the plain ones
   uint32_t objectLive = 0;  // the collider alive, on an object active in the hierarchy
   uint32_t live = 0;        // ... and enabled: its sphere is in x to radius
   uint32_t full = 0;        // live and read in full at each step
   uint32_t triggers = 0;    // live and a trigger
-  bool shared = false;      // some two places are on one object
   uint64_t version = 0;     // the hierarchy's version the object sides were read at; 0: not read
 };
 
@@ -364,13 +369,14 @@ template <bool kWithin>
     }
 }
 
+uint32_t Flags(const SphereCollider& c) { return uint32_t{c.Enabled()} | uint32_t{c.IsTrigger()} << 8; }
+
 void See(Seen& seen, const SphereCollider& c, const Transform& t) {
   std::memcpy(seen.rotation, &t.LocalRotation(), sizeof seen.rotation);
   std::memcpy(seen.scale, &t.LocalScale(), sizeof seen.scale);
   std::memcpy(seen.centre, &c.Center(), sizeof seen.centre);
   seen.radius = std::bit_cast<uint32_t>(c.Radius());
-  seen.enabled = c.Enabled();
-  seen.trigger = c.IsTrigger();
+  seen.flags = Flags(c);
 }
 
 // Whether the values a place was read from are all as they were, bit for bit, told by one test.
@@ -386,8 +392,7 @@ void See(Seen& seen, const SphereCollider& c, const Transform& t) {
   std::memcpy(&seenCentre, seen.centre, sizeof seenCentre);
   const uint64_t other = (scale ^ seenScale) | (centre ^ seenCentre) |
                          ((scaleZ ^ seen.scale[2]) | (centreZ ^ seen.centre[2]) |
-                          (std::bit_cast<uint32_t>(c.Radius()) ^ seen.radius) |
-                          (uint32_t{c.Enabled()} ^ seen.enabled) | (uint32_t{c.IsTrigger()} ^ seen.trigger));
+                          (std::bit_cast<uint32_t>(c.Radius()) ^ seen.radius) | (Flags(c) ^ seen.flags));
   const Ints rotation = Load<Ints>(&t.LocalRotation()) ^ Load<Ints>(seen.rotation);
   return (LaneBits(rotation != Splat(0)) | other) == 0;
 }
@@ -419,20 +424,22 @@ void Put(FewPlaces& f, size_t b, const WorldSphere& w) {
 }
 
 void ListPlain(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
-  f.plainCount = 0;
-  for (uint32_t bs = f.objectLive & ~f.full; bs != 0; bs &= bs - 1) {
-    const auto b = static_cast<size_t>(std::countr_zero(bs));
-    f.plainColliders[f.plainCount] = colliders[b];
-    f.plainTransforms[f.plainCount] = f.transform[b];
-    f.plainPlaces[f.plainCount++] = static_cast<uint8_t>(b);
+  size_t k = 0;
+  const uint32_t read = f.objectLive & ~f.full;
+  for (const uint32_t part : {read & f.live, read & ~f.live}) {
+    for (uint32_t bs = part; bs != 0; bs &= bs - 1) {
+      const auto b = static_cast<size_t>(std::countr_zero(bs));
+      f.plain[k++] = Plain{colliders[b], f.transform[b], b, f.seen[b]};
+    }
+    if (part == (read & f.live)) f.plainCount = k;
   }
+  f.offCount = k - f.plainCount;
 }
 
 // Reads every place again, its object side first.
 [[gnu::noinline]] void ReadPlaces(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
   const size_t count = colliders.size();
   f.objectLive = f.live = f.full = f.triggers = 0;
-  f.shared = false;
   const SceneObject* objects[kFew];
   for (size_t b = 0; b < count; ++b) {
     const SphereCollider* c = colliders[b];
@@ -453,7 +460,6 @@ void ListPlain(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
       if (objects[a] != objects[b]) continue;
       f.same[a] |= uint32_t{1} << b;
       f.same[b] |= uint32_t{1} << a;
-      f.shared = true;
     }
   }
   ListPlain(f, colliders);
@@ -484,20 +490,25 @@ void ListPlain(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
   const size_t count = colliders.size();
   if (f.version != HierarchyVersion()) [[unlikely]]
     ReadPlaces(f, colliders);
-  bool moved = false;  // a place changed kind: the plain list is made again
+  bool moved = false;  // a place was read again: the lists are made again
   for (size_t k = 0; k < f.plainCount; ++k) {
-    const size_t b = f.plainPlaces[k];
-    const SphereCollider& c = *f.plainColliders[k];
-    const Transform& t = *f.plainTransforms[k];
-    if (!Unchanged(f.seen[b], c, t)) [[unlikely]] {
-      ReadPlace(f, b, c);
+    const Plain& p = f.plain[k];
+    if (!Unchanged(p.seen, *p.collider, *p.transform)) [[unlikely]] {
+      ReadPlace(f, p.place, *p.collider);
       moved = true;
       continue;
     }
-    const Vector3& p = t.LocalPosition();
-    f.x[b] = f.live >> b & 1 ? p.x : std::numeric_limits<float>::quiet_NaN();
-    f.y[b] = p.y;
-    f.z[b] = p.z;
+    const Vector3& at = p.transform->LocalPosition();
+    f.x[p.place] = at.x;
+    f.y[p.place] = at.y;
+    f.z[p.place] = at.z;
+  }
+  for (size_t k = f.plainCount; k < f.plainCount + f.offCount; ++k) {
+    const Plain& p = f.plain[k];
+    if (!Unchanged(p.seen, *p.collider, *p.transform)) [[unlikely]] {
+      ReadPlace(f, p.place, *p.collider);
+      moved = true;
+    }
   }
   for (uint32_t bs = f.full; bs != 0; bs &= bs - 1) {
     const auto b = static_cast<size_t>(std::countr_zero(bs));
@@ -505,8 +516,10 @@ void ListPlain(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
   }
   if (moved) [[unlikely]]
     ListPlain(f, colliders);
-  for (size_t at = 0; at < count; at += kLanes) std::memset(f.column + at, 0, sizeof(Words));
-  std::fill_n(rows, count, 0);
+  for (size_t at = 0; at < count; at += kLanes) {
+    std::memset(f.column + at, 0, sizeof(Words));
+    std::memset(f.touched + at, 0, sizeof(Words));
+  }
   static constexpr Ints kBefore[kLanes] = {{0, 0, 0, 0}, {-1, 0, 0, 0}, {-1, -1, 0, 0}, {-1, -1, -1, 0}};
   // The live places from the first trigger on.
   const uint32_t tested = f.live & (0U - (f.triggers & (0U - f.triggers)));
@@ -519,17 +532,21 @@ void ListPlain(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
     size_t a = 0;
     for (; a + kLanes <= b; a += kLanes) TestFewLane(f, a, bx, by, bz, br, mark, Splat(-1), touched);
     if (a < b) TestFewLane(f, a, bx, by, bz, br, mark, kBefore[b - a], touched);
-    rows[b] = touched & (0U - (f.triggers >> b & 1));
+    f.touched[b] = touched;
   }
-  uint64_t any = 0;
-  for (uint32_t live = f.triggers; live != 0; live &= live - 1) {
-    const auto a = static_cast<size_t>(std::countr_zero(live));
-    rows[a] |= f.column[a];
-    if (f.shared) [[unlikely]]
-      rows[a] &= ~uint64_t{f.same[a]};
-    any |= rows[a] & ~was[a];
+  // Four rows at a time: a trigger's row is its own and its column's, less its object's places.
+  const Words laneBits = {1, 2, 4, 8};
+  const Words triggers = Words{f.triggers, f.triggers, f.triggers, f.triggers};
+  Words any{};
+  for (size_t at = 0; at < count; at += kLanes) {
+    const Words isTrigger = std::bit_cast<Words>((triggers & (laneBits << static_cast<uint32_t>(at))) != 0);
+    const Words row = (Load<Words>(f.touched + at) | Load<Words>(f.column + at)) & isTrigger & ~Load<Words>(f.same + at);
+    for (size_t k = 0; k < kLanes; ++k) rows[at + k] = row[k];
+    const Words before = {static_cast<uint32_t>(was[at]), static_cast<uint32_t>(was[at + 1]),
+                          static_cast<uint32_t>(was[at + 2]), static_cast<uint32_t>(was[at + 3])};
+    any |= row & ~before;
   }
-  fresh = any != 0;
+  fresh = (any[0] | any[1] | any[2] | any[3]) != 0;
   return f.triggers;
 }
 
