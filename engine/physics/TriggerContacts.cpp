@@ -665,8 +665,12 @@ void TriggerContacts::Step() {
         if (c->IsAlive())
           if (ITriggerEnterHandler* h = detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c, h);
     }
-    for (size_t i = 0; i < handlers.size() && trigger && other; ++i)
-      if (handlers[i].first) handlers[i].second->OnTriggerEnter(*other);
+    // Both sides were there as the entry began; only a call can take either away.
+    for (size_t i = 0; i < handlers.size(); ++i) {
+      if (!handlers[i].first) continue;
+      handlers[i].second->OnTriggerEnter(*other);
+      if (!trigger || !other) break;
+    }
   }
   handlers.clear();
   entered.clear();
