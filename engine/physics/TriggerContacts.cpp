@@ -201,6 +201,7 @@ struct alignas(16) FewPlaces {
   uint32_t column[kFew];
   uint32_t touched[kFew];   // a step's rows, each of the places before it
   uint32_t same[kFew];      // the other places on the place's object
+  const SceneObject* object[kFew];
   Seen seen[kFew];
   const Transform* transform[kFew];
   // The live places read by their position alone, then those whose collider is off; both are
@@ -209,6 +210,7 @@ struct alignas(16) FewPlaces {
   size_t plainCount = 0;
   size_t offCount = 0;      // after the plain ones
   uint32_t objectLive = 0;  // the collider alive, on an object active in the hierarchy
+  uint32_t roots = 0;       // ... whose object is at a root
   uint32_t live = 0;        // ... and enabled: its sphere is in x to radius
   uint32_t full = 0;        // live and read in full at each step
   uint32_t triggers = 0;    // live and a trigger
@@ -437,19 +439,46 @@ void ListPlain(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
 }
 
 // Reads every place again, its object side first.
+bool ObjectLive(const SphereCollider& c) {
+  const SceneObject* o = c.GetSceneObject();
+  return c.IsAlive() && o && o->ActiveInHierarchy();
+}
+
+bool AtRoot(const SceneObject& o) {
+  const SceneObject* parent = o.Parent();
+  return !parent || !parent->GetTransform();
+}
+
+// Whether every place's object side is as it was read: the hierarchy's version moves for every
+// object anywhere, most often for none of these.
+[[gnu::noinline]] bool SidesUnchanged(const FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
+  uint32_t live = 0, roots = 0;
+  bool same = true;
+  for (size_t b = 0; b < colliders.size(); ++b) {
+    const SphereCollider& c = *colliders[b];
+    if (!ObjectLive(c)) continue;
+    const SceneObject* o = c.GetSceneObject();
+    live |= uint32_t{1} << b;
+    roots |= uint32_t{AtRoot(*o)} << b;
+    same = same && o == f.object[b] && o->GetTransform() == f.transform[b];
+  }
+  return same && live == f.objectLive && roots == f.roots;
+}
+
 [[gnu::noinline]] void ReadPlaces(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
   const size_t count = colliders.size();
-  f.objectLive = f.live = f.full = f.triggers = 0;
-  const SceneObject* objects[kFew];
+  f.objectLive = f.roots = f.live = f.full = f.triggers = 0;
+  const SceneObject* const* const objects = f.object;
   for (size_t b = 0; b < count; ++b) {
     const SphereCollider* c = colliders[b];
     const SceneObject* o = c->GetSceneObject();
-    objects[b] = o;
+    f.object[b] = o;
     f.same[b] = 0;
     f.transform[b] = nullptr;
     f.x[b] = std::numeric_limits<float>::quiet_NaN();
-    if (!c->IsAlive() || !o || !o->ActiveInHierarchy()) continue;
+    if (!ObjectLive(*c)) continue;
     f.objectLive |= uint32_t{1} << b;
+    f.roots |= uint32_t{AtRoot(*o)} << b;
     f.transform[b] = o->GetTransform();
     ReadPlace(f, b, *c);
   }
@@ -488,8 +517,11 @@ void ListPlain(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
 [[gnu::noinline]] uint32_t GatherAndTestFew(FewPlaces& f, const std::vector<SphereCollider*>& colliders,
                                             uint64_t* rows, const uint64_t* was, bool& fresh) {
   const size_t count = colliders.size();
-  if (f.version != HierarchyVersion()) [[unlikely]]
-    ReadPlaces(f, colliders);
+  if (f.version != HierarchyVersion()) [[unlikely]] {
+    // A version of 0 stands for a list changed: its places moved.
+    if (f.version == 0 || !SidesUnchanged(f, colliders)) ReadPlaces(f, colliders);
+    f.version = HierarchyVersion();
+  }
   bool moved = false;  // a place was read again: the lists are made again
   for (size_t k = 0; k < f.plainCount; ++k) {
     const Plain& p = f.plain[k];

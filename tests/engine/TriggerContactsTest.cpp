@@ -591,6 +591,25 @@ TEST_F(TriggerContactsTest, ASphereFreedAfterAStepSawItDestroyedLeavesTheOthersR
   EXPECT_EQ(log->entered, (std::vector<std::string>{"target", "target"}));
 }
 
+// Spheres read while their carrier was off, and switched on with it later: nothing else changed,
+// and they take part again.
+TEST_F(TriggerContactsTest, SpheresReadWhileTheirCarrierWasOffTakePartOnceItIsOn) {
+  Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
+  SceneObject* carrier = SceneObject::Create("carrier");
+  SceneObject* rider = Sphere("rider", {0, 0, 0}, false);
+  rider->GetTransform()->SetParent(carrier->GetTransform(), false);
+  SceneObject* bullet = Sphere("bullet", {0, 0, 0.5f}, true);
+  auto* log = bullet->AddComponent<EnterLog>();
+  carrier->SetActive(false);
+  TriggerContacts::Step();
+  Sphere("late", {50, 0, 0}, false);  // every place is read again, the rider off
+  TriggerContacts::Step();
+  EXPECT_TRUE(log->entered.empty());
+  carrier->SetActive(true);
+  TriggerContacts::Step();
+  EXPECT_EQ(log->entered, (std::vector<std::string>{"rider"}));
+}
+
 // Each kind of change made to spheres between steps, few of them and more than the few, against
 // every pair tested in turn: moved a little or far, re-parented, their object or its carrier
 // switched off, the collider switched off, the radius, centre or scale changed, the trigger flag
