@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerContacts.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -555,11 +556,16 @@ bool AtRoot(const SceneObject& o) {
   static constexpr Ints kBefore[kLanes] = {{0, 0, 0, 0}, {-1, 0, 0, 0}, {-1, -1, 0, 0}, {-1, -1, -1, 0}};
   // The live places from the first trigger on.
   const uint32_t tested = f.live & (0U - (f.triggers & (0U - f.triggers)));
+  // Each place's bit in every lane, read rather than made at each place.
+  static constexpr auto kMarks = [] {
+    std::array<Words, kFew> marks{};
+    for (size_t b = 0; b < kFew; ++b) marks[b] = Words{1, 1, 1, 1} << static_cast<uint32_t>(b);
+    return marks;
+  }();
   for (uint32_t bs = tested & ~uint32_t{1}; bs != 0; bs &= bs - 1) {
     const auto b = static_cast<size_t>(std::countr_zero(bs));
-    const uint32_t bit = uint32_t{1} << b;
     const Floats bx = Splat(f.x[b]), by = Splat(f.y[b]), bz = Splat(f.z[b]), br = Splat(f.radius[b]);
-    const Words mark = Words{bit, bit, bit, bit};
+    const Words mark = kMarks[b];
     uint32_t touched = 0;
     size_t a = 0;
     for (; a + kLanes <= b; a += kLanes) TestFewLane(f, a, bx, by, bz, br, mark, Splat(-1), touched);
