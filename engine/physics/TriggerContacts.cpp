@@ -703,10 +703,13 @@ void TriggerContacts::Step() {
         if (c->IsAlive())
           if (ITriggerEnterHandler* h = detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c, h);
     }
-    // Both sides were there as the entry began; only a call can take either away.
-    for (size_t i = 0; i < handlers.size(); ++i) {
+    // Both sides were there as the entry began; only a call can take either away. The list is
+    // this level's: a step from a handler fills the next one.
+    SphereCollider& told = *other.Get();
+    const size_t handlerCount = handlers.size();
+    for (size_t i = 0; i < handlerCount; ++i) {
       if (!handlers[i].first) continue;
-      handlers[i].second->OnTriggerEnter(*other);
+      handlers[i].second->OnTriggerEnter(told);
       if (!trigger || !other) break;
     }
   }
