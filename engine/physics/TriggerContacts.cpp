@@ -189,9 +189,10 @@ struct Plain {
 
 // The few places' spheres, kept from step to step in whole aligned lanes as the pair loop reads
 // them, with what they were read from.
-// - A place's object side (the collider alive, its object there and active, the object's parent,
-//   transform and identity) moves only with the hierarchy's version, and the list only when a
-//   collider is made or freed: either reads every place again.
+// - A place's object side (the collider alive, its object there and active, which object, at a
+//   root or not, its transform) moves only with the hierarchy's version: when that moved, the
+//   sides are compared with what was read. The list changes only when a collider is made or
+//   freed: that reads every place again.
 // - A collider's fields and its transform's rotation and scale are compared at each step with
 //   what was read; a place whose values are all the same keeps its radius, flags and kind, and
 //   only its position is read.
