@@ -493,8 +493,31 @@ bool AtRoot(const SceneObject& o) {
       f.same[b] |= uint32_t{1} << a;
     }
   }
+  // The rest of the first lane holds no sphere: its own pairs are tested at once.
+  for (size_t b = count; b < kLanes; ++b) f.x[b] = std::numeric_limits<float>::quiet_NaN();
   ListPlain(f, colliders);
   f.version = HierarchyVersion();
+}
+
+// The lanes of v turned by r: lane k takes lane (k + r) % 4.
+template <int r, class V>
+[[gnu::always_inline]] inline V Turn(V v) {
+  return __builtin_shufflevector(v, v, r % 4, (r + 1) % 4, (r + 2) % 4, (r + 3) % 4);
+}
+
+// The pairs within the first lane of the few, both sides of each, as a row a place: turned by
+// one, each place meets the next (the last the first); by two, each pair is met from both sides
+// at once. A difference only changes its sign against the test of a pair, a sum its order.
+[[gnu::always_inline]] inline Words FirstLaneRows(const FewPlaces& f) {
+  const Floats x = Load<Floats>(f.x), y = Load<Floats>(f.y), z = Load<Floats>(f.z), r = Load<Floats>(f.radius);
+  auto touch = [&]<int kTurn>() {
+    const Floats dx = Turn<kTurn>(x) - x, dy = Turn<kTurn>(y) - y, dz = Turn<kTurn>(z) - z;
+    const Floats radius = Turn<kTurn>(r) + r;
+    return std::bit_cast<Words>(dx * dx + dy * dy + dz * dz <= radius * radius);
+  };
+  constexpr Words kBits = {1, 2, 4, 8};
+  const Words one = touch.template operator()<1>(), two = touch.template operator()<2>();
+  return (one & Turn<1>(kBits)) | (Turn<3>(one) & Turn<3>(kBits)) | (two & Turn<2>(kBits));
 }
 
 // Lane a of the few against sphere b: a - b squared and summed against (ra + rb) squared, four a
@@ -557,13 +580,18 @@ bool AtRoot(const SceneObject& o) {
   static constexpr Ints kBefore[kLanes] = {{0, 0, 0, 0}, {-1, 0, 0, 0}, {-1, -1, 0, 0}, {-1, -1, -1, 0}};
   // The live places from the first trigger on.
   const uint32_t tested = f.live & (0U - (f.triggers & (0U - f.triggers)));
+  // The first lane's own pairs at once; its places then have no place before them to test.
+  if (count > 1 && (tested & 0xF) != 0) {
+    const Words first = FirstLaneRows(f);
+    std::memcpy(f.touched, &first, sizeof first);
+  }
   // Each place's bit in every lane, read rather than made at each place.
   static constexpr auto kMarks = [] {
     std::array<Words, kFew> marks{};
     for (size_t b = 0; b < kFew; ++b) marks[b] = Words{1, 1, 1, 1} << static_cast<uint32_t>(b);
     return marks;
   }();
-  for (uint32_t bs = tested & ~uint32_t{1}; bs != 0; bs &= bs - 1) {
+  for (uint32_t bs = tested & ~uint32_t{0xF}; bs != 0; bs &= bs - 1) {
     const auto b = static_cast<size_t>(std::countr_zero(bs));
     const Floats bx = Splat(f.x[b]), by = Splat(f.y[b]), bz = Splat(f.z[b]), br = Splat(f.radius[b]);
     const Words mark = kMarks[b];
