@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerContacts.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -168,6 +169,56 @@ class ContactBits {
   size_t written_ = 0;  // no row from here on holds a bit
 };
 
+// What was read for a place of the few, bit for bit: the fields its sphere is made from that can
+// be written without a stamp (a copy of values onto a live component writes them directly).
+struct Seen {
+  uint32_t rotation[4];
+  uint32_t scale[3];
+  uint32_t centre[3];
+  uint32_t radius;
+  uint32_t flags;  // enabled, and a trigger
+};
+
+// A place read by its position alone while its values stay.
+struct Plain {
+  const SphereCollider* collider;
+  const Transform* transform;
+  size_t place;
+  Seen seen;
+};
+
+// The few places' spheres, kept from step to step in whole aligned lanes as the pair loop reads
+// them, with what they were read from.
+// - A place's object side (the collider alive, its object there and active, which object, at a
+//   root or not, its transform) moves only with the hierarchy's version: when that moved, the
+//   sides are compared with what was read. The list changes only when a collider is made or
+//   freed: that reads every place again.
+// - A collider's fields and its transform's rotation and scale are compared at each step with
+//   what was read; a place whose values are all the same keeps its radius, flags and kind, and
+//   only its position is read.
+// - A sphere off its object's origin, on a parent or under a wild pose is read in full at each
+//   step: its parents' poses carry no stamp either.
+struct alignas(16) FewPlaces {
+  float x[kFew], y[kFew], z[kFew], radius[kFew];  // a NaN x where no live sphere is
+  uint32_t column[kFew];
+  uint32_t touched[kFew];   // a step's rows, each of the places before it
+  uint32_t same[kFew];      // the other places on the place's object
+  const SceneObject* object[kFew];
+  Seen seen[kFew];
+  const Transform* transform[kFew];
+  // The live places read by their position alone, then those whose collider is off; both are
+  // compared with what was read at each step.
+  Plain plain[kFew];
+  size_t plainCount = 0;
+  size_t offCount = 0;      // after the plain ones
+  uint32_t objectLive = 0;  // the collider alive, on an object active in the hierarchy
+  uint32_t roots = 0;       // ... whose object is at a root
+  uint32_t live = 0;        // ... and enabled: its sphere is in x to radius
+  uint32_t full = 0;        // live and read in full at each step
+  uint32_t triggers = 0;    // live and a trigger
+  uint64_t version = 0;     // the hierarchy's version the object sides were read at; 0: not read
+};
+
 // Lists kept between steps: a steady frame of contacts allocates nothing.
 struct State {
   std::vector<SphereCollider*> colliders;
@@ -175,6 +226,7 @@ struct State {
   ContactBits now;       // this step's, swapped into `touching`
   std::vector<uint64_t> triggers;  // a bit by place: live and a trigger
   Spheres spheres;
+  FewPlaces few;
 };
 
 // A step's entries and an entry's handlers, a level for each step nested in a handler.
@@ -202,8 +254,12 @@ bool Tame(const Quaternion& q, const Vector3& s) {
   return LaneBits(magnitude <= Splat(2.0F)) == 0xF && std::fabs(s.x) + std::fabs(s.y) + std::fabs(s.z) <= 1e30F;
 }
 
-[[gnu::always_inline]] inline WorldSphere WorldOf(SphereCollider* c) {
+// With `onOrigin`, set when the sphere's centre is its root object's position and its radius
+// the collider's times the object's own scale: its world sphere then follows from the collider's
+// fields, the object's local pose and the place's hierarchy alone.
+[[gnu::always_inline]] inline WorldSphere WorldOf(const SphereCollider* c, bool* onOrigin = nullptr) {
   WorldSphere w{c->GetSceneObject(), Live(c), false, {}, 0};
+  if (onOrigin) *onOrigin = false;
   if (!w.live) return w;
   w.trigger = c->IsTrigger();
   const SceneObject* o = w.object;
@@ -220,6 +276,7 @@ bool Tame(const Quaternion& q, const Vector3& s) {
   if ((centreBits << 1) == 0 && root && Tame(t->LocalRotation(), t->LocalScale())) {
     w.centre = t->LocalPosition();
     s = t->LocalScale();
+    if (onOrigin) *onOrigin = true;
   } else {
     w.centre = t->TransformPoint(centre);
     s = t->LossyScale();
@@ -316,68 +373,248 @@ template <bool kWithin>
     }
 }
 
-// The same for a list of kFew places at most, read and tested in one pass: each sphere b is read
-// and tested at once against the places a before it, four at a time, a - b squared and summed
-// against (ra + rb) squared. Row b takes the a that touch it; each a gathers the b that touch it
-// in a column word, four at a time. Only a live trigger's row keeps bits: its own and its
-// column's; a plain b is tested only once a trigger came before it or is b. Places not read yet
-// and the spheres that are not live have a NaN x: they touch nothing. Every row of the list is
-// written. Returns the live triggers, a bit by place.
-[[gnu::noinline]] uint32_t GatherAndTestFew(const std::vector<SphereCollider*>& colliders, uint64_t* rows) {
-  // On the stack, in whole aligned lanes: the loads of a lane fold into the arithmetic.
-  struct alignas(16) Few {
-    float x[kFew], y[kFew], z[kFew], radius[kFew];
-    int32_t id[kFew];
-    uint32_t column[kFew];
-  } f;
-  const size_t count = colliders.size();
-  const Floats none = Splat(std::numeric_limits<float>::quiet_NaN());
-  // Every lane the loop reads holds set values: a NaN x where no live sphere is read yet.
-  for (size_t at = 0; at < count; at += kLanes) {
-    std::memcpy(f.x + at, &none, sizeof none);
-    std::memset(f.y + at, 0, sizeof(Floats));
-    std::memset(f.z + at, 0, sizeof(Floats));
-    std::memset(f.radius + at, 0, sizeof(Floats));
-    std::memset(f.id + at, 0, sizeof(Ints));
-    std::memset(f.column + at, 0, sizeof(Words));
+uint32_t Flags(const SphereCollider& c) { return uint32_t{c.Enabled()} | uint32_t{c.IsTrigger()} << 8; }
+
+void See(Seen& seen, const SphereCollider& c, const Transform& t) {
+  std::memcpy(seen.rotation, &t.LocalRotation(), sizeof seen.rotation);
+  std::memcpy(seen.scale, &t.LocalScale(), sizeof seen.scale);
+  std::memcpy(seen.centre, &c.Center(), sizeof seen.centre);
+  seen.radius = std::bit_cast<uint32_t>(c.Radius());
+  seen.flags = Flags(c);
+}
+
+// Whether the values a place was read from are all as they were, bit for bit, told by one test.
+[[gnu::always_inline]] inline bool Unchanged(const Seen& seen, const SphereCollider& c, const Transform& t) {
+  static_assert(sizeof(Quaternion) == sizeof seen.rotation && sizeof(Vector3) == sizeof seen.scale);
+  uint64_t scale, seenScale, centre, seenCentre;
+  uint32_t scaleZ, centreZ;
+  std::memcpy(&scale, &t.LocalScale().x, sizeof scale);
+  std::memcpy(&scaleZ, &t.LocalScale().z, sizeof scaleZ);
+  std::memcpy(&centre, &c.Center().x, sizeof centre);
+  std::memcpy(&centreZ, &c.Center().z, sizeof centreZ);
+  std::memcpy(&seenScale, seen.scale, sizeof seenScale);
+  std::memcpy(&seenCentre, seen.centre, sizeof seenCentre);
+  const uint64_t other = (scale ^ seenScale) | (centre ^ seenCentre) |
+                         ((scaleZ ^ seen.scale[2]) | (centreZ ^ seen.centre[2]) |
+                          (std::bit_cast<uint32_t>(c.Radius()) ^ seen.radius) | (Flags(c) ^ seen.flags));
+  const Ints rotation = Load<Ints>(&t.LocalRotation()) ^ Load<Ints>(seen.rotation);
+  return (LaneBits(rotation != Splat(0)) | other) == 0;
+}
+
+// Place b's sphere, as the step reads it.
+void Put(FewPlaces& f, size_t b, const WorldSphere& w) {
+  const uint32_t bit = uint32_t{1} << b;
+  f.live = (f.live & ~bit) | (uint32_t{w.live} << b);
+  f.triggers = (f.triggers & ~bit) | (uint32_t{w.trigger} << b);
+  if (!w.live) {
+    f.x[b] = std::numeric_limits<float>::quiet_NaN();
+    return;
   }
-  uint32_t triggers = 0;
-  SphereCollider* const* const list = colliders.data();
-  for (size_t b = 0; b < count; ++b) {
-    const WorldSphere w = WorldOf(list[b]);
-    uint32_t touched = 0;
-    if (w.live) {
-      const uint32_t bBit = uint32_t{1} << b;
-      triggers |= uint32_t{w.trigger} << b;
-      const int32_t id = w.object->GetInstanceID();
-      f.x[b] = w.centre.x;
-      f.y[b] = w.centre.y;
-      f.z[b] = w.centre.z;
-      f.radius[b] = w.radius;
-      f.id[b] = id;
-      if (triggers != 0) {
-        const Floats bx = Splat(w.centre.x), by = Splat(w.centre.y), bz = Splat(w.centre.z), br = Splat(w.radius);
-        const Ints bid = Splat(id);
-        const Words mark = Words{bBit, bBit, bBit, bBit};
-        // A lane that reaches b holds b itself, of the same object, and places not read yet.
-        for (size_t a = 0; a < b; a += kLanes) {
-          const Floats dx = Load<Floats>(f.x + a) - bx, dy = Load<Floats>(f.y + a) - by,
-                       dz = Load<Floats>(f.z + a) - bz;
-          const Floats r = Load<Floats>(f.radius + a) + br;
-          const Ints hit = (dx * dx + dy * dy + dz * dz <= r * r) & (Load<Ints>(f.id + a) != bid);
-          touched |= LaneBits(hit) << a;
-          const Words column = Load<Words>(f.column + a) | (std::bit_cast<Words>(hit) & mark);
-          std::memcpy(f.column + a, &column, sizeof column);
-        }
-      }
+  f.x[b] = w.centre.x;
+  f.y[b] = w.centre.y;
+  f.z[b] = w.centre.z;
+  f.radius[b] = w.radius;
+}
+
+// Reads place b again, its object side as it was read: what its sphere is made from, its kind and
+// its sphere.
+[[gnu::noinline]] void ReadPlace(FewPlaces& f, size_t b, const SphereCollider& c) {
+  bool onOrigin = false;
+  const WorldSphere w = WorldOf(&c, &onOrigin);
+  See(f.seen[b], c, *f.transform[b]);
+  Put(f, b, w);
+  const uint32_t bit = uint32_t{1} << b;
+  f.full = w.live && !onOrigin ? f.full | bit : f.full & ~bit;
+}
+
+void ListPlain(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
+  size_t k = 0;
+  const uint32_t read = f.objectLive & ~f.full;
+  for (const uint32_t part : {read & f.live, read & ~f.live}) {
+    for (uint32_t bs = part; bs != 0; bs &= bs - 1) {
+      const auto b = static_cast<size_t>(std::countr_zero(bs));
+      f.plain[k++] = Plain{colliders[b], f.transform[b], b, f.seen[b]};
     }
-    rows[b] = touched & (0U - (triggers >> b & 1));
+    if (part == (read & f.live)) f.plainCount = k;
   }
-  for (uint32_t live = triggers; live != 0; live &= live - 1) {
-    const auto a = static_cast<size_t>(std::countr_zero(live));
-    rows[a] |= f.column[a];
+  f.offCount = k - f.plainCount;
+}
+
+// Reads every place again, its object side first.
+bool ObjectLive(const SphereCollider& c) {
+  const SceneObject* o = c.GetSceneObject();
+  return c.IsAlive() && o && o->ActiveInHierarchy();
+}
+
+bool AtRoot(const SceneObject& o) {
+  const SceneObject* parent = o.Parent();
+  return !parent || !parent->GetTransform();
+}
+
+// Whether every place's object side is as it was read: the hierarchy's version moves for every
+// object anywhere, most often for none of these.
+[[gnu::noinline]] bool SidesUnchanged(const FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
+  uint32_t live = 0, roots = 0;
+  bool same = true;
+  for (size_t b = 0; b < colliders.size(); ++b) {
+    const SphereCollider& c = *colliders[b];
+    if (!ObjectLive(c)) continue;
+    const SceneObject* o = c.GetSceneObject();
+    live |= uint32_t{1} << b;
+    roots |= uint32_t{AtRoot(*o)} << b;
+    same = same && o == f.object[b] && o->GetTransform() == f.transform[b];
   }
-  return triggers;
+  return same && live == f.objectLive && roots == f.roots;
+}
+
+[[gnu::noinline]] void ReadPlaces(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
+  const size_t count = colliders.size();
+  f.objectLive = f.roots = f.live = f.full = f.triggers = 0;
+  const SceneObject* const* const objects = f.object;
+  for (size_t b = 0; b < count; ++b) {
+    const SphereCollider* c = colliders[b];
+    const SceneObject* o = c->GetSceneObject();
+    f.object[b] = o;
+    f.same[b] = 0;
+    f.transform[b] = nullptr;
+    f.x[b] = std::numeric_limits<float>::quiet_NaN();
+    if (!ObjectLive(*c)) continue;
+    f.objectLive |= uint32_t{1} << b;
+    f.roots |= uint32_t{AtRoot(*o)} << b;
+    f.transform[b] = o->GetTransform();
+    ReadPlace(f, b, *c);
+  }
+  for (uint32_t bs = f.objectLive; bs != 0; bs &= bs - 1) {
+    const auto b = static_cast<size_t>(std::countr_zero(bs));
+    for (uint32_t as = f.objectLive & ((uint32_t{1} << b) - 1); as != 0; as &= as - 1) {
+      const auto a = static_cast<size_t>(std::countr_zero(as));
+      if (objects[a] != objects[b]) continue;
+      f.same[a] |= uint32_t{1} << b;
+      f.same[b] |= uint32_t{1} << a;
+    }
+  }
+  // The rest of the first lane holds no sphere: its own pairs are tested at once.
+  for (size_t b = count; b < kLanes; ++b) f.x[b] = std::numeric_limits<float>::quiet_NaN();
+  ListPlain(f, colliders);
+  f.version = HierarchyVersion();
+}
+
+// The lanes of v turned by r: lane k takes lane (k + r) % 4.
+template <int r, class V>
+[[gnu::always_inline]] inline V Turn(V v) {
+  return __builtin_shufflevector(v, v, r % 4, (r + 1) % 4, (r + 2) % 4, (r + 3) % 4);
+}
+
+// The pairs within the first lane of the few, both sides of each, as a row a place: turned by
+// one, each place meets the next (the last the first); by two, each pair is met from both sides
+// at once. A difference only changes its sign against the test of a pair, a sum its order.
+[[gnu::always_inline]] inline Words FirstLaneRows(const FewPlaces& f) {
+  const Floats x = Load<Floats>(f.x), y = Load<Floats>(f.y), z = Load<Floats>(f.z), r = Load<Floats>(f.radius);
+  auto touch = [&]<int kTurn>() {
+    const Floats dx = Turn<kTurn>(x) - x, dy = Turn<kTurn>(y) - y, dz = Turn<kTurn>(z) - z;
+    const Floats radius = Turn<kTurn>(r) + r;
+    return std::bit_cast<Words>(dx * dx + dy * dy + dz * dz <= radius * radius);
+  };
+  constexpr Words kBits = {1, 2, 4, 8};
+  const Words one = touch.template operator()<1>(), two = touch.template operator()<2>();
+  return (one & Turn<1>(kBits)) | (Turn<3>(one) & Turn<3>(kBits)) | (two & Turn<2>(kBits));
+}
+
+// Lane a of the few against sphere b: a - b squared and summed against (ra + rb) squared, four a
+// at once. Row b takes the a that touch it; each a gathers the b that touch it in its column word.
+[[gnu::always_inline]] inline void TestFewLane(FewPlaces& f, size_t a, Floats bx, Floats by, Floats bz, Floats br,
+                                               Words mark, Ints within, uint32_t& touched) {
+  const Floats dx = Load<Floats>(f.x + a) - bx, dy = Load<Floats>(f.y + a) - by, dz = Load<Floats>(f.z + a) - bz;
+  const Floats r = Load<Floats>(f.radius + a) + br;
+  const Ints hit = (dx * dx + dy * dy + dz * dz <= r * r) & within;
+  touched |= LaneBits(hit) << a;
+  const Words column = Load<Words>(f.column + a) | (std::bit_cast<Words>(hit) & mark);
+  std::memcpy(f.column + a, &column, sizeof column);
+}
+
+// The same for a list of kFew places at most. First every sphere is read: a place whose values
+// are as last read takes its new position only. Then each sphere b is tested against the places
+// a before it, four at a time. Only a live trigger's row keeps bits: its own and its column's; a
+// plain b is tested only once a trigger came before it or is b. The spheres that are not live
+// have a NaN x: they touch nothing; a lane that reaches b takes only the places before it, and no
+// two places of one object touch. Every row of the list is written. Returns the live triggers, a
+// bit by place; `fresh` tells whether a trigger's row holds a bit `was` does not.
+[[gnu::noinline]] uint32_t GatherAndTestFew(FewPlaces& f, const std::vector<SphereCollider*>& colliders,
+                                            uint64_t* rows, const uint64_t* was, bool& fresh) {
+  const size_t count = colliders.size();
+  if (f.version != HierarchyVersion()) [[unlikely]] {
+    // A version of 0 stands for a list changed: its places moved.
+    if (f.version == 0 || !SidesUnchanged(f, colliders)) ReadPlaces(f, colliders);
+    f.version = HierarchyVersion();
+  }
+  bool moved = false;  // a place was read again: the lists are made again
+  for (size_t k = 0; k < f.plainCount; ++k) {
+    const Plain& p = f.plain[k];
+    if (!Unchanged(p.seen, *p.collider, *p.transform)) [[unlikely]] {
+      ReadPlace(f, p.place, *p.collider);
+      moved = true;
+      continue;
+    }
+    const Vector3& at = p.transform->LocalPosition();
+    f.x[p.place] = at.x;
+    f.y[p.place] = at.y;
+    f.z[p.place] = at.z;
+  }
+  for (size_t k = f.plainCount; k < f.plainCount + f.offCount; ++k) {
+    const Plain& p = f.plain[k];
+    if (!Unchanged(p.seen, *p.collider, *p.transform)) [[unlikely]] {
+      ReadPlace(f, p.place, *p.collider);
+      moved = true;
+    }
+  }
+  for (uint32_t bs = f.full; bs != 0; bs &= bs - 1) {
+    const auto b = static_cast<size_t>(std::countr_zero(bs));
+    Put(f, b, WorldOf(colliders[b]));
+  }
+  if (moved) [[unlikely]]
+    ListPlain(f, colliders);
+  for (size_t at = 0; at < count; at += kLanes) {
+    std::memset(f.column + at, 0, sizeof(Words));
+    std::memset(f.touched + at, 0, sizeof(Words));
+  }
+  static constexpr Ints kBefore[kLanes] = {{0, 0, 0, 0}, {-1, 0, 0, 0}, {-1, -1, 0, 0}, {-1, -1, -1, 0}};
+  // The live places from the first trigger on.
+  const uint32_t tested = f.live & (0U - (f.triggers & (0U - f.triggers)));
+  // The first lane's own pairs at once; its places then have no place before them to test.
+  if (count > 1 && (tested & 0xF) != 0) {
+    const Words first = FirstLaneRows(f);
+    std::memcpy(f.touched, &first, sizeof first);
+  }
+  // Each place's bit in every lane, read rather than made at each place.
+  static constexpr auto kMarks = [] {
+    std::array<Words, kFew> marks{};
+    for (size_t b = 0; b < kFew; ++b) marks[b] = Words{1, 1, 1, 1} << static_cast<uint32_t>(b);
+    return marks;
+  }();
+  for (uint32_t bs = tested & ~uint32_t{0xF}; bs != 0; bs &= bs - 1) {
+    const auto b = static_cast<size_t>(std::countr_zero(bs));
+    const Floats bx = Splat(f.x[b]), by = Splat(f.y[b]), bz = Splat(f.z[b]), br = Splat(f.radius[b]);
+    const Words mark = kMarks[b];
+    uint32_t touched = 0;
+    size_t a = 0;
+    for (; a + kLanes <= b; a += kLanes) TestFewLane(f, a, bx, by, bz, br, mark, Splat(-1), touched);
+    if (a < b) TestFewLane(f, a, bx, by, bz, br, mark, kBefore[b - a], touched);
+    f.touched[b] = touched;
+  }
+  // Four rows at a time: a trigger's row is its own and its column's, less its object's places.
+  const Words laneBits = {1, 2, 4, 8};
+  const Words triggers = Words{f.triggers, f.triggers, f.triggers, f.triggers};
+  Words any{};
+  for (size_t at = 0; at < count; at += kLanes) {
+    const Words isTrigger = std::bit_cast<Words>((triggers & (laneBits << static_cast<uint32_t>(at))) != 0);
+    const Words row = (Load<Words>(f.touched + at) | Load<Words>(f.column + at)) & isTrigger & ~Load<Words>(f.same + at);
+    for (size_t k = 0; k < kLanes; ++k) rows[at + k] = row[k];
+    const Words before = {static_cast<uint32_t>(was[at]), static_cast<uint32_t>(was[at + 1]),
+                          static_cast<uint32_t>(was[at + 2]), static_cast<uint32_t>(was[at + 3])};
+    any |= row & ~before;
+  }
+  fresh = (any[0] | any[1] | any[2] | any[3]) != 0;
+  return f.triggers;
 }
 
 // This step's new contacts, in the order of the trigger's place, then the other's: only a live
@@ -409,12 +646,18 @@ void CollectEntries(const std::vector<SphereCollider*>& colliders, const uint64_
 
 }  // namespace
 
-void TriggerContacts::Register(SphereCollider* collider) { S().colliders.push_back(collider); }
+// A change of the list moves every place after it: the few are all read again.
+void TriggerContacts::Register(SphereCollider* collider) {
+  State& s = S();
+  s.colliders.push_back(collider);
+  s.few.version = 0;
+}
 
 void TriggerContacts::Unregister(SphereCollider* collider) {
   State& s = S();
   for (size_t k = s.colliders.size(); k-- > 0;)
     if (s.colliders[k] == collider) {
+      s.few.version = 0;
       s.touching.Remove(k, s.colliders.size());
       s.colliders.erase(s.colliders.begin() + static_cast<std::ptrdiff_t>(k));
     }
@@ -445,7 +688,11 @@ void TriggerContacts::Step() {
   uint64_t* const bits = s.now.Row(0);
   if (stride == 1 && count <= kFew) {
     s.now.ClearRowsFrom(count);
-    s.triggers[0] = GatherAndTestFew(s.colliders, bits);
+    bool fresh = false;
+    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, bits, s.touching.Row(0), fresh);
+    s.now.Written(count);
+    // Most steps make no contact: nothing to tell.
+    if (!fresh) return s.touching.Swap(s.now);
   } else {
     // Whole lanes and one more: the places past the end touch nothing.
     s.spheres.Room((count + kLanes - 1) / kLanes * kLanes + kLanes);
@@ -485,8 +732,15 @@ void TriggerContacts::Step() {
         if (c->IsAlive())
           if (ITriggerEnterHandler* h = detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c, h);
     }
-    for (size_t i = 0; i < handlers.size() && trigger && other; ++i)
-      if (handlers[i].first) handlers[i].second->OnTriggerEnter(*other);
+    // Both sides were there as the entry began; only a call can take either away. The list is
+    // this level's: a step from a handler fills the next one.
+    SphereCollider& told = *other.Get();
+    const size_t handlerCount = handlers.size();
+    for (size_t i = 0; i < handlerCount; ++i) {
+      if (!handlers[i].first) continue;
+      handlers[i].second->OnTriggerEnter(told);
+      if (!trigger || !other) break;
+    }
   }
   handlers.clear();
   entered.clear();

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Reissue.h"
 #include "engine/SceneObject.h"
+#include "engine/TypeRegistry.h"
 #include "engine/Time.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TriggerContacts.h"
@@ -566,10 +568,55 @@ TEST_F(TriggerContactsTest, AStepFromInsideAHandlerLeavesTheOuterStepsEntriesToB
   EXPECT_EQ(TriggerContacts::ContactCount(), 12u);
 }
 
+// A sphere destroyed, seen dead by a step and only then freed: the spheres after it move up the
+// list without any other change, and must be read at their new places.
+TEST_F(TriggerContactsTest, ASphereFreedAfterAStepSawItDestroyedLeavesTheOthersReadAtTheirNewPlaces) {
+  Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
+  SceneObject* early = Sphere("early", {50, 0, 0}, true);
+  SceneObject* bullet = Sphere("bullet", {0, 0, 0}, true);
+  auto* log = bullet->AddComponent<EnterLog>();
+  SceneObject* target = Sphere("target", {0, 0, 0.5f}, false);
+  TriggerContacts::Step();
+  ASSERT_EQ(log->entered, (std::vector<std::string>{"target"}));
+  DestroyImmediate(early);
+  TriggerContacts::Step();
+  Step();  // frees it
+  TriggerContacts::Step();
+  EXPECT_EQ(TriggerContacts::ContactCount(), 1u);
+  target->GetTransform()->SetPosition({0, 0, 9});
+  TriggerContacts::Step();
+  EXPECT_EQ(TriggerContacts::ContactCount(), 0u);
+  target->GetTransform()->SetPosition({0, 0, 0.5f});
+  TriggerContacts::Step();
+  EXPECT_EQ(log->entered, (std::vector<std::string>{"target", "target"}));
+}
+
+// Spheres read while their carrier was off, and switched on with it later: nothing else changed,
+// and they take part again.
+TEST_F(TriggerContactsTest, SpheresReadWhileTheirCarrierWasOffTakePartOnceItIsOn) {
+  Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
+  SceneObject* carrier = SceneObject::Create("carrier");
+  SceneObject* rider = Sphere("rider", {0, 0, 0}, false);
+  rider->GetTransform()->SetParent(carrier->GetTransform(), false);
+  SceneObject* bullet = Sphere("bullet", {0, 0, 0.5f}, true);
+  auto* log = bullet->AddComponent<EnterLog>();
+  carrier->SetActive(false);
+  TriggerContacts::Step();
+  Sphere("late", {50, 0, 0}, false);  // every place is read again, the rider off
+  TriggerContacts::Step();
+  EXPECT_TRUE(log->entered.empty());
+  carrier->SetActive(true);
+  TriggerContacts::Step();
+  EXPECT_EQ(log->entered, (std::vector<std::string>{"rider"}));
+}
+
 // Each kind of change made to spheres between steps, few of them and more than the few, against
 // every pair tested in turn: moved a little or far, re-parented, their object or its carrier
 // switched off, the collider switched off, the radius, centre or scale changed, the trigger flag
-// flipped, destroyed or made. Every object has a handler, so a flipped flag tells at once.
+// flipped, destroyed or made; and what a step keeps of the last: turned (at times to a rotation
+// too wild for a sphere's shortcut), scaled wildly, values copied onto a collider without its
+// setters, reissued, a second sphere on an object. Every object has a handler, so a flipped flag
+// tells at once.
 TEST_F(TriggerContactsTest, EachKindOfChangeBetweenStepsMatchesEveryPairTestedInTurn) {
   Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
   struct Kit {
@@ -645,6 +692,39 @@ TEST_F(TriggerContactsTest, EachKindOfChangeBetweenStepsMatchesEveryPairTestedIn
          SceneObject* o = k.list.front()->GetSceneObject();  // the count stays about the same
          std::erase_if(k.list, [o](const SphereCollider* x) { return x->GetSceneObject() == o; });
          DestroyImmediate(o);
+       }},
+      // What a step keeps of a sphere from the last one, and what it compares it with.
+      {"turned, at times wildly",
+       [](Kit& k) {
+         // A rotation whose matrix is not finite makes a NaN of even a sphere on its origin.
+         const Quaternion wild[] = {{std::numeric_limits<float>::quiet_NaN(), 0, 0, 1}, {1e30F, 0, 0, 1}, {3, 0, 0, 1}};
+         Transform* t = k.any()->GetTransform();
+         t->SetLocalRotation(k.roll(2) == 0 ? wild[k.roll(3)] : Quaternion::Euler(0, k.uniform(0, 360), 0));
+       }},
+      {"scaled wildly and back",
+       [](Kit& k) {
+         const float wild[] = {1e31F, std::numeric_limits<float>::quiet_NaN(), 0, 1};
+         k.any()->GetTransform()->SetLocalScale({1, wild[k.roll(4)], 1});
+       }},
+      {"values copied onto a live collider",
+       [](Kit& k) {
+         SphereCollider* from = k.any();
+         from->SetRadius(k.roll(2) == 0 ? 0.25f : 0.5f);
+         from->SetCenter({0, 0.5f * static_cast<float>(k.roll(2)), 0});
+         from->SetEnabled(k.roll(4) != 0);
+         CopyValueFields(*k.any(), *from);
+       }},
+      {"reissued", [](Kit& k) { Reissue(*k.any()->GetSceneObject()); }},
+      {"a sphere added to an object that has one",
+       [](Kit& k) {
+         const size_t before = k.list.size();
+         auto* collider = k.any()->GetSceneObject()->AddComponent<SphereCollider>();
+         collider->SetIsTrigger(k.roll(2) == 0);
+         k.list.push_back(collider);
+         SceneObject* o = k.list.front()->GetSceneObject();  // the count stays about the same
+         std::erase_if(k.list, [o](const SphereCollider* x) { return x->GetSceneObject() == o; });
+         DestroyImmediate(o);
+         while (k.list.size() < before) k.make();
        }},
   };
   for (const Case& c : cases)
