@@ -1,13 +1,77 @@
 #include "battle/actors/ActorStateInit.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/IActorBattleContext.h"
+#include "battle/flow/BattleActorContext.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/StateMachine.h"
+#include "engine/Event.h"
 #include "engine/TypeRegistry.h"
+#include "engine/UpdateHooks.h"
 
 namespace Battle {
+
+namespace {
+
+// The rests of Init copies waiting for the round, by copy: made when a copy rests, ended by the
+// round's next change or by the copy's next call, whichever comes first. Never destroyed, so no
+// reference outlives the engine at exit.
+struct RoundWait {
+  engine::Ref<StateMachine<RoundState>> round;
+  engine::Event<RoundState, RoundState>::Token token = 0;
+  uint64_t id = 0;
+};
+std::unordered_map<const void*, RoundWait>& RoundWaits() {
+  static auto* waits = new std::unordered_map<const void*, RoundWait>();
+  return *waits;
+}
+
+void StopWaiting(const void* state) {
+  auto& waits = RoundWaits();
+  if (waits.empty()) return;
+  const auto it = waits.find(state);
+  if (it == waits.end()) return;
+  if (StateMachine<RoundState>* round = it->second.round.Get()) round->OnChangeState().Remove(it->second.token);
+  waits.erase(it);
+}
+
+// Before the round starts nothing is to be done: the machine rests until the battle's round
+// machine changes state. Only the battle's own context reads the round from a machine that
+// tells its changes, and a machine whose silent reset lands at the start or main part could
+// move on unheard: otherwise the state keeps asking every frame.
+void RestUntilTheRoundChanges(ActorStateInit& state, ActorStateMachine* own) {
+  auto* context = dynamic_cast<BattleActorContext*>(IActorBattleContext::Get());
+  BattleManager* manager = context ? context->manager() : nullptr;
+  StateMachine<RoundState>* round = manager ? manager->roundStateMachine.Get() : nullptr;
+  if (!own || !round || round->defaultState == RoundState::Start || round->defaultState == RoundState::Main) return;
+  // The copy may go before the round moves on: the wake holds only its machine, which it finds
+  // gone, or wakes to no harm once it serves another state. Its entry is its own only while the
+  // id matches: a later copy at the same address makes an entry of its own.
+  static uint64_t lastId = 0;
+  const void* key = &state;
+  const uint64_t id = ++lastId;
+  engine::Ref<ActorStateMachine> machine(own);
+  RoundWait& wait = RoundWaits()[key];
+  wait.round = round;
+  wait.id = id;
+  wait.token = round->OnChangeState().Add([key, id, machine](RoundState, RoundState) {
+    auto& waits = RoundWaits();
+    if (const auto it = waits.find(key); it != waits.end() && it->second.id == id) StopWaiting(key);
+    if (ActorStateMachine* m = machine.Get()) {
+      engine::ResumeUpdateHook(*m, engine::UpdateHook::Update);
+      engine::ResumeUpdateHook(*m, engine::UpdateHook::LateUpdate);
+    }
+  });
+  own->RestWhileServing(state);
+}
+
+}  // namespace
 
 void ActorStateInit::OnStateEnter() {
   Actor* a = actor();
@@ -18,11 +82,17 @@ void ActorStateInit::OnStateEnter() {
 }
 
 void ActorStateInit::OnStateUpdate() {
+  // Called again without the round's change (the machine was woken some other way): the wait
+  // is made again if it is still needed.
+  StopWaiting(this);
   IActorBattleContext* battle = IActorBattleContext::Get();
   Actor* a = actor();
   if (!battle || !a) return;
   // Asked once a frame, and again only after a call that may move the round on.
   RoundState round = battle->roundState();
+  // Only a boss has anything to do at the round's start.
+  if (round != RoundState::Main && (round != RoundState::Start || a->Type() != ActorType::Boss))
+    return RestUntilTheRoundChanges(*this, machine());
   // Dead once the round's main part listens for deaths, so a side made only of such actors
   // has fallen; it never appears, idles or acts.
   if (setUpWithoutHp_) {
