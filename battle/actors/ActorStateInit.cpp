@@ -1,7 +1,8 @@
 #include "battle/actors/ActorStateInit.h"
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
@@ -20,25 +21,32 @@ namespace Battle {
 namespace {
 
 // The rests of Init copies waiting for the round, by copy: made when a copy rests, ended by the
-// round's next change or by the copy's next call, whichever comes first. Never destroyed, so no
-// reference outlives the engine at exit.
+// round's next change or by the copy's next call, whichever comes first. A handful at a time, in
+// a list that keeps its room; never destroyed, so no reference outlives the engine at exit.
 struct RoundWait {
-  engine::Ref<StateMachine<RoundState>> round;
-  engine::Event<RoundState, RoundState>::Token token = 0;
+  const void* state = nullptr;
   uint64_t id = 0;
+  engine::Ref<StateMachine<RoundState>> round;
+  engine::Ref<ActorStateMachine> machine;
+  engine::Event<RoundState, RoundState>::Token token = 0;
 };
-std::unordered_map<const void*, RoundWait>& RoundWaits() {
-  static auto* waits = new std::unordered_map<const void*, RoundWait>();
+std::vector<RoundWait>& RoundWaits() {
+  static auto* waits = new std::vector<RoundWait>();
   return *waits;
 }
 
-void StopWaiting(const void* state) {
+// The wait's machine, when the wait was still there.
+engine::Ref<ActorStateMachine> StopWaiting(const void* state, uint64_t id = 0) {
   auto& waits = RoundWaits();
-  if (waits.empty()) return;
-  const auto it = waits.find(state);
-  if (it == waits.end()) return;
-  if (StateMachine<RoundState>* round = it->second.round.Get()) round->OnChangeState().Remove(it->second.token);
-  waits.erase(it);
+  for (auto it = waits.begin(); it != waits.end(); ++it) {
+    if (it->state != state || (id != 0 && it->id != id)) continue;
+    if (StateMachine<RoundState>* round = it->round.Get()) round->OnChangeState().Remove(it->token);
+    engine::Ref<ActorStateMachine> machine = std::move(it->machine);
+    if (it + 1 != waits.end()) *it = std::move(waits.back());
+    waits.pop_back();
+    return machine;
+  }
+  return {};
 }
 
 // Before the round starts nothing is to be done: the machine rests until the battle's round
@@ -50,20 +58,19 @@ void RestUntilTheRoundChanges(ActorStateInit& state, ActorStateMachine* own) {
   BattleManager* manager = context ? context->manager() : nullptr;
   StateMachine<RoundState>* round = manager ? manager->roundStateMachine.Get() : nullptr;
   if (!own || !round || round->defaultState == RoundState::Start || round->defaultState == RoundState::Main) return;
-  // The copy may go before the round moves on: the wake holds only its machine, which it finds
-  // gone, or wakes to no harm once it serves another state. Its entry is its own only while the
-  // id matches: a later copy at the same address makes an entry of its own.
+  // The copy may go before the round moves on: the wake finds its machine in the wait, gone, or
+  // woken to no harm once it serves another state. A wait is its own only while the id
+  // matches: a later copy at the same address makes one of its own.
   static uint64_t lastId = 0;
   const void* key = &state;
   const uint64_t id = ++lastId;
-  engine::Ref<ActorStateMachine> machine(own);
-  RoundWait& wait = RoundWaits()[key];
-  wait.round = round;
+  RoundWait& wait = RoundWaits().emplace_back();
+  wait.state = key;
   wait.id = id;
-  wait.token = round->OnChangeState().Add([key, id, machine](RoundState, RoundState) {
-    auto& waits = RoundWaits();
-    if (const auto it = waits.find(key); it != waits.end() && it->second.id == id) StopWaiting(key);
-    if (ActorStateMachine* m = machine.Get()) {
+  wait.round = round;
+  wait.machine = own;
+  wait.token = round->OnChangeState().Add([key, id](RoundState, RoundState) {
+    if (ActorStateMachine* m = StopWaiting(key, id).Get()) {
       engine::ResumeUpdateHook(*m, engine::UpdateHook::Update);
       engine::ResumeUpdateHook(*m, engine::UpdateHook::LateUpdate);
     }
