@@ -1,5 +1,7 @@
 #include "battle/flow/BattleCommandHolder.h"
 
+#include <utility>
+
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/flow/BattleCommandManager.h"
@@ -11,19 +13,19 @@ BattleCommandHolderHandler::~BattleCommandHolderHandler() { Unsubscribe(); }
 
 void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<AttackCommand>& command,
                                                CompletionHandler completion) {
-  Handle(command, completion);
+  Handle(command, std::move(completion));
 }
 void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<SkillCommand>& command,
                                                CompletionHandler completion) {
-  Handle(command, completion);
+  Handle(command, std::move(completion));
 }
 void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<LinkSupportCommand>& command,
                                                CompletionHandler completion) {
-  Handle(command, completion);
+  Handle(command, std::move(completion));
 }
 void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command,
                                                CompletionHandler completion) {
-  Handle(command, completion);
+  Handle(command, std::move(completion));
 }
 
 void BattleCommandHolderHandler::Handle(const std::shared_ptr<ActorCommand>& command, CompletionHandler completion) {

@@ -1,5 +1,7 @@
 #include "battle/flow/BattleCommandInvoker.h"
 
+#include <utility>
+
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/IActorActions.h"
@@ -41,7 +43,7 @@ Actor* BattleCommandInvokerHandler::Prepare(const std::shared_ptr<ActorCommand>&
   }
   auto wait = std::allocate_shared<ScriptEndWait>(platform::PooledAllocator<ScriptEndWait>{});
   wait->owner = owner;
-  wait->completion = completion;
+  wait->completion = std::move(completion);
   // The wait owns itself through its listeners until one of them fires.
   wait->finishKey = events->onFinishScript().Add(wait, &ScriptEndWait::Fire);
   wait->cancelKey = events->onCancelScript().Add(wait, &ScriptEndWait::Fire);
@@ -50,24 +52,24 @@ Actor* BattleCommandInvokerHandler::Prepare(const std::shared_ptr<ActorCommand>&
 
 void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<AttackCommand>& command,
                                                 CompletionHandler completion) {
-  if (Actor* owner = Prepare(command, completion)) IActorActions::Get()->Attack(*owner);
+  if (Actor* owner = Prepare(command, std::move(completion))) IActorActions::Get()->Attack(*owner);
 }
 
 void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<SkillCommand>& command,
                                                 CompletionHandler completion) {
-  if (Actor* owner = Prepare(command, completion))
+  if (Actor* owner = Prepare(command, std::move(completion)))
     IActorActions::Get()->ActiveSkill(*owner, command->index(), command->force(), false);
 }
 
 void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<LinkSupportCommand>& command,
                                                 CompletionHandler completion) {
-  if (Actor* owner = Prepare(command, completion))
+  if (Actor* owner = Prepare(command, std::move(completion)))
     IActorActions::Get()->LinkSupport(*owner, command->index(), command->force());
 }
 
 void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command,
                                                 CompletionHandler completion) {
-  if (Actor* owner = Prepare(command, completion)) IActorActions::Get()->PassiveSkill(*owner, command->index(), false);
+  if (Actor* owner = Prepare(command, std::move(completion))) IActorActions::Get()->PassiveSkill(*owner, command->index(), false);
 }
 
 }  // namespace Battle

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 #include "battle/flow/BattleCommandHandler.h"
 #include "battle/turn/AttackCommand.h"
@@ -26,13 +27,13 @@ class BattleCommandWorker : public CommandWorker {
     const Command& target = *command;
     const std::type_info& kind = typeid(target);
     if (kind == typeid(AttackCommand))
-      handler_.HandleCommand(std::static_pointer_cast<AttackCommand>(command), completion);
+      handler_.HandleCommand(std::static_pointer_cast<AttackCommand>(command), std::move(completion));
     else if (kind == typeid(SkillCommand))
-      handler_.HandleCommand(std::static_pointer_cast<SkillCommand>(command), completion);
+      handler_.HandleCommand(std::static_pointer_cast<SkillCommand>(command), std::move(completion));
     else if (kind == typeid(LinkSupportCommand))
-      handler_.HandleCommand(std::static_pointer_cast<LinkSupportCommand>(command), completion);
+      handler_.HandleCommand(std::static_pointer_cast<LinkSupportCommand>(command), std::move(completion));
     else if (kind == typeid(PassiveSkillCommand))
-      handler_.HandleCommand(std::static_pointer_cast<PassiveSkillCommand>(command), completion);
+      handler_.HandleCommand(std::static_pointer_cast<PassiveSkillCommand>(command), std::move(completion));
     else
       completion(kInvalidCommandType);
   }

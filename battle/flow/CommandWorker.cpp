@@ -51,8 +51,11 @@ void CommandWorker::Update() {
   looper_->Process();
   // With nothing waiting, Process would do nothing until the next Post, which resumes the
   // hook; a running command needs no polling until something queues behind it.
+  // The serial kind is asked first: a type that matches compares by address, one that does not
+  // compares the names.
   const CommandLooper& looper = *looper_;
-  const bool idle = typeid(looper) == typeid(ParallelCommandLooper)
+  const std::type_info& kind = typeid(looper);
+  const bool idle = kind != typeid(SerialCommandLooper) && kind == typeid(ParallelCommandLooper)
                         ? static_cast<const ParallelCommandLooper&>(looper).Idle()
                         : queue_.empty();
   if (idle) engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);

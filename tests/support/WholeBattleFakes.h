@@ -224,7 +224,18 @@ class CombatActions : public IActorActions {
     if (record_) record_(NameOf(*names_, &actor) + " " + what);
     if (ActorEvents* e = actor.events()) e->onCancelScript().Invoke(nullptr);
   }
-  void EndAfter(Actor& actor) { actor.StartRoutine(FinishScriptAfterBattleTime(seconds_, engine::Ref<Actor>(&actor))); }
+  void EndAfter(Actor& actor) {
+    // A routine that does not wait runs to its end inside the call that starts it: on an actor
+    // that surely may run routines, an instant script ends in place, without a routine made for
+    // it. Any other actor takes the routine, as before.
+    const engine::SceneObject* object = actor.GetSceneObject();
+    if (!(seconds_ > 0) && actor.IsActiveAndEnabled() && object && !object->IsTemplate() &&
+        object->ActiveInHierarchy() && !object->IsBeingDestroyed()) {
+      if (ActorEvents* e = actor.events()) e->onFinishScript().Invoke(nullptr);
+      return;
+    }
+    actor.StartRoutine(FinishScriptAfterBattleTime(seconds_, engine::Ref<Actor>(&actor)));
+  }
   void Play(Actor& actor, const std::string& verb, float weight) {
     Actor* target = actor.Target();
     if (!target || !target->IsAlive()) target = TargetUtility::ChoiceTarget(&actor, nullptr);
