@@ -244,8 +244,13 @@ void Lifecycle::RefreshActive(SceneObject& root) {
       RefreshBehaviour(*b);
       continue;
     }
-    if (!b->routines_.empty()) Scheduler::Get().StopAll(*b);
-    // What RefreshBehaviour does on a hidden object: a shown behaviour is disabled.
+    // What RefreshBehaviour does on a hidden object: a shown behaviour is disabled. Only stopping
+    // its routines can end it on the way.
+    if (b->routines_.empty()) {
+      if (b->activeAndEnabled_) Disable(*b);
+      continue;
+    }
+    Scheduler::Get().StopAll(*b);
     if (b->activeAndEnabled_ && b->IsLiving()) Disable(*b);
   }
 }
@@ -570,7 +575,8 @@ void Lifecycle::Reset() {
 
 bool Lifecycle::Reissue(SceneObject& object) {
   if (object.link_->life != Life::Alive) return false;
-  for (const Component* component : object.Components())
+  const auto& parts = object.components_;
+  for (const auto& component : parts)
     if (component->link_->life != Life::Alive) return false;
   // A watch holds its behaviours by the links that are about to stand for the old identities.
   if (object.subtreeWatch_ >= 0) SubtreeWatchFired(object);
@@ -587,7 +593,8 @@ bool Lifecycle::Reissue(SceneObject& object) {
     o.id_ = TakeInstanceId();
   };
   renew(object);
-  for (Component* component : object.Components()) renew(*component);
+  // Resuming a watch calls nothing, so the list is as it was checked.
+  for (const auto& component : parts) renew(*component);
   return true;
 }
 
