@@ -25,7 +25,7 @@ void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
   for (SceneObject* child : root.Children()) CollectSubtree(*child, out);
 }
 
-// Inline: the activity walk calls it for every object it changes.
+// Every behaviour of the object, in its order.
 [[gnu::always_inline]] inline void BehavioursOf(const SceneObject& object, std::vector<Behaviour*>& out) {
   for (Component* c : object.Components())
     if (Behaviour* b = Lifecycle::AsBehaviour(c)) out.push_back(b);
