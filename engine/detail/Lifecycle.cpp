@@ -25,15 +25,10 @@ void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
   for (SceneObject* child : root.Children()) CollectSubtree(*child, out);
 }
 
-// Inline: the activity walk calls it for every object it changes.
+// Every behaviour of the object, in its order.
 [[gnu::always_inline]] inline void BehavioursOf(const SceneObject& object, std::vector<Behaviour*>& out) {
   for (Component* c : object.Components())
     if (Behaviour* b = Lifecycle::AsBehaviour(c)) out.push_back(b);
-}
-
-// Those the activity walk calls: none of a template's, which never run life-cycle calls.
-[[gnu::always_inline]] inline void CalledBehavioursOf(const SceneObject& object, std::vector<Behaviour*>& out) {
-  if (!object.IsTemplate()) BehavioursOf(object, out);
 }
 
 }  // namespace
@@ -206,15 +201,32 @@ void Lifecycle::QueueStart(Behaviour& b) {
   startQueue_.push_back(&b);
 }
 
-namespace {
+// The behaviours a change of activity calls, in the walk's order. Its growth is out of line, so
+// that the walk keeps its values in registers while it adds.
+struct Lifecycle::CallList {
+  std::unique_ptr<Behaviour*[]> items;
+  size_t size = 0;
+  size_t capacity = 0;
 
-// The lists a change of activity works in, kept from one change to the next so that showing or
-// hiding a subtree allocates nothing; a change made from inside another's calls takes the next.
-struct ActivityScratch {
-  std::vector<Behaviour*> behaviours;
+  void Add(Behaviour* b) {
+    if (size == capacity) [[unlikely]]
+      Grow();
+    items[size++] = b;
+  }
+  // Every behaviour of the object that runs life-cycle calls (none of a template's).
+  void AddCalledOf(const SceneObject& object) {
+    if (object.isTemplate_) return;
+    for (const auto& c : object.components_)
+      if (c->behaviour_) Add(static_cast<Behaviour*>(c.get()));
+  }
+  [[gnu::noinline]] void Grow() {
+    const size_t more = capacity ? capacity * 2 : 16;
+    auto grown = std::make_unique<Behaviour*[]>(more);
+    std::copy(items.get(), items.get() + size, grown.get());
+    items = std::move(grown);
+    capacity = more;
+  }
 };
-
-}  // namespace
 
 void Lifecycle::RefreshActive(SceneObject& root) {
   // A root whose flag stays changes nothing below it: most moves and many SetActive calls
@@ -223,9 +235,11 @@ void Lifecycle::RefreshActive(SceneObject& root) {
   if (rootNow == root.activeInHierarchy_) return;
   // First settle every flag of the subtree, then run the calls, so that a call sees the
   // final state of the objects around it.
-  NestedScratch<ActivityScratch> lease;
-  std::vector<Behaviour*>& behaviours = lease->behaviours;
-  behaviours.clear();
+  // Kept from one change to the next, so that showing or hiding a subtree allocates nothing; a
+  // change made from inside another's calls takes the next.
+  NestedScratch<CallList> lease;
+  CallList& behaviours = *lease;
+  behaviours.size = 0;
   // The count moves once for the walk (only whether it moved is read), and before it, so that
   // each object the walk changes is stamped as it changes: below the root a changed object's
   // parent changed and is stamped already. Nothing runs between the walk and the stamps.
@@ -233,19 +247,25 @@ void Lifecycle::RefreshActive(SceneObject& root) {
   const uint64_t version = HierarchyVersion();
   root.activeInHierarchy_ = rootNow;
   root.SubtreeChanged();
-  CalledBehavioursOf(root, behaviours);
+  behaviours.AddCalledOf(root);
   if (!root.children_.Empty()) Settle(root, rootNow, version, behaviours);
   // The behaviours are those of the changed objects as the walk found them, in its order. One a
   // call adds on an object of the walk would be told nothing more here: it met the object's
   // final state when it was added. One a call destroys is no longer living.
-  for (Behaviour* b : behaviours) {
+  for (size_t i = 0; i < behaviours.size; ++i) {
+    Behaviour* b = behaviours.items[i];
     if (!b->IsLiving()) continue;
     if (b->GetSceneObject()->activeInHierarchy_) {
       RefreshBehaviour(*b);
       continue;
     }
-    if (!b->routines_.empty()) Scheduler::Get().StopAll(*b);
-    // What RefreshBehaviour does on a hidden object: a shown behaviour is disabled.
+    // What RefreshBehaviour does on a hidden object: a shown behaviour is disabled. Only stopping
+    // its routines can end it on the way.
+    if (b->routines_.empty()) {
+      if (b->activeAndEnabled_) Disable(*b);
+      continue;
+    }
+    Scheduler::Get().StopAll(*b);
     if (b->activeAndEnabled_ && b->IsLiving()) Disable(*b);
   }
 }
@@ -253,7 +273,7 @@ void Lifecycle::RefreshActive(SceneObject& root) {
 // A changed object's flag is its parent's new one. A child whose flag stays is passed over,
 // without a call; so is a changing leaf (the texts and effects that come and go are mostly
 // leaves). The order is the subtree's, each object before its children.
-void Lifecycle::Settle(const SceneObject& o, bool now, uint64_t version, std::vector<Behaviour*>& behaviours) {
+void Lifecycle::Settle(const SceneObject& o, bool now, uint64_t version, CallList& behaviours) {
   for (const auto& owned : o.children_.Read()) {
     SceneObject& child = *owned;
     if ((child.activeSelf_ && now) == child.activeInHierarchy_) continue;
@@ -261,7 +281,7 @@ void Lifecycle::Settle(const SceneObject& o, bool now, uint64_t version, std::ve
     child.subtreeVersion_ = version;
     if (child.subtreeWatch_ >= 0) [[unlikely]]
       Get().SubtreeWatchFired(child);
-    CalledBehavioursOf(child, behaviours);
+    behaviours.AddCalledOf(child);
     if (!child.children_.Empty()) Settle(child, now, version, behaviours);
   }
 }
@@ -570,7 +590,8 @@ void Lifecycle::Reset() {
 
 bool Lifecycle::Reissue(SceneObject& object) {
   if (object.link_->life != Life::Alive) return false;
-  for (const Component* component : object.Components())
+  const auto& parts = object.components_;
+  for (const auto& component : parts)
     if (component->link_->life != Life::Alive) return false;
   // A watch holds its behaviours by the links that are about to stand for the old identities.
   if (object.subtreeWatch_ >= 0) SubtreeWatchFired(object);
@@ -587,7 +608,8 @@ bool Lifecycle::Reissue(SceneObject& object) {
     o.id_ = TakeInstanceId();
   };
   renew(object);
-  for (Component* component : object.Components()) renew(*component);
+  // Resuming a watch calls nothing, so the list is as it was checked.
+  for (const auto& component : parts) renew(*component);
   return true;
 }
 

@@ -129,7 +129,8 @@ class Lifecycle {
   void Destroy(SceneObject* subtree, Component* single);
   // RefreshActive's walk: below `o`, every object whose flag changes takes `now`, is stamped with
   // `version`, and adds the behaviours it calls to `behaviours`.
-  static void Settle(const SceneObject& o, bool now, uint64_t version, std::vector<Behaviour*>& behaviours);
+  struct CallList;
+  static void Settle(const SceneObject& o, bool now, uint64_t version, CallList& behaviours);
   void Disable(Behaviour& behaviour);
   void QueueStart(Behaviour& behaviour);
 

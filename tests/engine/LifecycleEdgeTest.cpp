@@ -278,3 +278,78 @@ TEST_F(LifecycleEdgeTest, DestroyedNodeOfAnUnloadedSceneNeitherMovesNorReadsTheS
   engine::DontDestroyOnLoad(x);
   Step();
 }
+
+namespace {
+
+engine::Routine WaitFrames() {
+  for (;;) co_await engine::WaitForNextFrame{};
+}
+
+}  // namespace
+
+// Hiding and showing a wide, deep subtree (more behaviours than a first list holds) calls each
+// shown behaviour once, each object before its children and siblings in order. Objects that are
+// switched off themselves are passed over with their subtrees. A behaviour's routines stop when
+// it is hidden, and a hide made from inside an OnDisable runs whole inside that call.
+TEST_F(LifecycleEdgeTest, HidingAndShowingAWideSubtreeCallsEachShownBehaviourOnceInTheWalksOrder) {
+  std::vector<std::string> calls;
+  Probe* root = Make("root");
+  SceneObject* top = root->GetSceneObject();
+  std::vector<Probe*> probes{root};
+  std::vector<std::string> shown{"root"};
+  SceneObject* switchedOff = nullptr;
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = "c" + std::to_string(i);
+    Probe* child = Make(name.c_str(), top);
+    probes.push_back(child);
+    if (i == 2) switchedOff = child->GetSceneObject();
+    else shown.push_back(name);
+    for (int j = 0; j < 5; ++j) {
+      const std::string leaf = name + "." + std::to_string(j);
+      Probe* grandchild = Make(leaf.c_str(), child->GetSceneObject());
+      probes.push_back(grandchild);
+      if (i == 2) continue;
+      shown.push_back(leaf);
+      if (j == 4) {  // a second behaviour on the same object
+        auto* extra = grandchild->GetSceneObject()->AddComponent<Probe>();
+        extra->tag = leaf + "+";
+        probes.push_back(extra);
+        shown.push_back(extra->tag);
+      }
+    }
+  }
+  Probe* other = Make("other");
+  Probe* otherChild = Make("otherChild", other->GetSceneObject());
+  Step();
+  switchedOff->SetActive(false);
+  for (Probe* p : probes) p->onDisable = [&calls, p] { calls.push_back(p->tag); };
+  otherChild->onDisable = [&calls] { calls.push_back("otherChild"); };
+  // The first grandchild's OnDisable hides another tree; that walk runs inside the call.
+  probes[2]->onDisable = [&calls, other, p = probes[2]] {
+    calls.push_back(p->tag);
+    other->GetSceneObject()->SetActive(false);
+  };
+  other->onDisable = [&calls] { calls.push_back("other"); };
+  root->StartRoutine(WaitFrames());
+  ASSERT_EQ(root->RunningRoutineCount(), 1u);
+
+  top->SetActive(false);
+  std::vector<std::string> expected = shown;
+  expected.insert(expected.begin() + 3, {"other", "otherChild"});
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(root->RunningRoutineCount(), 0u);
+  for (Probe* p : probes) EXPECT_FALSE(p->IsActiveAndEnabled()) << p->tag;
+
+  for (Probe* p : probes) p->onDisable = nullptr;
+  const std::vector<int> enablesBefore = [&] {
+    std::vector<int> counts;
+    for (Probe* p : probes) counts.push_back(p->enables);
+    return counts;
+  }();
+  top->SetActive(true);
+  for (size_t i = 0; i < probes.size(); ++i) {
+    const bool hiddenByItsOwnFlag = probes[i]->tag == "c2" || probes[i]->tag.rfind("c2.", 0) == 0;
+    EXPECT_EQ(probes[i]->enables, enablesBefore[i] + (hiddenByItsOwnFlag ? 0 : 1)) << probes[i]->tag;
+    EXPECT_EQ(probes[i]->IsActiveAndEnabled(), !hiddenByItsOwnFlag) << probes[i]->tag;
+  }
+}
