@@ -276,7 +276,10 @@ __attribute__((always_inline)) inline void DeliverOne(SceneObject* target, const
   ++stepsCallingOut;
   const int key = events.Keys()[at];
   ClipEvents::Route& route = routes[static_cast<size_t>(key) % N];
-  if (!ClipEvents::DeliverRouted(target, ClipEvents::Key{key}, events[at], route)) DeliverCopy(target, events[at], key, route);
+  bool routed;
+  // The routed delivery is most of a step that delivers: taken in line.
+  [[clang::always_inline]] routed = ClipEvents::DeliverRouted(target, ClipEvents::Key{key}, events[at], route);
+  if (!routed) DeliverCopy(target, events[at], key, route);
 }
 
 // Whether a behaviour's quiet step stands for a step of its state to `reached`; the clip it was

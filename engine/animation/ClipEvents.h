@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
+#include "engine/Debug.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/AnimationClip.h"
 
@@ -70,6 +74,8 @@ class ClipEvents {
   static Key FindRecent(std::string_view name);
   // How many names have been registered: a name found with no key keeps none until it grows.
   static size_t NameCount() { return nameCount_; }
+  // How many handlers have been registered, of every name.
+  static size_t HandlerCount() { return handlerCount_; }
   // As the delivery by name, for the name `key` stands for; the event's own name is not read.
   static size_t Deliver(SceneObject* target, Key key, const AnimationEvent& event);
 
@@ -83,6 +89,8 @@ class ClipEvents {
     int32_t targetId = 0;
     int index = -1;  // the key's; -1: none kept
     size_t entries = 0;
+    // Every name's handlers counted when kept: while no name gained one, neither did this one.
+    size_t handlers = 0;
     uint64_t version = 0;
     Ref<Component> component;
     uint64_t takers = 0;
@@ -97,8 +105,43 @@ class ClipEvents {
   static size_t Deliver(SceneObject* target, Key key, const AnimationEvent& event, Route& route);
   // The delivery by a route that holds and calls its one handler straight; false, having done
   // nothing, otherwise. The event's numbers are read before any handler runs, so it may be the
-  // one in a list a handler edits.
-  static bool DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route);
+  // one in a list a handler edits. In line: an animator delivers this way most of its events.
+  static bool DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route) {
+    // A route with a handler was kept for a registered name: the key is one. The count of all
+    // handlers stands for the name's (names only gain handlers).
+    if (!(route.invoke && route.index == key.index && route.target == target && route.handlers == handlerCount_ &&
+          IsAlive(target) && route.targetId == target->GetInstanceID()))
+      return false;
+    if (const uint64_t version = HierarchyVersion(); route.version != version) {
+      if (target->SubtreeVersion() > route.version) return false;
+      route.version = version;
+    }
+    // As Receives asks, the component found alive.
+    const Component* c = route.component.Get();
+    if (!c || (route.behaviour >= 0 &&
+               !reinterpret_cast<const Behaviour*>(reinterpret_cast<const char*>(c) + route.behaviour)->IsActiveAndEnabled()))
+      return true;
+    // Held apart from the route, which a handler's delivery may take over; the numbers, for any
+    // handler registered by the call.
+    const Ref<Component> held = route.component;
+    const uint64_t takers = route.takers;
+    const size_t known = route.entries;
+    const size_t handlers = route.handlers;
+    const float time = event.time;
+    const int intParameter = event.intParameter;
+    const float floatParameter = event.floatParameter;
+    // As Guarded runs it, written out: the call is most of a delivery.
+    try {
+      route.invoke(route.self, route.member, event);
+    } catch (const std::exception& e) {
+      Debug::LogException(e.what());
+    } catch (...) {
+      Debug::LogException("unknown exception");
+    }
+    if (handlerCount_ != handlers) [[unlikely]]
+      RunAdded(held, takers, static_cast<size_t>(key.index), known, time, intParameter, floatParameter);
+    return true;
+  }
 
  private:
   struct Entry {
@@ -154,6 +197,12 @@ class ClipEvents {
   [[gnu::noinline]] static Key FindAndKeep(std::string_view name, size_t names);
   // Names().size(), kept where the animator's every step can read it.
   static inline size_t nameCount_ = 0;
+  // Table().size(): moves with every handler registered, of any name.
+  static inline size_t handlerCount_ = 0;
+  // The name's handlers registered during a routed call, from the `known`-th on, tried on the
+  // component that call was made on, with the event's numbers.
+  [[gnu::noinline]] static void RunAdded(const Ref<Component>& component, uint64_t takers, size_t index, size_t known,
+                                         float time, int intParameter, float floatParameter);
   static void Append(Entry entry);
   static std::vector<Entry>& Table();
   static std::vector<Name>& Names();
