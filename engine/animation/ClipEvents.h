@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,10 +15,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/Behaviour.h"
 #include "engine/Component.h"
-#include "engine/Debug.h"
-#include "engine/HierarchyVersion.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/AnimationClip.h"
 
@@ -105,43 +101,10 @@ class ClipEvents {
   static size_t Deliver(SceneObject* target, Key key, const AnimationEvent& event, Route& route);
   // The delivery by a route that holds and calls its one handler straight; false, having done
   // nothing, otherwise. The event's numbers are read before any handler runs, so it may be the
-  // one in a list a handler edits. In line: an animator delivers this way most of its events.
-  static bool DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route) {
-    // A route with a handler was kept for a registered name: the key is one. The count of all
-    // handlers stands for the name's (names only gain handlers).
-    if (!(route.invoke && route.index == key.index && route.target == target && route.handlers == handlerCount_ &&
-          IsAlive(target) && route.targetId == target->GetInstanceID()))
-      return false;
-    if (const uint64_t version = HierarchyVersion(); route.version != version) {
-      if (target->SubtreeVersion() > route.version) return false;
-      route.version = version;
-    }
-    // As Receives asks, the component found alive.
-    const Component* c = route.component.Get();
-    if (!c || (route.behaviour >= 0 &&
-               !reinterpret_cast<const Behaviour*>(reinterpret_cast<const char*>(c) + route.behaviour)->IsActiveAndEnabled()))
-      return true;
-    // Held apart from the route, which a handler's delivery may take over; the numbers, for any
-    // handler registered by the call.
-    const Ref<Component> held = route.component;
-    const uint64_t takers = route.takers;
-    const size_t known = route.entries;
-    const size_t handlers = route.handlers;
-    const float time = event.time;
-    const int intParameter = event.intParameter;
-    const float floatParameter = event.floatParameter;
-    // As Guarded runs it, written out: the call is most of a delivery.
-    try {
-      route.invoke(route.self, route.member, event);
-    } catch (const std::exception& e) {
-      Debug::LogException(e.what());
-    } catch (...) {
-      Debug::LogException("unknown exception");
-    }
-    if (handlerCount_ != handlers) [[unlikely]]
-      RunAdded(held, takers, static_cast<size_t>(key.index), known, time, intParameter, floatParameter);
-    return true;
-  }
+  // one in a list a handler edits.
+  // In line (ClipEventRoute.h): an animator delivers this way most of its events.
+  static bool DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route);
+
 
  private:
   struct Entry {
