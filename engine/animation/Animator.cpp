@@ -1497,7 +1497,8 @@ __attribute__((noinline)) bool Animator::StepOverPassEndAsPlanned(int l, LayerSt
   window.cursorValid = true;
   window.to = to;
   window.cursor = end;
-  ArmQuickStep(window, events, length, true);
+  // In line: what it finds of the cursor's event is what SecondBound reads again below.
+  [[clang::always_inline]] ArmQuickStep(window, events, length, true);
   // Unarmed, the window is for the full step from now on.
   if (window.stamp == 0) DropPlan(plan);
   plan.limit = window.pass + 1;
