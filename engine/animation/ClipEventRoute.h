@@ -17,11 +17,13 @@ namespace engine {
 inline bool ClipEvents::DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route) {
   // A route with a handler was kept for a registered name: the key is one. The count of all
   // handlers stands for the name's (names only gain handlers).
-  if (!(route.invoke && route.index == key.index && route.target == target && route.handlers == handlerCount_ &&
-        IsAlive(target) && route.targetId == target->GetInstanceID()))
+  if (!(route.invoke && route.index == key.index && route.target == target && route.handlers == handlerCount_))
     return false;
+  // While the hierarchy's version is the one the route last held at, the target is the live
+  // object of then, under the same id: every destruction and reissue moves the version on.
   if (const uint64_t version = HierarchyVersion(); route.version != version) {
-    if (target->SubtreeVersion() > route.version) return false;
+    if (!(IsAlive(target) && route.targetId == target->GetInstanceID()) || target->SubtreeVersion() > route.version)
+      return false;
     route.version = version;
   }
   // As Receives asks, the component found alive.
