@@ -10,6 +10,7 @@
 
 #include "engine/Debug.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/ClipEventRoute.h"
 #include "engine/animation/ClipEvents.h"
 #include "engine/animation/StateUpdateBehaviour.h"
 #include "engine/SceneObject.h"
@@ -78,7 +79,7 @@ void Animator::SetRuntimeAnimatorController(RuntimeAnimatorController* controlle
 }
 
 void Animator::Rebind() {
-  ++epoch_;
+  Edited();
   layers_.clear();
   parameters_.clear();
   const RuntimeAnimatorController* controller = controller_.Get();
@@ -128,7 +129,7 @@ void Animator::CopyFrom(const Animator& original) {
 }
 
 void Animator::EnterDefaults() {
-  ++epoch_;
+  Edited();
   const RuntimeAnimatorController* controller = controller_.Get();
   if (!controller) return;
   for (size_t i = 0; i < layers_.size() && i < controller->Layers().size(); ++i) {
@@ -276,7 +277,10 @@ __attribute__((always_inline)) inline void DeliverOne(SceneObject* target, const
   ++stepsCallingOut;
   const int key = events.Keys()[at];
   ClipEvents::Route& route = routes[static_cast<size_t>(key) % N];
-  if (!ClipEvents::DeliverRouted(target, ClipEvents::Key{key}, events[at], route)) DeliverCopy(target, events[at], key, route);
+  bool routed;
+  // The routed delivery is most of a step that delivers: taken in line.
+  [[clang::always_inline]] routed = ClipEvents::DeliverRouted(target, ClipEvents::Key{key}, events[at], route);
+  if (!routed) DeliverCopy(target, events[at], key, route);
 }
 
 // Whether a behaviour's quiet step stands for a step of its state to `reached`; the clip it was
@@ -324,7 +328,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 }
 
 void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
-  ++epoch_;
+  Edited();
   playbackStopped_ = false;
   int state = -1;
   if (!Resolve(stateNameHash, layer, state)) return;
@@ -336,7 +340,7 @@ void Animator::StartFade(std::string_view stateName, float seconds, bool normali
 }
 
 void Animator::StartFade(int stateNameHash, float seconds, bool normalized, int layer, float offset) {
-  ++epoch_;
+  Edited();
   int state = -1;
   if (!Resolve(stateNameHash, layer, state)) return;
   layers_[static_cast<size_t>(layer)].pending = Request{state, offset, true, seconds, normalized};
@@ -471,10 +475,13 @@ void Animator::Advance(float deltaSeconds) {
     LayerState& layer = layers_[static_cast<size_t>(l)];
     // Most steps of most layers move the time on and nothing else, or deliver one event: the
     // planned ones first, then those the stamps still allow, then the full step.
-    if (controller && layer.plan.epoch == epoch_ && layer.plan.changes == controller->changes() &&
+    // While the animation generation stays, so do the plan's epoch, controller changes and list
+    // stamp: one compare, and the three only when it moved.
+    if (controller &&
+        (layer.plan.gen == detail::AnimationGeneration() || PlanHolds(layer, *controller)) &&
         StepAsPlanned(l, layer, step, controller))
       continue;
-    layer.plan.epoch = 0;
+    DropPlan(layer.plan);
     if (!(layer.quietArmed && !layer.pending && layer.fadeSeconds <= 0 && controller &&
           StepQuietly(l, layer, step, controller))) {
       AdvanceLayer(l, step);
@@ -486,7 +493,7 @@ void Animator::Advance(float deltaSeconds) {
 
 __attribute__((noinline)) void Animator::AdvanceLayer(int l, float step) {
   LayerState& layer = layers_[static_cast<size_t>(l)];
-  layer.plan.epoch = 0;
+  DropPlan(layer.plan);
   if (layer.pending) {
     const Request request = *layer.pending;
     layer.pending.reset();
@@ -680,7 +687,7 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) co
 int Animator::GetCurrentAnimatorClipInfoCount(int layer) const { return GetCurrentClip(layer) ? 1 : 0; }
 
 void Animator::MakeBehaviours() {
-  ++epoch_;
+  Edited();
   behaviours_.clear();
   stateBehaviours_.clear();
   updateCaches_.clear();
@@ -726,7 +733,7 @@ void Animator::Exited(int layer, const Playing& left) {
 }
 
 void Animator::AddEventReceiver(std::string functionName, std::function<void(const AnimationEvent&)> receiver) {
-  ++epoch_;
+  Edited();
   eventReceivers_.emplace_back(std::move(functionName), std::move(receiver));
 }
 
@@ -1271,7 +1278,7 @@ __attribute__((always_inline)) inline double SecondOnward(const Window& window, 
 // clip, its length and list stamp, and the behaviour's quiet step, all of which others may move.
 void Animator::Plan(int l, LayerState& layer) {
   StepPlan& plan = layer.plan;
-  plan.epoch = 0;
+  DropPlan(plan);
   const RuntimeAnimatorController* controller = controller_.Get();
   if (!controller || !layer.quietArmed || layer.pending || layer.fadeSeconds > 0 || !eventReceivers_.empty() ||
       layer.quietState != layer.current.state || layer.quietChanges != controller->changes() ||
@@ -1300,6 +1307,18 @@ void Animator::Plan(int l, LayerState& layer) {
   plan.limit = window.loop ? window.pass + 1 : 1.0;
   plan.second = SecondBound(window, events, plan.limit, plan.after);
   plan.epoch = epoch_;
+  plan.gen = detail::AnimationGeneration();
+}
+
+// The checks the generation stands for, made again once it moved: this animator's epoch, the
+// controller's changes and the planned list's stamp, with the clip alive.
+[[gnu::noinline]] bool Animator::PlanHolds(LayerState& layer, const RuntimeAnimatorController& controller) {
+  StepPlan& plan = layer.plan;
+  if (!(plan.epoch == epoch_ && plan.changes == controller.changes() && layer.clip &&
+        plan.clip->Events().Stamp() == plan.stamp))
+    return false;
+  plan.gen = detail::AnimationGeneration();
+  return true;
 }
 
 // What of the behaviour's quiet step stays with its edits, read for the plan: whether it is armed
@@ -1322,7 +1341,7 @@ __attribute__((always_inline)) inline bool Animator::QuietHolds(StepPlan& plan, 
     TellQuiet(plan, q);
     if (plan.quietEdits == 0) return false;
   }
-  return !(plan.quietUntil < reached) && q.owner().Get() && *q.slot() == q.tail;
+  return !(plan.quietUntil < reached) && q.owner() && *q.slot() == q.tail;
 }
 
 // A planned step that has called nothing, finished as the full step would when the behaviour's
@@ -1331,7 +1350,7 @@ __attribute__((noinline)) void Animator::FinishPlanned(int l, LayerState& layer,
                                                       const RuntimeAnimatorController*& controller) {
   StepPlan& plan = layer.plan;
   const uint64_t epoch = plan.epoch;
-  plan.epoch = 0;
+  DropPlan(plan);
   const EventWindow& window = layer.windows[0];
   const float reached = layer.current.normalizedTime;
   const size_t cursor = window.cursor;
@@ -1345,6 +1364,7 @@ __attribute__((noinline)) void Animator::FinishPlanned(int l, LayerState& layer,
   // meanwhile: the plan, read from what stayed, stands as it was.
   if (epoch_ == epoch && controller && controller->changes() == plan.changes && layer.current.normalizedTime == reached &&
       window.to == reached && window.cursor == cursor && window.until == until && window.stamp == plan.stamp) {
+    // The generation may have moved meanwhile: the next step finds what it stands for again.
     plan.epoch = epoch;
     return;
   }
@@ -1357,9 +1377,9 @@ __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerS
                                                                   const RuntimeAnimatorController*& controller) {
   StepPlan& plan = layer.plan;
   const AnimationClip* clip = plan.clip;
+  // The list's stamp is the generation's (see Advance); the clip's life and length are not.
   if (!layer.clip || clip->length != plan.rawLength) return false;
   const AnimationEventList& events = clip->Events();
-  if (events.Stamp() != plan.stamp) return false;
   Playing& playing = layer.current;
   EventWindow& window = layer.windows[0];
   const float from = playing.normalizedTime;
@@ -1415,19 +1435,20 @@ __attribute__((always_inline)) inline void Animator::DeliverAsPlanned(int l, Lay
   IStateUpdateBehaviour* update = plan.update;
   const AnimatorStateDesc& state =
       controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(playing.state)];
-  const uint64_t epoch = epoch_;
+  // The plan holds at the generation as the step began.
+  const uint64_t gen = plan.gen;
   const float length = plan.length;
   DeliverOne(GetSceneObject(), events, at, routes_);
   controller = controller_.Get();
-  // Unless something was asked of this animator or its layer was stepped in full meanwhile, the
-  // layer, its state and kept clip are as planned.
-  if (epoch_ == epoch && plan.epoch == epoch && controller && controller->changes() == plan.changes) {
+  // Unless something was asked of an animator, a controller or list was edited, or the layer was
+  // stepped in full meanwhile, the layer, its state and kept clip are as planned.
+  if (controller && plan.gen == gen && detail::AnimationGeneration() == gen) {
     if (!update) return;
     const float reached = playing.normalizedTime;
     // The handler may have changed the clip: as planned, only the quiet step's time, owner and
     // slot are left to read.
     const AnimationClip* current = layer.clip.Get();
-    if (current && current->length == plan.rawLength && current->Events().Stamp() == plan.stamp
+    if (current && current->length == plan.rawLength
             ? QuietHolds(plan, reached)
             : QuietStepArmed(update->quiet, plan.fullPathHash, reached) && QuietStepClip(update->quiet, current)) {
       update->quiet.tail = reached;
@@ -1476,9 +1497,10 @@ __attribute__((noinline)) bool Animator::StepOverPassEndAsPlanned(int l, LayerSt
   window.cursorValid = true;
   window.to = to;
   window.cursor = end;
-  ArmQuickStep(window, events, length, true);
+  // In line: what it finds of the cursor's event is what SecondBound reads again below.
+  [[clang::always_inline]] ArmQuickStep(window, events, length, true);
   // Unarmed, the window is for the full step from now on.
-  if (window.stamp == 0) plan.epoch = 0;
+  if (window.stamp == 0) DropPlan(plan);
   plan.limit = window.pass + 1;
   plan.second = SecondBound(window, events, plan.limit, plan.after);
   Playing& playing = layer.current;

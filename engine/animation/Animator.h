@@ -12,6 +12,7 @@
 #include "engine/Behaviour.h"
 #include "engine/TypeRegistry.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationGeneration.h"
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/ClipEvents.h"
 #include "engine/animation/RuntimeAnimatorController.h"
@@ -194,6 +195,9 @@ class Animator : public Behaviour, private detail::IAnimated {
   // What a quiet step of a layer reads, found once by Plan; see there.
   struct StepPlan {
     uint64_t epoch = 0;  // 0: no plan
+    // The animation generation at which epoch, changes and stamp were last found as planned: while
+    // it stays, they do (0: to be found again).
+    uint64_t gen = 0;
     uint64_t changes = 0;
     const AnimationClip* clip = nullptr;
     uint64_t stamp = 0;
@@ -273,8 +277,19 @@ class Animator : public Behaviour, private detail::IAnimated {
                                 float from, float to);
   static void TellQuiet(StepPlan& plan, const IStateUpdateBehaviour::QuietStep& q);
   static bool QuietHolds(StepPlan& plan, float reached);
+  // Whether the plan's epoch, controller changes and list stamp hold, when the generation moved.
+  bool PlanHolds(LayerState& layer, const RuntimeAnimatorController& controller);
+  static void DropPlan(StepPlan& plan) {
+    plan.epoch = 0;
+    plan.gen = 0;
+  }
   // Moved by whatever can change what a plan read: requests, bindings, behaviours, receivers.
+  // Only through Edited, which moves the animation generation with it.
   uint64_t epoch_ = 1;
+  void Edited() {
+    ++epoch_;
+    detail::AnimationEdited();
+  }
   bool StepQuietly(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
   void ArmQuiet(int l, LayerState& layer);
   // The full step's parts: one side's advance, its updating behaviours (`kept`: the current

@@ -36,6 +36,7 @@ void ClipEvents::Append(Entry entry) {
   nameCount_ = names.size();
   names[key ? static_cast<size_t>(key.index) : names.size() - 1].entries.push_back(Table().size());
   Table().push_back(std::move(entry));
+  handlerCount_ = Table().size();
 }
 
 ClipEvents::Key ClipEvents::Find(std::string_view name) {
@@ -327,6 +328,7 @@ template <class Names, class Table, class Route>
   route.targetId = target->GetInstanceID();
   route.index = key;
   route.entries = known;
+  route.handlers = ClipEvents::HandlerCount();
   route.version = version;
   route.component = t.component;
   route.takers = t.takers;
@@ -360,6 +362,8 @@ size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& e
     const uint64_t version = HierarchyVersion();
     if (known == route.entries && (route.version == version || target->SubtreeVersion() <= route.version)) {
       route.version = version;
+      // Another name's handler moved the count: this one's stayed, and so does the route.
+      route.handlers = handlerCount_;
       Component* c = route.component.Get();
       if (!c || !Receives(*c, route.behaviour)) return 0;
       // Held apart from the route, which a handler's delivery may take over.
@@ -382,45 +386,16 @@ size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& e
   return Deliver(target, key, event);
 }
 
-bool ClipEvents::DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route) {
-  // A route with a handler was kept for a registered name: the key is one.
-  if (!(route.invoke && route.index == key.index && route.target == target && IsAlive(target) &&
-        route.targetId == target->GetInstanceID()))
-    return false;
+void ClipEvents::RunAdded(const Ref<Component>& component, uint64_t takers, size_t index, size_t known, float time,
+                          int intParameter, float floatParameter) {
   std::vector<Name>& names = Names();
-  const size_t index = static_cast<size_t>(key.index);
-  const size_t known = names[index].entries.size();
-  const uint64_t version = HierarchyVersion();
-  if (!(known == route.entries && (route.version == version || target->SubtreeVersion() <= route.version))) return false;
-  route.version = version;
-  // As Receives asks, the component found alive.
-  const Component* c = route.component.Get();
-  if (!c || (route.behaviour >= 0 &&
-             !reinterpret_cast<const Behaviour*>(reinterpret_cast<const char*>(c) + route.behaviour)->IsActiveAndEnabled()))
-    return true;
-  // Held apart from the route, which a handler's delivery may take over; the numbers, for any
-  // handler registered by the call.
-  const Receiver one{route.component, route.takers};
-  const float time = event.time;
-  const int intParameter = event.intParameter;
-  const float floatParameter = event.floatParameter;
-  // As Guarded runs it, written out: the call is most of a delivery. The member is copied out of
-  // the route before the call reaches code.
-  try {
-    route.invoke(route.self, route.member, event);
-  } catch (const std::exception& e) {
-    Debug::LogException(e.what());
-  } catch (...) {
-    Debug::LogException("unknown exception");
-  }
-  if (names[index].entries.size() > known) {
-    AnimationEvent numbers;
-    numbers.time = time;
-    numbers.intParameter = intParameter;
-    numbers.floatParameter = floatParameter;
-    RunOn(one, names, Table(), index, known, numbers, known);
-  }
-  return true;
+  if (names[index].entries.size() <= known) return;
+  AnimationEvent numbers;
+  numbers.time = time;
+  numbers.intParameter = intParameter;
+  numbers.floatParameter = floatParameter;
+  const Receiver one{component, takers};
+  RunOn(one, names, Table(), index, known, numbers, known);
 }
 
 }  // namespace engine

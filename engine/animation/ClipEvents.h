@@ -70,6 +70,8 @@ class ClipEvents {
   static Key FindRecent(std::string_view name);
   // How many names have been registered: a name found with no key keeps none until it grows.
   static size_t NameCount() { return nameCount_; }
+  // How many handlers have been registered, of every name.
+  static size_t HandlerCount() { return handlerCount_; }
   // As the delivery by name, for the name `key` stands for; the event's own name is not read.
   static size_t Deliver(SceneObject* target, Key key, const AnimationEvent& event);
 
@@ -83,6 +85,8 @@ class ClipEvents {
     int32_t targetId = 0;
     int index = -1;  // the key's; -1: none kept
     size_t entries = 0;
+    // Every name's handlers counted when kept: while no name gained one, neither did this one.
+    size_t handlers = 0;
     uint64_t version = 0;
     Ref<Component> component;
     uint64_t takers = 0;
@@ -98,7 +102,9 @@ class ClipEvents {
   // The delivery by a route that holds and calls its one handler straight; false, having done
   // nothing, otherwise. The event's numbers are read before any handler runs, so it may be the
   // one in a list a handler edits.
+  // In line (ClipEventRoute.h): an animator delivers this way most of its events.
   static bool DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route);
+
 
  private:
   struct Entry {
@@ -154,6 +160,12 @@ class ClipEvents {
   [[gnu::noinline]] static Key FindAndKeep(std::string_view name, size_t names);
   // Names().size(), kept where the animator's every step can read it.
   static inline size_t nameCount_ = 0;
+  // Table().size(): moves with every handler registered, of any name.
+  static inline size_t handlerCount_ = 0;
+  // The name's handlers registered during a routed call, from the `known`-th on, tried on the
+  // component that call was made on, with the event's numbers.
+  [[gnu::noinline]] static void RunAdded(const Ref<Component>& component, uint64_t takers, size_t index, size_t known,
+                                         float time, int intParameter, float floatParameter);
   static void Append(Entry entry);
   static std::vector<Entry>& Table();
   static std::vector<Name>& Names();

@@ -8,6 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationGeneration.h"
 
 namespace engine {
 
@@ -127,11 +128,15 @@ class RuntimeAnimatorController : public Object {
   // Takes the transitions, behaviours and motions of another controller.
   void CopyExtrasFrom(const RuntimeAnimatorController& other);
   // Counts the changes of states, motions, transitions and (in an override) slots: an animator
-  // keeps what it looked up until this moves.
+  // keeps what it looked up until this moves. Each one moves the animation generation too,
+  // which a planned step compares in place of this count.
   uint64_t changes() const { return changes_; }
 
  protected:
-  void Changed() { ++changes_; }
+  void Changed() {
+    ++changes_;
+    detail::AnimationEdited();
+  }
 
  private:
   static const std::vector<AnimatorTransitionDesc>& NoTransitions();

@@ -1002,6 +1002,17 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
       {"another controller", [](World& w) { w.animator->SetRuntimeAnimatorController(w.spare.get()); }},
       {"the owner destroyed", [](World& w) { DestroyImmediate(w.object->GetComponent<UpdateSlot>()); }},
       {"the slot written", [](World& w) { w.object->GetComponent<UpdateSlot>()->last[0] += 0.25F; }},
+      // Edits that move the animation generation and leave this layer's plan as it was.
+      {"the list stamped anew as it was", [](World& w) { w.loop.MutableEvents(); }},
+      {"another clip's list edited", [](World& w) { w.once.MutableEvents()[0].time = 0.3F; }},
+      {"the controller not in use edited", [](World& w) { w.spare->MutableLayers()[0].states[0].speed = 0.75F; }},
+      {"an animator elsewhere played",
+       [](World& w) {
+         auto* elsewhere = SceneObject::Create("elsewhere")->AddComponent<Animator>();
+         elsewhere->SetRuntimeAnimatorController(w.spare.get());
+         elsewhere->SetEnabled(false);
+         elsewhere->Play("Other", 0, 0.5F);
+       }},
       {"quiet: unarmed", [&](World& w) { keeper(w).Disarm(); }},
       {"quiet: another state", [&](World& w) { Rearm(keeper(w), [](Armed& a) { a.fullPathHash ^= 1; }); }},
       {"quiet: due now", [&](World& w) { keeper(w).SetUntil(0); }},

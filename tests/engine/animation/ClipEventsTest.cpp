@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Reissue.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/TextAsset.h"
@@ -14,6 +15,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "engine/animation/ClipEventRoute.h"
 #include "engine/animation/ClipEvents.h"
 #include "tests/support/BundleFixtures.h"
 #include "tests/support/EngineTest.h"
@@ -546,6 +548,117 @@ TEST_F(ClipEventsTest, ADeliveryByAKeptRouteReachesWhatThePlainDeliveryReaches) 
     EXPECT_EQ(ClipEvents::Deliver(second, routed, {}, route), 2U) << when;
     EXPECT_EQ(heard, (std::vector<std::string>{"second routed", "second routed too"})) << when;
   }
+}
+
+// Hears "OnEnroll"; when asked, its call registers a second handler of the name.
+class Enroller : public Behaviour {
+ public:
+  bool enrollNext = false;
+  void OnEnroll() {
+    heard.push_back("enroll");
+    if (std::exchange(enrollNext, false)) ClipEvents::Register("OnEnroll", &Enroller::OnEnrollToo);
+  }
+  void OnEnrollToo() { heard.push_back("enroll too"); }
+};
+const ClipEventRegistration enrollerRegistration([] { ClipEvents::Register("OnEnroll", &Enroller::OnEnroll); });
+
+// As an animator delivers: by the kept route's one handler straight, else by the route.
+std::vector<std::string> DeliverAsAnAnimator(SceneObject* to, ClipEvents::Key key, ClipEvents::Route& route,
+                                             bool* straight = nullptr) {
+  heard.clear();
+  const bool routed = ClipEvents::DeliverRouted(to, key, {.intParameter = 5}, route);
+  if (!routed) ClipEvents::Deliver(to, key, {.intParameter = 5}, route);
+  if (straight) *straight = routed;
+  return heard;
+}
+
+// The straight call by a kept route reaches what the plain delivery reaches after whatever
+// moved the target or its taker: the route trusts the hierarchy's version for the target's
+// life and identity, and the object's components for its taker.
+TEST_F(ClipEventsTest, AStraightRoutedCallReachesWhatThePlainDeliveryReaches) {
+  const ClipEvents::Key step = ClipEvents::Find("OnStep");
+  struct Case {
+    const char* what;
+    // Made after the route was kept; returns the object delivered to next.
+    std::function<SceneObject*(SceneObject&, HitListener&)> change;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](SceneObject& o, HitListener&) { return &o; }, {"kept step"}},
+      {"an object made elsewhere",
+       [](SceneObject& o, HitListener&) {
+         SceneObject::Create("elsewhere");
+         return &o;
+       },
+       {"kept step"}},
+      {"the listener disabled",
+       [](SceneObject& o, HitListener& l) {
+         l.SetEnabled(false);
+         return &o;
+       },
+       {}},
+      {"the object deactivated",
+       [](SceneObject& o, HitListener&) {
+         o.SetActive(false);
+         return &o;
+       },
+       {}},
+      {"the listener destroyed at once",
+       [](SceneObject& o, HitListener& l) {
+         DestroyImmediate(&l);
+         return &o;
+       },
+       {}},
+      {"the object reissued",
+       [](SceneObject& o, HitListener&) {
+         EXPECT_TRUE(Reissue(o));
+         return &o;
+       },
+       {"kept step"}},
+      {"the object destroyed and another made, maybe in its memory",
+       [](SceneObject& o, HitListener&) {
+         DestroyImmediate(&o);
+         SceneObject* made = SceneObject::Create("target");
+         made->AddComponent<HitListener>()->tag = "made";
+         return made;
+       },
+       {"made step"}},
+  };
+  for (const Case& c : cases) {
+    SceneObject* target = SceneObject::Create("target");
+    auto* listener = target->AddComponent<HitListener>();
+    listener->tag = "kept";
+    ClipEvents::Route route;
+    EXPECT_EQ(DeliverAsAnAnimator(target, step, route), std::vector<std::string>{"kept step"}) << c.what;
+    bool straight = false;
+    EXPECT_EQ(DeliverAsAnAnimator(target, step, route, &straight), std::vector<std::string>{"kept step"}) << c.what;
+    EXPECT_TRUE(straight) << c.what << ": the route was kept";
+    SceneObject* to = c.change(*target, *listener);
+    for (const char* when : {"after the change", "again"}) {
+      EXPECT_EQ(DeliverAsAnAnimator(to, step, route), c.expected) << c.what << ", " << when;
+      heard.clear();
+      ClipEvents::Deliver(to, step, {.intParameter = 5});
+      EXPECT_EQ(heard, c.expected) << c.what << ", " << when << ", plainly";
+    }
+    DestroyImmediate(to);
+  }
+}
+
+// A handler registered for the name by the straight call itself is tried after it, on the same
+// component, as the plain delivery's walk tries it.
+TEST_F(ClipEventsTest, AHandlerRegisteredByAStraightRoutedCallIsTriedAfterIt) {
+  const ClipEvents::Key enroll = ClipEvents::Find("OnEnroll");
+  SceneObject* target = SceneObject::Create("target");
+  auto* enroller = target->AddComponent<Enroller>();
+  ClipEvents::Route route;
+  const std::vector<std::string> first = DeliverAsAnAnimator(target, enroll, route);
+  if (first.size() > 1) GTEST_SKIP() << "registered by an earlier run";
+  EXPECT_EQ(first, std::vector<std::string>{"enroll"});
+  enroller->enrollNext = true;
+  bool straight = false;
+  EXPECT_EQ(DeliverAsAnAnimator(target, enroll, route, &straight), (std::vector<std::string>{"enroll", "enroll too"}));
+  EXPECT_TRUE(straight);
+  EXPECT_EQ(DeliverAsAnAnimator(target, enroll, route), (std::vector<std::string>{"enroll", "enroll too"}));
 }
 
 // More objects and names than the kept receivers have room for, delivered to in turns: each
