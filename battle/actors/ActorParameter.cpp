@@ -97,7 +97,7 @@ void ActorParameter::Reset() {
   // Most parameters never meet an effect: with no operator anywhere the layers are empty, and
   // there is nothing to drop or gather (each actor resets dozens of them as it is made).
   if (permanentOperators_.empty() && (!effects_ || (effects_->operators.Unused() && effects_->schedules.Unused()))) {
-    Refresh(kNoLayers);
+    RefreshWithoutOperators();
     return;
   }
   if (effects_) {
@@ -142,7 +142,10 @@ const ActorParameter::OperatorsSet& ActorParameter::BuildLayers() {
   return s.layers;
 }
 
-void ActorParameter::Refresh() { Refresh(BuildLayers()); }
+void ActorParameter::Refresh() {
+  if (permanentOperators_.empty() && !effects_) return RefreshWithoutOperators();
+  Refresh(BuildLayers());
+}
 
 float ActorParameter::GetSpecialValue() { return GetSpecialValue(BuildLayers()); }
 

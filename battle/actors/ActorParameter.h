@@ -98,6 +98,9 @@ class ActorParameter {
       : positive_(positive), parameterType_(type), operateMode_(mode) {}
 
   virtual void Refresh(const OperatorsSet& operatorsSet) = 0;
+  // What Refresh gives for two empty layers, without walking them: every actor resets dozens of
+  // parameters that hold no operator.
+  virtual void RefreshWithoutOperators() = 0;
   virtual float GetSpecialValue(const OperatorsSet& operatorsSet) = 0;
   virtual void ApplyResonance() = 0;
   // The typed forms' buffer for the operators that count against the special value.

@@ -22,8 +22,8 @@ P* ActorParameterSet::Make(const ISystemParameterLimits* limits, ActorParameterT
   } else {
     p = &floats_.at(floatsMade_++).emplace(base, type, mode, positive, limit);
   }
-  parameters_.emplace_back(type, p);
-  ordered_.push_back(p);
+  parameters_.at(made_) = Entry(type, p);
+  ordered_[made_++] = p;
   byKind_[static_cast<std::size_t>(type)] = p;
   return p;
 }
@@ -33,8 +33,6 @@ ActorParameterSet::ActorParameterSet(const ActorData& data) {
   // Looked up once for the whole set.
   const ISystemParameterLimits* const limits = InstalledParameterLimits();
   const auto& d = data.parameter;
-  parameters_.reserve(kIntCount + kFloatCount);
-  ordered_.reserve(kIntCount + kFloatCount);
 
   fundamentals.hp = Make<IntActorParameter>(limits, T::Hp, d.hp, Correct, true);
   fundamentals.attack = Make<IntActorParameter>(limits, T::Attack, d.attack, Correct, true);
@@ -116,7 +114,7 @@ ActorParameterSet::ActorParameterSet(const ActorData& data) {
       Make<FloatActorParameter>(limits, T::ResistDebuffAndBadStatusAilments, d.resistDebuffAndStatusAilments,
                                 Correct, true);
 
-  for (auto& [kind, p] : parameters_) p->WatchEffects(&ActorParameterSet::OnEffect, this);
+  for (ActorParameter* p : *this) p->WatchEffects(&ActorParameterSet::OnEffect, this);
 }
 
 void ActorParameterSet::OnEffect(void* set, ActorParameter* parameter, EffectId id, bool added) {
@@ -132,7 +130,7 @@ ActorParameter* ActorParameterSet::operator[](ActorParameterType type) const {
 }
 
 void ActorParameterSet::ResetAll() {
-  for (auto& [kind, p] : parameters_) p->Reset();
+  for (ActorParameter* p : *this) p->Reset();
 }
 
 const std::vector<EffectId>& ActorParameterSet::GetParameterEffects(ActorParameterType type) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -38,9 +39,9 @@ class ActorParameterSet {
   bool TryGetEffectTarget(EffectId id, ActorParameterType& type) const;
 
   // The parameters by kind, in map order; enumerating the set yields the parameters alone.
-  const std::vector<Entry>& parameters() const { return parameters_; }
+  std::span<const Entry> parameters() const { return {parameters_.data(), made_}; }
   auto begin() const { return ordered_.begin(); }
-  auto end() const { return ordered_.end(); }
+  auto end() const { return ordered_.begin() + static_cast<std::ptrdiff_t>(made_); }
   const ReusingOrderedMap<EffectId, std::vector<ActorParameterType>>& effectTargets() const { return effectTargets_; }
 
  private:
@@ -58,8 +59,10 @@ class ActorParameterSet {
   std::array<std::optional<FloatActorParameter>, kFloatCount> floats_;
   std::size_t intsMade_ = 0;
   std::size_t floatsMade_ = 0;
-  std::vector<Entry> parameters_;
-  std::vector<ActorParameter*> ordered_;
+  // In place as well: the set's make-up is fixed.
+  std::size_t made_ = 0;
+  std::array<Entry, kIntCount + kFloatCount> parameters_{};
+  std::array<ActorParameter*, kIntCount + kFloatCount> ordered_{};
   std::array<ActorParameter*, PassiveSkillUpParameters::kKindCount> byKind_{};
   ReusingOrderedMap<EffectId, std::vector<ActorParameterType>> effectTargets_;
   ReusingOrderedMap<ActorParameterType, std::vector<EffectId>> parameterEffects_;

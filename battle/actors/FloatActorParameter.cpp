@@ -85,6 +85,12 @@ void FloatActorParameter::Refresh(const OperatorsSet& operatorsSet) {
   ApplyResonance();
 }
 
+void FloatActorParameter::RefreshWithoutOperators() {
+  // Each empty layer clamps once; twice differs from once when the limits cross.
+  _value = Clamp(Clamp(_baseValue, _minValue, _maxValue), _minValue, _maxValue);
+  ApplyResonance();
+}
+
 float FloatActorParameter::GetSpecialValue(const OperatorsSet& operatorsSet) {
   float s = _baseValue;
   std::vector<const ActorParameterOperator*>& special = specialScratch();

@@ -42,6 +42,7 @@ class FloatActorParameter final : public TypedActorParameter<float> {
 
  protected:
   void Refresh(const OperatorsSet& operatorsSet) override;
+  void RefreshWithoutOperators() override;
   float GetSpecialValue(const OperatorsSet& operatorsSet) override;
   void ApplyResonance() override;
   void InitParameterLimit(float& minValue, float& maxValue) override;

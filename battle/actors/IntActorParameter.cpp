@@ -67,6 +67,12 @@ void IntActorParameter::Refresh(const OperatorsSet& operatorsSet) {
   ApplyResonance();
 }
 
+void IntActorParameter::RefreshWithoutOperators() {
+  // Each empty layer clamps once; twice differs from once when the limits cross.
+  _value = Clamp(Clamp(_baseValue, _minValue, _maxValue), _minValue, _maxValue);
+  ApplyResonance();
+}
+
 float IntActorParameter::GetSpecialValue(const OperatorsSet& operatorsSet) {
   int32_t s = _baseValue;
   std::vector<const ActorParameterOperator*>& special = specialScratch();

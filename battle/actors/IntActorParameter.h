@@ -38,6 +38,7 @@ class IntActorParameter final : public TypedActorParameter<int32_t> {
 
  protected:
   void Refresh(const OperatorsSet& operatorsSet) override;
+  void RefreshWithoutOperators() override;
   float GetSpecialValue(const OperatorsSet& operatorsSet) override;
   void ApplyResonance() override;
   void InitParameterLimit(int32_t& minValue, int32_t& maxValue) override;

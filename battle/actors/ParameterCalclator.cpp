@@ -14,8 +14,7 @@ namespace {
 float PassiveValue(Actor& actor, ActorParameterType type) {
   ActorStatus* status = actor.status();
   ActorParameterSet* set = status ? status->parameters() : nullptr;
-  const FloatActorParameter* p = set ? set->passiveSkillUpParameters[type] : nullptr;
-  return p ? p->value() : PassiveSkillUpParameters::ParameterInitializeValue;
+  return set ? set->passiveSkillUpParameters.ValueOf(type) : PassiveSkillUpParameters::ParameterInitializeValue;
 }
 
 bool IsBursting(Actor& actor) {

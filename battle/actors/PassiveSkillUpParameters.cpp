@@ -9,12 +9,13 @@ PassiveSkillUpParameters::PassiveSkillUpParameters() = default;
 FloatActorParameter* PassiveSkillUpParameters::operator[](ActorParameterType type) const {
   const int i = static_cast<int>(type);
   if (i < 0 || i >= kKindCount) return nullptr;
-  std::optional<FloatActorParameter>& slot = parameters_[static_cast<std::size_t>(i)];
-  if (slot) return &*slot;
+  std::unique_ptr<FloatActorParameter>& slot = parameters_[static_cast<std::size_t>(i)];
+  if (slot) return slot.get();
   // Made as it is first asked for: until then it stands at its initial value with no operator,
   // which is all a parameter made with the set would be.
-  FloatActorParameter* p = &slot.emplace(ParameterInitializeValue, 0.0f, std::numeric_limits<float>::max(), type,
-                                         ParameterOperateMode::Add, true);
+  slot = std::make_unique<FloatActorParameter>(ParameterInitializeValue, 0.0f, std::numeric_limits<float>::max(), type,
+                                               ParameterOperateMode::Add, true);
+  FloatActorParameter* p = slot.get();
   auto* targets = &effectTargets_;
   p->onAddParameter = [targets](ActorParameter* target, EffectId id) {
     // The first kind an effect touches wins.
@@ -22,6 +23,13 @@ FloatActorParameter* PassiveSkillUpParameters::operator[](ActorParameterType typ
   };
   p->onRemoveParameter = [targets](ActorParameter*, EffectId id) { targets->Remove(id); };
   return p;
+}
+
+float PassiveSkillUpParameters::ValueOf(ActorParameterType type) const {
+  const int i = static_cast<int>(type);
+  if (i < 0 || i >= kKindCount) return ParameterInitializeValue;
+  const std::unique_ptr<FloatActorParameter>& slot = parameters_[static_cast<std::size_t>(i)];
+  return slot ? slot->value() : ParameterInitializeValue;
 }
 
 bool PassiveSkillUpParameters::TryGetEffectTarget(EffectId id, ActorParameterType& type) const {

@@ -2,7 +2,7 @@
 // The parameter changes of passive skills, kept apart from the actor's main parameters:
 // one float parameter per kind, Any included, each starting at 1.
 #include <array>
-#include <optional>
+#include <memory>
 
 #include "battle/actors/FloatActorParameter.h"
 
@@ -19,6 +19,9 @@ class PassiveSkillUpParameters {
 
   // The parameter of the kind, or null for a value outside the kinds.
   FloatActorParameter* operator[](ActorParameterType type) const;
+  // The kind's current value, without making its parameter: one never asked for stands at
+  // ParameterInitializeValue. The damage steps read two kinds of every actor at each hit.
+  float ValueOf(ActorParameterType type) const;
   // The kind an effect first placed an operator on.
   bool TryGetEffectTarget(EffectId id, ActorParameterType& type) const;
 
@@ -26,9 +29,10 @@ class PassiveSkillUpParameters {
   const ReusingOrderedMap<EffectId, ActorParameterType>& effectTargets() const { return effectTargets_; }
 
  private:
-  // In place, and each made on first use: most actors never take a passive skill-up. Handed out
-  // for change even from a const set, as they always were.
-  mutable std::array<std::optional<FloatActorParameter>, kKindCount> parameters_;
+  // Each made on first use: most actors never take a passive skill-up, and a slot left empty
+  // costs a pointer rather than a whole parameter. Handed out for change even from a const set,
+  // as they always were.
+  mutable std::array<std::unique_ptr<FloatActorParameter>, kKindCount> parameters_;
   mutable ReusingOrderedMap<EffectId, ActorParameterType> effectTargets_;
 };
 

@@ -294,6 +294,9 @@ class WholeBattle {
     std::vector<BuddyData> buddies;
     // The skills recipes by name: templates that each battle's skills are built from.
     std::map<std::string, std::shared_ptr<Skill::SkillRecipe>> recipes;
+    // The burst gauge's settings of a battle with skills.
+    int32_t gaugeStart = 0;
+    std::vector<Burst::BurstGaugeLevelState> gaugeLevels;
   };
 
   static ReadEntries Read(const nlohmann::json& description) {
@@ -329,6 +332,15 @@ class WholeBattle {
       for (const auto& e : r["enemies"])
         round.enemies.push_back(Entry(e, e.value("boss", false) ? ActorType::Boss : ActorType::Zako));
       read.rounds.push_back(std::move(round));
+    }
+    if (description.contains("recipes")) {
+      const nlohmann::json gauge = description.value("burstGauge", nlohmann::json::object());
+      read.gaugeStart = gauge.value("startValue", 0);
+      for (const auto& level : gauge.value("levels", nlohmann::json::array())) {
+        Burst::BurstGaugeLevelState state;
+        state.nextLevelValue = level.value("nextLevelValue", 100.0f);
+        read.gaugeLevels.push_back(state);
+      }
     }
     return read;
   }
@@ -485,13 +497,8 @@ class WholeBattle {
       managers->AddComponent<LinkSupportManager>();
       managers->AddComponent<DeviderFactory>()->actorTemplate = actorTemplate;
       gaugeSettings_ = std::make_unique<Burst::BurstGaugeSettings>();
-      const nlohmann::json gauge = description_.value("burstGauge", nlohmann::json::object());
-      gaugeSettings_->startValue = gauge.value("startValue", 0);
-      for (const auto& level : gauge.value("levels", nlohmann::json::array())) {
-        Burst::BurstGaugeLevelState state;
-        state.nextLevelValue = level.value("nextLevelValue", 100.0f);
-        gaugeSettings_->states.push_back(state);
-      }
+      gaugeSettings_->startValue = Entries().gaugeStart;
+      gaugeSettings_->states = Entries().gaugeLevels;
       managers->AddComponent<Burst::BurstGaugeFactory>()->settings = engine::Ref<Burst::BurstGaugeSettings>(gaugeSettings_.get());
     }
     auto* turns = managers->AddComponent<TurnManager>();

@@ -248,6 +248,21 @@ TEST_F(ActorParameterSetTest, APassiveSkillUpParameterIsTheSameOneEveryTimeItIsA
   EXPECT_FLOAT_EQ(reader.passiveSkillUpParameters[T::Attack]->value(), 1.0f);
 }
 
+// Reading a kind's value (which makes no parameter) answers what its parameter holds, and the
+// initial value for a kind never asked for or outside the kinds.
+TEST_F(ActorParameterSetTest, APassiveSkillUpValueIsItsParameterOrElseTheInitialValue) {
+  ActorData data;
+  const ActorParameterSet set(data);
+  EXPECT_FLOAT_EQ(set.passiveSkillUpParameters.ValueOf(T::Defense), 1.0f);
+  set.passiveSkillUpParameters[T::Defense]->Add(&effectA, 0.25f, false);
+  EXPECT_FLOAT_EQ(set.passiveSkillUpParameters.ValueOf(T::Defense), 1.25f);
+  EXPECT_FLOAT_EQ(set.passiveSkillUpParameters.ValueOf(T::Attack), 1.0f);
+  EXPECT_FLOAT_EQ(set.passiveSkillUpParameters.ValueOf(static_cast<T>(-1)), 1.0f);
+  EXPECT_FLOAT_EQ(set.passiveSkillUpParameters.ValueOf(static_cast<T>(PassiveSkillUpParameters::kKindCount)), 1.0f);
+  set.passiveSkillUpParameters[T::Attack]->SetFloatValue(2.0f);
+  EXPECT_FLOAT_EQ(set.passiveSkillUpParameters.ValueOf(T::Attack), 2.0f);
+}
+
 TEST_F(ActorParameterSetTest, PassiveSkillUpSetHasEveryKindAndRemembersTheFirstKindTouched) {
   PassiveSkillUpParameters passive;
   EXPECT_EQ(passive.Count(), 64);

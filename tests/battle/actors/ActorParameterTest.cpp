@@ -466,6 +466,57 @@ TEST_F(ActorParameterTest, LimitsHoldEachLayerAndAreNotRecomputedByOperators) {
   EXPECT_FLOAT_EQ(crossed.value(), 5.0f);
 }
 
+// A parameter that never held an operator resets and refreshes by a short path; it must give
+// what the full recomputation over two empty layers gives, crossed limits included (each layer
+// clamps once, and twice is not once there). The twin took an effect and lost it, so it goes the
+// full way.
+TEST_F(ActorParameterTest, AParameterWithoutOperatorsRecomputesAsTheFullPathDoes) {
+  auto& limits = testing::FakeSystemParameterLimits::Install();
+  struct Case {
+    LimitCalculationMode mode;
+    float down, up;
+    ParameterOperateMode operate;
+    float base, resonance;
+  } cases[] = {
+      {LimitCalculationMode::Fixed, 0.0f, 100000.0f, Correct, 40.0f, 1.25f},
+      {LimitCalculationMode::Fixed, 0.0f, 100000.0f, AddMode, 40.0f, 2.5f},
+      {LimitCalculationMode::Rate, 50.0f, 110.0f, Correct, 40.0f, 1.5f},
+      {LimitCalculationMode::Fixed, 500.0f, 100.0f, Correct, 3.0f, 1.0f},   // crossed
+      {LimitCalculationMode::Fixed, 500.0f, 100.0f, AddMode, 30.0f, 0.0f},  // crossed
+      {LimitCalculationMode::Rate, 150.0f, 50.0f, Correct, 40.0f, 0.5f},     // crossed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.mode) << " " << c.down << ".." << c.up << " mode "
+                                    << static_cast<int>(c.operate) << " base " << c.base);
+    limits.SetLimit(T::Defense, c.mode, c.down, c.up);
+    limits.SetLimit(T::HitRate, c.mode, c.down, c.up);
+    IntActorParameter i(static_cast<int32_t>(c.base), T::Defense, c.operate, true);
+    IntActorParameter iTwin(static_cast<int32_t>(c.base), T::Defense, c.operate, true);
+    FloatActorParameter f(c.base, T::HitRate, c.operate, true);
+    FloatActorParameter fTwin(c.base, T::HitRate, c.operate, true);
+    Place(iTwin, &effectA, s1, [](auto& q, auto id) { return q.Correct(id, 0.0f, false); });
+    Place(fTwin, &effectA, s1, [](auto& q, auto id) { return q.Correct(id, 0.0f, false); });
+    iTwin.Remove(&effectA, &s1);
+    fTwin.Remove(&effectA, &s1);
+    i.SetResonance(c.resonance);
+    iTwin.SetResonance(c.resonance);
+    f.SetResonance(c.resonance);
+    fTwin.SetResonance(c.resonance);
+    EXPECT_EQ(i.value(), iTwin.value());
+    EXPECT_EQ(f.value(), fTwin.value());
+    i.Refresh();
+    f.Refresh();
+    EXPECT_EQ(i.value(), iTwin.value());
+    EXPECT_EQ(f.value(), fTwin.value());
+  }
+  // Fixed 5..1 from a base of 3: built at 5; the layers give 1 then 5, the factor keeps 5 and
+  // the last clamp gives 1.
+  limits.SetLimit(T::HitRate, LimitCalculationMode::Fixed, 500.0f, 100.0f);
+  FloatActorParameter crossed(3.0f, T::HitRate, Correct, true);
+  crossed.Reset();
+  EXPECT_FLOAT_EQ(crossed.value(), 1.0f);
+}
+
 TEST_F(ActorParameterTest, ExplicitLimitsSkipTheLookupAndTheClamp) {
   auto& limits = testing::FakeSystemParameterLimits::Install();
   limits.SetLimit(T::Any, LimitCalculationMode::Fixed, 0.0f, 100.0f);
