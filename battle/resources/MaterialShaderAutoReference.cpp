@@ -27,7 +27,7 @@ namespace {
 template <class Fn>
 void ForEachComponentBelow(const engine::SceneObject& o, const Fn& fn) {
   if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
-  const engine::OwnedView<engine::Component> components = o.Components();
+  const auto components = o.Components();
   for (auto it = components.begin() + 1; it < components.end(); ++it)
     if ((*it)->IsAlive()) fn(**it);
   for (engine::SceneObject* child : o.Children()) ForEachComponentBelow(*child, fn);
@@ -113,11 +113,12 @@ bool MaterialShaderAutoReference::RendererIds::contains(int32_t id) const {
   return std::binary_search(more_.begin(), more_.end(), id);
 }
 
-void MaterialShaderAutoReference::RendererIds::insert(int32_t id) {
-  if (contains(id)) return;
+bool MaterialShaderAutoReference::RendererIds::insert(int32_t id) {
+  if (contains(id)) return false;
   if (count_ < kInPlace) first_[count_] = id;
   else more_.insert(std::lower_bound(more_.begin(), more_.end(), id), id);
   ++count_;
+  return true;
 }
 
 void MaterialShaderAutoReference::Refresh() {
@@ -139,12 +140,12 @@ void MaterialShaderAutoReference::Recount(uint64_t version) {
 }
 
 void MaterialShaderAutoReference::Bind(engine::Renderer& renderer) {
-  if (appliedRenderers.contains(renderer.GetInstanceID())) return;
+  // Kept before its materials are bound: binding reads nothing of the ids.
+  if (!appliedRenderers.insert(renderer.GetInstanceID())) return;
   for (engine::Material* material : renderer.SharedMaterials()) {
     if (!material || !material->GetShader()) continue;
     if (engine::Shader* shader = engine::Shader::Find(material->GetShader()->Name())) material->SetShader(shader);
   }
-  appliedRenderers.insert(renderer.GetInstanceID());
 }
 
 void MaterialShaderAutoReference::Start() {
