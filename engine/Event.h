@@ -45,7 +45,7 @@ class Event {
     if (Entry* it = Filed(token)) {
       // The entry keeps its place, so the later handlers aren't moved one by one; the raise
       // skips it, and the holes are dropped together once they are half the list.
-      it->token = 0;
+      it->token |= kGone;
       ++removed_;
       if (!raise_) {
         // What it holds goes now, as if erased; its destructor runs once the list is settled.
@@ -69,7 +69,7 @@ class Event {
       removed_ = 0;
       return;
     }
-    for (Entry& entry : entries_) entry.token = 0;
+    for (Entry& entry : entries_) entry.token |= kGone;
     for (Added& added : added_) added.token = 0;
     removed_ = entries_.size() + added_.size();
   }
@@ -95,7 +95,7 @@ class Event {
     const size_t addedCount = added_.size();
     for (size_t i = 0; i < count && !raise.detached; ++i) {
       const Entry& entry = entries_[i];
-      if (entry.token != 0) call(entry.handler, args...);
+      if (!(entry.token & kGone)) call(entry.handler, args...);
     }
     for (size_t i = 0; i < addedCount && !raise.detached; ++i) {
       const Added& added = added_[i];
@@ -104,8 +104,11 @@ class Event {
   }
 
  private:
+  // A removed entry keeps its token, marked, so the filed tokens stay in order for the search;
+  // the hole stays until compacted. Tokens count up from 1 and never reach the mark.
+  static constexpr Token kGone = Token{1} << 63;
   struct Entry {
-    Token token;  // 0 once removed; the hole stays until compacted
+    Token token;
     Handler handler;
   };
   // Added during a raise; kept apart, so a later addition moves no handler that runs.
@@ -131,31 +134,23 @@ class Event {
     }
   };
 
-  // The filed entry of a token, if any. Filed tokens rise along the list (each is new, and those
-  // added during a raise are filed after it), with holes among them: found by halves, a probe
-  // stepping over holes to the next token. What a probe steps over is left out of the search
-  // after it, so holes cost at most one look each.
+  // The filed entry of a token still there, if any. Filed tokens rise along the list, holes
+  // included (each is new, and those added during a raise are filed after it): found by halves.
   Entry* Filed(Token token) const {
     size_t low = 0;
     size_t high = entries_.size();
     while (low < high) {
       const size_t middle = low + (high - low) / 2;
-      size_t at = middle;
-      while (at < high && entries_[at].token == 0) ++at;
-      if (at == high) {
-        high = middle;
-        continue;
-      }
-      const Token found = entries_[at].token;
-      if (found == token) return &entries_[at];
-      if (found < token) low = at + 1;
+      const Token found = entries_[middle].token & ~kGone;
+      if (found == token) return entries_[middle].token & kGone ? nullptr : &entries_[middle];
+      if (found < token) low = middle + 1;
       else high = middle;
     }
     return nullptr;
   }
   // Drops the removed entries, keeping the order of the rest.
   void Compact() const {
-    if (removed_ != 0) std::erase_if(entries_, [](const Entry& e) { return e.token == 0; });
+    if (removed_ != 0) std::erase_if(entries_, [](const Entry& e) { return (e.token & kGone) != 0; });
     removed_ = 0;
   }
   // After the outermost raise: drops the removed handlers and files the added ones.
@@ -181,7 +176,7 @@ class Event {
     std::vector<Entry> copy;
     copy.reserve(Count());
     for (const Entry& e : entries_)
-      if (e.token != 0) copy.push_back(e);
+      if (!(e.token & kGone)) copy.push_back(e);
     for (const Added& a : added_)
       if (a.token != 0) copy.push_back({a.token, *a.handler});
     return copy;

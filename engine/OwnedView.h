@@ -8,11 +8,10 @@ namespace engine {
 
 // A read-only view of a list of objects the engine owns (an object's children or components):
 // it hands out plain pointers, so no caller can take, replace or reorder the owned entries.
-template <class T>
+// `List` is the owning vector, whatever its allocator.
+template <class T, class List = std::vector<std::unique_ptr<T>>>
 class OwnedView {
  public:
-  using List = std::vector<std::unique_ptr<T>>;
-
   class iterator {
    public:
     using iterator_category = std::random_access_iterator_tag;

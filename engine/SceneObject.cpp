@@ -7,6 +7,7 @@
 #include "engine/EndOfFrameHook.h"
 #include "engine/HierarchyVersion.h"
 #include "engine/detail/Clock.h"
+#include "engine/detail/FramePool.h"
 #include "engine/detail/Lifecycle.h"
 #include "engine/detail/Scheduler.h"
 #include "engine/detail/SceneSystem.h"
@@ -25,6 +26,16 @@ SceneObject::SceneObject(std::string name, Scene* scene, bool isTemplate)
     : Object(std::move(name)), isTemplate_(isTemplate), scene_(scene) {
   transform_ = static_cast<Transform*>(Attach(std::make_unique<Transform>(), TypeRegistry::Of<Transform>()));
 }
+
+#ifdef GAME_POOL_BYPASS
+void* SceneObject::Lookups::operator new(std::size_t size) { return ::operator new(size); }
+void SceneObject::Lookups::operator delete(void* lookups, std::size_t) noexcept { ::operator delete(lookups); }
+#else
+void* SceneObject::Lookups::operator new(std::size_t size) { return detail::AllocateFrame(size); }
+void SceneObject::Lookups::operator delete(void* lookups, std::size_t size) noexcept {
+  detail::FreeFrame(lookups, size);
+}
+#endif
 
 SceneObject::~SceneObject() {
   if (subtreeWatch_ >= 0) Lifecycle::Get().DropSubtreeWatch(*this);

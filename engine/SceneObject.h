@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/OwnedView.h"
 #include "engine/TypeRegistry.h"
+#include "engine/detail/FramePool.h"
 #include "engine/detail/NodeList.h"
 
 namespace engine {
@@ -53,8 +54,10 @@ class SceneObject final : public Object {
   template <class T>
   T* AddComponent();
   Component* AddComponent(const TypeInfo& type) { return type.addComponent ? type.addComponent(*this) : nullptr; }
+  // Made and freed with every object, as the objects themselves are: from the engine's pool.
+  using ComponentList = std::vector<std::unique_ptr<Component>, detail::PoolAllocator<std::unique_ptr<Component>>>;
   // Components in the engine's order: the transform first, then in order of addition.
-  OwnedView<Component> Components() const { return OwnedView<Component>(components_); }
+  OwnedView<Component, ComponentList> Components() const { return OwnedView<Component, ComponentList>(components_); }
   template <class T>
   T* GetComponent() const;
   template <class T>
@@ -113,7 +116,7 @@ class SceneObject final : public Object {
   Scene* scene_ = nullptr;
   SceneObject* parent_ = nullptr;
   Transform* transform_ = nullptr;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   detail::NodeList children_;
   uint64_t subtreeVersion_ = 0;
   // Its place among the behaviours waiting for a change of its subtree (UpdateHooks.h), or -1.
@@ -131,6 +134,9 @@ class SceneObject final : public Object {
   struct Lookups {
     std::array<CachedLookup, kCachedLookups> entries{};
     uint8_t next = 0;
+    // Most objects looked into are effects and texts that come and go: from the engine's pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* lookups, std::size_t size) noexcept;
   };
   mutable std::unique_ptr<Lookups> lookups_;
   void ForgetLookups() {

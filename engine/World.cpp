@@ -1,13 +1,15 @@
 #include "engine/World.h"
 
-#include <vector>
+#include <deque>
 
 #include "engine/detail/Frame.h"
 
 namespace engine {
 namespace {
-std::vector<World::ResetHook>& Hooks() {
-  static std::vector<World::ResetHook> hooks;
+// A deque: a hook that registers another (a registry used for the first time) must not move
+// the hooks, its own included, while it runs.
+std::deque<World::ResetHook>& Hooks() {
+  static std::deque<World::ResetHook> hooks;
   return hooks;
 }
 unsigned generation = 0;
@@ -17,8 +19,9 @@ void World::AddResetHook(ResetHook hook) { Hooks().push_back(std::move(hook)); }
 
 void World::Reset() {
   detail::Frame::ResetWorld();
-  // Hooks may register more hooks on first use; index rather than iterate.
-  for (size_t i = 0; i < Hooks().size(); ++i) Hooks()[i]();
+  // Hooks may register more hooks on first use; index rather than iterate, so those run too.
+  std::deque<ResetHook>& hooks = Hooks();
+  for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();
   ++generation;
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "battle/flow/BattleTime.h"
-#include "battle/resources/ComponentsBelow.h"
 #include "engine/SceneObject.h"
 #include "engine/UpdateHooks.h"
 #include "engine/animation/Animator.h"
@@ -22,29 +21,31 @@ ENGINE_REGISTER_TYPE(MaterialShaderAutoReference);
 
 namespace {
 
-using Battle::ForEachBelow;
-
 // Calls fn on each live component of the active objects from `o` down, in the order of
-// ForEachBelow. fn must leave the hierarchy as it is.
+// Battle::ForEachBelow, but for the transforms: an object's transform comes first among its components
+// and is none of the parts the walks look for. fn must leave the hierarchy as it is.
 template <class Fn>
 void ForEachComponentBelow(const engine::SceneObject& o, const Fn& fn) {
   if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
-  for (engine::Component* c : o.Components())
-    if (c->IsAlive()) fn(*c);
+  const auto components = o.Components();
+  for (auto it = components.begin() + 1; it < components.end(); ++it)
+    if ((*it)->IsAlive()) fn(**it);
   for (engine::SceneObject* child : o.Children()) ForEachComponentBelow(*child, fn);
 }
 
 // What a component is to the speed walks: a particle system, a renderer, an animator or none of
 // them. No type is two of these (the renderers and ParticleSystem derive from Component alone,
 // Animator from Behaviour), and the answer never changes for one dynamic type: it is asked of
-// the casts once per type and kept with the offset of the part inside the component, so most
-// components (transforms, behaviours) cost one look in a small table. It holds facts about types
-// only, nothing of a world, so a world reset leaves it as it is.
+// the casts once per type and kept with the offset of the part inside the component. Whether it
+// is a renderer is kept apart, as the renderer cast alone answers it, for the recount. The table
+// is direct-mapped by the type's address, so a type met before costs one look. It holds facts
+// about types only, nothing of a world, so a world reset leaves it as it is.
 enum class Part : uint8_t { None, Particles, Renderer, Animator };
 
 struct PartOf {
   Part part;
-  char* at;  // the component as that part
+  char* at;             // the component as that part
+  engine::Renderer* renderer;  // the component as a renderer, or null
 };
 
 PartOf PartOfComponent(engine::Component& c) {
@@ -52,24 +53,35 @@ PartOf PartOfComponent(engine::Component& c) {
     const std::type_info* type;
     Part part;
     std::ptrdiff_t offset;
+    std::ptrdiff_t renderer;  // -1 when it is none
   };
-  static constexpr size_t kEntries = 16;
+  static constexpr size_t kEntries = 64;
   static std::array<Entry, kEntries> memo{};
-  static size_t next = 0;
   const std::type_info* type = &typeid(c);
   char* base = reinterpret_cast<char*>(&c);
-  for (const Entry& e : memo)
-    if (e.type == type) return {e.part, base + e.offset};
-  Entry made{type, Part::None, 0};
-  if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c))
-    made = {type, Part::Particles, reinterpret_cast<char*>(p) - base};
-  else if (auto* r = engine::detail::ComponentAs<engine::Renderer>(&c))
-    made = {type, Part::Renderer, reinterpret_cast<char*>(r) - base};
-  else if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c))
-    made = {type, Part::Animator, reinterpret_cast<char*>(a) - base};
-  memo[next] = made;
-  next = (next + 1) % kEntries;
-  return {made.part, base + made.offset};
+  auto answer = [base](const Entry& e) {
+    return PartOf{e.part, base + e.offset,
+                  e.renderer < 0 ? nullptr : reinterpret_cast<engine::Renderer*>(base + e.renderer)};
+  };
+  // type_info objects are at least 16 bytes apart.
+  Entry& slot = memo[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kEntries];
+  if (slot.type == type) [[likely]]
+    return answer(slot);
+  Entry made{type, Part::None, 0, -1};
+  auto* r = engine::detail::ComponentAs<engine::Renderer>(&c);
+  if (r) made.renderer = reinterpret_cast<char*>(r) - base;
+  if (auto* p = engine::detail::ComponentAs<engine::ParticleSystem>(&c)) {
+    made.part = Part::Particles;
+    made.offset = reinterpret_cast<char*>(p) - base;
+  } else if (r) {
+    made.part = Part::Renderer;
+    made.offset = made.renderer;
+  } else if (auto* a = engine::detail::ComponentAs<engine::Animator>(&c)) {
+    made.part = Part::Animator;
+    made.offset = reinterpret_cast<char*>(a) - base;
+  }
+  slot = made;
+  return answer(slot);
 }
 
 // The renderers one walk found, in its order. A holder has a renderer or two: the first few
@@ -101,11 +113,12 @@ bool MaterialShaderAutoReference::RendererIds::contains(int32_t id) const {
   return std::binary_search(more_.begin(), more_.end(), id);
 }
 
-void MaterialShaderAutoReference::RendererIds::insert(int32_t id) {
-  if (contains(id)) return;
+bool MaterialShaderAutoReference::RendererIds::insert(int32_t id) {
+  if (contains(id)) return false;
   if (count_ < kInPlace) first_[count_] = id;
   else more_.insert(std::lower_bound(more_.begin(), more_.end(), id), id);
   ++count_;
+  return true;
 }
 
 void MaterialShaderAutoReference::Refresh() {
@@ -118,19 +131,21 @@ void MaterialShaderAutoReference::Recount(uint64_t version) {
   // Binding changes no hierarchy, so the renderers of the count are the ones to bind.
   seenHierarchy_ = version;
   FoundRenderers found;
-  ForEachBelow<engine::Renderer>(*GetSceneObject(), [&found](engine::Renderer& r) { found.push(r); });
+  ForEachComponentBelow(*GetSceneObject(), [&found](engine::Component& c) {
+    if (engine::Renderer* r = PartOfComponent(c).renderer) found.push(*r);
+  });
   if (static_cast<int>(found.size()) == rendererCount) return;
   rendererCount = static_cast<int>(found.size());
   for (size_t i = 0; i < found.size(); ++i) Bind(found[i]);
 }
 
 void MaterialShaderAutoReference::Bind(engine::Renderer& renderer) {
-  if (appliedRenderers.contains(renderer.GetInstanceID())) return;
+  // Kept before its materials are bound: binding reads nothing of the ids.
+  if (!appliedRenderers.insert(renderer.GetInstanceID())) return;
   for (engine::Material* material : renderer.SharedMaterials()) {
     if (!material || !material->GetShader()) continue;
     if (engine::Shader* shader = engine::Shader::Find(material->GetShader()->Name())) material->SetShader(shader);
   }
-  appliedRenderers.insert(renderer.GetInstanceID());
 }
 
 void MaterialShaderAutoReference::Start() {

@@ -28,7 +28,8 @@ class MaterialShaderAutoReference : public engine::Behaviour {
   class RendererIds {
    public:
     bool contains(int32_t id) const;
-    void insert(int32_t id);
+    // False when the id was kept already.
+    bool insert(int32_t id);
     size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
 

@@ -412,6 +412,7 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   // outer destruction already runs stay its own.
   auto take = [&](Component* c) {
     parts.push_back(c);
+    c->SetLife(Life::Destroying);
     if (Behaviour* b = AsBehaviour(c)) behaviours.push_back(b);
   };
   if (subtree) {
@@ -419,7 +420,12 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
       if (o.IsLiving()) nodes.push_back(&o);
       for (SceneObject* child : o.Children()) self(self, *child);
     };
-    collect(collect, *subtree);
+    // Most objects destroyed are leaves: effect holders, bullets, texts.
+    if (subtree->children_.Empty()) {
+      if (subtree->IsLiving()) nodes.push_back(subtree);
+    } else {
+      collect(collect, *subtree);
+    }
     for (SceneObject* o : nodes) {
       for (Component* c : o->Components())
         if (c->IsLiving()) take(c);
@@ -428,7 +434,6 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   } else {
     take(single);
   }
-  for (Component* c : parts) c->SetLife(Life::Destroying);
   // Most behaviours host no routine and sit in no update list: then there is nothing to call.
   for (Behaviour* b : behaviours)
     if (!b->routines_.empty()) Scheduler::Get().StopAll(*b);

@@ -5,7 +5,12 @@
 
 namespace engine {
 
-Graphic* BaseMeshEffect::GetGraphic() const { return GetComponent<Graphic>(); }
+Graphic* BaseMeshEffect::GetGraphic() const {
+  if (Graphic* kept = graphic_.Get()) return kept;
+  Graphic* found = GetComponent<Graphic>();
+  if (found) graphic_ = found;
+  return found;
+}
 
 void BaseMeshEffect::MarkGraphicDirty() const {
   if (Graphic* g = GetGraphic()) g->SetVerticesDirty();

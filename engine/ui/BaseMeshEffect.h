@@ -17,6 +17,7 @@ class IMeshModifier {
 // effect leaves the vertices alone while it is not active and enabled.
 class BaseMeshEffect : public UIBehaviour, public IMeshModifier {
  public:
+  // The object's first graphic, as GetComponent finds it.
   Graphic* GetGraphic() const;
 
  protected:
@@ -24,6 +25,11 @@ class BaseMeshEffect : public UIBehaviour, public IMeshModifier {
   void OnEnable() override;
   void OnDisable() override;
   void MarkGraphicDirty() const;
+
+ private:
+  // The graphic found last. Components are only ever added after the others, so while it lives
+  // no other graphic can come before it; a search that found none is not kept.
+  mutable Ref<Graphic> graphic_;
 };
 
 }  // namespace engine

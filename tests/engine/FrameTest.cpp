@@ -204,6 +204,43 @@ TEST_F(FrameTest, WorldResetClearsRegisteredStaticsAndObjects) {
   EXPECT_EQ(Time::FrameCount(), 0);
 }
 
+// A registry whose reset hook, the first time it runs, makes other registries register theirs.
+struct GrowingRegistry {
+  static constexpr int kAdded = 500;
+  static int& AddedRuns() {
+    static int runs = 0;
+    return runs;
+  }
+  static int& Finished() {
+    static int finished = 0;
+    return finished;
+  }
+  static void Use() {
+    static engine::ResetHookRegistration reset([finished = &Finished()] {
+      static bool grown = false;
+      if (!grown) {
+        grown = true;
+        for (int i = 0; i < kAdded; ++i) engine::World::AddResetHook([] { ++AddedRuns(); });
+      }
+      ++*finished;  // the hook's own state, read after the registrations
+    });
+  }
+};
+
+// Hooks registered from inside a hook run in the same reset, and the hook that registered them
+// finishes its call on its own state, which the registrations did not move.
+TEST_F(FrameTest, AResetHookThatRegistersMoreFinishesItsCallAndTheNewOnesRunToo) {
+  GrowingRegistry::Use();
+  const int finished = GrowingRegistry::Finished();
+  const int added = GrowingRegistry::AddedRuns();
+  engine::World::Reset();
+  EXPECT_EQ(GrowingRegistry::Finished(), finished + 1);
+  EXPECT_EQ(GrowingRegistry::AddedRuns(), added + GrowingRegistry::kAdded);
+  engine::World::Reset();
+  EXPECT_EQ(GrowingRegistry::Finished(), finished + 2);
+  EXPECT_EQ(GrowingRegistry::AddedRuns(), added + 2 * GrowingRegistry::kAdded);
+}
+
 // How a frame comes to call a handler outside any behaviour: `arm` adds `handler` and then
 // `after`, both called in the next frame.
 struct OutsideCall {

@@ -334,6 +334,22 @@ TEST_F(MaterialHelpersTest, AnAutoReferenceTellsItsPartsApartAmongManyKindsOfCom
     Battle::BattleTime::SetBattleSpeed(3.0F);
     Step();
   }
+  // Counted again among the same kinds once the subtree changes: a part that comes, a renderer
+  // that goes, and one switched off with its object.
+  reference->refreshOnUpdate = true;
+  SceneObject* late = Child(holder->GetTransform(), "late")->GetSceneObject();
+  AddFillers(late, std::make_integer_sequence<int, 12>{});
+  auto* lateLine = late->AddComponent<engine::LineRenderer>();
+  lateLine->SetSharedMaterial(&material);
+  late->AddComponent<engine::SkinnedMeshRenderer>()->SetSharedMaterial(&material);
+  Step();
+  EXPECT_EQ(reference->rendererCount, 14);
+  engine::DestroyImmediate(lateLine);
+  Step();
+  EXPECT_EQ(reference->rendererCount, 13);
+  late->SetActive(false);
+  Step();
+  EXPECT_EQ(reference->rendererCount, 12);
   engine::DestroyImmediate(holder);
   Battle::BattleTime::SetBattleSpeed(1);
   Step();
@@ -346,7 +362,7 @@ TEST(MaterialShaderAutoReferenceIdsTest, EachIdIsKeptOnceWhereverItFalls) {
   std::set<int32_t> expected;
   EXPECT_TRUE(ids.empty());
   for (int32_t id : {7, -3, 7, 42, 0, 19, -3, 5, 100, 19, 2, 42, -40, 64, 6, 1}) {
-    ids.insert(id);
+    ASSERT_EQ(ids.insert(id), !expected.contains(id)) << id;
     expected.insert(id);
     ASSERT_EQ(ids.size(), expected.size()) << id;
     for (int32_t probe = -41; probe <= 101; ++probe) ASSERT_EQ(ids.contains(probe), expected.contains(probe)) << probe;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Reissue.h"
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -65,6 +66,55 @@ TEST_F(GraphicTest, MeshEffectsRewriteTheStreamAtEveryRebuild) {
   effect->SetEnabled(false);
   EXPECT_EQ(image->Mesh().Vertices()[0].color.a, 255);
   EXPECT_EQ(effect->calls, 3);
+}
+
+// Switching a mesh effect marks the object's first graphic as it stands at that moment: one added
+// after an effect that found none, one that took the place of a destroyed one, the same one
+// after the object took new identities.
+TEST_F(GraphicTest, AMeshEffectMarksTheGraphicItsObjectHasAtTheTime) {
+  struct Case {
+    const char* name;
+    // Leaves the object with the effect and the graphic it now has.
+    Image* (*change)(engine::SceneObject& object, Image* image);
+  };
+  const Case cases[] = {
+      {"a graphic added after the effect found none",
+       [](engine::SceneObject& object, Image* image) {
+         engine::DestroyImmediate(image);
+         object.GetComponent<HalfAlpha>()->SetEnabled(false);
+         object.GetComponent<HalfAlpha>()->SetEnabled(true);  // finds none
+         return object.AddComponent<Image>();
+       }},
+      {"a graphic that took a destroyed one's place",
+       [](engine::SceneObject& object, Image* image) {
+         engine::DestroyImmediate(image);
+         return object.AddComponent<Image>();
+       }},
+      {"the object reissued",
+       [](engine::SceneObject& object, Image* image) {
+         EXPECT_TRUE(engine::Reissue(object));
+         return image;
+       }},
+      {"nothing", [](engine::SceneObject&, Image* image) { return image; }},
+  };
+  auto* canvas = MakeCanvas("Canvas");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image* image = MakeImage("Image", canvas->GetTransform(), Vector2(100, 50));
+    engine::SceneObject& object = *image->GetSceneObject();
+    auto* effect = object.AddComponent<HalfAlpha>();
+    effect->SetEnabled(false);
+    effect->SetEnabled(true);  // has found the first image
+    image = c.change(object, image);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Mesh().Vertices()[0].color.a, 127);
+    for (const bool enabled : {false, true}) {
+      const int rebuilds = image->RebuildCount();
+      effect->SetEnabled(enabled);
+      EXPECT_EQ(image->Mesh().Vertices()[0].color.a, enabled ? 127 : 255) << enabled;
+      EXPECT_EQ(image->RebuildCount(), rebuilds + 1) << enabled;
+    }
+  }
 }
 
 TEST_F(GraphicTest, FilledImagesDrawTheirShare) {
