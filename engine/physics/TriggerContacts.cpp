@@ -753,11 +753,12 @@ void TriggerContacts::Step() {
     for (size_t w = 0; w < stride; ++w)
       for (uint64_t bs = fresh[w]; bs != 0; bs &= bs - 1) {
         const Ref<SphereCollider>& other = held[w * 64 + static_cast<size_t>(std::countr_zero(bs))];
-        if (!trigger || !other) continue;
-        const SceneObject* object = trigger->GetSceneObject();
-        if (trigger.Get() != collectedFor || HierarchyVersion() != collectedAt ||
-            object->GetInstanceID() != collectedId) {
-          collectedFor = trigger.Get();
+        SphereCollider* const triggerNow = trigger.Get();
+        SphereCollider* const told = other.Get();
+        if (!triggerNow || !told) continue;
+        const SceneObject* object = triggerNow->GetSceneObject();
+        if (triggerNow != collectedFor || HierarchyVersion() != collectedAt || object->GetInstanceID() != collectedId) {
+          collectedFor = triggerNow;
           collectedAt = HierarchyVersion();
           collectedId = object->GetInstanceID();
           handlers.clear();
@@ -767,11 +768,10 @@ void TriggerContacts::Step() {
         }
         // Both sides were there as the entry began; only a call can take either away. The list
         // is this level's: a step from a handler fills the next one.
-        SphereCollider& told = *other.Get();
         const size_t handlerCount = handlers.size();
         for (size_t i = 0; i < handlerCount; ++i) {
           if (!handlers[i].first) continue;
-          handlers[i].second->OnTriggerEnter(told);
+          handlers[i].second->OnTriggerEnter(*told);
           if (!trigger || !other) break;
         }
       }
