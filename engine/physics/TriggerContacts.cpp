@@ -671,64 +671,10 @@ bool CollectEntries(const std::vector<SphereCollider*>& colliders, const uint64_
   return true;
 }
 
-}  // namespace
-
-// A change of the list moves every place after it: the few are all read again.
-void TriggerContacts::Register(SphereCollider* collider) {
-  State& s = S();
-  s.colliders.push_back(collider);
-  s.few.version = 0;
-}
-
-void TriggerContacts::Unregister(SphereCollider* collider) {
-  State& s = S();
-  for (size_t k = s.colliders.size(); k-- > 0;)
-    if (s.colliders[k] == collider) {
-      s.few.version = 0;
-      s.touching.Remove(k, s.colliders.size());
-      s.colliders.erase(s.colliders.begin() + static_cast<std::ptrdiff_t>(k));
-    }
-}
-
-// Counted when asked rather than at each step: the bits past the list's end are clear.
-size_t TriggerContacts::ContactCount() { return S().touching.Count(); }
-
-void TriggerContacts::Step() {
-  State& s = S();
-  // No collider, no contact: a scene without any pays nothing per frame.
-  if (s.colliders.empty()) return;
-  // Filled in place: the lists keep their room from step to step.
-  const size_t count = s.colliders.size();
-  if (count <= kFew && s.touching.Stride() > 1) {
-    s.touching.Narrow();
-    s.now.Narrow();
-  }
-  s.touching.Reserve(count);
-  s.now.Reserve(count);
+// Tells the entries of the step just tested, out of line: most steps have none.
+[[gnu::noinline]] void TellEntries(State& s) {
   const size_t stride = s.now.Stride();
-  // The words past the list's end stay clear.
-  if (s.triggers.size() != stride) {
-    s.triggers.assign(stride, 0);
-  }
-  // Few colliders take part in a battle at once: every pair of live spheres is tested. The rows
-  // of a word are all written; wider ones start clear.
   uint64_t* const bits = s.now.Row(0);
-  if (stride == 1 && count <= kFew) {
-    s.now.ClearRowsFrom(count);
-    bool fresh = false;
-    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, bits, s.touching.Row(0), fresh);
-    s.now.Written(count);
-    // Most steps make no contact: nothing to tell.
-    if (!fresh) return s.touching.Swap(s.now);
-  } else {
-    // Whole lanes and one more: the places past the end touch nothing.
-    s.spheres.Room((count + kLanes - 1) / kLanes * kLanes + kLanes);
-    for (size_t w = (count + 63) / 64; w < stride; ++w) s.triggers[w] = 0;
-    Gather(s.colliders, s.spheres, s.triggers.data());
-    s.now.ClearRowsFrom(0);
-    TestPairsWide(s.spheres, count, s.triggers.data(), bits, stride);
-  }
-  s.now.Written(count);
   // The lists read here do not change while entries are collected. A handler that steps the
   // contacts itself takes the next level, and leaves this step's entries as they are.
   detail::NestedScratch<HandlerScratch> lease;
@@ -778,6 +724,76 @@ void TriggerContacts::Step() {
   }
   handlers.clear();
   for (const uint32_t place : scratch.heldPlaces) scratch.held[place].Reset();
+}
+
+}  // namespace
+
+// A change of the list moves every place after it: the few are all read again.
+void TriggerContacts::Register(SphereCollider* collider) {
+  State& s = S();
+  s.colliders.push_back(collider);
+  s.few.version = 0;
+}
+
+void TriggerContacts::Unregister(SphereCollider* collider) {
+  State& s = S();
+  for (size_t k = s.colliders.size(); k-- > 0;)
+    if (s.colliders[k] == collider) {
+      s.few.version = 0;
+      s.touching.Remove(k, s.colliders.size());
+      s.colliders.erase(s.colliders.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+}
+
+// Counted when asked rather than at each step: the bits past the list's end are clear.
+size_t TriggerContacts::ContactCount() { return S().touching.Count(); }
+
+void TriggerContacts::Step() {
+  State& s = S();
+  const size_t count = s.colliders.size();
+  // No collider, no contact: a scene without any pays nothing per frame.
+  if (count == 0) return;
+  // Few colliders take part in a battle at once: every pair of live spheres is tested. The usual
+  // few, a word a row as the lists already have it, take the short way; its rows are all written.
+  if (count <= kFew && s.now.Stride() == 1 && s.triggers.size() == 1) [[likely]] {
+    s.now.ClearRowsFrom(count);
+    bool fresh = false;
+    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, s.now.Row(0), s.touching.Row(0), fresh);
+    s.now.Written(count);
+    // Most steps make no contact: nothing to tell.
+    if (!fresh) return s.touching.Swap(s.now);
+    return TellEntries(s);
+  }
+  // Filled in place: the lists keep their room from step to step.
+  if (count <= kFew && s.touching.Stride() > 1) {
+    s.touching.Narrow();
+    s.now.Narrow();
+  }
+  s.touching.Reserve(count);
+  s.now.Reserve(count);
+  const size_t stride = s.now.Stride();
+  // The words past the list's end stay clear.
+  if (s.triggers.size() != stride) {
+    s.triggers.assign(stride, 0);
+  }
+  // Wider rows start clear.
+  uint64_t* const bits = s.now.Row(0);
+  if (stride == 1 && count <= kFew) {
+    s.now.ClearRowsFrom(count);
+    bool fresh = false;
+    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, bits, s.touching.Row(0), fresh);
+    s.now.Written(count);
+    if (!fresh) return s.touching.Swap(s.now);
+  } else {
+    // Whole lanes and one more: the places past the end touch nothing.
+    s.spheres.Room((count + kLanes - 1) / kLanes * kLanes + kLanes);
+    for (size_t w = (count + 63) / 64; w < stride; ++w) s.triggers[w] = 0;
+    Gather(s.colliders, s.spheres, s.triggers.data());
+    s.now.ClearRowsFrom(0);
+    TestPairsWide(s.spheres, count, s.triggers.data(), bits, stride);
+  }
+  s.now.Written(count);
+  TellEntries(s);
 }
 
 }  // namespace engine
