@@ -170,21 +170,22 @@ class ContactBits {
 };
 
 // What was read for a place of the few, bit for bit: the fields its sphere is made from that can
-// be written without a stamp (a copy of values onto a live component writes them directly).
-struct Seen {
+// be written without a stamp (a copy of values onto a live component writes the collider's
+// directly, and the transform's carry none). Kept as the step compares them, four words at a
+// time: the rotation, its last part with the scale, the centre with the radius.
+struct alignas(16) Seen {
   uint32_t rotation[4];
-  uint32_t scale[3];
-  uint32_t centre[3];
-  uint32_t radius;
-  uint32_t flags;  // enabled, and a trigger
+  uint32_t scale[4];  // the rotation's w, then the scale's parts
+  uint32_t shape[4];  // the centre's parts, then the radius
+  uint32_t flags;     // enabled, and a trigger
 };
 
 // A place read by its position alone while its values stay.
 struct Plain {
+  Seen seen;
   const SphereCollider* collider;
   const Transform* transform;
   size_t place;
-  Seen seen;
 };
 
 // The few places' spheres, kept from step to step in whole aligned lanes as the pair loop reads
@@ -229,9 +230,15 @@ struct State {
   FewPlaces few;
 };
 
-// A step's entries and an entry's handlers, a level for each step nested in a handler.
+// A step's entries and an entry's handlers, a level for each step nested in a handler. The
+// entries are kept as bits, a row per trigger's place as the contact rows hold them, and each
+// place that takes part in one is held once, however many entries it has.
 struct HandlerScratch {
-  std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>> entered;
+  std::vector<uint64_t> fresh;                // the step's new contacts by place
+  std::vector<uint32_t> rows;                 // the places whose rows hold an entry, in order
+  std::vector<Ref<SphereCollider>> held;      // by place: the sides of the entries
+  std::vector<uint32_t> heldPlaces;           // the places held, to let go of at the end
+  std::vector<uint64_t> named;                // a bit by place named by an entry
   std::vector<std::pair<Ref<Component>, ITriggerEnterHandler*>> handlers;
 };
 
@@ -375,30 +382,40 @@ template <bool kWithin>
 
 uint32_t Flags(const SphereCollider& c) { return uint32_t{c.Enabled()} | uint32_t{c.IsTrigger()} << 8; }
 
+// The rotation's last part and the scale's three as four words, bit for bit: read at once where
+// the scale follows the rotation, as the transform declares them.
+[[gnu::always_inline]] inline Ints ScaleOf(const Transform& t) {
+  const auto* rotation = reinterpret_cast<const unsigned char*>(&t.LocalRotation());
+  if (reinterpret_cast<const unsigned char*>(&t.LocalScale()) == rotation + sizeof(Quaternion))
+    return Load<Ints>(rotation + sizeof(Quaternion) - sizeof(float));
+  Ints scale;
+  scale[0] = std::bit_cast<int32_t>(t.LocalRotation().w);
+  std::memcpy(reinterpret_cast<unsigned char*>(&scale) + sizeof(float), &t.LocalScale(), sizeof(Vector3));
+  return scale;
+}
+
+// The centre's parts and the radius as four words, bit for bit.
+[[gnu::always_inline]] inline Ints ShapeOf(const SphereCollider& c) {
+  Ints shape;
+  std::memcpy(&shape, &c.Center(), sizeof(Vector3));
+  shape[3] = std::bit_cast<int32_t>(c.Radius());
+  return shape;
+}
+
 void See(Seen& seen, const SphereCollider& c, const Transform& t) {
-  std::memcpy(seen.rotation, &t.LocalRotation(), sizeof seen.rotation);
-  std::memcpy(seen.scale, &t.LocalScale(), sizeof seen.scale);
-  std::memcpy(seen.centre, &c.Center(), sizeof seen.centre);
-  seen.radius = std::bit_cast<uint32_t>(c.Radius());
+  const Ints rotation = Load<Ints>(&t.LocalRotation()), scale = ScaleOf(t), shape = ShapeOf(c);
+  std::memcpy(seen.rotation, &rotation, sizeof seen.rotation);
+  std::memcpy(seen.scale, &scale, sizeof seen.scale);
+  std::memcpy(seen.shape, &shape, sizeof seen.shape);
   seen.flags = Flags(c);
 }
 
 // Whether the values a place was read from are all as they were, bit for bit, told by one test.
 [[gnu::always_inline]] inline bool Unchanged(const Seen& seen, const SphereCollider& c, const Transform& t) {
-  static_assert(sizeof(Quaternion) == sizeof seen.rotation && sizeof(Vector3) == sizeof seen.scale);
-  uint64_t scale, seenScale, centre, seenCentre;
-  uint32_t scaleZ, centreZ;
-  std::memcpy(&scale, &t.LocalScale().x, sizeof scale);
-  std::memcpy(&scaleZ, &t.LocalScale().z, sizeof scaleZ);
-  std::memcpy(&centre, &c.Center().x, sizeof centre);
-  std::memcpy(&centreZ, &c.Center().z, sizeof centreZ);
-  std::memcpy(&seenScale, seen.scale, sizeof seenScale);
-  std::memcpy(&seenCentre, seen.centre, sizeof seenCentre);
-  const uint64_t other = (scale ^ seenScale) | (centre ^ seenCentre) |
-                         ((scaleZ ^ seen.scale[2]) | (centreZ ^ seen.centre[2]) |
-                          (std::bit_cast<uint32_t>(c.Radius()) ^ seen.radius) | (Flags(c) ^ seen.flags));
-  const Ints rotation = Load<Ints>(&t.LocalRotation()) ^ Load<Ints>(seen.rotation);
-  return (LaneBits(rotation != Splat(0)) | other) == 0;
+  static_assert(sizeof(Quaternion) == sizeof seen.rotation);
+  const Ints same = (Load<Ints>(&t.LocalRotation()) == Load<Ints>(seen.rotation)) &
+                    (ScaleOf(t) == Load<Ints>(seen.scale)) & (ShapeOf(c) == Load<Ints>(seen.shape));
+  return ((LaneBits(same) ^ 0xF) | (Flags(c) ^ seen.flags)) == 0;
 }
 
 // Place b's sphere, as the step reads it.
@@ -433,7 +450,7 @@ void ListPlain(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
   for (const uint32_t part : {read & f.live, read & ~f.live}) {
     for (uint32_t bs = part; bs != 0; bs &= bs - 1) {
       const auto b = static_cast<size_t>(std::countr_zero(bs));
-      f.plain[k++] = Plain{colliders[b], f.transform[b], b, f.seen[b]};
+      f.plain[k++] = Plain{f.seen[b], colliders[b], f.transform[b], b};
     }
     if (part == (read & f.live)) f.plainCount = k;
   }
@@ -617,31 +634,96 @@ template <int r, class V>
   return f.triggers;
 }
 
-// This step's new contacts, in the order of the trigger's place, then the other's: only a live
-// trigger's row holds bits.
-void CollectEntries(const std::vector<SphereCollider*>& colliders, const uint64_t* triggers, const uint64_t* now,
-                    const uint64_t* was, size_t stride,
-                    std::vector<std::pair<Ref<SphereCollider>, Ref<SphereCollider>>>& entered) {
-  SphereCollider* const* const list = colliders.data();
-  if (stride == 1) {  // the usual few: a word a row
-    // Most steps make no contact: told by one pass over the rows, the plain ones clear.
-    uint64_t any = 0;
-    for (size_t i = 0; i < colliders.size(); ++i) any |= now[i] & ~was[i];
-    if (any == 0) return;
-    for (uint64_t live = triggers[0]; live != 0; live &= live - 1) {
-      const size_t i = static_cast<size_t>(std::countr_zero(live));
-      for (uint64_t fresh = now[i] & ~was[i]; fresh != 0; fresh &= fresh - 1)
-        entered.emplace_back(list[i], list[std::countr_zero(fresh)]);
+// This step's new contacts as rows of bits, and a hold on each place they name; false when there
+// is none. Only a live trigger's row holds bits.
+bool CollectEntries(const std::vector<SphereCollider*>& colliders, const uint64_t* now, const uint64_t* was,
+                    size_t stride, HandlerScratch& scratch) {
+  const size_t count = colliders.size();
+  const size_t words = count * stride;
+  scratch.fresh.resize(words);
+  uint64_t* const fresh = scratch.fresh.data();
+  uint64_t any = 0;
+  for (size_t k = 0; k < words; ++k) any |= fresh[k] = now[k] & ~was[k];
+  if (any == 0) return false;
+  scratch.rows.clear();
+  scratch.heldPlaces.clear();
+  if (scratch.held.size() < count) scratch.held.resize(count);
+  // Every place named by an entry, a bit by place: the others of every row, and the rows' own.
+  scratch.named.assign(stride, 0);
+  uint64_t* const marks = scratch.named.data();
+  for (size_t i = 0; i < count; ++i) {
+    uint64_t row = 0;
+    for (size_t w = 0; w < stride; ++w) {
+      marks[w] |= fresh[i * stride + w];
+      row |= fresh[i * stride + w];
     }
-    return;
+    if (row == 0) continue;
+    marks[i / 64] |= uint64_t{1} << (i % 64);
+    scratch.rows.push_back(static_cast<uint32_t>(i));
   }
-  for (size_t tw = 0; tw < stride; ++tw)
-    for (uint64_t live = triggers[tw]; live != 0; live &= live - 1) {
-      const size_t i = tw * 64 + static_cast<size_t>(std::countr_zero(live));
-      for (size_t w = 0; w < stride; ++w)
-        for (uint64_t fresh = now[i * stride + w] & ~was[i * stride + w]; fresh != 0; fresh &= fresh - 1)
-          entered.emplace_back(list[i], list[w * 64 + static_cast<size_t>(std::countr_zero(fresh))]);
+  SphereCollider* const* const list = colliders.data();
+  for (size_t w = 0; w < stride; ++w)
+    for (uint64_t bs = marks[w]; bs != 0; bs &= bs - 1) {
+      const size_t place = w * 64 + static_cast<size_t>(std::countr_zero(bs));
+      scratch.held[place] = list[place];
+      scratch.heldPlaces.push_back(static_cast<uint32_t>(place));
     }
+  return true;
+}
+
+// Tells the entries of the step just tested, out of line: most steps have none.
+[[gnu::noinline]] void TellEntries(State& s) {
+  const size_t stride = s.now.Stride();
+  uint64_t* const bits = s.now.Row(0);
+  // The lists read here do not change while entries are collected. A handler that steps the
+  // contacts itself takes the next level, and leaves this step's entries as they are.
+  detail::NestedScratch<HandlerScratch> lease;
+  HandlerScratch& scratch = *lease;
+  const bool any = CollectEntries(s.colliders, bits, s.touching.Row(0), stride, scratch);
+  s.touching.Swap(s.now);
+  if (!any) return;
+  // Handlers may destroy either side or any component; each call checks both sides and its
+  // own component are still there. The handlers are collected first, into a list kept from step
+  // to step.
+  // A trigger's entries come one after another: its handlers are collected again only when the
+  // trigger changes, a component came or went (the hierarchy's count moved), or the object was
+  // reissued (its id changed).
+  auto& handlers = scratch.handlers;
+  const SphereCollider* collectedFor = nullptr;
+  uint64_t collectedAt = 0;
+  int32_t collectedId = 0;
+  const Ref<SphereCollider>* const held = scratch.held.data();
+  for (const uint32_t row : scratch.rows) {
+    const Ref<SphereCollider>& trigger = held[row];
+    const uint64_t* const fresh = scratch.fresh.data() + size_t{row} * stride;
+    for (size_t w = 0; w < stride; ++w)
+      for (uint64_t bs = fresh[w]; bs != 0; bs &= bs - 1) {
+        const Ref<SphereCollider>& other = held[w * 64 + static_cast<size_t>(std::countr_zero(bs))];
+        SphereCollider* const triggerNow = trigger.Get();
+        SphereCollider* const told = other.Get();
+        if (!triggerNow || !told) continue;
+        const SceneObject* object = triggerNow->GetSceneObject();
+        if (triggerNow != collectedFor || HierarchyVersion() != collectedAt || object->GetInstanceID() != collectedId) {
+          collectedFor = triggerNow;
+          collectedAt = HierarchyVersion();
+          collectedId = object->GetInstanceID();
+          handlers.clear();
+          for (Component* c : object->Components())
+            if (c->IsAlive())
+              if (ITriggerEnterHandler* h = detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c, h);
+        }
+        // Both sides were there as the entry began; only a call can take either away. The list
+        // is this level's: a step from a handler fills the next one.
+        const size_t handlerCount = handlers.size();
+        for (size_t i = 0; i < handlerCount; ++i) {
+          if (!handlers[i].first) continue;
+          handlers[i].second->OnTriggerEnter(*told);
+          if (!trigger || !other) break;
+        }
+      }
+  }
+  handlers.clear();
+  for (const uint32_t place : scratch.heldPlaces) scratch.held[place].Reset();
 }
 
 }  // namespace
@@ -668,10 +750,21 @@ size_t TriggerContacts::ContactCount() { return S().touching.Count(); }
 
 void TriggerContacts::Step() {
   State& s = S();
-  // No collider, no contact: a scene without any pays nothing per frame.
-  if (s.colliders.empty()) return;
-  // Filled in place: the lists keep their room from step to step.
   const size_t count = s.colliders.size();
+  // No collider, no contact: a scene without any pays nothing per frame.
+  if (count == 0) return;
+  // Few colliders take part in a battle at once: every pair of live spheres is tested. The usual
+  // few, a word a row as the lists already have it, take the short way; its rows are all written.
+  if (count <= kFew && s.now.Stride() == 1 && s.triggers.size() == 1) [[likely]] {
+    s.now.ClearRowsFrom(count);
+    bool fresh = false;
+    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, s.now.Row(0), s.touching.Row(0), fresh);
+    s.now.Written(count);
+    // Most steps make no contact: nothing to tell.
+    if (!fresh) return s.touching.Swap(s.now);
+    return TellEntries(s);
+  }
+  // Filled in place: the lists keep their room from step to step.
   if (count <= kFew && s.touching.Stride() > 1) {
     s.touching.Narrow();
     s.now.Narrow();
@@ -683,15 +776,13 @@ void TriggerContacts::Step() {
   if (s.triggers.size() != stride) {
     s.triggers.assign(stride, 0);
   }
-  // Few colliders take part in a battle at once: every pair of live spheres is tested. The rows
-  // of a word are all written; wider ones start clear.
+  // Wider rows start clear.
   uint64_t* const bits = s.now.Row(0);
   if (stride == 1 && count <= kFew) {
     s.now.ClearRowsFrom(count);
     bool fresh = false;
     s.triggers[0] = GatherAndTestFew(s.few, s.colliders, bits, s.touching.Row(0), fresh);
     s.now.Written(count);
-    // Most steps make no contact: nothing to tell.
     if (!fresh) return s.touching.Swap(s.now);
   } else {
     // Whole lanes and one more: the places past the end touch nothing.
@@ -702,48 +793,7 @@ void TriggerContacts::Step() {
     TestPairsWide(s.spheres, count, s.triggers.data(), bits, stride);
   }
   s.now.Written(count);
-  // The lists read here do not change while entries are added. A handler that steps the
-  // contacts itself takes the next level, and leaves this step's entries as they are.
-  detail::NestedScratch<HandlerScratch> lease;
-  auto& entered = lease->entered;
-  entered.clear();
-  CollectEntries(s.colliders, s.triggers.data(), bits, s.touching.Row(0), stride, entered);
-  s.touching.Swap(s.now);
-  if (entered.empty()) return;
-  // Handlers may destroy either side or any component; each call checks both sides and its
-  // own component are still there. The handlers are collected first, into a list kept from step
-  // to step.
-  // A trigger's entries come one after another: its handlers are collected again only when the
-  // trigger changes, a component came or went (the hierarchy's count moved), or the object was
-  // reissued (its id changed).
-  auto& handlers = lease->handlers;
-  const SphereCollider* collectedFor = nullptr;
-  uint64_t collectedAt = 0;
-  int32_t collectedId = 0;
-  for (auto& [trigger, other] : entered) {
-    if (!trigger || !other) continue;
-    const SceneObject* object = trigger->GetSceneObject();
-    if (trigger.Get() != collectedFor || HierarchyVersion() != collectedAt || object->GetInstanceID() != collectedId) {
-      collectedFor = trigger.Get();
-      collectedAt = HierarchyVersion();
-      collectedId = object->GetInstanceID();
-      handlers.clear();
-      for (Component* c : object->Components())
-        if (c->IsAlive())
-          if (ITriggerEnterHandler* h = detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c, h);
-    }
-    // Both sides were there as the entry began; only a call can take either away. The list is
-    // this level's: a step from a handler fills the next one.
-    SphereCollider& told = *other.Get();
-    const size_t handlerCount = handlers.size();
-    for (size_t i = 0; i < handlerCount; ++i) {
-      if (!handlers[i].first) continue;
-      handlers[i].second->OnTriggerEnter(told);
-      if (!trigger || !other) break;
-    }
-  }
-  handlers.clear();
-  entered.clear();
+  TellEntries(s);
 }
 
 }  // namespace engine

@@ -89,6 +89,20 @@ class Wrecker : public Behaviour, public ITriggerEnterHandler {
   static void DescribeFields(auto&) {}
 };
 
+// Tells the shared list as SharedLog does, and at its first call destroys a victim: its whole
+// object, or its sphere alone.
+class Killer : public Behaviour, public ITriggerEnterHandler {
+ public:
+  static constexpr const char* kTypeName = "engine.Test.Killer";
+  Object* victim = nullptr;
+  void OnTriggerEnter(Collider& other) override {
+    toldAll.emplace_back(GetSceneObject()->Name(), &other);
+    if (victim) DestroyImmediate(victim);
+    victim = nullptr;
+  }
+  static void DescribeFields(auto&) {}
+};
+
 // Brings spheres into contact and steps the contacts again from inside its first call, as a
 // handler may.
 class Restepper : public Behaviour, public ITriggerEnterHandler {
@@ -122,6 +136,7 @@ class Adder : public Behaviour, public ITriggerEnterHandler {
 
 }  // namespace
 ENGINE_REGISTER_TYPE(Adder);
+ENGINE_REGISTER_TYPE(Killer);
 ENGINE_REGISTER_TYPE(Restepper);
 ENGINE_REGISTER_TYPE(Wrecker);
 ENGINE_REGISTER_TYPE(EnterLog);
@@ -539,6 +554,63 @@ TEST_F(TriggerContactsTest, ASphereDestroyedOrMadeByAHandlerTakesEffectWithinThe
     EXPECT_EQ(TriggerContacts::ContactCount(), 5u) << crowd << ": first-a, first-second, second-first, second-a, made-lone";
     for (SceneObject* o : far) DestroyImmediate(o);
     for (SceneObject* o : {first, a, second, lone, wrecker->made}) DestroyImmediate(o);
+    Step();
+    TriggerContacts::Step();
+    ASSERT_EQ(TriggerContacts::ContactCount(), 0u);
+  }
+}
+
+// A crowd of triggers on one point, all new to each other: a handler that destroys a sphere at
+// its first call silences every later entry of the step that names it, as trigger or as other,
+// and only those; the entries before it were told.
+TEST_F(TriggerContactsTest, ASphereDestroyedByAHandlerIsInNoLaterEntryOfTheStep) {
+  Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
+  struct Case {
+    int count;
+    int killer;  // the place whose handler destroys
+    int victim;  // the place destroyed
+    bool wholeObject;
+  };
+  const Case cases[] = {{6, 1, 4, true},  {6, 4, 1, true},  {6, 2, 2, true},  {6, 0, 5, false},
+                        {6, 3, 0, false}, {40, 5, 37, true}, {40, 36, 2, false}, {40, 7, 7, false}};
+  for (const Case& c : cases) {
+    std::vector<SceneObject*> crowd;
+    std::vector<SphereCollider*> spheres;
+    for (int i = 0; i < c.count; ++i) {
+      SceneObject* o = Sphere(("k" + std::to_string(i)).c_str(), {0, 0, 0}, true);
+      crowd.push_back(o);
+      spheres.push_back(o->GetComponent<SphereCollider>());
+    }
+    for (int i = 0; i < c.count; ++i) {
+      if (i != c.killer) {
+        crowd[static_cast<size_t>(i)]->AddComponent<SharedLog>();
+        continue;
+      }
+      auto* killer = crowd[static_cast<size_t>(i)]->AddComponent<Killer>();
+      killer->victim = c.wholeObject ? static_cast<Object*>(crowd[static_cast<size_t>(c.victim)])
+                                     : spheres[static_cast<size_t>(c.victim)];
+    }
+    // The model: rows in place order, the others in place order, the victim gone after the
+    // killer's first call.
+    std::vector<std::pair<std::string, const Collider*>> expected;
+    bool killed = false;
+    for (int t = 0; t < c.count; ++t)
+      for (int o = 0; o < c.count; ++o) {
+        if (o == t || (killed && (t == c.victim || o == c.victim))) continue;
+        expected.emplace_back(crowd[static_cast<size_t>(t)]->Name(), spheres[static_cast<size_t>(o)]);
+        killed = killed || t == c.killer;
+      }
+    toldAll.clear();
+    TriggerContacts::Step();
+    ASSERT_EQ(toldAll, expected) << c.count << " spheres, " << c.killer << " destroys " << c.victim;
+    toldAll.clear();
+    Step();  // frees the victim
+    TriggerContacts::Step();
+    EXPECT_TRUE(toldAll.empty()) << c.count << " spheres: the others' contacts stand";
+    const size_t left = static_cast<size_t>(c.count - 1);
+    EXPECT_EQ(TriggerContacts::ContactCount(), left * (left - 1)) << c.count << " spheres";
+    for (size_t i = 0; i < crowd.size(); ++i)
+      if (static_cast<int>(i) != c.victim || !c.wholeObject) DestroyImmediate(crowd[i]);
     Step();
     TriggerContacts::Step();
     ASSERT_EQ(TriggerContacts::ContactCount(), 0u);
