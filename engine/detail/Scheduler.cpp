@@ -123,17 +123,16 @@ void Scheduler::StopAll(Behaviour& host) {
   // same steps as below, without the sort and the kept storage.
   if (host.routines_.size() == 1) {
     std::shared_ptr<RoutineTask>& only = host.routines_.front();
-    if (only->finished) {
-      host.routines_.clear();
-      return;
-    }
-    if (Running(only->slot)) {
+    if (!only->finished && Running(only->slot)) {
       slots_[only->slot].flags |= kStopRequested;
       only->hostIndex = 0;  // it ends, and leaves the host, when it next waits
       return;
     }
+    // Let go of only once the host's list is empty: its locals' destructors may start or stop
+    // routines of this host.
     const std::shared_ptr<RoutineTask> task = std::move(only);
     host.routines_.clear();
+    if (task->finished) return;
     task->host = nullptr;
     End(*task);
     return;

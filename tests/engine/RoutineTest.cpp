@@ -407,6 +407,35 @@ TEST_F(RoutineTest, ARoutineHidingItsOwnHostEndsAtItsNextWaitAndLeavesTheRest) {
   }
 }
 
+// Starts a routine on its host as it goes.
+struct StartsOnItsWayOut {
+  Host* host;
+  std::shared_ptr<std::vector<std::string>> log;
+  ~StartsOnItsWayOut() { host->StartRoutine(NotesEachFrame(log, "started on the way out")); }
+};
+
+Routine SleepsThenStartsAnother(Host* host, std::shared_ptr<std::vector<std::string>> log) {
+  StartsOnItsWayOut local{host, log};
+  while (true) co_await engine::WaitForSeconds{1000};
+}
+
+// Stopping the host's routines ends each before its locals go, and what they start on the host
+// then stays on it, whether the host ran one routine or several.
+TEST_F(RoutineTest, WhatAStoppedRoutinesLocalsStartOnTheHostRuns) {
+  for (int sleepers : {1, 3}) {
+    SCOPED_TRACE(sleepers);
+    auto log = std::make_shared<std::vector<std::string>>();
+    for (int i = 0; i < sleepers; ++i) host->StartRoutine(SleepsThenStartsAnother(host, log));
+    host->StopAllRoutines();
+    EXPECT_EQ(host->RunningRoutineCount(), static_cast<size_t>(sleepers));
+    EXPECT_EQ(log->size(), static_cast<size_t>(sleepers));
+    Step();
+    EXPECT_EQ(log->size(), static_cast<size_t>(2 * sleepers));
+    host->StopAllRoutines();
+    EXPECT_EQ(host->RunningRoutineCount(), 0u);
+  }
+}
+
 TEST_F(RoutineTest, SteppedByHandOneWaitPerStep) {
   auto log = std::make_shared<std::vector<std::string>>();
   Routine r = Parent(log);
