@@ -114,6 +114,12 @@ bool MaterialShaderAutoReference::RendererIds::contains(int32_t id) const {
 }
 
 bool MaterialShaderAutoReference::RendererIds::insert(int32_t id) {
+  // The first id of a start, mostly the only one: nothing to look through.
+  if (count_ == 0) {
+    first_[0] = id;
+    count_ = 1;
+    return true;
+  }
   if (contains(id)) return false;
   if (count_ < kInPlace) first_[count_] = id;
   else more_.insert(std::lower_bound(more_.begin(), more_.end(), id), id);

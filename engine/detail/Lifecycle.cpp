@@ -447,6 +447,9 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   HierarchyChanged();
   for (SceneObject* o : nodes) {
     o->SetLife(Life::Dead);
+    // Only the object's own behaviours wait on its watch, and they have left every list: firing
+    // it would resume nothing.
+    if (o->subtreeWatch_ >= 0) DropSubtreeWatch(*o);
     o->SubtreeChanged();
   }
   if (!subtree)
@@ -479,7 +482,8 @@ void Lifecycle::WatchSubtree(Behaviour& b) {
   SceneObject* object = b.GetSceneObject();
   UpdateLists& lists = UpdateLists::Get();
   lists.Suspend(b, UpdateLists::kUpdate);
-  if (!object || !lists.Suspended(b, UpdateLists::kUpdate)) return;
+  // Suspend marks the behaviour wherever it is listed: suspended unless listed nowhere.
+  if (!object || b.updateSlot_[UpdateLists::kUpdate] == -1) return;
   int32_t slot = object->subtreeWatch_;
   if (slot < 0) {
     if (freeSubtreeWatches_.empty()) {

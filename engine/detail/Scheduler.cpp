@@ -119,6 +119,24 @@ void Scheduler::Stop(RoutineTask& task) {
 void Scheduler::StopAll(Behaviour& host) {
   if (host.routines_.empty()) return;
   if (!inPhase_) ReadClock();
+  // Mostly one routine, often the caller itself (a routine that hides its own object): the
+  // same steps as below, without the sort and the kept storage.
+  if (host.routines_.size() == 1) {
+    std::shared_ptr<RoutineTask>& only = host.routines_.front();
+    if (!only->finished && Running(only->slot)) {
+      slots_[only->slot].flags |= kStopRequested;
+      only->hostIndex = 0;  // it ends, and leaves the host, when it next waits
+      return;
+    }
+    // Let go of only once the host's list is empty: its locals' destructors may start or stop
+    // routines of this host.
+    const std::shared_ptr<RoutineTask> task = std::move(only);
+    host.routines_.clear();
+    if (task->finished) return;
+    task->host = nullptr;
+    End(*task);
+    return;
+  }
   // Taken off the host at once, and stopped in the order they were started. Swapped with kept
   // storage, so that neither the host's list nor this one is allocated again.
   NestedScratch<std::vector<std::shared_ptr<RoutineTask>>> scratch;

@@ -353,6 +353,89 @@ TEST_F(RoutineTest, RoutineMayDeactivateItsOwnHost) {
   EXPECT_EQ(*live, 0);
 }
 
+Routine NotesEachFrame(std::shared_ptr<std::vector<std::string>> log, std::string name) {
+  while (true) {
+    log->push_back(name);
+    co_await engine::WaitForNextFrame{};
+  }
+}
+
+enum class AfterHiding { Nothing, ShownAgain, HiddenTwice, ShownWithAnother };
+
+Routine HidesOwnHost(Host* host, AfterHiding then, std::shared_ptr<std::vector<std::string>> log,
+                     std::shared_ptr<int> live) {
+  Guard g(live.get());
+  co_await engine::WaitForNextFrame{};
+  SceneObject* object = host->GetSceneObject();
+  object->SetActive(false);
+  if (then != AfterHiding::Nothing) object->SetActive(true);
+  if (then == AfterHiding::HiddenTwice) object->SetActive(false);
+  if (then == AfterHiding::ShownWithAnother) host->StartRoutine(NotesEachFrame(log, "other"));
+  log->push_back("went on");
+  co_await engine::WaitForNextFrame{};
+  log->push_back("never");
+}
+
+// The host's only routine, stopped by its own hiding while it runs: it goes on to its next wait
+// and ends there, and leaves the host whatever else the host runs by then.
+TEST_F(RoutineTest, ARoutineHidingItsOwnHostEndsAtItsNextWaitAndLeavesTheRest) {
+  struct Case {
+    const char* name;
+    AfterHiding then;
+    std::vector<std::string> log;
+    size_t left;
+  };
+  const Case cases[] = {
+      {"hidden", AfterHiding::Nothing, {"went on"}, 0},
+      {"shown again", AfterHiding::ShownAgain, {"went on"}, 0},
+      {"hidden twice", AfterHiding::HiddenTwice, {"went on"}, 0},
+      {"shown with another", AfterHiding::ShownWithAnother, {"other", "went on", "other", "other"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host->GetSceneObject()->SetActive(true);
+    auto log = std::make_shared<std::vector<std::string>>();
+    auto live = std::make_shared<int>(0);
+    engine::RoutineHandle handle = host->StartRoutine(HidesOwnHost(host, c.then, log, live));
+    Step(3);
+    EXPECT_EQ(*log, c.log);
+    EXPECT_EQ(*live, 0);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(host->RunningRoutineCount(), c.left);
+    host->StopAllRoutines();
+    EXPECT_EQ(host->RunningRoutineCount(), 0u);
+  }
+}
+
+// Starts a routine on its host as it goes.
+struct StartsOnItsWayOut {
+  Host* host;
+  std::shared_ptr<std::vector<std::string>> log;
+  ~StartsOnItsWayOut() { host->StartRoutine(NotesEachFrame(log, "started on the way out")); }
+};
+
+Routine SleepsThenStartsAnother(Host* host, std::shared_ptr<std::vector<std::string>> log) {
+  StartsOnItsWayOut local{host, log};
+  while (true) co_await engine::WaitForSeconds{1000};
+}
+
+// Stopping the host's routines ends each before its locals go, and what they start on the host
+// then stays on it, whether the host ran one routine or several.
+TEST_F(RoutineTest, WhatAStoppedRoutinesLocalsStartOnTheHostRuns) {
+  for (int sleepers : {1, 3}) {
+    SCOPED_TRACE(sleepers);
+    auto log = std::make_shared<std::vector<std::string>>();
+    for (int i = 0; i < sleepers; ++i) host->StartRoutine(SleepsThenStartsAnother(host, log));
+    host->StopAllRoutines();
+    EXPECT_EQ(host->RunningRoutineCount(), static_cast<size_t>(sleepers));
+    EXPECT_EQ(log->size(), static_cast<size_t>(sleepers));
+    Step();
+    EXPECT_EQ(log->size(), static_cast<size_t>(2 * sleepers));
+    host->StopAllRoutines();
+    EXPECT_EQ(host->RunningRoutineCount(), 0u);
+  }
+}
+
 TEST_F(RoutineTest, SteppedByHandOneWaitPerStep) {
   auto log = std::make_shared<std::vector<std::string>>();
   Routine r = Parent(log);

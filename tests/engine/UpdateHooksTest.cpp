@@ -312,6 +312,41 @@ TEST_F(UpdateHooksTest, WatchersWakeWhereTheirPlacesComeAndOutliveNoObject) {
   }
 }
 
+// A watcher destroyed alone changes its object's subtree, which wakes the object's other
+// watchers. An object destroyed with its parent takes its watch along: the place goes to the
+// next object watched, and the watchers left elsewhere wake for their own changes only.
+TEST_F(UpdateHooksTest, AWatchGoesWithADestroyedSubtreeAndWakesTheRestWhenOneWatcherGoes) {
+  SceneObject* parent = SceneObject::Create("parent");
+  SceneObject* child = SceneObject::Create("child");
+  child->GetTransform()->SetParent(parent->GetTransform(), false);
+  auto* a = child->AddComponent<Watcher>();
+  a->tag = "a";
+  auto* b = child->AddComponent<Watcher>();
+  b->tag = "b";
+  auto* onParent = parent->AddComponent<Watcher>();
+  onParent->tag = "parent";
+  SceneObject* other = SceneObject::Create("other");
+  auto* o = other->AddComponent<Watcher>();
+  o->tag = "o";
+  Step();
+  EXPECT_EQ(Frame(), V{});
+  engine::DestroyImmediate(a);
+  EXPECT_EQ(Frame(), (V{"b", "parent"})) << "the child's subtree changed, and so the parent's";
+  EXPECT_EQ(Frame(), V{});
+  engine::DestroyImmediate(parent);
+  EXPECT_EQ(Frame(), V{});
+  SceneObject* next = SceneObject::Create("next");
+  auto* n = next->AddComponent<Watcher>();
+  n->tag = "n";
+  EXPECT_EQ(Frame(), V{"n"});
+  EXPECT_EQ(Frame(), V{});
+  SceneObject::Create("under next")->GetTransform()->SetParent(next->GetTransform(), false);
+  EXPECT_EQ(Frame(), V{"n"});
+  SceneObject::Create("under other")->GetTransform()->SetParent(other->GetTransform(), false);
+  EXPECT_EQ(Frame(), V{"o"});
+  EXPECT_EQ(Frame(), V{});
+}
+
 // A seeded course over many members (several words of places): from their Updates, members
 // suspend, resume, disable, enable and destroy others, ahead of the run and behind it, and make
 // new ones. Every frame's calls are compared with a plain model of the list: creation order,
