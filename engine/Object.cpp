@@ -14,6 +14,12 @@ void detail::ResetInstanceIds() { nextInstanceId = 1; }
 
 int32_t detail::TakeInstanceId() { return nextInstanceId++; }
 
+int32_t detail::TakeInstanceIds(int32_t count) {
+  const int32_t first = nextInstanceId;
+  nextInstanceId += count;
+  return first;
+}
+
 #ifdef GAME_POOL_BYPASS
 void* detail::Link::operator new(std::size_t size) { return ::operator new(size); }
 void detail::Link::operator delete(void* link, std::size_t) noexcept { ::operator delete(link); }

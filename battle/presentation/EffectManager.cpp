@@ -115,16 +115,6 @@ void EffectManager::Update() {
   }
 }
 
-[[gnu::noinline]] void EffectManager::EndFlyText(FlyText& entry) {
-  ValueEffect& text = *entry.shown;
-  // Let go first: a link nobody else holds survives the reissue instead of being replaced.
-  entry.text.Reset();
-  entry.shown = nullptr;
-  entry.steadyAt = 0;
-  ++holes_;
-  EndFlyText(text, entry.generation);
-}
-
 // Out of line: the texts' loop keeps no counters for it.
 [[gnu::noinline]] void EffectManager::ForgetPlacements(size_t from, size_t to) {
   for (size_t i = from; i < to; ++i) {
@@ -305,14 +295,20 @@ engine::SceneObject* EffectManager::MakeFlyText() {
   return engine::Instantiate(valueEffectTemplate.Get(), engine::Vector3::zero, engine::Quaternion::identity);
 }
 
-const ValueEffect* EffectManager::PooledOriginal() {
-  if (!pooledTemplate_) return nullptr;
+const ValueEffect* EffectManager::FindPooledOriginal() {
   // Its first text stays its first while it lives: components join at the end.
-  if (!pooledOriginal_) pooledOriginal_ = pooledTemplate_->GetComponent<ValueEffect>();
+  pooledOriginal_ = pooledTemplate_->GetComponent<ValueEffect>();
   return pooledOriginal_.Get();
 }
 
-void EffectManager::EndFlyText(ValueEffect& text, uint32_t generation) {
+[[gnu::noinline]] void EffectManager::EndFlyText(FlyText& entry) {
+  ValueEffect& text = *entry.shown;
+  const uint32_t generation = entry.generation;
+  // Let go first: a link nobody else holds survives the reissue instead of being replaced.
+  entry.text.Reset();
+  entry.shown = nullptr;
+  entry.steadyAt = 0;
+  ++holes_;
   engine::SceneObject* object = text.GetSceneObject();
   const ValueEffect* original = PooledOriginal();
   engine::RectTransform* node = text.textParent();

@@ -120,8 +120,6 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   std::unique_ptr<SkillEffectPresentation> skillEffects_;
   // A text copied from the template in use, or one taken back from the pool.
   engine::SceneObject* MakeFlyText();
-  // A text at the end of its curve leaves the canvas for the pool instead of being destroyed.
-  void EndFlyText(ValueEffect& text, uint32_t generation);
 
   struct FlyText {
     engine::Ref<ValueEffect> text;
@@ -144,6 +142,8 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   std::vector<FlyText> flyTexts_;
   // The entries that let go of their text or found it destroyed: the holes.
   size_t holes_ = 0;
+  // A text at the end of its curve lets go of its entry and leaves the canvas for the pool
+  // instead of being destroyed.
   void EndFlyText(FlyText& entry);
   // The actors' spots the placements point into, and the epoch now.
   std::vector<ValueEffect::Spot> spots_;
@@ -159,7 +159,14 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   engine::Ref<engine::SceneObject> pooledTemplate_;
   // The template's text, found once for all the texts reset to it.
   engine::Ref<const ValueEffect> pooledOriginal_;
-  const ValueEffect* PooledOriginal();
+  // Inline: every ending asks, and it is nearly always found already.
+  const ValueEffect* PooledOriginal() {
+    if (!pooledTemplate_) return nullptr;
+    if (const ValueEffect* found = pooledOriginal_.Get()) [[likely]]
+      return found;
+    return FindPooledOriginal();
+  }
+  const ValueEffect* FindPooledOriginal();
   uint32_t templateGeneration_ = 0;
 };
 

@@ -37,11 +37,6 @@ Behaviour* Lifecycle::AsBehaviour(Component* component) {
   return component->behaviour_ ? static_cast<Behaviour*>(component) : nullptr;
 }
 
-Lifecycle& Lifecycle::Get() {
-  static Lifecycle lifecycle;
-  return lifecycle;
-}
-
 // --- owner lists -----------------------------------------------------------------------------
 
 NodeList* Lifecycle::OwnerList(const SceneObject& node) {
@@ -274,15 +269,26 @@ void Lifecycle::RefreshActive(SceneObject& root) {
 // without a call; so is a changing leaf (the texts and effects that come and go are mostly
 // leaves). The order is the subtree's, each object before its children.
 void Lifecycle::Settle(const SceneObject& o, bool now, uint64_t version, CallList& behaviours) {
+  // Whether the object's flag changes; one that changes takes it, is stamped and adds its
+  // behaviours.
+  auto change = [&](SceneObject& object) {
+    if ((object.activeSelf_ && now) == object.activeInHierarchy_) return false;
+    object.activeInHierarchy_ = now;
+    object.subtreeVersion_ = version;
+    if (object.subtreeWatch_ >= 0) [[unlikely]]
+      Get().SubtreeWatchFired(object);
+    behaviours.AddCalledOf(object);
+    return true;
+  };
   for (const auto& owned : o.children_.Read()) {
     SceneObject& child = *owned;
-    if ((child.activeSelf_ && now) == child.activeInHierarchy_) continue;
-    child.activeInHierarchy_ = now;
-    child.subtreeVersion_ = version;
-    if (child.subtreeWatch_ >= 0) [[unlikely]]
-      Get().SubtreeWatchFired(child);
-    behaviours.AddCalledOf(child);
-    if (!child.children_.Empty()) Settle(child, now, version, behaviours);
+    if (!change(child) || child.children_.Empty()) continue;
+    // Its children in place: a changed child is mostly a node over leaves (a text's node over
+    // its words), which then takes no call.
+    for (const auto& grandOwned : child.children_.Read()) {
+      SceneObject& grand = *grandOwned;
+      if (change(grand) && !grand.children_.Empty()) Settle(grand, now, version, behaviours);
+    }
   }
 }
 
@@ -607,14 +613,16 @@ bool Lifecycle::Reissue(SceneObject& object) {
   // To the holders of the old links the objects are gone, as after a destruction: whoever kept
   // an answer while the count stood (that its objects live) asks again.
   HierarchyChanged();
-  auto renew = [](Object& o) {
+  // The object, then its parts in their order, take consecutive ids: one block for all.
+  int32_t id = TakeInstanceIds(static_cast<int32_t>(parts.size()) + 1);
+  auto renew = [&id](Object& o) {
     // A link no Ref shares is seen by no one: it can stand for the new identity as it is.
     if (o.link_->refs != 1) {
       o.link_->life = Life::Dead;
       --o.link_->refs;
       o.link_ = new Link;
     }
-    o.id_ = TakeInstanceId();
+    o.id_ = id++;
   };
   renew(object);
   // Resuming a watch calls nothing, so the list is as it was checked.

@@ -36,12 +36,18 @@ namespace engine::detail {
 
 // The next instance id of this world.
 int32_t TakeInstanceId();
+// The first of the next `count` ids, as `count` calls of TakeInstanceId would take them.
+int32_t TakeInstanceIds(int32_t count);
 
 class Lifecycle {
  public:
   static constexpr size_t kLast = SIZE_MAX;
 
-  static Lifecycle& Get();
+  // Inline: every move, reissue and activity change starts here.
+  static Lifecycle& Get() {
+    static Lifecycle lifecycle;
+    return lifecycle;
+  }
 
   // --- owner lists --------------------------------------------------------------------------
   // The list that owns the node, or null while it is in none.

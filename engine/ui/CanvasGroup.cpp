@@ -24,8 +24,11 @@ void CanvasGroup::SetIgnoreParentGroups(bool v) {
 }
 
 void CanvasGroup::OnDisable() {
-  // A group going with its object has nobody left to tell: everything below goes too.
-  if (SceneObject* object = GetSceneObject(); object && object->IsBeingDestroyed()) return;
+  // A group going with its object has nobody left to tell: everything below goes too. Nor has
+  // one that was hidden with its object (the usual way to be disabled), which NotifyChanged
+  // would find only after a call.
+  SceneObject* object = GetSceneObject();
+  if (!object || !object->ActiveInHierarchy() || object->IsBeingDestroyed()) return;
   NotifyChanged();
 }
 

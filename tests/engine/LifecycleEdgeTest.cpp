@@ -1,11 +1,13 @@
 // Re-entrant and ordering edges of the life cycle, the owner lists and scene operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
@@ -291,6 +293,48 @@ engine::Routine WaitFrames() {
 // shown behaviour once, each object before its children and siblings in order. Objects that are
 // switched off themselves are passed over with their subtrees. A behaviour's routines stop when
 // it is hidden, and a hide made from inside an OnDisable runs whole inside that call.
+// Deeper than the walk goes in place: every level is reached in depth-first order, each node
+// before its children, and a node switched off by its own flag keeps its subtree out of the walk
+// at any depth. Hidden from the top and then from the middle, each changed object is stamped.
+TEST_F(LifecycleEdgeTest, HidingADeepSubtreeReachesEveryLevelInTheWalksOrder) {
+  // a > b > c > d > e > f, a leaf beside each of b to f, and under d a switched-off x > y.
+  Probe* a = Make("a");
+  std::vector<Probe*> probes{a};
+  Probe* at = a;
+  for (const char* name : {"b", "c", "d", "e", "f"}) {
+    Probe* next = Make(name, at->GetSceneObject());
+    probes.push_back(next);
+    probes.push_back(Make((std::string(name) + "'").c_str(), at->GetSceneObject()));
+    if (std::string(name) == "d") {
+      Probe* x = Make("x", next->GetSceneObject());
+      Make("y", x->GetSceneObject());
+      x->GetSceneObject()->SetActive(false);
+    }
+    at = next;
+  }
+  Step();
+  std::vector<std::string> calls;
+  for (Probe* p : probes) p->onDisable = [&calls, p] { calls.push_back(p->tag); };
+
+  const std::vector<std::pair<Probe*, std::vector<std::string>>> hides = {
+      {a, {"a", "b", "c", "d", "e", "f", "f'", "e'", "d'", "c'", "b'"}},  // from the top
+      {probes[5], {"d", "e", "f", "f'", "e'"}},                           // d, from the middle
+  };
+  for (const auto& [top, expected] : hides) {
+    calls.clear();
+    top->GetSceneObject()->SetActive(false);
+    EXPECT_EQ(calls, expected) << top->tag;
+    for (Probe* p : probes) {
+      const bool reached = std::find(expected.begin(), expected.end(), p->tag) != expected.end();
+      EXPECT_EQ(p->GetSceneObject()->ActiveInHierarchy(), !reached) << top->tag << " " << p->tag;
+      if (reached) EXPECT_EQ(p->GetSceneObject()->SubtreeVersion(), engine::HierarchyVersion()) << p->tag;
+    }
+    top->GetSceneObject()->SetActive(true);
+    for (Probe* p : probes) EXPECT_TRUE(p->IsActiveAndEnabled()) << top->tag << " " << p->tag;
+    EXPECT_FALSE(engine::SceneObject::Find("y")) << "still hidden by x's own flag";
+  }
+}
+
 TEST_F(LifecycleEdgeTest, HidingAndShowingAWideSubtreeCallsEachShownBehaviourOnceInTheWalksOrder) {
   std::vector<std::string> calls;
   Probe* root = Make("root");

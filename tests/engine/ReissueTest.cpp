@@ -1,6 +1,8 @@
 // Reissuing a living object: the old handles die as if it were destroyed, the object lives on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Reissue.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -90,6 +92,30 @@ TEST_F(ReissueTest, PartsNobodyHeldTakeNewIdsAndStillDieWithTheObject) {
   Step();
   EXPECT_FALSE(last);
   EXPECT_FALSE(lastTransform);
+}
+
+// The object and then its parts in their order take the next ids, whether their links were held
+// or not, and the next object made takes the one after.
+TEST_F(ReissueTest, TheObjectAndItsPartsTakeTheNextIdsInTheirOrder) {
+  SceneObject* object = SceneObject::Create("pooled");
+  auto* first = object->AddComponent<Counter>();
+  auto* second = object->AddComponent<Counter>();
+  const Ref<Counter> held(second);
+  // Each object made takes ids for itself and its transform.
+  auto newest = [](SceneObject* made) {
+    return std::max(made->GetInstanceID(), made->GetTransform()->GetInstanceID());
+  };
+  auto oldest = [](SceneObject* made) {
+    return std::min(made->GetInstanceID(), made->GetTransform()->GetInstanceID());
+  };
+  const int32_t next = newest(SceneObject::Create("probe")) + 1;
+
+  ASSERT_TRUE(engine::Reissue(*object));
+  EXPECT_EQ(object->GetInstanceID(), next);
+  EXPECT_EQ(object->GetTransform()->GetInstanceID(), next + 1);
+  EXPECT_EQ(first->GetInstanceID(), next + 2);
+  EXPECT_EQ(second->GetInstanceID(), next + 3);
+  EXPECT_EQ(oldest(SceneObject::Create("after")), next + 4);
 }
 
 TEST_F(ReissueTest, AnObjectOrComponentOnItsWayToDestructionIsNotReissued) {

@@ -48,6 +48,15 @@ TEST_F(CanvasGroupTest, AGroupThatStopsTellsTheUiBelowUnlessItsObjectIsGoing) {
       {"disabled", [](SceneObject&, CanvasGroup& g) { g.SetEnabled(false); }, {"panel", "below"}},
       {"destroyed alone", [](SceneObject&, CanvasGroup& g) { engine::DestroyImmediate(&g); }, {"panel", "below"}},
       {"object destroyed", [](SceneObject& p, CanvasGroup&) { engine::DestroyImmediate(&p); }, {}},
+      // Hidden with its object or a parent: everything below is hidden too, and is told nothing.
+      {"object hidden", [](SceneObject& p, CanvasGroup&) { p.SetActive(false); }, {}},
+      {"moved under a hidden parent",
+       [](SceneObject& p, CanvasGroup&) {
+         SceneObject* hidden = SceneObject::Create("hidden");
+         hidden->SetActive(false);
+         p.GetTransform()->SetParent(hidden->GetTransform(), false);
+       },
+       {}},
   };
   for (const Case& c : cases) {
     Make();
