@@ -1,7 +1,6 @@
 #include "battle/flow/RoundStateMachine.h"
 
-#include <algorithm>
-#include <utility>
+#include <vector>
 
 #include "engine/TypeRegistry.h"
 #include "engine/UpdateHooks.h"
@@ -19,17 +18,16 @@ void RoundStateMachine::StopWaking(const StateMachine<BattleState>& machine) {
 }
 
 void RoundStateMachine::OnDisable() {
-  if (wakeWhenStopped_.empty()) return;
-  // Taken first: a woken machine may ask to be woken again.
-  std::vector<engine::Ref<StateMachine<BattleState>>> waiting = std::move(wakeWhenStopped_);
-  wakeWhenStopped_.clear();
-  for (const auto& ref : waiting)
+  // A resume only marks the machine callable and runs nothing, so the list stays as it is while
+  // it is walked; cleared in place, it keeps its room for the next round.
+  for (const auto& ref : wakeWhenStopped_)
     if (StateMachine<BattleState>* machine = ref.Get()) {
       // Both hooks, as a change of state would: the one the machine runs in is called at its
       // place in this frame's list when that place is still ahead.
       engine::ResumeUpdateHook(*machine, engine::UpdateHook::Update);
       engine::ResumeUpdateHook(*machine, engine::UpdateHook::LateUpdate);
     }
+  wakeWhenStopped_.clear();
 }
 
 }  // namespace Battle
