@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleEvents.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/flow/RoundStateMachine.h"
 #include "engine/TypeRegistry.h"
 #include "net/models/BattleResultType.h"
 
@@ -19,11 +20,16 @@ void BattleStateMain::OnStateEnter() {
 }
 
 void BattleStateMain::OnStateExit() {
+  if (auto* round = dynamic_cast<RoundStateMachine*>(roundStateMachine.Get()))
+    if (StateMachine<BattleState>* own = stateMachine()) round->StopWaking(*own);
   if (BattleEvents::BattleEvent* end = BattleEvents::onBattleEnd()) end->Invoke();
 }
 
 void BattleStateMain::OnStateUpdate() {
-  if (roundStateMachine && roundStateMachine->Enabled()) return;
+  if (roundStateMachine && roundStateMachine->Enabled()) {
+    RestWhileTheRoundRuns();
+    return;
+  }
   BattleManager* manager = BattleManager::Instance();
   if (!manager) return;
   auto result = BattleManager::Result();
@@ -38,6 +44,20 @@ void BattleStateMain::OnStateUpdate() {
     }
   }
   SetState(BattleState::End);
+}
+
+// Nothing is done until the round machine stops. One that runs tells its stop (a disable, a
+// deactivation, a destruction) through its OnDisable, which wakes this machine in place, so the
+// next poll comes in the same frame and at the same place as an every-frame poll would see it.
+// A machine that does not tell, or is enabled but not running, is asked every frame.
+void BattleStateMain::RestWhileTheRoundRuns() {
+  StateMachine<RoundState>* machine = roundStateMachine.Get();
+  if (!machine->IsActiveAndEnabled()) return;
+  auto* round = dynamic_cast<RoundStateMachine*>(machine);
+  StateMachine<BattleState>* own = stateMachine();
+  if (!round || !own) return;
+  round->WakeWhenStopped(*own);
+  own->RestWhileServing(*this);
 }
 
 }  // namespace Battle

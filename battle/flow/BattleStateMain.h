@@ -14,6 +14,8 @@ class BattleStateMain : public BattleStateBehaviour {
   void OnStateUpdate() override;
 
  private:
+  void RestWhileTheRoundRuns();
+
   engine::Ref<StateMachine<RoundState>> roundStateMachine;
 };
 

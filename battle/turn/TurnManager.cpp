@@ -37,6 +37,24 @@ class EnemiesNow : public ActorsNow {
   }
 };
 
+// The phases OnTurnActionOrderChanged does anything at; the others pass it by.
+constexpr bool ReactsTo(TurnActionOrder order) {
+  switch (order) {
+    case TurnActionOrder::EnemyBeforeAction:
+    case TurnActionOrder::BeginTurn:
+    case TurnActionOrder::BeginTurnAction:
+    case TurnActionOrder::BeginEnemyAction:
+    case TurnActionOrder::EndTurnAction:
+    case TurnActionOrder::AfterHealStepAction:
+    case TurnActionOrder::AfterDamageStepAction:
+    case TurnActionOrder::BeginEndTurnAction:
+    case TurnActionOrder::EndTurn:
+      return true;
+    default:
+      return order <= TurnActionOrder::BeginTurn;
+  }
+}
+
 }  // namespace
 
 void TurnManager::Awake() {
@@ -80,6 +98,8 @@ bool TurnManager::isProcessing() const {
 }
 
 void TurnManager::OnTurnActionOrderChanged(TurnActionOrder order) {
+  // Half of a turn's phases ask nothing of the manager: those return before the sequence is held.
+  if (!ReactsTo(order)) return;
   // The hook may replace nothing: hold the sequence while its own phase change runs.
   std::shared_ptr<TurnSequence> sequence = current_;
   if (!sequence) return;
