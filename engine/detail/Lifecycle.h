@@ -36,6 +36,8 @@ namespace engine::detail {
 
 // The next instance id of this world.
 int32_t TakeInstanceId();
+// Gives the newest id back, for an object the engine keeps out of the world.
+void ReturnInstanceId(int32_t id);
 
 class Lifecycle {
  public:
