@@ -6,7 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/Debug.h"
 #include "engine/Templates.h"
@@ -109,8 +111,8 @@ std::optional<fs::path> FindFile(std::string_view path, Resources::Kind kind) {
   if (!SafeRelative(path)) return std::nullopt;
   std::error_code ec;
   if (kind == Resources::Kind::Template || kind == Resources::Kind::Data) {
-    fs::path file(Joined(path, Suffix(kind)));
-    if (fs::is_regular_file(file, ec)) return file;
+    std::optional<fs::path> file(std::in_place, Joined(path, Suffix(kind)));
+    if (fs::is_regular_file(*file, ec)) return file;
     return std::nullopt;
   }
   fs::path base = fs::path(Store().root) / fs::path(path);
