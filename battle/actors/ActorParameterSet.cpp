@@ -22,16 +22,18 @@ constexpr float kNeutralResistance = 100.0f;
 #endif
 
 #ifndef PARAMETER_SET_HEAP_ONLY
+// Set when this thread's spare blocks are gone: sets freed later (by objects that outlive them
+// at exit) go back to the heap. A plain flag, so that it can be read after they are gone.
+thread_local bool spareClosed = false;
 // This thread's freed set blocks; a battle keeps about a dozen sets alive.
 struct SpareBlocks {
   static constexpr std::size_t kKept = 16;
   std::array<void*, kKept> blocks{};
   std::size_t count = 0;
-  bool closed = false;  // the thread is ending: blocks freed from now on go back to the heap
   ~SpareBlocks() {
     for (std::size_t i = 0; i < count; ++i) ::operator delete(blocks[i]);
     count = 0;
-    closed = true;
+    spareClosed = true;
   }
 };
 thread_local SpareBlocks spare;
@@ -40,14 +42,14 @@ thread_local SpareBlocks spare;
 
 void* ActorParameterSet::operator new(std::size_t size) {
 #ifndef PARAMETER_SET_HEAP_ONLY
-  if (size == sizeof(ActorParameterSet) && spare.count > 0) return spare.blocks[--spare.count];
+  if (size == sizeof(ActorParameterSet) && !spareClosed && spare.count > 0) return spare.blocks[--spare.count];
 #endif
   return ::operator new(size);
 }
 
 void ActorParameterSet::operator delete(void* block, std::size_t size) noexcept {
 #ifndef PARAMETER_SET_HEAP_ONLY
-  if (size == sizeof(ActorParameterSet) && !spare.closed && spare.count < SpareBlocks::kKept) {
+  if (size == sizeof(ActorParameterSet) && !spareClosed && spare.count < SpareBlocks::kKept) {
     spare.blocks[spare.count++] = block;
     return;
   }
