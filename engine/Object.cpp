@@ -20,6 +20,10 @@ int32_t detail::TakeInstanceIds(int32_t count) {
   return first;
 }
 
+void detail::ReturnInstanceId(int32_t id) {
+  if (id == nextInstanceId - 1) --nextInstanceId;
+}
+
 #ifdef GAME_POOL_BYPASS
 void* detail::Link::operator new(std::size_t size) { return ::operator new(size); }
 void detail::Link::operator delete(void* link, std::size_t) noexcept { ::operator delete(link); }

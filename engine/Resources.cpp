@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/Debug.h"
 #include "engine/Templates.h"
@@ -92,22 +95,33 @@ bool SafeRelative(std::string_view path) {
   return true;
 }
 
+// root / path + suffix for a relative path, spelled as the path operators would spell it.
+std::string Joined(std::string_view path, const char* suffix) {
+  const std::string& root = Store().root;
+  std::string name;
+  name.reserve(root.size() + 1 + path.size() + std::strlen(suffix));
+  name += root;
+  if (!name.empty() && name.back() != '/') name += '/';
+  name += path;
+  name += suffix;
+  return name;
+}
+
 std::optional<fs::path> FindFile(std::string_view path, Resources::Kind kind) {
   if (!SafeRelative(path)) return std::nullopt;
-  fs::path base = fs::path(Store().root) / fs::path(path);
   std::error_code ec;
+  if (kind == Resources::Kind::Template || kind == Resources::Kind::Data) {
+    std::optional<fs::path> file(std::in_place, Joined(path, Suffix(kind)));
+    if (fs::is_regular_file(*file, ec)) return file;
+    return std::nullopt;
+  }
+  fs::path base = fs::path(Store().root) / fs::path(path);
   if (kind == Resources::Kind::Audio) {
     for (const char* ext : {".wav", ".ogg"}) {
       fs::path file = base;
       file += ext;
       if (fs::is_regular_file(file, ec)) return file;
     }
-    return std::nullopt;
-  }
-  if (kind != Resources::Kind::Text) {
-    fs::path file = base;
-    file += Suffix(kind);
-    if (fs::is_regular_file(file, ec)) return file;
     return std::nullopt;
   }
   // Text assets: any file whose name without its extension matches.
@@ -137,24 +151,37 @@ std::optional<std::string> ReadFile(const fs::path& file) {
 
 // The parse of every JSON file read, kept across world resets with the text it came from: a
 // file read again with the same bytes needs no second parse, one that changed is parsed anew.
-// A discarded value stands for text that is not valid JSON.
-const nlohmann::json& ParsedDocument(const fs::path& file, std::string text) {
-  struct Parsed {
-    std::string text;
-    nlohmann::json doc;
-  };
+// A discarded value stands for text that is not valid JSON. Each parse has its own number, so
+// what was built from it can tell whether it is still current.
+struct Parsed {
+  std::string text;
+  nlohmann::json doc;
+  uint64_t parse = 0;
+};
+
+const Parsed& ParsedDocument(const fs::path& file, std::string text) {
   static std::map<std::string, Parsed> parsed;
+  static uint64_t parses = 0;
   Parsed& entry = parsed[file.string()];
   if (entry.text != text || entry.doc.is_null()) {
     entry.doc = nlohmann::json::parse(text, nullptr, false);
     entry.text = std::move(text);
+    entry.parse = ++parses;
   }
-  return entry.doc;
+  return entry;
 }
 
+// "<kind>:<path>#<type>"; the kinds are single digits.
 std::string CacheKey(std::string_view path, Resources::Kind kind, const TypeInfo* type) {
-  std::string key = std::to_string(static_cast<int>(kind)) + ":" + std::string(path);
-  if (type) key += "#" + type->fullName;
+  std::string key;
+  key.reserve(2 + path.size() + (type ? 1 + type->fullName.size() : 0));
+  key += static_cast<char>('0' + static_cast<int>(kind));
+  key += ':';
+  key += path;
+  if (type) {
+    key += '#';
+    key += type->fullName;
+  }
   return key;
 }
 
@@ -164,12 +191,50 @@ std::set<std::string>& DataLoadsUnderWay() {
   return keys;
 }
 
-Object* LoadData(const nlohmann::json& doc, std::string_view path, const TypeInfo& type) {
+// A data asset as its document builds it, kept across world resets: a world reset must give
+// fresh assets (the game changes their fields), but reading the same document again gives the
+// same fields. Kept only for types whose fields are all values and owned data (no reference
+// can go stale, none can lead back), before the type's after-read step, with the fields the
+// document set in the order it set them.
+struct Built {
+  uint64_t parse = 0;
+  const TypeInfo* requested = nullptr;
+  const TypeInfo* actual = nullptr;
+  std::string name;
+  std::vector<const FieldDesc*> fields;
+  std::unique_ptr<Object> pattern;
+};
+
+// Never destroyed: a pattern's memory comes from the engine's pool, which may go first at exit.
+std::map<std::string, Built>& BuiltAssets() {
+  static auto* built = new std::map<std::string, Built>;
+  return *built;
+}
+
+bool CanKeepBuilt(const TypeInfo& type) {
+  return std::none_of(type.fields.begin(), type.fields.end(), [](const FieldDesc& f) { return bool(f.remap); });
+}
+
+// A fresh asset made as the document made it: the same steps, the fields copied from the pattern.
+Object* LoadBuilt(const Built& built, std::string key) {
+  std::unique_ptr<Object> asset = built.actual->createAsset();
+  asset->SetName(built.name);
+  for (const FieldDesc* field : built.fields) field->copy(*asset, *built.pattern);
+  if (built.actual->afterRead) built.actual->afterRead(*asset);
+  Object* raw = asset.get();
+  Store().assets[std::move(key)] = std::move(asset);
+  return raw;
+}
+
+Object* LoadData(const Parsed& parsed, std::string_view path, const TypeInfo& type, std::string key) {
+  const nlohmann::json& doc = parsed.doc;
   if (!doc.is_object() || !type.createAsset) {
     Debug::LogError("data asset '" + std::string(path) + "' is not valid JSON of a known type");
     return nullptr;
   }
-  const std::string key = CacheKey(path, Resources::Kind::Data, &type);
+  if (auto it = BuiltAssets().find(key);
+      it != BuiltAssets().end() && it->second.parse == parsed.parse && it->second.requested == &type)
+    return LoadBuilt(it->second, std::move(key));
   if (!DataLoadsUnderWay().insert(key).second) {
     Debug::LogError("data asset '" + std::string(path) + "' refers to itself");
     return nullptr;
@@ -198,9 +263,19 @@ Object* LoadData(const nlohmann::json& doc, std::string_view path, const TypeInf
       }
       return Resources::LoadAs(assetPath, Resources::Kind::Text, nullptr);
     };
+    const bool keep = CanKeepBuilt(*actual);
+    std::vector<const FieldDesc*> set;
     if (auto fields = doc.find("fields"); fields != doc.end() && fields->is_object())
       for (const auto& [name, value] : fields->items())
-        if (const FieldDesc* field = actual->FindField(name)) field->read(*asset, value, resolve);
+        if (const FieldDesc* field = actual->FindField(name))
+          if (field->read(*asset, value, resolve) && keep) set.push_back(field);
+    if (keep) {
+      Built& built = BuiltAssets()[key];
+      built = Built{parsed.parse, &type, actual, asset->Name(), std::move(set), actual->createAsset()};
+      for (const FieldDesc* field : built.fields) field->copy(*built.pattern, *asset);
+      // The pattern is the engine's own: the world numbers its objects as if it were not there.
+      detail::ReturnInstanceId(built.pattern->GetInstanceID());
+    }
     if (actual->afterRead) actual->afterRead(*asset);
     Object* raw = asset.get();
     Store().assets[key] = std::move(asset);
@@ -236,7 +311,7 @@ Object* Resources::LoadAs(std::string_view path, Kind kind, const TypeInfo* type
       return raw;
     }
     case Kind::Template: {
-      const nlohmann::json& doc = ParsedDocument(*file, std::move(*text));
+      const nlohmann::json& doc = ParsedDocument(*file, std::move(*text)).doc;
       if (doc.is_discarded()) {
         Debug::LogError("template '" + std::string(path) + "' is not valid JSON");
         return nullptr;
@@ -246,7 +321,7 @@ Object* Resources::LoadAs(std::string_view path, Kind kind, const TypeInfo* type
       return root;
     }
     case Kind::Data:
-      return type ? LoadData(ParsedDocument(*file, std::move(*text)), path, *type) : nullptr;
+      return type ? LoadData(ParsedDocument(*file, std::move(*text)), path, *type, std::move(key)) : nullptr;
     case Kind::Audio: {
       std::string error;
       auto clip = AudioClip::FromEncoded(file->stem().string(), std::move(*text), &error);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
@@ -77,18 +78,29 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 namespace {
 
 // Clones come in runs of a few types (an actor's states); hashing the type's name is most of a
-// lookup, so the types found are remembered by the address of their type_info. Registrations
+// lookup, so the types found are remembered by the address of their type_info, two to a set so
+// that two types of one run falling on one set do not keep pushing each other out. Registrations
 // are never dropped, so a remembered one stays right; a type not found is not remembered.
 const TypeInfo* FindForClone(const std::type_info& type) {
   struct Slot {
     const std::type_info* type = nullptr;
     const TypeInfo* info = nullptr;
   };
-  thread_local std::array<Slot, 64> slots;
-  Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % slots.size()];
-  if (slot.type == &type) return slot.info;
+  struct Set {
+    Slot newer, older;
+  };
+  thread_local std::array<Set, 32> sets;
+  Set& set = sets[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % sets.size()];
+  if (set.newer.type == &type) return set.newer.info;
+  if (set.older.type == &type) {
+    std::swap(set.newer, set.older);
+    return set.newer.info;
+  }
   const TypeInfo* info = TypeRegistry::Find(std::type_index(type));
-  if (info) slot = {&type, info};
+  if (info) {
+    set.older = set.newer;
+    set.newer = {&type, info};
+  }
   return info;
 }
 

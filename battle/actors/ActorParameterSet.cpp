@@ -10,7 +10,54 @@ constexpr auto Correct = ParameterOperateMode::Correct;
 constexpr auto AddMode = ParameterOperateMode::Add;
 // The general resistances start neutral; the data's own values for them are not read.
 constexpr float kNeutralResistance = 100.0f;
+
+// Under the address sanitizer every set takes the heap, so that a use after free is still caught.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PARAMETER_SET_HEAP_ONLY 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) && !defined(PARAMETER_SET_HEAP_ONLY)
+#define PARAMETER_SET_HEAP_ONLY 1
+#endif
+
+#ifndef PARAMETER_SET_HEAP_ONLY
+// Set when this thread's spare blocks are gone: sets freed later (by objects that outlive them
+// at exit) go back to the heap. A plain flag, so that it can be read after they are gone.
+thread_local bool spareClosed = false;
+// This thread's freed set blocks; a battle keeps about a dozen sets alive.
+struct SpareBlocks {
+  static constexpr std::size_t kKept = 16;
+  std::array<void*, kKept> blocks{};
+  std::size_t count = 0;
+  ~SpareBlocks() {
+    for (std::size_t i = 0; i < count; ++i) ::operator delete(blocks[i]);
+    count = 0;
+    spareClosed = true;
+  }
+};
+thread_local SpareBlocks spare;
+#endif
 }  // namespace
+
+void* ActorParameterSet::operator new(std::size_t size) {
+#ifndef PARAMETER_SET_HEAP_ONLY
+  if (size == sizeof(ActorParameterSet) && !spareClosed && spare.count > 0) return spare.blocks[--spare.count];
+#endif
+  return ::operator new(size);
+}
+
+void ActorParameterSet::operator delete(void* block, std::size_t size) noexcept {
+#ifndef PARAMETER_SET_HEAP_ONLY
+  if (size == sizeof(ActorParameterSet) && !spareClosed && spare.count < SpareBlocks::kKept) {
+    spare.blocks[spare.count++] = block;
+    return;
+  }
+#else
+  (void)size;
+#endif
+  ::operator delete(block);
+}
 
 template <class P, class V>
 P* ActorParameterSet::Make(const ISystemParameterLimits* limits, ActorParameterType type, V base,

@@ -3,6 +3,7 @@
 // access, with two indexes of which skill effect sits on which parameter. The passive-skill-up
 // parameters are a separate set beside it.
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,6 +23,11 @@ class ActorParameterSet {
   explicit ActorParameterSet(const ActorData& data);
   ActorParameterSet(const ActorParameterSet&) = delete;
   ActorParameterSet& operator=(const ActorParameterSet&) = delete;
+
+  // A set is one block of some 13 KB, made and freed with each actor. The allocator's path for
+  // blocks that large first sorts its free lists, so a few freed blocks are kept for the next.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   FundamentalParameters fundamentals;
   ElementParameters resistElements;

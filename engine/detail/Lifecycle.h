@@ -38,6 +38,8 @@ namespace engine::detail {
 int32_t TakeInstanceId();
 // The first of the next `count` ids, as `count` calls of TakeInstanceId would take them.
 int32_t TakeInstanceIds(int32_t count);
+// Gives the newest id back, for an object the engine keeps out of the world.
+void ReturnInstanceId(int32_t id);
 
 class Lifecycle {
  public:

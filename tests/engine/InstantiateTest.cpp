@@ -60,6 +60,28 @@ class IconSet : public engine::Object {
 };
 ENGINE_REGISTER_TYPE(IconSet);
 
+// A data asset of values only, with an after-read step that changes one of its fields.
+class Tuning : public engine::Object {
+ public:
+  int number = 0;
+  float rate = 0.5f;
+  std::string label;
+  std::vector<int> list;
+  int afterReads = 0;  // not serialized
+
+  static void DescribeFields(auto& f) {
+    f.Field("number", &Tuning::number);
+    f.Field("rate", &Tuning::rate);
+    f.Field("label", &Tuning::label);
+    f.Field("list", &Tuning::list);
+  }
+  void OnAfterRead() {
+    label += "!";
+    ++afterReads;
+  }
+};
+ENGINE_REGISTER_TYPE(Tuning);
+
 class InstantiateTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
@@ -406,6 +428,56 @@ TEST_F(ResourcesTest, AfterAWorldResetAssetsAreReadAgainFromTheFilesAsTheyAreNow
   Write("Data/changed.asset", "not json");
   engine::World::Reset();
   EXPECT_FALSE(engine::Resources::Load<IconSet>("Data/changed"));
+}
+
+// Every world gets its own asset, built as the file builds it whatever the last world did to
+// its copy: the document's fields in place, the others at their defaults, the after-read step
+// run once, and the world's objects numbered as in the first world.
+TEST_F(ResourcesTest, EachWorldBuildsAValueAssetAsItsFileDoesWhateverTheLastOneChanged) {
+  std::filesystem::create_directories(dir / "Data");
+  Write("Data/tuning.asset", R"({"type": "game_test.Tuning", "fields": {"number": 3, "label": "t", "list": [1, 2],
+      "unknown": 4}})");
+  struct Case {
+    const char* text;  // null: the file as it is
+    int number;
+    float rate;
+    const char* label;
+    std::vector<int> list;
+  };
+  const Case cases[] = {
+      {nullptr, 3, 0.5f, "t!", {1, 2}},
+      {nullptr, 3, 0.5f, "t!", {1, 2}},
+      {nullptr, 3, 0.5f, "t!", {1, 2}},
+      // Rewritten: a field no longer named goes back to its default.
+      {R"({"fields": {"number": 4, "rate": 2}})", 4, 2.0f, "!", {}},
+      {nullptr, 4, 2.0f, "!", {}},
+      // A value that does not fit leaves the field at its default, each time.
+      {R"({"fields": {"number": 1e300, "label": "k"}})", 0, 0.5f, "k!", {}},
+      {nullptr, 0, 0.5f, "k!", {}},
+  };
+  std::vector<int32_t> ids;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : "unchanged");
+    if (c.text) Write("Data/tuning.asset", c.text);
+    engine::World::Reset();
+    auto tuning = engine::Resources::Load<Tuning>("Data/tuning");
+    ASSERT_TRUE(tuning);
+    EXPECT_EQ(tuning->Name(), "tuning");
+    EXPECT_EQ(tuning->number, c.number);
+    EXPECT_EQ(tuning->rate, c.rate);
+    EXPECT_EQ(tuning->label, c.label);
+    EXPECT_EQ(tuning->list, c.list);
+    EXPECT_EQ(tuning->afterReads, 1);
+    EXPECT_EQ(engine::Resources::Load<Tuning>("Data/tuning").Get(), tuning.Get()) << "one asset a world";
+    tuning->number = 99;
+    tuning->rate = 9.0f;
+    tuning->label = "changed";
+    tuning->list.push_back(7);
+    engine::Ref<SceneObject> next = SceneObject::Create("next");
+    ids.push_back(tuning->GetInstanceID());
+    ids.push_back(next->GetInstanceID());
+  }
+  for (size_t i = 2; i < ids.size(); ++i) EXPECT_EQ(ids[i], ids[i % 2]) << i;
 }
 
 TEST_F(ResourcesTest, UnloadUnusedAssetsKeepsReferencedOnes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -229,6 +230,45 @@ TEST_F(ActorParameterSetTest, ResetAllDropsOperatorsButLeavesTheIndexes) {
   EXPECT_FLOAT_EQ(set.passiveSkillUpParameters[T::Attack]->value(), 1.5f);
   EXPECT_EQ(set.GetParameterEffects(T::Attack), (std::vector<EffectId>{&effectA}));
   EXPECT_TRUE(set.effectTargets().Contains(&effectA));
+}
+
+// Sets are made and freed with actors, many alive at once and freed in any order; a set made
+// where another lived starts as a fresh one, with nothing of what was placed on that one.
+TEST_F(ActorParameterSetTest, ASetMadeAfterOthersWereFreedStartsFresh) {
+  ActorData used;
+  used.parameter.hp = 777;
+  used.parameter.hate = 42.0f;
+  ActorData data;
+  data.parameter.hp = 1234;
+  const ActorParameterSet reference(data);
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::unique_ptr<ActorParameterSet>> alive;
+    for (int i = 0; i < 24; ++i) {
+      alive.push_back(std::make_unique<ActorParameterSet>(used));
+      ActorParameterSet& set = *alive.back();
+      set[T::Attack]->Correct(&effectA, 0.5f, false);
+      set[T::Hate]->Add(&effectB, 3.0f, false);
+      set.passiveSkillUpParameters[T::Defense]->Add(&effectA, 0.25f, false);
+    }
+    // Freed from both ends and the middle.
+    for (size_t i = 0; i < alive.size(); i += 3) alive[i].reset();
+    for (size_t i = alive.size(); i-- > 0;) alive[i].reset();
+    for (int i = 0; i < 20; ++i) {
+      alive.push_back(std::make_unique<ActorParameterSet>(data));
+      const ActorParameterSet& set = *alive.back();
+      ASSERT_EQ(set.parameters().size(), reference.parameters().size());
+      for (size_t k = 0; k < set.parameters().size(); ++k) {
+        const auto& [kind, p] = set.parameters()[k];
+        EXPECT_EQ(kind, reference.parameters()[k].first);
+        EXPECT_EQ(p->floatValue(), reference.parameters()[k].second->floatValue()) << static_cast<int>(kind);
+        EXPECT_TRUE(p->permanentOperators().empty());
+        EXPECT_TRUE(p->volatileOperators().Empty());
+      }
+      EXPECT_FLOAT_EQ(set.passiveSkillUpParameters.ValueOf(T::Defense), 1.0f);
+      EXPECT_TRUE(set.GetAllParameterEffects().empty());
+      EXPECT_FALSE(set.effectTargets().Contains(&effectA));
+    }
+  }
 }
 
 // Each kind is one parameter for the set's life, whoever asks and however: an operator placed
