@@ -78,7 +78,7 @@ void Unpoison(void* p, std::size_t n) {
 #endif
 }
 
-// A block for the pool's `count`th, and its size.
+// The pool's next block and its size, given the `count` of blocks it has.
 std::pair<char*, std::size_t> NewBlock(std::size_t count) {
 #ifdef GAME_POOL_HUGE_BLOCKS
   if (count >= kSmallBlocks) {
