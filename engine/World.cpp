@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/detail/Frame.h"
+#include "engine/detail/FramePoolOrder.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ void World::Reset() {
   // Hooks may register more hooks on first use; index rather than iterate, so those run too.
   std::deque<ResetHook>& hooks = Hooks();
   for (size_t i = 0; i < hooks.size(); ++i) hooks[i]();
+  detail::OrderFreeFrames();  // the next world is laid out in the order it is made
   ++generation;
 }
 
