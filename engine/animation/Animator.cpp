@@ -1063,7 +1063,7 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
 // and is taken out of line otherwise. Out of line itself: most steps are planned, and in line its
 // look-up of the state would cost every planned step a counter of its own.
 __attribute__((noinline)) bool Animator::StepQuietly(int l, LayerState& layer, float step,
-                                                          const RuntimeAnimatorController*& controller) {
+                                                      const RuntimeAnimatorController*& controller) {
   Playing& playing = layer.current;
   // While the state and the controller's changes stay as stamped, so do the state's place in
   // the controller (every edit of the states counts a change), the kept clip (looked up again
