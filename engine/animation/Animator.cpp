@@ -273,9 +273,8 @@ __attribute__((always_inline)) inline bool PassOnlyNext(const AnimationEventList
 }
 template <size_t N>
 __attribute__((always_inline)) inline void DeliverOne(SceneObject* target, const AnimationEventList& events, size_t at,
-                                                      ClipEvents::Route (&routes)[N]) {
+                                                      int key, ClipEvents::Route (&routes)[N]) {
   ++stepsCallingOut;
-  const int key = events.Keys()[at];
   ClipEvents::Route& route = routes[static_cast<size_t>(key) % N];
   bool routed;
   // The routed delivery is most of a step that delivers: taken in line.
@@ -524,12 +523,13 @@ __attribute__((always_inline)) inline void Animator::AdvanceSide(int l, LayerSta
     const size_t at = window.cursor;
     if (keys.size() != events.size() || at >= events.size() || keys[at] < 0) return false;
     if (!PassOnlyNext(events, window, from, to, length, limit)) return false;
-    DeliverOne(GetSceneObject(), events, at, routes_);
+    DeliverOne(GetSceneObject(), events, at, keys[at], routes_);
     return true;
   };
   // The controller is read once for the state and the kept clip (as GetCurrentClip keeps it).
   const RuntimeAnimatorController* controller = controller_.Get();
-  if (const AnimatorStateDesc* state = StateIn(controller, l, playing.state)) {
+  const int index = playing.state;
+  if (const AnimatorStateDesc* state = StateIn(controller, l, index)) {
     const AnimationClip* clip = next ? ClipOf(l, *state)
                                 : layer.clipState == layer.current.state && layer.clipChanges == controller->changes()
                                     ? layer.clip.Get()
@@ -541,7 +541,12 @@ __attribute__((always_inline)) inline void Animator::AdvanceSide(int l, LayerSta
     if (next || !deliverOne(*state, clip, length, before, playing.normalizedTime, layer.windows[0]))
       FireEvents(*state, clip, length, before, playing.normalizedTime, layer.windows[next ? 1 : 0]);
     // The current state's clip as the step began, while nothing outside has run since.
-    UpdateSide(l, playing, next, *state, !next && calledOut == stepsCallingOut ? clip : nullptr, length);
+    if (calledOut == stepsCallingOut) {
+      UpdateSide(l, playing, next, *state, next ? nullptr : clip, length);
+      return;
+    }
+    // What was called may have edited the controller's lists, moving the state's description.
+    if (const AnimatorStateDesc* now = StateIn(controller, l, index)) UpdateSide(l, playing, next, *now, nullptr, length);
   }
 }
 
@@ -612,8 +617,10 @@ __attribute__((always_inline)) inline void Animator::EndStep(int l, LayerState& 
 }
 
 __attribute__((noinline)) void Animator::FinishDelivered(int l, LayerState& layer, float step,
-                                                         const AnimatorStateDesc& state, float length) {
-  UpdateSide(l, layer.current, false, state, nullptr, length);
+                                                         const RuntimeAnimatorController* controller, int state,
+                                                         float length) {
+  if (const AnimatorStateDesc* desc = StateIn(controller, l, state))
+    UpdateSide(l, layer.current, false, *desc, nullptr, length);
   EndStep(l, layer, step);
 }
 
@@ -1053,9 +1060,10 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
 // is written. A step whose window passes one heard event and nothing else (the full step's
 // one-event delivery) is taken up to the delivery alike; after it, the full step's rest is the
 // stamped behaviour's quiet step while the stamp, the layers and the lack of a fade still stand,
-// and is taken out of line otherwise.
-__attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& layer, float step,
-                                                          const RuntimeAnimatorController*& controller) {
+// and is taken out of line otherwise. Out of line itself: most steps are planned, and in line its
+// look-up of the state would cost every planned step a counter of its own.
+__attribute__((noinline)) bool Animator::StepQuietly(int l, LayerState& layer, float step,
+                                                      const RuntimeAnimatorController*& controller) {
   Playing& playing = layer.current;
   // While the state and the controller's changes stay as stamped, so do the state's place in
   // the controller (every edit of the states counts a change), the kept clip (looked up again
@@ -1096,12 +1104,12 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
           state->loop == window.loop))
       return false;
   }
-  if (passEnds) return StepOverPassEnd(l, layer, step, controller, *state, clip, from, to, limit);
+  if (passEnds) return StepOverPassEnd(l, layer, step, controller, clip, from, to, limit);
   if (heard) {
     const size_t at = window.cursor;  // below the keys' count, tested above
     if (!PassOnlyNext(events, window, from, to, length, limit)) return false;
     playing.normalizedTime = to;
-    DeliverAndFinish(l, layer, step, controller, *state, length, events, at);
+    DeliverAndFinish(l, layer, step, controller, length, events, at);
     return true;
   }
   IStateUpdateBehaviour* update = layer.quietUpdate;
@@ -1143,10 +1151,12 @@ __attribute__((always_inline)) bool Animator::StepQuietly(int l, LayerState& lay
 // lack of a fade still stand, else out of line.
 __attribute__((always_inline)) inline void Animator::DeliverAndFinish(int l, LayerState& layer, float step,
                                                                      const RuntimeAnimatorController*& controller,
-                                                                     const AnimatorStateDesc& state, float length,
-                                                                     const AnimationEventList& events, size_t at) {
-  DeliverOne(GetSceneObject(), events, at, routes_);
+                                                                     float length, const AnimationEventList& events,
+                                                                     size_t at) {
+  const RuntimeAnimatorController* before = controller;
   Playing& playing = layer.current;
+  const int state = playing.state;
+  DeliverOne(GetSceneObject(), events, at, events.Keys()[at], routes_);
   controller = controller_.Get();
   if (layer.quietArmed && controller && l < LayerCount() && &layers_[static_cast<size_t>(l)] == &layer &&
       layer.quietState == playing.state && layer.quietChanges == controller->changes() &&
@@ -1167,7 +1177,7 @@ __attribute__((always_inline)) inline void Animator::DeliverAndFinish(int l, Lay
       }
     }
   }
-  FinishDelivered(l, layer, step, state, length);
+  FinishDelivered(l, layer, step, before, state, length);
   controller = controller_.Get();
 }
 
@@ -1177,8 +1187,8 @@ __attribute__((always_inline)) inline void Animator::DeliverAndFinish(int l, Lay
 // passed events is heard; false, having changed nothing but the keys found, otherwise.
 __attribute__((noinline)) bool Animator::StepOverPassEnd(int l, LayerState& layer, float step,
                                                         const RuntimeAnimatorController*& controller,
-                                                        const AnimatorStateDesc& state, const AnimationClip* clip,
-                                                        float from, float to, double limit) {
+                                                        const AnimationClip* clip, float from, float to,
+                                                        double limit) {
   EventWindow& window = layer.windows[0];
   const AnimationEventList& events = clip->Events();
   const size_t count = events.size();
@@ -1233,7 +1243,7 @@ __attribute__((noinline)) bool Animator::StepOverPassEnd(int l, LayerState& laye
   }
   window = moved;
   playing.normalizedTime = to;
-  DeliverAndFinish(l, layer, step, controller, state, length, events, heardAt);
+  DeliverAndFinish(l, layer, step, controller, length, events, heardAt);
   return true;
 }
 
@@ -1433,12 +1443,13 @@ __attribute__((always_inline)) inline void Animator::DeliverAsPlanned(int l, Lay
   StepPlan& plan = layer.plan;
   Playing& playing = layer.current;
   IStateUpdateBehaviour* update = plan.update;
-  const AnimatorStateDesc& state =
-      controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(playing.state)];
+  // For the rest of the full step, should it be needed.
+  const RuntimeAnimatorController* before = controller;
+  const int state = playing.state;
   // The plan holds at the generation as the step began.
   const uint64_t gen = plan.gen;
   const float length = plan.length;
-  DeliverOne(GetSceneObject(), events, at, routes_);
+  DeliverOne(GetSceneObject(), events, at, events.Keys()[at], routes_);
   controller = controller_.Get();
   // Unless something was asked of an animator, a controller or list was edited, or the layer was
   // stepped in full meanwhile, the layer, its state and kept clip are as planned.
@@ -1456,7 +1467,7 @@ __attribute__((always_inline)) inline void Animator::DeliverAsPlanned(int l, Lay
       return;
     }
   }
-  FinishDelivered(l, layer, step, state, length);
+  FinishDelivered(l, layer, step, before, state, length);
   controller = controller_.Get();
 }
 

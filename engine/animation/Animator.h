@@ -298,12 +298,15 @@ class Animator : public Behaviour, private detail::IAnimated {
   void UpdateSide(int l, const Playing& playing, bool next, const AnimatorStateDesc& state,
                   const AnimationClip* kept, float length);
   void EndStep(int l, LayerState& layer, float step);
-  // A stamped step StepQuietly took up to its one delivery, finished as the full step would.
-  void FinishDelivered(int l, LayerState& layer, float step, const AnimatorStateDesc& state, float length);
+  // A step taken up to its one delivery, finished as the full step would. The delivery may have
+  // edited the controller's lists: the state is found again, by its index in `controller` (the
+  // controller as the step began), and a state no longer there updates no behaviour.
+  void FinishDelivered(int l, LayerState& layer, float step, const RuntimeAnimatorController* controller, int state,
+                       float length);
   void DeliverAndFinish(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller,
-                        const AnimatorStateDesc& state, float length, const AnimationEventList& events, size_t at);
+                        float length, const AnimationEventList& events, size_t at);
   bool StepOverPassEnd(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller,
-                       const AnimatorStateDesc& state, const AnimationClip* clip, float from, float to, double limit);
+                       const AnimationClip* clip, float from, float to, double limit);
   // The routes of the names this animator delivered last, by key.
   ClipEvents::Route routes_[4];
   // What a playing state's update reads every frame, found once per state entered: its hashes

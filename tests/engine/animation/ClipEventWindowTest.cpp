@@ -532,6 +532,13 @@ TEST_F(ClipEventWindowTest, AStepDeliveringOneEventGoesOnInFullOnceItsHearerMove
       {"a transition added",
        [](World& w) { w.over->AddTransition({.to = "Other", .duration = 0.1F, .hasExitTime = true, .exitTime = 0.6F}, 0); }},
       {"the state's speed changed", [](World& w) { w.over->MutableLayers()[0].states[0].speed = 2; }},
+      // Enough to move the layer's list of states, and the description of the state playing,
+      // which the update right after reads: the tellers are called in full.
+      {"states added to the layer playing",
+       [](World& w) {
+         for (int i = 0; i < 40; ++i) w.over->AddState({.name = "Extra" + std::to_string(i), .length = 1});
+         for (TenthTeller* teller : w.animator->GetBehaviours<TenthTeller>()) teller->quiet.Disarm();
+       }},
       {"the animator enabled and disabled",
        [](World& w) {
          w.animator->SetEnabled(true);
