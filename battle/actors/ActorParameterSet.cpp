@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "engine/AddressSanitizer.h"
+
 namespace Battle {
 
 namespace {
@@ -12,16 +14,7 @@ constexpr auto AddMode = ParameterOperateMode::Add;
 constexpr float kNeutralResistance = 100.0f;
 
 // Under the address sanitizer every set takes the heap, so that a use after free is still caught.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PARAMETER_SET_HEAP_ONLY 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) && !defined(PARAMETER_SET_HEAP_ONLY)
-#define PARAMETER_SET_HEAP_ONLY 1
-#endif
-
-#ifndef PARAMETER_SET_HEAP_ONLY
+#ifndef GAME_ADDRESS_SANITIZER
 // Set when this thread's spare blocks are gone: sets freed later (by objects that outlive them
 // at exit) go back to the heap. A plain flag, so that it can be read after they are gone.
 thread_local bool spareClosed = false;
@@ -41,14 +34,14 @@ thread_local SpareBlocks spare;
 }  // namespace
 
 void* ActorParameterSet::operator new(std::size_t size) {
-#ifndef PARAMETER_SET_HEAP_ONLY
+#ifndef GAME_ADDRESS_SANITIZER
   if (size == sizeof(ActorParameterSet) && !spareClosed && spare.count > 0) return spare.blocks[--spare.count];
 #endif
   return ::operator new(size);
 }
 
 void ActorParameterSet::operator delete(void* block, std::size_t size) noexcept {
-#ifndef PARAMETER_SET_HEAP_ONLY
+#ifndef GAME_ADDRESS_SANITIZER
   if (size == sizeof(ActorParameterSet) && !spareClosed && spare.count < SpareBlocks::kKept) {
     spare.blocks[spare.count++] = block;
     return;

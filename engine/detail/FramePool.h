@@ -8,14 +8,11 @@
 #include <cstddef>
 #include <new>
 
+#include "engine/AddressSanitizer.h"
+
 // Under the address sanitizer, engine objects, tasks and pooled records take the global heap, so
 // that a leaked one is still reported; the pool's own checks are the routine frames'.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_POOL_BYPASS 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef GAME_ADDRESS_SANITIZER
 #define GAME_POOL_BYPASS 1
 #endif
 
