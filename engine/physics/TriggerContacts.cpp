@@ -218,7 +218,15 @@ struct alignas(16) FewPlaces {
   uint32_t full = 0;        // live and read in full at each step
   uint32_t triggers = 0;    // live and a trigger
   uint64_t version = 0;     // the hierarchy's version the object sides were read at; 0: not read
+  // The centres the pairs were last tested at, while no place has been read again since: the
+  // rows of that test stand for as long as every live sphere moves by one displacement.
+  float baseX[kFew], baseY[kFew], baseZ[kFew];
+  bool based = false;
 };
+
+// What a step of the few found: its rows are those of the last step, or they are written and hold
+// no contact the last step did not, or some new ones.
+enum class Found { kKept, kQuiet, kFresh };
 
 // Lists kept between steps: a steady frame of contacts allocates nothing.
 struct State {
@@ -436,6 +444,7 @@ void Put(FewPlaces& f, size_t b, const WorldSphere& w) {
 // Reads place b again, its object side as it was read: what its sphere is made from, its kind and
 // its sphere.
 [[gnu::noinline]] void ReadPlace(FewPlaces& f, size_t b, const SphereCollider& c) {
+  f.based = false;
   bool onOrigin = false;
   const WorldSphere w = WorldOf(&c, &onOrigin);
   See(f.seen[b], c, *f.transform[b]);
@@ -486,6 +495,7 @@ bool AtRoot(const SceneObject& o) {
 
 [[gnu::noinline]] void ReadPlaces(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
   const size_t count = colliders.size();
+  f.based = false;
   f.objectLive = f.roots = f.live = f.full = f.triggers = 0;
   const SceneObject* const* const objects = f.object;
   for (size_t b = 0; b < count; ++b) {
@@ -514,6 +524,31 @@ bool AtRoot(const SceneObject& o) {
   for (size_t b = count; b < kLanes; ++b) f.x[b] = std::numeric_limits<float>::quiet_NaN();
   ListPlain(f, colliders);
   f.version = HierarchyVersion();
+}
+
+// Whether every live place moved by one displacement since the pairs were tested, exactly: the
+// difference of two centres is then the same number as at the test, so the same float, and every
+// pair's answer stands, exact ties too. A place's move counts only where its subtraction is exact,
+// its rounding error (found as two sums find it) zero; a NaN or an infinity fails the comparison.
+[[gnu::always_inline]] inline bool Translated(const FewPlaces& f, size_t count) {
+  const uint32_t live = f.live;
+  if (live == 0) return true;
+  const auto first = static_cast<size_t>(std::countr_zero(live));
+  const Floats byX = Splat(f.x[first] - f.baseX[first]), byY = Splat(f.y[first] - f.baseY[first]),
+               byZ = Splat(f.z[first] - f.baseZ[first]);
+  auto movedBy = [](Floats now, Floats then, Floats by) {
+    const Floats moved = now - then;
+    const Floats back = moved - now;
+    const Floats error = (now - (moved - back)) - (then + back);
+    return (error == Splat(0.0F)) & (moved == by);
+  };
+  for (size_t at = 0; at < count; at += kLanes) {
+    const Ints same = movedBy(Load<Floats>(f.x + at), Load<Floats>(f.baseX + at), byX) &
+                      movedBy(Load<Floats>(f.y + at), Load<Floats>(f.baseY + at), byY) &
+                      movedBy(Load<Floats>(f.z + at), Load<Floats>(f.baseZ + at), byZ);
+    if ((live >> at & 0xF & ~LaneBits(same)) != 0) return false;
+  }
+  return true;
 }
 
 // The lanes of v turned by r: lane k takes lane (k + r) % 4.
@@ -554,10 +589,11 @@ template <int r, class V>
 // a before it, four at a time. Only a live trigger's row keeps bits: its own and its column's; a
 // plain b is tested only once a trigger came before it or is b. The spheres that are not live
 // have a NaN x: they touch nothing; a lane that reaches b takes only the places before it, and no
-// two places of one object touch. Every row of the list is written. Returns the live triggers, a
-// bit by place; `fresh` tells whether a trigger's row holds a bit `was` does not.
+// two places of one object touch. Every row of the list is written, unless every sphere moved
+// together since the last test: then no row is, as the last step's stand. Returns the live
+// triggers, a bit by place; `found` tells whether a trigger's row holds a bit `was` does not.
 [[gnu::noinline]] uint32_t GatherAndTestFew(FewPlaces& f, const std::vector<SphereCollider*>& colliders,
-                                            uint64_t* rows, const uint64_t* was, bool& fresh) {
+                                            uint64_t* rows, const uint64_t* was, Found& found) {
   const size_t count = colliders.size();
   if (f.version != HierarchyVersion()) [[unlikely]] {
     // A version of 0 stands for a list changed: its places moved.
@@ -590,6 +626,12 @@ template <int r, class V>
   }
   if (moved) [[unlikely]]
     ListPlain(f, colliders);
+  // Kinds, radii and the object sides are as at the last test (every change to them reads a place
+  // again); only the centres can have moved.
+  if (f.based && f.full == 0 && Translated(f, count)) {
+    found = Found::kKept;
+    return f.triggers;
+  }
   for (size_t at = 0; at < count; at += kLanes) {
     std::memset(f.column + at, 0, sizeof(Words));
     std::memset(f.touched + at, 0, sizeof(Words));
@@ -630,7 +672,13 @@ template <int r, class V>
                           static_cast<uint32_t>(was[at + 2]), static_cast<uint32_t>(was[at + 3])};
     any |= row & ~before;
   }
-  fresh = (any[0] | any[1] | any[2] | any[3]) != 0;
+  found = (any[0] | any[1] | any[2] | any[3]) != 0 ? Found::kFresh : Found::kQuiet;
+  for (size_t at = 0; at < count; at += kLanes) {
+    std::memcpy(f.baseX + at, f.x + at, sizeof(Floats));
+    std::memcpy(f.baseY + at, f.y + at, sizeof(Floats));
+    std::memcpy(f.baseZ + at, f.z + at, sizeof(Floats));
+  }
+  f.based = true;
   return f.triggers;
 }
 
@@ -757,11 +805,12 @@ void TriggerContacts::Step() {
   // few, a word a row as the lists already have it, take the short way; its rows are all written.
   if (count <= kFew && s.now.Stride() == 1 && s.triggers.size() == 1) [[likely]] {
     s.now.ClearRowsFrom(count);
-    bool fresh = false;
-    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, s.now.Row(0), s.touching.Row(0), fresh);
+    Found found = Found::kQuiet;
+    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, s.now.Row(0), s.touching.Row(0), found);
+    // Most steps change no contact: the last step's rows stand, or nothing is new to tell.
+    if (found == Found::kKept) return;
     s.now.Written(count);
-    // Most steps make no contact: nothing to tell.
-    if (!fresh) return s.touching.Swap(s.now);
+    if (found == Found::kQuiet) return s.touching.Swap(s.now);
     return TellEntries(s);
   }
   // Filled in place: the lists keep their room from step to step.
@@ -780,10 +829,11 @@ void TriggerContacts::Step() {
   uint64_t* const bits = s.now.Row(0);
   if (stride == 1 && count <= kFew) {
     s.now.ClearRowsFrom(count);
-    bool fresh = false;
-    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, bits, s.touching.Row(0), fresh);
+    Found found = Found::kQuiet;
+    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, bits, s.touching.Row(0), found);
+    if (found == Found::kKept) return;
     s.now.Written(count);
-    if (!fresh) return s.touching.Swap(s.now);
+    if (found == Found::kQuiet) return s.touching.Swap(s.now);
   } else {
     // Whole lanes and one more: the places past the end touch nothing.
     s.spheres.Room((count + kLanes - 1) / kLanes * kLanes + kLanes);
