@@ -526,29 +526,48 @@ bool AtRoot(const SceneObject& o) {
   f.version = HierarchyVersion();
 }
 
+// Whether every live place moved by the same amount as the first on one axis since the pairs
+// were tested, `now` against `then`: each pair's difference there is then the same float, up to
+// a zero's sign, which its square drops. Told cheaply where the first stayed and so did every
+// place, or where every place shares the first's value, now as then and both finite; otherwise
+// each move must be exact, its rounding error (found as two sums find it) zero, and the first's.
+// A NaN or an infinity fails every way but staying put, which leaves each difference as it was.
+[[gnu::always_inline]] inline bool MovedAlike(const float* now, const float* then, uint32_t live, size_t first,
+                                              size_t count) {
+  const float nowFirst = now[first], thenFirst = then[first];
+  uint32_t off = 0;
+  if (nowFirst == thenFirst) {
+    for (size_t at = 0; at < count; at += kLanes)
+      off |= live >> at & 0xF & ~LaneBits(Load<Floats>(now + at) == Load<Floats>(then + at));
+  } else if (std::isfinite(nowFirst) && std::isfinite(thenFirst)) {
+    for (size_t at = 0; at < count; at += kLanes)
+      off |= live >> at & 0xF &
+             ~LaneBits((Load<Floats>(now + at) == Splat(nowFirst)) & (Load<Floats>(then + at) == Splat(thenFirst)));
+  } else {
+    return false;
+  }
+  if (off == 0) [[likely]]
+    return true;
+  const Floats by = Splat(nowFirst - thenFirst);
+  for (size_t at = 0; at < count; at += kLanes) {
+    const Floats n = Load<Floats>(now + at), t = Load<Floats>(then + at);
+    const Floats moved = n - t;
+    const Floats back = moved - n;
+    const Floats error = (n - (moved - back)) - (t + back);
+    if ((live >> at & 0xF & ~LaneBits((error == Splat(0.0F)) & (moved == by))) != 0) return false;
+  }
+  return true;
+}
+
 // Whether every live place moved by one displacement since the pairs were tested, exactly: the
 // difference of two centres is then the same number as at the test, so the same float, and every
-// pair's answer stands, exact ties too. A place's move counts only where its subtraction is exact,
-// its rounding error (found as two sums find it) zero; a NaN or an infinity fails the comparison.
+// pair's answer stands, exact ties too.
 [[gnu::always_inline]] inline bool Translated(const FewPlaces& f, size_t count) {
   const uint32_t live = f.live;
   if (live == 0) return true;
   const auto first = static_cast<size_t>(std::countr_zero(live));
-  const Floats byX = Splat(f.x[first] - f.baseX[first]), byY = Splat(f.y[first] - f.baseY[first]),
-               byZ = Splat(f.z[first] - f.baseZ[first]);
-  auto movedBy = [](Floats now, Floats then, Floats by) {
-    const Floats moved = now - then;
-    const Floats back = moved - now;
-    const Floats error = (now - (moved - back)) - (then + back);
-    return (error == Splat(0.0F)) & (moved == by);
-  };
-  for (size_t at = 0; at < count; at += kLanes) {
-    const Ints same = movedBy(Load<Floats>(f.x + at), Load<Floats>(f.baseX + at), byX) &
-                      movedBy(Load<Floats>(f.y + at), Load<Floats>(f.baseY + at), byY) &
-                      movedBy(Load<Floats>(f.z + at), Load<Floats>(f.baseZ + at), byZ);
-    if ((live >> at & 0xF & ~LaneBits(same)) != 0) return false;
-  }
-  return true;
+  return MovedAlike(f.x, f.baseX, live, first, count) && MovedAlike(f.y, f.baseY, live, first, count) &&
+         MovedAlike(f.z, f.baseZ, live, first, count);
 }
 
 // The lanes of v turned by r: lane k takes lane (k + r) % 4.

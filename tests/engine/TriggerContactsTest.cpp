@@ -920,6 +920,7 @@ TEST_F(TriggerContactsTest, APairAtOrNearItsTouchingDistanceMatchesThePairTested
        2},
       {"a NaN place flying with the other", fly({nan, 0, 0}, {1, 0, 0}, z, 5), 0},
       {"both at an infinite place", fly({inf, 0, 0}, {inf, 0, 0}, z, 5), 0},
+      {"both from an infinite place to a finite one", {{{inf, 0, 0}, {inf, 1, 0}}, {{5, 0, 0}, {5, 1, 0}}}, 1},
       {"zeros of both signs, still and flying",
        then(fly({-0.0f, 0, 0}, {0.0f, 1, -0.0f}, {}, 3), fly({-0.0f, 0, 0}, {0.0f, 1, -0.0f}, z, 3)), 1},
   };
@@ -959,6 +960,7 @@ TEST_F(TriggerContactsTest, AVolleyFlyingTogetherMatchesEveryPairTestedInTurnWhi
   struct Kit {
     std::mt19937 random{23};
     std::vector<SphereCollider*> list;  // in the order made: their places
+    SceneObject* carrier = nullptr;     // at the origin, unturned: its spheres fly as the others
     int made = 0;
     float front = 0;  // the volley's z
     int roll(int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); }
@@ -1036,11 +1038,18 @@ TEST_F(TriggerContactsTest, AVolleyFlyingTogetherMatchesEveryPairTestedInTurnWhi
          knocker->knock = {0, knocker->knock.y == 0 ? std::ldexp(1.0f, -24) : 0.0f, 0};
          k.any()->GetTransform()->Translate({0, 0, 2}, false);  // to part and meet again
        }},
+      {"carried, and the carrier stretched across the flight",
+       [](Kit& k) {
+         k.any()->GetTransform()->SetParent(k.carrier->GetTransform(), false);
+         Transform* t = k.carrier->GetTransform();
+         t->SetLocalScale({1, t->LocalScale().y == 1 ? 2.0f : 1.0f, 1});
+       }},
       {"the volley jumps far across", [](Kit& k) { k.fly({k.uniform(1e3f, 1e5f), k.uniform(-1, 1), 0}); }},
   };
   for (const Case& c : cases)
     for (const int count : {10, 30, 40}) {
       Kit kit;
+      kit.carrier = SceneObject::Create("carrier");
       while (static_cast<int>(kit.list.size()) < count) kit.make();
       std::set<std::pair<const Collider*, const Collider*>> touching;  // trigger, other
       size_t told = 0;
@@ -1061,6 +1070,7 @@ TEST_F(TriggerContactsTest, AVolleyFlyingTogetherMatchesEveryPairTestedInTurnWhi
       std::set<SceneObject*> objects;
       for (const SphereCollider* s : kit.list) objects.insert(s->GetSceneObject());
       for (SceneObject* o : objects) DestroyImmediate(o);
+      DestroyImmediate(kit.carrier);
       Step();
       TriggerContacts::Step();
       ASSERT_EQ(TriggerContacts::ContactCount(), 0u) << c.name;
