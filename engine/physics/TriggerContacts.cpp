@@ -559,13 +559,48 @@ bool AtRoot(const SceneObject& o) {
   return true;
 }
 
+// The cheap ways of MovedAlike for the three axes at once, a lane at a time: on an axis with
+// `kShared`, every place holds the first's values, else every place stayed as the first did.
+template <bool kSharedX, bool kSharedY, bool kSharedZ>
+[[gnu::noinline]] bool StayedOrShared(const FewPlaces& f, size_t count, uint32_t live, size_t first) {
+  auto alike = [first]<bool kShared>(const float* now, const float* then, size_t at) {
+    const Floats n = Load<Floats>(now + at), t = Load<Floats>(then + at);
+    if constexpr (kShared) return (n == Splat(now[first])) & (t == Splat(then[first]));
+    else return n == t;
+  };
+  uint32_t off = 0;
+  for (size_t at = 0; at < count; at += kLanes)
+    off |= live >> at & 0xF &
+           ~LaneBits(alike.template operator()<kSharedX>(f.x, f.baseX, at) &
+                     alike.template operator()<kSharedY>(f.y, f.baseY, at) &
+                     alike.template operator()<kSharedZ>(f.z, f.baseZ, at));
+  return off == 0;
+}
+
 // Whether every live place moved by one displacement since the pairs were tested, exactly: the
 // difference of two centres is then the same number as at the test, so the same float, and every
-// pair's answer stands, exact ties too.
+// pair's answer stands, exact ties too. Most often each axis is told by comparisons alone, all
+// three together; else each by MovedAlike.
 [[gnu::always_inline]] inline bool Translated(const FewPlaces& f, size_t count) {
   const uint32_t live = f.live;
   if (live == 0) return true;
   const auto first = static_cast<size_t>(std::countr_zero(live));
+  // An axis the first moved on takes the shared way, where its values are finite.
+  auto shared = [first](const float* now, const float* then) -> int {
+    const float n = now[first], t = then[first];
+    if (n == t) return 0;
+    return std::isfinite(n) && std::isfinite(t) ? 1 : 2;
+  };
+  const int x = shared(f.x, f.baseX), y = shared(f.y, f.baseY), z = shared(f.z, f.baseZ);
+  if (x < 2 && y < 2 && z < 2) [[likely]] {
+    using Way = bool (*)(const FewPlaces&, size_t, uint32_t, size_t);
+    static constexpr Way kWays[8] = {
+        StayedOrShared<false, false, false>, StayedOrShared<true, false, false>, StayedOrShared<false, true, false>,
+        StayedOrShared<true, true, false>,   StayedOrShared<false, false, true>, StayedOrShared<true, false, true>,
+        StayedOrShared<false, true, true>,   StayedOrShared<true, true, true>};
+    if (kWays[x | y << 1 | z << 2](f, count, live, first)) [[likely]]
+      return true;
+  }
   return MovedAlike(f.x, f.baseX, live, first, count) && MovedAlike(f.y, f.baseY, live, first, count) &&
          MovedAlike(f.z, f.baseZ, live, first, count);
 }
