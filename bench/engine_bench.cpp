@@ -1,6 +1,6 @@
 // The cost of the engine's per-frame dispatch against the floor of plain virtual calls, of
 // routines that wake every frame against routines that sleep, of routines ending beside many
-// others, and of raising an event.
+// others, of raising an event, and of a fixed step's trigger contacts.
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
@@ -11,7 +11,10 @@
 #include "engine/Event.h"
 #include "engine/FrameDriver.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/TriggerContacts.h"
 
 namespace {
 
@@ -191,6 +194,34 @@ void BM_RaiseEvent(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_RaiseEvent)->Arg(1)->Arg(8)->Arg(64);
+
+// One step of the trigger contacts among `range(0)` triggers flying in four lanes a unit apart,
+// neighbours touching at exactly the sum of their radii, as a volley of bullets does: all at one
+// speed (range(1) = 1), or each at its own.
+void BM_TriggerContactsFlying(benchmark::State& state) {
+  engine::World::Reset();
+  const bool together = state.range(1) != 0;
+  std::vector<engine::Transform*> flying;
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    engine::SceneObject* o = engine::SceneObject::Create("bullet");
+    o->GetTransform()->SetPosition({static_cast<float>(i % 4), 0, 0});
+    o->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
+    flying.push_back(o->GetTransform());
+  }
+  engine::TriggerContacts::Step();
+  for (auto _ : state) {
+    for (size_t i = 0; i < flying.size(); ++i) {
+      engine::Vector3 at = flying[i]->LocalPosition();
+      at.z += together ? 0.25f : 0.25f + 0.03125f * static_cast<float>(i % 8);
+      if (at.z > 25) at.z = 0;
+      flying[i]->SetLocalPosition(at);
+    }
+    engine::TriggerContacts::Step();
+  }
+  benchmark::DoNotOptimize(engine::TriggerContacts::ContactCount());
+  engine::World::Reset();
+}
+BENCHMARK(BM_TriggerContactsFlying)->Args({10, 1})->Args({10, 0})->Args({30, 1});
 
 // The floor under BM_ResumeRoutines: resuming bare coroutines that suspend at once, with no
 // scheduler at all.

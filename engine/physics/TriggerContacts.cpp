@@ -218,7 +218,15 @@ struct alignas(16) FewPlaces {
   uint32_t full = 0;        // live and read in full at each step
   uint32_t triggers = 0;    // live and a trigger
   uint64_t version = 0;     // the hierarchy's version the object sides were read at; 0: not read
+  // The centres the pairs were last tested at, while no place has been read again since: the
+  // rows of that test stand for as long as every live sphere moves by one displacement.
+  float baseX[kFew], baseY[kFew], baseZ[kFew];
+  bool based = false;
 };
+
+// What a step of the few found: its rows are those of the last step, or they are written and hold
+// no contact the last step did not, or some new ones.
+enum class Found { kKept, kQuiet, kFresh };
 
 // Lists kept between steps: a steady frame of contacts allocates nothing.
 struct State {
@@ -436,6 +444,7 @@ void Put(FewPlaces& f, size_t b, const WorldSphere& w) {
 // Reads place b again, its object side as it was read: what its sphere is made from, its kind and
 // its sphere.
 [[gnu::noinline]] void ReadPlace(FewPlaces& f, size_t b, const SphereCollider& c) {
+  f.based = false;
   bool onOrigin = false;
   const WorldSphere w = WorldOf(&c, &onOrigin);
   See(f.seen[b], c, *f.transform[b]);
@@ -486,6 +495,7 @@ bool AtRoot(const SceneObject& o) {
 
 [[gnu::noinline]] void ReadPlaces(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
   const size_t count = colliders.size();
+  f.based = false;
   f.objectLive = f.roots = f.live = f.full = f.triggers = 0;
   const SceneObject* const* const objects = f.object;
   for (size_t b = 0; b < count; ++b) {
@@ -514,6 +524,85 @@ bool AtRoot(const SceneObject& o) {
   for (size_t b = count; b < kLanes; ++b) f.x[b] = std::numeric_limits<float>::quiet_NaN();
   ListPlain(f, colliders);
   f.version = HierarchyVersion();
+}
+
+// Whether every live place moved by the same amount as the first on one axis since the pairs
+// were tested, `now` against `then`: each pair's difference there is then the same float, up to
+// a zero's sign, which its square drops. Told cheaply where the first stayed and so did every
+// place, or where every place shares the first's value, now as then and both finite; otherwise
+// each move must be exact, its rounding error (found as two sums find it) zero, and the first's.
+// A NaN or an infinity fails every way but staying put, which leaves each difference as it was.
+[[gnu::always_inline]] inline bool MovedAlike(const float* now, const float* then, uint32_t live, size_t first,
+                                              size_t count) {
+  const float nowFirst = now[first], thenFirst = then[first];
+  uint32_t off = 0;
+  if (nowFirst == thenFirst) {
+    for (size_t at = 0; at < count; at += kLanes)
+      off |= live >> at & 0xF & ~LaneBits(Load<Floats>(now + at) == Load<Floats>(then + at));
+  } else if (std::isfinite(nowFirst) && std::isfinite(thenFirst)) {
+    for (size_t at = 0; at < count; at += kLanes)
+      off |= live >> at & 0xF &
+             ~LaneBits((Load<Floats>(now + at) == Splat(nowFirst)) & (Load<Floats>(then + at) == Splat(thenFirst)));
+  } else {
+    return false;
+  }
+  if (off == 0) [[likely]]
+    return true;
+  const Floats by = Splat(nowFirst - thenFirst);
+  for (size_t at = 0; at < count; at += kLanes) {
+    const Floats n = Load<Floats>(now + at), t = Load<Floats>(then + at);
+    const Floats moved = n - t;
+    const Floats back = moved - n;
+    const Floats error = (n - (moved - back)) - (t + back);
+    if ((live >> at & 0xF & ~LaneBits((error == Splat(0.0F)) & (moved == by))) != 0) return false;
+  }
+  return true;
+}
+
+// The cheap ways of MovedAlike for the three axes at once, a lane at a time: on an axis with
+// `kShared`, every place holds the first's values, else every place stayed as the first did.
+template <bool kSharedX, bool kSharedY, bool kSharedZ>
+[[gnu::noinline]] bool StayedOrShared(const FewPlaces& f, size_t count, uint32_t live, size_t first) {
+  auto alike = [first]<bool kShared>(const float* now, const float* then, size_t at) {
+    const Floats n = Load<Floats>(now + at), t = Load<Floats>(then + at);
+    if constexpr (kShared) return (n == Splat(now[first])) & (t == Splat(then[first]));
+    else return n == t;
+  };
+  uint32_t off = 0;
+  for (size_t at = 0; at < count; at += kLanes)
+    off |= live >> at & 0xF &
+           ~LaneBits(alike.template operator()<kSharedX>(f.x, f.baseX, at) &
+                     alike.template operator()<kSharedY>(f.y, f.baseY, at) &
+                     alike.template operator()<kSharedZ>(f.z, f.baseZ, at));
+  return off == 0;
+}
+
+// Whether every live place moved by one displacement since the pairs were tested, exactly: the
+// difference of two centres is then the same number as at the test, so the same float, and every
+// pair's answer stands, exact ties too. Most often each axis is told by comparisons alone, all
+// three together; else each by MovedAlike.
+[[gnu::always_inline]] inline bool Translated(const FewPlaces& f, size_t count) {
+  const uint32_t live = f.live;
+  if (live == 0) return true;
+  const auto first = static_cast<size_t>(std::countr_zero(live));
+  // An axis the first moved on takes the shared way, where its values are finite.
+  auto shared = [first](const float* now, const float* then) -> int {
+    const float n = now[first], t = then[first];
+    if (n == t) return 0;
+    return std::isfinite(n) && std::isfinite(t) ? 1 : 2;
+  };
+  const int x = shared(f.x, f.baseX), y = shared(f.y, f.baseY), z = shared(f.z, f.baseZ);
+  if (x < 2 && y < 2 && z < 2) [[likely]] {
+    using Way = bool (*)(const FewPlaces&, size_t, uint32_t, size_t);
+    static constexpr Way kWays[8] = {
+        StayedOrShared<false, false, false>, StayedOrShared<true, false, false>, StayedOrShared<false, true, false>,
+        StayedOrShared<true, true, false>,   StayedOrShared<false, false, true>, StayedOrShared<true, false, true>,
+        StayedOrShared<false, true, true>,   StayedOrShared<true, true, true>};
+    if (kWays[x | y << 1 | z << 2](f, count, live, first)) [[likely]]
+      return true;
+  }
+  return MovedAlike(f.x, f.baseX, live, first, count) && MovedAlike(f.y, f.baseY, live, first, count) &&
+         MovedAlike(f.z, f.baseZ, live, first, count);
 }
 
 // The lanes of v turned by r: lane k takes lane (k + r) % 4.
@@ -554,10 +643,11 @@ template <int r, class V>
 // a before it, four at a time. Only a live trigger's row keeps bits: its own and its column's; a
 // plain b is tested only once a trigger came before it or is b. The spheres that are not live
 // have a NaN x: they touch nothing; a lane that reaches b takes only the places before it, and no
-// two places of one object touch. Every row of the list is written. Returns the live triggers, a
-// bit by place; `fresh` tells whether a trigger's row holds a bit `was` does not.
+// two places of one object touch. Every row of the list is written, unless every sphere moved
+// together since the last test: then no row is, as the last step's stand. Returns the live
+// triggers, a bit by place; `found` tells whether a trigger's row holds a bit `was` does not.
 [[gnu::noinline]] uint32_t GatherAndTestFew(FewPlaces& f, const std::vector<SphereCollider*>& colliders,
-                                            uint64_t* rows, const uint64_t* was, bool& fresh) {
+                                            uint64_t* rows, const uint64_t* was, Found& found) {
   const size_t count = colliders.size();
   if (f.version != HierarchyVersion()) [[unlikely]] {
     // A version of 0 stands for a list changed: its places moved.
@@ -590,6 +680,12 @@ template <int r, class V>
   }
   if (moved) [[unlikely]]
     ListPlain(f, colliders);
+  // Kinds, radii and the object sides are as at the last test (every change to them reads a place
+  // again); only the centres can have moved.
+  if (f.based && f.full == 0 && Translated(f, count)) {
+    found = Found::kKept;
+    return f.triggers;
+  }
   for (size_t at = 0; at < count; at += kLanes) {
     std::memset(f.column + at, 0, sizeof(Words));
     std::memset(f.touched + at, 0, sizeof(Words));
@@ -630,7 +726,13 @@ template <int r, class V>
                           static_cast<uint32_t>(was[at + 2]), static_cast<uint32_t>(was[at + 3])};
     any |= row & ~before;
   }
-  fresh = (any[0] | any[1] | any[2] | any[3]) != 0;
+  found = (any[0] | any[1] | any[2] | any[3]) != 0 ? Found::kFresh : Found::kQuiet;
+  for (size_t at = 0; at < count; at += kLanes) {
+    std::memcpy(f.baseX + at, f.x + at, sizeof(Floats));
+    std::memcpy(f.baseY + at, f.y + at, sizeof(Floats));
+    std::memcpy(f.baseZ + at, f.z + at, sizeof(Floats));
+  }
+  f.based = true;
   return f.triggers;
 }
 
@@ -757,11 +859,12 @@ void TriggerContacts::Step() {
   // few, a word a row as the lists already have it, take the short way; its rows are all written.
   if (count <= kFew && s.now.Stride() == 1 && s.triggers.size() == 1) [[likely]] {
     s.now.ClearRowsFrom(count);
-    bool fresh = false;
-    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, s.now.Row(0), s.touching.Row(0), fresh);
+    Found found = Found::kQuiet;
+    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, s.now.Row(0), s.touching.Row(0), found);
+    // Most steps change no contact: the last step's rows stand, or nothing is new to tell.
+    if (found == Found::kKept) return;
     s.now.Written(count);
-    // Most steps make no contact: nothing to tell.
-    if (!fresh) return s.touching.Swap(s.now);
+    if (found == Found::kQuiet) return s.touching.Swap(s.now);
     return TellEntries(s);
   }
   // Filled in place: the lists keep their room from step to step.
@@ -780,10 +883,11 @@ void TriggerContacts::Step() {
   uint64_t* const bits = s.now.Row(0);
   if (stride == 1 && count <= kFew) {
     s.now.ClearRowsFrom(count);
-    bool fresh = false;
-    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, bits, s.touching.Row(0), fresh);
+    Found found = Found::kQuiet;
+    s.triggers[0] = GatherAndTestFew(s.few, s.colliders, bits, s.touching.Row(0), found);
+    if (found == Found::kKept) return;
     s.now.Written(count);
-    if (!fresh) return s.touching.Swap(s.now);
+    if (found == Found::kQuiet) return s.touching.Swap(s.now);
   } else {
     // Whole lanes and one more: the places past the end touch nothing.
     s.spheres.Room((count + kLanes - 1) / kLanes * kLanes + kLanes);

@@ -134,7 +134,20 @@ class Adder : public Behaviour, public ITriggerEnterHandler {
   static void DescribeFields(auto&) {}
 };
 
+// Tells the shared list as SharedLog does, and knocks its object aside by `knock` at each call.
+class Knocker : public Behaviour, public ITriggerEnterHandler {
+ public:
+  static constexpr const char* kTypeName = "engine.Test.Knocker";
+  Vector3 knock;
+  void OnTriggerEnter(Collider& other) override {
+    toldAll.emplace_back(GetSceneObject()->Name(), &other);
+    GetTransform()->SetLocalPosition(GetTransform()->LocalPosition() + knock);
+  }
+  static void DescribeFields(auto&) {}
+};
+
 }  // namespace
+ENGINE_REGISTER_TYPE(Knocker);
 ENGINE_REGISTER_TYPE(Adder);
 ENGINE_REGISTER_TYPE(Killer);
 ENGINE_REGISTER_TYPE(Restepper);
@@ -821,6 +834,239 @@ TEST_F(TriggerContactsTest, EachKindOfChangeBetweenStepsMatchesEveryPairTestedIn
         told += expected.size();
       }
       EXPECT_GT(told, 20u) << c.name << ", " << count << ": enough entries to tell an order by";
+      std::set<SceneObject*> objects;
+      for (const SphereCollider* s : kit.list) objects.insert(s->GetSceneObject());
+      for (SceneObject* o : objects) DestroyImmediate(o);
+      DestroyImmediate(kit.carrier);
+      Step();
+      TriggerContacts::Step();
+      ASSERT_EQ(TriggerContacts::ContactCount(), 0u) << c.name;
+    }
+}
+
+// A trigger and another sphere on a course of places, step by step: each step's entries and
+// contacts match the pair tested in turn. Most courses move both spheres together, which leaves
+// the difference of their centres the same number whether they touch exactly or are one ulp
+// apart; the others change that difference by rounding, by an ulp or by the radius.
+TEST_F(TriggerContactsTest, APairAtOrNearItsTouchingDistanceMatchesThePairTestedInTurnAsItMoves) {
+  Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const float up = std::nextafter(1.0f, 2.0f), down = std::nextafter(1.0f, 0.0f);
+  const float half = 0.5f, halfUp = std::nextafter(0.5f, 1.0f);
+  struct Place {
+    Vector3 a, b;
+    float radius = 0.5f;  // b's
+  };
+  // Both spheres moved by `by` at each step, as a flight adds it to each.
+  auto fly = [](Vector3 a, Vector3 b, Vector3 by, int steps, float radius = 0.5f) {
+    std::vector<Place> places;
+    for (int i = 0; i < steps; ++i, a = a + by, b = b + by) places.push_back({a, b, radius});
+    return places;
+  };
+  auto then = [](std::vector<Place> first, const std::vector<Place>& next) {
+    first.insert(first.end(), next.begin(), next.end());
+    return first;
+  };
+  struct Course {
+    const char* name;
+    std::vector<Place> places;
+    int entries;  // -1: as the pair tested in turn finds, whatever it is
+  };
+  const Vector3 z{0, 0, 0.25f};
+  const float far = 16384;  // its ulp is 2^-9
+  const Course courses[] = {
+      {"touching exactly, flying together", fly({0, 0, 0}, {1, 0, 0}, z, 20), 1},
+      {"one ulp apart, flying together", fly({0, 0, 0}, {up, 0, 0}, z, 20), 0},
+      {"one ulp inside, flying together", fly({0, 0, 0}, {down, 0, 0}, z, 20), 1},
+      {"touching exactly, still", fly({3, 2, 1}, {3, 3, 1}, {}, 10), 1},
+      {"touching exactly, flying together across and up at an odd speed",
+       fly({0, 0, 0}, {1, 0, 0}, {0.1f, 0.3f, 0.7f}, 40), -1},
+      {"touching on a slant, flying together", fly({0, 0, 0}, {0.6f, 0.8f, 0}, {0.3f, -0.2f, 0.1f}, 40), -1},
+      {"still, then one ulp closer, then back",
+       then(then(fly({0, 0, 0}, {up, 0, 0}, {}, 5), fly({0, 0, 0}, {1, 0, 0}, {}, 3)), fly({0, 0, 0}, {up, 0, 0}, {}, 3)),
+       1},
+      {"closing an ulp a step while flying",
+       [&] {
+         std::vector<Place> places;
+         float x = std::nextafter(std::nextafter(up, 2.0f), 2.0f);
+         for (int i = 0; i < 6; ++i, x = std::nextafter(x, 0.0f))
+           places.push_back({{0, 0, 0.25f * static_cast<float>(i)}, {x, 0, 0.25f * static_cast<float>(i)}});
+         return places;
+       }(),
+       1},
+      {"parting an ulp a step while flying",
+       [&] {
+         std::vector<Place> places;
+         float x = std::nextafter(down, 0.0f);
+         for (int i = 0; i < 6; ++i, x = std::nextafter(x, 2.0f))
+           places.push_back({{0, 0, 0.25f * static_cast<float>(i)}, {x, 0, 0.25f * static_cast<float>(i)}});
+         return places;
+       }(),
+       1},
+      // Both moves round to the same float, though one is not what it says: the pair comes to
+      // touch, as the test in turn finds.
+      {"a jump whose rounded move matches the other's",
+       {{{std::ldexp(1.0f, -11), 0, 0}, {0, 1, 0}}, {{far, 0, 0}, {far, 1, 0}}, {{far, 0, 0}, {far, 1, 0}}},
+       1},
+      {"radius grown by an ulp while flying",
+       then(fly({0, 0, 0}, {up, 0, 0}, z, 4, half), fly({0, 0, 1}, {up, 0, 1}, z, 4, halfUp)), -1},
+      // One ulp less of a half still sums to 1, rounded to even; two do not.
+      {"radius shrunk by an ulp while flying",
+       then(fly({0, 0, 0}, {1, 0, 0}, z, 3), fly({0, 0, 1}, {1, 0, 1}, z, 3, std::nextafter(0.5f, 0.0f))), 1},
+      {"radius shrunk by two ulps while flying, then back",
+       then(then(fly({0, 0, 0}, {1, 0, 0}, z, 3),
+                 fly({0, 0, 1}, {1, 0, 1}, z, 3, std::nextafter(std::nextafter(0.5f, 0.0f), 0.0f))),
+            fly({0, 0, 2}, {1, 0, 2}, z, 3)),
+       2},
+      {"a NaN place flying with the other", fly({nan, 0, 0}, {1, 0, 0}, z, 5), 0},
+      {"both at an infinite place", fly({inf, 0, 0}, {inf, 0, 0}, z, 5), 0},
+      {"both from an infinite place to a finite one", {{{inf, 0, 0}, {inf, 1, 0}}, {{5, 0, 0}, {5, 1, 0}}}, 1},
+      {"zeros of both signs, still and flying",
+       then(fly({-0.0f, 0, 0}, {0.0f, 1, -0.0f}, {}, 3), fly({-0.0f, 0, 0}, {0.0f, 1, -0.0f}, z, 3)), 1},
+  };
+  for (const Course& course : courses) {
+    SceneObject* a = Sphere("a", {}, true);
+    a->AddComponent<SharedLog>();
+    SceneObject* b = Sphere("b", {}, false);
+    std::vector<SphereCollider*> list{a->GetComponent<SphereCollider>(), b->GetComponent<SphereCollider>()};
+    std::set<std::pair<const Collider*, const Collider*>> touching;
+    int told = 0;
+    for (size_t step = 0; step < course.places.size(); ++step) {
+      const Place& place = course.places[step];
+      a->GetTransform()->SetPosition(place.a);
+      b->GetTransform()->SetPosition(place.b);
+      list[1]->SetRadius(place.radius);
+      ReferenceStep reference = ReferenceContacts(list, touching);
+      touching = std::move(reference.touching);
+      toldAll.clear();
+      TriggerContacts::Step();
+      ASSERT_EQ(toldAll, reference.entries) << course.name << ", step " << step;
+      ASSERT_EQ(TriggerContacts::ContactCount(), touching.size()) << course.name << ", step " << step;
+      told += static_cast<int>(toldAll.size());
+    }
+    if (course.entries >= 0) EXPECT_EQ(told, course.entries) << course.name;
+    DestroyImmediate(a);
+    DestroyImmediate(b);
+    Step();
+  }
+}
+
+// A volley of spheres in four lanes a unit apart flies on, neighbours touching at exactly the sum
+// of their radii, while one kind of change at a time strikes it now and then: every step matches
+// every pair tested in turn. Between changes the volley only flies, most often all at one exact
+// move, at times by one that each sphere rounds its own way.
+TEST_F(TriggerContactsTest, AVolleyFlyingTogetherMatchesEveryPairTestedInTurnWhileItsSpheresChange) {
+  Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
+  struct Kit {
+    std::mt19937 random{23};
+    std::vector<SphereCollider*> list;  // in the order made: their places
+    SceneObject* carrier = nullptr;     // at the origin, unturned: its spheres fly as the others
+    int made = 0;
+    float front = 0;  // the volley's z
+    int roll(int n) { return static_cast<int>(random() % static_cast<uint32_t>(n)); }
+    float uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
+    void make() {
+      SceneObject* o = SceneObject::Create("s" + std::to_string(made));
+      o->GetTransform()->SetPosition({static_cast<float>(made % 4), 0, front});
+      ++made;
+      auto* collider = o->AddComponent<SphereCollider>();
+      collider->SetIsTrigger(roll(3) != 0);
+      o->AddComponent<Knocker>();
+      list.push_back(collider);
+    }
+    SphereCollider* any() { return list[static_cast<size_t>(roll(static_cast<int>(list.size())))]; }
+    void fly(const Vector3& by) {
+      front += by.z;
+      for (SphereCollider* c : list) {
+        Transform* t = c->GetTransform();
+        t->SetLocalPosition(t->LocalPosition() + by);
+      }
+    }
+  };
+  using Change = void (*)(Kit&);
+  struct Case {
+    const char* name;
+    Change change;
+  };
+  const Case cases[] = {
+      {"none", [](Kit&) {}},
+      {"nudged an ulp across",
+       [](Kit& k) {
+         Transform* t = k.any()->GetTransform();
+         Vector3 at = t->LocalPosition();
+         at.x = std::nextafter(at.x, k.roll(2) == 0 ? -10.0f : 10.0f);
+         t->SetLocalPosition(at);
+       }},
+      {"collider switched off and on",
+       [](Kit& k) {
+         SphereCollider* c = k.any();
+         c->SetEnabled(!c->Enabled());
+       }},
+      {"object switched off and on",
+       [](Kit& k) {
+         SceneObject* o = k.any()->GetSceneObject();
+         o->SetActive(!o->ActiveSelf());
+       }},
+      {"destroyed, and one made at the front",
+       [](Kit& k) {
+         SceneObject* o = k.any()->GetSceneObject();
+         std::erase_if(k.list, [o](const SphereCollider* x) { return x->GetSceneObject() == o; });
+         DestroyImmediate(o);
+         k.make();
+       }},
+      {"made at the front", [](Kit& k) { k.make(); }},
+      {"radius changed by an ulp",
+       [](Kit& k) {
+         SphereCollider* c = k.any();
+         c->SetRadius(std::nextafter(c->Radius(), k.roll(2) == 0 ? 0.0f : 1.0f));
+       }},
+      {"trigger flag flipped",
+       [](Kit& k) {
+         SphereCollider* c = k.any();
+         c->SetIsTrigger(!c->IsTrigger());
+       }},
+      {"scaled and back",
+       [](Kit& k) {
+         Transform* t = k.any()->GetTransform();
+         t->SetLocalScale(k.roll(2) == 0 ? Vector3{1, 1, 1} : Vector3{1, std::nextafter(1.0f, 2.0f), 1});
+       }},
+      {"centre moved off the origin and back",
+       [](Kit& k) { k.any()->SetCenter({0, k.roll(2) == 0 ? 0.0f : 0.25f, 0}); }},
+      {"a handler knocks its sphere an ulp aside",
+       [](Kit& k) {
+         auto* knocker = k.any()->GetSceneObject()->GetComponent<Knocker>();
+         knocker->knock = {0, knocker->knock.y == 0 ? std::ldexp(1.0f, -24) : 0.0f, 0};
+         k.any()->GetTransform()->Translate({0, 0, 2}, false);  // to part and meet again
+       }},
+      {"carried, and the carrier stretched across the flight",
+       [](Kit& k) {
+         k.any()->GetTransform()->SetParent(k.carrier->GetTransform(), false);
+         Transform* t = k.carrier->GetTransform();
+         t->SetLocalScale({1, t->LocalScale().y == 1 ? 2.0f : 1.0f, 1});
+       }},
+      {"the volley jumps far across", [](Kit& k) { k.fly({k.uniform(1e3f, 1e5f), k.uniform(-1, 1), 0}); }},
+  };
+  for (const Case& c : cases)
+    for (const int count : {10, 30, 40}) {
+      Kit kit;
+      kit.carrier = SceneObject::Create("carrier");
+      while (static_cast<int>(kit.list.size()) < count) kit.make();
+      std::set<std::pair<const Collider*, const Collider*>> touching;  // trigger, other
+      size_t told = 0;
+      for (int round = 0; round < 60; ++round) {
+        // Mostly one exact move; at times one that rounds differently across the lanes.
+        kit.fly(kit.roll(4) == 0 ? Vector3{kit.uniform(-0.3f, 0.3f), 0, kit.uniform(0, 0.5f)} : Vector3{0, 0, 0.25f});
+        if (kit.roll(3) == 0) c.change(kit);
+        Step();  // frees what was destroyed: the later spheres move up the list
+        ReferenceStep reference = ReferenceContacts(kit.list, touching);
+        touching = std::move(reference.touching);
+        toldAll.clear();
+        TriggerContacts::Step();
+        ASSERT_EQ(toldAll, reference.entries) << c.name << ", " << count << " spheres, round " << round;
+        ASSERT_EQ(TriggerContacts::ContactCount(), touching.size()) << c.name << ", " << count << ", round " << round;
+        told += toldAll.size();
+      }
+      EXPECT_GT(told, 10u) << c.name << ", " << count;
       std::set<SceneObject*> objects;
       for (const SphereCollider* s : kit.list) objects.insert(s->GetSceneObject());
       for (SceneObject* o : objects) DestroyImmediate(o);
