@@ -206,44 +206,51 @@ TEST_F(FlyTextTest, ADamageNumberRisesOneTextHeightThenFadesFromHalfASecond) {
 }
 
 // Damage texts stepped in one frame each stand at their own point of the curve, to the bit, next
-// to texts at another time (those taking the fixed step) and of another height (a larger font):
-// the rise, the wait, the fade and the end all follow the text's own time and height.
+// to texts made with them, texts made a few frames later, texts taking the fixed step and texts
+// of another height (a larger font): the rise, the wait, the fade and the end follow each text's
+// own time and height.
 TEST_F(FlyTextTest, DamageTextsSteppedTogetherEachFollowTheirOwnTimeAndHeight) {
   struct Row {
     int32_t size;
     bool fixedStep;
+    int madeAt;  // the frame
   };
-  const std::vector<Row> rows{{20, false}, {20, true}, {40, false}, {40, true}, {20, false}, {30, true}};
+  const std::vector<Row> rows{{20, false, 0}, {20, true, 0}, {40, false, 0}, {20, false, 0}, {20, true, 2},
+                              {40, false, 3}, {20, false, 3}, {30, true, 2},  {20, false, 5}};
   struct Shown {
     engine::Ref<ValueEffect> text;
     bool fixedStep;
     float height, y0, risen, time;
+    bool gone;
   };
   engine::Time::SetFixedDeltaTime(1.0f / 30.0f);
   engine::Time::SetTimeScale(0.5f);
   std::vector<Shown> shown;
-  for (const Row& row : rows) {
-    ValueEffect* text = manager->GenerateText(actor, "77", engine::Color::white, engine::Color::black, row.size,
-                                              Curve::Damage, false, true, false);
-    ASSERT_NE(text, nullptr);
-    text->SetIgnoreTimeScale(row.fixedStep);
-    const float y0 = text->textParent()->LocalPosition().y;
-    shown.push_back({engine::Ref<ValueEffect>(text), row.fixedStep, text->textHeight(), y0, y0, 0.0f});
-  }
-  ASSERT_NE(shown[0].height, shown[2].height);
-  auto anyShown = [&] { return std::any_of(shown.begin(), shown.end(), [](const Shown& s) { return bool(s.text); }); };
-  int frames = 0;
-  for (; frames < 600 && anyShown(); ++frames) {
+  auto anyShown = [&] {
+    return shown.size() < rows.size() ||
+           std::any_of(shown.begin(), shown.end(), [](const Shown& s) { return bool(s.text); });
+  };
+  int frame = 0;
+  for (; frame < 600 && anyShown(); ++frame) {
+    for (const Row& row : rows) {
+      if (row.madeAt != frame) continue;
+      ValueEffect* text = manager->GenerateText(actor, "77", engine::Color::white, engine::Color::black, row.size,
+                                                Curve::Damage, false, true, false);
+      ASSERT_NE(text, nullptr);
+      text->SetIgnoreTimeScale(row.fixedStep);
+      const float y0 = text->textParent()->LocalPosition().y;
+      shown.push_back({engine::Ref<ValueEffect>(text), row.fixedStep, text->textHeight(), y0, y0, 0.0f, false});
+    }
     Step();
     for (size_t i = 0; i < shown.size(); ++i) {
       Shown& s = shown[i];
-      if (s.time < 0.0f) continue;  // gone already
+      if (s.gone) continue;
       const std::string what = "text " + std::to_string(i) + (s.fixedStep ? " (fixed step)" : "") + ", frame " +
-                               std::to_string(frames);
+                               std::to_string(frame);
       const float t = s.time + (s.fixedStep ? BattleTime::fixedDeltaTime() : BattleTime::deltaTime());
       if (t - 0.5f >= 0.5f) {
         EXPECT_FALSE(s.text) << what << ": past its fade";
-        s.time = -1.0f;
+        s.gone = true;
         continue;
       }
       ASSERT_TRUE(s.text) << what;
@@ -256,6 +263,8 @@ TEST_F(FlyTextTest, DamageTextsSteppedTogetherEachFollowTheirOwnTimeAndHeight) {
     }
   }
   EXPECT_FALSE(anyShown());
+  ASSERT_EQ(shown.size(), rows.size());
+  EXPECT_NE(shown[0].height, shown[2].height);
   engine::Time::SetTimeScale(1.0f);
 }
 
