@@ -208,8 +208,8 @@ inline uint32_t ValueEffect::Frame::SpotOf(const Actor& actor, const engine::Sce
 
 [[gnu::always_inline]] inline bool ValueEffect::AdvanceFollowing(Frame& frame, Placement& placement) {
   Follow(frame, placement);
-  // The flag's byte taken as a plain one: known to be 0 or 1, it made the address of its step in
-  // three instructions instead of none.
+  // The flag's byte taken as a plain one: a bool, known to be 0 or 1, had the address of its step
+  // put together in two instructions before the load, where a plain byte indexes the load itself.
   uint8_t index;
   std::memcpy(&index, &ignoreTimeScale_, sizeof index);
   return textAnimation_->StepInFrame(frame.deltaTimes[index], frame);
