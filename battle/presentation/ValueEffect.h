@@ -31,6 +31,8 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
 
   enum class AnimationType : int32_t { Default = 0, Damage = 1, GoodEffect = 2, BadEffect = 3 };
 
+  struct Frame;
+
   // The text's curve: how its node rises and its alpha fades over time. One plain record per
   // text, kept inside it and stepped without a virtual call.
   class Animation {
@@ -46,6 +48,8 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     Animation(ValueEffect& effect, AnimationType type);
     void SetHeight(float offset);
     bool Step(float deltaTime);
+    // Step, the damage curve's values taken from the frame's when it met the same time before.
+    bool StepInFrame(float deltaTime, Frame& frame);
 
     // What every step reads comes last, next to the text's own fields that follow the curve.
     ValueEffect* valueEffect;
@@ -101,8 +105,17 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   // What every text stepped in one frame shares: the steps, the projection, the last root
   // canvas undone, so that texts on one canvas undo its placement once a frame, and the spots.
   struct Frame {
+    // The damage curve at the time met last this frame, by its bits: texts shown together step
+    // through the same times, and all but the first of them take the curve's values from here.
+    // Each key starts at a time it is never asked for: the rise's is past the rise, the fade's
+    // before the fade.
+    uint32_t riseKey = 0x3f800000;  // 1.0f
     // The scaled step, then the unscaled one: a text takes its own by its flag, with no branch.
     float deltaTimes[2] = {0.0f, 0.0f};
+    float riseEase = 0.0f;
+    uint32_t fadeKey = 0;  // 0.0f
+    float fadeAlpha = 0.0f;
+    bool fadeDone = false;
     // The projection as one plain call: the installed function itself when it is a plain one,
     // else one that calls the installed wrapper, else one that hands the point back.
     engine::Vector3 (*project)(const engine::Vector3&) = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // A fly text's frame step, inline: the manager's loop over all its texts takes it in without a
 // call per text, and ValueEffect's own entry points run the same code.
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "battle/actors/Actor.h"
@@ -114,6 +116,33 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
   return processTime - kDefaultWaitTime >= kDefaultFadeOutTime;
 }
 
+[[gnu::always_inline]] inline bool ValueEffect::Animation::StepInFrame(float deltaTime, Frame& frame) {
+  using namespace value_effect_step;
+  if (curve != Curve::Damage) [[unlikely]]
+    return Step(deltaTime);
+  processTime += deltaTime;
+  const float t = processTime;
+  const float fadeStart = kDamagePositionOffsetTime + kDamageWaitTime;
+  // The fade first: a damage text spends half its life in it, more than in the rise or the wait.
+  if (t >= fadeStart) {
+    if (const uint32_t key = std::bit_cast<uint32_t>(t); key != frame.fadeKey) [[unlikely]] {
+      frame.fadeKey = key;
+      frame.fadeAlpha = sequencer::FMath::EaseOutQuad(1.0f, 0.0f, (t - fadeStart) / kDamageFadeOutTime);
+      frame.fadeDone = t - fadeStart >= kDamageFadeOutTime;
+    }
+    SetAlpha(*valueEffect, frame.fadeAlpha);
+    return frame.fadeDone;
+  }
+  // Below the rise's end, or waiting for the fade (a NaN time too: it is neither).
+  if (!(t < kDamagePositionOffsetTime)) return false;
+  if (const uint32_t key = std::bit_cast<uint32_t>(t); key != frame.riseKey) [[unlikely]] {
+    frame.riseKey = key;
+    frame.riseEase = sequencer::FMath::EaseOutQuad(0.0f, 1.0f, t / kDamagePositionOffsetTime);
+  }
+  SetHeight(frame.riseEase * height);
+  return false;
+}
+
 // A text taking its placement again mostly finds its actor's spot where it was.
 inline uint32_t ValueEffect::Frame::SpotOf(const Actor& actor, const engine::SceneObject* parent, uint32_t hint) {
   if (hint < spots->size()) {
@@ -179,7 +208,11 @@ inline uint32_t ValueEffect::Frame::SpotOf(const Actor& actor, const engine::Sce
 
 [[gnu::always_inline]] inline bool ValueEffect::AdvanceFollowing(Frame& frame, Placement& placement) {
   Follow(frame, placement);
-  return textAnimation_->Step(frame.deltaTimes[ignoreTimeScale_]);
+  // The flag's byte taken as a plain one: a bool, known to be 0 or 1, had the address of its step
+  // put together in two instructions before the load, where a plain byte indexes the load itself.
+  uint8_t index;
+  std::memcpy(&index, &ignoreTimeScale_, sizeof index);
+  return textAnimation_->StepInFrame(frame.deltaTimes[index], frame);
 }
 
 }  // namespace Battle

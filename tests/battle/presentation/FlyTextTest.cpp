@@ -2,6 +2,7 @@
 // weakness lines; following the actor; the hit-stop bypass; and the committed colour asset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
 #include "platform/text/CompositeFormat.h"
+#include "sequencer/FMath.h"
 #include "tests/battle/presentation/FlyTextFixture.h"
 #include "tests/support/EngineTest.h"
 
@@ -201,6 +203,69 @@ TEST_F(FlyTextTest, ADamageNumberRisesOneTextHeightThenFadesFromHalfASecond) {
   Step(15);  // 0.72 s: fading
   EXPECT_LT(text->canvanAlpha(), 1.0f);
   EXPECT_GT(text->canvanAlpha(), 0.0f);
+}
+
+// Damage texts stepped in one frame each stand at their own point of the curve, to the bit, next
+// to texts made with them, texts made a few frames later, texts taking the fixed step and texts
+// of another height (a larger font): the rise, the wait, the fade and the end follow each text's
+// own time and height.
+TEST_F(FlyTextTest, DamageTextsSteppedTogetherEachFollowTheirOwnTimeAndHeight) {
+  struct Row {
+    int32_t size;
+    bool fixedStep;
+    int madeAt;  // the frame
+  };
+  const std::vector<Row> rows{{20, false, 0}, {20, true, 0}, {40, false, 0}, {20, false, 0}, {20, true, 2},
+                              {40, false, 3}, {20, false, 3}, {30, true, 2},  {20, false, 5}};
+  struct Shown {
+    engine::Ref<ValueEffect> text;
+    bool fixedStep;
+    float height, y0, risen, time;
+    bool gone;
+  };
+  engine::Time::SetFixedDeltaTime(1.0f / 30.0f);
+  engine::Time::SetTimeScale(0.5f);
+  std::vector<Shown> shown;
+  auto anyShown = [&] {
+    return shown.size() < rows.size() ||
+           std::any_of(shown.begin(), shown.end(), [](const Shown& s) { return bool(s.text); });
+  };
+  int frame = 0;
+  for (; frame < 600 && anyShown(); ++frame) {
+    for (const Row& row : rows) {
+      if (row.madeAt != frame) continue;
+      ValueEffect* text = manager->GenerateText(actor, "77", engine::Color::white, engine::Color::black, row.size,
+                                                Curve::Damage, false, true, false);
+      ASSERT_NE(text, nullptr);
+      text->SetIgnoreTimeScale(row.fixedStep);
+      const float y0 = text->textParent()->LocalPosition().y;
+      shown.push_back({engine::Ref<ValueEffect>(text), row.fixedStep, text->textHeight(), y0, y0, 0.0f, false});
+    }
+    Step();
+    for (size_t i = 0; i < shown.size(); ++i) {
+      Shown& s = shown[i];
+      if (s.gone) continue;
+      const std::string what = "text " + std::to_string(i) + (s.fixedStep ? " (fixed step)" : "") + ", frame " +
+                               std::to_string(frame);
+      const float t = s.time + (s.fixedStep ? BattleTime::fixedDeltaTime() : BattleTime::deltaTime());
+      if (t - 0.5f >= 0.5f) {
+        EXPECT_FALSE(s.text) << what << ": past its fade";
+        s.gone = true;
+        continue;
+      }
+      ASSERT_TRUE(s.text) << what;
+      ASSERT_EQ(s.text->textAnimation()->processTime, t) << what;
+      s.time = t;
+      if (t < 0.2f) s.risen = s.y0 + sequencer::FMath::EaseOutQuad(0.0f, 1.0f, t / 0.2f) * s.height;
+      EXPECT_EQ(s.text->textParent()->LocalPosition().y, s.risen) << what;
+      const float fade = sequencer::FMath::EaseOutQuad(1.0f, 0.0f, (t - 0.5f) / 0.5f);
+      EXPECT_EQ(s.text->canvanAlpha(), t >= 0.5f ? std::clamp(fade, 0.0f, 1.0f) : 1.0f) << what;
+    }
+  }
+  EXPECT_FALSE(anyShown());
+  ASSERT_EQ(shown.size(), rows.size());
+  EXPECT_NE(shown[0].height, shown[2].height);
+  engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(FlyTextTest, TheCriticalBackdropAndTheSituationLinesFollowTheHit) {
