@@ -21,10 +21,8 @@ ENGINE_REGISTER_TYPE(MaterialShaderAutoReference);
 
 namespace {
 
-// Calls fn on each live component of the active objects from `o` down, in the order of
-// Battle::ForEachBelow, but for the transforms: an object's transform comes first among its components
-// and is none of the parts the walks look for. fn must leave the hierarchy as it is.
-// fn on the object's own components, when it is alive and active; whether it was.
+// fn on each live component of the object but its transform, when the object is alive and active;
+// whether it was.
 template <class Fn>
 [[gnu::always_inline]] inline bool ForEachComponentOf(const engine::SceneObject& o, const Fn& fn) {
   if (!o.IsAlive() || !o.ActiveInHierarchy()) return false;
@@ -34,6 +32,9 @@ template <class Fn>
   return true;
 }
 
+// Calls fn on each live component of the active objects from `o` down, in the order of
+// Battle::ForEachBelow, but for the transforms: an object's transform comes first among its components
+// and is none of the parts the walks look for. fn must leave the hierarchy as it is.
 template <class Fn>
 void ForEachComponentBelow(const engine::SceneObject& o, const Fn& fn) {
   if (!ForEachComponentOf(o, fn)) return;

@@ -90,7 +90,6 @@ void SceneObject::SubtreeChanged() {
 
 namespace engine::detail {
 
-
 NodeList* Lifecycle::OwnerList(const SceneObject& node) {
   if (node.parent_) return &node.parent_->children_;
   if (node.isTemplate_) return &templateRoots_;
