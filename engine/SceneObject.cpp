@@ -44,16 +44,8 @@ SceneObject::~SceneObject() {
   components_.clear();
 }
 
-void SceneObject::SubtreeChanged() {
-  // Stamped parents up from a node stamped with this version already are stamped too.
-  const uint64_t version = HierarchyVersion();
-  for (SceneObject* o = this; o && o->subtreeVersion_ != version; o = o->parent_) {
-    // From a watched node on, the walk goes on out of line: here it keeps nothing across a call.
-    if (o->subtreeWatch_ >= 0) [[unlikely]]
-      return Lifecycle::StampWatched(*o, version);
-    o->subtreeVersion_ = version;
-  }
-}
+// SubtreeChanged is in Lifecycle.cpp, with the moves, changes of activity and destructions that
+// call it, so that it inlines there.
 
 SceneObject* SceneObject::Create(std::string name) {
   auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), nullptr, false));

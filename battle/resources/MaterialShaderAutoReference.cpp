@@ -21,16 +21,27 @@ ENGINE_REGISTER_TYPE(MaterialShaderAutoReference);
 
 namespace {
 
+// fn on each live component of the object but its transform, when the object is alive and active;
+// whether it was.
+template <class Fn>
+[[gnu::always_inline]] inline bool ForEachComponentOf(const engine::SceneObject& o, const Fn& fn) {
+  if (!o.IsAlive() || !o.ActiveInHierarchy()) return false;
+  const auto components = o.Components();
+  for (auto it = components.begin() + 1; it < components.end(); ++it)
+    if ((*it)->IsAlive()) fn(**it);
+  return true;
+}
+
 // Calls fn on each live component of the active objects from `o` down, in the order of
 // Battle::ForEachBelow, but for the transforms: an object's transform comes first among its components
 // and is none of the parts the walks look for. fn must leave the hierarchy as it is.
 template <class Fn>
 void ForEachComponentBelow(const engine::SceneObject& o, const Fn& fn) {
-  if (!o.IsAlive() || !o.ActiveInHierarchy()) return;
-  const auto components = o.Components();
-  for (auto it = components.begin() + 1; it < components.end(); ++it)
-    if ((*it)->IsAlive()) fn(**it);
-  for (engine::SceneObject* child : o.Children()) ForEachComponentBelow(*child, fn);
+  if (!ForEachComponentOf(o, fn)) return;
+  // A child without children (a holder's effect mostly is one) is handled in place.
+  for (engine::SceneObject* child : o.Children())
+    if (child->Children().empty()) ForEachComponentOf(*child, fn);
+    else ForEachComponentBelow(*child, fn);
 }
 
 // What a component is to the speed walks: a particle system, a renderer, an animator or none of

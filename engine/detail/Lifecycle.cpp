@@ -38,6 +38,57 @@ Behaviour* Lifecycle::AsBehaviour(Component* component) {
 }
 
 // --- owner lists -----------------------------------------------------------------------------
+// The list's insertion and removal, and the stamp of a changed subtree, are defined here rather
+// than with their classes: nearly every call is made from this file, where they then inline.
+
+void NodeList::Insert(size_t index, std::unique_ptr<SceneObject> node) {
+  if (index >= Count()) [[likely]] {
+    node->siblingIndex_ = items_.size();
+    items_.push_back(std::move(node));
+    return;
+  }
+  Close();
+  items_.insert(items_.begin() + static_cast<ptrdiff_t>(index), std::move(node));
+  Renumber(index);
+}
+
+[[gnu::always_inline]] std::unique_ptr<SceneObject> NodeList::Remove(const SceneObject& node, size_t at) {
+  if (at >= items_.size() || items_[at].get() != &node) [[unlikely]] {
+    auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& o) { return o.get() == &node; });
+    if (it == items_.end()) return nullptr;
+    at = static_cast<size_t>(it - items_.begin());
+  }
+  std::unique_ptr<SceneObject> owned = std::move(items_[at]);
+  if (at + 1 == items_.size()) {
+    items_.pop_back();
+    while (!items_.empty() && !items_.back()) {
+      items_.pop_back();
+      --holes_;
+    }
+  } else if (++holes_ * 2 > items_.size()) [[unlikely]] {
+    Close();
+  }
+  return owned;
+}
+
+}  // namespace engine::detail
+
+namespace engine {
+
+void SceneObject::SubtreeChanged() {
+  // Stamped parents up from a node stamped with this version already are stamped too.
+  const uint64_t version = HierarchyVersion();
+  for (SceneObject* o = this; o && o->subtreeVersion_ != version; o = o->parent_) {
+    // From a watched node on, the walk goes on out of line: here it keeps nothing across a call.
+    if (o->subtreeWatch_ >= 0) [[unlikely]]
+      return detail::Lifecycle::StampWatched(*o, version);
+    o->subtreeVersion_ = version;
+  }
+}
+
+}  // namespace engine
+
+namespace engine::detail {
 
 NodeList* Lifecycle::OwnerList(const SceneObject& node) {
   if (node.parent_) return &node.parent_->children_;
@@ -183,7 +234,8 @@ void Lifecycle::RefreshBehaviour(Behaviour& b) {
   }
 }
 
-void Lifecycle::Disable(Behaviour& b) {
+// Inline in its callers: the walks disable many, and each call is a few instructions.
+[[gnu::always_inline]] inline void Lifecycle::Disable(Behaviour& b) {
   b.activeAndEnabled_ = false;
   // Most behaviours have no per-frame hook, so they are in no update list to leave.
   if (b.updateSlot_[0] != -1 || b.updateSlot_[1] != -1 || b.updateSlot_[2] != -1) UpdateLists::Get().Leave(b);

@@ -6,35 +6,8 @@
 
 namespace engine::detail {
 
-void NodeList::Insert(size_t index, std::unique_ptr<SceneObject> node) {
-  if (index >= Count()) {
-    node->siblingIndex_ = items_.size();
-    items_.push_back(std::move(node));
-    return;
-  }
-  Close();
-  items_.insert(items_.begin() + static_cast<ptrdiff_t>(index), std::move(node));
-  Renumber(index);
-}
-
-std::unique_ptr<SceneObject> NodeList::Remove(const SceneObject& node, size_t at) {
-  if (at >= items_.size() || items_[at].get() != &node) {
-    auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& o) { return o.get() == &node; });
-    if (it == items_.end()) return nullptr;
-    at = static_cast<size_t>(it - items_.begin());
-  }
-  std::unique_ptr<SceneObject> owned = std::move(items_[at]);
-  if (at + 1 == items_.size()) {
-    items_.pop_back();
-    while (!items_.empty() && !items_.back()) {
-      items_.pop_back();
-      --holes_;
-    }
-  } else if (++holes_ * 2 > items_.size()) {
-    Close();
-  }
-  return owned;
-}
+// Insert and Remove are in Lifecycle.cpp, with the moves that call them, so that they inline
+// there.
 
 void NodeList::Move(size_t from, size_t to) {
   Close();

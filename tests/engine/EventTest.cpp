@@ -157,6 +157,106 @@ TEST(EventTest, RemovalsFindTheirHandlersAmongHolesOnASeededCourse) {
   }
 }
 
+// Handlers that stay, then many that come and go: whatever the order the churning ones are
+// removed in (the order they came, the reverse, shuffled, every other then the rest, with new
+// ones added halfway), each removal finds its own handler once, a second removal of the same
+// token finds nothing, and a raise after each step calls the live ones in the order they came.
+// From inside a raise, removals in the order they came keep the later ones from being called.
+TEST(EventTest, RemovalsInAnyOrderFindTheirOwnHandlersAndKeepTheRestInOrder) {
+  enum class Order { AsAdded, Reverse, Shuffled, EveryOtherFirst, FromInsideARaise };
+  struct Case {
+    const char* name;
+    Order order;
+    bool addHalfway;
+  };
+  const Case cases[] = {{"as added", Order::AsAdded, false},
+                        {"as added, more added halfway", Order::AsAdded, true},
+                        {"reverse", Order::Reverse, false},
+                        {"shuffled", Order::Shuffled, true},
+                        {"every other first", Order::EveryOtherFirst, false},
+                        {"from inside a raise", Order::FromInsideARaise, false}};
+  constexpr int kStaying = 10;
+  constexpr int kChurning = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Event<> event;
+    std::vector<int> called;
+    std::vector<std::pair<engine::Event<>::Token, int>> live;  // in the order added
+    int next = 0;
+    auto add = [&] {
+      const int id = next++;
+      live.emplace_back(event.Add([&called, id] { called.push_back(id); }), id);
+      return live.back().first;
+    };
+    auto removeOne = [&](engine::Event<>::Token token) {
+      EXPECT_TRUE(event.Remove(token)) << "token " << token;
+      EXPECT_FALSE(event.Remove(token)) << "token " << token << " again";
+      std::erase_if(live, [token](const auto& l) { return l.first == token; });
+    };
+    // Filed first, it acts once when armed; counted apart from the live ones.
+    bool armed = false;
+    std::vector<engine::Event<>::Token> order;
+    engine::Event<>::Token remover = 0;
+    if (c.order == Order::FromInsideARaise)
+      remover = event.Add([&] {
+        if (!std::exchange(armed, false)) return;
+        for (size_t i = 0; i < kChurning / 2; ++i) removeOne(order[i]);
+      });
+    for (int i = 0; i < kStaying; ++i) add();
+    std::vector<engine::Event<>::Token> churning;
+    for (int i = 0; i < kChurning; ++i) churning.push_back(add());
+    order = churning;
+    if (c.order == Order::Reverse) std::reverse(order.begin(), order.end());
+    if (c.order == Order::Shuffled) {
+      uint32_t seed = 7;
+      for (size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[(seed = seed * 1664525u + 1013904223u) % i]);
+    }
+    if (c.order == Order::EveryOtherFirst) {
+      std::vector<engine::Event<>::Token> odd, even;
+      for (size_t i = 0; i < order.size(); ++i) (i % 2 ? odd : even).push_back(order[i]);
+      order = even;
+      order.insert(order.end(), odd.begin(), odd.end());
+    }
+    auto expectLive = [&](const std::string& when) {
+      called.clear();
+      event.Invoke();
+      std::vector<int> expected;
+      for (const auto& [token, id] : live) expected.push_back(id);
+      ASSERT_EQ(called, expected) << when;
+      ASSERT_EQ(event.Count(), live.size() + (remover ? 1 : 0)) << when;
+    };
+    if (c.order == Order::FromInsideARaise) {
+      // The first handler removes the first half of the churning ones, in the order they came,
+      // while the event is raised: they are not called, the rest are, and the raise after sees
+      // only those left.
+      called.clear();
+      armed = true;
+      event.Invoke();
+      std::vector<int> expected;
+      for (int i = 0; i < kStaying; ++i) expected.push_back(i);
+      for (int i = kStaying + kChurning / 2; i < kStaying + kChurning; ++i) expected.push_back(i);
+      EXPECT_EQ(called, expected);
+      expectLive("after the raise");
+      for (size_t i = kChurning / 2; i < order.size(); ++i) removeOne(order[i]);
+      expectLive("all churning ones gone");
+      EXPECT_TRUE(event.Remove(remover));
+      continue;
+    }
+    const size_t halfway = order.size() / 2;
+    for (size_t i = 0; i < order.size(); ++i) {
+      removeOne(order[i]);
+      expectLive("after removal " + std::to_string(i));
+      if (c.addHalfway && i == halfway) {
+        for (int k = 0; k < 5; ++k) order.push_back(add());
+        expectLive("after the additions");
+      }
+    }
+    ASSERT_EQ(live.size(), static_cast<size_t>(kStaying));
+    for (int i = 0; i < kStaying; ++i) EXPECT_EQ(live[static_cast<size_t>(i)].second, i);
+  }
+}
+
 // A handler removed while the event is raised is not called after its removal: not when an
 // earlier handler removes it, not when an earlier one frees its owner (whose destructor
 // removes it), not after a Clear.

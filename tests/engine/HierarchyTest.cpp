@@ -256,6 +256,67 @@ TEST_F(HierarchyTest, ChildrenReadAfterDestroyingAmongManyHaveNoGaps) {
   Step();
 }
 
+// Taking children out leaves holes that close later; taking out the last one drops the holes
+// before it too. For each course of removals, moved away or destroyed at once, with no reading
+// in between: the count, the lookups by name, the children appended after (to an emptied list as
+// well) and every sibling index answer as if each child had gone at once.
+TEST_F(HierarchyTest, RemovalsFromAnyPlaceThenAppendsKeepCountsAndSiblingIndices) {
+  struct Case {
+    const char* name;
+    std::vector<int> removed;  // of six children, in this order
+  };
+  const Case cases[] = {{"first", {0}},
+                        {"middle", {3}},
+                        {"last", {5}},
+                        {"middle, then the last past it", {4, 5}},
+                        {"holes, then the last: the holes before it go too", {2, 3, 4, 5}},
+                        {"from the front, past half", {0, 1, 2, 3}},
+                        {"from the back", {5, 4, 3}},
+                        {"every one from the front", {0, 1, 2, 3, 4, 5}},
+                        {"every one from the back", {5, 4, 3, 2, 1, 0}},
+                        {"every one, the last in the middle", {0, 5, 1, 4, 3, 2}}};
+  for (bool destroyed : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << (destroyed ? ", destroyed" : ", moved away"));
+      SceneObject* parent = SceneObject::Create("parent");
+      engine::Transform* p = parent->GetTransform();
+      engine::Transform* aside = SceneObject::Create("aside")->GetTransform();
+      std::vector<SceneObject*> made;
+      for (int i = 0; i < 6; ++i) made.push_back(Child(("c" + std::to_string(i)).c_str(), parent));
+      std::vector<SceneObject*> kept = made;
+      for (int i : c.removed) {
+        SceneObject* gone = made[static_cast<size_t>(i)];
+        if (destroyed) engine::DestroyImmediate(gone);
+        else gone->GetTransform()->SetParent(aside, false);
+        std::erase(kept, gone);
+        ASSERT_EQ(p->ChildCount(), static_cast<int>(kept.size()));
+      }
+      for (int i = 0; i < 6; ++i) {
+        const std::string name = "c" + std::to_string(i);
+        const bool there = std::find(kept.begin(), kept.end(), made[static_cast<size_t>(i)]) != kept.end();
+        EXPECT_EQ(p->Find(name), there ? made[static_cast<size_t>(i)]->GetTransform() : nullptr) << name;
+      }
+      // Two appended: one made under the parent, one moved back from aside when there is one.
+      kept.push_back(Child("new", parent));
+      EXPECT_EQ(kept.back()->GetTransform()->GetSiblingIndex(), static_cast<int>(kept.size()) - 1);
+      if (!destroyed) {
+        SceneObject* back = made[static_cast<size_t>(c.removed.front())];
+        back->GetTransform()->SetParent(p, false);
+        kept.push_back(back);
+      }
+      ASSERT_EQ(p->ChildCount(), static_cast<int>(kept.size()));
+      for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(p->GetChild(static_cast<int>(i)), kept[i]->GetTransform()) << i;
+        EXPECT_EQ(kept[i]->GetTransform()->GetSiblingIndex(), static_cast<int>(i)) << kept[i]->Name();
+      }
+      EXPECT_EQ(aside->ChildCount(), destroyed ? 0 : static_cast<int>(c.removed.size()) - 1);
+      engine::DestroyImmediate(parent);
+      engine::DestroyImmediate(aside->GetSceneObject());
+    }
+  }
+  Step();
+}
+
 // Counting the children and finding one by name read past the holes of removals instead of
 // closing them: across takings-out, destructions, returns and moves, with no other reading in
 // between, both answer as a list kept by hand does, and so do the sibling indices afterwards.
