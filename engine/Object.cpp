@@ -1,6 +1,8 @@
 #include "engine/Object.h"
 
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "engine/detail/FramePool.h"
 #include "engine/detail/Lifecycle.h"
@@ -22,6 +24,14 @@ int32_t detail::TakeInstanceIds(int32_t count) {
 
 void detail::ReturnInstanceId(int32_t id) {
   if (id == nextInstanceId - 1) --nextInstanceId;
+}
+
+std::string detail::CloneName(const std::string& original) {
+  static constexpr std::string_view kSuffix = "(Clone)";
+  std::string name;
+  name.reserve(original.size() + kSuffix.size());
+  name.append(original).append(kSuffix);
+  return name;
 }
 
 #ifdef GAME_POOL_BYPASS

@@ -363,7 +363,7 @@ SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worl
       field.copy(*dst, *src);
       if (field.remap) field.remap(*dst, remap);
     }
-  copy->SetName(original->Name() + "(Clone)");
+  copy->SetName(detail::CloneName(original->Name()));
   detail::Lifecycle::Get().Adopt(*copy, parent ? parent->GetSceneObject() : nullptr);
   Transform* t = copy->GetTransform();
   if (pose) {

@@ -11,6 +11,7 @@
 
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/detail/Lifecycle.h"
 
 namespace engine {
 namespace {
@@ -115,7 +116,7 @@ std::unique_ptr<Object> CloneAsset(const Object& original) {
   std::unique_ptr<Object> copy = type->createAsset();
   for (const auto& field : type->fields) field.copy(*copy, original);
   if (type->afterRead) type->afterRead(*copy);
-  copy->SetName(original.Name() + "(Clone)");
+  copy->SetName(detail::CloneName(original.Name()));
   return copy;
 }
 

@@ -1,5 +1,9 @@
 #include "battle/actors/ActorFactory.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/IActorBuilder.h"
@@ -13,7 +17,11 @@ Actor* ActorFactory::Create(const ActorInfo& info, engine::Transform* parent) {
   Actor* actor = engine::Instantiate(actorTemplate.Get(), parent, false);
   if (!actor) return nullptr;
   // "Actor ({0})" with the name: a plain join, as a text argument is written unchanged.
-  actor->GetSceneObject()->SetName("Actor (" + info.data.name + ")");
+  static constexpr std::string_view kOpen = "Actor (";
+  std::string name;
+  name.reserve(kOpen.size() + info.data.name.size() + 1);
+  name.append(kOpen).append(info.data.name).append(1, ')');
+  actor->GetSceneObject()->SetName(std::move(name));
   IActorBuilder* builder = IActorBuilder::Get();
   if (builder) builder->BuildModel(*actor, info);
   // The data's active skills are already a list; a record without any holds an empty one.

@@ -93,13 +93,7 @@ bool ActorParameter::RemoveOperators(EffectId id, bool refresh, Skill::SkillEffe
   return true;
 }
 
-void ActorParameter::Reset() {
-  // Most parameters never meet an effect: with no operator anywhere the layers are empty, and
-  // there is nothing to drop or gather (each actor resets dozens of them as it is made).
-  if (permanentOperators_.empty() && (!effects_ || (effects_->operators.Unused() && effects_->schedules.Unused()))) {
-    RefreshWithoutOperators();
-    return;
-  }
+void ActorParameter::ResetOperators() {
   if (effects_) {
     effects_->operators.Clear();
     effects_->schedules.Clear();

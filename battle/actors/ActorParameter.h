@@ -45,6 +45,12 @@ class ActorParameter {
     effectWatcherContext_ = context;
   }
 
+  // True while the parameter holds nothing outside itself: no callback, operator, effect or
+  // scratch. Its destructor would then only find that out, so its owner may skip it.
+  bool OwnsNothing() const {
+    return !onAddParameter && !onRemoveParameter && permanentOperators_.capacity() == 0 && !effects_ && !scratch_;
+  }
+
   bool positive() const { return positive_; }
   ActorParameterType parameterType() const { return parameterType_; }
   ParameterOperateMode operateMode() const { return operateMode_; }
@@ -73,7 +79,16 @@ class ActorParameter {
   bool RemoveOperators(EffectId id, bool refresh, Skill::SkillEffectSchedule* schedule);
   bool Remove(EffectId id, Skill::SkillEffectSchedule* schedule) { return RemoveOperators(id, true, schedule); }
   // Drops every effect's operators and schedules, without callbacks; permanent ones stay.
-  void Reset();
+  // Inline: most parameters never meet an effect, and with no operator anywhere the layers are
+  // empty, so there is nothing to drop or gather (each actor resets dozens of them as it is made);
+  // a caller holding the typed form calls its recomputation directly.
+  void Reset() {
+    if (permanentOperators_.empty() && (!effects_ || (effects_->operators.Unused() && effects_->schedules.Unused()))) {
+      RefreshWithoutOperators();
+      return;
+    }
+    ResetOperators();
+  }
 
   // --- reading -------------------------------------------------------------
   void Refresh();
@@ -126,6 +141,8 @@ class ActorParameter {
   Scratch& scratch();
 
   const OperatorsSet& BuildLayers();
+  // Reset with an operator somewhere.
+  void ResetOperators();
 
   bool positive_;
   ActorParameterType parameterType_;

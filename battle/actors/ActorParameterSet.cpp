@@ -1,8 +1,10 @@
 #include "battle/actors/ActorParameterSet.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <type_traits>
 
+#include "battle/actors/ISystemParameterLimits.h"
 #include "engine/AddressSanitizer.h"
 
 namespace Battle {
@@ -53,16 +55,18 @@ void ActorParameterSet::operator delete(void* block, std::size_t size) noexcept 
 }
 
 template <class P, class V>
-P* ActorParameterSet::Make(const ISystemParameterLimits* limits, ActorParameterType type, V base,
+P* ActorParameterSet::Make(const ParamterVariationLimitData* limits, ActorParameterType type, V base,
                            ParameterOperateMode mode, bool positive) {
   P* p = nullptr;
-  const ParamterVariationLimitData limit = GetParameterVariationLimit(limits, type);
+  const ParamterVariationLimitData& limit = limits[static_cast<std::size_t>(type)];
   if constexpr (std::is_same_v<P, IntActorParameter>) {
-    p = &ints_.at(intsMade_++).emplace(base, type, mode, positive, limit);
+    if (intsMade_ == kIntCount) throw std::logic_error("ActorParameterSet: more integer parameters than room");
+    p = ::new (ints_.bytes[intsMade_++]) P(base, type, mode, positive, limit);
   } else {
-    p = &floats_.at(floatsMade_++).emplace(base, type, mode, positive, limit);
+    if (floatsMade_ == kFloatCount) throw std::logic_error("ActorParameterSet: more float parameters than room");
+    p = ::new (floats_.bytes[floatsMade_++]) P(base, type, mode, positive, limit);
   }
-  parameters_.at(made_) = Entry(type, p);
+  parameters_[made_] = Entry(type, p);
   ordered_[made_++] = p;
   byKind_[static_cast<std::size_t>(type)] = p;
   return p;
@@ -70,8 +74,9 @@ P* ActorParameterSet::Make(const ISystemParameterLimits* limits, ActorParameterT
 
 ActorParameterSet::ActorParameterSet(const ActorData& data) {
   using T = ActorParameterType;
-  // Looked up once for the whole set.
-  const ISystemParameterLimits* const limits = InstalledParameterLimits();
+  // Looked up once for the whole set, every kind's entry in one call.
+  const VariationLimitTable table = ParameterVariationLimits(InstalledParameterLimits());
+  const ParamterVariationLimitData* const limits = table.data();
   const auto& d = data.parameter;
 
   fundamentals.hp = Make<IntActorParameter>(limits, T::Hp, d.hp, Correct, true);
@@ -157,6 +162,15 @@ ActorParameterSet::ActorParameterSet(const ActorData& data) {
   for (ActorParameter* p : *this) p->WatchEffects(&ActorParameterSet::OnEffect, this);
 }
 
+ActorParameterSet::~ActorParameterSet() {
+  // Last made, first ended. Most parameters never held anything, and for them the destructor
+  // would only check that.
+  for (std::size_t i = floatsMade_; i-- > 0;)
+    if (FloatActorParameter* p = floats_.At(i); !p->OwnsNothing()) p->~FloatActorParameter();
+  for (std::size_t i = intsMade_; i-- > 0;)
+    if (IntActorParameter* p = ints_.At(i); !p->OwnsNothing()) p->~IntActorParameter();
+}
+
 void ActorParameterSet::OnEffect(void* set, ActorParameter* parameter, EffectId id, bool added) {
   auto* self = static_cast<ActorParameterSet*>(set);
   if (added) self->OnAddParameter(parameter, id);
@@ -170,7 +184,10 @@ ActorParameter* ActorParameterSet::operator[](ActorParameterType type) const {
 }
 
 void ActorParameterSet::ResetAll() {
-  for (ActorParameter* p : *this) p->Reset();
+  // By typed form, so that each reset calls its form's recomputation directly. A reset touches
+  // only its own parameter, so the order does not matter.
+  for (std::size_t i = 0; i < intsMade_; ++i) ints_.At(i)->Reset();
+  for (std::size_t i = 0; i < floatsMade_; ++i) floats_.At(i)->Reset();
 }
 
 const std::vector<EffectId>& ActorParameterSet::GetParameterEffects(ActorParameterType type) const {

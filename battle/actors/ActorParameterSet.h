@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <utility>
@@ -21,6 +22,7 @@ class ActorParameterSet {
   using Entry = std::pair<ActorParameterType, ActorParameter*>;
 
   explicit ActorParameterSet(const ActorData& data);
+  ~ActorParameterSet();
   ActorParameterSet(const ActorParameterSet&) = delete;
   ActorParameterSet& operator=(const ActorParameterSet&) = delete;
 
@@ -52,17 +54,23 @@ class ActorParameterSet {
 
  private:
   template <class P, class V>
-  P* Make(const ISystemParameterLimits* limits, ActorParameterType type, V base, ParameterOperateMode mode,
+  P* Make(const ParamterVariationLimitData* limits, ActorParameterType type, V base, ParameterOperateMode mode,
           bool positive);
   static void OnEffect(void* set, ActorParameter* parameter, EffectId id, bool added);
   void OnAddParameter(ActorParameter* parameter, EffectId id);
   void OnRemoveParameter(ActorParameter* parameter, EffectId id);
 
   // The parameters themselves live in the set, so an actor's set-up allocates them all at once.
+  // Raw room, made in order by Make and ended by the destructor.
   static constexpr std::size_t kIntCount = 8;
   static constexpr std::size_t kFloatCount = 53;
-  std::array<std::optional<IntActorParameter>, kIntCount> ints_;
-  std::array<std::optional<FloatActorParameter>, kFloatCount> floats_;
+  template <class P, std::size_t N>
+  struct Room {
+    alignas(P) std::byte bytes[N][sizeof(P)];
+    P* At(std::size_t i) { return std::launder(reinterpret_cast<P*>(bytes[i])); }
+  };
+  Room<IntActorParameter, kIntCount> ints_;
+  Room<FloatActorParameter, kFloatCount> floats_;
   std::size_t intsMade_ = 0;
   std::size_t floatsMade_ = 0;
   // In place as well: the set's make-up is fixed.

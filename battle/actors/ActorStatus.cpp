@@ -66,6 +66,7 @@ void ActorStatus::Initialize(const ActorData& data) {
   parameters_ = std::make_unique<ActorParameterSet>(*kept);
   WatchHp(*this, *parameters_);
   skills_.clear();
+  skills_.reserve(kept->activeSkills.size());
   for (const SkillData& skill : kept->activeSkills) skills_.push_back(std::make_unique<SkillStatus>(skill));
   statusAilments_ = std::make_unique<platform::reactive::ReactiveProperty<StatusAilments>>(StatusAilments::None);
   _attackEnabled = true;

@@ -1,6 +1,7 @@
 #include "battle/flow/SystemParameter.h"
 
 #include <memory>
+#include <span>
 #include <utility>
 
 #include "app/ServiceSlot.h"
@@ -34,6 +35,9 @@ class Limits final : public ISystemParameterLimits {
  public:
   ParamterVariationLimitData GetParameterVariationLimit(ActorParameterType type) const override {
     return SystemParameter::GetParameterVariationLimit(type);
+  }
+  void FillParameterVariationLimits(std::span<ParamterVariationLimitData> byKind) const override {
+    WriteParameterVariationLimits(SystemParameter::parameterVariationLimits(), byKind);
   }
   ResonanceEffectParameterLimitData GetResonanceEffectParameterUpRateLimit(
       ResonanceEffectTargetParameter target) const override {

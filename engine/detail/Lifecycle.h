@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,8 @@ int32_t TakeInstanceId();
 int32_t TakeInstanceIds(int32_t count);
 // Gives the newest id back, for an object the engine keeps out of the world.
 void ReturnInstanceId(int32_t id);
+// A copy's name: the original's followed by "(Clone)", made in one allocation.
+std::string CloneName(const std::string& original);
 
 class Lifecycle {
  public:

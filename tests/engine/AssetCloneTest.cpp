@@ -6,6 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/Templates.h"
 #include "engine/TypeRegistry.h"
 #include "tests/support/EngineTest.h"
 
@@ -66,6 +67,41 @@ TEST_F(AssetCloneTest, ACloneIsAPrivateCopyOfTheSerializedFieldsOfTheDynamicType
   loud->tempo = 4;
   EXPECT_EQ(original.notes, (std::vector<int>{1, 2})) << "the copy is private";
   EXPECT_EQ(original.tempo, 2);
+}
+
+// A copy's name is the original's at the time of the copy plus "(Clone)", for names that
+// fit in place and names that do not; it is the copy's own from then on, whichever is renamed.
+TEST_F(AssetCloneTest, ACopyIsNamedAfterTheOriginalAtTheTimeAndKeepsItsOwnName) {
+  const std::string names[] = {"", "a", "12345678", "123456789", "a state asset with a long name", "\xc3\xa9t\xc3\xa9",
+                               std::string("nul\0inside", 10)};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    Tune asset;
+    asset.SetName(name);
+    engine::SceneObject* object = engine::SceneObject::Create(name);
+
+    std::unique_ptr<Tune> assetCopy = engine::CloneAsset(asset);
+    engine::SceneObject* objectCopy = engine::Instantiate(object);
+    ASSERT_TRUE(assetCopy);
+    ASSERT_NE(objectCopy, nullptr);
+    EXPECT_EQ(assetCopy->Name(), name + "(Clone)");
+    EXPECT_EQ(objectCopy->Name(), name + "(Clone)");
+
+    asset.SetName("renamed");
+    object->SetName("renamed");
+    EXPECT_EQ(assetCopy->Name(), name + "(Clone)");
+    EXPECT_EQ(objectCopy->Name(), name + "(Clone)");
+
+    std::unique_ptr<Tune> copyOfCopy = engine::CloneAsset(*assetCopy);
+    EXPECT_EQ(copyOfCopy->Name(), name + "(Clone)(Clone)");
+    assetCopy->SetName("own");
+    objectCopy->SetName("own");
+    EXPECT_EQ(assetCopy->Name(), "own");
+    EXPECT_EQ(objectCopy->Name(), "own");
+    EXPECT_EQ(copyOfCopy->Name(), name + "(Clone)(Clone)");
+    EXPECT_EQ(asset.Name(), "renamed");
+    EXPECT_EQ(object->Name(), "renamed");
+  }
 }
 
 TEST_F(AssetCloneTest, FreeingACloneDestroysItAtOnce) {

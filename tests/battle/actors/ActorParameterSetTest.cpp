@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "app/ServiceSlot.h"
 #include "battle/actors/ActorParameterSet.h"
+#include "battle/flow/SystemParameter.h"
+#include "battle/flow/SystemParameterDefineData.h"
 #include "battle/skill/SkillEffectSchedule.h"
 #include "tests/battle/actors/FakeSystemParameterLimits.h"
 #include "tests/support/EngineTest.h"
@@ -80,10 +85,28 @@ TEST_F(ActorParameterSetTest, BuildsFromTheDataInTableOrderWithModesAndDirection
   for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(enumerated[i], order[i].second);
 }
 
+// A store that answers one kind at a time only, as a store without a table of its own would.
+class KindByKindLimits : public ISystemParameterLimits {
+ public:
+  std::map<T, ParamterVariationLimitData> variation;
+  ParamterVariationLimitData GetParameterVariationLimit(T type) const override {
+    if (auto it = variation.find(type); it != variation.end()) return it->second;
+    ParamterVariationLimitData d;
+    d.parameterType = type;
+    return d;
+  }
+  ResonanceEffectParameterLimitData GetResonanceEffectParameterUpRateLimit(
+      ResonanceEffectTargetParameter target) const override {
+    ResonanceEffectParameterLimitData d;
+    d.effectType = target;
+    return d;
+  }
+};
+
 // The set looks the tables up once for all its parameters: each must still get its own kind's
-// entry, the base clamped into it, exactly as a parameter made alone would.
+// entry, the base clamped into it, exactly as a parameter made alone would, whichever store
+// answers: the test tables, the battle's system parameters, or one that answers kind by kind.
 TEST_F(ActorParameterSetTest, EveryParameterTakesItsOwnKindsInstalledLimits) {
-  auto& limits = testing::FakeSystemParameterLimits::Install();
   struct Case {
     T kind;
     LimitCalculationMode mode;
@@ -95,43 +118,80 @@ TEST_F(ActorParameterSetTest, EveryParameterTakesItsOwnKindsInstalledLimits) {
       {T::HitRate, LimitCalculationMode::Fixed, 5000.0f, 30000.0f, 50.0f, 300.0f, 50.0f},
       {T::Hate, LimitCalculationMode::Hate, 50.0f, 350.0f, 150.0f, 450.0f, 200.0f},
       {T::HealRate, LimitCalculationMode::HealRate, 50.0f, 350.0f, 1.5f, 4.5f, 2.0f},
+      {T::Hp, LimitCalculationMode::Rate, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f},
+      {T::ResistDebuffAndBadStatusAilments, LimitCalculationMode::Fixed, 0.0f, 5000.0f, 0.0f, 50.0f, 0.0f},
   };
-  for (const auto& c : cases) limits.SetLimit(c.kind, c.mode, c.down, c.up);
-  ActorData data;
-  data.parameter.defense = 200;
-  data.parameter.resistIce = 120;
-  data.parameter.hitRate = 3.0f;
-  data.parameter.hate = 200.0f;
-  data.parameter.healRate = 2.0f;
-  ActorParameterSet set(data);
-
-  for (const auto& c : cases) {
-    const ActorParameter* p = set[c.kind];
-    ASSERT_NE(p, nullptr);
-    if (const auto* i = dynamic_cast<const IntActorParameter*>(p)) {
-      EXPECT_EQ(i->min(), static_cast<int32_t>(c.min)) << static_cast<int>(c.kind);
-      EXPECT_EQ(i->max(), static_cast<int32_t>(c.max)) << static_cast<int>(c.kind);
-    } else {
-      const auto* f = dynamic_cast<const FloatActorParameter*>(p);
-      ASSERT_NE(f, nullptr);
-      EXPECT_FLOAT_EQ(f->min(), c.min) << static_cast<int>(c.kind);
-      EXPECT_FLOAT_EQ(f->max(), c.max) << static_cast<int>(c.kind);
+  enum class Store { TestTables, SystemParameters, KindByKind };
+  for (const Store store : {Store::TestTables, Store::SystemParameters, Store::KindByKind}) {
+    SCOPED_TRACE(static_cast<int>(store));
+    switch (store) {
+      case Store::TestTables: {
+        auto& limits = testing::FakeSystemParameterLimits::Install();
+        for (const auto& c : cases) limits.SetLimit(c.kind, c.mode, c.down, c.up);
+        break;
+      }
+      case Store::SystemParameters: {
+        SystemParameterDefineData define;
+        for (const auto& c : cases) {
+          SystemParameterDefineData::ParamterVariationLimitData entry;
+          entry.parameterType = c.kind;
+          entry.limitCalculationMode = c.mode;
+          entry.parameterDownRateLimit = c.down;
+          entry.parameterUpRateLimit = c.up;
+          define.paramterVariationLimitDataList.push_back(entry);
+        }
+        // A later entry for a kind does not replace the first.
+        auto again = define.paramterVariationLimitDataList.front();
+        again.parameterUpRateLimit = 999.0f;
+        define.paramterVariationLimitDataList.push_back(again);
+        SystemParameter::Initialize(define);
+        break;
+      }
+      case Store::KindByKind: {
+        auto limits = std::make_shared<KindByKindLimits>();
+        for (const auto& c : cases) limits->variation[c.kind] = ParamterVariationLimitData{c.kind, c.mode, c.up, c.down};
+        app::ServiceSlot<ISystemParameterLimits>::Set(limits);
+        break;
+      }
     }
-    EXPECT_FLOAT_EQ(p->floatValue(), c.value) << static_cast<int>(c.kind);
-    EXPECT_FLOAT_EQ(p->floatBaseValue(), c.value) << static_cast<int>(c.kind);
-  }
-  // Every kind, listed or not, matches a parameter made alone from the same base.
-  for (const auto& [kind, p] : set.parameters()) {
-    if (const auto* i = dynamic_cast<const IntActorParameter*>(p)) {
-      const IntActorParameter alone(i->intBaseValue(), kind, i->operateMode(), i->positive());
-      EXPECT_EQ(i->min(), alone.min()) << static_cast<int>(kind);
-      EXPECT_EQ(i->max(), alone.max()) << static_cast<int>(kind);
-    } else {
-      const auto* f = dynamic_cast<const FloatActorParameter*>(p);
-      ASSERT_NE(f, nullptr);
-      const FloatActorParameter alone(f->floatBaseValue(), kind, f->operateMode(), f->positive());
-      EXPECT_EQ(f->min(), alone.min()) << static_cast<int>(kind);
-      EXPECT_EQ(f->max(), alone.max()) << static_cast<int>(kind);
+    ActorData data;
+    data.parameter.defense = 200;
+    data.parameter.resistIce = 120;
+    data.parameter.hitRate = 3.0f;
+    data.parameter.hate = 200.0f;
+    data.parameter.healRate = 2.0f;
+    data.parameter.hp = 100;
+    data.parameter.resistDebuffAndStatusAilments = -4.0f;
+    ActorParameterSet set(data);
+
+    for (const auto& c : cases) {
+      const ActorParameter* p = set[c.kind];
+      ASSERT_NE(p, nullptr);
+      if (const auto* i = dynamic_cast<const IntActorParameter*>(p)) {
+        EXPECT_EQ(i->min(), static_cast<int32_t>(c.min)) << static_cast<int>(c.kind);
+        EXPECT_EQ(i->max(), static_cast<int32_t>(c.max)) << static_cast<int>(c.kind);
+      } else {
+        const auto* f = dynamic_cast<const FloatActorParameter*>(p);
+        ASSERT_NE(f, nullptr);
+        EXPECT_FLOAT_EQ(f->min(), c.min) << static_cast<int>(c.kind);
+        EXPECT_FLOAT_EQ(f->max(), c.max) << static_cast<int>(c.kind);
+      }
+      EXPECT_FLOAT_EQ(p->floatValue(), c.value) << static_cast<int>(c.kind);
+      EXPECT_FLOAT_EQ(p->floatBaseValue(), c.value) << static_cast<int>(c.kind);
+    }
+    // Every kind, listed or not, matches a parameter made alone from the same base.
+    for (const auto& [kind, p] : set.parameters()) {
+      if (const auto* i = dynamic_cast<const IntActorParameter*>(p)) {
+        const IntActorParameter alone(i->intBaseValue(), kind, i->operateMode(), i->positive());
+        EXPECT_EQ(i->min(), alone.min()) << static_cast<int>(kind);
+        EXPECT_EQ(i->max(), alone.max()) << static_cast<int>(kind);
+      } else {
+        const auto* f = dynamic_cast<const FloatActorParameter*>(p);
+        ASSERT_NE(f, nullptr);
+        const FloatActorParameter alone(f->floatBaseValue(), kind, f->operateMode(), f->positive());
+        EXPECT_EQ(f->min(), alone.min()) << static_cast<int>(kind);
+        EXPECT_EQ(f->max(), alone.max()) << static_cast<int>(kind);
+      }
     }
   }
 }
@@ -268,6 +328,65 @@ TEST_F(ActorParameterSetTest, ASetMadeAfterOthersWereFreedStartsFresh) {
       EXPECT_TRUE(set.GetAllParameterEffects().empty());
       EXPECT_FALSE(set.effectTargets().Contains(&effectA));
     }
+  }
+}
+
+// A set ends only the parameters that hold something; whatever one was given, in any slot,
+// goes with the set: callbacks, permanent and effect operators, with the kinds made first and last.
+TEST_F(ActorParameterSetTest, AFreedSetLetsGoOfWhatEachOfItsParametersHeld) {
+  enum class Given { AddCallback, RemoveCallback, PermanentOperator, EffectOperator, OperatorRemovedAgain };
+  struct Case {
+    T kind;
+    Given given;
+  };
+  const Case cases[] = {
+      {T::Hp, Given::AddCallback},           {T::ResistNone, Given::RemoveCallback},
+      {T::Attack, Given::PermanentOperator}, {T::CriticalPower, Given::EffectOperator},
+      {T::Hate, Given::PermanentOperator},   {T::ResistDebuffAndBadStatusAilments, Given::EffectOperator},
+      {T::HealRate, Given::AddCallback},     {T::Defense, Given::OperatorRemovedAgain},
+      {T::CriticalRateTaken, Given::OperatorRemovedAgain},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    SCOPED_TRACE(static_cast<int>(c.given));
+    auto token = std::make_shared<int>(0);
+    std::shared_ptr<ActorParameterOperator> op;
+    {
+      ActorData data;
+      auto set = std::make_unique<ActorParameterSet>(data);
+      ActorParameter* p = (*set)[c.kind];
+      ASSERT_NE(p, nullptr);
+      const bool isInt = dynamic_cast<IntActorParameter*>(p) != nullptr;
+      op = isInt ? ActorParameterOperator::Set(int32_t{7}) : ActorParameterOperator::Set(7.0f);
+      switch (c.given) {
+        case Given::AddCallback:
+          p->onAddParameter = [token](ActorParameter*, EffectId) {};
+          break;
+        case Given::RemoveCallback:
+          p->onRemoveParameter = [token](ActorParameter*, EffectId) {};
+          break;
+        case Given::PermanentOperator:
+          p->AddOperator(nullptr, op);
+          break;
+        case Given::EffectOperator:
+          p->AddOperator(&effectA, op);
+          p->AddSchedule(&effectA, &s1);
+          break;
+        case Given::OperatorRemovedAgain:
+          // Its effects block and scratch stay after the operator has gone.
+          p->AddOperator(&effectA, op);
+          p->AddSchedule(&effectA, &s1);
+          p->Remove(&effectA, &s1);
+          break;
+      }
+      EXPECT_FALSE(p->OwnsNothing());
+      // Every other parameter still holds nothing.
+      for (const ActorParameter* other : *set)
+        if (other != p) EXPECT_TRUE(other->OwnsNothing()) << static_cast<int>(other->parameterType());
+      set.reset();
+    }
+    EXPECT_EQ(token.use_count(), 1);
+    EXPECT_EQ(op.use_count(), 1);
   }
 }
 

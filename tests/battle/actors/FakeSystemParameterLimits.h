@@ -2,6 +2,7 @@
 // Limit tables a test fills in, installed where the parameters look them up.
 #include <map>
 #include <memory>
+#include <span>
 
 #include "app/ServiceSlot.h"
 #include "battle/actors/ISystemParameterLimits.h"
@@ -18,6 +19,9 @@ class FakeSystemParameterLimits : public ISystemParameterLimits {
     ParamterVariationLimitData d;
     d.parameterType = type;
     return d;
+  }
+  void FillParameterVariationLimits(std::span<ParamterVariationLimitData> byKind) const override {
+    WriteParameterVariationLimits(variation, byKind);
   }
   ResonanceEffectParameterLimitData GetResonanceEffectParameterUpRateLimit(
       ResonanceEffectTargetParameter target) const override {
