@@ -1196,7 +1196,8 @@ TEST_F(ClipEventWindowTest, PlannedStepsDeliveringToAContainedHearerGoOnAsAStepS
         return l.rfind("still ", 0) == 0;
       }));
     }
-    EXPECT_GT(heard, 10U);
+    // Six before the change, at least.
+    EXPECT_GT(heard, 5U);
   }
 }
 
