@@ -92,7 +92,7 @@ void BM_ScanEvents(benchmark::State& state) {
     int passed = 0;
     for (const auto& clip : clips)
       for (const engine::AnimationEvent& e : clip->Events()) {
-        const float at = e.time / clip->length;
+        const float at = e.time / clip->length();
         passed += last <= at && at < t ? e.intParameter : 0;
       }
     benchmark::DoNotOptimize(passed);

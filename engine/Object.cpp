@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/detail/AssetDeaths.h"
 #include "engine/detail/FramePool.h"
 #include "engine/detail/Lifecycle.h"
 
@@ -51,6 +52,8 @@ Object::Object() : Object(std::string()) {}
 Object::Object(std::string name) : name_(std::move(name)), id_(nextInstanceId++), link_(new detail::Link) {}
 
 Object::~Object() {
+  // Freed alive: an asset its owner let go.
+  if (link_->life != detail::Life::Dead) detail::AssetDied();
   link_->life = detail::Life::Dead;
   if (--link_->refs == 0) delete link_;
 }

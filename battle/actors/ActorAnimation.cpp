@@ -272,12 +272,12 @@ bool ActorAnimation::isEnd() const {
 
 float ActorAnimation::originalDeltaTime() const {
   const engine::AnimatorClipInfo clip = animator_.GetCurrentAnimatorClipInfo(0);
-  return clip.clip ? originalNormalizedTime() * clip.clip->length : 0.0f;
+  return clip.clip ? originalNormalizedTime() * clip.clip->length() : 0.0f;
 }
 
 float ActorAnimation::deltaTime() const {
   const engine::AnimatorClipInfo clip = animator_.GetCurrentAnimatorClipInfo(0);
-  return clip.clip ? normalizedTime() * clip.clip->length : 0.0f;
+  return clip.clip ? normalizedTime() * clip.clip->length() : 0.0f;
 }
 
 std::string ActorAnimation::ClipName(MotionType type) const { return animator_.ClipName(static_cast<int>(type), 0); }

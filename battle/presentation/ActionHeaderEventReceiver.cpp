@@ -183,7 +183,7 @@ void ActionHeaderEventReceiver::OnReceiveEvent(ActionScript* script, MotionEvent
   ActorAnimation* animation = anime();
   if (!header || !self || !animation) return;
   const engine::AnimationClip* clip = e.motion();
-  const float start = clip && clip->length > 0.0f ? e.startTime / clip->length : 0.0f;
+  const float start = clip && clip->length() > 0.0f ? e.startTime / clip->length() : 0.0f;
   const float transition =
       e.isOverrideTransitionDuration ? e.transitionDuration : ActorAnimation::TRANSITION_DURATION_UNSET;
   WeaponForm form = e.isChangingForm ? e.form : header->weaponForm;

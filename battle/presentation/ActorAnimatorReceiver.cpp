@@ -17,33 +17,38 @@ using R = ActorAnimatorReceiver;
 
 const engine::ClipEventRegistration clipEvents([] {
   using engine::ClipEvents;
-  ClipEvents::Register("OnAnimationHit", &R::OnAnimationHit);
-  ClipEvents::Register("OnAnimationShift", &R::OnAnimationShift);
-  ClipEvents::Register("OnAnimationShiftEx", &R::OnAnimationShiftEx);
-  ClipEvents::Register("OnAnimationGainChain", &R::OnAnimationGainChain);
-  ClipEvents::Register("OnAnimationGainChainEx", &R::OnAnimationGainChainEx);
-  ClipEvents::Register("OnAnimationActivateTrailOfWeapon", &R::OnAnimationActivateTrailOfWeapon);
-  ClipEvents::Register("OnAnimationActivateTrailOfWeaponEx", &R::OnAnimationActivateTrailOfWeaponEx);
-  ClipEvents::Register("OnAnimationActivateTrailOfWeaponDistort", &R::OnAnimationActivateTrailOfWeaponDistort);
-  ClipEvents::Register("OnAnimationDeactivateTrailOfWeapon", &R::OnAnimationDeactivateTrailOfWeapon);
-  ClipEvents::Register("OnAnimationStopSmoothlyTrailOfWeapon", &R::OnAnimationStopSmoothlyTrailOfWeapon);
-  ClipEvents::Register("OnActiveAbsorbPosition", &R::OnActiveAbsorbPosition);
-  ClipEvents::Register("OnDeactiveAbsorbPosition", &R::OnDeactiveAbsorbPosition);
-  ClipEvents::Register("OnBalancerMode", &R::OnBalancerMode);
-  ClipEvents::Register("CallOnAnimationHit", &R::CallOnAnimationHit);
-  ClipEvents::Register("CallOnAnimationShift", &R::CallOnAnimationShift);
-  ClipEvents::Register("CallOnAnimationShiftEx", &R::CallOnAnimationShiftEx);
-  ClipEvents::Register("CallOnAnimationGainChain", &R::CallOnAnimationGainChain);
-  ClipEvents::Register("CallOnAnimationGainChainEx", &R::CallOnAnimationGainChainEx);
-  ClipEvents::Register("CallOnAnimationActivateTrailOfWeapon", &R::CallOnAnimationActivateTrailOfWeapon);
-  ClipEvents::Register("CallOnAnimationActivateTrailOfWeaponEx", &R::CallOnAnimationActivateTrailOfWeaponEx);
-  ClipEvents::Register("CallOnAnimationActivateTrailOfWeaponDistort", &R::CallOnAnimationActivateTrailOfWeaponDistort);
-  ClipEvents::Register("CallOnAnimationDeactivateTrailOfWeapon", &R::CallOnAnimationDeactivateTrailOfWeapon);
-  ClipEvents::Register("CallOnAnimationStopSmoothlyTrailOfWeapon", &R::CallOnAnimationStopSmoothlyTrailOfWeapon);
+  // The handlers that do nothing reach nothing: an animator passing their events goes on as planned.
+  constexpr ClipEvents::Reach kNothing = ClipEvents::Reach::Contained;
+  ClipEvents::Register("OnAnimationHit", &R::OnAnimationHit, kNothing);
+  ClipEvents::Register("OnAnimationShift", &R::OnAnimationShift, kNothing);
+  ClipEvents::Register("OnAnimationShiftEx", &R::OnAnimationShiftEx, kNothing);
+  ClipEvents::Register("OnAnimationGainChain", &R::OnAnimationGainChain, kNothing);
+  ClipEvents::Register("OnAnimationGainChainEx", &R::OnAnimationGainChainEx, kNothing);
+  ClipEvents::Register("OnAnimationActivateTrailOfWeapon", &R::OnAnimationActivateTrailOfWeapon, kNothing);
+  ClipEvents::Register("OnAnimationActivateTrailOfWeaponEx", &R::OnAnimationActivateTrailOfWeaponEx, kNothing);
+  ClipEvents::Register("OnAnimationActivateTrailOfWeaponDistort", &R::OnAnimationActivateTrailOfWeaponDistort,
+                       kNothing);
+  ClipEvents::Register("OnAnimationDeactivateTrailOfWeapon", &R::OnAnimationDeactivateTrailOfWeapon, kNothing);
+  ClipEvents::Register("OnAnimationStopSmoothlyTrailOfWeapon", &R::OnAnimationStopSmoothlyTrailOfWeapon, kNothing);
+  ClipEvents::Register("OnActiveAbsorbPosition", &R::OnActiveAbsorbPosition, kNothing);
+  ClipEvents::Register("OnDeactiveAbsorbPosition", &R::OnDeactiveAbsorbPosition, kNothing);
+  ClipEvents::Register("OnBalancerMode", &R::OnBalancerMode, kNothing);
+  ClipEvents::Register("CallOnAnimationHit", &R::CallOnAnimationHit, kNothing);
+  ClipEvents::Register("CallOnAnimationShift", &R::CallOnAnimationShift, kNothing);
+  ClipEvents::Register("CallOnAnimationShiftEx", &R::CallOnAnimationShiftEx, kNothing);
+  ClipEvents::Register("CallOnAnimationGainChain", &R::CallOnAnimationGainChain, kNothing);
+  ClipEvents::Register("CallOnAnimationGainChainEx", &R::CallOnAnimationGainChainEx, kNothing);
+  ClipEvents::Register("CallOnAnimationActivateTrailOfWeapon", &R::CallOnAnimationActivateTrailOfWeapon, kNothing);
+  ClipEvents::Register("CallOnAnimationActivateTrailOfWeaponEx", &R::CallOnAnimationActivateTrailOfWeaponEx, kNothing);
+  ClipEvents::Register("CallOnAnimationActivateTrailOfWeaponDistort", &R::CallOnAnimationActivateTrailOfWeaponDistort,
+                       kNothing);
+  ClipEvents::Register("CallOnAnimationDeactivateTrailOfWeapon", &R::CallOnAnimationDeactivateTrailOfWeapon, kNothing);
+  ClipEvents::Register("CallOnAnimationStopSmoothlyTrailOfWeapon", &R::CallOnAnimationStopSmoothlyTrailOfWeapon,
+                       kNothing);
   ClipEvents::Register("CallOnActiveAbsorbPosition", &R::CallOnActiveAbsorbPosition);
   ClipEvents::Register("CallOnDeactiveAbsorbPosition", &R::CallOnDeactiveAbsorbPosition);
   ClipEvents::Register("CallOnBalancerMode", &R::CallOnBalancerMode);
-  ClipEvents::Register("OnDebugStatePrint", &R::OnDebugStatePrint);
+  ClipEvents::Register("OnDebugStatePrint", &R::OnDebugStatePrint, kNothing);
 });
 
 ActorAnimation* AnimationOf(const engine::Ref<Actor>& actor) { return actor ? actor->anime() : nullptr; }

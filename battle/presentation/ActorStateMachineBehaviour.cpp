@@ -128,7 +128,7 @@ bool ActorStateMachineBehaviour::SortAnew(const engine::AnimationClip& clip) {
   const auto& events = clip.Events();
   cursorValid_ = false;
   sortedClip_ = &clip;
-  sortedLength_ = clip.length;
+  sortedLength_ = clip.length();
   sortedData_ = events.data();
   sortedSize_ = events.size();
   // A time that is not a number leaves the list unsorted, so it is tested event by event.
@@ -172,8 +172,8 @@ void ActorStateMachineBehaviour::OnStateUpdate(engine::Animator& animator, const
       if (last == quiet.tail && !(quiet.until() < info.normalizedTime)) {
         const engine::AnimationClip* clip = animator.GetCurrentClip(layer);
         // Only the kept order is taken: finding it anew is the full update's.
-        if (clip && clip->length > 0 && clip == sortedClip_ && clip->Events().data() == sortedData_ &&
-            clip->Events().size() == sortedSize_ && clip->length == sortedLength_ && sorted_ && cursor_ <= sortedSize_) {
+        if (clip && clip->length() > 0 && clip == sortedClip_ && clip->Events().data() == sortedData_ &&
+            clip->Events().size() == sortedSize_ && clip->length() == sortedLength_ && sorted_ && cursor_ <= sortedSize_) {
           quiet.tail = info.normalizedTime;
           last = info.normalizedTime;
           return;
@@ -206,7 +206,7 @@ void ActorStateMachineBehaviour::UpdateUnarmed(engine::Animator& animator, const
   // known, so the search is not entered at all.
   if (cursorValid_ && last == quiet.tail && !(quiet.until() < info.normalizedTime)) {
     const engine::AnimationClip* clip = animator.GetCurrentClip(layer);
-    if (clip && clip->length > 0 && SortedByTime(*clip) && cursorValid_ && cursor_ <= clip->Events().size()) {
+    if (clip && clip->length() > 0 && SortedByTime(*clip) && cursorValid_ && cursor_ <= clip->Events().size()) {
       quiet.tail = info.normalizedTime;
       last = info.normalizedTime;
       return;
@@ -220,10 +220,10 @@ void ActorStateMachineBehaviour::EventExist(float head, float tail, engine::Anim
                                             int layer) {
   // The engine plays one clip a layer.
   engine::AnimationClip* clip = animator.GetCurrentClip(layer);
-  if (!clip || clip->length <= 0) return;
+  if (!clip || clip->length() <= 0) return;
   // Held from the first delivery on, which may end the clip; a frame without one holds nothing.
   std::optional<engine::Ref<engine::AnimationClip>> held;
-  const float length = clip->length;
+  const float length = clip->length();
   // Only a handler can change the clip's list or end the clip: the events listed at the start
   // are read by index, and after each delivery only while the clip lives.
   const std::vector<engine::AnimationEvent>* events = &clip->Events();

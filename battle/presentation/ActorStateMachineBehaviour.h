@@ -63,7 +63,7 @@ class ActorStateMachineBehaviour : public engine::IStateUpdateBehaviour, public 
   bool SortedByTime(const engine::AnimationClip& clip) {
     // Asked every frame of a state: the kept answer costs no more than its test.
     if (&clip == sortedClip_ && clip.Events().data() == sortedData_ && clip.Events().size() == sortedSize_ &&
-        clip.length == sortedLength_)
+        clip.length() == sortedLength_)
       return sorted_;
     return SortAnew(clip);
   }

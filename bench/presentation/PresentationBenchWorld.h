@@ -41,7 +41,7 @@ inline std::unique_ptr<engine::AnimationClip> EventClip(const std::string& name,
                                       "OnAnimationGainChain"};
   auto clip = std::make_unique<engine::AnimationClip>();
   clip->SetName(name);
-  clip->length = length;
+  clip->SetLength(length);
   for (int i = 0; i < count; ++i)
     clip->MutableEvents().push_back({.time = length * static_cast<float>(i) / static_cast<float>(count),
                             .functionName = names[i % 5],
@@ -61,7 +61,7 @@ class World {
       const std::string name = std::string("Slot") + (slot < 10 ? "0" : "") + std::to_string(slot);
       auto placeholder = std::make_unique<engine::AnimationClip>();
       placeholder->SetName("Dummy_" + name);
-      placeholder->length = 1.0f;
+      placeholder->SetLength(1.0f);
       base_.AddClip(placeholder.get());
       for (int layer = 0; layer < layers_; ++layer) {
         base_.AddState({name, 1.0f, true, 1.0f, ""}, layer);

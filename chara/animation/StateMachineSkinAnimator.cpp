@@ -12,7 +12,7 @@ std::string StateMachineSkinAnimator::StateMachineAnimationSyncSource::Name() co
 
 float StateMachineSkinAnimator::StateMachineAnimationSyncSource::Length() const {
   const engine::AnimationClip* clip = activeClip.Get();
-  return clip ? clip->length : 0.0F;
+  return clip ? clip->length() : 0.0F;
 }
 
 float StateMachineSkinAnimator::StateMachineAnimationSyncSource::Speed() const {

@@ -48,7 +48,7 @@ std::shared_ptr<AnimationState>& Animation::AddState(std::string name, float len
 void Animation::AddClip(AnimationClip* clip, std::string name) {
   if (!engine::IsAlive(clip)) return;
   if (name.empty()) name = clip->Name();
-  AddState(std::move(name), clip->length)->clip_ = clip;
+  AddState(std::move(name), clip->length())->clip_ = clip;
 }
 
 void Animation::AddClip(std::string name, float length) { AddState(std::move(name), length); }

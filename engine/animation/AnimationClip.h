@@ -6,6 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/RecordList.h"
+#include "engine/animation/AnimationGeneration.h"
 
 namespace engine {
 
@@ -79,7 +80,13 @@ class AnimationEventList : public RecordList<AnimationEvent> {
 // An animation clip as a data asset: its length and frame rate; its curves are not modelled.
 class AnimationClip : public Object {
  public:
-  float length = 0.0f;  // seconds
+  // Seconds. Every write moves the animation generation: an animator's plan holds while the
+  // generation stays, without reading the length again.
+  float length() const { return length_.value; }
+  void SetLength(float length) {
+    length_.value = length;
+    detail::AnimationEdited();
+  }
   float frameRate = 60.0f;
   bool legacy = false;
   bool isLooping = false;
@@ -93,7 +100,7 @@ class AnimationClip : public Object {
   }
 
   static void DescribeFields(auto& f) {
-    f.Field("length", &AnimationClip::length);
+    f.Field("length", &AnimationClip::length_);
     f.Field("frameRate", &AnimationClip::frameRate);
     f.Field("legacy", &AnimationClip::legacy);
     f.Field("isLooping", &AnimationClip::isLooping);
@@ -101,6 +108,17 @@ class AnimationClip : public Object {
   }
 
  private:
+  // The length as stored: read and copied as a plain float, moving the generation as SetLength.
+  struct StoredLength {
+    float value = 0.0f;
+    bool ReadField(const nlohmann::json& json, const ReferenceResolver& resolve);
+    void CopyField(const StoredLength& src) {
+      value = src.value;
+      detail::AnimationEdited();
+    }
+    void RemapField(const ReferenceRemap&) {}
+  };
+  StoredLength length_;
   AnimationEventList events_;
 };
 

@@ -266,20 +266,25 @@ __attribute__((always_inline)) inline bool PassOnlyNext(const AnimationEventList
 
 // The delivery of the one event at `at` that a window's step passes, by the route kept for its key.
 // Mostly the route's one handler is called straight, with the list's own event; otherwise the
-// delivery is made with a copy of its numbers.
+// delivery is made with a copy of its numbers. True when what was called, if anything, was a
+// contained handler alone (ClipEvents::Reach).
 [[gnu::noinline]] void DeliverCopy(SceneObject* target, const AnimationEvent& event, int key, ClipEvents::Route& route) {
   const OneEvent copy(event);
   ClipEvents::Deliver(target, ClipEvents::Key{key}, *copy, route);
 }
 template <size_t N>
-__attribute__((always_inline)) inline void DeliverOne(SceneObject* target, const AnimationEventList& events, size_t at,
+__attribute__((always_inline)) inline bool DeliverOne(SceneObject* target, const AnimationEventList& events, size_t at,
                                                       int key, ClipEvents::Route (&routes)[N]) {
   ++stepsCallingOut;
   ClipEvents::Route& route = routes[static_cast<size_t>(key) % N];
   bool routed;
+  bool contained = false;
   // The routed delivery is most of a step that delivers: taken in line.
-  [[clang::always_inline]] routed = ClipEvents::DeliverRouted(target, ClipEvents::Key{key}, events[at], route);
-  if (!routed) DeliverCopy(target, events[at], key, route);
+  [[clang::always_inline]] routed =
+      ClipEvents::DeliverRouted(target, ClipEvents::Key{key}, events[at], route, contained);
+  if (routed) return contained;
+  DeliverCopy(target, events[at], key, route);
+  return false;
 }
 
 // Whether a behaviour's quiet step stands for a step of its state to `reached`; the clip it was
@@ -292,7 +297,7 @@ __attribute__((always_inline)) inline bool QuietStepClip(const IStateUpdateBehav
                                                          const AnimationClip* current) {
   // A layer with no clip is never settled so: the clip's list and length are what is told.
   return current && current == q.clip() && current->Events().data() == q.data() && current->Events().size() == q.size() &&
-         current->length == q.length();
+         current->length() == q.length();
 }
 
 }  // namespace
@@ -534,7 +539,7 @@ __attribute__((always_inline)) inline void Animator::AdvanceSide(int l, LayerSta
                                 : layer.clipState == layer.current.state && layer.clipChanges == controller->changes()
                                     ? layer.clip.Get()
                                     : LookUpCurrentClip(l);
-    const float length = clip && clip->length > 0 ? clip->length : LengthOf(*state);
+    const float length = clip && clip->length() > 0 ? clip->length() : LengthOf(*state);
     const float before = playing.normalizedTime;
     playing.normalizedTime += step * state->speed / length;
     const uint64_t calledOut = stepsCallingOut;
@@ -653,7 +658,7 @@ void Animator::ArmQuiet(int l, LayerState& layer) {
 }
 
 float Animator::LengthAt(int layer, const AnimatorStateDesc& state) const {
-  if (const AnimationClip* clip = ClipOf(layer, state); clip && clip->length > 0) return clip->length;
+  if (const AnimationClip* clip = ClipOf(layer, state); clip && clip->length() > 0) return clip->length();
   return LengthOf(state);
 }
 
@@ -1074,7 +1079,7 @@ __attribute__((noinline)) bool Animator::StepQuietly(int l, LayerState& layer, f
       &controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(playing.state)];
   const AnimationClip* clip = layer.clip.Get();
   if (!clip) return false;
-  const float length = clip->length > 0 ? clip->length : LengthOf(*state);
+  const float length = clip->length() > 0 ? clip->length() : LengthOf(*state);
   const float from = playing.normalizedTime;
   const float to = from + step * state->speed / length;
   EventWindow& window = layer.windows[0];
@@ -1284,8 +1289,9 @@ __attribute__((always_inline)) inline double SecondOnward(const Window& window, 
 
 // Plans the layer's next steps when a quiet step could take them: its armed window and kept clip
 // as stamped, read once. The plan holds while this animator's epoch (moved by every request,
-// binding, receiver and full step) and the controller's changes stay, and each step checks the
-// clip, its length and list stamp, and the behaviour's quiet step, all of which others may move.
+// binding, receiver and full step), the controller's changes and the clip's life, length and
+// list stamp stay (the generation tells), and each step checks the behaviour's quiet step, which
+// others may move.
 void Animator::Plan(int l, LayerState& layer) {
   StepPlan& plan = layer.plan;
   DropPlan(plan);
@@ -1298,7 +1304,7 @@ void Animator::Plan(int l, LayerState& layer) {
   if (!clip) return;
   const AnimatorStateDesc& state =
       controller->Layers()[static_cast<size_t>(l)].states[static_cast<size_t>(layer.current.state)];
-  const float length = clip->length > 0 ? clip->length : LengthOf(state);
+  const float length = clip->length() > 0 ? clip->length() : LengthOf(state);
   const EventWindow& window = layer.windows[0];
   const AnimationEventList& events = clip->Events();
   if (!(window.stamp != 0 && window.to == layer.current.normalizedTime && window.clip == clip &&
@@ -1307,7 +1313,7 @@ void Animator::Plan(int l, LayerState& layer) {
   plan.changes = controller->changes();
   plan.clip = clip;
   plan.stamp = events.Stamp();
-  plan.rawLength = clip->length;
+  plan.rawLength = clip->length();
   plan.length = length;
   plan.speed = state.speed;
   plan.fullPathHash = layer.quietFullPathHash;
@@ -1321,11 +1327,11 @@ void Animator::Plan(int l, LayerState& layer) {
 }
 
 // The checks the generation stands for, made again once it moved: this animator's epoch, the
-// controller's changes and the planned list's stamp, with the clip alive.
+// controller's changes, the planned clip's length and list stamp, with the clip alive.
 [[gnu::noinline]] bool Animator::PlanHolds(LayerState& layer, const RuntimeAnimatorController& controller) {
   StepPlan& plan = layer.plan;
   if (!(plan.epoch == epoch_ && plan.changes == controller.changes() && layer.clip &&
-        plan.clip->Events().Stamp() == plan.stamp))
+        plan.clip->length() == plan.rawLength && plan.clip->Events().Stamp() == plan.stamp))
     return false;
   plan.gen = detail::AnimationGeneration();
   return true;
@@ -1386,10 +1392,8 @@ __attribute__((noinline)) void Animator::FinishPlanned(int l, LayerState& layer,
 __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerState& layer, float step,
                                                                   const RuntimeAnimatorController*& controller) {
   StepPlan& plan = layer.plan;
-  const AnimationClip* clip = plan.clip;
-  // The list's stamp is the generation's (see Advance); the clip's life and length are not.
-  if (!layer.clip || clip->length != plan.rawLength) return false;
-  const AnimationEventList& events = clip->Events();
+  // The clip's life, length and list stamp are the generation's (see Advance).
+  const AnimationEventList& events = plan.clip->Events();
   Playing& playing = layer.current;
   EventWindow& window = layer.windows[0];
   const float from = playing.normalizedTime;
@@ -1449,19 +1453,28 @@ __attribute__((always_inline)) inline void Animator::DeliverAsPlanned(int l, Lay
   // The plan holds at the generation as the step began.
   const uint64_t gen = plan.gen;
   const float length = plan.length;
-  DeliverOne(GetSceneObject(), events, at, events.Keys()[at], routes_);
+  if (DeliverOne(GetSceneObject(), events, at, events.Keys()[at], routes_)) [[likely]] {
+    // Nothing the plan read has moved, nor the controller: the quiet step is left to read.
+    if (!update) return;
+    const float reached = playing.normalizedTime;
+    if (QuietHolds(plan, reached)) {
+      update->quiet.tail = reached;
+      *update->quiet.slot() = reached;
+      return;
+    }
+    FinishDelivered(l, layer, step, before, state, length);
+    controller = controller_.Get();
+    return;
+  }
   controller = controller_.Get();
   // Unless something was asked of an animator, a controller or list was edited, or the layer was
   // stepped in full meanwhile, the layer, its state and kept clip are as planned.
   if (controller && plan.gen == gen && detail::AnimationGeneration() == gen) {
     if (!update) return;
     const float reached = playing.normalizedTime;
-    // The handler may have changed the clip: as planned, only the quiet step's time, owner and
-    // slot are left to read.
-    const AnimationClip* current = layer.clip.Get();
-    if (current && current->length == plan.rawLength
-            ? QuietHolds(plan, reached)
-            : QuietStepArmed(update->quiet, plan.fullPathHash, reached) && QuietStepClip(update->quiet, current)) {
+    // The clip lives, with its length and list as planned (the generation stayed): only the
+    // quiet step's time, owner and slot are left to read.
+    if (QuietHolds(plan, reached)) {
       update->quiet.tail = reached;
       *update->quiet.slot() = reached;
       return;

@@ -10,11 +10,13 @@
 #include "engine/HierarchyVersion.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/animation/AnimationGeneration.h"
 #include "engine/animation/ClipEvents.h"
 
 namespace engine {
 
-inline bool ClipEvents::DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route) {
+inline bool ClipEvents::DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route,
+                                      bool& contained) {
   // A route with a handler was kept for a registered name: the key is one. The count of all
   // handlers stands for the name's (names only gain handlers).
   if (!(route.invoke && route.index == key.index && route.target == target && route.handlers == handlerCount_))
@@ -29,8 +31,33 @@ inline bool ClipEvents::DeliverRouted(SceneObject* target, Key key, const Animat
   // As Receives asks, the component found alive.
   const Component* c = route.component.Get();
   if (!c || (route.behaviour >= 0 &&
-             !reinterpret_cast<const Behaviour*>(reinterpret_cast<const char*>(c) + route.behaviour)->IsActiveAndEnabled()))
+             !reinterpret_cast<const Behaviour*>(reinterpret_cast<const char*>(c) + route.behaviour)
+                  ->IsActiveAndEnabled())) {
+    contained = true;
     return true;
+  }
+  // A contained handler registers none and delivers nothing: the route and the numbers need no
+  // keeping. A log of what it threw reaches anything.
+  if (route.contained) {
+#ifndef NDEBUG
+    const uint64_t generation = detail::AnimationGeneration();
+    const size_t before = handlerCount_;
+#endif
+    try {
+      route.invoke(route.self, route.member, event);
+    } catch (const std::exception& e) {
+      Debug::LogException(e.what());
+      return true;
+    } catch (...) {
+      Debug::LogException("unknown exception");
+      return true;
+    }
+#ifndef NDEBUG
+    if (detail::AnimationGeneration() != generation || handlerCount_ != before) ReachedOut(key);
+#endif
+    contained = true;
+    return true;
+  }
   // Held apart from the route, which a handler's delivery may take over; the numbers, for any
   // handler registered by the call.
   const Ref<Component> held = route.component;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -335,6 +336,7 @@ template <class Names, class Table, class Route>
   route.behaviour = t.behaviour;
   route.self = nullptr;
   route.invoke = nullptr;
+  route.contained = false;
   // One handler of the name takes the component: it is called straight (the ones registered
   // after it are still tried after the call).
   const uint64_t taking = t.takers & (known >= kViewedEntries ? ~uint64_t{0} : (uint64_t{1} << known) - 1);
@@ -344,6 +346,7 @@ template <class Names, class Table, class Route>
       route.self = self;
       route.invoke = entry.invoke;
       route.member = entry.member;
+      route.contained = entry.reach == ClipEvents::Reach::Contained;
     }
   }
 }
@@ -384,6 +387,14 @@ size_t ClipEvents::Deliver(SceneObject* target, Key key, const AnimationEvent& e
   }
   KeepRoute(target, key.index, names, Table(), route);
   return Deliver(target, key, event);
+}
+
+void ClipEvents::ReachedOut(Key key) {
+  const std::vector<Name>& names = Names();
+  const std::string name =
+      key && static_cast<size_t>(key.index) < names.size() ? names[static_cast<size_t>(key.index)].name : "?";
+  throw std::logic_error("clip event handler of '" + name +
+                         "' was registered as contained but reached an animator, an asset or the handlers");
 }
 
 void ClipEvents::RunAdded(const Ref<Component>& component, uint64_t takers, size_t index, size_t known, float time,

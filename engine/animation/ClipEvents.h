@@ -27,26 +27,36 @@ class ClipEvents {
  public:
   using Handler = std::function<void(Component&, const AnimationEvent&)>;
 
+  // What a handler may reach while it runs. A `Contained` one asks nothing of any animator or its
+  // state behaviours, makes, edits or destroys no controller, clip or other asset, destroys no
+  // object at once, registers no handler and delivers no event: an animator whose step called it
+  // alone goes on as it planned, without looking again at what it read before the call. Builds
+  // with checks (no NDEBUG) throw when such a call moved the animation generation or registered
+  // a handler.
+  enum class Reach : uint8_t { Any, Contained };
+
   // A handler reads no more of an event than its int or float (the animator copies no more for
   // a delivery nothing else hears).
   template <class T>
-  static void Register(std::string name, void (T::*method)()) {
-    Add<T>(std::move(name), method, [](T& self, void (T::*m)(), const AnimationEvent&) { (self.*m)(); });
+  static void Register(std::string name, void (T::*method)(), Reach reach = Reach::Any) {
+    Add<T>(std::move(name), method, [](T& self, void (T::*m)(), const AnimationEvent&) { (self.*m)(); }, reach);
   }
   template <class T>
-  static void Register(std::string name, void (T::*method)(int)) {
-    Add<T>(std::move(name), method, [](T& self, void (T::*m)(int), const AnimationEvent& e) { (self.*m)(e.intParameter); });
-  }
-  template <class T>
-  static void Register(std::string name, void (T::*method)(float)) {
+  static void Register(std::string name, void (T::*method)(int), Reach reach = Reach::Any) {
     Add<T>(std::move(name), method,
-           [](T& self, void (T::*m)(float), const AnimationEvent& e) { (self.*m)(e.floatParameter); });
+           [](T& self, void (T::*m)(int), const AnimationEvent& e) { (self.*m)(e.intParameter); }, reach);
+  }
+  template <class T>
+  static void Register(std::string name, void (T::*method)(float), Reach reach = Reach::Any) {
+    Add<T>(std::move(name), method,
+           [](T& self, void (T::*m)(float), const AnimationEvent& e) { (self.*m)(e.floatParameter); }, reach);
   }
   template <class T, class E>
     requires std::is_enum_v<E>
-  static void Register(std::string name, void (T::*method)(E)) {
+  static void Register(std::string name, void (T::*method)(E), Reach reach = Reach::Any) {
     Add<T>(std::move(name), method,
-           [](T& self, void (T::*m)(E), const AnimationEvent& e) { (self.*m)(static_cast<E>(e.intParameter)); });
+           [](T& self, void (T::*m)(E), const AnimationEvent& e) { (self.*m)(static_cast<E>(e.intParameter)); },
+           reach);
   }
 
   // Calls the handlers of every live component of `target` (active and enabled behaviours
@@ -96,6 +106,7 @@ class ClipEvents {
     void* self = nullptr;
     void (*invoke)(void* self, const MemberBytes& member, const AnimationEvent& event) = nullptr;
     MemberBytes member{};
+    bool contained = false;  // that handler was registered as Reach::Contained
   };
   // As Deliver by key; `route` is used when it holds and kept anew when it does not.
   static size_t Deliver(SceneObject* target, Key key, const AnimationEvent& event, Route& route);
@@ -103,7 +114,13 @@ class ClipEvents {
   // nothing, otherwise. The event's numbers are read before any handler runs, so it may be the
   // one in a list a handler edits.
   // In line (ClipEventRoute.h): an animator delivers this way most of its events.
-  static bool DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route);
+  static bool DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route) {
+    bool contained = false;
+    return DeliverRouted(target, key, event, route, contained);
+  }
+  // As above; `contained` is set when the delivery called nothing or the route's contained
+  // handler alone, which returned.
+  static bool DeliverRouted(SceneObject* target, Key key, const AnimationEvent& event, Route& route, bool& contained);
 
 
  private:
@@ -116,6 +133,7 @@ class ClipEvents {
     void* (*cast)(Component&) = nullptr;
     // Whether the component is of the registering type.
     bool (*accepts)(Component&) = nullptr;
+    Reach reach = Reach::Any;
 
     // False when the component is not of the registering type.
     bool Call(Component& c, const AnimationEvent& e) const {
@@ -134,7 +152,7 @@ class ClipEvents {
 
   // A plain function and the member's bytes, not a std::function: a delivery is one indirect call.
   template <class T, class M, class Fn>
-  static void Add(std::string name, M method, Fn) {
+  static void Add(std::string name, M method, Fn, Reach reach) {
     static_assert(std::is_base_of_v<Component, T>);
     static_assert(std::is_empty_v<Fn> && std::is_trivially_copyable_v<M> && sizeof(M) == sizeof(MemberBytes));
     Entry entry;
@@ -147,6 +165,7 @@ class ClipEvents {
     };
     entry.cast = [](Component& c) -> void* { return As<T>(c); };
     entry.accepts = [](Component& c) { return As<T>(c) != nullptr; };
+    entry.reach = reach;
     Append(std::move(entry));
   }
   // A component of the very type is cast without the lookup; one of a type derived from it is
@@ -167,6 +186,8 @@ class ClipEvents {
   [[gnu::noinline]] static void RunAdded(const Ref<Component>& component, uint64_t takers, size_t index, size_t known,
                                          float time, int intParameter, float floatParameter);
   static void Append(Entry entry);
+  // A contained handler's call moved what it promised to leave: a programming error.
+  [[noreturn, gnu::noinline, gnu::cold]] static void ReachedOut(Key key);
   static std::vector<Entry>& Table();
   static std::vector<Name>& Names();
 };

@@ -22,6 +22,7 @@
 
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/detail/AssetDeaths.h"
 #include "engine/detail/NodeList.h"
 
 namespace engine {
@@ -110,7 +111,10 @@ class Lifecycle {
     if (!graveyard_.empty()) FreeBuried();
   }
   // Assets have no sequence of their own: they die at once.
-  static void MarkDead(Object& object) { object.SetLife(Life::Dead); }
+  static void MarkDead(Object& object) {
+    object.SetLife(Life::Dead);
+    AssetDied();
+  }
   // A behaviour's memory goes: it must leave every list that still names it.
   void Forget(Behaviour& behaviour);
 

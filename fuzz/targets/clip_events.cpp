@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name = std::string("Slot") + (slot < 10 ? "0" : "") + std::to_string(slot);
     auto placeholder = std::make_unique<engine::AnimationClip>();
     placeholder->SetName("Dummy_" + name);
-    placeholder->length = 1.0f;
+    placeholder->SetLength(1.0f);
     base->AddClip(placeholder.get());
     base->AddState({name, 1.0f, clip->isLooping, 1.0f, ""});
     base->SetStateMotion(0, name, placeholder->Name());

@@ -47,7 +47,7 @@ class FixtureActionScripts {
  public:
   explicit FixtureActionScripts(float seconds) {
     swing.SetName("fixture_swing");
-    swing.length = seconds > 0 ? seconds : 1.0f;
+    swing.SetLength(seconds > 0 ? seconds : 1.0f);
     Build(attack, "fixture_attack", seconds);
     Build(skill, "fixture_skill", seconds);
     death.SetName("fixture_death");

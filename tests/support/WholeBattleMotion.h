@@ -46,7 +46,7 @@ class MotionFixture {
       const std::string name(ActorAnimation::StateName(static_cast<MotionState>(s)));
       auto clip = std::make_unique<engine::AnimationClip>();
       clip->SetName("fixture_" + name);
-      clip->length = length;
+      clip->SetLength(length);
       clip->MutableEvents() = {
           {.time = 0.1f * length, .functionName = "OnActiveAbsorbPosition"},
           {.time = 0.3f * length, .functionName = "OnBalancerMode", .intParameter = static_cast<int>(BalancerMode::AbsorbRoot)},
@@ -57,7 +57,7 @@ class MotionFixture {
       // The base plays placeholders; the override fills their slots, as a character's does.
       auto placeholder = std::make_unique<engine::AnimationClip>();
       placeholder->SetName("Dummy_" + name);
-      placeholder->length = length;
+      placeholder->SetLength(length);
       base.AddClip(placeholder.get());
       const bool loop = s == static_cast<int>(MotionState::Idle) || s == static_cast<int>(MotionState::IdleLong) ||
                         s == static_cast<int>(MotionState::Run) || s == static_cast<int>(MotionState::RunLong);

@@ -42,7 +42,7 @@ class ActorAnimationTest : public engine::testing::EngineTest {
     for (int slot = 0; slot < kMotionSlotCount; ++slot) {
       auto placeholder = std::make_unique<engine::AnimationClip>();
       placeholder->SetName("Dummy_" + SlotName(slot));
-      placeholder->length = 1.0f;
+      placeholder->SetLength(1.0f);
       base_.AddClip(placeholder.get());
       base_.AddState({SlotName(slot), 1.0f, false, 1.0f, ""});
       base_.SetStateMotion(0, SlotName(slot), placeholder->Name());
@@ -67,7 +67,7 @@ class ActorAnimationTest : public engine::testing::EngineTest {
   engine::AnimationClip* Clip(const std::string& name, float length = 1.0f, bool loop = false) {
     auto clip = std::make_unique<engine::AnimationClip>();
     clip->SetName(name);
-    clip->length = length;
+    clip->SetLength(length);
     clip->isLooping = loop;
     clips_.push_back(std::move(clip));
     return clips_.back().get();

@@ -17,7 +17,7 @@ namespace {
 std::unique_ptr<engine::AnimationClip> NamedClip(const std::string& name) {
   auto clip = std::make_unique<engine::AnimationClip>();
   clip->SetName(name);
-  clip->length = 1.0f;
+  clip->SetLength(1.0f);
   return clip;
 }
 

@@ -37,7 +37,7 @@ struct SlotController {
     for (int slot = 0; slot < kMotionSlotCount; ++slot) {
       auto placeholder = std::make_unique<engine::AnimationClip>();
       placeholder->SetName("Dummy_" + SlotName(slot));
-      placeholder->length = 1.0f;
+      placeholder->SetLength(1.0f);
       base.AddClip(placeholder.get());
       base.AddState({SlotName(slot), 1.0f, false, 1.0f, ""});
       base.SetStateMotion(0, SlotName(slot), placeholder->Name());
@@ -217,7 +217,7 @@ TEST_F(ActorPartsBuilderTest, AClipEventOnTheActorsOwnAnimatorIsRelayedToItsAbso
   ASSERT_FALSE(absorber->active());
   engine::AnimationClip clip;
   clip.SetName("walk");
-  clip.length = 1.0f;
+  clip.SetLength(1.0f);
   clip.MutableEvents() = {{.time = 0.5f, .functionName = "OnActiveAbsorbPosition"}};
   hero->anime()->AssignMotion(&clip, nullptr, WeaponForm::Short);
   hero->anime()->PlaySlot(&clip, false, false, BalancerMode::Normal, 0.0f, 0.0f);

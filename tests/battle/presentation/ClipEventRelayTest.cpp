@@ -51,7 +51,7 @@ class ClipEventRelayTest : public engine::testing::EngineTest {
     for (int slot = 0; slot < kMotionSlotCount; ++slot) {
       auto placeholder = std::make_unique<engine::AnimationClip>();
       placeholder->SetName("Dummy_" + SlotName(slot));
-      placeholder->length = 1.0f;
+      placeholder->SetLength(1.0f);
       base_.AddClip(placeholder.get());
       base_.AddState({SlotName(slot), 1.0f, false, 1.0f, ""});
       base_.SetStateMotion(0, SlotName(slot), placeholder->Name());
@@ -79,7 +79,7 @@ class ClipEventRelayTest : public engine::testing::EngineTest {
   engine::AnimationClip* Clip(const std::string& name, std::vector<engine::AnimationEvent> events) {
     auto clip = std::make_unique<engine::AnimationClip>();
     clip->SetName(name);
-    clip->length = 1.0f;
+    clip->SetLength(1.0f);
     clip->MutableEvents() = std::move(events);
     clips_.push_back(std::move(clip));
     anime->AssignMotion(clips_.back().get(), nullptr, WeaponForm::Short);
@@ -199,7 +199,7 @@ TEST_F(ClipEventRelayTest, AClipLengthenedDuringThePassRelaysItsEventsAtTheirNew
   Play(clip);
   Step(6, 0.05f);  // t = 0.3
   ASSERT_EQ(recorder->calls, (Calls{{"CallOnAnimationShiftEx", 1}}));
-  clip->length = 2.0f;  // the events now sit at 0.1, 0.45 and 0.8
+  clip->SetLength(2.0f);  // the events now sit at 0.1, 0.45 and 0.8
   Step(4, 0.05f);       // t = 0.4
   EXPECT_EQ(recorder->calls.size(), 1u);
   Step(4, 0.05f);  // t = 0.5

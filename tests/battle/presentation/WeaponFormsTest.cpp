@@ -348,7 +348,7 @@ TEST_F(WeaponAssetsTest, CommittedSettingsGiveTheClipsScriptsAndMasksOfTheForms)
   DefaultWeaponMotionSettings* motions = settings->defaultWeaponMotions();
   ASSERT_NE(motions, nullptr);
   ASSERT_TRUE(motions->_short && motions->_long && motions->_shield);
-  EXPECT_FLOAT_EQ(motions->_long->length, 1.5f);
+  EXPECT_FLOAT_EQ(motions->_long->length(), 1.5f);
   EXPECT_EQ(motions->_shortFormVisible, 5);
 
   auto model = std::make_shared<WeaponModel>();

@@ -53,7 +53,7 @@ class MotionActorTest : public engine::testing::EngineTest {
   engine::AnimationClip* Clip(const std::string& name, float length, bool loop) {
     clips_.push_back(std::make_unique<engine::AnimationClip>());
     clips_.back()->SetName(name);
-    clips_.back()->length = length;
+    clips_.back()->SetLength(length);
     clips_.back()->isLooping = loop;
     return clips_.back().get();
   }

@@ -104,7 +104,7 @@ TEST_F(RecipeAssetsTest, MotionFactoryLoadsClipsByPath) {
   auto* motions = holder->AddComponent<Battle::MotionFactory>();
   engine::AnimationClip* clip = motions->Create("Motion/idle", nullptr);
   ASSERT_NE(clip, nullptr);
-  EXPECT_FLOAT_EQ(clip->length, 1.25f);
+  EXPECT_FLOAT_EQ(clip->length(), 1.25f);
   EXPECT_EQ(motions->Create("Motion/run", nullptr), nullptr);
 }
 

@@ -38,7 +38,7 @@ TEST(AnimationSetTableBundleTest, ReferencesResolveWithinTheBundle) {
   ASSERT_EQ(sets.size(), 5U);
   EXPECT_EQ(sets[0].animClip.Get(), nullptr);
   ASSERT_NE(sets[1].animClip.Get(), nullptr);
-  EXPECT_FLOAT_EQ(sets[1].animClip->length, 2);
+  EXPECT_FLOAT_EQ(sets[1].animClip->length(), 2);
   EXPECT_TRUE(sets[1].animClip->isLooping);
   auto* smile = bundle->LoadAsset<Corvel::MorphAnimation>("smile");
   ASSERT_NE(smile, nullptr);

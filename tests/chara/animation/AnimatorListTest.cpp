@@ -34,9 +34,9 @@ class AnimatorListTest : public engine::testing::EngineTest {
     other.SetName("Other");
     idle.SetName("idle");
     idle.isLooping = true;
-    idle.length = 1;
+    idle.SetLength(1);
     attack.SetName("attack");
-    attack.length = 2;
+    attack.SetLength(2);
 
     p = Make("p", nullptr);
     child1 = Make("child1", p);

@@ -104,7 +104,7 @@ struct CharaAnimatorFixture {
     for (const Bundle& b : bundles) {
       auto clip = std::make_unique<engine::AnimationClip>();
       clip->SetName(b.name);
-      clip->length = b.length;
+      clip->SetLength(b.length);
       clip->legacy = true;
       auto morph = std::make_unique<MorphAnimation>();
       morph->SetName(b.name + "_face");

@@ -66,7 +66,7 @@ class ExtensionAnimatorTest : public engine::testing::EngineTest {
     for (int id = 0; id < 5; ++id) {
       auto body = std::make_unique<engine::AnimationClip>();
       body->SetName("body" + std::to_string(id));
-      body->length = 1;
+      body->SetLength(1);
       auto face = Corvel::testing::ConstantClip({{"face", {{"smile", 1}}}});
       face->SetName("face" + std::to_string(id));
       auto& set = table.AnimationSetList().emplace_back();

@@ -45,7 +45,7 @@ TEST_F(LipSyncEndToEndTest, VoiceLoudnessOpensAndClosesTheMouth) {
 
   engine::AnimationClip joyBody;
   joyBody.SetName("ch_joy");
-  joyBody.length = 2;
+  joyBody.SetLength(2);
   joyBody.isLooping = true;
   auto joyFace = Corvel::testing::ConstantClip({{"Face_Eye", {{"smile", 1}}}}, 2);
   joyFace->SetName("Joy");

@@ -26,9 +26,9 @@ class LegacySkinAnimatorTest : public engine::testing::EngineTest {
     object_ = engine::SceneObject::Create("body");
     animation_ = object_->AddComponent<engine::Animation>();
     walk_.SetName("walk");
-    walk_.length = 1.0F;
+    walk_.SetLength(1.0F);
     wave_.SetName("wave");
-    wave_.length = 0.5F;
+    wave_.SetLength(0.5F);
     animation_->AddClip(&walk_);
     animation_->AddClip(&wave_);
   }
@@ -100,7 +100,7 @@ class StateMachineSkinAnimatorTest : public engine::testing::EngineTest {
     using Clip = std::tuple<engine::AnimationClip*, const char*, float>;
     for (const auto& [clip, name, length] : {Clip{&idle_, "Idle", 3.0F}, Clip{&attack_, "Attack", 1.0F}}) {
       clip->SetName(name);
-      clip->length = length;
+      clip->SetLength(length);
       controller_.AddClip(clip);
       controller_.AddState({.name = name, .length = length, .loop = true});
     }

@@ -154,7 +154,7 @@ TEST_F(AnimationTest, CrossFadeMovesTheWeightsAndStopsTheStatesFadedOut) {
 TEST_F(AnimationTest, ClipsAddedAsAssetsAndRemovedByNameOrAsset) {
   AnimationClip walk;
   walk.SetName("walk");
-  walk.length = 1.5F;
+  walk.SetLength(1.5F);
   animation_->AddClip(&walk);
   animation_->AddClip(&walk, "walk_copy");
   ASSERT_EQ(animation_->GetClipCount(), 4);

@@ -57,7 +57,7 @@ class AnimatorCopyTest : public testing::EngineTest {
                           return b;
                         }});
     over_ = std::make_unique<AnimatorOverrideController>(base_);
-    wave_.length = 1;
+    wave_.SetLength(1);
     wave_.MutableEvents() = {{.time = 0.5F, .functionName = "OnCopyHit", .intParameter = 3}};
     over_->SetClip("Dummy_Wave", &wave_);
   }

@@ -103,11 +103,11 @@ TEST_F(AnimatorStateMachineTest, IntegerAndTriggerPickTheActionAndTheTriggerStay
 TEST_F(AnimatorStateMachineTest, OverrideCopiesHoldTheirOwnClipsAndLengths) {
   AnimatorOverrideController shared(base_);
   AnimationClip longWave;
-  longWave.length = 3;
+  longWave.SetLength(3);
   shared.SetClip("Dummy_Wave", &longWave);
   std::unique_ptr<AnimatorOverrideController> mine = shared.Copy();
   AnimationClip shortWave;
-  shortWave.length = 0.5F;
+  shortWave.SetLength(0.5F);
   mine->SetClip("Dummy_Wave", &shortWave);
   EXPECT_EQ(shared.GetClip("Dummy_Wave"), &longWave);
   EXPECT_EQ(mine->GetClip("Dummy_Wave"), &shortWave);
@@ -142,7 +142,9 @@ TEST_F(AnimatorStateMachineTest, OverrideCopiesHoldTheirOwnClipsAndLengths) {
 TEST_F(AnimatorStateMachineTest, TheCurrentClipFollowsItsSlotItsStateAndItsLife) {
   AnimatorOverrideController over(base_);
   AnimationClip wave, otherWave, bow;
-  wave.length = otherWave.length = bow.length = 5;
+  wave.SetLength(5);
+  otherWave.SetLength(5);
+  bow.SetLength(5);
   over.SetClip("Dummy_Wave", &wave);
   over.SetClip("Dummy_Bow", &bow);
   animator_->SetRuntimeAnimatorController(&over);
@@ -157,7 +159,7 @@ TEST_F(AnimatorStateMachineTest, TheCurrentClipFollowsItsSlotItsStateAndItsLife)
   EXPECT_EQ(animator_->GetCurrentClip(0), &bow);
   {
     AnimationClip shortLived;
-    shortLived.length = 5;
+    shortLived.SetLength(5);
     over.SetClip("Dummy_Bow", &shortLived);
     EXPECT_EQ(animator_->GetCurrentClip(0), &shortLived);
   }
@@ -168,12 +170,12 @@ TEST_F(AnimatorStateMachineTest, TheCurrentClipFollowsItsSlotItsStateAndItsLife)
 TEST_F(AnimatorStateMachineTest, ClipEventsCallTheNamedReceiverOncePerPass) {
   AnimatorOverrideController over(base_);
   AnimationClip wave;
-  wave.length = 1;
+  wave.SetLength(1);
   wave.MutableEvents() = {{.time = 0.5F, .functionName = "OnVoice", .stringParameter = "hello"},
                  {.time = 0.2F, .functionName = "Other"}};
   over.SetClip("Dummy_Wave", &wave);
   AnimationClip idle;
-  idle.length = 1;
+  idle.SetLength(1);
   idle.MutableEvents() = {{.time = 0.5F, .functionName = "OnVoice", .stringParameter = "loop"}};
   over.SetStateMotion(0, "Idle", "Dummy_Idle");
   over.SetClip("Dummy_Idle", &idle);
@@ -285,7 +287,7 @@ TEST_F(AnimatorStateMachineTest, OverrideOffersTheBaseClipsAsSlotsAndReportsCurr
   AnimationClip dummyWave, dummyBow, wave;
   dummyWave.SetName("Dummy_Wave");
   dummyBow.SetName("Dummy_Bow");
-  wave.length = 2;
+  wave.SetLength(2);
   base_.AddClip(&dummyWave);
   base_.AddClip(&dummyBow);
   AnimatorOverrideController over(base_);
@@ -329,7 +331,7 @@ TEST_F(AnimatorStateMachineTest, AQuietStepUpdateIsMadeInPlaceOfTheCallUntilWhat
         quiet.Disarm();
         return;
       }
-      quiet.Arm(info.fullPathHash, owner.Get(), slot, clip, clip->Events().data(), clip->Events().size(), clip->length);
+      quiet.Arm(info.fullPathHash, owner.Get(), slot, clip, clip->Events().data(), clip->Events().size(), clip->length());
     }
   };
   struct Case {
@@ -341,7 +343,7 @@ TEST_F(AnimatorStateMachineTest, AQuietStepUpdateIsMadeInPlaceOfTheCallUntilWhat
     int reached = 40;  // where the fourth step ends, in hundredths
   };
   AnimationClip other;
-  other.length = 1;
+  other.SetLength(1);
   const Case cases[] = {
       {"nothing", [](Quiet&, auto&, auto&, float&, SceneObject*) {}, false, false},
       {"nothing but a receiver", [](Quiet&, auto&, auto&, float&, SceneObject*) {}, true, false},
@@ -359,7 +361,7 @@ TEST_F(AnimatorStateMachineTest, AQuietStepUpdateIsMadeInPlaceOfTheCallUntilWhat
       {"list grown", [](Quiet&, auto&, AnimationClip& idle, float&, SceneObject*) { idle.MutableEvents().push_back({.time = 0.9F}); }},
       {"list grown by a receiver",
        [](Quiet&, auto&, AnimationClip& idle, float&, SceneObject*) { idle.MutableEvents().push_back({.time = 0.9F}); }, true},
-      {"clip lengthened", [](Quiet&, auto&, AnimationClip& idle, float&, SceneObject*) { idle.length = 2; }, false, true, 35},
+      {"clip lengthened", [](Quiet&, auto&, AnimationClip& idle, float&, SceneObject*) { idle.SetLength(2); }, false, true, 35},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -380,7 +382,7 @@ TEST_F(AnimatorStateMachineTest, AQuietStepUpdateIsMadeInPlaceOfTheCallUntilWhat
                        }});
     AnimatorOverrideController over(base);
     AnimationClip idle;
-    idle.length = 1;
+    idle.SetLength(1);
     // Passed by the fourth step only where a receiver is to make the change.
     idle.MutableEvents() = {{.time = c.during ? 0.35F : 0.95F, .functionName = "OnTick"}};
     over.SetClip("Dummy_Idle", &idle);

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,18 @@ const ClipEventRegistration beatRegistration([] {
   ClipEvents::Register("OnRest", &BeatListener::OnRest);
 });
 
+// Hears "OnStill", registered as reaching nothing; `meddle`, when set, breaks that promise.
+class StillListener : public Behaviour {
+ public:
+  std::function<void()> meddle;
+  void OnStill(int n) {
+    if (heardIn) heardIn->push_back("still " + std::to_string(n));
+    if (meddle) meddle();
+  }
+};
+const ClipEventRegistration stillRegistration(
+    [] { ClipEvents::Register("OnStill", &StillListener::OnStill, ClipEvents::Reach::Contained); });
+
 // Holds where each layer's teller last updated.
 class UpdateSlot : public Behaviour {
  public:
@@ -74,7 +87,7 @@ class TenthTeller : public StateMachineBehaviour, public IStateUpdateBehaviour {
     slot = info.normalizedTime;
     const AnimationClip* clip = animator.GetCurrentClip(layer);
     if (!clip) return;
-    quiet.Arm(info.fullPathHash, holder, &slot, clip, clip->Events().data(), clip->Events().size(), clip->length);
+    quiet.Arm(info.fullPathHash, holder, &slot, clip, clip->Events().data(), clip->Events().size(), clip->length());
     quiet.tail = info.normalizedTime;
     // Just short of the next tenth, so that a step into it is always called.
     quiet.SetUntil(std::nextafter((tenth + 1) / 10, -1.0F));
@@ -123,7 +136,7 @@ struct World {
         for (const char* state : {"Loop", "Other"})
           base.AddBehaviour({layer, state, [] { return std::make_unique<TenthTeller>(); }});
     }
-    for (AnimationClip* clip : {&loop, &other, &once}) clip->length = 1;
+    for (AnimationClip* clip : {&loop, &other, &once}) clip->SetLength(1);
     loop.MutableEvents() = Beats({{0.1F, 1}, {0.3F, 2}, {0.5F, 3}, {0.7F, 4}, {0.9F, 5}});
     other.MutableEvents() = Beats({{0.2F, 11}, {0.6F, 12}});
     once.MutableEvents() = Beats({{0.25F, 21}, {0.75F, 22}});
@@ -210,7 +223,7 @@ TEST_F(ClipEventWindowTest, AQuietStepAfterAChangeHearsWhatTheChangedListClipOrT
          w.over->SetClip("Dummy_Loop", &w.other);
        },
        {"listener beat 11"}},
-      {"the clip shortened", [](World& w) { w.loop.length = 0.8F; }, {"listener beat 2"}},
+      {"the clip shortened", [](World& w) { w.loop.SetLength(0.8F); }, {"listener beat 2"}},
       {"the time set back", [](World& w) { w.animator->Play("Loop", 0, 0.05F); }, {"listener beat 1"}},
       {"the state entered again at its time", [](World& w) { w.animator->Play("Loop", 0, 0.35F); }, {}},
       {"another state of the same start", [](World& w) { w.animator->Play("Other", 0, 0.15F); }, {"listener beat 11"}},
@@ -255,7 +268,7 @@ TEST_F(ClipEventWindowTest, StepsBackStillOrOverAPassesEndHearWhatTheyCross) {
   EXPECT_EQ(w.Advance(0.3F), (Lines{"listener beat 22"}));
   EXPECT_EQ(w.Advance(0.3F), Lines{}) << "past its end";
   EXPECT_EQ(w.Advance(0.3F), Lines{});
-  w.once.length = 4;
+  w.once.SetLength(4);
   EXPECT_EQ(w.Advance(0.3F), Lines{}) << "a longer clip, still past its end";
 }
 
@@ -446,7 +459,7 @@ TEST_F(ClipEventWindowTest, AStepSettledQuietlyIsTakenInFullOnceWhatItStandsOnMo
        }); }},
       {"the list edited", [](World& w) { w.loop.MutableEvents()[3].time = 0.62F; }},
       {"the list edited mid-step", [](World& w) { w.loop.MutableEvents()[3].time = 0.62F; }, true},
-      {"the clip lengthened", [](World& w) { w.loop.length = 2; }},
+      {"the clip lengthened", [](World& w) { w.loop.SetLength(2); }},
       {"the animator disabled and enabled", [](World& w) {
          w.animator->SetEnabled(true);
          w.animator->SetEnabled(false);
@@ -679,7 +692,7 @@ TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTime
       } else if (kind == 4) {
         const size_t clip = pick(3);
         const float length = lengths[pick(std::size(lengths))];
-        change = [clip, length](World& w) { (clip == 0 ? w.loop : clip == 1 ? w.other : w.once).length = length; };
+        change = [clip, length](World& w) { (clip == 0 ? w.loop : clip == 1 ? w.other : w.once).SetLength(length); };
       } else if (kind <= 10) {
         // An event moved in place, added, removed or made to meddle; its time mostly just ahead
         // of the playing state's.
@@ -692,7 +705,7 @@ TEST_F(ClipEventWindowTest, ASeededCourseHearsWhatAStepSearchingItsListEveryTime
         change = [clip, what, index, ahead, offset, n](World& w) {
           AnimationClip& c = clip == 0 ? w.loop : clip == 1 ? w.other : w.once;
           const float now = w.animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
-          const float time = ahead ? std::min(0.99F, now - std::floor(now) + offset) * c.length : offset;
+          const float time = ahead ? std::min(0.99F, now - std::floor(now) + offset) * c.length() : offset;
           const size_t size = c.Events().size();
           if (what == 0 && size > 0) c.MutableEvents()[index % size].time = time;
           if (what == 1 && size < 10) c.MutableEvents().push_back({.time = time, .functionName = "OnBeat", .intParameter = n % 100});
@@ -796,7 +809,7 @@ class SlotKeeper : public StateMachineBehaviour, public IStateUpdateBehaviour {
     if (heardIn) heardIn->push_back("kept in full at " + std::to_string(info.normalizedTime));
     float& slot = holder->last[layer & 1];
     slot = info.normalizedTime;
-    quiet.Arm(info.fullPathHash, holder, &slot, clip, clip->Events().data(), clip->Events().size(), clip->length);
+    quiet.Arm(info.fullPathHash, holder, &slot, clip, clip->Events().data(), clip->Events().size(), clip->length());
     quiet.tail = slot;
     quiet.SetUntil(std::numeric_limits<float>::infinity());
     if (holder->onFullUpdate) std::exchange(holder->onFullUpdate, nullptr)(animator);
@@ -850,7 +863,7 @@ TEST_F(ClipEventWindowTest, StepsOverAPassesEndHearAndTimeAsAStepSearchingItsLis
       {"the list put out of order", startAndEnd, [](World& w) { w.loop.MutableEvents()[2].time = 0.01F; }},
       {"an event added", startAndEnd,
        [](World& w) { w.loop.MutableEvents().push_back({.time = 0.5F, .functionName = "OnBeat", .intParameter = 9}); }},
-      {"the clip lengthened", startAndEnd, [](World& w) { w.loop.length = 1.5F; }},
+      {"the clip lengthened", startAndEnd, [](World& w) { w.loop.SetLength(1.5F); }},
       {"a receiver added", startAndEnd,
        [](World& w) {
          w.animator->AddEventReceiver("OnBeat", [](const AnimationEvent& e) {
@@ -930,12 +943,12 @@ TEST_F(ClipEventWindowTest, EveryEditOfAQuietStepMovesItsStamp) {
   using QuietStep = IStateUpdateBehaviour::QuietStep;
   SceneObject* owner = SceneObject::Create("owner");
   AnimationClip clip;
-  clip.length = 1;
+  clip.SetLength(1);
   clip.MutableEvents() = {{.time = 0.5F, .functionName = "OnBeat"}};
   float slot = 0;
   auto armed = [&] {
     QuietStep q;
-    q.Arm(7, owner, &slot, &clip, clip.Events().data(), clip.Events().size(), clip.length);
+    q.Arm(7, owner, &slot, &clip, clip.Events().data(), clip.Events().size(), clip.length());
     q.SetUntil(0.5F);
     return q;
   };
@@ -998,11 +1011,13 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
   };
   float elsewhere = 0;
   const std::pair<const char*, Change> changes[] = {
-      {"the clip lengthened", [](World& w) { w.loop.length = 1.25F; }},
-      {"the clip shortened", [](World& w) { w.loop.length = 0.5F; }},
+      {"the clip lengthened", [](World& w) { w.loop.SetLength(1.25F); }},
+      {"the clip shortened", [](World& w) { w.loop.SetLength(0.5F); }},
+      {"the clip's length zeroed", [](World& w) { w.loop.SetLength(0); }},
       {"an event moved", [](World& w) { w.loop.MutableEvents()[2].time = 0.52F; }},
       {"an event added", [](World& w) { w.loop.MutableEvents().push_back({.time = 0.55F, .functionName = "OnBeat", .intParameter = 7}); }},
       {"the clip destroyed", [](World& w) { DestroyImmediate(&w.loop); }},
+      {"the controller destroyed", [](World& w) { DestroyImmediate(w.over.get()); }},
       {"the controller's clip swapped", [](World& w) { w.over->SetClip("Dummy_Loop", &w.other); }},
       {"the state's speed changed", [](World& w) { w.over->MutableLayers()[0].states[0].speed = 0.75F; }},
       {"the behaviours made again", [](World& w) { w.animator->Rebind(); }},
@@ -1128,6 +1143,95 @@ TEST_F(ClipEventWindowTest, AQuietStepToldForNoClipLeavesEveryStepToTheBehaviour
   for (int step = 0; step < 4; ++step) animator->Advance(0.1F);
   EXPECT_EQ(made->calls, 4);
   EXPECT_FLOAT_EQ(made->slot, 0.4F);
+}
+
+// Events heard by a contained hearer, with the tellers' quiet steps on both layers, and changes
+// made between steps: both worlds hear, update and time alike.
+TEST_F(ClipEventWindowTest, PlannedStepsDeliveringToAContainedHearerGoOnAsAStepSearchingItsList) {
+  using Change = std::function<void(World&)>;
+  const std::pair<const char*, Change> changes[] = {
+      {"nothing", [](World&) {}},
+      {"the clip lengthened", [](World& w) { w.loop.SetLength(1.5F); }},
+      {"the clip shortened", [](World& w) { w.loop.SetLength(0.6F); }},
+      {"the clip's length zeroed", [](World& w) { w.loop.SetLength(0); }},
+      {"the clip destroyed", [](World& w) { DestroyImmediate(&w.loop); }},
+      {"the controller destroyed", [](World& w) { DestroyImmediate(w.over.get()); }},
+      {"the hearer disabled", [](World& w) { w.object->GetComponent<StillListener>()->SetEnabled(false); }},
+      {"the teller's slot moved", [](World& w) { w.object->GetComponent<UpdateSlot>()->last[0] = 0; }},
+      {"the tellers unarmed",
+       [](World& w) {
+         for (TenthTeller* teller : w.animator->GetBehaviours<TenthTeller>()) teller->quiet.Disarm();
+       }},
+      {"the slot's owner destroyed", [](World& w) { DestroyImmediate(w.object->GetComponent<UpdateSlot>()); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    World cached(true), searching(true);
+    for (World* w : {&cached, &searching}) {
+      AnimationEventList events;
+      for (int i = 0; i < 8; ++i)
+        events.push_back({.time = 0.05F + 0.12F * static_cast<float>(i),
+                          .functionName = i % 3 == 2 ? "Mute" : "OnStill",
+                          .intParameter = i});
+      w->loop.MutableEvents() = events;
+      w->other.MutableEvents() = Beats({{0.25F, 11}, {0.45F, 12}, {0.85F, 13}});
+      w->object->AddComponent<StillListener>();
+      w->animator->Play("Loop", 0, 0);
+      w->animator->Play("Other", 1, 0.05F);
+    }
+    size_t heard = 0;
+    for (int step = 0; step < 90; ++step) {
+      if (step == 41)
+        for (World* w : {&cached, &searching}) change(*w);
+      searching.ForgetKeys();
+      const Lines lines = cached.Advance(0.031F);
+      ASSERT_EQ(lines, searching.Advance(0.031F)) << "step " << step;
+      ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
+      if (auto* a = cached.object->GetComponent<UpdateSlot>()) {
+        const auto* b = searching.object->GetComponent<UpdateSlot>();
+        ASSERT_NE(b, nullptr);
+        ASSERT_EQ(std::memcmp(a->last, b->last, sizeof a->last), 0) << "step " << step;
+      }
+      heard += static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("still ", 0) == 0;
+      }));
+    }
+    // Six before the change, at least.
+    EXPECT_GT(heard, 5U);
+  }
+}
+
+// A handler registered as contained that reaches an animator, an asset or the handlers anyway
+// throws where checks are built, at the step that called it.
+TEST_F(ClipEventWindowTest, AContainedHandlerThatReachesOutIsCaughtWhereChecksAreBuilt) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "checked in builds without NDEBUG";
+#else
+  using Change = std::function<void(World&)>;
+  const std::pair<const char*, Change> reaches[] = {
+      {"a state played", [](World& w) { w.animator->Play("Other", 0, 0.5F); }},
+      {"a controller edited", [](World& w) { w.spare->MutableLayers()[0].states[0].speed = 2; }},
+      {"a clip's length set", [](World& w) { w.once.SetLength(1); }},
+      {"a clip's list edited", [](World& w) { w.once.MutableEvents(); }},
+      {"an asset destroyed", [](World& w) { DestroyImmediate(&w.once); }},
+      {"an asset freed by its owner", [](World& w) { w.spare.reset(); }},
+      {"a handler registered", [](World&) { ClipEvents::Register("OnStillAgain", &StillListener::OnStill); }},
+  };
+  for (const auto& [name, reach] : reaches) {
+    SCOPED_TRACE(name);
+    World w;
+    w.loop.MutableEvents() = AnimationEventList{{.time = 0.1F, .functionName = "OnStill", .intParameter = 1},
+                                                {.time = 0.4F, .functionName = "OnStill", .intParameter = 2},
+                                                {.time = 0.7F, .functionName = "OnStill", .intParameter = 3}};
+    auto* still = w.object->AddComponent<StillListener>();
+    w.animator->Play("Loop", 0, 0);
+    // Heard by the route kept at the first delivery, and planned on.
+    EXPECT_EQ(w.Advance(0.25F), Lines{"still 1"});
+    EXPECT_EQ(w.Advance(0.25F), Lines{"still 2"});
+    still->meddle = [&w, &reach] { reach(w); };
+    EXPECT_THROW(w.Advance(0.25F), std::logic_error);
+  }
+#endif
 }
 
 }  // namespace

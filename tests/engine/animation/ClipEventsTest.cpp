@@ -61,7 +61,7 @@ class ClipEventsTest : public testing::EngineTest {
     base_.AddState({.name = "Idle", .length = 1, .loop = true});
     base_.AddState({.name = "Swing", .length = 1});
     base_.SetStateMotion(0, "Swing", "Dummy_Swing");
-    swing_.length = 1;
+    swing_.SetLength(1);
     swing_.MutableEvents() = {{.time = 0.2F, .functionName = "OnHit", .intParameter = 7, .floatParameter = 1.5F},
                      {.time = 0.4F, .functionName = "OnMode", .intParameter = 2},
                      {.time = 0.6F, .functionName = "Unknown", .intParameter = 1},
@@ -113,14 +113,14 @@ TEST_F(ClipEventsTest, ALoopingClipFiresEachPassAndAClipOfAlmostNoLengthStillEnd
   over->SetClip("Dummy_Spin", &spin);
   animator_->SetRuntimeAnimatorController(over.get());
   object_->AddComponent<HitListener>();
-  spin.length = 0.1F;
+  spin.SetLength(0.1F);
   animator_->Play("Spin", 0, 0);
   Step(1, 0.0001F);
   heard.clear();
   Step(1, 0.3F);
   EXPECT_EQ(heard.size(), 3U) << "three passes in one step";
   heard.clear();
-  spin.length = 1e-30F;
+  spin.SetLength(1e-30F);
   Step(1, 0.1F);
   EXPECT_LE(heard.size(), 64U);
   animator_->SetRuntimeAnimatorController(over_.get());
@@ -198,7 +198,7 @@ TEST_F(ClipEventsTest, SmallStepsOverALoopingClipHearEveryEventOnceAPass) {
   base_.AddState({.name = "Spin", .length = 1, .loop = true});
   base_.SetStateMotion(0, "Spin", "Dummy_Spin");
   AnimationClip spin;
-  spin.length = 1;
+  spin.SetLength(1);
   constexpr int kCount = 40;
   for (int i = 0; i < kCount; ++i)
     spin.MutableEvents().push_back({.time = static_cast<float>(i) / kCount, .functionName = "OnHit", .intParameter = i});
@@ -764,7 +764,7 @@ const ClipEventRegistration meddlerRegistration([] { ClipEvents::Register("OnHit
 
 TEST_F(ClipEventsTest, AStepDeliversWhatItPassedWhateverItsReceiversDoAndTheNextPlaysTheNewClip) {
   AnimationClip second;
-  second.length = 1;
+  second.SetLength(1);
   second.MutableEvents() = {{.time = 0.1F, .functionName = "OnStep"}};
   auto secondController = std::make_unique<AnimatorOverrideController>(base_);
   secondController->SetClip("Dummy_Swing", &second);
@@ -776,7 +776,7 @@ TEST_F(ClipEventsTest, AStepDeliversWhatItPassedWhateverItsReceiversDoAndTheNext
   secondObject->AddComponent<HitListener>()->tag = "second";
 
   AnimationClip replacement;
-  replacement.length = 1;
+  replacement.SetLength(1);
   replacement.MutableEvents() = {{.time = 0.7F, .functionName = "OnStep"}};
   object_->AddComponent<HitListener>();
   auto* meddler = object_->AddComponent<Meddler>();

@@ -60,7 +60,7 @@ struct LobbyCharacterFixture {
     for (int id = 0; id < count; ++id) {
       auto body = std::make_unique<engine::AnimationClip>();
       body->SetName("body" + std::to_string(id));
-      body->length = 1;
+      body->SetLength(1);
       body->isLooping = id == 1;
       auto face = std::make_unique<Corvel::MorphAnimation>();
       face->SetName("face" + std::to_string(id));

@@ -39,7 +39,7 @@ struct Animated {
     for (const auto& [name, length] : states) {
       auto clip = std::make_unique<engine::AnimationClip>();
       clip->SetName(name);
-      clip->length = length;
+      clip->SetLength(length);
       clip->MutableEvents() = events;
       controller->SetClip(name, clip.get());
       clips.push_back(std::move(clip));
