@@ -240,15 +240,17 @@ class ListenerEvent {
     State& state = *state_;
     if (state.raising == 0) {
       // Emptied where they stand: a removal moves none of the others.
+      // A removed slot keeps its key: the key is asked first, as most listeners are not the one.
       size_t dropped = 0;
       for (Listener& l : state.listeners)
-        if (!l.removed() && matches(l)) {
+        if (matches(l) && !l.removed()) {
           l.call = nullptr;
           FreeHeld(l);
           ++dropped;
         }
       state.dead += dropped;
       TrimDead(state);
+      CloseUpIfSparse(state);
       return;
     }
     // Marked only: the raise under way may be inside one of them.
@@ -268,6 +270,11 @@ class ListenerEvent {
   static void CloseUp(State& state) {
     std::erase_if(state.listeners, [](const Listener& l) { return l.removed(); });
     state.dead = 0;
+  }
+  // A long list churned in its middle would otherwise be walked through more empty slots than
+  // listeners: past a quarter empty, it is closed up.
+  static void CloseUpIfSparse(State& state) {
+    if (state.dead * 4 > state.listeners.size()) CloseUp(state);
   }
   // Removed slots at the end go at once: none is ever left last.
   static void TrimDead(State& state) {
@@ -294,6 +301,7 @@ class ListenerEvent {
       state.added->clear();
     }
     TrimDead(state);
+    CloseUpIfSparse(state);
   }
   // Lets the listeners go, or leaves them to the raise walking them.
   void Release() noexcept {
