@@ -272,10 +272,11 @@ class ListenerEvent {
     state.dead = 0;
   }
   // A long list churned in its middle would otherwise be walked through more empty slots than
-  // listeners: past a quarter empty, it is closed up.
+  // listeners: past a quarter empty, it is closed up. A short one is cheaper to walk than to close.
   static void CloseUpIfSparse(State& state) {
-    if (state.dead * 4 > state.listeners.size()) CloseUp(state);
+    if (state.dead >= kSparseFrom && state.dead * 4 > state.listeners.size()) CloseUp(state);
   }
+  static constexpr size_t kSparseFrom = 16;
   // Removed slots at the end go at once: none is ever left last.
   static void TrimDead(State& state) {
     auto& listeners = state.listeners;
