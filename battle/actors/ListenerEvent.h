@@ -7,8 +7,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
+
+#include "platform/PooledAllocator.h"
 
 namespace Battle {
 
@@ -42,7 +45,7 @@ class ListenerEvent {
   ListenerEvent(const ListenerEvent& other) : state_(other.Snapshot()), lastTag_(other.lastTag_) {}
   ListenerEvent& operator=(const ListenerEvent& other) {
     if (this != &other) {
-      std::unique_ptr<State> copy = other.Snapshot();
+      StatePtr copy = other.Snapshot();
       Release();
       state_ = std::move(copy);
       lastTag_ = other.lastTag_;
@@ -65,21 +68,21 @@ class ListenerEvent {
   void Add(C* object, void (C::*operation)(Args...)) {
     // Called back from the key itself: an object and an operation would not fit a handler's
     // own storage, and each registration would allocate.
-    Push({KeyOf(object, operation), Handler(), false, &CallOperation<C>});
+    Push(KeyOf(object, operation), &CallOperation<C>, nullptr);
   }
   // Binds an operation of an object the event keeps alive for as long as it keeps the listener,
   // as a handler holding it would, but without the handler's own allocation.
   template <class C>
   Key Add(std::shared_ptr<C> owner, void (C::*operation)(Args...)) {
     const Key key = KeyOf(owner.get(), operation);
-    Push({key, Handler(), false, &CallOperation<C>, std::move(owner)});
+    Push(key, &CallOperation<C>, MakeHeld(Handler(), std::move(owner)));
     return key;
   }
-  void Add(const Key& key, Handler handler) { Push({key, std::move(handler)}); }
+  void Add(const Key& key, Handler handler) { Push(key, &CallHandler, MakeHeld(std::move(handler), nullptr)); }
   // An anonymous listener: the key returned is the only way to remove it.
   Key Add(Handler handler) {
     Key key = KeyOf(this, ++lastTag_);
-    Push({key, std::move(handler)});
+    Push(key, &CallHandler, MakeHeld(std::move(handler), nullptr));
     return key;
   }
 
@@ -100,10 +103,9 @@ class ListenerEvent {
   bool Empty() const { return Count() == 0; }
   size_t Count() const {
     if (!state_) return 0;
-    size_t n = 0;
-    for (const Listener& l : state_->listeners) n += l.removed ? 0 : 1;
+    size_t n = state_->listeners.size() - state_->dead;
     if (state_->added)
-      for (const Listener& l : *state_->added) n += l.removed ? 0 : 1;
+      for (const Listener& l : *state_->added) n += l.removed() ? 0 : 1;
     return n;
   }
 
@@ -111,56 +113,76 @@ class ListenerEvent {
   // listener included); one removed while raising is not called after its removal. The
   // listeners are walked in place: a raise copies nothing.
   void Invoke(Args... args) const {
-    if (!state_ || (state_->listeners.empty() && !state_->HasAdded())) return;
-    // A listener may destroy or replace the event: the raise then frees the listeners it walks.
     State* state = state_.get();
+    if (!state || (state->listeners.empty() && !state->HasAdded())) return;
+    // A listener may destroy or replace the event: the raise then frees the listeners it walks.
+    // Until then they stay where they are: those added meanwhile wait apart.
     ++state->raising;
+    const Listener* listeners = state->listeners.data();
     const size_t count = state->listeners.size();
     for (size_t i = 0; i < count; ++i)
-      if (!state->listeners[i].removed) state->listeners[i].Call(args...);
-    if (state->raising > 1 && state->added) {
-      // Nested: those the outer raise added are due now; they stand still in their deque.
-      std::deque<Listener>& added = *state->added;
-      const size_t count = added.size();
-      for (size_t i = 0; i < count; ++i)
-        if (!added[i].removed) added[i].Call(args...);
-    }
-    if (--state->raising > 0) return;
-    if (state->orphaned)
-      delete state;
-    else if (state->unsettled)
-      Settle(*state);
+      if (!listeners[i].removed()) listeners[i].call(listeners[i], args...);
+    if (state->raising > 1 || state->unsettled || state->orphaned) [[unlikely]]
+      return EndRaise(*state, args...);
+    state->raising = 0;
   }
   void operator()(Args... args) const { Invoke(args...); }
 
  private:
-  using Operation = void (*)(const Key& key, Args... args);
-  static constexpr size_t kFirstRoom = 4;
+  // What a listener keeps besides its key: a handler, or what keeps the operation's object.
+  struct Held {
+    Handler handler;
+    std::shared_ptr<void> owner;
+  };
+  struct Listener;
+  using Call = void (*)(const Listener& listener, Args... args);
+  // Plain data, moved as bytes: adding and removing listeners moves no handler.
   struct Listener {
     Key key;
-    Handler handler;
-    bool removed = false;
-    Operation operation = nullptr;  // set instead of the handler for an object's operation
-    std::shared_ptr<void> owner;    // what the operation's object is kept alive by, if anything
-    void Call(Args... args) const {
-      if (operation)
-        operation(key, args...);
-      else
-        handler(args...);
-    }
+    Call call = nullptr;   // none once removed
+    Held* held = nullptr;  // owned; let go with the listener's removal
+    bool removed() const { return call == nullptr; }
   };
   template <class C>
-  static void CallOperation(const Key& key, Args... args) {
+  static void CallOperation(const Listener& listener, Args... args) {
     void (C::*operation)(Args...) = nullptr;
-    std::memcpy(&operation, key.operation.data(), sizeof(operation));
-    C* object = const_cast<C*>(static_cast<const C*>(key.object));
+    std::memcpy(&operation, listener.key.operation.data(), sizeof(operation));
+    C* object = const_cast<C*>(static_cast<const C*>(listener.key.object));
     (object->*operation)(args...);
   }
+  static void CallHandler(const Listener& listener, Args... args) { listener.held->handler(args...); }
+
+  static Held* MakeHeld(Handler&& handler, std::shared_ptr<void>&& owner) {
+    Held* held = platform::PooledAllocator<Held>().allocate(1);
+    return new (held) Held{std::move(handler), std::move(owner)};
+  }
+  static void FreeHeld(Listener& listener) noexcept {
+    if (Held* held = std::exchange(listener.held, nullptr)) {
+      held->~Held();
+      platform::PooledAllocator<Held>().deallocate(held, 1);
+    }
+  }
+
+  static constexpr size_t kFirstRoom = 4;
   struct State {
-    std::vector<Listener> listeners;
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    // What the listeners held goes in the order a plain destruction of the members would take.
+    ~State() {
+      if (added)
+        for (Listener& l : *added) FreeHeld(l);
+      for (Listener& l : listeners) FreeHeld(l);
+    }
+    // In the order added. A listener removed between raises may stay as an empty, removed slot
+    // (never the last one), so that the usual removal of a late listener moves nothing; the
+    // slots are reclaimed when the room runs out.
+    std::vector<Listener, platform::PooledAllocator<Listener>> listeners;
     // Added while raising; a deque keeps running listeners in place. Made only when needed:
     // an empty deque costs two allocations, and most events never take a listener mid-raise.
     std::unique_ptr<std::deque<Listener>> added;
+    // Removed slots in `listeners`.
+    size_t dead = 0;
     int raising = 0;
     // A raise marked or added listeners: the last raise to end puts them in order. Most raises
     // change nothing and have nothing to settle.
@@ -169,41 +191,118 @@ class ListenerEvent {
     bool orphaned = false;
     bool HasAdded() const { return added && !added->empty(); }
   };
-
-  void Push(Listener&& listener) {
-    if (!state_) state_ = std::make_unique<State>();
-    if (state_->raising > 0) {
-      if (!state_->added) state_->added = std::make_unique<std::deque<Listener>>();
-      state_->added->push_back(std::move(listener));
-      state_->unsettled = true;
-    } else {
-      std::vector<Listener>& listeners = state_->listeners;
-      // Room for a few at the first: most events keep a handful, and growing one at a time
-      // moves every listener (and its handler) again at each step.
-      if (listeners.capacity() == 0) listeners.reserve(kFirstRoom);
-      listeners.push_back(std::move(listener));
+  struct StateDelete {
+    void operator()(State* state) const noexcept {
+      state->~State();
+      platform::PooledAllocator<State>().deallocate(state, 1);
     }
+  };
+  using StatePtr = std::unique_ptr<State, StateDelete>;
+  static StatePtr NewState() { return StatePtr(new (platform::PooledAllocator<State>().allocate(1)) State()); }
+
+  // The end of a raise that has more to do than to end: nested, or changed on the way.
+  [[gnu::noinline]] static void EndRaise(State& state, Args... args) {
+    if (state.raising > 1 && state.added) {
+      // Nested: those the outer raise added are due now; they stand still in their deque.
+      std::deque<Listener>& added = *state.added;
+      const size_t count = added.size();
+      for (size_t i = 0; i < count; ++i)
+        if (!added[i].removed()) added[i].call(added[i], args...);
+    }
+    if (--state.raising > 0) return;
+    if (state.orphaned)
+      StateDelete()(&state);
+    else if (state.unsettled)
+      Settle(state);
+  }
+
+  void Push(const Key& key, Call call, Held* held) {
+    if (!state_) state_ = NewState();
+    State& state = *state_;
+    if (state.raising > 0) [[unlikely]] {
+      if (!state.added) state.added = std::make_unique<std::deque<Listener>>();
+      state.added->push_back({key, call, held});
+      state.unsettled = true;
+      return;
+    }
+    auto& listeners = state.listeners;
+    if (listeners.size() == listeners.capacity()) {
+      if (state.dead > 0)
+        CloseUp(state);  // out of room with removed slots to spare: use them rather than grow
+      else if (listeners.capacity() == 0)
+        listeners.reserve(kFirstRoom);  // most events keep a handful
+    }
+    listeners.push_back({key, call, held});
   }
   template <class Predicate>
   void Drop(Predicate matches) {
     if (!state_) return;
-    if (state_->raising == 0) {
-      std::erase_if(state_->listeners, matches);
+    State& state = *state_;
+    if (state.raising == 0) {
+      // Emptied where they stand: a removal moves none of the others.
+      // A removed slot keeps its key: the key is asked first, as most listeners are not the one.
+      size_t dropped = 0;
+      for (Listener& l : state.listeners)
+        if (matches(l) && !l.removed()) {
+          l.call = nullptr;
+          FreeHeld(l);
+          ++dropped;
+        }
+      state.dead += dropped;
+      TrimDead(state);
+      CloseUpIfSparse(state);
       return;
     }
-    for (Listener& l : state_->listeners)
-      if (matches(l)) l.removed = state_->unsettled = true;
-    if (state_->added)
-      for (Listener& l : *state_->added)
-        if (matches(l)) l.removed = state_->unsettled = true;
+    // Marked only: the raise under way may be inside one of them.
+    for (Listener& l : state.listeners)
+      if (!l.removed() && matches(l)) {
+        l.call = nullptr;
+        ++state.dead;
+        state.unsettled = true;
+      }
+    if (state.added)
+      for (Listener& l : *state.added)
+        if (!l.removed() && matches(l)) {
+          l.call = nullptr;
+          state.unsettled = true;
+        }
+  }
+  static void CloseUp(State& state) {
+    std::erase_if(state.listeners, [](const Listener& l) { return l.removed(); });
+    state.dead = 0;
+  }
+  // A long list churned in its middle would otherwise be walked through more empty slots than
+  // listeners: past a quarter empty, it is closed up. A short one is cheaper to walk than to close.
+  static void CloseUpIfSparse(State& state) {
+    if (state.dead >= kSparseFrom && state.dead * 4 > state.listeners.size()) CloseUp(state);
+  }
+  static constexpr size_t kSparseFrom = 16;
+  // Removed slots at the end go at once: none is ever left last.
+  static void TrimDead(State& state) {
+    auto& listeners = state.listeners;
+    while (!listeners.empty() && listeners.back().removed()) {
+      listeners.pop_back();
+      --state.dead;
+    }
   }
   static void Settle(State& state) {
     state.unsettled = false;
-    std::erase_if(state.listeners, [](const Listener& l) { return l.removed; });
-    if (!state.added) return;
-    for (Listener& l : *state.added)
-      if (!l.removed) state.listeners.push_back(std::move(l));
-    state.added->clear();
+    // Those removed during the raise let go of what they held now, in their order: first the
+    // listeners, then those added.
+    if (state.dead > 0)
+      for (Listener& l : state.listeners)
+        if (l.removed()) FreeHeld(l);
+    if (state.added) {
+      for (Listener& l : *state.added)
+        if (!l.removed()) {
+          if (state.listeners.size() == state.listeners.capacity() && state.dead > 0) CloseUp(state);
+          state.listeners.push_back(std::exchange(l, Listener{}));
+        }
+      for (Listener& l : *state.added) FreeHeld(l);
+      state.added->clear();
+    }
+    TrimDead(state);
+    CloseUpIfSparse(state);
   }
   // Lets the listeners go, or leaves them to the raise walking them.
   void Release() noexcept {
@@ -213,20 +312,23 @@ class ListenerEvent {
     }
     state_.reset();
   }
-  std::unique_ptr<State> Snapshot() const {
+  StatePtr Snapshot() const {
     if (!state_) return nullptr;
-    auto copy = std::make_unique<State>();
-    copy->listeners.reserve(state_->listeners.size() + (state_->added ? state_->added->size() : 0));
-    for (const Listener& l : state_->listeners)
-      if (!l.removed) copy->listeners.push_back({l.key, l.handler, false, l.operation, l.owner});
+    StatePtr copy = NewState();
+    copy->listeners.reserve(Count());
+    const auto take = [&](const Listener& l) {
+      if (l.removed()) return;
+      Held* held = l.held ? MakeHeld(Handler(l.held->handler), std::shared_ptr<void>(l.held->owner)) : nullptr;
+      copy->listeners.push_back({l.key, l.call, held});
+    };
+    for (const Listener& l : state_->listeners) take(l);
     if (state_->added)
-      for (const Listener& l : *state_->added)
-        if (!l.removed) copy->listeners.push_back({l.key, l.handler, false, l.operation, l.owner});
+      for (const Listener& l : *state_->added) take(l);
     return copy;
   }
 
   // Owned alone; a raise walks it through a plain pointer, so raising copies no shared owner.
-  std::unique_ptr<State> state_;
+  StatePtr state_;
   uint64_t lastTag_ = 0;
 };
 

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "battle/actors/ListenerEvent.h"
+
+namespace Battle::testing {
+namespace {
+
+// Listeners come and go all battle long; these check that the survivors keep their order, that
+// what a removed listener held goes with it, and that changes made during a raise count from the
+// next one.
+
+using Event = ListenerEvent<int>;
+
+struct Probe {
+  char name = '?';
+  std::string* log = nullptr;
+  // Run the first time it is heard, inside the raise.
+  std::string during;
+  std::function<void(const std::string&)> run;
+  void Hear(int) {
+    *log += name;
+    if (!during.empty()) {
+      const std::string steps = std::move(during);
+      during.clear();
+      run(steps);
+    }
+  }
+  void Other(int) { *log += static_cast<char>(name - 'a' + 'A'); }
+};
+
+// Plays a script of steps on one event of probes `a`..`h`:
+//   x   adds x's Hear     -x  removes x's Hear     +x  adds x's Other     ~x  removes x's Other
+//   !   raises, logging the names heard, raises apart by '|'
+struct Script {
+  Event event;
+  std::string log;
+  std::map<char, Probe> probes;
+
+  explicit Script(const std::map<char, std::string>& during) {
+    for (char c = 'a'; c <= 'h'; ++c) {
+      Probe& p = probes[c];
+      p.name = c;
+      p.log = &log;
+      if (auto it = during.find(c); it != during.end()) p.during = it->second;
+      p.run = [this](const std::string& steps) { Play(steps); };
+    }
+  }
+  void Play(const std::string& steps) {
+    std::istringstream in(steps);
+    std::string step;
+    while (in >> step) {
+      if (step == "!") {
+        if (!log.empty()) log += '|';
+        event.Invoke(0);
+        continue;
+      }
+      const char op = step.size() == 2 ? step[0] : ' ';
+      Probe* p = &probes.at(step.back());
+      switch (op) {
+        case ' ': event.Add(p, &Probe::Hear); break;
+        case '-': event.Remove(p, &Probe::Hear); break;
+        case '+': event.Add(p, &Probe::Other); break;
+        case '~': event.Remove(p, &Probe::Other); break;
+        default: FAIL() << "bad step " << step;
+      }
+    }
+  }
+};
+
+TEST(ListenerEventChurnTest, SurvivorsKeepTheirOrderThroughAddsAndRemoves) {
+  struct Case {
+    const char* name;
+    const char* script;
+    std::map<char, std::string> during;
+    const char* heard;
+    size_t count;
+  };
+  const Case cases[] = {
+      {"the same listener twice goes with one removal", "a b a ! -a !", {}, "aba|b", 1},
+      {"another operation of the same object stays", "a +a b ! -a !", {}, "aAb|Ab", 2},
+      {"a key never added removes nothing", "a b ~a -c ~g -g !", {}, "ab", 2},
+      {"removed from the middle, then filled past the first room", "a b c d -b e f g h !", {}, "acdefgh", 7},
+      {"removed at the end and added again", "a b c -c c ! -c -b b !", {}, "abc|ab", 2},
+      {"all removed, then one added", "a b c -b -a -c d !", {}, "d", 1},
+      {"a removed slot left in the middle twice over", "a b c d -b -c e f -a g !", {}, "defg", 4},
+      {"a command's listeners come and go around the resident ones",
+       "a b h ! c ! -c h d ! -d -h -h ! e f g !",
+       {},
+       "abh|abhc|abhhd|ab|abefg",
+       5},
+      {"one removed by an earlier one is not heard, nor after", "a b c ! !", {{'a', "-b"}}, "ac|ac", 2},
+      {"one removed by a later one was heard, and not after", "a b c ! !", {{'c', "-a"}}, "abc|bc", 2},
+      {"one removing itself and added again comes last", "a b c ! !", {{'a', "-a a"}}, "abc|bca", 3},
+      {"one added during a raise is heard from the next", "a b ! !", {{'a', "c"}}, "ab|abc", 3},
+      {"the last one removed and added again during a raise", "a b c ! !", {{'a', "-c c"}}, "ab|abc", 3},
+      {"removed during a raise, then the room filled after it", "a b c d ! e f g !", {{'b', "-c"}}, "abd|abdefg", 6},
+      {"added and removed in the same raise", "a b ! !", {{'a', "c d -c"}}, "ab|abd", 3},
+      {"a nested raise hears those the outer one added", "a b c ! !", {{'a', "d"}, {'b', "!"}}, "ab|abcdc|abcd", 4},
+      {"cleared of all but one during a raise", "a b c ! !", {{'b', "-a -c -b d"}}, "ab|d", 1},
+  };
+  for (const Case& c : cases) {
+    Script script(c.during);
+    script.Play(c.script);
+    EXPECT_EQ(script.log, c.heard) << c.name;
+    EXPECT_EQ(script.event.Count(), c.count) << c.name;
+    // A copy holds the same survivors in the same order.
+    Event copy(script.event);
+    script.log.clear();
+    copy.Invoke(0);
+    std::string again;
+    std::swap(again, script.log);
+    script.event.Invoke(0);
+    EXPECT_EQ(again, script.log) << c.name;
+  }
+}
+
+// Whatever a removed listener held, its owner or the state its handler captured, goes at its
+// removal between raises, even when others stand after it; during a raise, when the raise ends.
+TEST(ListenerEventChurnTest, WhatARemovedListenerHeldGoesWithItsRemoval) {
+  struct Held {
+    std::string* log;
+    char name;
+    void Hear(int) { *log += name; }
+  };
+  std::string log;
+  Event event;
+  auto owned = std::make_shared<Held>(Held{&log, 'o'});
+  std::weak_ptr<Held> ownedWatch = owned;
+  auto captured = std::make_shared<int>(0);
+  std::weak_ptr<int> capturedWatch = captured;
+  Held first{&log, 'f'}, last{&log, 'l'};
+  event.Add(&first, &Held::Hear);
+  const Event::Key ownedKey = event.Add(std::move(owned), &Held::Hear);
+  const Event::Key handlerKey = event.Add([&log, captured](int) { log += 'h'; });
+  captured.reset();
+  event.Add(&last, &Held::Hear);
+  event.Invoke(0);
+  EXPECT_EQ(log, "fohl");
+
+  event.Remove(ownedKey);
+  EXPECT_TRUE(ownedWatch.expired()) << "freed at once, though a listener stands after it";
+  event.Remove(handlerKey);
+  EXPECT_TRUE(capturedWatch.expired()) << "the handler's state goes at once too";
+  log.clear();
+  event.Invoke(0);
+  EXPECT_EQ(log, "fl");
+
+  // Removed from the middle during a raise: kept to the raise's end, then let go.
+  auto late = std::make_shared<Held>(Held{&log, 'm'});
+  std::weak_ptr<Held> lateWatch = late;
+  Event::Key lateKey{};
+  Event raised;
+  raised.Add([&](int) {
+    raised.Remove(lateKey);
+    EXPECT_FALSE(lateWatch.expired()) << "still held by the raise under way";
+  });
+  lateKey = raised.Add(std::move(late), &Held::Hear);
+  raised.Add(&last, &Held::Hear);
+  log.clear();
+  raised.Invoke(0);
+  EXPECT_EQ(log, "l");
+  EXPECT_TRUE(lateWatch.expired()) << "let go when the raise ended";
+  EXPECT_EQ(raised.Count(), 2u);
+}
+
+// Random churn between raises against the plainest model: a list in order of adding, from which
+// a removal takes every registration of the key.
+TEST(ListenerEventChurnTest, RandomChurnMatchesAPlainList) {
+  struct Target {
+    std::vector<int>* heard;
+    int id;
+    void Hear(int) { heard->push_back(id); }
+    void Other(int) { heard->push_back(-id); }
+  };
+  std::vector<int> heard;
+  std::vector<Target> targets;
+  for (int i = 1; i <= 6; ++i) targets.push_back({&heard, i});
+  std::mt19937 rng(54);
+  Event event;
+  std::vector<int> model;  // +id for Hear, -id for Other
+  for (int step = 0; step < 4000; ++step) {
+    const uint32_t roll = rng();
+    Target& t = targets[roll % targets.size()];
+    const bool other = (roll >> 8) % 2 == 1;
+    const int entry = other ? -t.id : t.id;
+    switch ((roll >> 12) % 8) {
+      case 0:
+      case 1:
+      case 2:
+        other ? event.Add(&t, &Target::Other) : event.Add(&t, &Target::Hear);
+        model.push_back(entry);
+        break;
+      case 3:
+      case 4:
+      case 5:
+        other ? event.Remove(&t, &Target::Other) : event.Remove(&t, &Target::Hear);
+        std::erase(model, entry);
+        break;
+      case 6:
+        event.RemoveAllOf(&t);
+        std::erase_if(model, [&](int e) { return e == t.id || e == -t.id; });
+        break;
+      default:
+        heard.clear();
+        event.Invoke(0);
+        ASSERT_EQ(heard, model) << "step " << step;
+        ASSERT_EQ(event.Count(), model.size()) << "step " << step;
+        break;
+    }
+  }
+  event.Clear();
+  heard.clear();
+  event.Invoke(0);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(event.Empty());
+}
+
+}  // namespace
+}  // namespace Battle::testing
