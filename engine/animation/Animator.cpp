@@ -1453,23 +1453,12 @@ __attribute__((always_inline)) inline void Animator::DeliverAsPlanned(int l, Lay
   // The plan holds at the generation as the step began.
   const uint64_t gen = plan.gen;
   const float length = plan.length;
-  if (DeliverOne(GetSceneObject(), events, at, events.Keys()[at], routes_)) [[likely]] {
-    // Nothing the plan read has moved, nor the controller: the quiet step is left to read.
-    if (!update) return;
-    const float reached = playing.normalizedTime;
-    if (QuietHolds(plan, reached)) {
-      update->quiet.tail = reached;
-      *update->quiet.slot() = reached;
-      return;
-    }
-    FinishDelivered(l, layer, step, before, state, length);
-    controller = controller_.Get();
-    return;
-  }
-  controller = controller_.Get();
-  // Unless something was asked of an animator, a controller or list was edited, or the layer was
-  // stepped in full meanwhile, the layer, its state and kept clip are as planned.
-  if (controller && plan.gen == gen && detail::AnimationGeneration() == gen) {
+  const bool contained = DeliverOne(GetSceneObject(), events, at, events.Keys()[at], routes_);
+  // A contained handler moved nothing the plan read, nor the controller. After any other, unless
+  // something was asked of an animator, a controller or list was edited, or the layer was stepped
+  // in full meanwhile, the layer, its state and kept clip are as planned.
+  if (!contained) controller = controller_.Get();
+  if (contained || (controller && plan.gen == gen && detail::AnimationGeneration() == gen)) [[likely]] {
     if (!update) return;
     const float reached = playing.normalizedTime;
     // The clip lives, with its length and list as planned (the generation stayed): only the
