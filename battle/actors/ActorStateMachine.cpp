@@ -25,6 +25,7 @@ void ActorStateMachine::InstallDeathCheck() {
   if (!status) return;
   engine::Ref<ActorStateMachine> self(this);
   engine::Ref<ActorStatus> statusRef(status);
+  deathCheck_.reserve(2);  // both at once, rather than growing by one
   deathCheck_.push_back(status->observableHp().Subscribe([self, statusRef](int32_t) {
     if (self && statusRef && !statusRef->undead()) self->CheckDead();
   }));

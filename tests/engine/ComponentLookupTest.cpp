@@ -2,6 +2,7 @@
 // components and every death shows at once.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -47,9 +48,44 @@ class Echo : public Speaker {
   int Word() const override { return -1; }
 };
 class Twice : public Loud, public Echo {};
+class LouderStill : public Loud {};
+
+// Kinds for additions: behaviours that count their wakes, one of them with its behaviour after
+// another base, and plain components, which never wake.
+int wakes = 0;
+template <int N>
+class Waking : public engine::Behaviour {
+ protected:
+  void Awake() override { ++wakes; }
+};
+template <int N>
+class WakingBehind : public Padding, public engine::Behaviour {
+ protected:
+  void Awake() override { ++wakes; }
+};
+template <int N>
+class Inert : public engine::Component {};
 
 class ComponentLookupTest : public engine::testing::EngineTest {
  protected:
+  // Every Talker<N> of the object, and the interfaces, each against the first alive match in
+  // order as GetComponents finds it without the object's remembered answers.
+  template <class T>
+  static void ExpectFirst(SceneObject* object, const char* what, int step) {
+    const std::vector<T*> all = object->GetComponents<T>();
+    EXPECT_EQ(object->GetComponent<T>(), all.empty() ? nullptr : all.front()) << what << ", step " << step;
+  }
+  template <int... N>
+  static void ExpectEveryTalker(std::integer_sequence<int, N...>, SceneObject* object, int step, bool reversed) {
+    using Ask = void (*)(SceneObject*, const char*, int);
+    const std::array<Ask, sizeof...(N)> asks{&ExpectFirst<Talker<N>>...};
+    for (size_t i = 0; i < asks.size(); ++i) asks[reversed ? asks.size() - 1 - i : i](object, "talker", step);
+    ExpectFirst<Speaker>(object, "speaker", step);
+    ExpectFirst<Padding>(object, "padding", step);
+    ExpectFirst<engine::Behaviour>(object, "behaviour", step);
+    ExpectFirst<Loud>(object, "loud", step);
+    ExpectFirst<LouderStill>(object, "louder", step);
+  }
   template <int... N>
   static void AskAbsent(std::integer_sequence<int, N...>, SceneObject* object) {
     ([object] { EXPECT_EQ(object->GetComponent<Absent<N>>(), nullptr); }(), ...);
@@ -133,6 +169,94 @@ TEST_F(ComponentLookupTest, AnInterfaceAnswersForMoreKindsThanAreRememberedEachA
     EXPECT_EQ(twice->GetComponent<Speaker>(), nullptr) << "an ambiguous base is no answer";
     EXPECT_EQ(twice->GetComponent<Loud>(), static_cast<Loud*>(both));
     EXPECT_EQ(twice->GetComponent<Echo>()->Word(), -1);
+  }
+}
+
+// One object with more kinds than it remembers answers, asked in both orders between changes:
+// each answer must be the first alive match whichever kinds were remembered or pushed out.
+TEST_F(ComponentLookupTest, AnObjectOfManyKindsAnswersLikeAFreshSearchThroughEveryChange) {
+  constexpr auto kKinds = std::make_integer_sequence<int, 40>{};
+  SceneObject* object = SceneObject::Create("crowd");
+  std::vector<engine::Behaviour*> talkers;
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    (talkers.push_back(object->AddComponent<Talker<N>>()), ...);
+  }(kKinds);
+  int step = 0;
+  auto check = [&] {
+    ++step;
+    for (bool reversed : {false, true, false}) ExpectEveryTalker(kKinds, object, step, reversed);
+  };
+  check();
+  EXPECT_EQ(object->GetComponent<Speaker>()->Word(), 0);
+
+  // A disabled component is still found.
+  talkers[0]->SetEnabled(false);
+  talkers[17]->SetEnabled(false);
+  check();
+  EXPECT_EQ(object->GetComponent<Talker<17>>(), talkers[17]);
+
+  // A derived kind answers for its base, and the base ahead of it keeps answering.
+  auto* louder = object->AddComponent<LouderStill>();
+  check();
+  EXPECT_EQ(object->GetComponent<Loud>(), static_cast<Loud*>(louder));
+  auto* loud = object->AddComponent<Loud>();
+  check();
+  EXPECT_EQ(object->GetComponent<Loud>(), static_cast<Loud*>(louder));
+  engine::DestroyImmediate(louder);
+  check();
+  EXPECT_EQ(object->GetComponent<Loud>(), loud);
+  EXPECT_EQ(object->GetComponent<LouderStill>(), nullptr);
+
+  // The first speaker goes: the next one answers for the interface.
+  engine::DestroyImmediate(talkers[0]);
+  check();
+  EXPECT_EQ(object->GetComponent<Speaker>()->Word(), 1);
+  EXPECT_EQ(object->GetComponent<Talker<0>>(), nullptr);
+
+  // Deferred: the doomed one answers until the frame's end, then its next match does.
+  engine::Destroy(talkers[1]);
+  check();
+  EXPECT_EQ(object->GetComponent<Speaker>()->Word(), 1);
+  Step();
+  check();
+  EXPECT_EQ(object->GetComponent<Speaker>()->Word(), 2);
+
+  // Added again at the end: found for its own kind, not ahead of the others for the interface.
+  auto* again = object->AddComponent<Talker<0>>();
+  check();
+  EXPECT_EQ(object->GetComponent<Talker<0>>(), again);
+  EXPECT_EQ(object->GetComponent<Speaker>()->Word(), 2);
+}
+
+// Whether an added component is a behaviour decides its whole life; an object of many kinds, made
+// again and again, must be told right for every kind each time, whatever was asked before.
+TEST_F(ComponentLookupTest, EveryAddedKindIsTreatedAsWhatItIsHoweverManyKindsCameBefore) {
+  constexpr int kKinds = 90;
+  for (int round = 0; round < 3; ++round) {
+    wakes = 0;
+    SceneObject* object = SceneObject::Create("many");
+    std::vector<engine::Component*> added;
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+      ((added.push_back(object->AddComponent<Waking<N>>()), added.push_back(object->AddComponent<Inert<N>>()),
+        added.push_back(object->AddComponent<WakingBehind<N>>())),
+       ...);
+    }(std::make_integer_sequence<int, kKinds>{});
+    EXPECT_EQ(wakes, 2 * kKinds) << "round " << round;
+    const std::vector<engine::Behaviour*> behaviours = object->GetComponents<engine::Behaviour>();
+    ASSERT_EQ(behaviours.size(), static_cast<size_t>(2 * kKinds));
+    for (size_t i = 0, b = 0; i < added.size(); ++i) {
+      if (i % 3 == 1) continue;
+      EXPECT_EQ(static_cast<engine::Component*>(behaviours[b]), added[i]) << "kind " << i / 3 << ", round " << round;
+      EXPECT_TRUE(behaviours[b]->IsActiveAndEnabled()) << "kind " << i / 3 << ", round " << round;
+      ++b;
+    }
+    // A behaviour disabled and enabled again is still one; a plain component has no such life.
+    auto* behind = object->GetComponent<WakingBehind<kKinds - 1>>();
+    behind->SetEnabled(false);
+    EXPECT_FALSE(behind->IsActiveAndEnabled());
+    behind->SetEnabled(true);
+    EXPECT_TRUE(behind->IsActiveAndEnabled());
+    engine::DestroyImmediate(object);
   }
 }
 
