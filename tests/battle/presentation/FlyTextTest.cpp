@@ -702,10 +702,10 @@ TEST_F(FlyTextTest, AnActorsTextsStandAtItsPointOnEveryCanvasTheyAreOn) {
 
 engine::Vector3 TimesTwenty(const engine::Vector3& p) { return {p.x * 20, p.y * 20, p.z}; }
 
-// Texts of many actors on two canvases, made over several frames in no order of actors, while
-// the canvases are moved, turned, scaled, nested, put back and a new projection installed: after
-// every frame each stands, to the bit, where a placement taken afresh from its canvas as it is
-// now puts its actor's point.
+// Texts of many actors, made over several frames in no order of actors, while their canvas is
+// moved, turned, scaled and put back, then while half of them stand on a second canvas that is
+// nested and put back, and a new projection is installed: after every frame each stands, to the
+// bit, where a placement taken afresh from its canvas as it is now puts its actor's point.
 TEST_F(FlyTextTest, TextsOfManyActorsOnChangingCanvasesStandWhereAFreshPlacementPutsThem) {
   // Wrapped first, then a plain function: the two ways a projection is called.
   ValueEffect::Projection project = [](const engine::Vector3& p) { return engine::Vector3{p.x * 10, p.y * 10, p.z}; };
@@ -713,6 +713,7 @@ TEST_F(FlyTextTest, TextsOfManyActorsOnChangingCanvasesStandWhereAFreshPlacement
   engine::Transform* canvas = manager->effectCanvas.Get();
   engine::Transform* second = engine::SceneObject::Create("SecondCanvas")->GetTransform();
   second->SetLocalPosition({-4, 6, 2});
+  second->SetLocalRotation(engine::Quaternion::Euler(10, 35, -20));
   engine::Transform* holder = engine::SceneObject::Create("Holder")->GetTransform();
   holder->SetLocalPosition({0, 7, 0});
   std::vector<Actor*> actors{actor};
@@ -737,11 +738,12 @@ TEST_F(FlyTextTest, TextsOfManyActorsOnChangingCanvasesStandWhereAFreshPlacement
   // Made in the first frames, in an order of actors of its own each frame.
   const std::vector<std::vector<int>> made{{3, 0, 4}, {1, 3, 2, 0}, {4, 2}, {0, 1, 3}};
   using Change = std::function<void()>;
+  // While one canvas holds them all, what the frames took from it is kept from frame to frame;
+  // with two, the canvases take turns within a frame.
   const std::vector<std::pair<const char*, Change>> frames{
       {"placed", [] {}},
       {"the canvas moved", [&] { canvas->SetLocalPosition({5, -3, 2}); }},
       {"the canvas back at the origin", [&] { canvas->SetLocalPosition(engine::Vector3::zero); }},
-      {"the second canvas turned", [&] { second->SetLocalRotation(engine::Quaternion::Euler(10, 35, -20)); }},
       {"an actor moved", [&] { actors[2]->GetSceneObject()->GetTransform()->SetPosition({-1, 4, 0.5f}); }},
       {"the canvas scaled", [&] { canvas->SetLocalScale({2, 0.5f, 1}); }},
       {"nothing", [] {}},
@@ -751,6 +753,14 @@ TEST_F(FlyTextTest, TextsOfManyActorsOnChangingCanvasesStandWhereAFreshPlacement
          canvas->SetLocalRotation(engine::Quaternion::identity);
          canvas->SetLocalScale(engine::Vector3::one);
        }},
+      {"every other text on the second canvas",
+       [&] {
+         for (size_t i = 1; i < shown.size(); i += 2) {
+           shown[i].text->GetSceneObject()->GetTransform()->SetParent(second, false);
+           shown[i].on = 1;
+         }
+       }},
+      {"the canvas moved again", [&] { canvas->SetLocalPosition({-2, 1, 4}); }},
       {"the second canvas nested", [&] { second->SetParent(holder, false); }},
       {"the second canvas at the root again, scaled",
        [&] {
@@ -772,12 +782,9 @@ TEST_F(FlyTextTest, TextsOfManyActorsOnChangingCanvasesStandWhereAFreshPlacement
   };
   for (size_t frame = 0; frame < frames.size(); ++frame) {
     if (frame < made.size())
-      for (int whom : made[frame]) {
-        const int on = (whom + static_cast<int>(frame)) % 2;
-        engine::Ref<ValueEffect> text = manager->GenerateMissText(actors[static_cast<size_t>(whom)]);
-        if (on == 1) text->GetSceneObject()->GetTransform()->SetParent(second, false);
-        shown.push_back({text, actors[static_cast<size_t>(whom)], on});
-      }
+      for (int whom : made[frame])
+        shown.push_back({manager->GenerateMissText(actors[static_cast<size_t>(whom)]),
+                         actors[static_cast<size_t>(whom)], 0});
     frames[frame].second();
     Step();
     for (size_t i = 0; i < shown.size(); ++i) {
@@ -790,7 +797,7 @@ TEST_F(FlyTextTest, TextsOfManyActorsOnChangingCanvasesStandWhereAFreshPlacement
       const engine::Vector3 expected = probe->GetSceneObject()->GetTransform()->LocalPosition();
       const engine::Vector3 placed = s.text->GetSceneObject()->GetTransform()->LocalPosition();
       EXPECT_EQ(std::memcmp(&placed, &expected, sizeof placed), 0)
-          << frames[frame].first << ": text " << i << " of " << s.follows->Name() << " on canvas " << s.on << " at ("
+          << frames[frame].first << ": text " << i << " of " << s.follows->GetSceneObject()->Name() << " on canvas " << s.on << " at ("
           << placed.x << ", " << placed.y << ", " << placed.z << "), expected (" << expected.x << ", " << expected.y
           << ", " << expected.z << ")";
     }
