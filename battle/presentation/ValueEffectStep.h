@@ -122,8 +122,9 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
 [[gnu::always_inline]] inline bool ValueEffect::Animation::StepInFrame(float deltaTime, Frame& frame,
                                                                        ValueEffect& owner) {
   using namespace value_effect_step;
+  // The other curves out of line: the loop then keeps only the damage curve's constants.
   if (curve != Curve::Damage) [[unlikely]]
-    return Step(deltaTime);
+    return AnimeProcess(deltaTime);
   processTime += deltaTime;
   const float t = processTime;
   const float fadeStart = kDamagePositionOffsetTime + kDamageWaitTime;
