@@ -320,15 +320,16 @@ const ValueEffect* EffectManager::FindPooledOriginal() {
   // To everyone who held it the text is gone; its own reference into itself stays. Dropped over
   // the reissue, it holds no link that would have to be replaced.
   engine::CanvasGroup* group = text.canvasGroup.Get();
-  text.canvasGroup = nullptr;
+  text.canvasGroup.Reset();
   const bool reissued = engine::Reissue(*object);
   text.canvasGroup = group;
   if (!reissued) {
     engine::Destroy(object);
     return;
   }
-  if (!flyTextPool_) {
-    engine::SceneObject* pool = engine::SceneObject::Create("FlyTextPool");
+  engine::SceneObject* pool = flyTextPool_.Get();
+  if (!pool) {
+    pool = engine::SceneObject::Create("FlyTextPool");
     pool->SetActive(false);
     pool->GetTransform()->SetParent(GetSceneObject()->GetTransform(), false);
     flyTextPool_ = pool;
@@ -336,7 +337,7 @@ const ValueEffect* EffectManager::FindPooledOriginal() {
   // What was added to the text node on the way (a status icon) goes as it would with the text.
   for (int i = node->ChildCount() - 1; i >= originalNode->ChildCount(); --i)
     engine::Destroy(node->GetChild(i)->GetSceneObject());
-  object->GetTransform()->SetParent(flyTextPool_->GetTransform(), false);
+  object->GetTransform()->SetParent(pool->GetTransform(), false);
   pooledTexts_.emplace_back(&text);
 }
 

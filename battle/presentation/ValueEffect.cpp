@@ -19,6 +19,9 @@ namespace {
 
 using ProjectionFunction = engine::Vector3 (*)(const engine::Vector3&);
 
+engine::Vector3 CallInstalled(const engine::Vector3& point);
+engine::Vector3 Unprojected(const engine::Vector3& point) { return point; }
+
 // The installed projection and, when it wraps a plain function, that function: found once
 // here rather than asked of the wrapper every frame.
 struct InstalledProjection {
@@ -28,17 +31,33 @@ struct InstalledProjection {
   uint64_t generation = 1;
 };
 
+// What a frame takes from the installation, kept beside it by every change of it: read by every
+// frame without the guarded look-up.
+struct FrameProjection {
+  ProjectionFunction project = Unprojected;
+  uint64_t generation = 1;
+};
+constinit FrameProjection frameProjection;
+
+void TakeForFrames(const InstalledProjection& installed) {
+  frameProjection = {installed.function     ? installed.function
+                     : installed.projection ? CallInstalled
+                                            : Unprojected,
+                     installed.generation};
+}
+
 InstalledProjection& Installed() {
   static InstalledProjection installed;
-  static engine::ResetHookRegistration reset([] { installed = {{}, nullptr, installed.generation + 1}; });
+  static engine::ResetHookRegistration reset([] {
+    installed = {{}, nullptr, installed.generation + 1};
+    TakeForFrames(installed);
+  });
   return installed;
 }
 
 ValueEffect::Projection& ProjectionSlot() { return Installed().projection; }
 
 engine::Vector3 CallInstalled(const engine::Vector3& point) { return Installed().projection(point); }
-
-engine::Vector3 Unprojected(const engine::Vector3& point) { return point; }
 
 }  // namespace
 
@@ -48,6 +67,7 @@ void ValueEffect::SetProjection(Projection projection) {
   const ProjectionFunction* function = installed.projection.target<ProjectionFunction>();
   installed.function = function ? *function : nullptr;
   ++installed.generation;
+  TakeForFrames(installed);
 }
 
 // Curves move only the height of the text node, from where it stood when the curve began.
@@ -192,6 +212,8 @@ void ValueEffect::ResetAs(const ValueEffect& original) {
 
 void ValueEffect::PlaceAt(const engine::Vector3& world) {
   Frame frame;
+  CanvasRecord record;
+  frame.record = &record;
   PlaceAt(world, frame);
 }
 
@@ -203,30 +225,23 @@ bool ValueEffect::Frame::TakeCanvas(const engine::Transform* canvas) {
   const engine::Vector3& position = canvas->LocalPosition();
   const engine::Quaternion& q = canvas->LocalRotation();
   const engine::Vector3& scale = canvas->LocalScale();
-  // The canvas as the record has it, to the bit: what was taken from it then holds.
-  const bool recorded = record && record->canvas == object && record->projection == projection &&
-                        std::memcmp(&record->position, &position, sizeof position) == 0 &&
-                        std::memcmp(&record->rotation, &q, sizeof q) == 0 &&
-                        std::memcmp(&record->scale, &scale, sizeof scale) == 0;
-  if (recorded) {
-    canvasInverseRotation = record->inverseRotation;
-    canvasTurned = record->turned;
-    canvasScaled = record->scaled;
-  } else {
+  CanvasRecord& taken = *record;
+  // The canvas as the record has it, to the bit: what was taken from it then holds, and the
+  // steps read it from there.
+  const bool recorded = taken.canvas == object && taken.projection == projection &&
+                        std::memcmp(&taken.position, &position, sizeof position) == 0 &&
+                        std::memcmp(&taken.rotation, &q, sizeof q) == 0 &&
+                        std::memcmp(&taken.scale, &scale, sizeof scale) == 0;
+  if (!recorded) {
     if (scale.x == 0.0f || scale.y == 0.0f || scale.z == 0.0f) return false;
-    canvasInverseRotation = engine::Quaternion::Inverse(q);
     // An upright, unscaled canvas (the usual one) is undone by the offset alone, to the bit.
-    canvasTurned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
-    canvasScaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
-    if (record)
-      *record = {object, position, q, scale, projection, record->stamp + 1, canvasInverseRotation, canvasTurned,
-                 canvasScaled};
+    const bool turned = !(q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f);
+    const bool scaled = !(scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f);
+    taken = {object,     position, q, scale, projection, taken.stamp + 1, engine::Quaternion::Inverse(q),
+             turned, scaled, !turned && !scaled};
   }
   this->canvas = object;
-  canvasPosition = position;
-  canvasScale = scale;
-  canvasPlain = !canvasTurned && !canvasScaled;
-  if (record) canvasStamp = record->stamp;
+  canvasStamp = taken.stamp;
   return true;
 }
 
@@ -273,14 +288,23 @@ void ValueEffect::SetCritical(bool critical) {
   if (criticalBg) criticalBg->SetActive(critical);
 }
 
+namespace {
+
+// Out of line: a new spot is rare, and the search then keeps few registers.
+[[gnu::noinline]] uint32_t AddSpot(std::vector<ValueEffect::Spot>& spots, const Actor& actor,
+                                   const engine::SceneObject* parent) {
+  spots.push_back({&actor, parent});
+  return static_cast<uint32_t>(spots.size() - 1);
+}
+
+}  // namespace
+
 uint32_t ValueEffect::Frame::FindSpot(const Actor& actor, const engine::SceneObject* parent) {
-  const auto found = std::find_if(spots->begin(), spots->end(),
-                                  [&](const Spot& spot) { return spot.actor == &actor && spot.parent == parent; });
-  if (found == spots->end()) {
-    spots->push_back({&actor, parent});
-    return static_cast<uint32_t>(spots->size() - 1);
-  }
-  return static_cast<uint32_t>(found - spots->begin());
+  const Spot* const first = spots->data();
+  const Spot* const end = first + spots->size();
+  for (const Spot* spot = first; spot != end; ++spot)
+    if (spot->actor == &actor && spot->parent == parent) return static_cast<uint32_t>(spot - first);
+  return AddSpot(*spots, actor, parent);
 }
 
 ValueEffect::Frame ValueEffect::BeginFrame(std::vector<Spot>& spots, CanvasRecord& record, uint64_t epoch) {
@@ -290,9 +314,8 @@ ValueEffect::Frame ValueEffect::BeginFrame(std::vector<Spot>& spots, CanvasRecor
   frame.record = &record;
   frame.deltaTimes[0] = BattleTime::deltaTime();
   frame.deltaTimes[1] = BattleTime::fixedDeltaTime();
-  const InstalledProjection& installed = Installed();
-  frame.project = installed.function ? installed.function : installed.projection ? CallInstalled : Unprojected;
-  frame.projection = installed.generation;
+  frame.project = frameProjection.project;
+  frame.projection = frameProjection.generation;
   return frame;
 }
 

@@ -49,7 +49,9 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     void SetHeight(float offset);
     bool Step(float deltaTime);
     // Step, the damage curve's values taken from the frame's when it met the same time before.
-    bool StepInFrame(float deltaTime, Frame& frame);
+    // `owner` is `valueEffect`, in hand already.
+    bool StepInFrame(float deltaTime, Frame& frame, ValueEffect& owner);
+    void SetHeight(ValueEffect& owner, float offset);
 
     // What every step reads comes last, next to the text's own fields that follow the curve.
     ValueEffect* valueEffect;
@@ -96,10 +98,13 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     engine::Vector3 scale;
     uint64_t projection = 0;
     uint64_t stamp = 0;
-    // What the frame took from it, taken again as it was.
+    // What the frame took from it, taken again as it was; read from here by the frame's steps,
+    // so that a canvas taken as it was is taken without copying.
     engine::Quaternion inverseRotation;
     bool turned = false;
     bool scaled = false;
+    // Neither turned nor scaled: the usual canvas, undone with one test a text.
+    bool plain = true;
   };
 
   // What every text stepped in one frame shares: the steps, the projection, the last root
@@ -119,27 +124,22 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     // The projection as one plain call: the installed function itself when it is a plain one,
     // else one that calls the installed wrapper, else one that hands the point back.
     engine::Vector3 (*project)(const engine::Vector3&) = nullptr;
-    // The canvas's object, told from a text's parent without a step to its transform.
+    // The canvas's object, told from a text's parent without a step to its transform; its
+    // placement is the record's.
     const engine::SceneObject* canvas = nullptr;
-    engine::Vector3 canvasPosition;
-    engine::Quaternion canvasInverseRotation;
-    engine::Vector3 canvasScale;
-    bool canvasTurned = false;
-    bool canvasScaled = false;
-    // Neither turned nor scaled: the usual canvas, undone with one test a text.
-    bool canvasPlain = true;
     // The stepper's spots, which outlive the frame as the placements pointing into them do, and
     // the epoch now. The stepper keeps room for a spot more a text: the spots never move in a
     // frame.
     std::vector<Spot>* spots = nullptr;
     uint64_t epoch = 0;
-    // The stepper's record of the canvas, and the taken canvas's stamp from it (0: none).
+    // The record of the canvas, the stepper's or the caller's own, and the taken canvas's stamp
+    // from it (0: none).
     CanvasRecord* record = nullptr;
     uint64_t canvasStamp = 0;
     // The installed projection's generation: a new one is a new mapping.
     uint64_t projection = 0;
     // Makes `canvas` the frame's, if its placement can be undone from its own; false otherwise.
-    // Once a frame for a canvas, so kept out of the texts' step.
+    // Once a frame for a canvas, so kept out of the texts' step. Needs `record`.
     bool TakeCanvas(const engine::Transform* canvas);
     // The index of the spot of `actor`'s texts under `parent`, added when there is none; `hint`
     // is tried first.

@@ -28,14 +28,15 @@ inline constexpr float kApplyWaitTime = 0.6f;
 inline constexpr float kApplyFadeOutTime = 0.2f;
 inline constexpr float kApplyPositionOffsetScale = 1.75f;
 
-// The world point in the frame's canvas, whose placement was taken in by Frame::TakeCanvas.
+// The world point in the frame's canvas, whose placement Frame::TakeCanvas left in the record.
 [[gnu::always_inline]] inline engine::Vector3 OnCanvas(const engine::Vector3& world, const ValueEffect::Frame& frame) {
-  const engine::Vector3& at = frame.canvasPosition;
+  const ValueEffect::CanvasRecord& canvas = *frame.record;
+  const engine::Vector3& at = canvas.position;
   engine::Vector3 local{world.x - at.x, world.y - at.y, world.z - at.z};
-  if (frame.canvasPlain) return local;
-  if (frame.canvasTurned) local = frame.canvasInverseRotation * local;
-  if (frame.canvasScaled) {
-    const engine::Vector3& scale = frame.canvasScale;
+  if (canvas.plain) return local;
+  if (canvas.turned) local = canvas.inverseRotation * local;
+  if (canvas.scaled) {
+    const engine::Vector3& scale = canvas.scale;
     local = {local.x / scale.x, local.y / scale.y, local.z / scale.z};
   }
   return local;
@@ -83,10 +84,12 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
 
 }  // namespace value_effect_step
 
-[[gnu::always_inline]] inline void ValueEffect::Animation::SetHeight(float offset) {
-  if (engine::RectTransform* node = valueEffect->textParent())
+[[gnu::always_inline]] inline void ValueEffect::Animation::SetHeight(ValueEffect& owner, float offset) {
+  if (engine::RectTransform* node = owner.textParent())
     node->SetLocalPosition({firstPosition.x, firstPosition.y + offset, firstPosition.z});
 }
+
+[[gnu::always_inline]] inline void ValueEffect::Animation::SetHeight(float offset) { SetHeight(*valueEffect, offset); }
 
 [[gnu::always_inline]] inline bool ValueEffect::Animation::Step(float deltaTime) {
   using namespace value_effect_step;
@@ -116,10 +119,12 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
   return processTime - kDefaultWaitTime >= kDefaultFadeOutTime;
 }
 
-[[gnu::always_inline]] inline bool ValueEffect::Animation::StepInFrame(float deltaTime, Frame& frame) {
+[[gnu::always_inline]] inline bool ValueEffect::Animation::StepInFrame(float deltaTime, Frame& frame,
+                                                                       ValueEffect& owner) {
   using namespace value_effect_step;
+  // The other curves out of line: the loop then keeps only the damage curve's constants.
   if (curve != Curve::Damage) [[unlikely]]
-    return Step(deltaTime);
+    return AnimeProcess(deltaTime);
   processTime += deltaTime;
   const float t = processTime;
   const float fadeStart = kDamagePositionOffsetTime + kDamageWaitTime;
@@ -130,7 +135,7 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
       frame.fadeAlpha = sequencer::FMath::EaseOutQuad(1.0f, 0.0f, (t - fadeStart) / kDamageFadeOutTime);
       frame.fadeDone = t - fadeStart >= kDamageFadeOutTime;
     }
-    SetAlpha(*valueEffect, frame.fadeAlpha);
+    SetAlpha(owner, frame.fadeAlpha);
     return frame.fadeDone;
   }
   // Below the rise's end, or waiting for the fade (a NaN time too: it is neither).
@@ -139,7 +144,7 @@ inline constexpr float kApplyPositionOffsetScale = 1.75f;
     frame.riseKey = key;
     frame.riseEase = sequencer::FMath::EaseOutQuad(0.0f, 1.0f, t / kDamagePositionOffsetTime);
   }
-  SetHeight(frame.riseEase * height);
+  SetHeight(owner, frame.riseEase * height);
   return false;
 }
 
@@ -212,7 +217,7 @@ inline uint32_t ValueEffect::Frame::SpotOf(const Actor& actor, const engine::Sce
   // put together in two instructions before the load, where a plain byte indexes the load itself.
   uint8_t index;
   std::memcpy(&index, &ignoreTimeScale_, sizeof index);
-  return textAnimation_->StepInFrame(frame.deltaTimes[index], frame);
+  return textAnimation_->StepInFrame(frame.deltaTimes[index], frame, *this);
 }
 
 }  // namespace Battle

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -697,6 +698,111 @@ TEST_F(FlyTextTest, AnActorsTextsStandAtItsPointOnEveryCanvasTheyAreOn) {
   other->GetSceneObject()->GetTransform()->SetPosition({0, -3, 4});
   Step();
   expectAtTheirActors("a canvas and the other actor moved");
+}
+
+engine::Vector3 TimesTwenty(const engine::Vector3& p) { return {p.x * 20, p.y * 20, p.z}; }
+
+// Texts of many actors, made over several frames in no order of actors, while their canvas is
+// moved, turned, scaled and put back, then while half of them stand on a second canvas that is
+// nested and put back, and a new projection is installed: after every frame each stands, to the
+// bit, where a placement taken afresh from its canvas as it is now puts its actor's point.
+TEST_F(FlyTextTest, TextsOfManyActorsOnChangingCanvasesStandWhereAFreshPlacementPutsThem) {
+  // Wrapped first, then a plain function: the two ways a projection is called.
+  ValueEffect::Projection project = [](const engine::Vector3& p) { return engine::Vector3{p.x * 10, p.y * 10, p.z}; };
+  ValueEffect::SetProjection(project);
+  engine::Transform* canvas = manager->effectCanvas.Get();
+  engine::Transform* second = engine::SceneObject::Create("SecondCanvas")->GetTransform();
+  second->SetLocalPosition({-4, 6, 2});
+  second->SetLocalRotation(engine::Quaternion::Euler(10, 35, -20));
+  engine::Transform* holder = engine::SceneObject::Create("Holder")->GetTransform();
+  holder->SetLocalPosition({0, 7, 0});
+  std::vector<Actor*> actors{actor};
+  for (int i = 1; i < 5; ++i) {
+    actors.push_back(engine::SceneObject::Create("actor " + std::to_string(i))->AddComponent<Actor>());
+    actors.back()->GetSceneObject()->GetTransform()->SetPosition({static_cast<float>(i) * 1.5f, -0.25f * i, 2});
+  }
+  // Placed by hand, outside the manager: where a fresh placement on each canvas puts a point.
+  auto probeOn = [&](engine::Transform* on) {
+    engine::SceneObject* made = engine::Instantiate(manager->valueEffectTemplate.Get(), engine::Vector3::zero,
+                                                    engine::Quaternion::identity);
+    made->GetTransform()->SetParent(on, false);
+    return made->GetComponent<ValueEffect>();
+  };
+  ValueEffect* probes[] = {probeOn(canvas), probeOn(second)};
+  struct Shown {
+    engine::Ref<ValueEffect> text;
+    Actor* follows;
+    int on;
+  };
+  std::vector<Shown> shown;
+  // Made in the first frames, in an order of actors of its own each frame.
+  const std::vector<std::vector<int>> made{{3, 0, 4}, {1, 3, 2, 0}, {4, 2}, {0, 1, 3}};
+  using Change = std::function<void()>;
+  // While one canvas holds them all, what the frames took from it is kept from frame to frame;
+  // with two, the canvases take turns within a frame.
+  const std::vector<std::pair<const char*, Change>> frames{
+      {"placed", [] {}},
+      {"the canvas moved", [&] { canvas->SetLocalPosition({5, -3, 2}); }},
+      {"the canvas back at the origin", [&] { canvas->SetLocalPosition(engine::Vector3::zero); }},
+      {"an actor moved", [&] { actors[2]->GetSceneObject()->GetTransform()->SetPosition({-1, 4, 0.5f}); }},
+      {"the canvas scaled", [&] { canvas->SetLocalScale({2, 0.5f, 1}); }},
+      {"nothing", [] {}},
+      {"the canvas turned too", [&] { canvas->SetLocalRotation(engine::Quaternion::Euler(0, 0, 90)); }},
+      {"the canvas upright and unscaled again",
+       [&] {
+         canvas->SetLocalRotation(engine::Quaternion::identity);
+         canvas->SetLocalScale(engine::Vector3::one);
+       }},
+      {"every other text on the second canvas",
+       [&] {
+         for (size_t i = 1; i < shown.size(); i += 2) {
+           shown[i].text->GetSceneObject()->GetTransform()->SetParent(second, false);
+           shown[i].on = 1;
+         }
+       }},
+      {"the canvas moved again", [&] { canvas->SetLocalPosition({-2, 1, 4}); }},
+      {"the second canvas nested", [&] { second->SetParent(holder, false); }},
+      {"the second canvas at the root again, scaled",
+       [&] {
+         second->SetParent(nullptr, false);
+         second->SetLocalScale({3, 3, 0.5f});
+       }},
+      {"a new projection",
+       [&] {
+         project = TimesTwenty;
+         ValueEffect::SetProjection(TimesTwenty);
+       }},
+      {"every actor moved",
+       [&] {
+         for (size_t i = 0; i < actors.size(); ++i)
+           actors[i]->GetSceneObject()->GetTransform()->SetPosition(
+               {0.5f * static_cast<float>(i), 1, -static_cast<float>(i)});
+       }},
+      {"nothing again", [] {}},
+  };
+  for (size_t frame = 0; frame < frames.size(); ++frame) {
+    if (frame < made.size())
+      for (int whom : made[frame])
+        shown.push_back({manager->GenerateMissText(actors[static_cast<size_t>(whom)]),
+                         actors[static_cast<size_t>(whom)], 0});
+    frames[frame].second();
+    Step();
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const Shown& s = shown[i];
+      ASSERT_TRUE(s.text) << frames[frame].first;
+      const engine::Vector3 at = s.follows->GetSceneObject()->GetTransform()->Position();
+      const engine::Vector3 point{at.x, at.y + s.follows->ChestOffsetY(), at.z};
+      ValueEffect* probe = probes[s.on];
+      probe->PlaceAt(project(point));
+      const engine::Vector3 expected = probe->GetSceneObject()->GetTransform()->LocalPosition();
+      const engine::Vector3 placed = s.text->GetSceneObject()->GetTransform()->LocalPosition();
+      EXPECT_EQ(std::memcmp(&placed, &expected, sizeof placed), 0)
+          << frames[frame].first << ": text " << i << " of " << s.follows->GetSceneObject()->Name() << " on canvas " << s.on << " at ("
+          << placed.x << ", " << placed.y << ", " << placed.z << "), expected (" << expected.x << ", " << expected.y
+          << ", " << expected.z << ")";
+    }
+  }
+  ValueEffect::SetProjection(nullptr);
 }
 
 // A text whose actor and canvas stand still stands where it stood the frame before; any change
