@@ -972,6 +972,12 @@ void TriggerContacts::Step() {
   // Few colliders take part in a battle at once: every pair of live spheres is tested. The usual
   // few, a word a row as the lists already have it, take the short way; its rows are all written.
   if (count <= kFew && s.now.Stride() == 1 && s.triggers.size() == 1) [[likely]] {
+    // A step after one that kept the rows most often keeps them too, told by comparisons alone,
+    // while every place is plain and live, and no object side can have changed.
+    const FewPlaces& f = s.few;
+    if (f.kept && f.based && f.version == HierarchyVersion() && f.full == 0 && f.offCount == 0 && f.plainCount != 0 &&
+        LookAtPlain(f) == Read::kTogether) [[likely]]
+      return;
     s.now.ClearRowsFrom(count);
     Found found = Found::kQuiet;
     s.triggers[0] = GatherAndTestFew(s.few, s.colliders, s.now.Row(0), s.touching.Row(0), found);
