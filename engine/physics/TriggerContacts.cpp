@@ -887,6 +887,43 @@ bool CollectEntries(const std::vector<SphereCollider*>& colliders, const uint64_
   return true;
 }
 
+// The trigger whose handlers were last collected, at which hierarchy count and object id.
+struct Collected {
+  const SphereCollider* trigger = nullptr;
+  uint64_t at = 0;
+  int32_t id = 0;
+};
+
+// Tells one trigger's entries, a bit of `fresh` for each other, on its own so that the loop keeps
+// what it uses in registers.
+[[gnu::noinline]] void TellRow(const Ref<SphereCollider>& trigger, const uint64_t* fresh, size_t stride,
+                               const Ref<SphereCollider>* held, Collected& collected,
+                               std::vector<std::pair<Ref<Component>, ITriggerEnterHandler*>>& handlers) {
+  for (size_t w = 0; w < stride; ++w)
+    for (uint64_t bs = fresh[w]; bs != 0; bs &= bs - 1) {
+      const Ref<SphereCollider>& other = held[w * 64 + static_cast<size_t>(std::countr_zero(bs))];
+      SphereCollider* const triggerNow = trigger.Get();
+      SphereCollider* const told = other.Get();
+      if (!triggerNow || !told) continue;
+      const SceneObject* object = triggerNow->GetSceneObject();
+      if (triggerNow != collected.trigger || HierarchyVersion() != collected.at ||
+          object->GetInstanceID() != collected.id) {
+        collected = {triggerNow, HierarchyVersion(), object->GetInstanceID()};
+        handlers.clear();
+        for (Component* c : object->Components())
+          if (c->IsAlive())
+            if (ITriggerEnterHandler* h = detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c, h);
+      }
+      // Both sides were there as the entry began; only a call can take either away. The list
+      // is this level's: a step from a handler fills the next one, so it stays as it is here.
+      for (const auto& [component, handler] : handlers) {
+        if (!component) continue;
+        handler->OnTriggerEnter(*told);
+        if (!trigger || !other) break;
+      }
+    }
+}
+
 // Tells the entries of the step just tested, out of line: most steps have none.
 [[gnu::noinline]] void TellEntries(State& s) {
   const size_t stride = s.now.Stride();
@@ -905,39 +942,10 @@ bool CollectEntries(const std::vector<SphereCollider*>& colliders, const uint64_
   // trigger changes, a component came or went (the hierarchy's count moved), or the object was
   // reissued (its id changed).
   auto& handlers = scratch.handlers;
-  const SphereCollider* collectedFor = nullptr;
-  uint64_t collectedAt = 0;
-  int32_t collectedId = 0;
+  Collected collected;
   const Ref<SphereCollider>* const held = scratch.held.data();
-  for (const uint32_t row : scratch.rows) {
-    const Ref<SphereCollider>& trigger = held[row];
-    const uint64_t* const fresh = scratch.fresh.data() + size_t{row} * stride;
-    for (size_t w = 0; w < stride; ++w)
-      for (uint64_t bs = fresh[w]; bs != 0; bs &= bs - 1) {
-        const Ref<SphereCollider>& other = held[w * 64 + static_cast<size_t>(std::countr_zero(bs))];
-        SphereCollider* const triggerNow = trigger.Get();
-        SphereCollider* const told = other.Get();
-        if (!triggerNow || !told) continue;
-        const SceneObject* object = triggerNow->GetSceneObject();
-        if (triggerNow != collectedFor || HierarchyVersion() != collectedAt || object->GetInstanceID() != collectedId) {
-          collectedFor = triggerNow;
-          collectedAt = HierarchyVersion();
-          collectedId = object->GetInstanceID();
-          handlers.clear();
-          for (Component* c : object->Components())
-            if (c->IsAlive())
-              if (ITriggerEnterHandler* h = detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c, h);
-        }
-        // Both sides were there as the entry began; only a call can take either away. The list
-        // is this level's: a step from a handler fills the next one.
-        const size_t handlerCount = handlers.size();
-        for (size_t i = 0; i < handlerCount; ++i) {
-          if (!handlers[i].first) continue;
-          handlers[i].second->OnTriggerEnter(*told);
-          if (!trigger || !other) break;
-        }
-      }
-  }
+  for (const uint32_t row : scratch.rows)
+    TellRow(held[row], scratch.fresh.data() + size_t{row} * stride, stride, held, collected, handlers);
   handlers.clear();
   for (const uint32_t place : scratch.heldPlaces) scratch.held[place].Reset();
 }
