@@ -691,6 +691,9 @@ enum class Read { kChanged, kSame, kTogether };
   return f.basesKept && (LaneBits(alike & finite) & 7) == 7 ? Read::kTogether : Read::kSame;
 }
 
+// LookAtPlain on its own, so that a step that tests the pairs does not carry its registers.
+[[gnu::noinline]] bool MovedTogether(const FewPlaces& f) { return LookAtPlain(f) == Read::kTogether; }
+
 // The plain places' positions, their values as last read.
 [[gnu::always_inline]] inline void ReadPositions(FewPlaces& f) {
   for (size_t k = 0; k < f.plainCount; ++k) {
@@ -984,7 +987,7 @@ void TriggerContacts::Step() {
     // while every place is plain and live, and no object side can have changed.
     const FewPlaces& f = s.few;
     if (f.kept && f.based && f.version == HierarchyVersion() && f.full == 0 && f.offCount == 0 && f.plainCount != 0 &&
-        LookAtPlain(f) == Read::kTogether) [[likely]]
+        MovedTogether(f))
       return;
     s.now.ClearRowsFrom(count);
     Found found = Found::kQuiet;
