@@ -723,7 +723,7 @@ enum class Read { kChanged, kSame, kTogether };
   return moved;
 }
 
-// Keeps, for the centres last tested, what ReadPositions compares with: the axes the live places
+// Keeps, for the centres last tested, what LookAtPlain compares with: the axes the live places
 // all shared, each a finite value, and each plain place's centre with those axes left clear.
 void KeepBases(FewPlaces& f) {
   Ints shared = {-1, -1, -1, 0};
