@@ -71,20 +71,19 @@ void BulletMoveStraight::Initialize() {
 
 // The frame's move is all a flying bullet does: turns, parents and the arrival go out of line
 // as the move's last call, so that the move itself saves no registers.
-[[gnu::always_inline]] void BulletMoveStraight::Fly() {
+[[gnu::always_inline]] void BulletMoveStraight::Fly(engine::SceneObject& o) {
   const float dt = BattleTime::deltaTime();
-  engine::SceneObject* o = _bullet->GetSceneObject();
-  engine::Transform* t = o->GetTransform();
+  engine::Transform* t = o.GetTransform();
   // At the root, the world place is the local one: read and written without the parent walks.
-  if (o->Parent() || std::memcmp(&t->LocalRotation(), &facing_, sizeof facing_) != 0) [[unlikely]]
-    return FlyTurnedOrOnParent(*o, *t, dt);
+  if (o.Parent() || std::memcmp(&t->LocalRotation(), &facing_, sizeof facing_) != 0) [[unlikely]]
+    return FlyTurnedOrOnParent(o, *t, dt);
   t->SetLocalPosition(t->LocalPosition() + forward_ * (parameter.speed * dt));
   _moveTime += dt;
   if (!(_moveTime < _bombTime)) [[unlikely]]
     return Arrive();
 }
 
-void BulletMoveStraight::Update() { Fly(); }
+void BulletMoveStraight::Update() { Fly(*_bullet->GetSceneObject()); }
 
 [[gnu::noinline]] void BulletMoveStraight::FlyTurnedOrOnParent(engine::SceneObject& o, engine::Transform& t,
                                                                float dt) {
@@ -171,7 +170,7 @@ void Bullet::Initialize(std::unique_ptr<BulletMove> move, const BulletData& data
   owner = ownerActor;
   target = targetActor;
   _bulletMove = std::move(move);
-  straight_ = dynamic_cast<BulletMoveStraight*>(_bulletMove.get());
+  straight_ = destroyed_ ? nullptr : dynamic_cast<BulletMoveStraight*>(_bulletMove.get());
   if (_bulletMove) _bulletMove->Initialize(this);
   auto* receiver = GetSceneObject()->GetComponent<BulletEventReceiver>();
   if (!receiver) receiver = GetSceneObject()->AddComponent<BulletEventReceiver>();
@@ -181,14 +180,15 @@ void Bullet::Initialize(std::unique_ptr<BulletMove> move, const BulletData& data
 }
 
 void Bullet::Update() {
-  if (destroyed_) return;
-  if (straight_) straight_->Fly();
-  else if (_bulletMove) _bulletMove->Update();
+  if (straight_) [[likely]]
+    return straight_->Fly(*GetSceneObject());
+  if (!destroyed_ && _bulletMove) _bulletMove->Update();
 }
 
 void Bullet::DestroySelf() {
   if (destroyed_) return;
   destroyed_ = true;
+  straight_ = nullptr;
   engine::Destroy(GetSceneObject());
 }
 

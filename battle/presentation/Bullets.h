@@ -57,8 +57,8 @@ class BulletMoveStraight final : public BulletMove {
   explicit BulletMoveStraight(Parameter p) : parameter(p) {}
   void Initialize() override;
   void Update() override;
-  // Update, called by its bullet without the virtual table.
-  void Fly();
+  // Update, called by its bullet without the virtual table; `o` is the bullet's object.
+  void Fly(engine::SceneObject& o);
 
  private:
   void FlyTurnedOrOnParent(engine::SceneObject& o, engine::Transform& t, float dt);
@@ -123,7 +123,8 @@ class Bullet : public engine::Behaviour {
 
  private:
   std::unique_ptr<BulletMove> _bulletMove;
-  // The movement when it is straight, as most are: called without the virtual table.
+  // The movement when it is straight, as most are, while the bullet is not destroyed: called
+  // without the virtual table.
   BulletMoveStraight* straight_ = nullptr;
   bool destroyed_ = false;
 };

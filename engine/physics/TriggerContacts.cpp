@@ -186,6 +186,9 @@ struct Plain {
   const SphereCollider* collider;
   const Transform* transform;
   size_t place;
+  // The centre the pairs were last tested at, as bits, with the axes the live places all shared
+  // then left clear; the last part clear.
+  Ints base{};
 };
 
 // The few places' spheres, kept from step to step in whole aligned lanes as the pair loop reads
@@ -221,7 +224,12 @@ struct alignas(16) FewPlaces {
   // The centres the pairs were last tested at, while no place has been read again since: the
   // rows of that test stand for as long as every live sphere moves by one displacement.
   float baseX[kFew], baseY[kFew], baseZ[kFew];
+  // The axes on which every live place held one finite value at that test, as lanes of ones, and
+  // each plain place's `base`: made once a step after that test was kept.
+  Ints sharedAxes{};
   bool based = false;
+  bool basesKept = false;
+  bool kept = false;  // the last step kept the rows: this one most likely needs no position
 };
 
 // What a step of the few found: its rows are those of the last step, or they are written and hold
@@ -580,8 +588,8 @@ template <bool kSharedX, bool kSharedY, bool kSharedZ>
 // Whether every live place moved by one displacement since the pairs were tested, exactly: the
 // difference of two centres is then the same number as at the test, so the same float, and every
 // pair's answer stands, exact ties too. Most often each axis is told by comparisons alone, all
-// three together; else each by MovedAlike.
-[[gnu::always_inline]] inline bool Translated(const FewPlaces& f, size_t count) {
+// three together; else each by MovedAlike. With `onlyExact`, those comparisons are known to fail.
+[[gnu::always_inline]] inline bool Translated(const FewPlaces& f, size_t count, bool onlyExact) {
   const uint32_t live = f.live;
   if (live == 0) return true;
   const auto first = static_cast<size_t>(std::countr_zero(live));
@@ -592,7 +600,7 @@ template <bool kSharedX, bool kSharedY, bool kSharedZ>
     return std::isfinite(n) && std::isfinite(t) ? 1 : 2;
   };
   const int x = shared(f.x, f.baseX), y = shared(f.y, f.baseY), z = shared(f.z, f.baseZ);
-  if (x < 2 && y < 2 && z < 2) [[likely]] {
+  if (x < 2 && y < 2 && z < 2 && !onlyExact) [[likely]] {
     using Way = bool (*)(const FewPlaces&, size_t, uint32_t, size_t);
     static constexpr Way kWays[8] = {
         StayedOrShared<false, false, false>, StayedOrShared<true, false, false>, StayedOrShared<false, true, false>,
@@ -638,6 +646,106 @@ template <int r, class V>
   std::memcpy(f.column + a, &column, sizeof column);
 }
 
+// The 16 bytes from the local position on, its three parts then the rotation's first, bit for
+// bit: read at once where the rotation follows the position, as the transform declares them.
+[[gnu::always_inline]] inline Ints PositionOf(const Transform& t) {
+  const auto* position = reinterpret_cast<const unsigned char*>(&t.LocalPosition());
+  if (reinterpret_cast<const unsigned char*>(&t.LocalRotation()) == position + sizeof(Vector3))
+    return Load<Ints>(position);
+  Ints at{};
+  std::memcpy(&at, position, sizeof(Vector3));
+  return at;
+}
+
+// What looking at the plain places found.
+enum class Read { kChanged, kSame, kTogether };
+
+// Whether the plain places' values are all as last read (else kChanged: they are to be read one
+// by one), and kTogether where every place also moved together since the last test, as far as
+// comparisons alone tell: on an axis where every live place held one finite value then, each
+// holds the first's now, a finite one; on any other, each is where it was tested. Each centre
+// difference is then the same number as at that test, and a zero's sign is all that can change.
+// Nothing is written: a step that keeps the last test's rows needs no position.
+[[gnu::always_inline]] inline Read LookAtPlain(const FewPlaces& f) {
+  const Plain* const plain = f.plain;
+  const size_t n = f.plainCount;
+  const Ints shared = f.sharedAxes;
+  const Ints firstAt = PositionOf(*plain[0].transform);
+  const Ints first = firstAt & shared;
+  Ints changed{};
+  Ints alike = Splat(-1);
+  uint32_t flags = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const Plain& p = plain[k];
+    const Transform& t = *p.transform;
+    const SphereCollider& c = *p.collider;
+    changed |= (Load<Ints>(&t.LocalRotation()) ^ Load<Ints>(p.seen.rotation)) | (ScaleOf(t) ^ Load<Ints>(p.seen.scale)) |
+               (ShapeOf(c) ^ Load<Ints>(p.seen.shape));
+    flags |= Flags(c) ^ p.seen.flags;
+    alike &= std::bit_cast<Floats>(PositionOf(t)) == std::bit_cast<Floats>(p.base | first);
+  }
+  const Floats firstMagnitude = std::bit_cast<Floats>(firstAt & Splat(0x7fffffff));
+  const Ints finite = (firstMagnitude <= Splat(std::numeric_limits<float>::max())) | ~shared;
+  if ((LaneBits(changed != Splat(0)) | flags) != 0) [[unlikely]]
+    return Read::kChanged;
+  return f.basesKept && (LaneBits(alike & finite) & 7) == 7 ? Read::kTogether : Read::kSame;
+}
+
+// LookAtPlain on its own, so that a step that tests the pairs does not carry its registers.
+[[gnu::noinline]] bool MovedTogether(const FewPlaces& f) { return LookAtPlain(f) == Read::kTogether; }
+
+// The plain places' positions, their values as last read.
+[[gnu::always_inline]] inline void ReadPositions(FewPlaces& f) {
+  for (size_t k = 0; k < f.plainCount; ++k) {
+    const Plain& p = f.plain[k];
+    const Vector3& at = p.transform->LocalPosition();
+    f.x[p.place] = at.x;
+    f.y[p.place] = at.y;
+    f.z[p.place] = at.z;
+  }
+}
+
+// The plain places read one by one: a place whose values changed is read again. Whether one was.
+[[gnu::always_inline]] inline bool ReadPlain(FewPlaces& f) {
+  bool moved = false;
+  for (size_t k = 0; k < f.plainCount; ++k) {
+    const Plain& p = f.plain[k];
+    if (!Unchanged(p.seen, *p.collider, *p.transform)) [[unlikely]] {
+      ReadPlace(f, p.place, *p.collider);
+      moved = true;
+      continue;
+    }
+    const Vector3& at = p.transform->LocalPosition();
+    f.x[p.place] = at.x;
+    f.y[p.place] = at.y;
+    f.z[p.place] = at.z;
+  }
+  return moved;
+}
+
+// Keeps, for the centres last tested, what LookAtPlain compares with: the axes the live places
+// all shared, each a finite value, and each plain place's centre with those axes left clear.
+void KeepBases(FewPlaces& f) {
+  Ints shared = {-1, -1, -1, 0};
+  if (f.live != 0) {
+    const auto first = static_cast<size_t>(std::countr_zero(f.live));
+    const float* const axes[3] = {f.baseX, f.baseY, f.baseZ};
+    for (size_t a = 0; a < 3; ++a) {
+      const float v = axes[a][first];
+      bool one = std::isfinite(v);
+      for (uint32_t bs = f.live; bs != 0 && one; bs &= bs - 1) one = axes[a][std::countr_zero(bs)] == v;
+      if (!one) shared[a] = 0;
+    }
+  }
+  f.sharedAxes = shared;
+  for (size_t k = 0; k < f.plainCount; ++k) {
+    Plain& p = f.plain[k];
+    const Floats centre = {f.baseX[p.place], f.baseY[p.place], f.baseZ[p.place], 0.0F};
+    p.base = std::bit_cast<Ints>(centre) & ~shared;
+  }
+  f.basesKept = true;
+}
+
 // The same for a list of kFew places at most. First every sphere is read: a place whose values
 // are as last read takes its new position only. Then each sphere b is tested against the places
 // a before it, four at a time. Only a live trigger's row keeps bits: its own and its column's; a
@@ -655,18 +763,13 @@ template <int r, class V>
     f.version = HierarchyVersion();
   }
   bool moved = false;  // a place was read again: the lists are made again
-  for (size_t k = 0; k < f.plainCount; ++k) {
-    const Plain& p = f.plain[k];
-    if (!Unchanged(p.seen, *p.collider, *p.transform)) [[unlikely]] {
-      ReadPlace(f, p.place, *p.collider);
-      moved = true;
-      continue;
-    }
-    const Vector3& at = p.transform->LocalPosition();
-    f.x[p.place] = at.x;
-    f.y[p.place] = at.y;
-    f.z[p.place] = at.z;
-  }
+  // After a step that kept the rows, the plain places are looked at first, and read only if this
+  // one cannot keep them too; after a test, they are read at once, as the next test needs them.
+  Read read = Read::kChanged;
+  if (f.kept && f.plainCount != 0) [[likely]]
+    read = LookAtPlain(f);
+  if (read == Read::kChanged)
+    moved = ReadPlain(f);
   for (size_t k = f.plainCount; k < f.plainCount + f.offCount; ++k) {
     const Plain& p = f.plain[k];
     if (!Unchanged(p.seen, *p.collider, *p.transform)) [[unlikely]] {
@@ -682,10 +785,23 @@ template <int r, class V>
     ListPlain(f, colliders);
   // Kinds, radii and the object sides are as at the last test (every change to them reads a place
   // again); only the centres can have moved.
-  if (f.based && f.full == 0 && Translated(f, count)) {
+  if (read == Read::kTogether && !moved && f.based && f.full == 0) [[likely]] {
+    f.kept = true;
     found = Found::kKept;
     return f.triggers;
   }
+  if (read != Read::kChanged) ReadPositions(f);
+  // Where the comparisons above had their bases and found a move that was not together, so would
+  // Translated's: only its exact moves are left to ask.
+  if (f.based && f.full == 0 && Translated(f, count, read == Read::kSame && f.basesKept)) {
+    // Volleys that keep once mostly keep on: the next steps are told by comparisons alone.
+    if (!f.basesKept) [[unlikely]]
+      KeepBases(f);
+    f.kept = true;
+    found = Found::kKept;
+    return f.triggers;
+  }
+  f.kept = false;
   for (size_t at = 0; at < count; at += kLanes) {
     std::memset(f.column + at, 0, sizeof(Words));
     std::memset(f.touched + at, 0, sizeof(Words));
@@ -733,6 +849,7 @@ template <int r, class V>
     std::memcpy(f.baseZ + at, f.z + at, sizeof(Floats));
   }
   f.based = true;
+  f.basesKept = false;
   return f.triggers;
 }
 
@@ -773,6 +890,43 @@ bool CollectEntries(const std::vector<SphereCollider*>& colliders, const uint64_
   return true;
 }
 
+// The trigger whose handlers were last collected, at which hierarchy count and object id.
+struct Collected {
+  const SphereCollider* trigger = nullptr;
+  uint64_t at = 0;
+  int32_t id = 0;
+};
+
+// Tells one trigger's entries, a bit of `fresh` for each other, on its own so that the loop keeps
+// what it uses in registers.
+[[gnu::noinline]] void TellRow(const Ref<SphereCollider>& trigger, const uint64_t* fresh, size_t stride,
+                               const Ref<SphereCollider>* held, Collected& collected,
+                               std::vector<std::pair<Ref<Component>, ITriggerEnterHandler*>>& handlers) {
+  for (size_t w = 0; w < stride; ++w)
+    for (uint64_t bs = fresh[w]; bs != 0; bs &= bs - 1) {
+      const Ref<SphereCollider>& other = held[w * 64 + static_cast<size_t>(std::countr_zero(bs))];
+      SphereCollider* const triggerNow = trigger.Get();
+      SphereCollider* const told = other.Get();
+      if (!triggerNow || !told) continue;
+      const SceneObject* object = triggerNow->GetSceneObject();
+      if (triggerNow != collected.trigger || HierarchyVersion() != collected.at ||
+          object->GetInstanceID() != collected.id) {
+        collected = {triggerNow, HierarchyVersion(), object->GetInstanceID()};
+        handlers.clear();
+        for (Component* c : object->Components())
+          if (c->IsAlive())
+            if (ITriggerEnterHandler* h = detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c, h);
+      }
+      // Both sides were there as the entry began; only a call can take either away. The list
+      // is this level's: a step from a handler fills the next one, so it stays as it is here.
+      for (const auto& [component, handler] : handlers) {
+        if (!component) continue;
+        handler->OnTriggerEnter(*told);
+        if (!trigger || !other) break;
+      }
+    }
+}
+
 // Tells the entries of the step just tested, out of line: most steps have none.
 [[gnu::noinline]] void TellEntries(State& s) {
   const size_t stride = s.now.Stride();
@@ -791,39 +945,10 @@ bool CollectEntries(const std::vector<SphereCollider*>& colliders, const uint64_
   // trigger changes, a component came or went (the hierarchy's count moved), or the object was
   // reissued (its id changed).
   auto& handlers = scratch.handlers;
-  const SphereCollider* collectedFor = nullptr;
-  uint64_t collectedAt = 0;
-  int32_t collectedId = 0;
+  Collected collected;
   const Ref<SphereCollider>* const held = scratch.held.data();
-  for (const uint32_t row : scratch.rows) {
-    const Ref<SphereCollider>& trigger = held[row];
-    const uint64_t* const fresh = scratch.fresh.data() + size_t{row} * stride;
-    for (size_t w = 0; w < stride; ++w)
-      for (uint64_t bs = fresh[w]; bs != 0; bs &= bs - 1) {
-        const Ref<SphereCollider>& other = held[w * 64 + static_cast<size_t>(std::countr_zero(bs))];
-        SphereCollider* const triggerNow = trigger.Get();
-        SphereCollider* const told = other.Get();
-        if (!triggerNow || !told) continue;
-        const SceneObject* object = triggerNow->GetSceneObject();
-        if (triggerNow != collectedFor || HierarchyVersion() != collectedAt || object->GetInstanceID() != collectedId) {
-          collectedFor = triggerNow;
-          collectedAt = HierarchyVersion();
-          collectedId = object->GetInstanceID();
-          handlers.clear();
-          for (Component* c : object->Components())
-            if (c->IsAlive())
-              if (ITriggerEnterHandler* h = detail::ComponentAs<ITriggerEnterHandler>(c)) handlers.emplace_back(c, h);
-        }
-        // Both sides were there as the entry began; only a call can take either away. The list
-        // is this level's: a step from a handler fills the next one.
-        const size_t handlerCount = handlers.size();
-        for (size_t i = 0; i < handlerCount; ++i) {
-          if (!handlers[i].first) continue;
-          handlers[i].second->OnTriggerEnter(*told);
-          if (!trigger || !other) break;
-        }
-      }
-  }
+  for (const uint32_t row : scratch.rows)
+    TellRow(held[row], scratch.fresh.data() + size_t{row} * stride, stride, held, collected, handlers);
   handlers.clear();
   for (const uint32_t place : scratch.heldPlaces) scratch.held[place].Reset();
 }
@@ -858,6 +983,12 @@ void TriggerContacts::Step() {
   // Few colliders take part in a battle at once: every pair of live spheres is tested. The usual
   // few, a word a row as the lists already have it, take the short way; its rows are all written.
   if (count <= kFew && s.now.Stride() == 1 && s.triggers.size() == 1) [[likely]] {
+    // A step after one that kept the rows most often keeps them too, told by comparisons alone,
+    // while every place is plain and live, and no object side can have changed.
+    const FewPlaces& f = s.few;
+    if (f.kept && f.based && f.version == HierarchyVersion() && f.full == 0 && f.offCount == 0 && f.plainCount != 0 &&
+        MovedTogether(f))
+      return;
     s.now.ClearRowsFrom(count);
     Found found = Found::kQuiet;
     s.triggers[0] = GatherAndTestFew(s.few, s.colliders, s.now.Row(0), s.touching.Row(0), found);

@@ -1077,5 +1077,148 @@ TEST_F(TriggerContactsTest, AVolleyFlyingTogetherMatchesEveryPairTestedInTurnWhi
     }
 }
 
+// A volley flies together long enough that its steps keep the last test's contacts by comparing
+// alone, then one write of another party strikes a sphere: the first of the list or a later one,
+// on an axis all spheres share or on the one they do not. Every step, that one and the flight
+// after it, matches every pair tested in turn.
+TEST_F(TriggerContactsTest, AVolleyKeptByComparisonsMatchesEveryPairTestedInTurnAfterEachKindOfWrite) {
+  Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
+  using Write = void (*)(SceneObject& o, std::vector<SceneObject*>& all, SceneObject& parent);
+  struct Case {
+    const char* name;
+    Write write;
+  };
+  const Case cases[] = {
+      {"nothing", [](SceneObject&, std::vector<SceneObject*>&, SceneObject&) {}},
+      {"moved an ulp along the shared axis of flight",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) {
+         Vector3 at = o.GetTransform()->LocalPosition();
+         at.z = std::nextafter(at.z, 100.0f);
+         o.GetTransform()->SetLocalPosition(at);
+       }},
+      {"moved an ulp up, off the shared height",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) {
+         Vector3 at = o.GetTransform()->LocalPosition();
+         at.y = std::nextafter(at.y, 1.0f);
+         o.GetTransform()->SetLocalPosition(at);
+       }},
+      {"moved an ulp across its lane",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) {
+         Vector3 at = o.GetTransform()->LocalPosition();
+         at.x = std::nextafter(at.x, -1.0f);
+         o.GetTransform()->SetLocalPosition(at);
+       }},
+      {"held back while the others flew",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) {
+         o.GetTransform()->SetLocalPosition(o.GetTransform()->LocalPosition() - Vector3{0, 0, 0.25f});
+       }},
+      {"all at an infinite height",
+       [](SceneObject&, std::vector<SceneObject*>& all, SceneObject&) {
+         for (SceneObject* x : all) {
+           Vector3 at = x->GetTransform()->LocalPosition();
+           at.y = std::numeric_limits<float>::infinity();
+           x->GetTransform()->SetLocalPosition(at);
+         }
+       }},
+      {"all put in its lane",
+       [](SceneObject& o, std::vector<SceneObject*>& all, SceneObject&) {
+         for (SceneObject* x : all) {
+           Vector3 at = x->GetTransform()->LocalPosition();
+           at.x = o.GetTransform()->LocalPosition().x;
+           x->GetTransform()->SetLocalPosition(at);
+         }
+       }},
+      {"all at a height of minus zero",
+       [](SceneObject&, std::vector<SceneObject*>& all, SceneObject&) {
+         for (SceneObject* x : all) {
+           Vector3 at = x->GetTransform()->LocalPosition();
+           at.y = -0.0f;
+           x->GetTransform()->SetLocalPosition(at);
+         }
+       }},
+      {"turned a little",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) {
+         o.GetTransform()->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+       }},
+      {"turned to a NaN rotation",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) {
+         o.GetTransform()->SetLocalRotation({std::numeric_limits<float>::quiet_NaN(), 0, 0, 1});
+       }},
+      {"scaled by an ulp",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) {
+         o.GetTransform()->SetLocalScale({1, 1, std::nextafter(1.0f, 2.0f)});
+       }},
+      {"radius by an ulp",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) {
+         auto* c = o.GetComponent<SphereCollider>();
+         c->SetRadius(std::nextafter(c->Radius(), 1.0f));
+       }},
+      {"centre off the origin",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) {
+         o.GetComponent<SphereCollider>()->SetCenter({0.25f, 0, 0});
+       }},
+      {"collider off",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) {
+         o.GetComponent<SphereCollider>()->SetEnabled(false);
+       }},
+      {"trigger flag flipped",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) {
+         auto* c = o.GetComponent<SphereCollider>();
+         c->SetIsTrigger(!c->IsTrigger());
+       }},
+      {"object off", [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) { o.SetActive(false); }},
+      {"put on a parent that then moves",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject& parent) {
+         o.GetTransform()->SetParent(parent.GetTransform(), true);
+         parent.GetTransform()->SetLocalPosition({0.5f, 0, 0});
+       }},
+      {"a sphere made beside it",
+       [](SceneObject& o, std::vector<SceneObject*>& all, SceneObject&) {
+         SceneObject* made = SceneObject::Create("made");
+         made->GetTransform()->SetPosition(o.GetTransform()->Position() + Vector3{0, 0, 0.5f});
+         made->AddComponent<SphereCollider>()->SetIsTrigger(true);
+         made->AddComponent<SharedLog>();
+         all.push_back(made);
+       }},
+      {"destroyed",
+       [](SceneObject& o, std::vector<SceneObject*>& all, SceneObject&) {
+         std::erase(all, &o);
+         DestroyImmediate(&o);
+       }},
+  };
+  for (const Case& c : cases)
+    for (const size_t struck : {size_t{0}, size_t{6}}) {
+      SceneObject* parent = SceneObject::Create("parent");
+      std::vector<SceneObject*> all;
+      for (int i = 0; i < 10; ++i) {
+        SceneObject* o = Sphere(("s" + std::to_string(i)).c_str(), {static_cast<float>(i % 4), 0, 0}, i % 3 != 2);
+        o->AddComponent<SharedLog>();
+        all.push_back(o);
+      }
+      SceneObject* target = all[struck];
+      std::set<std::pair<const Collider*, const Collider*>> touching;
+      size_t told = 0;
+      for (int step = 0; step < 12; ++step) {
+        for (SceneObject* o : all) o->GetTransform()->SetLocalPosition(o->GetTransform()->LocalPosition() + Vector3{0, 0, 0.25f});
+        if (step == 6) c.write(*target, all, *parent);
+        Step();  // frees what was destroyed
+        std::vector<SphereCollider*> list;
+        for (SceneObject* o : all) list.push_back(o->GetComponent<SphereCollider>());
+        // The reference takes the list in the finder's order: the order the spheres were made in.
+        ReferenceStep reference = ReferenceContacts(list, touching);
+        touching = std::move(reference.touching);
+        toldAll.clear();
+        TriggerContacts::Step();
+        ASSERT_EQ(toldAll, reference.entries) << c.name << ", sphere " << struck << ", step " << step;
+        ASSERT_EQ(TriggerContacts::ContactCount(), touching.size()) << c.name << ", sphere " << struck << ", step " << step;
+        told += toldAll.size();
+      }
+      EXPECT_GT(told, 0u) << c.name;
+      for (SceneObject* o : all) DestroyImmediate(o);
+      DestroyImmediate(parent);
+      Step();
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,10 +1,14 @@
 // Bullets: where they start, how they fly on battle time, and that each trigger kind fires once.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "battle/flow/BattleTime.h"
 #include "battle/presentation/ActorActions.h"
+#include "battle/presentation/ActorNodes.h"
 #include "battle/presentation/Bullets.h"
 #include "engine/Time.h"
 #include "engine/physics/SphereCollider.h"
@@ -225,6 +229,62 @@ TEST_F(BulletsTest, AStraightBulletFliesAlongItsFacingAsItIsNow) {
     }
     engine::DestroyImmediate(bullet->GetSceneObject());
   }
+}
+
+// A straight bullet's course, frame by frame and bit for bit, is its start plus each frame's step
+// along its facing as it is then, for as long as its time in flight stays short of distance over
+// speed; the frame it gets there, it is gone. Some fly as they were fired, some are turned on the
+// way, at odd speeds and battle speeds.
+TEST_F(BulletsTest, AStraightBulletsCourseIsEachFramesStepAlongItsFacingAddedInTurn) {
+  auto bits = [](const engine::Vector3& v) {
+    return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
+                                   std::bit_cast<uint32_t>(v.z)};
+  };
+  struct Case {
+    const char* name;
+    float speed;
+    float battleSpeed;
+    engine::Vector3 aim;
+    int turnAt;  // the frame it is turned at, or -1
+  };
+  const Case cases[] = {
+      {"straight ahead", 10, 1, {0, 0, 25}, -1},
+      {"on a slant, at an odd speed", 7.3f, 1, {5, 1.5f, 25}, -1},
+      {"on a slant, at twice the battle speed", 10, 2, {-3, 0, 20}, -1},
+      {"slowly, at an odd battle speed", 0.7f, 1.7f, {1, 0, 2}, -1},
+      {"turned on the way", 9.1f, 1, {2, 0, 25}, 20},
+  };
+  for (const Case& c : cases) {
+    BattleTime::SetBattleSpeed(c.battleSpeed);
+    Step();  // the speed holds from the next frame on
+    target->GetTransform()->SetPosition(c.aim);
+    BulletData data;
+    data._speed = c.speed;
+    Bullet* bullet = BulletFactory::Fire({owner, target, data}, nullptr);
+    engine::Ref<Bullet> watched(bullet);
+    engine::Transform* t = bullet->GetTransform();
+    const engine::Vector3 goal = ActorNodes::RootJoint(*target)->Position();
+    const float bombTime = (goal - t->Position()).Magnitude() / c.speed;
+    float moveTime = 0;
+    engine::Vector3 at = t->LocalPosition();
+    int frame = 0;
+    for (; frame < 2000 && watched; ++frame) {
+      if (frame == c.turnAt) t->SetLocalRotation(engine::Quaternion::Euler(0, 30, 0));
+      const engine::Vector3 forward = t->LocalRotation() * engine::Vector3::forward;
+      Step();
+      const float dt = BattleTime::deltaTime();
+      at = at + forward * (c.speed * dt);
+      moveTime += dt;
+      if (!(moveTime < bombTime)) break;
+      ASSERT_TRUE(watched) << c.name << ", frame " << frame;
+      ASSERT_EQ(bits(t->LocalPosition()), bits(at)) << c.name << ", frame " << frame;
+    }
+    Step();  // the arrival destroys it by the frame's end
+    EXPECT_FALSE(watched) << c.name << ": gone at frame " << frame;
+    EXPECT_GT(frame, 1) << c.name;
+  }
+  BattleTime::SetBattleSpeed(1.0f);
+  Step();
 }
 
 TEST_F(BulletsTest, TheMuzzleOffsetIsTurnedWithTheMuzzle) {
