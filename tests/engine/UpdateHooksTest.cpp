@@ -373,13 +373,13 @@ TEST_F(UpdateHooksTest, WatchersOfOneObjectWakeOnceEachWhateverOrderTheyWaitIn) 
   w[1]->SetEnabled(true);
   EXPECT_EQ(Frame(), V{"w1"});
   EXPECT_EQ(Frame(), V{});
-  // w0 asked first of the three now waiting (then w2, then w1, which came back last in the
-  // update order too).
+  // w0 asked first of the three now waiting (then w2, then w1); they are called in the update
+  // order, whatever the order they waited in.
   engine::DestroyImmediate(w[0]);
-  EXPECT_EQ(Frame(), (V{"w2", "w1"}));
+  EXPECT_EQ(Frame(), (V{"w1", "w2"}));
   EXPECT_EQ(Frame(), V{});
   change();
-  EXPECT_EQ(Frame(), (V{"w2", "w1"}));
+  EXPECT_EQ(Frame(), (V{"w1", "w2"}));
   EXPECT_EQ(Frame(), V{});
 }
 
