@@ -135,18 +135,32 @@ class Event {
   };
 
   // The filed entry of a token still there, if any. Filed tokens rise along the list, holes
-  // included (each is new, and those added during a raise are filed after it): found by halves.
+  // included (each is new, and those added during a raise are filed after it). Handlers mostly
+  // go in the order they came (effects end in the order they started), so the few entries past
+  // the last one found are looked at first; else the list is searched by halves.
   Entry* Filed(Token token) const {
+    const size_t size = entries_.size();
+    const size_t near = next_ < size && size - next_ > kNear ? next_ + kNear : size;
+    for (size_t i = next_; i < near; ++i) {
+      const Token found = entries_[i].token & ~kGone;
+      if (found == token) return Found(i);
+      if (found > token) break;
+    }
     size_t low = 0;
-    size_t high = entries_.size();
+    size_t high = size;
     while (low < high) {
       const size_t middle = low + (high - low) / 2;
       const Token found = entries_[middle].token & ~kGone;
-      if (found == token) return entries_[middle].token & kGone ? nullptr : &entries_[middle];
+      if (found == token) return Found(middle);
       if (found < token) low = middle + 1;
       else high = middle;
     }
     return nullptr;
+  }
+  Entry* Found(size_t at) const {
+    if (entries_[at].token & kGone) return nullptr;
+    next_ = at + 1;
+    return &entries_[at];
   }
   // Drops the removed entries, keeping the order of the rest.
   void Compact() const {
@@ -198,6 +212,10 @@ class Event {
   mutable std::vector<Added> added_;  // during a raise
   mutable Raise* raise_ = nullptr;    // the innermost raise under way
   mutable size_t removed_ = 0;        // holes left by removals, not yet dropped
+  // Where the search for the next removal starts: past the last entry found. Only a hint, read
+  // within the list's bounds; the places move when holes are dropped.
+  mutable size_t next_ = 0;
+  static constexpr size_t kNear = 4;
   Token lastToken_ = 0;
 };
 

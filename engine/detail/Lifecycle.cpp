@@ -117,7 +117,8 @@ void Lifecycle::Place(std::unique_ptr<SceneObject> owned, SceneObject* parent, S
   node.SubtreeChanged();
 }
 
-std::unique_ptr<SceneObject> Lifecycle::Take(SceneObject& node) {
+// Inline in the destroy sequence, which ends with it for every object it destroys.
+[[gnu::always_inline]] std::unique_ptr<SceneObject> Lifecycle::Take(SceneObject& node) {
   NodeList* list = OwnerList(node);
   if (!list) return nullptr;
   std::unique_ptr<SceneObject> owned = list->Remove(node, node.siblingIndex_);
@@ -554,10 +555,16 @@ void Lifecycle::WatchSubtree(Behaviour& b) {
     subtreeWatches_[static_cast<size_t>(slot)].object = object;
     object->subtreeWatch_ = slot;
   }
-  std::vector<Ref<Behaviour>>& waiting = subtreeWatches_[static_cast<size_t>(slot)].waiting;
-  for (const Ref<Behaviour>& w : waiting)
+  SubtreeWatch& watch = subtreeWatches_[static_cast<size_t>(slot)];
+  if (!watch.hasFirst) {
+    watch.first = &b;
+    watch.hasFirst = true;
+    return;
+  }
+  if (watch.first.Get() == &b) return;
+  for (const Ref<Behaviour>& w : watch.more)
     if (w.Get() == &b) return;
-  waiting.emplace_back(&b);
+  watch.more.emplace_back(&b);
 }
 
 void Lifecycle::SubtreeWatchFired(SceneObject& object) {
@@ -568,9 +575,16 @@ void Lifecycle::SubtreeWatchFired(SceneObject& object) {
   SubtreeWatch& watch = subtreeWatches_[slot];
   // Resuming calls nothing: the list calls each one when its run gets to it.
   UpdateLists& lists = UpdateLists::Get();
-  for (const Ref<Behaviour>& w : watch.waiting)
-    if (Behaviour* b = w.Get()) lists.Resume(*b, UpdateLists::kUpdate);
-  watch.waiting.clear();
+  if (watch.hasFirst) {
+    if (Behaviour* b = watch.first.Get()) lists.Resume(*b, UpdateLists::kUpdate);
+    watch.first.Reset();
+    watch.hasFirst = false;
+  }
+  if (!watch.more.empty()) [[unlikely]] {
+    for (const Ref<Behaviour>& w : watch.more)
+      if (Behaviour* b = w.Get()) lists.Resume(*b, UpdateLists::kUpdate);
+    watch.more.clear();
+  }
   watch.object = nullptr;
   freeSubtreeWatches_.push_back(static_cast<int32_t>(slot));
 }
@@ -586,8 +600,11 @@ void Lifecycle::DropSubtreeWatch(SceneObject& object) {
   const auto slot = static_cast<size_t>(object.subtreeWatch_);
   object.subtreeWatch_ = -1;
   if (slot >= subtreeWatches_.size() || subtreeWatches_[slot].object != &object) return;
-  subtreeWatches_[slot].waiting.clear();
-  subtreeWatches_[slot].object = nullptr;
+  SubtreeWatch& watch = subtreeWatches_[slot];
+  watch.first.Reset();
+  watch.hasFirst = false;
+  watch.more.clear();
+  watch.object = nullptr;
   freeSubtreeWatches_.push_back(static_cast<int32_t>(slot));
 }
 

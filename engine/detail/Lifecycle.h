@@ -168,10 +168,14 @@ class Lifecycle {
   std::vector<std::unique_ptr<DestroyLists>> destroyLists_;
   size_t destroyDepth_ = 0;
   // By an object's `subtreeWatch_`: the object and the behaviours waiting for its subtree to
-  // change. A free place has no object; the places and their lists are kept for the next watch.
+  // change, in the order they asked. A free place has no object; the places and their lists are
+  // kept for the next watch. Mostly one behaviour waits (an effect holder's shader reference):
+  // the first is kept in place.
   struct SubtreeWatch {
     SceneObject* object = nullptr;
-    std::vector<Ref<Behaviour>> waiting;
+    bool hasFirst = false;
+    Ref<Behaviour> first;
+    std::vector<Ref<Behaviour>> more;  // after the first
   };
   std::vector<SubtreeWatch> subtreeWatches_;
   std::vector<int32_t> freeSubtreeWatches_;

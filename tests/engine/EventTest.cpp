@@ -257,6 +257,87 @@ TEST(EventTest, RemovalsInAnyOrderFindTheirOwnHandlersAndKeepTheRestInOrder) {
   }
 }
 
+// A removal starts looking just past the entry the last one found. Whatever moved the entries
+// since (a clear, a copy or move, the holes dropped, additions), each removal still finds its
+// own handler once and no other, and tokens never filed are found nowhere.
+TEST(EventTest, RemovalsAfterTheListChangedUnderTheLastOneFound) {
+  enum class Change { None, Clear, CopiedFrom, MovedFrom, CopyAssigned, HolesDropped, AddedMore };
+  struct Case {
+    const char* name;
+    Change change;
+    std::vector<int> removals;  // indices of the handlers added, in removal order
+  };
+  const Case cases[] = {
+      {"the next one, then one just before it", Change::None, {3, 4, 2, 5, 1}},
+      {"the one past the near ones", Change::None, {0, 6, 1, 7}},
+      {"after a clear", Change::Clear, {2, 0, 1}},
+      {"in a copy", Change::CopiedFrom, {4, 5, 6, 3}},
+      {"in a moved-to event", Change::MovedFrom, {4, 5, 0}},
+      {"in a copy-assigned event", Change::CopyAssigned, {6, 7, 2}},
+      {"after the holes were dropped", Change::HolesDropped, {7, 6, 5, 11}},
+      {"after more were added", Change::AddedMore, {11, 10, 12, 9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto event = std::make_unique<engine::Event<>>();
+    std::vector<int> called;
+    std::vector<engine::Event<>::Token> tokens;
+    std::vector<int> live;
+    auto add = [&](engine::Event<>& e) {
+      const int id = static_cast<int>(tokens.size());
+      tokens.push_back(e.Add([&called, id] { called.push_back(id); }));
+      live.push_back(id);
+    };
+    for (int i = 0; i < 10; ++i) add(*event);
+    // Set the place a removal starts from to the middle of the list.
+    EXPECT_TRUE(event->Remove(tokens[8]));
+    EXPECT_TRUE(event->Remove(tokens[9]));
+    std::erase(live, 8);
+    std::erase(live, 9);
+    switch (c.change) {
+      case Change::None: break;
+      case Change::Clear:
+        event->Clear();
+        live.clear();
+        tokens.clear();
+        for (int i = 0; i < 3; ++i) add(*event);
+        break;
+      case Change::CopiedFrom: event = std::make_unique<engine::Event<>>(*event); break;
+      case Change::MovedFrom: event = std::make_unique<engine::Event<>>(std::move(*event)); break;
+      case Change::CopyAssigned: {
+        auto other = std::make_unique<engine::Event<>>();
+        other->Add([] {});
+        *other = *event;
+        event = std::move(other);
+        break;
+      }
+      case Change::HolesDropped:
+        for (int i = 0; i < 4; ++i) {
+          EXPECT_TRUE(event->Remove(tokens[static_cast<size_t>(i)]));
+          std::erase(live, i);
+        }
+        for (int i = 0; i < 2; ++i) add(*event);
+        break;
+      case Change::AddedMore:
+        for (int i = 0; i < 3; ++i) add(*event);
+        break;
+    }
+    const engine::Event<>::Token unknown = tokens.back() + 100;
+    for (int r : c.removals) {
+      const engine::Event<>::Token token = tokens[static_cast<size_t>(r)];
+      const bool wasLive = std::find(live.begin(), live.end(), r) != live.end();
+      EXPECT_EQ(event->Remove(token), wasLive) << "handler " << r;
+      EXPECT_FALSE(event->Remove(token)) << "handler " << r << " again";
+      EXPECT_FALSE(event->Remove(unknown));
+      std::erase(live, r);
+      called.clear();
+      event->Invoke();
+      EXPECT_EQ(called, live) << "after removing " << r;
+      EXPECT_EQ(event->Count(), live.size());
+    }
+  }
+}
+
 // A handler removed while the event is raised is not called after its removal: not when an
 // earlier handler removes it, not when an earlier one frees its owner (whose destructor
 // removes it), not after a Clear.

@@ -347,6 +347,42 @@ TEST_F(UpdateHooksTest, AWatchGoesWithADestroyedSubtreeAndWakesTheRestWhenOneWat
   EXPECT_EQ(Frame(), V{});
 }
 
+// Three watchers of one object: each woken once by a change, a disabled one not, one enabled
+// again waiting from its next call; the first to have asked destroyed alone wakes the others,
+// and the watch taken again after that wakes them as before.
+TEST_F(UpdateHooksTest, WatchersOfOneObjectWakeOnceEachWhateverOrderTheyWaitIn) {
+  SceneObject* holder = SceneObject::Create("holder");
+  std::vector<Watcher*> w;
+  for (int i = 0; i < 3; ++i) {
+    w.push_back(holder->AddComponent<Watcher>());
+    w.back()->tag = "w" + std::to_string(i);
+  }
+  auto change = [holder] { SceneObject::Create("new")->GetTransform()->SetParent(holder->GetTransform(), false); };
+  Step();
+  EXPECT_EQ(Frame(), V{});
+  // Asking again while waiting changes nothing.
+  engine::SuspendUpdateUntilSubtreeChanges(*w[1]);
+  engine::SuspendUpdateUntilSubtreeChanges(*w[0]);
+  change();
+  EXPECT_EQ(Frame(), (V{"w0", "w1", "w2"}));
+  EXPECT_EQ(Frame(), V{});
+  w[1]->SetEnabled(false);
+  change();
+  EXPECT_EQ(Frame(), (V{"w0", "w2"}));
+  EXPECT_EQ(Frame(), V{});
+  w[1]->SetEnabled(true);
+  EXPECT_EQ(Frame(), V{"w1"});
+  EXPECT_EQ(Frame(), V{});
+  // w0 asked first of the three now waiting (then w2, then w1); they are called in the update
+  // order, whatever the order they waited in.
+  engine::DestroyImmediate(w[0]);
+  EXPECT_EQ(Frame(), (V{"w1", "w2"}));
+  EXPECT_EQ(Frame(), V{});
+  change();
+  EXPECT_EQ(Frame(), (V{"w1", "w2"}));
+  EXPECT_EQ(Frame(), V{});
+}
+
 // A seeded course over many members (several words of places): from their Updates, members
 // suspend, resume, disable, enable and destroy others, ahead of the run and behind it, and make
 // new ones. Every frame's calls are compared with a plain model of the list: creation order,
