@@ -192,7 +192,11 @@ void TurnSequence::Sort() {
 }
 
 void TurnSequence::Remove(const TurnAction* action) {
-  std::erase_if(*actions_, [&](const std::shared_ptr<TurnAction>& a) { return a.get() == action; });
+  // Usually the front, and usually listed once: only the entries from the first match on move.
+  TurnActionList& actions = *actions_;
+  const auto first = std::find_if(actions.begin(), actions.end(), [&](const auto& a) { return a.get() == action; });
+  if (first == actions.end()) return;
+  actions.erase(std::remove_if(first, actions.end(), [&](const auto& a) { return a.get() == action; }), actions.end());
 }
 
 void TurnSequence::RemoveWhere(const std::function<bool(const TurnAction&)>& predicate) {
@@ -224,21 +228,32 @@ void TurnSequence::MakeBlock() {
   ITurnActionFactory* factory = ITurnActionFactory::Get();
   ActorManager* manager = ActorManager::Instance();
   if (!factory || !manager) return;
+  // The attacks are moved out of the turn, the rest closed up in order: no count is touched.
   SpareActionList<BlockAttacks> attacks;
   attacks->reserve(actions_->size());
-  for (const auto& a : *actions_)
-    if (a->order() == TurnActionOrder::CharacterAttackAction) attacks->push_back(a);
+  TurnActionList& actions = *actions_;
+  auto kept = actions.begin();
+  for (auto it = actions.begin(); it != actions.end(); ++it) {
+    if ((*it)->order() == TurnActionOrder::CharacterAttackAction) {
+      attacks->push_back(std::move(*it));
+      continue;
+    }
+    if (kept != it) *kept = std::move(*it);
+    ++kept;
+  }
   if (attacks->empty()) return;
-  std::erase_if(*actions_,
-                [](const std::shared_ptr<TurnAction>& a) { return a->order() == TurnActionOrder::CharacterAttackAction; });
+  actions.erase(kept, actions.end());
   SpareActionList<Blocks> blocks;
   blocks->reserve(attacks->size());
   for (Actor* character : manager->Characters()) {
-    // Each block keeps its list: this one is the block's own.
+    // Each block keeps its list: this one is the block's own. An attack goes to one block only.
+    size_t count = 0;
+    for (const auto& a : *attacks) count += a && a->actor() == character ? 1 : 0;
+    if (count == 0) continue;
     TurnActionList own;
-    for (const auto& a : *attacks)
-      if (a->actor() == character) own.push_back(a);
-    if (own.empty()) continue;
+    own.reserve(count);
+    for (auto& a : *attacks)
+      if (a && a->actor() == character) own.push_back(std::move(a));
     SortActions(own, comparer_);
     if (auto block = factory->MakeActionBlock(std::move(own), onActionChanged_)) blocks->push_back(std::move(block));
   }
