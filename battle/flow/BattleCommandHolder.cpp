@@ -31,18 +31,21 @@ void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<PassiveSkil
 void BattleCommandHolderHandler::Handle(const std::shared_ptr<ActorCommand>& command, CompletionHandler completion) {
   Unsubscribe();
   owner_ = command->owner();
-  completionHandler_ = completion;
+  // Kept, not copied: the failures below call a copy of their own, as a completion may replace it.
+  completionHandler_ = std::move(completion);
   command_ = command;
   ActorEvents* events = owner_ ? owner_->events() : nullptr;
   if (!events) {
     // Nobody would ever finish a script for it: end it here rather than hold the worker.
-    completion("no actor for the command");
+    const CompletionHandler failed = completionHandler_;
+    failed("no actor for the command");
     return;
   }
   BattleCommandManager* manager = BattleCommandManager::Instance();
   CommandWorker* worker = manager ? manager->worker() : nullptr;
   if (!worker) {
-    completion("no battle command manager");
+    const CompletionHandler failed = completionHandler_;
+    failed("no battle command manager");
     return;
   }
   events->onFinishScript().Add(this, &BattleCommandHolderHandler::OnFinishScript);
