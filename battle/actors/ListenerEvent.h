@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <new>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -69,21 +68,21 @@ class ListenerEvent {
   void Add(C* object, void (C::*operation)(Args...)) {
     // Called back from the key itself: an object and an operation would not fit a handler's
     // own storage, and each registration would allocate.
-    Push(KeyOf(object, operation), &CallOperation<C>);
+    Push(KeyOf(object, operation), &CallOperation<C>, nullptr);
   }
   // Binds an operation of an object the event keeps alive for as long as it keeps the listener,
   // as a handler holding it would, but without the handler's own allocation.
   template <class C>
   Key Add(std::shared_ptr<C> owner, void (C::*operation)(Args...)) {
     const Key key = KeyOf(owner.get(), operation);
-    Push(key, &CallOperation<C>, std::shared_ptr<void>(std::move(owner)));
+    Push(key, &CallOperation<C>, MakeHeld(Handler(), std::move(owner)));
     return key;
   }
-  void Add(const Key& key, Handler handler) { Push(key, &CallHandler, std::move(handler)); }
+  void Add(const Key& key, Handler handler) { Push(key, &CallHandler, MakeHeld(std::move(handler), nullptr)); }
   // An anonymous listener: the key returned is the only way to remove it.
   Key Add(Handler handler) {
     Key key = KeyOf(this, ++lastTag_);
-    Push(key, &CallHandler, std::move(handler));
+    Push(key, &CallHandler, MakeHeld(std::move(handler), nullptr));
     return key;
   }
 
@@ -130,22 +129,18 @@ class ListenerEvent {
   void operator()(Args... args) const { Invoke(args...); }
 
  private:
+  // What a listener keeps besides its key: a handler, or what keeps the operation's object.
+  struct Held {
+    Handler handler;
+    std::shared_ptr<void> owner;
+  };
   struct Listener;
   using Call = void (*)(const Listener& listener, Args... args);
-  // What a listener holds lives in its record: a handler (its capture in the function's own
-  // small buffer when it fits) or the owner of the operation's object. Adding or removing one
-  // takes no block of its own.
+  // Plain data, moved as bytes: adding and removing listeners moves no handler.
   struct Listener {
-    Listener(const Key& k, Call c) noexcept : key(k), call(c) {}
-    Listener(const Key& k, Call c, std::shared_ptr<void>&& o) noexcept : key(k), call(c), owner(std::move(o)) {}
-    Listener(const Key& k, Call c, Handler&& h) noexcept : key(k), call(c), handler(std::move(h)) {}
-    Listener(const Key& k, Call c, std::shared_ptr<void>&& o, Handler&& h) noexcept
-        : key(k), call(c), owner(std::move(o)), handler(std::move(h)) {}
     Key key;
-    Call call = nullptr;  // none once removed
-    // Let go with the listener's removal, not with its slot.
-    std::shared_ptr<void> owner;
-    Handler handler;
+    Call call = nullptr;   // none once removed
+    Held* held = nullptr;  // owned; let go with the listener's removal
     bool removed() const { return call == nullptr; }
   };
   template <class C>
@@ -155,12 +150,17 @@ class ListenerEvent {
     C* object = const_cast<C*>(static_cast<const C*>(listener.key.object));
     (object->*operation)(args...);
   }
-  static void CallHandler(const Listener& listener, Args... args) { listener.handler(args...); }
+  static void CallHandler(const Listener& listener, Args... args) { listener.held->handler(args...); }
 
-  // Frees what the listener held: its owner or its handler's captured state (one or the other).
-  static void LetGo(Listener& listener) noexcept {
-    listener.handler = nullptr;
-    listener.owner.reset();
+  static Held* MakeHeld(Handler&& handler, std::shared_ptr<void>&& owner) {
+    Held* held = platform::PooledAllocator<Held>().allocate(1);
+    return new (held) Held{std::move(handler), std::move(owner)};
+  }
+  static void FreeHeld(Listener& listener) noexcept {
+    if (Held* held = std::exchange(listener.held, nullptr)) {
+      held->~Held();
+      platform::PooledAllocator<Held>().deallocate(held, 1);
+    }
   }
 
   static constexpr size_t kFirstRoom = 4;
@@ -171,8 +171,8 @@ class ListenerEvent {
     // What the listeners held goes in the order a plain destruction of the members would take.
     ~State() {
       if (added)
-        for (Listener& l : *added) LetGo(l);
-      for (Listener& l : listeners) LetGo(l);
+        for (Listener& l : *added) FreeHeld(l);
+      for (Listener& l : listeners) FreeHeld(l);
     }
     // In the order added. A listener removed between raises may stay as an empty, removed slot
     // (never the last one), so that the usual removal of a late listener moves nothing; the
@@ -216,23 +216,12 @@ class ListenerEvent {
       Settle(state);
   }
 
-  // Most adds come between raises to a list with room left: the rest is out of line.
-  template <class... Held>
-  void Push(const Key& key, Call call, Held&&... held) {
-    State* state = state_.get();
-    if (state && state->raising == 0 && state->listeners.size() < state->listeners.capacity()) [[likely]] {
-      state->listeners.emplace_back(key, call, std::move(held)...);
-      return;
-    }
-    PushSlow(key, call, std::move(held)...);
-  }
-  template <class... Held>
-  [[gnu::noinline]] void PushSlow(const Key& key, Call call, Held&&... held) {
+  void Push(const Key& key, Call call, Held* held) {
     if (!state_) state_ = NewState();
     State& state = *state_;
     if (state.raising > 0) [[unlikely]] {
       if (!state.added) state.added = std::make_unique<std::deque<Listener>>();
-      state.added->emplace_back(key, call, std::move(held)...);
+      state.added->push_back({key, call, held});
       state.unsettled = true;
       return;
     }
@@ -243,7 +232,7 @@ class ListenerEvent {
       else if (listeners.capacity() == 0)
         listeners.reserve(kFirstRoom);  // most events keep a handful
     }
-    listeners.emplace_back(key, call, std::move(held)...);
+    listeners.push_back({key, call, held});
   }
   template <class Predicate>
   void Drop(Predicate matches) {
@@ -256,7 +245,7 @@ class ListenerEvent {
       for (Listener& l : state.listeners)
         if (matches(l) && !l.removed()) {
           l.call = nullptr;
-          LetGo(l);
+          FreeHeld(l);
           ++dropped;
         }
       state.dead += dropped;
@@ -302,16 +291,14 @@ class ListenerEvent {
     // listeners, then those added.
     if (state.dead > 0)
       for (Listener& l : state.listeners)
-        if (l.removed()) LetGo(l);
+        if (l.removed()) FreeHeld(l);
     if (state.added) {
       for (Listener& l : *state.added)
         if (!l.removed()) {
           if (state.listeners.size() == state.listeners.capacity() && state.dead > 0) CloseUp(state);
-          state.listeners.push_back(std::move(l));
-          l.call = nullptr;
-          LetGo(l);
+          state.listeners.push_back(std::exchange(l, Listener{}));
         }
-      for (Listener& l : *state.added) LetGo(l);
+      for (Listener& l : *state.added) FreeHeld(l);
       state.added->clear();
     }
     TrimDead(state);
@@ -331,15 +318,14 @@ class ListenerEvent {
     copy->listeners.reserve(Count());
     const auto take = [&](const Listener& l) {
       if (l.removed()) return;
-      copy->listeners.emplace_back(l.key, l.call, std::shared_ptr<void>(l.owner), Handler(l.handler));
+      Held* held = l.held ? MakeHeld(Handler(l.held->handler), std::shared_ptr<void>(l.held->owner)) : nullptr;
+      copy->listeners.push_back({l.key, l.call, held});
     };
     for (const Listener& l : state_->listeners) take(l);
     if (state_->added)
       for (const Listener& l : *state_->added) take(l);
     return copy;
   }
-
-  static_assert(std::is_nothrow_move_constructible_v<Listener> && std::is_nothrow_move_assignable_v<Listener>);
 
   // Owned alone; a raise walks it through a plain pointer, so raising copies no shared owner.
   StatePtr state_;

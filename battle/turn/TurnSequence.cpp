@@ -192,11 +192,7 @@ void TurnSequence::Sort() {
 }
 
 void TurnSequence::Remove(const TurnAction* action) {
-  // Usually the front, and usually listed once: only the entries from the first match on move.
-  TurnActionList& actions = *actions_;
-  const auto first = std::find_if(actions.begin(), actions.end(), [&](const auto& a) { return a.get() == action; });
-  if (first == actions.end()) return;
-  actions.erase(std::remove_if(first, actions.end(), [&](const auto& a) { return a.get() == action; }), actions.end());
+  std::erase_if(*actions_, [&](const std::shared_ptr<TurnAction>& a) { return a.get() == action; });
 }
 
 void TurnSequence::RemoveWhere(const std::function<bool(const TurnAction&)>& predicate) {
