@@ -31,21 +31,18 @@ void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<PassiveSkil
 void BattleCommandHolderHandler::Handle(const std::shared_ptr<ActorCommand>& command, CompletionHandler completion) {
   Unsubscribe();
   owner_ = command->owner();
-  // Kept, not copied: the failures below call a copy of their own, as a completion may replace it.
-  completionHandler_ = std::move(completion);
+  completionHandler_ = completion;
   command_ = command;
   ActorEvents* events = owner_ ? owner_->events() : nullptr;
   if (!events) {
     // Nobody would ever finish a script for it: end it here rather than hold the worker.
-    const CompletionHandler failed = completionHandler_;
-    failed("no actor for the command");
+    completion("no actor for the command");
     return;
   }
   BattleCommandManager* manager = BattleCommandManager::Instance();
   CommandWorker* worker = manager ? manager->worker() : nullptr;
   if (!worker) {
-    const CompletionHandler failed = completionHandler_;
-    failed("no battle command manager");
+    completion("no battle command manager");
     return;
   }
   events->onFinishScript().Add(this, &BattleCommandHolderHandler::OnFinishScript);

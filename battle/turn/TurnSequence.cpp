@@ -224,32 +224,21 @@ void TurnSequence::MakeBlock() {
   ITurnActionFactory* factory = ITurnActionFactory::Get();
   ActorManager* manager = ActorManager::Instance();
   if (!factory || !manager) return;
-  // The attacks are moved out of the turn, the rest closed up in order: no count is touched.
   SpareActionList<BlockAttacks> attacks;
   attacks->reserve(actions_->size());
-  TurnActionList& actions = *actions_;
-  auto kept = actions.begin();
-  for (auto it = actions.begin(); it != actions.end(); ++it) {
-    if ((*it)->order() == TurnActionOrder::CharacterAttackAction) {
-      attacks->push_back(std::move(*it));
-      continue;
-    }
-    if (kept != it) *kept = std::move(*it);
-    ++kept;
-  }
+  for (const auto& a : *actions_)
+    if (a->order() == TurnActionOrder::CharacterAttackAction) attacks->push_back(a);
   if (attacks->empty()) return;
-  actions.erase(kept, actions.end());
+  std::erase_if(*actions_,
+                [](const std::shared_ptr<TurnAction>& a) { return a->order() == TurnActionOrder::CharacterAttackAction; });
   SpareActionList<Blocks> blocks;
   blocks->reserve(attacks->size());
   for (Actor* character : manager->Characters()) {
-    // Each block keeps its list: this one is the block's own. An attack goes to one block only.
-    size_t count = 0;
-    for (const auto& a : *attacks) count += a && a->actor() == character ? 1 : 0;
-    if (count == 0) continue;
+    // Each block keeps its list: this one is the block's own.
     TurnActionList own;
-    own.reserve(count);
-    for (auto& a : *attacks)
-      if (a && a->actor() == character) own.push_back(std::move(a));
+    for (const auto& a : *attacks)
+      if (a->actor() == character) own.push_back(a);
+    if (own.empty()) continue;
     SortActions(own, comparer_);
     if (auto block = factory->MakeActionBlock(std::move(own), onActionChanged_)) blocks->push_back(std::move(block));
   }
