@@ -63,35 +63,45 @@ int32_t Random::Range(int32_t min, int32_t max) {
   return static_cast<int32_t>(static_cast<uint32_t>(min) + static_cast<uint32_t>(offset));
 }
 
+namespace {
+
+// The draw over `count` rates, `rate(i)` each: the weights' rates are worked out where they are
+// read, exactly as a list of them would hold them, so that no list is made.
+template <class Rate>
+int32_t PickByRates(int32_t count, Rate rate) {
+  double total = 0.0;
+  for (int32_t i = 0; i < count; ++i) total += rate(i);
+  if (ApproximatelyZero(static_cast<float>(total))) return engine::Random::Range(0, count);
+
+  float r = engine::Random::Value();
+  for (int32_t i = 0; i < count; ++i) {
+    const float here = rate(i);
+    if (r <= here) return i;
+    r -= here;
+  }
+  // Rounding left the draw above every rate: the last index that could have been chosen.
+  for (int32_t i = count - 1; i >= 0; --i) {
+    if (rate(i) > 0.0f) return i;
+  }
+  return count - 1;
+}
+
+}  // namespace
+
 int32_t Random::PickUp(const std::vector<int32_t>& weights) {
   if (weights.empty()) throw std::invalid_argument("Random::PickUp needs at least one weight");
   // Summed wide so that large weights cannot wrap into a meaningless total.
   int64_t sum = 0;
   for (int32_t weight : weights) sum += weight;
   if (sum == 0) return engine::Random::Range(0, static_cast<int32_t>(weights.size()));
-  std::vector<float> rates;
-  rates.reserve(weights.size());
-  for (int32_t weight : weights) rates.push_back(static_cast<float>(weight) / static_cast<float>(sum));
-  return PickUp(rates);
+  const float total = static_cast<float>(sum);
+  return PickByRates(static_cast<int32_t>(weights.size()),
+                     [&](int32_t i) { return static_cast<float>(weights[static_cast<size_t>(i)]) / total; });
 }
 
 int32_t Random::PickUp(const std::vector<float>& rates) {
   if (rates.empty()) throw std::invalid_argument("Random::PickUp needs at least one rate");
-  const auto count = static_cast<int32_t>(rates.size());
-  double total = 0.0;
-  for (float rate : rates) total += rate;
-  if (ApproximatelyZero(static_cast<float>(total))) return engine::Random::Range(0, count);
-
-  float r = engine::Random::Value();
-  for (int32_t i = 0; i < count; ++i) {
-    if (r <= rates[i]) return i;
-    r -= rates[i];
-  }
-  // Rounding left the draw above every rate: the last index that could have been chosen.
-  for (int32_t i = count - 1; i >= 0; --i) {
-    if (rates[i] > 0.0f) return i;
-  }
-  return count - 1;
+  return PickByRates(static_cast<int32_t>(rates.size()), [&](int32_t i) { return rates[static_cast<size_t>(i)]; });
 }
 
 }  // namespace Utility

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -169,6 +170,80 @@ TEST(ListenerEventChurnTest, WhatARemovedListenerHeldGoesWithItsRemoval) {
   EXPECT_EQ(log, "l");
   EXPECT_TRUE(lateWatch.expired()) << "let go when the raise ended";
   EXPECT_EQ(raised.Count(), 2u);
+}
+
+// A handler's captured state lives in its listener's record, whether it fits the function's
+// own buffer or not: it must come through the moves of a growing list and of gaps being closed
+// up, be copied with the event, and go exactly at its listener's removal (at the raise's end for
+// one removed during a raise, itself included).
+TEST(ListenerEventChurnTest, AHandlersCaptureLivesExactlyAsLongAsItsListener) {
+  struct Padding {
+    std::array<char, 96> bytes{};
+  };
+  for (const bool big : {false, true}) {
+    SCOPED_TRACE(big ? "a capture too big for the function's buffer" : "a small capture");
+    std::string log;
+    std::vector<std::weak_ptr<char>> watches;
+    std::vector<Event::Key> keys;
+    auto event = std::make_unique<Event>();
+    const auto add = [&](char name) {
+      auto state = std::make_shared<char>(name);
+      watches.push_back(state);
+      if (big)
+        keys.push_back(event->Add([&log, state, pad = Padding{}](int) { log += static_cast<char>(*state + pad.bytes[0]); }));
+      else
+        keys.push_back(event->Add([&log, state](int) { log += *state; }));
+    };
+    const auto holders = [&](size_t i) { return watches[i].use_count(); };
+
+    for (char c = 'a'; c <= 't'; ++c) add(c);  // past the first rooms: moved while growing
+    event->Invoke(0);
+    EXPECT_EQ(log, "abcdefghijklmnopqrst");
+    for (size_t i = 0; i < watches.size(); ++i) EXPECT_EQ(holders(i), 1) << i;
+    {
+      const Event copy = *event;
+      EXPECT_EQ(holders(0), 2);
+      EXPECT_EQ(holders(19), 2);
+    }
+    EXPECT_EQ(holders(0), 1) << "the copy let its own go";
+
+    for (size_t i = 0; i < 19; i += 2) {
+      event->Remove(keys[i]);
+      EXPECT_TRUE(watches[i].expired()) << "removed between raises: gone at once " << i;
+      EXPECT_FALSE(watches[i + 1].expired()) << i + 1;
+    }
+    // Up to the room left, then one more: the gaps are closed up and the survivors moved.
+    for (char c = 'A'; c <= 'M'; ++c) add(c);
+    log.clear();
+    event->Invoke(0);
+    EXPECT_EQ(log, "bdfhjlnprtABCDEFGHIJKLM");
+
+    // During a raise: one removes itself and reads its capture after, another a later listener.
+    const size_t self = watches.size();
+    Event::Key selfKey{};
+    auto selfState = std::make_shared<char>('s');
+    watches.push_back(selfState);
+    selfKey = event->Add([&, selfState](int) {
+      event->Remove(selfKey);
+      event->Remove(keys[32]);  // 'M', heard already
+      EXPECT_FALSE(watches[self].expired()) << "running: kept to the raise's end";
+      EXPECT_FALSE(watches[32].expired()) << "removed during the raise: kept to its end";
+      log += *selfState;
+    });
+    selfState.reset();
+    log.clear();
+    event->Invoke(0);
+    EXPECT_EQ(log, "bdfhjlnprtABCDEFGHIJKLMs");
+    EXPECT_TRUE(watches[self].expired());
+    EXPECT_TRUE(watches[32].expired());
+    log.clear();
+    event->Invoke(0);
+    EXPECT_EQ(log, "bdfhjlnprtABCDEFGHIJKL");
+
+    event->Remove(keys[1]);
+    event.reset();
+    for (size_t i = 0; i < watches.size(); ++i) EXPECT_TRUE(watches[i].expired()) << "gone with the event " << i;
+  }
 }
 
 // Random churn between raises against the plainest model: a list in order of adding, from which
