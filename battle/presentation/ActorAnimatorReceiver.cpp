@@ -17,8 +17,8 @@ using R = ActorAnimatorReceiver;
 
 const engine::ClipEventRegistration clipEvents([] {
   using engine::ClipEvents;
-  // The handlers that do nothing reach nothing: an animator passing their events goes on as planned.
-  constexpr ClipEvents::Reach kNothing = ClipEvents::Reach::Contained;
+  // The handlers that do nothing say so: an animator passes their events as no one's.
+  constexpr ClipEvents::Reach kNothing = ClipEvents::Reach::Nothing;
   ClipEvents::Register("OnAnimationHit", &R::OnAnimationHit, kNothing);
   ClipEvents::Register("OnAnimationShift", &R::OnAnimationShift, kNothing);
   ClipEvents::Register("OnAnimationShiftEx", &R::OnAnimationShiftEx, kNothing);

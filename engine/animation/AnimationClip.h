@@ -68,7 +68,8 @@ class AnimationEventList : public RecordList<AnimationEvent> {
     keys_.clear();
   }
   // The events' delivery keys as an animator found them (a name's index; -1 not looked up yet;
-  // -2 - n none while n names were registered), worked out again after every new stamp: empty then.
+  // -2 - n none heard while n handlers were registered), worked out again after every new stamp:
+  // empty then.
   std::vector<int>& Keys() const { return keys_; }
 
  private:

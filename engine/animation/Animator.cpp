@@ -227,22 +227,26 @@ class OneEvent {
   detail::NestedScratch<AnimationEvent> copy_;
 };
 
-// Looks the name of the event at `i` up and keeps what it found in the list's keys.
+// Looks the name of the event at `i` up and keeps what it found in the list's keys. A name whose
+// handlers all do nothing is kept as unheard, as one nobody registered: calling them changes
+// nothing, so neither does passing them by. Either is kept so while no handler is registered.
 [[gnu::noinline]] ClipEvents::Key FindKey(const AnimationEventList& events, size_t i) {
   std::vector<int>& keys = events.Keys();
-  const ClipEvents::Key key = ClipEvents::FindRecent(events[i].functionName);
-  const size_t names = ClipEvents::NameCount();
+  ClipEvents::Key key = ClipEvents::FindRecent(events[i].functionName);
+  if (key && !ClipEvents::DoesSomething(key)) key = {};
+  const size_t handlers = ClipEvents::HandlerCount();
   if (key) keys[i] = key.index;
-  else keys[i] = names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) ? -2 - static_cast<int>(names) : -1;
+  else
+    keys[i] = handlers < static_cast<size_t>(std::numeric_limits<int>::max() - 2) ? -2 - static_cast<int>(handlers) : -1;
   return key;
 }
 
 // The delivery key of the event at `i` (the keys sized to the list): the kept one, looked up
-// again when not looked up yet or found unregistered while fewer names were registered.
+// again when not looked up yet or found unheard while fewer handlers were registered.
 __attribute__((always_inline)) inline ClipEvents::Key KeyOf(const AnimationEventList& events, size_t i) {
   const int kept = events.Keys()[i];
   if (kept >= 0) return ClipEvents::Key{kept};
-  if (kept == -1 || static_cast<size_t>(-2 - kept) != ClipEvents::NameCount()) return FindKey(events, i);
+  if (kept == -1 || static_cast<size_t>(-2 - kept) != ClipEvents::HandlerCount()) return FindKey(events, i);
   return {};
 }
 
@@ -485,7 +489,7 @@ void Animator::Advance(float deltaSeconds) {
         (layer.plan.gen == detail::AnimationGeneration() || PlanHolds(layer, *controller)) &&
         StepAsPlanned(l, layer, step, controller))
       continue;
-    DropPlan(layer.plan);
+    LeavePlan(layer);
     if (!(layer.quietArmed && !layer.pending && layer.fadeSeconds <= 0 && controller &&
           StepQuietly(l, layer, step, controller))) {
       AdvanceLayer(l, step);
@@ -882,15 +886,15 @@ void ArmQuickStep(Window& window, const AnimationEventList& events, float length
 }
 
 // Moves an armed window's cursor past the events of (from, to] when each one's name was found
-// unregistered at the present count of names; false, leaving the window, when any is not.
+// unheard at the present count of handlers; false, leaving the window, when any is not.
 template <class Window>
 __attribute__((noinline)) bool PassUnheard(Window& window, const AnimationEventList& events, float from, float to,
                                            double limit) {
   const std::vector<int>& keys = events.Keys();
   const size_t count = events.size();
-  const size_t names = ClipEvents::NameCount();
-  if (keys.size() != count || names >= static_cast<size_t>(std::numeric_limits<int>::max() - 2)) return false;
-  const int none = -2 - static_cast<int>(names);
+  const size_t handlers = ClipEvents::HandlerCount();
+  if (keys.size() != count || handlers >= static_cast<size_t>(std::numeric_limits<int>::max() - 2)) return false;
+  const int none = -2 - static_cast<int>(handlers);
   const float base = static_cast<float>(window.pass);
   size_t end = window.cursor;
   float when = 0;
@@ -921,10 +925,10 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     }
     const double limit = window.loop ? window.pass + 1 : 1.0;
     goOn = static_cast<double>(to) < limit;
-    // With no receiver here, events whose names were found unregistered at the present count of
-    // names are passed over unheard: a step passing only those moves the cursor and no more.
+    // With no receiver here, events whose names were found unheard at the present count of
+    // handlers are passed over: a step passing only those moves the cursor and no more.
     if (goOn && eventReceivers_.empty()) {
-      // Only worth the call when the first event ahead was found unregistered.
+      // Only worth the call when the first event ahead was found unheard.
       const std::vector<int>& keys = clip->Events().Keys();
       if (window.cursor < keys.size() && keys[window.cursor] < -1 && PassUnheard(window, clip->Events(), from, to, limit))
         return;
@@ -991,12 +995,12 @@ void Animator::FireEvents(const AnimatorStateDesc& state, const AnimationClip* c
     return when > from && when <= to;
   };
   // Only the events this step passes are copied, as a receiver may change or drop the clip, and
-  // of those only the ones someone hears: a name no type registered and no receiver of this
-  // animator takes is passed over.
+  // of those only the ones someone hears: a name no type registered (or whose handlers all do
+  // nothing, FindKey) and no receiver of this animator takes is passed over.
   DueEvents due;
-  // Each event's key is found once for the list as stamped; a name nobody registered is kept
-  // as none while no name is registered (-2 - the count of names then), as a type may register
-  // it yet.
+  // Each event's key is found once for the list as stamped; a name nobody hears is kept as none
+  // while no handler is registered (-2 - the count of handlers then), as a type may register one
+  // yet.
   std::vector<int>& keys = events.Keys();
   if (keys.size() != count) keys.assign(count, -1);
   auto take = [&](size_t i) __attribute__((always_inline)) {
@@ -1127,11 +1131,11 @@ __attribute__((noinline)) bool Animator::StepQuietly(int l, LayerState& layer, f
     const std::vector<int>& keys = events.Keys();
     const size_t count = events.size();
     const size_t at = window.cursor;  // below the keys' count, tested above
-    const size_t names = ClipEvents::NameCount();
+    const size_t handlers = ClipEvents::HandlerCount();
     const float base = static_cast<float>(window.pass);
     auto atOne = [&](size_t i) { return base + events[i].time / window.length; };
-    if (keys.size() == count && names < static_cast<size_t>(std::numeric_limits<int>::max() - 2) &&
-        keys[at] == -2 - static_cast<int>(names) && atOne(at) > from && atOne(at) <= to &&
+    if (keys.size() == count && handlers < static_cast<size_t>(std::numeric_limits<int>::max() - 2) &&
+        keys[at] == -2 - static_cast<int>(handlers) && atOne(at) > from && atOne(at) <= to &&
         !(at + 1 < count && atOne(at + 1) > from && atOne(at + 1) <= to)) {
       const float after = at + 1 < count ? atOne(at + 1) : 0;
       window.to = to;
@@ -1287,6 +1291,23 @@ __attribute__((always_inline)) inline double SecondOnward(const Window& window, 
   return after > when ? std::min(limit, static_cast<double>(after)) : -std::numeric_limits<double>::infinity();
 }
 
+// Whether every event of an armed window's list, in time order as stamped, is found unheard at
+// the present count of handlers; if so, each one's time over the length is kept in `over`.
+template <class Window>
+bool MuteList(const Window& window, const AnimationEventList& events, float length, std::vector<float>& over) {
+  const size_t count = events.size();
+  const size_t handlers = ClipEvents::HandlerCount();
+  if (!window.sorted || window.orderStamp != events.Stamp() || count == 0 || events.Keys().size() != count ||
+      handlers >= static_cast<size_t>(std::numeric_limits<int>::max() - 2))
+    return false;
+  const int none = -2 - static_cast<int>(handlers);
+  for (size_t i = 0; i < count; ++i)
+    if (events.Keys()[i] >= 0 || KeyOf(events, i) || events.Keys()[i] != none) return false;
+  over.resize(count);
+  for (size_t i = 0; i < count; ++i) over[i] = events[i].time / length;
+  return true;
+}
+
 // Plans the layer's next steps when a quiet step could take them: its armed window and kept clip
 // as stamped, read once. The plan holds while this animator's epoch (moved by every request,
 // binding, receiver and full step), the controller's changes and the clip's life, length and
@@ -1322,16 +1343,21 @@ void Animator::Plan(int l, LayerState& layer) {
   if (plan.update) TellQuiet(plan, plan.update->quiet);
   plan.limit = window.loop ? window.pass + 1 : 1.0;
   plan.second = SecondBound(window, events, plan.limit, plan.after);
+  plan.handlers = ClipEvents::HandlerCount();
+  plan.mute = MuteList(window, events, length, plan.over);
+  plan.bound = plan.mute ? plan.limit : window.until;
   plan.epoch = epoch_;
   plan.gen = detail::AnimationGeneration();
 }
 
 // The checks the generation stands for, made again once it moved: this animator's epoch, the
-// controller's changes, the planned clip's length and list stamp, with the clip alive.
+// controller's changes, the planned clip's length and list stamp, with the clip alive, and the
+// count of handlers (a mute plan's events stay unheard while it stays).
 [[gnu::noinline]] bool Animator::PlanHolds(LayerState& layer, const RuntimeAnimatorController& controller) {
   StepPlan& plan = layer.plan;
   if (!(plan.epoch == epoch_ && plan.changes == controller.changes() && layer.clip &&
-        plan.clip->length() == plan.rawLength && plan.clip->Events().Stamp() == plan.stamp))
+        plan.clip->length() == plan.rawLength && plan.clip->Events().Stamp() == plan.stamp &&
+        plan.handlers == ClipEvents::HandlerCount()))
     return false;
   plan.gen = detail::AnimationGeneration();
   return true;
@@ -1366,6 +1392,8 @@ __attribute__((noinline)) void Animator::FinishPlanned(int l, LayerState& layer,
                                                       const RuntimeAnimatorController*& controller) {
   StepPlan& plan = layer.plan;
   const uint64_t epoch = plan.epoch;
+  // A mute plan's window is brought up to date by the caller.
+  const bool mute = plan.mute;
   DropPlan(plan);
   const EventWindow& window = layer.windows[0];
   const float reached = layer.current.normalizedTime;
@@ -1382,6 +1410,7 @@ __attribute__((noinline)) void Animator::FinishPlanned(int l, LayerState& layer,
       window.to == reached && window.cursor == cursor && window.until == until && window.stamp == plan.stamp) {
     // The generation may have moved meanwhile: the next step finds what it stands for again.
     plan.epoch = epoch;
+    plan.mute = mute;
     return;
   }
   if (l < LayerCount()) Plan(l, layers_[static_cast<size_t>(l)]);
@@ -1403,6 +1432,7 @@ __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerS
   // A step that delivers nothing ends with the behaviour's quiet step, or calls it in line.
   auto endQuietly = [&](float reached) __attribute__((always_inline)) {
     if (!QuietHolds(plan, reached)) {
+      if (plan.mute) SettleMute(layer);
       FinishPlanned(l, layer, step, controller);
       return true;
     }
@@ -1412,26 +1442,34 @@ __attribute__((always_inline)) inline bool Animator::StepAsPlanned(int l, LayerS
     }
     return true;
   };
-  if (static_cast<double>(to) < window.until) {
+  if (static_cast<double>(to) < plan.bound) {
     playing.normalizedTime = to;
     window.to = to;
     return endQuietly(to);
+  }
+  // A mute plan's step reaches the pass's end (its bound): mostly it goes over it, else it is taken
+  // as the steps passing each event take it, from the window as they leave it.
+  if (plan.mute) {
+    if (StepOverPassEndMute(layer, from, to)) return endQuietly(to);
+    SettleMute(layer);
+    plan.second = SecondBound(window, events, plan.limit, plan.after);
   }
   if (!(static_cast<double>(to) < plan.second))
     return static_cast<double>(to) >= plan.limit && StepOverPassEndAsPlanned(l, layer, step, controller, from, to);
   // The cursor's event alone is passed.
   const size_t at = window.cursor;
-  // Heard, or found unheard at the present count of names, as KeyOf tells; looked up otherwise,
+  // Heard, or found unheard at the present count of handlers, as KeyOf tells; looked up otherwise,
   // and left to the full step when found unheard without a count to keep.
   const int kept = events.Keys()[at];
   bool heard = kept >= 0;
-  if (!heard && !(kept < -1 && static_cast<size_t>(-2 - kept) == ClipEvents::NameCount())) {
+  if (!heard && !(kept < -1 && static_cast<size_t>(-2 - kept) == ClipEvents::HandlerCount())) {
     heard = static_cast<bool>(FindKey(events, at));
     if (!heard && events.Keys()[at] == -1) return false;
   }
   window.to = to;
   window.cursor = at + 1;
   window.until = plan.second;
+  if (!plan.mute) plan.bound = window.until;
   plan.second = SecondOnward(window, events, plan.limit, plan.after);
   playing.normalizedTime = to;
   if (!heard) return endQuietly(to);
@@ -1516,6 +1554,7 @@ __attribute__((noinline)) bool Animator::StepOverPassEndAsPlanned(int l, LayerSt
   if (window.stamp == 0) DropPlan(plan);
   plan.limit = window.pass + 1;
   plan.second = SecondBound(window, events, plan.limit, plan.after);
+  plan.bound = plan.mute ? plan.limit : window.until;
   Playing& playing = layer.current;
   playing.normalizedTime = to;
   if (heard == 0) {
@@ -1526,6 +1565,49 @@ __attribute__((noinline)) bool Animator::StepOverPassEndAsPlanned(int l, LayerSt
     return true;
   }
   DeliverAsPlanned(l, layer, step, controller, events, heardAt);
+  return true;
+}
+
+// Brings a mute plan's window up to its end: the cursor past the events up to it, as the steps
+// passing each in turn would have left it. While the window's end is before `until`, it is.
+void Animator::SettleMute(LayerState& layer) {
+  EventWindow& window = layer.windows[0];
+  if (static_cast<double>(window.to) < window.until) return;
+  const std::vector<float>& over = layer.plan.over;
+  const size_t count = over.size();
+  const float base = static_cast<float>(window.pass);
+  size_t at = window.cursor;
+  // The times rise with the events: mostly, all of the pass's are behind.
+  if (count > 0 && base + over[count - 1] <= window.to) at = count;
+  else
+    while (at < count && base + over[at] <= window.to) ++at;
+  window.cursor = at;
+  const double limit = window.loop ? window.pass + 1 : 1.0;
+  window.until = at < count ? std::min(limit, static_cast<double>(base + over[at])) : limit;
+}
+
+// A mute plan's step over the end of its looping state's pass, as StepOverPassEndAsPlanned takes
+// it when it passes no heard event: the window goes on in the next pass, its cursor at the
+// pass's start and left behind as the steps in the pass leave it. False, having changed nothing,
+// when that step would not be taken so; the quiet step is the caller's.
+bool Animator::StepOverPassEndMute(LayerState& layer, float from, float to) {
+  StepPlan& plan = layer.plan;
+  EventWindow& window = layer.windows[0];
+  const std::vector<float>& over = plan.over;
+  const size_t count = over.size();
+  const double limit = plan.limit;
+  if (!window.loop || count == 0 || !(window.pass >= 0) || !(static_cast<double>(from) >= window.pass) ||
+      !(static_cast<double>(from) < limit) || !(static_cast<double>(to) < limit + 1) ||
+      static_cast<float>(window.pass) + over[count - 1] > from || !QuietHolds(plan, to))
+    return false;
+  window.pass = limit;
+  window.cursorValid = true;
+  window.to = to;
+  window.cursor = 0;
+  window.until = std::min(limit + 1, static_cast<double>(static_cast<float>(limit) + over[0]));
+  plan.limit = limit + 1;
+  plan.bound = plan.limit;
+  layer.current.normalizedTime = to;
   return true;
 }
 

@@ -213,6 +213,15 @@ class Animator : public Behaviour, private detail::IAnimated {
     // then (0: not armed so) and its time.
     uint64_t quietEdits = 0;
     float quietUntil = 0;
+    // A step ending before `bound` passes nothing a call is needed for: the window's `until`, or
+    // the pass's end while the plan is `mute` (every event of the list found unheard at the
+    // plan's count of handlers). A mute plan's steps leave the window's cursor behind; it is
+    // brought up to the window's end (SettleMute) before anything else reads it, from each
+    // event's time over the length as planned (`over`), as a list edited since cannot tell them.
+    double bound = 0;
+    bool mute = false;
+    size_t handlers = 0;
+    std::vector<float> over;
   };
   struct LayerState {
     std::optional<Request> pending;
@@ -276,12 +285,20 @@ class Animator : public Behaviour, private detail::IAnimated {
   bool StepOverPassEndAsPlanned(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller,
                                 float from, float to);
   static void TellQuiet(StepPlan& plan, const IStateUpdateBehaviour::QuietStep& q);
+  static void SettleMute(LayerState& layer);
+  bool StepOverPassEndMute(LayerState& layer, float from, float to);
   static bool QuietHolds(StepPlan& plan, float reached);
   // Whether the plan's epoch, controller changes and list stamp hold, when the generation moved.
   bool PlanHolds(LayerState& layer, const RuntimeAnimatorController& controller);
   static void DropPlan(StepPlan& plan) {
     plan.epoch = 0;
     plan.gen = 0;
+    plan.mute = false;
+  }
+  // Drops the layer's plan, its window brought up to date first.
+  static void LeavePlan(LayerState& layer) {
+    if (layer.plan.mute) SettleMute(layer);
+    DropPlan(layer.plan);
   }
   // Moved by whatever can change what a plan read: requests, bindings, behaviours, receivers.
   // Only through Edited, which moves the animation generation with it.

@@ -15,6 +15,7 @@
 #include "engine/HandlerDispatch.h"
 #include "engine/HierarchyVersion.h"
 #include "engine/SceneObject.h"
+#include "engine/animation/AnimationGeneration.h"
 #include "engine/detail/Guarded.h"
 #include "engine/detail/NestedScratch.h"
 
@@ -35,9 +36,13 @@ void ClipEvents::Append(Entry entry) {
   std::vector<Name>& names = Names();
   if (!key) names.push_back({entry.name, {}});
   nameCount_ = names.size();
-  names[key ? static_cast<size_t>(key.index) : names.size() - 1].entries.push_back(Table().size());
+  Name& named = names[key ? static_cast<size_t>(key.index) : names.size() - 1];
+  named.entries.push_back(Table().size());
+  if (entry.reach != Reach::Nothing) named.doesSomething = true;
   Table().push_back(std::move(entry));
   handlerCount_ = Table().size();
+  // An animator's plan may pass a name's events as unheard only while the handlers stay.
+  detail::AnimationEdited();
 }
 
 ClipEvents::Key ClipEvents::Find(std::string_view name) {
@@ -48,6 +53,11 @@ ClipEvents::Key ClipEvents::Find(std::string_view name) {
 }
 
 bool ClipEvents::IsRegistered(std::string_view name) { return static_cast<bool>(Find(name)); }
+
+bool ClipEvents::DoesSomething(Key key) {
+  const std::vector<Name>& names = Names();
+  return key && static_cast<size_t>(key.index) < names.size() && names[static_cast<size_t>(key.index)].doesSomething;
+}
 
 size_t ClipEvents::Deliver(SceneObject* target, const AnimationEvent& event) {
   return Deliver(target, FindRecent(event.functionName), event);
@@ -346,7 +356,7 @@ template <class Names, class Table, class Route>
       route.self = self;
       route.invoke = entry.invoke;
       route.member = entry.member;
-      route.contained = entry.reach == ClipEvents::Reach::Contained;
+      route.contained = entry.reach != ClipEvents::Reach::Any;
     }
   }
 }

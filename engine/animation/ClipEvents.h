@@ -32,8 +32,10 @@ class ClipEvents {
   // object at once, registers no handler and delivers no event: an animator whose step called it
   // alone goes on as it planned, without looking again at what it read before the call. Builds
   // with checks (no NDEBUG) throw when such a call moved the animation generation or registered
-  // a handler.
-  enum class Reach : uint8_t { Any, Contained };
+  // a handler. A `Nothing` one does nothing at all (it reads nothing, writes nothing, throws
+  // nothing): it is contained, and an animator need not call it. A name whose every handler does
+  // nothing is passed by animators as one nobody registered.
+  enum class Reach : uint8_t { Any, Contained, Nothing };
 
   // A handler reads no more of an event than its int or float (the animator copies no more for
   // a delivery nothing else hears).
@@ -82,6 +84,9 @@ class ClipEvents {
   static size_t NameCount() { return nameCount_; }
   // How many handlers have been registered, of every name.
   static size_t HandlerCount() { return handlerCount_; }
+  // Whether the key's name has handlers that do something (a registered one not of Reach::Nothing).
+  // Only a registration changes it, moving HandlerCount.
+  static bool DoesSomething(Key key);
   // As the delivery by name, for the name `key` stands for; the event's own name is not read.
   static size_t Deliver(SceneObject* target, Key key, const AnimationEvent& event);
 
@@ -106,7 +111,7 @@ class ClipEvents {
     void* self = nullptr;
     void (*invoke)(void* self, const MemberBytes& member, const AnimationEvent& event) = nullptr;
     MemberBytes member{};
-    bool contained = false;  // that handler was registered as Reach::Contained
+    bool contained = false;  // that handler was registered as Reach::Contained or Nothing
   };
   // As Deliver by key; `route` is used when it holds and kept anew when it does not.
   static size_t Deliver(SceneObject* target, Key key, const AnimationEvent& event, Route& route);
@@ -148,6 +153,7 @@ class ClipEvents {
   struct Name {
     std::string name;
     std::vector<size_t> entries;
+    bool doesSomething = false;  // an entry not of Reach::Nothing
   };
 
   // A plain function and the member's bytes, not a std::function: a delivery is one indirect call.

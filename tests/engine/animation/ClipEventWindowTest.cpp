@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Debug.h"
 #include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"
 #include "engine/animation/AnimationClip.h"
@@ -1232,6 +1233,169 @@ TEST_F(ClipEventWindowTest, AContainedHandlerThatReachesOutIsCaughtWhereChecksAr
     EXPECT_THROW(w.Advance(0.25F), std::logic_error);
   }
 #endif
+}
+
+
+// Takes the names a test registers for it as doing nothing. The count is the test's own look
+// at whether the animator called it: a handler registered so promises no more than that.
+class HushListener : public Behaviour {
+ public:
+  static inline int calls = 0;
+  void OnHush(int) { ++calls; }
+};
+
+// Hears a name registered for it later, and logs what it heard.
+class HushRecorder : public Behaviour {
+ public:
+  void OnHush(int n) {
+    if (heardIn) heardIn->push_back("recorder " + std::to_string(n));
+    Debug::Log("recorder heard " + std::to_string(n));
+  }
+};
+
+// An event whose name only handlers that do nothing take is passed as one nobody registered, and
+// a world delivering every event to them (the same empty handler, registered as reaching
+// anything) hears, updates, times and logs alike, step by step, whatever changes at step 41: the
+// hearer absent, added, disabled or destroyed, a handler that does something registered for the
+// name, a receiver of it added or there from the start, the list or the clip edited. The lists:
+// mixed with heard events, and with none heard (their steps then leave the cursor behind).
+TEST_F(ClipEventWindowTest, AnEventOnlyHandlersThatDoNothingTakeIsPassedAsAWorldCallingThemPassesIt) {
+  static int run = 0;  // fresh names at each run of the test
+  auto receiver = [](const AnimationEvent& e) {
+    if (heardIn) heardIn->push_back("receiver " + std::to_string(e.intParameter));
+    Debug::Log("receiver heard " + std::to_string(e.intParameter));
+  };
+  using Change = std::function<void(World&, const std::string&)>;
+  struct Case {
+    const char* name;
+    bool hearer;         // a HushListener there from the start
+    bool receiverFirst;  // a receiver of the name from the start
+    Change change;
+    bool receiverLater = false;  // the change adds one
+  };
+  const Case cases[] = {
+      {"nothing", true, false, [](World&, const std::string&) {}},
+      {"no hearer", false, false, [](World&, const std::string&) {}},
+      {"the hearer added", false, false, [](World& w, const std::string&) { w.object->AddComponent<HushListener>(); }},
+      {"the hearer disabled", true, false,
+       [](World& w, const std::string&) { w.object->GetComponent<HushListener>()->SetEnabled(false); }},
+      {"the hearer destroyed", true, false,
+       [](World& w, const std::string&) { DestroyImmediate(w.object->GetComponent<HushListener>()); }},
+      {"a handler that does something registered", true, false,
+       [](World&, const std::string& name) { ClipEvents::Register(name, &HushRecorder::OnHush); }},
+      {"one that does nothing registered", true, false,
+       [](World&, const std::string& name) {
+         ClipEvents::Register(name, &HushListener::OnHush, ClipEvents::Reach::Nothing);
+       }},
+      {"a receiver added", true, false,
+       [receiver](World& w, const std::string& name) { w.animator->AddEventReceiver(name, receiver); }, true},
+      {"a receiver from the start", true, true, [](World&, const std::string&) {}},
+      {"an event moved", true, false, [](World& w, const std::string&) { w.loop.MutableEvents()[4].time = 0.02F; }},
+      {"the list put out of order", true, false,
+       [](World& w, const std::string&) { w.loop.MutableEvents()[1].time = 0.9F; }},
+      {"a heard event added", true, false,
+       [](World& w, const std::string&) {
+         w.loop.MutableEvents().push_back({.time = 0.6F, .functionName = "OnBeat", .intParameter = 99});
+       }},
+      {"the clip lengthened", true, false, [](World& w, const std::string&) { w.loop.SetLength(1.5F); }},
+      {"the clip destroyed", true, false, [](World& w, const std::string&) { DestroyImmediate(&w.loop); }},
+      {"the state played again", true, false, [](World& w, const std::string&) { w.animator->Play("Loop", 0, 0.3F); }},
+      {"the teller's slot moved", true, false,
+       [](World& w, const std::string&) {
+         if (auto* slot = w.object->GetComponent<UpdateSlot>()) slot->last[0] += 0.5F;
+       }},
+  };
+  // The names in each list: 0 heard by BeatListener, 1 the world's own, 2 registered by no one.
+  const std::vector<std::vector<std::pair<float, int>>> lists = {
+      {{0.05F, 0}, {0.155F, 1}, {0.26F, 2}, {0.365F, 0}, {0.47F, 1}, {0.575F, 2}, {0.68F, 0}, {0.785F, 1}, {0.89F, 2}},
+      {{0, 1}, {0.1F, 2}, {0.25F, 1}, {0.4F, 1}, {0.55F, 2}, {0.7F, 1}, {0.85F, 1}, {0.97F, 2}},
+      {{-0.05F, 1}, {0.2F, 2}, {0.2F, 1}, {0.45F, 1}, {0.6F, 2}, {0.6F, 1}, {1.02F, 1}},
+  };
+  const float seconds[] = {0.031F, 0.07F, 0.013F, 0.3F, 0.05F, 0.031F};
+  for (size_t list = 0; list < lists.size(); ++list) {
+    for (const bool layered : {true, false}) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", list " + std::to_string(list) + (layered ? ", layered" : ""));
+        ++run;
+        // The name of each world: taken by the empty handler as doing nothing, and as reaching anything.
+        const std::string hushed = "Hushed" + std::to_string(run);
+        const std::string called = "Called" + std::to_string(run);
+        ClipEvents::Register(hushed, &HushListener::OnHush, ClipEvents::Reach::Nothing);
+        ClipEvents::Register(called, &HushListener::OnHush);
+        World nothing(layered), reference(layered);
+        for (auto [w, name] : {std::pair{&nothing, hushed}, std::pair{&reference, called}}) {
+          AnimationEventList events;
+          int n = 0;
+          for (const auto& [time, which] : lists[list]) {
+            const std::string named = which == 0 ? "OnBeat" : which == 1 ? name : "Mute";
+            events.push_back({.time = time, .functionName = named, .intParameter = n++});
+          }
+          w->loop.MutableEvents() = events;
+          w->other.MutableEvents() = Named({{0.25F, name}, {0.45F, "Mute"}, {0.85F, name}});
+          w->object->AddComponent<HushRecorder>();
+          if (c.hearer) w->object->AddComponent<HushListener>();
+          if (c.receiverFirst) w->animator->AddEventReceiver(name, receiver);
+          w->animator->Play("Loop", 0, 0);
+          if (layered) w->animator->Play("Other", 1, 0.05F);
+        }
+        HushListener::calls = 0;
+        int calledInReference = 0;
+        for (int step = 0; step < 90; ++step) {
+          if (step == 41) {
+            c.change(nothing, hushed);
+            c.change(reference, called);
+          }
+          const float s = seconds[static_cast<size_t>(step) % std::size(seconds)];
+          const int before = HushListener::calls;
+          Debug::ClearMessages();
+          const Lines lines = nothing.Advance(s);
+          const std::vector<LogMessage> logged = Debug::Messages();
+          // A receiver of the name is called with the name's handlers, which then run.
+          const bool received = c.receiverFirst || (c.receiverLater && step >= 41);
+          if (!ClipEvents::DoesSomething(ClipEvents::Find(hushed)) && !received)
+            ASSERT_EQ(HushListener::calls, before) << "step " << step << ": called by the animator";
+          Debug::ClearMessages();
+          ASSERT_EQ(lines, reference.Advance(s)) << "step " << step;
+          calledInReference += HushListener::calls - before;
+          ASSERT_EQ(logged.size(), Debug::Messages().size()) << "step " << step;
+          for (size_t i = 0; i < logged.size(); ++i) {
+            EXPECT_EQ(logged[i].type, Debug::Messages()[i].type) << "step " << step;
+            EXPECT_EQ(logged[i].text, Debug::Messages()[i].text) << "step " << step;
+          }
+          ASSERT_EQ(nothing.Times(), reference.Times()) << "step " << step;
+          const auto* a = nothing.object->GetComponent<UpdateSlot>();
+          const auto* b = reference.object->GetComponent<UpdateSlot>();
+          ASSERT_EQ(a == nullptr, b == nullptr);
+          if (a) ASSERT_EQ(std::memcmp(a->last, b->last, sizeof a->last), 0) << "step " << step;
+        }
+        if (c.hearer) EXPECT_GT(calledInReference, 5) << "the reference calls its hearer, before the change at least";
+      }
+    }
+  }
+}
+
+// Every handler still runs when delivered to by name: only animators pass a name by when all of
+// its handlers do nothing.
+TEST_F(ClipEventWindowTest, AHandlerThatDoesNothingIsStillCalledByADeliveryByName) {
+  static int run = 0;
+  const std::string name = "HushedByName" + std::to_string(++run);
+  EXPECT_FALSE(ClipEvents::DoesSomething(ClipEvents::Find(name)));
+  ClipEvents::Register(name, &HushListener::OnHush, ClipEvents::Reach::Nothing);
+  const ClipEvents::Key key = ClipEvents::Find(name);
+  ASSERT_TRUE(key);
+  EXPECT_FALSE(ClipEvents::DoesSomething(key));
+  auto* object = SceneObject::Create("hushed");
+  object->AddComponent<HushListener>();
+  object->AddComponent<HushRecorder>();
+  HushListener::calls = 0;
+  EXPECT_EQ(ClipEvents::Deliver(object, AnimationEvent{.functionName = name, .intParameter = 7}), 1U);
+  EXPECT_EQ(HushListener::calls, 1);
+  ClipEvents::Register(name, &HushRecorder::OnHush);
+  EXPECT_TRUE(ClipEvents::DoesSomething(key));
+  Debug::ClearMessages();
+  EXPECT_EQ(ClipEvents::Deliver(object, AnimationEvent{.functionName = name, .intParameter = 8}), 2U);
+  EXPECT_EQ(HushListener::calls, 2);
+  EXPECT_TRUE(Debug::HasMessage(LogType::Log, "recorder heard 8"));
 }
 
 }  // namespace
