@@ -454,6 +454,41 @@ void Lifecycle::DestroyNow(Object* object) {
 
 void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   SceneSystem::Busy busy;
+  // Most objects destroyed are leaves with a few components (effect holders, bullets): the same
+  // sequence, gathered on the stack. Their component list cannot change meanwhile (an object
+  // being destroyed takes no components, and only a component's own destruction removes it).
+  static constexpr size_t kLeafParts = 8;
+  if (subtree && subtree->children_.Empty() && subtree->components_.size() <= kLeafParts && subtree->IsLiving())
+      [[likely]] {
+    SceneObject& o = *subtree;
+    Component* parts[kLeafParts];
+    Behaviour* behaviours[kLeafParts];
+    size_t partCount = 0, behaviourCount = 0;
+    for (const auto& owned : o.components_) {
+      Component* c = owned.get();
+      if (!c->IsLiving()) continue;
+      parts[partCount++] = c;
+      c->SetLife(Life::Destroying);
+      if (c->behaviour_) behaviours[behaviourCount++] = static_cast<Behaviour*>(c);
+    }
+    o.SetLife(Life::Destroying);
+    for (size_t i = 0; i < behaviourCount; ++i)
+      if (!behaviours[i]->routines_.empty()) Scheduler::Get().StopAll(*behaviours[i]);
+    for (size_t i = 0; i < behaviourCount; ++i)
+      if (behaviours[i]->activeAndEnabled_) Disable(*behaviours[i]);
+    for (size_t i = 0; i < behaviourCount; ++i) {
+      Behaviour* b = behaviours[i];
+      if (b->stage_ != Behaviour::Stage::New) Guarded([b] { b->OnDestroy(); });
+    }
+    for (size_t i = 0; i < behaviourCount; ++i) Forget(*behaviours[i]);
+    for (size_t i = 0; i < partCount; ++i) parts[i]->SetLife(Life::Dead);
+    HierarchyChanged();
+    o.SetLife(Life::Dead);
+    if (o.subtreeWatch_ >= 0) DropSubtreeWatch(o);
+    o.SubtreeChanged();
+    if (auto owned = Take(o)) Bury(std::move(owned));
+    return;
+  }
   if (destroyDepth_ == destroyLists_.size()) destroyLists_.push_back(std::make_unique<DestroyLists>());
   DestroyLists& lists = *destroyLists_[destroyDepth_];
   struct Depth {
