@@ -33,6 +33,11 @@ void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
 
 }  // namespace
 
+// A free slot is -1, all bits set, so the three are free exactly when all the bits of all three are.
+[[gnu::always_inline]] inline bool Lifecycle::Listed(const Behaviour& b) {
+  return (b.updateSlot_[0] & b.updateSlot_[1] & b.updateSlot_[2]) != -1;
+}
+
 Behaviour* Lifecycle::AsBehaviour(Component* component) {
   return component->behaviour_ ? static_cast<Behaviour*>(component) : nullptr;
 }
@@ -131,6 +136,26 @@ void Lifecycle::Place(std::unique_ptr<SceneObject> owned, SceneObject* parent, S
 }
 
 bool Lifecycle::Move(SceneObject& node, SceneObject* parent, Scene* scene) {
+  if (!Relink(node, parent, scene)) return false;
+  if (parent) parent->SubtreeChanged();
+  return true;
+}
+
+bool Lifecycle::MoveAndRefresh(SceneObject& node, SceneObject* parent, Scene* scene) {
+  if (!Relink(node, parent, scene)) return false;
+  const bool rootNow = node.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
+  if (rootNow == node.activeInHierarchy_) {
+    if (parent) parent->SubtreeChanged();
+    return true;
+  }
+  // The change of activity stamps the node and all its parents with a later version, and fires
+  // their watches in the order the move's stamp would have: the move's own stamp of them would
+  // be overwritten before anyone could read it.
+  RefreshChanged(node, rootNow);
+  return true;
+}
+
+[[gnu::always_inline]] inline bool Lifecycle::Relink(SceneObject& node, SceneObject* parent, Scene* scene) {
   if (node.Destroying()) return false;
   NodeList* from = OwnerList(node);
   if (!from) return false;
@@ -153,7 +178,6 @@ bool Lifecycle::Move(SceneObject& node, SceneObject* parent, Scene* scene) {
     to = &node.scene_->roots_;
   }
   to->Insert(kLast, std::move(owned));
-  if (parent) parent->SubtreeChanged();
   return true;
 }
 
@@ -239,7 +263,7 @@ void Lifecycle::RefreshBehaviour(Behaviour& b) {
 [[gnu::always_inline]] inline void Lifecycle::Disable(Behaviour& b) {
   b.activeAndEnabled_ = false;
   // Most behaviours have no per-frame hook, so they are in no update list to leave.
-  if (b.updateSlot_[0] != -1 || b.updateSlot_[1] != -1 || b.updateSlot_[2] != -1) UpdateLists::Get().Leave(b);
+  if (Listed(b)) UpdateLists::Get().Leave(b);
   Guarded([&] { b.OnDisable(); });
 }
 
@@ -264,8 +288,10 @@ struct Lifecycle::CallList {
   // Every behaviour of the object that runs life-cycle calls (none of a template's).
   void AddCalledOf(const SceneObject& object) {
     if (object.isTemplate_) return;
-    for (const auto& c : object.components_)
-      if (c->behaviour_) Add(static_cast<Behaviour*>(c.get()));
+    // The first is the object's transform, which is never a behaviour.
+    const auto end = object.components_.end();
+    for (auto it = object.components_.begin() + 1; it < end; ++it)
+      if ((*it)->behaviour_) Add(static_cast<Behaviour*>(it->get()));
   }
   [[gnu::noinline]] void Grow() {
     const size_t more = capacity ? capacity * 2 : 16;
@@ -281,6 +307,10 @@ void Lifecycle::RefreshActive(SceneObject& root) {
   // end here, before any list is taken.
   const bool rootNow = root.activeSelf_ && (root.parent_ ? root.parent_->activeInHierarchy_ : true);
   if (rootNow == root.activeInHierarchy_) return;
+  RefreshChanged(root, rootNow);
+}
+
+[[gnu::always_inline]] inline void Lifecycle::RefreshChanged(SceneObject& root, bool rootNow) {
   // First settle every flag of the subtree, then run the calls, so that a call sees the
   // final state of the objects around it.
   // Kept from one change to the next, so that showing or hiding a subtree allocates nothing; a
@@ -564,7 +594,7 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
 
 void Lifecycle::Forget(Behaviour& b) {
   if (!b.routines_.empty()) Scheduler::Get().StopAll(b);
-  if (b.updateSlot_[0] != -1 || b.updateSlot_[1] != -1 || b.updateSlot_[2] != -1) UpdateLists::Get().Leave(b);
+  if (Listed(b)) UpdateLists::Get().Leave(b);
   if (b.startSlot_ >= 0) {
     auto slot = static_cast<size_t>(b.startSlot_);
     if (slot < startQueue_.size() && startQueue_[slot] == &b) startQueue_[slot] = nullptr;
