@@ -632,7 +632,10 @@ void Lifecycle::WatchSubtree(Behaviour& b) {
   watch.more.emplace_back(&b);
 }
 
-void Lifecycle::SubtreeWatchFired(SceneObject& object) {
+void Lifecycle::SubtreeWatchFired(SceneObject& object) { FireWatch(object); }
+
+// Inline in the stamp's walk, where most watches fire (a holder whose effect leaves it).
+[[gnu::always_inline]] inline void Lifecycle::FireWatch(SceneObject& object) {
   const auto slot = static_cast<size_t>(object.subtreeWatch_);
   object.subtreeWatch_ = -1;
   // A watch from before a world reset names no place any more.
@@ -657,7 +660,7 @@ void Lifecycle::SubtreeWatchFired(SceneObject& object) {
 void Lifecycle::StampWatched(SceneObject& from, uint64_t version) {
   for (SceneObject* o = &from; o && o->subtreeVersion_ != version; o = o->parent_) {
     o->subtreeVersion_ = version;
-    if (o->subtreeWatch_ >= 0) Get().SubtreeWatchFired(*o);
+    if (o->subtreeWatch_ >= 0) Get().FireWatch(*o);
   }
 }
 

@@ -156,6 +156,8 @@ class Lifecycle {
   void Disable(Behaviour& behaviour);
   // Whether the behaviour is in any update list.
   static bool Listed(const Behaviour& behaviour);
+  // SubtreeWatchFired's work.
+  void FireWatch(SceneObject& object);
   void QueueStart(Behaviour& behaviour);
 
   NodeList templateRoots_;
