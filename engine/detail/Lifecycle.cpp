@@ -47,8 +47,10 @@ Behaviour* Lifecycle::AsBehaviour(Component* component) {
 // than with their classes: nearly every call is made from this file, where they then inline.
 
 void NodeList::Insert(size_t index, std::unique_ptr<SceneObject> node) {
-  if (index >= Count()) [[likely]] {
-    node->siblingIndex_ = items_.size();
+  // The size read once: the stores through the entries would make the compiler read it again.
+  const size_t size = items_.size();
+  if (index >= size - holes_) [[likely]] {
+    node->siblingIndex_ = size;
     items_.push_back(std::move(node));
     return;
   }
@@ -58,19 +60,20 @@ void NodeList::Insert(size_t index, std::unique_ptr<SceneObject> node) {
 }
 
 [[gnu::always_inline]] std::unique_ptr<SceneObject> NodeList::Remove(const SceneObject& node, size_t at) {
-  if (at >= items_.size() || items_[at].get() != &node) [[unlikely]] {
+  const size_t size = items_.size();
+  if (at >= size || items_[at].get() != &node) [[unlikely]] {
     auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& o) { return o.get() == &node; });
     if (it == items_.end()) return nullptr;
     at = static_cast<size_t>(it - items_.begin());
   }
   std::unique_ptr<SceneObject> owned = std::move(items_[at]);
-  if (at + 1 == items_.size()) {
+  if (at + 1 == size) {
     items_.pop_back();
     while (!items_.empty() && !items_.back()) {
       items_.pop_back();
       --holes_;
     }
-  } else if (++holes_ * 2 > items_.size()) [[unlikely]] {
+  } else if (++holes_ * 2 > size) [[unlikely]] {
     Close();
   }
   return owned;
