@@ -267,7 +267,14 @@ void Lifecycle::RefreshBehaviour(Behaviour& b) {
   b.activeAndEnabled_ = false;
   // Most behaviours have no per-frame hook, so they are in no update list to leave.
   if (Listed(b)) UpdateLists::Get().Leave(b);
-  Guarded([&] { b.OnDisable(); });
+  // Guarded's work in place: out of line, every OnDisable would go through one call site.
+  try {
+    b.OnDisable();
+  } catch (const std::exception& e) {
+    Debug::LogException(e.what());
+  } catch (...) {
+    Debug::LogException("unknown exception");
+  }
 }
 
 void Lifecycle::QueueStart(Behaviour& b) {
