@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
@@ -112,7 +113,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Transform* oldParent = oldObject ? oldObject->GetTransform() : nullptr;
   auto& lifecycle = detail::Lifecycle::Get();
   if (!worldPositionStays) {
-    // The local pose is kept as it is: nothing to read or set around the move.
+    // The local pose is kept as it is: nothing to read or set around the move. A plain transform
+    // hears nothing of it, so the move and the change of activity go as one.
+    if (typeid(*this) == typeid(Transform)) {
+      lifecycle.MoveAndRefresh(*self, newParent, newParent ? nullptr : self->GetScene());
+      return;
+    }
     if (!lifecycle.Move(*self, newParent, newParent ? nullptr : self->GetScene())) return;
     OnParentChanged(oldParent, false);
     lifecycle.RefreshActive(*self);

@@ -193,6 +193,10 @@ void MaterialShaderAutoReference::Start() {
     if (self_) ApplyBattleSpeed();
   });
   subscribed_ = true;
+  // What the first Update would find when nothing changed below since: nothing to count until
+  // something does. A change before that Update wakes it, as it would have found the change.
+  if (refreshOnUpdate && GetSceneObject()->SubtreeVersion() == seenHierarchy_)
+    engine::SuspendUpdateUntilSubtreeChanges(*this);
 }
 
 void MaterialShaderAutoReference::Update() {

@@ -33,6 +33,11 @@ void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
 
 }  // namespace
 
+// A free slot is -1, all bits set, so the three are free exactly when all the bits of all three are.
+[[gnu::always_inline]] inline bool Lifecycle::Listed(const Behaviour& b) {
+  return (b.updateSlot_[0] & b.updateSlot_[1] & b.updateSlot_[2]) != -1;
+}
+
 Behaviour* Lifecycle::AsBehaviour(Component* component) {
   return component->behaviour_ ? static_cast<Behaviour*>(component) : nullptr;
 }
@@ -42,8 +47,10 @@ Behaviour* Lifecycle::AsBehaviour(Component* component) {
 // than with their classes: nearly every call is made from this file, where they then inline.
 
 void NodeList::Insert(size_t index, std::unique_ptr<SceneObject> node) {
-  if (index >= Count()) [[likely]] {
-    node->siblingIndex_ = items_.size();
+  // The size read once: the stores through the entries would make the compiler read it again.
+  const size_t size = items_.size();
+  if (index >= size - holes_) [[likely]] {
+    node->siblingIndex_ = size;
     items_.push_back(std::move(node));
     return;
   }
@@ -53,19 +60,20 @@ void NodeList::Insert(size_t index, std::unique_ptr<SceneObject> node) {
 }
 
 [[gnu::always_inline]] std::unique_ptr<SceneObject> NodeList::Remove(const SceneObject& node, size_t at) {
-  if (at >= items_.size() || items_[at].get() != &node) [[unlikely]] {
+  const size_t size = items_.size();
+  if (at >= size || items_[at].get() != &node) [[unlikely]] {
     auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& o) { return o.get() == &node; });
     if (it == items_.end()) return nullptr;
     at = static_cast<size_t>(it - items_.begin());
   }
   std::unique_ptr<SceneObject> owned = std::move(items_[at]);
-  if (at + 1 == items_.size()) {
+  if (at + 1 == size) {
     items_.pop_back();
     while (!items_.empty() && !items_.back()) {
       items_.pop_back();
       --holes_;
     }
-  } else if (++holes_ * 2 > items_.size()) [[unlikely]] {
+  } else if (++holes_ * 2 > size) [[unlikely]] {
     Close();
   }
   return owned;
@@ -131,6 +139,26 @@ void Lifecycle::Place(std::unique_ptr<SceneObject> owned, SceneObject* parent, S
 }
 
 bool Lifecycle::Move(SceneObject& node, SceneObject* parent, Scene* scene) {
+  if (!Relink(node, parent, scene)) return false;
+  if (parent) parent->SubtreeChanged();
+  return true;
+}
+
+bool Lifecycle::MoveAndRefresh(SceneObject& node, SceneObject* parent, Scene* scene) {
+  if (!Relink(node, parent, scene)) return false;
+  const bool rootNow = node.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
+  if (rootNow == node.activeInHierarchy_) {
+    if (parent) parent->SubtreeChanged();
+    return true;
+  }
+  // The change of activity stamps the node and all its parents with a later version, and fires
+  // their watches in the order the move's stamp would have: the move's own stamp of them would
+  // be overwritten before anyone could read it.
+  RefreshChanged(node, rootNow);
+  return true;
+}
+
+[[gnu::always_inline]] inline bool Lifecycle::Relink(SceneObject& node, SceneObject* parent, Scene* scene) {
   if (node.Destroying()) return false;
   NodeList* from = OwnerList(node);
   if (!from) return false;
@@ -153,7 +181,6 @@ bool Lifecycle::Move(SceneObject& node, SceneObject* parent, Scene* scene) {
     to = &node.scene_->roots_;
   }
   to->Insert(kLast, std::move(owned));
-  if (parent) parent->SubtreeChanged();
   return true;
 }
 
@@ -239,8 +266,15 @@ void Lifecycle::RefreshBehaviour(Behaviour& b) {
 [[gnu::always_inline]] inline void Lifecycle::Disable(Behaviour& b) {
   b.activeAndEnabled_ = false;
   // Most behaviours have no per-frame hook, so they are in no update list to leave.
-  if (b.updateSlot_[0] != -1 || b.updateSlot_[1] != -1 || b.updateSlot_[2] != -1) UpdateLists::Get().Leave(b);
-  Guarded([&] { b.OnDisable(); });
+  if (Listed(b)) UpdateLists::Get().Leave(b);
+  // Guarded's work in place: out of line, every OnDisable would go through one call site.
+  try {
+    b.OnDisable();
+  } catch (const std::exception& e) {
+    Debug::LogException(e.what());
+  } catch (...) {
+    Debug::LogException("unknown exception");
+  }
 }
 
 void Lifecycle::QueueStart(Behaviour& b) {
@@ -264,8 +298,10 @@ struct Lifecycle::CallList {
   // Every behaviour of the object that runs life-cycle calls (none of a template's).
   void AddCalledOf(const SceneObject& object) {
     if (object.isTemplate_) return;
-    for (const auto& c : object.components_)
-      if (c->behaviour_) Add(static_cast<Behaviour*>(c.get()));
+    // The first is the object's transform, which is never a behaviour.
+    const auto end = object.components_.end();
+    for (auto it = object.components_.begin() + 1; it < end; ++it)
+      if ((*it)->behaviour_) Add(static_cast<Behaviour*>(it->get()));
   }
   [[gnu::noinline]] void Grow() {
     const size_t more = capacity ? capacity * 2 : 16;
@@ -281,6 +317,10 @@ void Lifecycle::RefreshActive(SceneObject& root) {
   // end here, before any list is taken.
   const bool rootNow = root.activeSelf_ && (root.parent_ ? root.parent_->activeInHierarchy_ : true);
   if (rootNow == root.activeInHierarchy_) return;
+  RefreshChanged(root, rootNow);
+}
+
+[[gnu::always_inline]] inline void Lifecycle::RefreshChanged(SceneObject& root, bool rootNow) {
   // First settle every flag of the subtree, then run the calls, so that a call sees the
   // final state of the objects around it.
   // Kept from one change to the next, so that showing or hiding a subtree allocates nothing; a
@@ -454,6 +494,41 @@ void Lifecycle::DestroyNow(Object* object) {
 
 void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   SceneSystem::Busy busy;
+  // Most objects destroyed are leaves with a few components (effect holders, bullets): the same
+  // sequence, gathered on the stack. Their component list cannot change meanwhile (an object
+  // being destroyed takes no components, and only a component's own destruction removes it).
+  static constexpr size_t kLeafParts = 8;
+  if (subtree && subtree->children_.Empty() && subtree->components_.size() <= kLeafParts && subtree->IsLiving())
+      [[likely]] {
+    SceneObject& o = *subtree;
+    Component* parts[kLeafParts];
+    Behaviour* behaviours[kLeafParts];
+    size_t partCount = 0, behaviourCount = 0;
+    for (const auto& owned : o.components_) {
+      Component* c = owned.get();
+      if (!c->IsLiving()) continue;
+      parts[partCount++] = c;
+      c->SetLife(Life::Destroying);
+      if (c->behaviour_) behaviours[behaviourCount++] = static_cast<Behaviour*>(c);
+    }
+    o.SetLife(Life::Destroying);
+    for (size_t i = 0; i < behaviourCount; ++i)
+      if (!behaviours[i]->routines_.empty()) Scheduler::Get().StopAll(*behaviours[i]);
+    for (size_t i = 0; i < behaviourCount; ++i)
+      if (behaviours[i]->activeAndEnabled_) Disable(*behaviours[i]);
+    for (size_t i = 0; i < behaviourCount; ++i) {
+      Behaviour* b = behaviours[i];
+      if (b->stage_ != Behaviour::Stage::New) Guarded([b] { b->OnDestroy(); });
+    }
+    for (size_t i = 0; i < behaviourCount; ++i) Forget(*behaviours[i]);
+    for (size_t i = 0; i < partCount; ++i) parts[i]->SetLife(Life::Dead);
+    HierarchyChanged();
+    o.SetLife(Life::Dead);
+    if (o.subtreeWatch_ >= 0) DropSubtreeWatch(o);
+    o.SubtreeChanged();
+    if (auto owned = Take(o)) Bury(std::move(owned));
+    return;
+  }
   if (destroyDepth_ == destroyLists_.size()) destroyLists_.push_back(std::make_unique<DestroyLists>());
   DestroyLists& lists = *destroyLists_[destroyDepth_];
   struct Depth {
@@ -529,7 +604,7 @@ void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
 
 void Lifecycle::Forget(Behaviour& b) {
   if (!b.routines_.empty()) Scheduler::Get().StopAll(b);
-  if (b.updateSlot_[0] != -1 || b.updateSlot_[1] != -1 || b.updateSlot_[2] != -1) UpdateLists::Get().Leave(b);
+  if (Listed(b)) UpdateLists::Get().Leave(b);
   if (b.startSlot_ >= 0) {
     auto slot = static_cast<size_t>(b.startSlot_);
     if (slot < startQueue_.size() && startQueue_[slot] == &b) startQueue_[slot] = nullptr;
@@ -567,7 +642,10 @@ void Lifecycle::WatchSubtree(Behaviour& b) {
   watch.more.emplace_back(&b);
 }
 
-void Lifecycle::SubtreeWatchFired(SceneObject& object) {
+void Lifecycle::SubtreeWatchFired(SceneObject& object) { FireWatch(object); }
+
+// Inline in the stamp's walk, where most watches fire (a holder whose effect leaves it).
+[[gnu::always_inline]] inline void Lifecycle::FireWatch(SceneObject& object) {
   const auto slot = static_cast<size_t>(object.subtreeWatch_);
   object.subtreeWatch_ = -1;
   // A watch from before a world reset names no place any more.
@@ -592,7 +670,7 @@ void Lifecycle::SubtreeWatchFired(SceneObject& object) {
 void Lifecycle::StampWatched(SceneObject& from, uint64_t version) {
   for (SceneObject* o = &from; o && o->subtreeVersion_ != version; o = o->parent_) {
     o->subtreeVersion_ = version;
-    if (o->subtreeWatch_ >= 0) Get().SubtreeWatchFired(*o);
+    if (o->subtreeWatch_ >= 0) Get().FireWatch(*o);
   }
 }
 

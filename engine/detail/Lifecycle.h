@@ -63,6 +63,9 @@ class Lifecycle {
   void Place(std::unique_ptr<SceneObject> node, SceneObject* parent, Scene* scene, size_t index = kLast);
   std::unique_ptr<SceneObject> Take(SceneObject& node);
   bool Move(SceneObject& node, SceneObject* parent, Scene* scene);
+  // Move, then RefreshActive, with nothing run between them (a plain transform hears nothing of
+  // its move): the new parents are stamped once, by the change of activity when there is one.
+  bool MoveAndRefresh(SceneObject& node, SceneObject* parent, Scene* scene);
   void SetSiblingIndex(SceneObject& node, size_t index);
   size_t SiblingIndex(const SceneObject& node);
   const NodeList::Items& TemplateRoots() const { return templateRoots_.Read(); }
@@ -139,6 +142,10 @@ class Lifecycle {
   void QueueDueNow(double now);
   void RunQueuedDestruction();
   void FreeBuried();
+  // RefreshActive's work once the root's flag is known to change to `rootNow`.
+  void RefreshChanged(SceneObject& root, bool rootNow);
+  // Move's removal and insertion, without stamping the new parents.
+  bool Relink(SceneObject& node, SceneObject* parent, Scene* scene);
   // Woken, living behaviours of the loaded scenes, in creation order.
   std::vector<Ref<Behaviour>> WokenInCreationOrder();
   void Destroy(SceneObject* subtree, Component* single);
@@ -147,6 +154,10 @@ class Lifecycle {
   struct CallList;
   static void Settle(const SceneObject& o, bool now, uint64_t version, CallList& behaviours);
   void Disable(Behaviour& behaviour);
+  // Whether the behaviour is in any update list.
+  static bool Listed(const Behaviour& behaviour);
+  // SubtreeWatchFired's work.
+  void FireWatch(SceneObject& object);
   void QueueStart(Behaviour& behaviour);
 
   NodeList templateRoots_;

@@ -277,3 +277,91 @@ TEST_F(DestroyTest, DestructionsDeferredDuringTheDeferredRunAndTimedOnesGoInOrde
 }
 
 }  // namespace
+
+namespace {
+
+// A witness that, when it goes by itself, takes its whole object with it from its OnDestroy;
+// and that may try to destroy a sibling of its object from its OnDisable.
+class TakingWitness : public Witness {
+ public:
+  bool takesObject = false;
+  Ref<Witness> sibling;
+
+ protected:
+  void OnDisable() override {
+    Witness::OnDisable();
+    if (sibling) engine::DestroyImmediate(sibling.Get());  // being destroyed with it already: nothing
+  }
+  void OnDestroy() override {
+    Witness::OnDestroy();
+    if (takesObject) engine::DestroyImmediate(GetSceneObject());
+  }
+};
+
+// Whatever the number of components (a few, or more than fit the short path) and whether the
+// object has a child, its destruction makes the same calls: OnDisable of each shown, enabled
+// behaviour in component order, then OnDestroy of each woken one; a disabled one hears only
+// OnDestroy; a component already going by itself is left to that destruction and heard once.
+TEST_F(DestroyTest, AnObjectsDestructionCallsItsBehavioursInOrderHoweverManyAndWhateverIsBelow) {
+  struct Course {
+    int witnesses;
+    bool child;
+    int disabled;  // index of the disabled witness, or -1
+    int goesFirst; // index of the witness destroyed by itself, which then takes the object, or -1
+  };
+  const Course courses[] = {{1, false, -1, -1}, {3, false, 1, -1}, {7, false, 6, -1}, {8, false, 0, -1},
+                            {12, false, 5, -1}, {3, true, 2, -1},  {3, false, -1, 1}, {7, false, 2, 4},
+                            {12, false, -1, 9}, {3, true, 0, 2}};
+  for (const Course& course : courses) {
+    calls.clear();
+    SceneObject* o = SceneObject::Create("o");
+    std::vector<TakingWitness*> made;
+    for (int i = 0; i < course.witnesses; ++i) {
+      auto* w = o->AddComponent<TakingWitness>();
+      w->tag = std::to_string(i);
+      made.push_back(w);
+    }
+    Ref<SceneObject> below;
+    if (course.child) {
+      SceneObject* child = SceneObject::Create("child");
+      child->GetTransform()->SetParent(o->GetTransform(), false);
+      child->AddComponent<Witness>()->tag = "child";
+      below = child;
+    }
+    if (course.disabled >= 0) made[static_cast<size_t>(course.disabled)]->SetEnabled(false);
+    // From here each tries to destroy the one after it from its OnDisable, but for the one that
+    // goes first, whose own destruction would otherwise take that one too.
+    for (int i = 0; i + 1 < course.witnesses; ++i)
+      if (i != course.goesFirst) made[static_cast<size_t>(i)]->sibling = made[static_cast<size_t>(i) + 1];
+    Ref<SceneObject> ref = o;
+    std::vector<Ref<Witness>> refs(made.begin(), made.end());
+    calls.clear();
+    std::vector<std::string> expected;
+    auto shown = [&](int i) { return i != course.disabled; };
+    if (course.goesFirst >= 0) {
+      TakingWitness* first = made[static_cast<size_t>(course.goesFirst)];
+      first->takesObject = true;
+      if (shown(course.goesFirst)) expected.push_back(first->tag + ".OnDisable");
+      expected.push_back(first->tag + ".OnDestroy");
+      engine::DestroyImmediate(first);
+    } else {
+      engine::DestroyImmediate(o);
+    }
+    for (int i = 0; i < course.witnesses; ++i)
+      if (i != course.goesFirst && shown(i)) expected.push_back(std::to_string(i) + ".OnDisable");
+    if (course.child) expected.push_back("child.OnDisable");
+    for (int i = 0; i < course.witnesses; ++i)
+      if (i != course.goesFirst) expected.push_back(std::to_string(i) + ".OnDestroy");
+    if (course.child) expected.push_back("child.OnDestroy");
+    const std::string name = std::to_string(course.witnesses) + (course.child ? " with a child" : "") +
+                             ", disabled " + std::to_string(course.disabled) + ", first " +
+                             std::to_string(course.goesFirst);
+    EXPECT_EQ(calls, expected) << name;
+    EXPECT_FALSE(ref) << name;
+    EXPECT_FALSE(below) << name;
+    for (const Ref<Witness>& w : refs) EXPECT_FALSE(w) << name;
+    Step();
+  }
+}
+
+}  // namespace

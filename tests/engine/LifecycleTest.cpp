@@ -150,6 +150,77 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
   EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, "boom in update"));
 }
 
+// Throws from its OnDisable: a standard exception, or something else.
+class ThrowingOnDisable : public Probe {
+ public:
+  bool standard = true;
+
+ protected:
+  void OnDisable() override {
+    Probe::OnDisable();
+    if (standard) throw std::runtime_error("boom in " + tag);
+    throw 7;
+  }
+};
+
+// An OnDisable that throws is logged and ends only its own call: the rest of the change goes
+// on, in its order, however the behaviours were disabled.
+TEST_F(LifecycleTest, AnOnDisableThatThrowsIsLoggedAndTheRestOfTheChangeGoesOn) {
+  struct Course {
+    const char* name;
+    void (*change)(SceneObject& node, SceneObject& hidden, ThrowingOnDisable& first);
+    std::vector<std::string> calls;
+  };
+  const std::vector<std::string> disables = {"a.OnDisable", "b.OnDisable", "c.OnDisable"};
+  const std::vector<std::string> destroyed = {"a.OnDisable", "b.OnDisable", "c.OnDisable",
+                                              "a.OnDestroy", "b.OnDestroy", "c.OnDestroy"};
+  const Course courses[] = {
+      {"hidden in place", [](SceneObject& node, SceneObject&, ThrowingOnDisable&) { node.SetActive(false); },
+       disables},
+      {"moved under a hidden parent",
+       [](SceneObject& node, SceneObject& hidden, ThrowingOnDisable&) {
+         node.GetTransform()->SetParent(hidden.GetTransform(), false);
+       },
+       disables},
+      {"moved under a hidden parent, keeping its world pose",
+       [](SceneObject& node, SceneObject& hidden, ThrowingOnDisable&) {
+         node.GetTransform()->SetParent(hidden.GetTransform(), true);
+       },
+       disables},
+      {"destroyed", [](SceneObject& node, SceneObject&, ThrowingOnDisable&) { engine::DestroyImmediate(&node); },
+       destroyed},
+      {"disabled by itself", [](SceneObject&, SceneObject&, ThrowingOnDisable& first) { first.SetEnabled(false); },
+       {"a.OnDisable"}},
+  };
+  for (const Course& course : courses) {
+    for (const bool standard : {true, false}) {
+      engine::Debug::ClearMessages();
+      SceneObject* hidden = SceneObject::Create("hidden");
+      hidden->SetActive(false);
+      SceneObject* node = SceneObject::Create("node");
+      auto* a = node->AddComponent<ThrowingOnDisable>();
+      a->tag = "a";
+      a->standard = standard;
+      SceneObject* child = SceneObject::Create("child");
+      child->GetTransform()->SetParent(node->GetTransform(), false);
+      auto* b = child->AddComponent<ThrowingOnDisable>();
+      b->tag = "b";
+      b->standard = standard;
+      child->AddComponent<Probe>()->tag = "c";
+      Step();
+      journal.clear();
+      course.change(*node, *hidden, *a);
+      EXPECT_EQ(journal, course.calls) << course.name;
+      EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, standard ? "boom in a" : "unknown exception"))
+          << course.name;
+      engine::Ref<SceneObject> kept = node;
+      Step();  // the frame goes on
+      if (kept) engine::DestroyImmediate(node);
+      engine::DestroyImmediate(hidden);
+    }
+  }
+}
+
 // A fresh world starts the application's state over, but keeps the folders the process chose.
 TEST_F(LifecycleTest, AWorldResetKeepsTheDataFoldersAndStartsTheRestOver) {
   const std::string data = engine::Application::PersistentDataPath();

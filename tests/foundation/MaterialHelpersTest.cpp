@@ -420,3 +420,72 @@ TEST_F(MaterialHelpersTest, OutlineLooksGoToTheFirstActiveEffectBelow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Puts a renderer below `holder` from its Start or from its first Update.
+class RendererPlacer : public engine::Behaviour {
+ public:
+  Transform* holder = nullptr;
+  Material* material = nullptr;
+  bool fromStart = true;
+
+ protected:
+  void Start() override {
+    if (fromStart) Place();
+  }
+  void Update() override {
+    if (!fromStart && !placed_) Place();
+  }
+
+ private:
+  void Place() {
+    placed_ = true;
+    SceneObject* o = SceneObject::Create("placed");
+    o->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    o->GetTransform()->SetParent(holder, false);
+  }
+  bool placed_ = false;
+};
+
+// A holder checking every frame counts what its subtree holds whenever the change came after
+// its start: from a start run in the same batch after its own (counted at its first Update, in
+// that frame), from an update after its own (counted the next frame), or not at all (it waits).
+TEST_F(MaterialHelpersTest, AnAutoReferenceCountsWhatChangedBelowItBetweenItsStartAndItsUpdates) {
+  struct Course {
+    const char* name;
+    bool place;
+    bool fromStart;
+    int afterFirstFrame;
+    int afterSecondFrame;
+  };
+  const Course courses[] = {{"placed by a later start", true, true, 1, 1},
+                            {"placed by a later update", true, false, 0, 1},
+                            {"nothing placed", false, true, 0, 0}};
+  for (const Course& course : courses) {
+    SetUp();
+    Battle::BattleTime::Initialize();
+    Shader* registered = Shader::Create("Game/Fx");
+    Shader bundled("Game/Fx");
+    Material material(&bundled);
+    SceneObject* holder = SceneObject::Create("holder");
+    auto* reference = holder->AddComponent<foundation::MaterialShaderAutoReference>();
+    reference->refreshOnUpdate = true;
+    if (course.place) {
+      auto* placer = SceneObject::Create("placer")->AddComponent<RendererPlacer>();
+      placer->holder = holder->GetTransform();
+      placer->material = &material;
+      placer->fromStart = course.fromStart;
+    }
+    Step();
+    EXPECT_EQ(reference->rendererCount, course.afterFirstFrame) << course.name;
+    Step();
+    EXPECT_EQ(reference->rendererCount, course.afterSecondFrame) << course.name;
+    EXPECT_EQ(material.GetShader(), course.place ? registered : &bundled) << course.name;
+    EXPECT_TRUE(engine::IsUpdateHookSuspended(*reference, engine::UpdateHook::Update)) << course.name;
+    Step(2);
+    EXPECT_EQ(reference->rendererCount, course.afterSecondFrame) << course.name;
+  }
+}
+
+}  // namespace
