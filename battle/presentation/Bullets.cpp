@@ -89,12 +89,18 @@ void BulletMoveStraight::Initialize() {
 void BulletMoveStraight::Update() {
   const float dt = BattleTime::deltaTime();
   if (Plain()) return FlyPlain(dt);
-  FlyChecked(dt);
+  FlyChecked(*_bullet->GetSceneObject(), dt);
 }
 
-// Reads the object: at the root, the transform is kept for the frames to come.
-[[gnu::noinline]] void BulletMoveStraight::FlyChecked(float dt) {
-  engine::SceneObject& o = *_bullet->GetSceneObject();
+// Reads the object: at the root, the transform is kept for the frames to come. Most often the
+// hierarchy changed elsewhere, and the transform kept is still the object's own at the root.
+[[gnu::noinline]] void BulletMoveStraight::FlyChecked(const engine::SceneObject& o, float dt) {
+  engine::Transform* const kept = root_;
+  if (!o.Parent() && o.GetTransform() == kept && !_bullet->destroyed() &&
+      std::memcmp(&kept->LocalRotation(), &facing_, sizeof facing_) == 0) [[likely]] {
+    rootAt_ = engine::HierarchyVersion();
+    return FlyPlain(dt);
+  }
   engine::Transform& t = *o.GetTransform();
   const float step = parameter.speed * dt;
   if (!o.Parent()) {
@@ -225,7 +231,7 @@ void Bullet::Update() {
 }
 
 [[gnu::noinline]] void Bullet::UpdateChecked() {
-  if (straight_) return straight_->FlyChecked(BattleTime::deltaTime());
+  if (straight_) return straight_->FlyChecked(*GetSceneObject(), BattleTime::deltaTime());
   if (!destroyed_ && move_) move_->Update();
 }
 

@@ -75,7 +75,7 @@ class BulletMoveStraight final : public BulletMove {
   bool Plain() const;
   // The plain flight, and the one that reads the object first.
   void FlyPlain(float dt);
-  void FlyChecked(float dt);
+  void FlyChecked(const engine::SceneObject& o, float dt);
   void Arrive();
   // No more flights told plain: the bullet is gone, or flies another way.
   void Stop() { rootAt_ = 0; }
@@ -120,6 +120,7 @@ class Bullet : public engine::Behaviour {
   // while `straight_` points to it, which stops when the bullet is destroyed.
   BulletMoveStraight straightMove_{BulletMoveStraight::Parameter{}};
   BulletMoveStraight* straight_ = nullptr;
+  bool destroyed_ = false;
 
  public:
   static constexpr const char* kTypeName = "Battle.Bullets.Bullet";
@@ -146,7 +147,6 @@ class Bullet : public engine::Behaviour {
 
   std::unique_ptr<BulletMove> _bulletMove;
   BulletMove* move_ = nullptr;  // `_bulletMove` or `straightMove_`
-  bool destroyed_ = false;
 };
 
 class BulletEventReceiver : public engine::Behaviour, public engine::ITriggerEnterHandler {
