@@ -161,7 +161,7 @@ TEST_F(BulletsTest, ABulletDestroyedInFlightStopsAtOnce) {
   EXPECT_FALSE(stopper->armed) << "seen at the late update";
   EXPECT_GT(stopper->at.z, 0.0f) << "it had flown";
   EXPECT_EQ(stopper->late.z, stopper->at.z) << "no step after the destruction";
-  EXPECT_LE(FlyOut(bullet), 1);
+  EXPECT_FALSE(stopper->bullet) << "gone by the frame's end";
 }
 
 TEST_F(BulletsTest, AnEffectWithTheBulletTravelsWithIt) {
