@@ -13,6 +13,7 @@
 #include "battle/resources/ActionHeader.h"
 #include "battle/resources/ActorWeapon.h"
 #include "battle/resources/MaterialShaderAutoReference.h"
+#include "engine/HierarchyVersion.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/Transform.h"
@@ -67,32 +68,54 @@ void BulletMoveStraight::Initialize() {
   Face(t, parameter.target);
   facing_ = t->LocalRotation();
   forward_ = facing_ * engine::Vector3::forward;
+  rootAt_ = 0;
 }
 
-// The frame's move is all a flying bullet does: turns, parents and the arrival go out of line
-// as the move's last call, so that the move itself saves no registers.
-[[gnu::always_inline]] void BulletMoveStraight::Fly(engine::SceneObject& o) {
-  const float dt = BattleTime::deltaTime();
-  engine::Transform* t = o.GetTransform();
-  // At the root, the world place is the local one: read and written without the parent walks.
-  if (o.Parent() || std::memcmp(&t->LocalRotation(), &facing_, sizeof facing_) != 0) [[unlikely]]
-    return FlyTurnedOrOnParent(o, *t, dt);
+// The frame's move is all a flying bullet does: while the hierarchy stands still, its transform
+// is still its own at the root, where the world place is the local one, and only its rotation is
+// compared with the facing. Anything else goes out of line.
+[[gnu::always_inline]] inline bool BulletMoveStraight::Plain() const {
+  return rootAt_ == engine::HierarchyVersion() && std::memcmp(&root_->LocalRotation(), &facing_, sizeof facing_) == 0;
+}
+
+[[gnu::always_inline]] inline void BulletMoveStraight::FlyPlain(float dt) {
+  engine::Transform* const t = root_;
   t->SetLocalPosition(t->LocalPosition() + forward_ * (parameter.speed * dt));
   _moveTime += dt;
   if (!(_moveTime < _bombTime)) [[unlikely]]
     return Arrive();
 }
 
-void BulletMoveStraight::Update() { Fly(*_bullet->GetSceneObject()); }
+void BulletMoveStraight::Update() {
+  const float dt = BattleTime::deltaTime();
+  if (Plain()) return FlyPlain(dt);
+  FlyChecked(*_bullet->GetSceneObject(), dt);
+}
 
-[[gnu::noinline]] void BulletMoveStraight::FlyTurnedOrOnParent(engine::SceneObject& o, engine::Transform& t,
-                                                               float dt) {
+// Reads the object: at the root, the transform is kept for the frames to come. Most often the
+// hierarchy changed elsewhere, and the transform kept is still the object's own at the root.
+[[gnu::noinline]] void BulletMoveStraight::FlyChecked(const engine::SceneObject& o, float dt) {
+  engine::Transform* const kept = root_;
+  if (!o.Parent() && o.GetTransform() == kept && !_bullet->destroyed() &&
+      std::memcmp(&kept->LocalRotation(), &facing_, sizeof facing_) == 0) [[likely]] {
+    rootAt_ = engine::HierarchyVersion();
+    return FlyPlain(dt);
+  }
+  engine::Transform& t = *o.GetTransform();
   const float step = parameter.speed * dt;
   if (!o.Parent()) {
-    facing_ = t.LocalRotation();
-    forward_ = facing_ * engine::Vector3::forward;
+    // A destroyed bullet flies no more of its own frames.
+    if (!_bullet->destroyed()) {
+      root_ = &t;
+      rootAt_ = engine::HierarchyVersion();
+    }
+    if (std::memcmp(&t.LocalRotation(), &facing_, sizeof facing_) != 0) {
+      facing_ = t.LocalRotation();
+      forward_ = facing_ * engine::Vector3::forward;
+    }
     t.SetLocalPosition(t.LocalPosition() + forward_ * step);
   } else {
+    rootAt_ = 0;
     t.SetPosition(t.Position() + t.Forward() * step);
   }
   _moveTime += dt;
@@ -167,11 +190,31 @@ void BulletMoveDetour::Finish() {
 
 void Bullet::Initialize(std::unique_ptr<BulletMove> move, const BulletData& data, Actor* ownerActor,
                         Actor* targetActor) {
+  if (auto* straight = dynamic_cast<BulletMoveStraight*>(move.get())) {
+    straightMove_ = *straight;
+    _bulletMove.reset();
+    move_ = &straightMove_;
+  } else {
+    straightMove_.Stop();
+    _bulletMove = std::move(move);
+    move_ = _bulletMove.get();
+  }
+  Begin(data, ownerActor, targetActor);
+}
+
+void Bullet::Initialize(const BulletMoveStraight::Parameter& straight, const BulletData& data, Actor* ownerActor,
+                        Actor* targetActor) {
+  straightMove_ = BulletMoveStraight(straight);
+  _bulletMove.reset();
+  move_ = &straightMove_;
+  Begin(data, ownerActor, targetActor);
+}
+
+void Bullet::Begin(const BulletData& data, Actor* ownerActor, Actor* targetActor) {
   owner = ownerActor;
   target = targetActor;
-  _bulletMove = std::move(move);
-  straight_ = destroyed_ ? nullptr : dynamic_cast<BulletMoveStraight*>(_bulletMove.get());
-  if (_bulletMove) _bulletMove->Initialize(this);
+  straight_ = !destroyed_ && move_ == &straightMove_ ? &straightMove_ : nullptr;
+  if (move_) move_->Initialize(this);
   auto* receiver = GetSceneObject()->GetComponent<BulletEventReceiver>();
   if (!receiver) receiver = GetSceneObject()->AddComponent<BulletEventReceiver>();
   hitEventReceiver = receiver;
@@ -179,16 +222,24 @@ void Bullet::Initialize(std::unique_ptr<BulletMove> move, const BulletData& data
   receiver->Invoke(TriggerType::Start, GetTransform()->Position());
 }
 
+// Told plain only while the straight movement is in use: its kept hierarchy version is 0 otherwise.
 void Bullet::Update() {
-  if (straight_) [[likely]]
-    return straight_->Fly(*GetSceneObject());
-  if (!destroyed_ && _bulletMove) _bulletMove->Update();
+  const float dt = BattleTime::deltaTime();
+  if (straightMove_.Plain()) [[likely]]
+    return straightMove_.FlyPlain(dt);
+  UpdateChecked();
+}
+
+[[gnu::noinline]] void Bullet::UpdateChecked() {
+  if (straight_) return straight_->FlyChecked(*GetSceneObject(), BattleTime::deltaTime());
+  if (!destroyed_ && move_) move_->Update();
 }
 
 void Bullet::DestroySelf() {
   if (destroyed_) return;
   destroyed_ = true;
   straight_ = nullptr;
+  straightMove_.Stop();
   engine::Destroy(GetSceneObject());
 }
 
@@ -348,7 +399,6 @@ Bullet* BulletFactory::Build(engine::SceneObject* templ, const BulletInfo& info,
     o->GetTransform()->SetPosition(muzzle->Position() + muzzle->Rotation() * data._muzzleOffset);
     o->GetTransform()->SetRotation(muzzle->Rotation());
   }
-  std::unique_ptr<BulletMove> move;
   switch (data._bulletType) {
     case BulletData::BulletType::Detour: {
       BulletMoveDetour::Parameter p;
@@ -359,19 +409,17 @@ Bullet* BulletFactory::Build(engine::SceneObject* templ, const BulletInfo& info,
       p._tweenType = data._tweenType;
       p._detourPoint = data._detourPoint;
       p._targetPoint = data._targetPoint;
-      move = std::make_unique<BulletMoveDetour>(p);
-      break;
+      bullet->Initialize(std::make_unique<BulletMoveDetour>(p), data, info._owner, info._target);
+      return bullet;
     }
     // A homing bullet has no movement of its own; flown straight, it still arrives and is gone.
     case BulletData::BulletType::Homing:
     case BulletData::BulletType::Straight:
     default:
-      move = std::make_unique<BulletMoveStraight>(
-          BulletMoveStraight::Parameter{data._speed, RootJointPosition(info._target)});
-      break;
+      bullet->Initialize(BulletMoveStraight::Parameter{data._speed, RootJointPosition(info._target)}, data,
+                         info._owner, info._target);
+      return bullet;
   }
-  bullet->Initialize(std::move(move), data, info._owner, info._target);
-  return bullet;
 }
 
 ENGINE_REGISTER_TYPE(Bullet);

@@ -45,28 +45,40 @@ class BulletMove {
 };
 
 class BulletMoveStraight final : public BulletMove {
+  // The fields a frame's flight reads come first, side by side: the transform and its facing as
+  // last seen, then the times and the speed.
+  // The bullet's transform at the root, while the hierarchy's version is `rootAt_` (0: none); a
+  // move of the object or a new transform moves the version, so the object need not be read.
+  engine::Transform* root_ = nullptr;
+  uint64_t rootAt_ = 0;
+  // The forward of the last local rotation seen, bit for bit: a bullet keeps its facing in flight.
+  engine::Quaternion facing_ = engine::Quaternion::identity;
+  engine::Vector3 forward_ = engine::Quaternion::identity * engine::Vector3::forward;
+
  public:
   struct Parameter {
     float speed = 10;
     engine::Vector3 target;
   };
-  Parameter parameter;
   float _bombTime = 0;
   float _moveTime = 0;
+  Parameter parameter;
 
   explicit BulletMoveStraight(Parameter p) : parameter(p) {}
   void Initialize() override;
   void Update() override;
-  // Update, called by its bullet without the virtual table; `o` is the bullet's object.
-  void Fly(engine::SceneObject& o);
 
  private:
-  void FlyTurnedOrOnParent(engine::SceneObject& o, engine::Transform& t, float dt);
+  friend class Bullet;
+  // Whether this frame's flight is the plain one: the hierarchy as it was when the transform was
+  // kept, and the facing as last seen.
+  bool Plain() const;
+  // The plain flight, and the one that reads the object first.
+  void FlyPlain(float dt);
+  void FlyChecked(const engine::SceneObject& o, float dt);
   void Arrive();
-
-  // The forward of the last local rotation seen, bit for bit: a bullet keeps its facing in flight.
-  engine::Quaternion facing_ = engine::Quaternion::identity;
-  engine::Vector3 forward_ = engine::Quaternion::identity * engine::Vector3::forward;
+  // No more flights told plain: the bullet is gone, or flies another way.
+  void Stop() { rootAt_ = 0; }
 };
 
 class BulletMoveDetour : public BulletMove {
@@ -104,14 +116,22 @@ class BulletMoveDetour : public BulletMove {
 class BulletEventReceiver;
 
 class Bullet : public engine::Behaviour {
+  // The straight movement, kept in the bullet so that a frame's flight reads one place; in use
+  // while `straight_` points to it, which stops when the bullet is destroyed.
+  BulletMoveStraight straightMove_{BulletMoveStraight::Parameter{}};
+  BulletMoveStraight* straight_ = nullptr;
+  bool destroyed_ = false;
+
  public:
   static constexpr const char* kTypeName = "Battle.Bullets.Bullet";
   engine::Ref<Actor> owner;
   engine::Ref<Actor> target;
   engine::Ref<BulletEventReceiver> hitEventReceiver;
 
+  // A straight movement is copied into the bullet; any other kind is kept as it is given.
   void Initialize(std::unique_ptr<BulletMove> move, const BulletData& data, Actor* owner, Actor* target);
-  BulletMove* bulletMove() const { return _bulletMove.get(); }
+  void Initialize(const BulletMoveStraight::Parameter& straight, const BulletData& data, Actor* owner, Actor* target);
+  BulletMove* bulletMove() const { return move_; }
   // Destroys the object; the movement stops at once.
   void DestroySelf();
   bool destroyed() const { return destroyed_; }
@@ -122,11 +142,11 @@ class Bullet : public engine::Behaviour {
   void Update() override;
 
  private:
+  void Begin(const BulletData& data, Actor* ownerActor, Actor* targetActor);
+  void UpdateChecked();
+
   std::unique_ptr<BulletMove> _bulletMove;
-  // The movement when it is straight, as most are, while the bullet is not destroyed: called
-  // without the virtual table.
-  BulletMoveStraight* straight_ = nullptr;
-  bool destroyed_ = false;
+  BulletMove* move_ = nullptr;  // `_bulletMove` or `straightMove_`
 };
 
 class BulletEventReceiver : public engine::Behaviour, public engine::ITriggerEnterHandler {

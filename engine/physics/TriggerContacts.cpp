@@ -230,6 +230,9 @@ struct alignas(16) FewPlaces {
   bool based = false;
   bool basesKept = false;
   bool kept = false;  // the last step kept the rows: this one most likely needs no position
+  // Kept, and every live place plain and none off: the next step may be told by LookAtPlain
+  // alone, while the hierarchy's version stands. Cleared with `based` and `kept`.
+  bool quick = false;
 };
 
 // What a step of the few found: its rows are those of the last step, or they are written and hold
@@ -453,6 +456,7 @@ void Put(FewPlaces& f, size_t b, const WorldSphere& w) {
 // its sphere.
 [[gnu::noinline]] void ReadPlace(FewPlaces& f, size_t b, const SphereCollider& c) {
   f.based = false;
+  f.quick = false;
   bool onOrigin = false;
   const WorldSphere w = WorldOf(&c, &onOrigin);
   See(f.seen[b], c, *f.transform[b]);
@@ -504,6 +508,7 @@ bool AtRoot(const SceneObject& o) {
 [[gnu::noinline]] void ReadPlaces(FewPlaces& f, const std::vector<SphereCollider*>& colliders) {
   const size_t count = colliders.size();
   f.based = false;
+  f.quick = false;
   f.objectLive = f.roots = f.live = f.full = f.triggers = 0;
   const SceneObject* const* const objects = f.object;
   for (size_t b = 0; b < count; ++b) {
@@ -787,6 +792,7 @@ void KeepBases(FewPlaces& f) {
   // again); only the centres can have moved.
   if (read == Read::kTogether && !moved && f.based && f.full == 0) [[likely]] {
     f.kept = true;
+    f.quick = f.offCount == 0 && f.plainCount != 0;
     found = Found::kKept;
     return f.triggers;
   }
@@ -798,10 +804,12 @@ void KeepBases(FewPlaces& f) {
     if (!f.basesKept) [[unlikely]]
       KeepBases(f);
     f.kept = true;
+    f.quick = f.offCount == 0 && f.plainCount != 0;
     found = Found::kKept;
     return f.triggers;
   }
   f.kept = false;
+  f.quick = false;
   for (size_t at = 0; at < count; at += kLanes) {
     std::memset(f.column + at, 0, sizeof(Words));
     std::memset(f.touched + at, 0, sizeof(Words));
@@ -953,42 +961,14 @@ struct Collected {
   for (const uint32_t place : scratch.heldPlaces) scratch.held[place].Reset();
 }
 
-}  // namespace
-
-// A change of the list moves every place after it: the few are all read again.
-void TriggerContacts::Register(SphereCollider* collider) {
-  State& s = S();
-  s.colliders.push_back(collider);
-  s.few.version = 0;
-}
-
-void TriggerContacts::Unregister(SphereCollider* collider) {
-  State& s = S();
-  for (size_t k = s.colliders.size(); k-- > 0;)
-    if (s.colliders[k] == collider) {
-      s.few.version = 0;
-      s.touching.Remove(k, s.colliders.size());
-      s.colliders.erase(s.colliders.begin() + static_cast<std::ptrdiff_t>(k));
-    }
-}
-
-// Counted when asked rather than at each step: the bits past the list's end are clear.
-size_t TriggerContacts::ContactCount() { return S().touching.Count(); }
-
-void TriggerContacts::Step() {
-  State& s = S();
+// The step that reads the spheres, and most often tests them.
+[[gnu::noinline]] void StepTested(State& s) {
   const size_t count = s.colliders.size();
   // No collider, no contact: a scene without any pays nothing per frame.
   if (count == 0) return;
   // Few colliders take part in a battle at once: every pair of live spheres is tested. The usual
   // few, a word a row as the lists already have it, take the short way; its rows are all written.
   if (count <= kFew && s.now.Stride() == 1 && s.triggers.size() == 1) [[likely]] {
-    // A step after one that kept the rows most often keeps them too, told by comparisons alone,
-    // while every place is plain and live, and no object side can have changed.
-    const FewPlaces& f = s.few;
-    if (f.kept && f.based && f.version == HierarchyVersion() && f.full == 0 && f.offCount == 0 && f.plainCount != 0 &&
-        MovedTogether(f))
-      return;
     s.now.ClearRowsFrom(count);
     Found found = Found::kQuiet;
     s.triggers[0] = GatherAndTestFew(s.few, s.colliders, s.now.Row(0), s.touching.Row(0), found);
@@ -1029,6 +1009,41 @@ void TriggerContacts::Step() {
   }
   s.now.Written(count);
   TellEntries(s);
+}
+
+}  // namespace
+
+// A change of the list moves every place after it: the few are all read again.
+void TriggerContacts::Register(SphereCollider* collider) {
+  State& s = S();
+  s.colliders.push_back(collider);
+  s.few.version = 0;
+  s.few.quick = false;
+}
+
+void TriggerContacts::Unregister(SphereCollider* collider) {
+  State& s = S();
+  for (size_t k = s.colliders.size(); k-- > 0;)
+    if (s.colliders[k] == collider) {
+      s.few.version = 0;
+      s.few.quick = false;
+      s.touching.Remove(k, s.colliders.size());
+      s.colliders.erase(s.colliders.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+}
+
+// Counted when asked rather than at each step: the bits past the list's end are clear.
+size_t TriggerContacts::ContactCount() { return S().touching.Count(); }
+
+void TriggerContacts::Step() {
+  State& s = S();
+  // A step after one that kept the rows most often keeps them too, told by comparisons alone,
+  // while every place is plain and live, and no object side can have changed: the list neither
+  // (a change of it clears the version), so the few's lists are still the ones in use.
+  const FewPlaces& f = s.few;
+  if (f.quick && f.version == HierarchyVersion() && MovedTogether(f)) [[likely]]
+    return;
+  StepTested(s);
 }
 
 }  // namespace engine

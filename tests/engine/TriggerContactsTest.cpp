@@ -1079,7 +1079,8 @@ TEST_F(TriggerContactsTest, AVolleyFlyingTogetherMatchesEveryPairTestedInTurnWhi
 
 // A volley flies together long enough that its steps keep the last test's contacts by comparing
 // alone, then one write of another party strikes a sphere: the first of the list or a later one,
-// on an axis all spheres share or on the one they do not. Every step, that one and the flight
+// on an axis all spheres share or on the one they do not; or the volley flew from the start with a
+// sphere or all of them off, and the write brings them back. Every step, that one and the flight
 // after it, matches every pair tested in turn.
 TEST_F(TriggerContactsTest, AVolleyKeptByComparisonsMatchesEveryPairTestedInTurnAfterEachKindOfWrite) {
   Time::SetFixedDeltaTime(0);  // contacts only where this test steps them
@@ -1087,6 +1088,7 @@ TEST_F(TriggerContactsTest, AVolleyKeptByComparisonsMatchesEveryPairTestedInTurn
   struct Case {
     const char* name;
     Write write;
+    Write before = nullptr;  // at the volley's making: a state it flies in until the write
   };
   const Case cases[] = {
       {"nothing", [](SceneObject&, std::vector<SceneObject*>&, SceneObject&) {}},
@@ -1185,6 +1187,23 @@ TEST_F(TriggerContactsTest, AVolleyKeptByComparisonsMatchesEveryPairTestedInTurn
          std::erase(all, &o);
          DestroyImmediate(&o);
        }},
+      {"collider off from the start, then on",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) {
+         o.GetComponent<SphereCollider>()->SetEnabled(true);
+       },
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) {
+         o.GetComponent<SphereCollider>()->SetEnabled(false);
+       }},
+      {"object off from the start, then on",
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) { o.SetActive(true); },
+       [](SceneObject& o, std::vector<SceneObject*>&, SceneObject&) { o.SetActive(false); }},
+      {"every object off from the start, then all on",
+       [](SceneObject&, std::vector<SceneObject*>& all, SceneObject&) {
+         for (SceneObject* x : all) x->SetActive(true);
+       },
+       [](SceneObject&, std::vector<SceneObject*>& all, SceneObject&) {
+         for (SceneObject* x : all) x->SetActive(false);
+       }},
   };
   for (const Case& c : cases)
     for (const size_t struck : {size_t{0}, size_t{6}}) {
@@ -1196,6 +1215,7 @@ TEST_F(TriggerContactsTest, AVolleyKeptByComparisonsMatchesEveryPairTestedInTurn
         all.push_back(o);
       }
       SceneObject* target = all[struck];
+      if (c.before) c.before(*target, all, *parent);
       std::set<std::pair<const Collider*, const Collider*>> touching;
       size_t told = 0;
       for (int step = 0; step < 12; ++step) {

@@ -12,6 +12,7 @@
 #include "battle/presentation/Bullets.h"
 #include "engine/Time.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/battle/actors/ActorFixture.h"
 
 namespace Battle {
@@ -29,8 +30,33 @@ class Spark : public engine::Behaviour {
   static void DescribeFields(auto&) {}
 };
 
+// Destroys a bullet from its own update, when armed, and keeps where the bullet was then and at
+// the frame's late update, while its object still answers.
+class Stopper : public engine::Behaviour {
+ public:
+  static constexpr const char* kTypeName = "Battle.Test.Stopper";
+  engine::Ref<Bullets::Bullet> bullet;
+  bool armed = false;
+  engine::Vector3 at;
+  engine::Vector3 late;
+  static void DescribeFields(auto&) {}
+
+ protected:
+  void Update() override {
+    if (!armed || !bullet) return;
+    bullet->DestroySelf();
+    at = bullet->GetTransform()->Position();
+  }
+  void LateUpdate() override {
+    if (!armed || !bullet) return;
+    armed = false;
+    late = bullet->GetTransform()->Position();
+  }
+};
+
 }  // namespace
 ENGINE_REGISTER_TYPE(Spark);
+ENGINE_REGISTER_TYPE(Stopper);
 namespace {
 
 class BulletsTest : public testing::ActorFixture {
@@ -122,6 +148,20 @@ TEST_F(BulletsTest, ADestroyTriggerAtTheStartEndsTheBulletBeforeItFlies) {
   EXPECT_TRUE(bullet->destroyed());
   EXPECT_LE(FlyOut(bullet), 1);
   EXPECT_TRUE(Sparks().empty()) << "a destroyed bullet never arrives";
+}
+
+// Destroyed in flight by whatever runs before it in a frame, a bullet moves no more that frame.
+TEST_F(BulletsTest, ABulletDestroyedInFlightStopsAtOnce) {
+  auto* stopper = engine::SceneObject::Create("stopper")->AddComponent<Stopper>();
+  Bullet* bullet = BulletFactory::Fire({owner, target, {}}, nullptr);
+  stopper->bullet = bullet;
+  for (int frame = 0; frame < 5; ++frame) Step();
+  stopper->armed = true;
+  Step();
+  EXPECT_FALSE(stopper->armed) << "seen at the late update";
+  EXPECT_GT(stopper->at.z, 0.0f) << "it had flown";
+  EXPECT_EQ(stopper->late.z, stopper->at.z) << "no step after the destruction";
+  EXPECT_FALSE(stopper->bullet) << "gone by the frame's end";
 }
 
 TEST_F(BulletsTest, AnEffectWithTheBulletTravelsWithIt) {
@@ -285,6 +325,69 @@ TEST_F(BulletsTest, AStraightBulletsCourseIsEachFramesStepAlongItsFacingAddedInT
   }
   BattleTime::SetBattleSpeed(1.0f);
   Step();
+}
+
+// A straight bullet keeps to its own object whatever happens around it: with the hierarchy
+// changed elsewhere, or its own object moved under a scaled carrier and back, or its transform
+// replaced, each frame's step is along its facing from where it is then, at the root bit for bit.
+TEST_F(BulletsTest, AStraightBulletFollowsItsObjectThroughEveryChangeOfTheHierarchy) {
+  auto bits = [](const engine::Vector3& v) {
+    return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y),
+                                   std::bit_cast<uint32_t>(v.z)};
+  };
+  engine::Transform* carrier = engine::SceneObject::Create("carrier")->GetTransform();
+  carrier->SetPosition({1, 0, 0});
+  // Unturned, so that the bullet keeps its local rotation on it; a step in its space is two in the world's.
+  carrier->SetLocalScale({2, 2, 2});
+  using Change = void (*)(engine::Transform* carrier, Bullet* bullet);
+  struct Case {
+    const char* name;
+    Change at5;
+    Change at12;  // may be null
+  };
+  const Case cases[] = {
+      {"an object made elsewhere", [](engine::Transform*, Bullet*) { engine::SceneObject::Create("elsewhere"); },
+       nullptr},
+      {"put on a carrier, then back at the root",
+       [](engine::Transform* c, Bullet* b) { b->GetTransform()->SetParent(c, true); },
+       [](engine::Transform*, Bullet* b) { b->GetTransform()->SetParent(nullptr, true); }},
+      {"put on the carrier and back within one frame",
+       [](engine::Transform* c, Bullet* b) {
+         b->GetTransform()->SetParent(c, true);
+         b->GetTransform()->SetParent(nullptr, true);
+       },
+       nullptr},
+      {"its transform replaced", [](engine::Transform*, Bullet* b) { b->GetSceneObject()->AddComponent<engine::RectTransform>(); },
+       nullptr},
+      {"turned while nothing else changes",
+       [](engine::Transform*, Bullet* b) { b->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(0, -20, 0)); },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    Bullet* bullet = BulletFactory::Fire({owner, target, {}}, nullptr);
+    engine::Ref<Bullet> watched(bullet);
+    const float step = 10 * kFrame;  // 10 units a battle second
+    for (int frame = 0; frame < 20; ++frame) {
+      if (frame == 5) c.at5(carrier, bullet);
+      if (frame == 12 && c.at12) c.at12(carrier, bullet);
+      engine::Transform* t = bullet->GetTransform();
+      const bool atRoot = t->Parent() == nullptr;
+      const engine::Vector3 local = t->LocalPosition() + (t->LocalRotation() * engine::Vector3::forward) * step;
+      const engine::Vector3 world = t->Position() + t->Forward() * step;
+      Step();
+      ASSERT_TRUE(watched) << c.name << ", frame " << frame;
+      ASSERT_EQ(bullet->GetTransform(), t) << c.name << ", frame " << frame;
+      if (atRoot) {
+        ASSERT_EQ(bits(t->LocalPosition()), bits(local)) << c.name << ", frame " << frame;
+      } else {
+        const engine::Vector3 at = t->Position();
+        ASSERT_NEAR(at.x, world.x, 1e-4f) << c.name << ", frame " << frame;
+        ASSERT_NEAR(at.y, world.y, 1e-4f) << c.name << ", frame " << frame;
+        ASSERT_NEAR(at.z, world.z, 1e-4f) << c.name << ", frame " << frame;
+      }
+    }
+    engine::DestroyImmediate(bullet->GetSceneObject());
+  }
 }
 
 TEST_F(BulletsTest, TheMuzzleOffsetIsTurnedWithTheMuzzle) {
