@@ -60,57 +60,69 @@ void EffectManager::Update() {
   // moved or reissued without moving the version, so until it moves a text's step reads neither
   // its link nor its target's. A step (the projection included) only reads the hierarchy; an
   // ending text changes it, and its callbacks may change anything, so every text after one is
-  // confirmed again, and next frame so is every text before it. While the retargets stand too, a
-  // text found following an actor with its curve set still is: it takes the short way.
-  uint64_t steady = engine::HierarchyVersion() + ValueEffect::Retargets();
+  // confirmed again, and next frame so is every text before it. While the step changes stand
+  // too, a text found shown, following an actor and with its curve set still is: it is settled,
+  // and its step reads only its small record, its spot and what it moves.
+  uint64_t settled = 2 * (engine::HierarchyVersion() + ValueEffect::StepChanges());
   // Texts made while stepping join the list's end and wait for the next frame, as a new
   // behaviour would. The list is taken again only after an ending text, whose callbacks may
   // make texts.
-  // The list is walked by pointer, and the rest is out of line: few values then live in the loop.
-  FlyText* entry = flyTexts_.data();
-  FlyText* end = entry + count;
-  for (; entry != end; ++entry) {
-    ValueEffect* text = entry->shown;
-    ValueEffect::Placement& placement = entry->placement;
+  FlyTextStep* first = flyTextSteps_.data();
+  FlyTextStep* end = first + count;
+  for (FlyTextStep* step = first; step != end; ++step) {
+    ValueEffect* text = step->shown;
     bool ended;
-    if (entry->steadyAt == steady) [[likely]] {
-      if (!text->IsActiveAndEnabled()) continue;
-      ended = text->AdvanceFollowing(frame, placement);
+    ValueEffect::Placement& placement = step->placement;
+    if (const uint64_t timeStep = step->settledAs - settled; timeStep <= 1) [[likely]] {
+      text->Follow(frame, placement);
+      ended = text->StepFollowing(frame, static_cast<uint8_t>(timeStep));
     } else {
       if (!text) continue;
+      FlyText& entry = flyTexts_[static_cast<size_t>(step - first)];
       const uint64_t version = engine::HierarchyVersion();
-      if (entry->placedAt != version || text->targetKey() != placement.actor) {
-        if (!entry->text) {
-          entry->shown = nullptr;
+      if (entry.placedAt != version || text->targetKey() != placement.actor) {
+        if (!entry.text) {
+          step->shown = nullptr;
           ++holes_;
           continue;
         }
         if (!text->IsActiveAndEnabled()) continue;
-        text->ConfirmPlacement(frame, placement, entry->placedAt);
-        entry->placedAt = version;
+        text->ConfirmPlacement(frame, placement, entry.placedAt);
+        entry.placedAt = version;
       } else if (!text->IsActiveAndEnabled()) {
         continue;
       }
       if (placement.actor && text->textAnimation()) {
-        entry->steadyAt = steady;
+        step->settledAs = settled + text->TimeStep();
         ended = text->AdvanceFollowing(frame, placement);
       } else {
-        entry->steadyAt = 0;
+        step->settledAs = 0;
         ended = text->AdvancePlaced(frame, placement);
       }
     }
     if (ended) [[unlikely]] {
-      const size_t at = static_cast<size_t>(entry - flyTexts_.data());
-      EndFlyText(*entry);
-      steady = engine::HierarchyVersion() + ValueEffect::Retargets();
+      const size_t at = static_cast<size_t>(step - first);
+      EndFlyText(at);
+      settled = 2 * (engine::HierarchyVersion() + ValueEffect::StepChanges());
       frame.epoch = ++epoch_;
-      entry = flyTexts_.data() + at;
-      end = flyTexts_.data() + count;
+      first = flyTextSteps_.data();
+      step = first + at;
+      end = first + count;
     }
   }
   if (holes_ * 4 > flyTexts_.size()) {
-    std::erase_if(flyTexts_, [](const FlyText& made) { return !made.text; });
     // Every hole had let go of its text or found it destroyed.
+    size_t kept = 0;
+    for (size_t i = 0; i < flyTexts_.size(); ++i) {
+      if (!flyTexts_[i].text) continue;
+      if (kept != i) {
+        flyTexts_[kept] = std::move(flyTexts_[i]);
+        flyTextSteps_[kept] = flyTextSteps_[i];
+      }
+      ++kept;
+    }
+    flyTexts_.erase(flyTexts_.begin() + static_cast<std::ptrdiff_t>(kept), flyTexts_.end());
+    flyTextSteps_.resize(kept);
     holes_ = 0;
   }
 }
@@ -118,8 +130,8 @@ void EffectManager::Update() {
 // Out of line: the texts' loop keeps no counters for it.
 [[gnu::noinline]] void EffectManager::ForgetPlacements(size_t from, size_t to) {
   for (size_t i = from; i < to; ++i) {
-    flyTexts_[i].placement.actor = nullptr;
-    flyTexts_[i].steadyAt = 0;
+    flyTextSteps_[i].placement.actor = nullptr;
+    flyTextSteps_[i].settledAs = 0;
   }
 }
 
@@ -128,6 +140,7 @@ void EffectManager::OnDestroy() {
   for (FlyText& made : flyTexts_)
     if (made.text) engine::Destroy(made.text->GetSceneObject());
   flyTexts_.clear();
+  flyTextSteps_.clear();
   holes_ = 0;
   pooledTexts_.clear();
   if (flyTextPool_) engine::Destroy(flyTextPool_.Get());
@@ -268,7 +281,8 @@ ValueEffect* EffectManager::GenerateText(Actor* actor, const std::string& text, 
   }
   made->GetTransform()->SetParent(effectCanvas.Get(), false);
   effect->Init(actor, text, inlineColor, outlineColor, fontSize, animationType, isRandomPosition, numericValue);
-  flyTexts_.push_back({engine::Ref<ValueEffect>(effect), effect, templateGeneration_});
+  flyTexts_.push_back({engine::Ref<ValueEffect>(effect), templateGeneration_});
+  flyTextSteps_.push_back({effect});
   if (ignoreStop)
     if (TimeStopper* stopper = TimeStopper::Instance()) stopper->AddIgnoreStop(effect);
   return effect;
@@ -301,13 +315,15 @@ const ValueEffect* EffectManager::FindPooledOriginal() {
   return pooledOriginal_.Get();
 }
 
-[[gnu::noinline]] void EffectManager::EndFlyText(FlyText& entry) {
-  ValueEffect& text = *entry.shown;
+[[gnu::noinline]] void EffectManager::EndFlyText(size_t at) {
+  FlyTextStep& step = flyTextSteps_[at];
+  FlyText& entry = flyTexts_[at];
+  ValueEffect& text = *step.shown;
   const uint32_t generation = entry.generation;
   // Let go first: a link nobody else holds survives the reissue instead of being replaced.
   entry.text.Reset();
-  entry.shown = nullptr;
-  entry.steadyAt = 0;
+  step.shown = nullptr;
+  step.settledAs = 0;
   ++holes_;
   engine::SceneObject* object = text.GetSceneObject();
   const ValueEffect* original = PooledOriginal();

@@ -121,30 +121,39 @@ class EffectManager : public foundation::SingletonBehaviour<EffectManager>, publ
   // A text copied from the template in use, or one taken back from the pool.
   engine::SceneObject* MakeFlyText();
 
+  // What the texts' pass reads of a text every frame, a cache line a text side by side: a
+  // settled text's step reads this and the text's own fields it moves, nothing else.
+  struct alignas(64) FlyTextStep {
+    // The text itself, null once it ended or was found destroyed; followed only while the text
+    // is settled or its link is asked first.
+    ValueEffect* shown = nullptr;
+    // Twice the hierarchy's version plus the texts' step changes when the text was last found
+    // alive, shown, placed, following an actor and with its curve set, plus the frame's step it
+    // takes then (see ValueEffect::TimeStep); 0: not found so. While the sum stands the text is
+    // all of that still: the pass tells both from one subtraction.
+    uint64_t settledAs = 0;
+    ValueEffect::Placement placement;
+  };
+  // The rest of a text's entry, read when it is not settled and at its end; an entry's two
+  // halves share their index.
   struct FlyText {
     engine::Ref<ValueEffect> text;
-    // The text itself, null once it ended or was found destroyed; followed only while
-    // `placedAt` is the hierarchy's version, else `text` is asked first.
-    ValueEffect* shown = nullptr;
     uint32_t generation = 0;  // the template's, when it was made
     // The hierarchy's version when the text was last found alive and its placement confirmed;
     // 0: never.
     uint64_t placedAt = 0;
-    // The hierarchy's version plus the texts' retargets when the text was last found alive,
-    // placed, following an actor and with its curve set; 0: not found so.
-    uint64_t steadyAt = 0;
-    ValueEffect::Placement placement;
   };
   // The live fly texts in the order they were made, stepped from here in one pass rather than
   // one engine call each. An ended or destroyed text leaves a hole, closed once holes are a
   // quarter of the list: closing them every frame would move every text after the frame's first
   // ending.
+  std::vector<FlyTextStep> flyTextSteps_;
   std::vector<FlyText> flyTexts_;
   // The entries that let go of their text or found it destroyed: the holes.
   size_t holes_ = 0;
   // A text at the end of its curve lets go of its entry and leaves the canvas for the pool
   // instead of being destroyed.
-  void EndFlyText(FlyText& entry);
+  void EndFlyText(size_t at);
   // The actors' spots the placements point into, and the epoch now.
   std::vector<ValueEffect::Spot> spots_;
   ValueEffect::CanvasRecord canvasRecord_;

@@ -95,7 +95,7 @@ bool ValueEffect::Animation::AnimeProcess(float deltaTime) { return Step(deltaTi
 void ValueEffect::SetTarget(Actor* target) {
   target_ = target;
   targetKey_ = target;
-  ++retargets_;
+  ++stepChanges_;
 }
 
 bool ValueEffect::AdvancePlaced(Frame& frame, Placement& placement) {

@@ -53,17 +53,17 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
     bool StepInFrame(float deltaTime, Frame& frame, ValueEffect& owner);
     void SetHeight(ValueEffect& owner, float offset);
 
-    // What every step reads comes last, next to the text's own fields that follow the curve.
-    ValueEffect* valueEffect;
-    engine::Vector3 firstPosition;
-    float height = 0.0f;
-    float positionOffsetY = 0.0f;  // EffectApply only: the signed rise
-
    public:
+    // What every step reads comes first, right after the text's canvas group and text node: a
+    // frame's step of a text then mostly reads one cache line of it.
     float processTime = 0.0f;
 
    private:
     Curve curve;
+    float height = 0.0f;
+    engine::Vector3 firstPosition;
+    float positionOffsetY = 0.0f;  // EffectApply only: the signed rise
+    ValueEffect* valueEffect;
   };
 
   // Maps a world point of the battle field to the fly texts' world; the battle's cameras install
@@ -170,28 +170,42 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   bool AdvancePlaced(Frame& frame, Placement& placement);
   // AdvancePlaced for a text known to follow the placement's actor and to have its curve.
   inline bool AdvanceFollowing(Frame& frame, Placement& placement);
+  // The two halves of AdvanceFollowing, for a stepper that keeps what it reads every frame
+  // apart: the text stands where its actor's texts stand this epoch, then its curve takes the
+  // frame's step `timeStep` (the text's own as `TimeStep` gives it, while the text is settled).
+  inline void Follow(Frame& frame, Placement& placement);
+  inline bool StepFollowing(Frame& frame, uint8_t timeStep);
+  // Which of the frame's steps the text takes: 0 the scaled one, 1 the fixed one.
+  uint8_t TimeStep() const { return ignoreTimeScale_ ? 1 : 0; }
   // The target as last set, alive or not: only compared, to tell that a confirmed placement was
   // confirmed for it.
   const Actor* targetKey() const { return targetKey_; }
-  // Moves whenever any text's target is set, and so whenever any text's curve is made or
-  // dropped (both are set together): what was found of a text's target and curve holds while
-  // this and the hierarchy's version stand.
-  static uint64_t Retargets() { return retargets_; }
+  // Moves whenever anything a settled text's step takes as known changes on any text: its
+  // target is set (and so its curve made or dropped: both are set together), it is shown or
+  // hidden (enabled or disabled, its object activated or not), or its time-scale flag turns.
+  // What was found of a text's target, curve, activity and step holds while this and the
+  // hierarchy's version stand.
+  static uint64_t StepChanges() { return stepChanges_; }
+
+  // Read by the fading and rising steps, so kept right before the curve: a frame's step of a
+  // text then mostly reads one cache line of it.
+  engine::Ref<engine::RectTransform> textParentTransform;
+  engine::Ref<engine::CanvasGroup> canvasGroup;
+
+ protected:
+  // Every change of `IsActiveAndEnabled` is told at once by one of these: they move the count.
+  void OnEnable() final { ++stepChanges_; }
+  void OnDisable() final { ++stepChanges_; }
 
  private:
-  // What a frame's step reads, side by side: a frame's texts then fill few cache lines.
   std::optional<Animation> textAnimation_;
   bool ignoreTimeScale_ = false;
   engine::Ref<Actor> target_;
   const Actor* targetKey_ = nullptr;
   void SetTarget(Actor* target);
-  inline static uint64_t retargets_ = 0;
-  // Stands the text where its actor's texts stand this epoch.
-  inline void Follow(Frame& frame, Placement& placement);
+  inline static uint64_t stepChanges_ = 0;
 
  public:
-  engine::Ref<engine::RectTransform> textParentTransform;
-  engine::Ref<engine::CanvasGroup> canvasGroup;
   engine::Ref<BaseSystem::UI::OutlineBurst> valueOutline;
   engine::Ref<BaseSystem::UI::OutlineBurst> numberOutline;
   engine::Ref<engine::Text> valueText;
@@ -227,7 +241,11 @@ class ValueEffect : public foundation::CachedBehaviour, public ITimeObject {
   void SetSituationTextColor(const engine::Color& color);
   void SetCritical(bool critical);
   bool ignoreTimeScale() const { return ignoreTimeScale_; }
-  void SetIgnoreTimeScale(bool ignore) override { ignoreTimeScale_ = ignore; }
+  void SetIgnoreTimeScale(bool ignore) override {
+    if (ignore == ignoreTimeScale_) return;
+    ignoreTimeScale_ = ignore;
+    ++stepChanges_;
+  }
 
   Actor* target() const { return target_.Get(); }
   const Animation* textAnimation() const { return textAnimation_ ? &*textAnimation_ : nullptr; }

@@ -211,13 +211,17 @@ inline uint32_t ValueEffect::Frame::SpotOf(const Actor& actor, const engine::Sce
   }
 }
 
+[[gnu::always_inline]] inline bool ValueEffect::StepFollowing(Frame& frame, uint8_t timeStep) {
+  return textAnimation_->StepInFrame(frame.deltaTimes[timeStep], frame, *this);
+}
+
 [[gnu::always_inline]] inline bool ValueEffect::AdvanceFollowing(Frame& frame, Placement& placement) {
   Follow(frame, placement);
   // The flag's byte taken as a plain one: a bool, known to be 0 or 1, had the address of its step
   // put together in two instructions before the load, where a plain byte indexes the load itself.
   uint8_t index;
   std::memcpy(&index, &ignoreTimeScale_, sizeof index);
-  return textAnimation_->StepInFrame(frame.deltaTimes[index], frame, *this);
+  return StepFollowing(frame, index);
 }
 
 }  // namespace Battle

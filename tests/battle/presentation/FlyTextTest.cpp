@@ -872,7 +872,8 @@ TEST_F(FlyTextTest, AStandingTextIsPlacedAnewByEveryChangeOfWhatItsPlaceCameFrom
 }
 
 // What a text's step reads besides the hierarchy reaches a text that has stood for frames, from
-// the very next frame, though the hierarchy did not change.
+// the very next frame, though the hierarchy did not change: for a text stepped through its own
+// curve and for a hit, whose curve the manager steps in its pass.
 TEST_F(FlyTextTest, AStandingTextTakesUpWhatChangedOutsideTheHierarchyFromTheNextFrame) {
   struct Case {
     const char* what;
@@ -880,35 +881,63 @@ TEST_F(FlyTextTest, AStandingTextTakesUpWhatChangedOutsideTheHierarchyFromTheNex
     // Where the text stands and how far its curve moved in the frame after the change.
     engine::Vector3 at;
     std::function<float()> advance;
+    // Done to the text as it is made, before the frames it stands for.
+    std::function<void(ValueEffect& text)> first = [](ValueEffect&) {};
   };
   engine::Time::SetFixedDeltaTime(1.0f / 30.0f);
+  const auto scaled = [] { return BattleTime::deltaTime(); };
+  const auto fixed = [] { return BattleTime::fixedDeltaTime(); };
   const std::vector<Case> cases{
-      {"nothing", [](ValueEffect&, Actor&) {}, {1, 2, 3}, [] { return BattleTime::deltaTime(); }},
+      {"nothing", [](ValueEffect&, Actor&) {}, {1, 2, 3}, scaled},
       {"switched off", [](ValueEffect& text, Actor&) { text.SetEnabled(false); }, {1, 2, 3}, [] { return 0.0f; }},
+      {"switched off and on again",
+       [](ValueEffect& text, Actor&) {
+         text.SetEnabled(false);
+         text.SetEnabled(true);
+       },
+       {1, 2, 3}, scaled},
+      {"switched on again", [](ValueEffect& text, Actor&) { text.SetEnabled(true); }, {1, 2, 3}, scaled,
+       [](ValueEffect& text) { text.SetEnabled(false); }},
       {"following another actor with its word shown as it was",
        [](ValueEffect& text, Actor& other) {
-         text.Init(&other, "again", engine::Color::white, engine::Color::black, 20, Curve::Default, false, false);
+         const bool number = text.shownText() == text.numberText.Get();
+         text.Init(&other, "again", engine::Color::white, engine::Color::black, 20, Curve::Default, false, number);
        },
-       {4, 5, 6}, [] { return BattleTime::deltaTime(); }},
-      {"taking the fixed step", [](ValueEffect& text, Actor&) { text.SetIgnoreTimeScale(true); }, {1, 2, 3},
-       [] { return BattleTime::fixedDeltaTime(); }},
+       {4, 5, 6}, scaled},
+      {"taking the fixed step", [](ValueEffect& text, Actor&) { text.SetIgnoreTimeScale(true); }, {1, 2, 3}, fixed},
+      {"taking the scaled step again", [](ValueEffect& text, Actor&) { text.SetIgnoreTimeScale(false); }, {1, 2, 3},
+       scaled, [](ValueEffect& text) { text.SetIgnoreTimeScale(true); }},
+      {"told the fixed step it takes", [](ValueEffect& text, Actor&) { text.SetIgnoreTimeScale(true); }, {1, 2, 3},
+       fixed, [](ValueEffect& text) { text.SetIgnoreTimeScale(true); }},
+  };
+  using Make = std::function<ValueEffect*(EffectManager&, Actor*)>;
+  const std::vector<std::pair<const char*, Make>> kinds{
+      {"a miss", [](EffectManager& m, Actor* a) { return m.GenerateMissText(a); }},
+      {"a hit",
+       [](EffectManager& m, Actor* a) {
+         return m.GenerateDamageText(a, 7, false, AttackSituationType::Even, false, false);
+       }},
   };
   engine::Time::SetTimeScale(0.5f);
-  for (const Case& c : cases) {
-    Actor* other = engine::SceneObject::Create("other")->AddComponent<Actor>();
-    other->GetSceneObject()->GetTransform()->SetPosition({4, 5, 6});
-    engine::Ref<ValueEffect> text = manager->GenerateMissText(actor);
-    Step(3);
-    const uint64_t version = engine::HierarchyVersion();
-    c.change(*text, *other);
-    ASSERT_EQ(engine::HierarchyVersion(), version) << c.what;
-    const float start = text->textAnimation()->processTime;
-    Step();
-    EXPECT_EQ(text->textAnimation()->processTime, start + c.advance()) << c.what;
-    EXPECT_NEAR((text->GetSceneObject()->GetTransform()->Position() - c.at).Magnitude(), 0.0f, 1e-4f) << c.what;
-    engine::Destroy(text->GetSceneObject());
-    engine::Destroy(other->GetSceneObject());
-    Step();
+  for (const auto& [kind, make] : kinds) {
+    for (const Case& c : cases) {
+      Actor* other = engine::SceneObject::Create("other")->AddComponent<Actor>();
+      other->GetSceneObject()->GetTransform()->SetPosition({4, 5, 6});
+      engine::Ref<ValueEffect> text = make(*manager, actor);
+      c.first(*text);
+      Step(3);
+      const uint64_t version = engine::HierarchyVersion();
+      c.change(*text, *other);
+      ASSERT_EQ(engine::HierarchyVersion(), version) << kind << ", " << c.what;
+      const float start = text->textAnimation()->processTime;
+      Step();
+      EXPECT_EQ(text->textAnimation()->processTime, start + c.advance()) << kind << ", " << c.what;
+      EXPECT_NEAR((text->GetSceneObject()->GetTransform()->Position() - c.at).Magnitude(), 0.0f, 1e-4f)
+          << kind << ", " << c.what;
+      engine::Destroy(text->GetSceneObject());
+      engine::Destroy(other->GetSceneObject());
+      Step();
+    }
   }
   engine::Time::SetTimeScale(1.0f);
 }
@@ -928,12 +957,16 @@ TEST_F(FlyTextTest, ATextReissuedElsewhereIsSteppedNoMore) {
 }
 
 // Ended texts leave the list between frames: the texts around them and those made after them
-// are each stepped once a frame, however many have ended before them.
+// are each stepped once a frame, however many have ended before them, and each still stands
+// with its own actor.
 TEST_F(FlyTextTest, TextsAroundEndedOnesAreSteppedOnceAFrame) {
+  Actor* other = engine::SceneObject::Create("other")->AddComponent<Actor>();
+  other->GetSceneObject()->GetTransform()->SetPosition({4, 5, 6});
   std::vector<engine::Ref<ValueEffect>> misses, hits;
   for (int i = 0; i < 6; ++i) {
-    misses.emplace_back(manager->GenerateMissText(actor));
-    hits.emplace_back(manager->GenerateDamageText(actor, i, false, AttackSituationType::Even, false, false));
+    misses.emplace_back(manager->GenerateMissText(i % 3 ? actor : other));
+    hits.emplace_back(
+        manager->GenerateDamageText(i % 2 ? other : actor, i, false, AttackSituationType::Even, false, false));
   }
   int frames = 0;
   while (misses.front() && frames < 600) {
@@ -944,12 +977,15 @@ TEST_F(FlyTextTest, TextsAroundEndedOnesAreSteppedOnceAFrame) {
     for (const auto& text : texts) {
       ASSERT_TRUE(text) << which;
       EXPECT_NEAR(text->textAnimation()->processTime, static_cast<float>(frames) * kFrame, 1e-4f) << which;
+      const engine::Vector3 own = text->target()->GetSceneObject()->GetTransform()->Position();
+      EXPECT_NEAR((text->GetSceneObject()->GetTransform()->Position() - own).Magnitude(), 0.0f, 1e-4f) << which;
     }
   };
   for (const auto& miss : misses) EXPECT_FALSE(miss);
   expectStepped(hits, frames, "the damage texts between the ended ones");
   std::vector<engine::Ref<ValueEffect>> later;
-  for (int i = 0; i < 3; ++i) later.emplace_back(manager->GenerateMissText(actor));
+  for (int i = 0; i < 3; ++i) later.emplace_back(manager->GenerateMissText(i == 1 ? other : actor));
+  other->GetSceneObject()->GetTransform()->SetPosition({-3, 1, 2});
   Step(5);
   expectStepped(hits, frames + 5, "the damage texts");
   expectStepped(later, 5, "the texts made after the endings");
