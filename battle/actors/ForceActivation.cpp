@@ -13,7 +13,7 @@ namespace Battle {
 namespace {
 
 Burst::BurstGauge* GaugeOf(Actor* actor) {
-  return actor ? dynamic_cast<Burst::BurstGauge*>(actor->BurstGauge()) : nullptr;
+  return actor ? Burst::BurstGauge::Of(actor->BurstGauge()) : nullptr;
 }
 
 bool ByCharacter(const engine::Ref<Actor>& who) { return who && who->IsCharacter(); }

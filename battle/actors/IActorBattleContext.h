@@ -13,10 +13,16 @@ namespace Battle {
 
 class Actor;
 class ActorEvents;
+namespace Burst {
+class BurstGauge;
+}
 
 class IBurstGauge {
  public:
   virtual ~IBurstGauge() = default;
+  // The full gauge behind this view, if it is one: asked often, and cheaper than a cast.
+  virtual Burst::BurstGauge* AsBurstGauge() { return nullptr; }
+  virtual const Burst::BurstGauge* AsBurstGauge() const { return nullptr; }
   virtual void Reset(bool resetLevel) = 0;
   // Raised on every change of the gauge's value; true when it is ready for its next level.
   virtual engine::Event<bool>& onChangeValue() = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // A multicast event whose listeners are known by who added them: removing a listener drops
 // every registration of the same object and operation, so a component can re-register safely.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -39,6 +40,14 @@ class ListenerEvent {
     std::memcpy(key.operation.data(), &tag, sizeof(tag));
     return key;
   }
+
+  // A listener added for a holder that keeps one listener on the event at a time and removes it
+  // with this ticket. Its key is the holder's own (no operation or tag has all these bytes set),
+  // so its removal looks back from where the listener was placed and stops at the first match.
+  struct Ticket {
+    Key key;
+    size_t slot = kUnplaced;
+  };
 
   ListenerEvent() = default;
   // A copy has the listeners as they are, none of a raise under way.
@@ -85,6 +94,13 @@ class ListenerEvent {
     Push(key, &CallHandler, MakeHeld(std::move(handler), nullptr));
     return key;
   }
+  // The holder's listener (see Ticket); the holder stays put while it is registered.
+  Ticket AddHeld(const void* holder, Handler handler) {
+    Key key{holder, {}};
+    key.operation.fill(0xFF);
+    const size_t slot = Push(key, &CallHandler, MakeHeld(std::move(handler), nullptr));
+    return {key, slot};
+  }
 
   template <class C>
   void Remove(C* object, void (C::*operation)(Args...)) {
@@ -92,6 +108,20 @@ class ListenerEvent {
   }
   void Remove(const Key& key) {
     Drop([&](const Listener& l) { return l.key == key; });
+  }
+  // Removes the ticket's listener as Remove(ticket.key) would: it is the last of its key.
+  void Remove(const Ticket& ticket) {
+    if (!state_) return;
+    State& state = *state_;
+    if (state.raising > 0) [[unlikely]]
+      return MarkHeld(state, ticket);
+    Listener* l = FindHeld(state, ticket);
+    if (!l) return;
+    l->call = nullptr;
+    FreeHeld(*l);
+    ++state.dead;
+    TrimDead(state);
+    CloseUpIfSparse(state);
   }
   // Drops every listener of `object`, whatever the operation.
   void RemoveAllOf(const void* object) {
@@ -164,6 +194,7 @@ class ListenerEvent {
   }
 
   static constexpr size_t kFirstRoom = 4;
+  static constexpr size_t kUnplaced = ~size_t{0};
   struct State {
     State() = default;
     State(const State&) = delete;
@@ -216,14 +247,15 @@ class ListenerEvent {
       Settle(state);
   }
 
-  void Push(const Key& key, Call call, Held* held) {
+  // Where the listener went in `listeners`; unplaced when it waits for the raise to end.
+  size_t Push(const Key& key, Call call, Held* held) {
     if (!state_) state_ = NewState();
     State& state = *state_;
     if (state.raising > 0) [[unlikely]] {
       if (!state.added) state.added = std::make_unique<std::deque<Listener>>();
       state.added->push_back({key, call, held});
       state.unsettled = true;
-      return;
+      return kUnplaced;
     }
     auto& listeners = state.listeners;
     if (listeners.size() == listeners.capacity()) {
@@ -233,6 +265,34 @@ class ListenerEvent {
         listeners.reserve(kFirstRoom);  // most events keep a handful
     }
     listeners.push_back({key, call, held});
+    return listeners.size() - 1;
+  }
+  // A held listener only moves towards the front (closing up), and any older one of the same
+  // holder stands before it: looking back from its slot finds it first.
+  static Listener* FindHeld(State& state, const Ticket& ticket) {
+    auto& listeners = state.listeners;
+    size_t i = std::min(ticket.slot, listeners.size());
+    if (i < listeners.size()) ++i;
+    while (i > 0) {
+      Listener& l = listeners[--i];
+      if (!l.removed() && l.key == ticket.key) return &l;
+    }
+    return nullptr;
+  }
+  [[gnu::noinline]] static void MarkHeld(State& state, const Ticket& ticket) {
+    // An unplaced one may still wait among those added during a raise, the newest of all.
+    if (ticket.slot == kUnplaced && state.added)
+      for (auto it = state.added->rbegin(); it != state.added->rend(); ++it)
+        if (!it->removed() && it->key == ticket.key) {
+          it->call = nullptr;
+          state.unsettled = true;
+          return;
+        }
+    if (Listener* l = FindHeld(state, ticket)) {
+      l->call = nullptr;
+      ++state.dead;
+      state.unsettled = true;
+    }
   }
   template <class Predicate>
   void Drop(Predicate matches) {

@@ -79,7 +79,7 @@ SpecialState SpecialAction::state() {
 
 Burst::BurstGauge* SpecialAction::gauge() {
   Actor* a = actor();
-  return a ? dynamic_cast<Burst::BurstGauge*>(a->BurstGauge()) : nullptr;
+  return a ? Burst::BurstGauge::Of(a->BurstGauge()) : nullptr;
 }
 
 bool SpecialAction::IsForceActivationEnabled() {
@@ -275,7 +275,7 @@ void SpecialAction::OnActivationMotionEnds() {
         auto* other = ally->GetComponent<SpecialAction>();
         if (!s || s->hp() <= 0 || !other || !other->Enabled()) continue;
         if (s->specialState() != SpecialState::None) continue;
-        auto* g = dynamic_cast<Burst::BurstGauge*>(ally->BurstGauge());
+        auto* g = Burst::BurstGauge::Of(ally->BurstGauge());
         if (g && g->SetToNextLevel()) other->ChangeActivationState();
       }
     }

@@ -95,7 +95,7 @@ int32_t BattleActorContext::SpecialWeakness(Actor& enemy) {
 }
 
 bool BattleActorContext::IsBurst(Actor& character) {
-  auto* gauge = dynamic_cast<Burst::BurstGauge*>(character.BurstGauge());
+  auto* gauge = Burst::BurstGauge::Of(character.BurstGauge());
   return gauge && gauge->IsBurst();
 }
 

@@ -63,6 +63,11 @@ class BurstGauge : public IBurstGaugeLevel, public IBurstGauge {
   void ChargeRemainTurn(bool maxCharge, int32_t chargeTurnCount);
 
   // --- IBurstGauge (what the actor sees) ------------------------------------------------------
+  BurstGauge* AsBurstGauge() override { return this; }
+  const BurstGauge* AsBurstGauge() const override { return this; }
+  // The full gauge behind an actor's view of it; null for none or another kind.
+  static BurstGauge* Of(IBurstGauge* gauge) { return gauge ? gauge->AsBurstGauge() : nullptr; }
+  static const BurstGauge* Of(const IBurstGauge* gauge) { return gauge ? gauge->AsBurstGauge() : nullptr; }
   engine::Event<bool>& onChangeValue() override { return changeValue_; }
   void AddNextLevelValue() override;
 

@@ -90,7 +90,7 @@ std::shared_ptr<TurnAction> TurnActionFactory::MakeSingleAttackAction(Actor* act
 
 std::shared_ptr<TurnAction> TurnActionFactory::MakeBurstSkillAction(Actor* actor) {
   if (!actor || !ActionUtility::SkillData(*actor, static_cast<int32_t>(CharacterSkillType::Burst))) return nullptr;
-  auto* gauge = dynamic_cast<Burst::BurstGauge*>(actor->BurstGauge());
+  auto* gauge = Burst::BurstGauge::Of(actor->BurstGauge());
   return MakeTurnAction<BurstSkillAction>(actor, gauge ? gauge->BurstTurnCount() : 0);
 }
 

@@ -10,7 +10,7 @@ class BurstLevel : public IntSkillEffectCondition {
  public:
   explicit BurstLevel(int32_t level) : IntSkillEffectCondition(Expressions::ExpressionType::GreaterOrEquals, level) {}
   int32_t GetValue(Actor& actor) override {
-    const auto* gauge = dynamic_cast<const ::Battle::Burst::BurstGauge*>(actor.BurstGauge());
+    const auto* gauge = ::Battle::Burst::BurstGauge::Of(actor.BurstGauge());
     return gauge ? gauge->Level() : 0;
   }
 };
@@ -20,7 +20,7 @@ class Burst : public BoolSkillEffectCondition {
  public:
   explicit Burst(bool isBurst) : BoolSkillEffectCondition(Expressions::ExpressionType::GreaterOrEquals, isBurst) {}
   bool GetValue(Actor& actor) override {
-    const auto* gauge = dynamic_cast<const ::Battle::Burst::BurstGauge*>(actor.BurstGauge());
+    const auto* gauge = ::Battle::Burst::BurstGauge::Of(actor.BurstGauge());
     return gauge && gauge->IsBurst();
   }
 };

@@ -16,7 +16,7 @@ std::vector<StatusAilments> SingleFlags(StatusAilments set) {
   return flags;
 }
 
-Burst::BurstGauge* GaugeOf(Actor& actor) { return dynamic_cast<Burst::BurstGauge*>(actor.BurstGauge()); }
+Burst::BurstGauge* GaugeOf(Actor& actor) { return Burst::BurstGauge::Of(actor.BurstGauge()); }
 
 int32_t HpOf(Actor& actor) {
   ActorStatus* status = actor.status();

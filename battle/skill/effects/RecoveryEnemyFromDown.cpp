@@ -47,7 +47,7 @@ void RecoveryEnemyFromDown::Apply(Actor& owner, Actor& /*target*/, float weight)
     if (!ally || ally->IsDead() || !InLongDown(*ally)) continue;
     ActorStatus* status = ally->status();
     if (!status || status->hp() <= 0) continue;
-    if (auto* gauge = dynamic_cast<Burst::BurstGauge*>(owner.BurstGauge())) gauge->SetValue(0.0f);
+    if (auto* gauge = Burst::BurstGauge::Of(owner.BurstGauge())) gauge->SetValue(0.0f);
     if (auto* special = ally->GetComponent<SpecialAction>()) special->RecoveryLongDownInstant();
     const HealInfo heal = BattleCalculator::Heal(owner, *ally, value_ * weight, static_cast<DamageValueType>(valueType_),
                                                  Heal::HealRateFactor(*ally), healLowerLimit_,

@@ -1,16 +1,23 @@
 #pragma once
 // One listener of a trigger on one event source. The source may go before the trigger (an
 // actor destroyed, the turn manager replaced): `alive` tells whether it may still be touched.
+#include <concepts>
 #include <functional>
 #include <utility>
 
 namespace Battle::Skill::Triggers {
 
+// A source that registers a listener for its holder and removes it by the ticket it gave, with
+// no search of its whole list: a trigger's unlink is then as cheap on a long list as on a short one.
+template <class E>
+concept HeldListeners = requires(E& event, typename E::Handler handler, const void* holder) {
+  { event.AddHeld(holder, std::move(handler)) } -> std::same_as<typename E::Ticket>;
+};
+
 template <class E>
 class EventLink {
  public:
   using Handler = typename E::Handler;
-  using Token = decltype(std::declval<E&>().Add(std::declval<Handler>()));
 
   EventLink() = default;
   ~EventLink() { Unlink(); }
@@ -21,7 +28,10 @@ class EventLink {
     Unlink();
     event_ = &event;
     alive_ = std::move(alive);
-    token_ = event.Add(std::move(handler));
+    if constexpr (HeldListeners<E>)
+      token_ = event.AddHeld(this, std::move(handler));
+    else
+      token_ = event.Add(std::move(handler));
   }
   void Unlink() {
     if (event_ && (!alive_ || alive_())) event_->Remove(token_);
@@ -32,6 +42,14 @@ class EventLink {
   E* event() const { return event_; }
 
  private:
+  static auto TokenOf() {
+    if constexpr (HeldListeners<E>)
+      return typename E::Ticket{};
+    else
+      return decltype(std::declval<E&>().Add(std::declval<Handler>())){};
+  }
+  using Token = decltype(TokenOf());
+
   E* event_ = nullptr;
   std::function<bool()> alive_;
   Token token_{};

@@ -48,7 +48,7 @@ void OnBurstChargeEnd::Leave() {
 
 bool OnBurstChargeEnd::IsBurst() const {
   Actor* owner = actor.Get();
-  auto* gauge = owner ? dynamic_cast<Burst::BurstGauge*>(owner->BurstGauge()) : nullptr;
+  auto* gauge = owner ? Burst::BurstGauge::Of(owner->BurstGauge()) : nullptr;
   return gauge && gauge->IsBurst();
 }
 

@@ -6,14 +6,14 @@ namespace Battle::Skill::Triggers {
 
 Burst::BurstGauge* OnBurstState::Gauge() const {
   Actor* owner = actor.Get();
-  return owner ? dynamic_cast<Burst::BurstGauge*>(owner->BurstGauge()) : nullptr;
+  return owner ? Burst::BurstGauge::Of(owner->BurstGauge()) : nullptr;
 }
 
 std::function<bool()> OnBurstState::WhileGauge(Burst::BurstGauge* gauge) const {
   // The gauge lives with its actor.
   return [owner = actor, gauge] {
     Actor* a = owner.Get();
-    return a && dynamic_cast<Burst::BurstGauge*>(a->BurstGauge()) == gauge;
+    return a && Burst::BurstGauge::Of(a->BurstGauge()) == gauge;
   };
 }
 

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/actors/ListenerEvent.h"
@@ -39,11 +41,13 @@ struct Probe {
 
 // Plays a script of steps on one event of probes `a`..`h`:
 //   x   adds x's Hear     -x  removes x's Hear     +x  adds x's Other     ~x  removes x's Other
+//   *x  adds x's held listener (hearing as Hear)     /x  removes it by its last ticket
 //   !   raises, logging the names heard, raises apart by '|'
 struct Script {
   Event event;
   std::string log;
   std::map<char, Probe> probes;
+  std::map<char, Event::Ticket> held;
 
   explicit Script(const std::map<char, std::string>& during) {
     for (char c = 'a'; c <= 'h'; ++c) {
@@ -70,6 +74,10 @@ struct Script {
         case '-': event.Remove(p, &Probe::Hear); break;
         case '+': event.Add(p, &Probe::Other); break;
         case '~': event.Remove(p, &Probe::Other); break;
+        case '*': held[p->name] = event.AddHeld(p, [p](int v) { p->Hear(v); }); break;
+        case '/':
+          if (auto it = held.find(p->name); it != held.end()) event.Remove(it->second);
+          break;
         default: FAIL() << "bad step " << step;
       }
     }
@@ -241,6 +249,183 @@ TEST(ListenerEventChurnTest, AHandlersCaptureLivesExactlyAsLongAsItsListener) {
     EXPECT_EQ(log, "bdfhjlnprtABCDEFGHIJKL");
 
     event->Remove(keys[1]);
+    event.reset();
+    for (size_t i = 0; i < watches.size(); ++i) EXPECT_TRUE(watches[i].expired()) << "gone with the event " << i;
+  }
+}
+
+// A holder's listener, removed by its ticket, behaves as a keyed listener would that only the
+// holder ever registers: the same scripts, written both ways, hear the same.
+TEST(ListenerEventChurnTest, AHoldersListenerRemovedByItsTicketActsAsItsOnlyKeyedOne) {
+  struct Case {
+    const char* name;
+    const char* script;  // in the held form: *x adds x's held listener, /x removes it
+    std::map<char, std::string> during;
+  };
+  const Case cases[] = {
+      {"removed from the middle, then filled past the first room", "*a *b *c *d /b *e *f *g *h !", {}},
+      {"removed at the end and added again", "*a *b *c /c *c ! /c /b *b !", {}},
+      {"among keyed listeners", "a *b c *d ! /b -c *b ! /d /b !", {}},
+      {"removed twice, or never added", "*a /a /a /b *c !", {}},
+      {"one removed by an earlier one is not heard, nor after", "*a *b *c ! !", {{'a', "/b"}}},
+      {"one removed by a later one was heard, and not after", "*a *b *c ! !", {{'c', "/a"}}},
+      {"one removing itself and added again comes last", "*a *b *c ! ! /a !", {{'a', "/a *a"}}},
+      {"one added during a raise is heard from the next", "*a *b ! ! /c !", {{'a', "*c"}}},
+      {"the last one removed and added again during a raise", "*a *b *c ! ! /c !", {{'a', "/c *c"}}},
+      {"removed during a raise, then the room filled after it", "*a *b *c *d ! *e *f *g ! /f !", {{'b', "/c"}}},
+      {"added and removed in the same raise", "*a *b ! !", {{'a', "*c *d /c"}}},
+      {"added during a raise, removed during the next", "*a *b ! ! ! /b !", {{'a', "*c"}, {'b', "/c"}}},
+      {"a nested raise hears those the outer one added", "*a *b *c ! ! /d !", {{'a', "*d"}, {'b', "!"}}},
+      {"cleared of all but one during a raise", "*a *b *c ! !", {{'b', "/a /c /b *d"}}},
+  };
+  const auto keyed = [](std::string script) {
+    for (char& c : script)
+      if (c == '*') c = ' ';
+      else if (c == '/') c = '-';
+    return script;
+  };
+  for (const Case& c : cases) {
+    std::map<char, std::string> during;
+    for (const auto& [name, steps] : c.during) during[name] = keyed(steps);
+    Script plain(during);
+    plain.Play(keyed(c.script));
+    Script held(c.during);
+    held.Play(c.script);
+    EXPECT_EQ(held.log, plain.log) << c.name;
+    EXPECT_EQ(held.event.Count(), plain.event.Count()) << c.name;
+  }
+}
+
+// Held listeners come and go among keyed ones on a long list, so that its gaps are closed up
+// under the tickets: each removal still takes exactly its own listener.
+TEST(ListenerEventChurnTest, TicketsFindTheirListenersThroughClosedUpLists) {
+  struct Target {
+    std::vector<int>* heard;
+    int id;
+    void Hear(int) { heard->push_back(id); }
+  };
+  std::vector<int> heard;
+  std::vector<Target> keyedTargets;
+  for (int i = 1; i <= 4; ++i) keyedTargets.push_back({&heard, i});
+  constexpr int kHolders = 60;
+  std::array<char, kHolders> holders{};
+  std::array<std::optional<Event::Ticket>, kHolders> tickets;
+  std::mt19937 rng(81);
+  Event event;
+  std::vector<int> model;  // +id for a keyed listener, 1000 + holder for a held one
+  for (int step = 0; step < 20000; ++step) {
+    const uint32_t roll = rng();
+    const int h = static_cast<int>((roll >> 4) % kHolders);
+    switch (roll % 16) {
+      case 0: {
+        Target& t = keyedTargets[(roll >> 4) % keyedTargets.size()];
+        event.Add(&t, &Target::Hear);
+        model.push_back(t.id);
+        break;
+      }
+      case 1: {
+        Target& t = keyedTargets[(roll >> 4) % keyedTargets.size()];
+        event.Remove(&t, &Target::Hear);
+        std::erase(model, t.id);
+        break;
+      }
+      case 2:
+      case 3:
+      case 4:
+      case 5:
+      case 6:
+      case 7:
+        // Linked again, as a trigger does: its old listener goes first.
+        if (tickets[h]) {
+          event.Remove(*tickets[h]);
+          std::erase(model, 1000 + h);
+        }
+        tickets[h] = event.AddHeld(&holders[h], [&heard, h](int) { heard.push_back(1000 + h); });
+        model.push_back(1000 + h);
+        break;
+      case 8:
+      case 9:
+      case 10:
+      case 11:
+      case 12:
+      case 13:
+        if (tickets[h]) event.Remove(*std::exchange(tickets[h], std::nullopt));
+        std::erase(model, 1000 + h);
+        break;
+      default:
+        heard.clear();
+        event.Invoke(0);
+        ASSERT_EQ(heard, model) << "step " << step;
+        ASSERT_EQ(event.Count(), model.size()) << "step " << step;
+        break;
+    }
+  }
+}
+
+// The capture of a held listener lives exactly as long as the listener, through the moves of a
+// growing list and of gaps being closed up, and to the end of a raise that removed it.
+TEST(ListenerEventChurnTest, AHeldListenersCaptureLivesExactlyAsLongAsItsListener) {
+  struct Padding {
+    std::array<char, 96> bytes{};
+  };
+  for (const bool big : {false, true}) {
+    SCOPED_TRACE(big ? "a capture too big for the function's buffer" : "a small capture");
+    std::string log;
+    std::vector<std::weak_ptr<char>> watches;
+    std::vector<Event::Ticket> tickets;
+    std::array<char, 64> holders{};
+    auto event = std::make_unique<Event>();
+    const auto add = [&](char name) {
+      auto state = std::make_shared<char>(name);
+      watches.push_back(state);
+      const void* holder = &holders[tickets.size()];
+      if (big)
+        tickets.push_back(
+            event->AddHeld(holder, [&log, state, pad = Padding{}](int) { log += static_cast<char>(*state + pad.bytes[0]); }));
+      else
+        tickets.push_back(event->AddHeld(holder, [&log, state](int) { log += *state; }));
+    };
+
+    for (char c = 'a'; c <= 't'; ++c) add(c);
+    event->Invoke(0);
+    EXPECT_EQ(log, "abcdefghijklmnopqrst");
+    for (size_t i = 0; i < watches.size(); ++i) EXPECT_EQ(watches[i].use_count(), 1) << i;
+
+    for (size_t i = 0; i < 19; i += 2) {
+      event->Remove(tickets[i]);
+      EXPECT_TRUE(watches[i].expired()) << "removed between raises: gone at once " << i;
+      EXPECT_FALSE(watches[i + 1].expired()) << i + 1;
+    }
+    for (char c = 'A'; c <= 'M'; ++c) add(c);  // the gaps closed up: the tickets' slots are behind
+    log.clear();
+    event->Invoke(0);
+    EXPECT_EQ(log, "bdfhjlnprtABCDEFGHIJKLM");
+    event->Remove(tickets[19]);  // 't', moved towards the front
+    EXPECT_TRUE(watches[19].expired());
+    EXPECT_FALSE(watches[17].expired());
+
+    // During a raise: one removes itself and reads its capture after, another a later listener.
+    const size_t self = watches.size();
+    auto selfState = std::make_shared<char>('s');
+    watches.push_back(selfState);
+    Event::Ticket selfTicket{};
+    selfTicket = event->AddHeld(&holders[self], [&, selfState](int) {
+      event->Remove(selfTicket);
+      event->Remove(tickets[32]);  // 'M', heard already
+      EXPECT_FALSE(watches[self].expired()) << "running: kept to the raise's end";
+      EXPECT_FALSE(watches[32].expired()) << "removed during the raise: kept to its end";
+      log += *selfState;
+    });
+    selfState.reset();
+    log.clear();
+    event->Invoke(0);
+    EXPECT_EQ(log, "bdfhjlnprABCDEFGHIJKLMs");
+    EXPECT_TRUE(watches[self].expired());
+    EXPECT_TRUE(watches[32].expired());
+    log.clear();
+    event->Invoke(0);
+    EXPECT_EQ(log, "bdfhjlnprABCDEFGHIJKL");
+
     event.reset();
     for (size_t i = 0; i < watches.size(); ++i) EXPECT_TRUE(watches[i].expired()) << "gone with the event " << i;
   }
