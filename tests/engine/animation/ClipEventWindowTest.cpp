@@ -1075,17 +1075,20 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
        }},
   };
   const float seconds[] = {0.07F, 0.13F, 0.011F, 0.05F};
+  // Layered, a second layer plays the same clip with a teller's quiet steps while the first one,
+  // with two behaviours updating on it, is stepped in full: a change made by its hearer is seen
+  // by the second layer's step of the same evaluation.
   for (const auto& [name, change] : changes) {
-    for (const bool during : {false, true}) {
-      SCOPED_TRACE(std::string(name) + (during ? ", by a hearer" : ", between steps"));
-      World cached, searching;
+    for (const auto [during, layered] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+      SCOPED_TRACE(std::string(name) + (during ? ", by a hearer" : ", between steps") + (layered ? ", layered" : ""));
+      World cached(layered), searching(layered);
       for (World* w : {&cached, &searching}) {
         w->loop.MutableEvents() = AnimationEventList{{.time = 0.1F, .functionName = "OnBeat", .intParameter = 1},
                                                      {.time = 0.3F, .functionName = "Mute", .intParameter = 2},
                                                      {.time = 0.5F, .functionName = "OnBeat", .intParameter = 103},
                                                      {.time = 0.7F, .functionName = "OnBeat", .intParameter = 4},
                                                      {.time = 0.9F, .functionName = "Mute", .intParameter = 5}};
-        w->object->AddComponent<UpdateSlot>();
+        if (!layered) w->object->AddComponent<UpdateSlot>();
         for (RuntimeAnimatorController* controller : {static_cast<RuntimeAnimatorController*>(w->over.get()),
                                                       static_cast<RuntimeAnimatorController*>(w->spare.get())})
           for (const char* state : {"Loop", "Other", "Once"})
@@ -1106,9 +1109,11 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
         ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
         for (World* w : {&cached, &searching})
           if (!w->object->GetComponent<UpdateSlot>()) w->object->AddComponent<UpdateSlot>();
-        const float a = cached.object->GetComponent<UpdateSlot>()->last[0];
-        const float b = searching.object->GetComponent<UpdateSlot>()->last[0];
-        ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "step " << step << ": " << a << " and " << b;
+        const float* a = cached.object->GetComponent<UpdateSlot>()->last;
+        const float* b = searching.object->GetComponent<UpdateSlot>()->last;
+        for (int slot : {0, 1})
+          ASSERT_EQ(std::memcmp(&a[slot], &b[slot], sizeof *a), 0)
+              << "step " << step << ", slot " << slot << ": " << a[slot] << " and " << b[slot];
       }
     }
   }
