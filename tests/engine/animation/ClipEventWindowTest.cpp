@@ -1079,7 +1079,7 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
   // with two behaviours updating on it, is stepped in full: a change made by its hearer is seen
   // by the second layer's step of the same evaluation.
   for (const auto& [name, change] : changes) {
-    for (const auto [during, layered] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    for (const auto& [during, layered] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
       SCOPED_TRACE(std::string(name) + (during ? ", by a hearer" : ", between steps") + (layered ? ", layered" : ""));
       World cached(layered), searching(layered);
       for (World* w : {&cached, &searching}) {
@@ -1095,6 +1095,9 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
             controller->AddBehaviour({0, state, [] { return std::make_unique<SlotKeeper>(); }});
         w->animator->Rebind();
         w->animator->Play("Loop", 0, 0.0F);
+        // Just past the event the first layer's hearer changes the world at: mostly between two
+        // of its own events and tenths when the first layer's step calls out.
+        if (layered) w->animator->Play("Loop", 1, 0.55F);
         w->listener->meddle = [w, &change, during, times = 0](int) mutable {
           if (during && ++times == 3) change(*w);
         };
