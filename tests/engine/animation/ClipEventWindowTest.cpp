@@ -1077,11 +1077,17 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
   const float seconds[] = {0.07F, 0.13F, 0.011F, 0.05F};
   // Layered, a second layer plays the same clip with a teller's quiet steps while the first one,
   // with two behaviours updating on it, is stepped in full: a change made by its hearer is seen
-  // by the second layer's step of the same evaluation.
+  // by the second layer's step of the same evaluation. The searching world stamps its lists
+  // anew before each step, which moves the animation generation under the cached world too; or,
+  // `unplanned`, it never plans, as it has a receiver (of a name no event has), and the cached
+  // world's plans see only the change.
   for (const auto& [name, change] : changes) {
-    for (const auto& [during, layered] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
-      SCOPED_TRACE(std::string(name) + (during ? ", by a hearer" : ", between steps") + (layered ? ", layered" : ""));
+    for (const int variant : {0, 1, 2, 3, 4, 5, 6, 7}) {
+      const bool during = variant & 1, layered = variant & 2, unplanned = variant & 4;
+      SCOPED_TRACE(std::string(name) + (during ? ", by a hearer" : ", between steps") + (layered ? ", layered" : "") +
+                   (unplanned ? ", against a world that never plans" : ""));
       World cached(layered), searching(layered);
+      if (unplanned) searching.animator->AddEventReceiver("NoSuchEvent", [](const AnimationEvent&) {});
       for (World* w : {&cached, &searching}) {
         w->loop.MutableEvents() = AnimationEventList{{.time = 0.1F, .functionName = "OnBeat", .intParameter = 1},
                                                      {.time = 0.3F, .functionName = "Mute", .intParameter = 2},
@@ -1106,7 +1112,7 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
         if (!during && step == 23)
           for (World* w : {&cached, &searching}) change(*w);
         const float s = seconds[static_cast<size_t>(step) % std::size(seconds)];
-        searching.ForgetKeys();
+        if (!unplanned) searching.ForgetKeys();
         const Lines lines = cached.Advance(s);
         ASSERT_EQ(lines, searching.Advance(s)) << "step " << step;
         ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
