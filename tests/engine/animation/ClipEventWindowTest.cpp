@@ -1101,9 +1101,14 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
             controller->AddBehaviour({0, state, [] { return std::make_unique<SlotKeeper>(); }});
         w->animator->Rebind();
         w->animator->Play("Loop", 0, 0.0F);
-        // Just past the event the first layer's hearer changes the world at: mostly between two
-        // of its own events and tenths when the first layer's step calls out.
-        if (layered) w->animator->Play("Loop", 1, 0.55F);
+        // Slowly, from just past the event the first layer's hearer changes the world at: mostly
+        // between two of its own events and tenths, so quiet, when the first layer's step calls out.
+        if (layered) {
+          for (RuntimeAnimatorController* controller : {static_cast<RuntimeAnimatorController*>(w->over.get()),
+                                                        static_cast<RuntimeAnimatorController*>(w->spare.get())})
+            controller->MutableLayers()[1].states[0].speed = 0.05F;
+          w->animator->Play("Loop", 1, 0.55F);
+        }
         w->listener->meddle = [w, &change, during, times = 0](int) mutable {
           if (during && ++times == 3) change(*w);
         };
