@@ -476,19 +476,31 @@ bool Animator::IsInTransition(int layer) const {
 
 void Animator::Advance(float deltaSeconds) {
   const float step = deltaSeconds * speed_;
-  // Read again after each step that called out: only those can change it.
-  const RuntimeAnimatorController* controller = controller_.Get();
+  // Most steps of most layers only move the time on, as planned: those are taken first, in line,
+  // and call nothing. So the animation generation they compare is read once, and again after any
+  // other step; the controller is read at the first other step and again after each that called
+  // out. A plan stands for a live controller: the controller's death or replacement moves the
+  // generation.
+  uint64_t gen = detail::AnimationGeneration();
+  const RuntimeAnimatorController* controller = nullptr;
+  bool controllerRead = false;
   // The layers' end is compared as a pointer: no division by a layer's size a step.
   for (int l = 0; layers_.begin() + l < layers_.end(); ++l) {
     LayerState& layer = layers_[static_cast<size_t>(l)];
-    // Most steps of most layers move the time on and nothing else, or deliver one event: the
-    // planned ones first, then those the stamps still allow, then the full step.
+    if (layer.plan.gen == gen && StepQuietlyAsPlanned(layer, step)) continue;
+    if (!controllerRead) {
+      controller = controller_.Get();
+      controllerRead = true;
+    }
+    // Then the other planned ones, then those the stamps still allow, then the full step.
     // While the animation generation stays, so do the plan's epoch, controller changes and list
     // stamp: one compare, and the three only when it moved.
     if (controller &&
         (layer.plan.gen == detail::AnimationGeneration() || PlanHolds(layer, *controller)) &&
-        StepAsPlanned(l, layer, step, controller))
+        StepAsPlanned(l, layer, step, controller)) {
+      gen = detail::AnimationGeneration();
       continue;
+    }
     LeavePlan(layer);
     if (!(layer.quietArmed && !layer.pending && layer.fadeSeconds <= 0 && controller &&
           StepQuietly(l, layer, step, controller))) {
@@ -496,7 +508,33 @@ void Animator::Advance(float deltaSeconds) {
       controller = controller_.Get();
     }
     if (l < LayerCount()) Plan(l, layers_[static_cast<size_t>(l)]);
+    gen = detail::AnimationGeneration();
   }
+}
+
+// StepAsPlanned's step that passes no event and ends with the behaviour's quiet step as planned,
+// taken only when all of it holds (false, having changed nothing, otherwise): the same float
+// work, the same checks and writes, in the same order.
+__attribute__((always_inline)) inline bool Animator::StepQuietlyAsPlanned(LayerState& layer, float step) {
+  const StepPlan& plan = layer.plan;
+  Playing& playing = layer.current;
+  const float from = playing.normalizedTime;
+  const float to = from + step * plan.speed / plan.length;
+  if (!(to > from) || !(static_cast<double>(to) < plan.bound)) return false;
+  IStateUpdateBehaviour* update = plan.update;
+  // While the step's stamp is the planned one, so is its slot: read from the plan, it is not
+  // waited for behind the step itself.
+  if (update) {
+    const IStateUpdateBehaviour::QuietStep& q = update->quiet;
+    if (q.Stamp() != plan.quietEdits || plan.quietUntil < to || !q.owner() || *plan.slot != q.tail) return false;
+  }
+  playing.normalizedTime = to;
+  layer.windows[0].to = to;
+  if (update) {
+    update->quiet.tail = to;
+    *plan.slot = to;
+  }
+  return true;
 }
 
 __attribute__((noinline)) void Animator::AdvanceLayer(int l, float step) {
@@ -1369,6 +1407,7 @@ void Animator::TellQuiet(StepPlan& plan, const IStateUpdateBehaviour::QuietStep&
   plan.quietEdits = 0;
   if (!(q.armed() && q.fullPathHash() == plan.fullPathHash && QuietStepClip(q, plan.clip))) return;
   plan.quietEdits = q.Stamp();
+  plan.slot = q.slot();
   plan.quietUntil = q.until();
 }
 

@@ -159,6 +159,15 @@ class Animator : public Behaviour, private detail::IAnimated {
  private:
   void AdvanceAnimation() override;
 
+  // What the animation phase reads of each animator first, next to the phase's own table pointer.
+  float speed_ = 1;
+  UpdateMode updateMode_ = UpdateMode::Normal;
+  bool keepStateOnDisable_ = false;
+  bool playbackStopped_ = false;
+  Ref<RuntimeAnimatorController> controller_;
+  struct LayerState;
+  std::vector<LayerState> layers_;
+
   struct Playing {
     int state = -1;  // index into the layer's states; -1 when nothing plays
     float normalizedTime = 0;
@@ -192,40 +201,45 @@ class Animator : public Behaviour, private detail::IAnimated {
     // The list's stamp when `sorted` was found: while it stays, so does the order.
     uint64_t orderStamp = 0;
   };
-  // What a quiet step of a layer reads, found once by Plan; see there.
+  // What a quiet step of a layer reads, found once by Plan; see there. What every planned step
+  // reads comes first.
   struct StepPlan {
-    uint64_t epoch = 0;  // 0: no plan
     // The animation generation at which epoch, changes and stamp were last found as planned: while
     // it stays, they do (0: to be found again).
     uint64_t gen = 0;
-    uint64_t changes = 0;
-    const AnimationClip* clip = nullptr;
-    uint64_t stamp = 0;
-    float rawLength = 0;  // the clip's own
-    float length = 0;     // the one stepped over
-    float speed = 0;
-    int fullPathHash = 0;
-    IStateUpdateBehaviour* update = nullptr;
-    double limit = 0;   // the end of the window's pass
-    double second = 0;  // see SecondBound
-    float after = 0;    // the time of the event after the cursor's, when `second` is finite
-    // The behaviour's quiet step as armed on the plan's state and clip: the stamp of its edits
-    // then (0: not armed so) and its time.
-    uint64_t quietEdits = 0;
-    float quietUntil = 0;
     // A step ending before `bound` passes nothing a call is needed for: the window's `until`, or
     // the pass's end while the plan is `mute` (every event of the list found unheard at the
     // plan's count of handlers). A mute plan's steps leave the window's cursor behind; it is
     // brought up to the window's end (SettleMute) before anything else reads it, from each
     // event's time over the length as planned (`over`), as a list edited since cannot tell them.
     double bound = 0;
+    IStateUpdateBehaviour* update = nullptr;
+    // The behaviour's quiet step as armed on the plan's state and clip: the stamp of its edits
+    // then (0: not armed so), its slot and its time.
+    uint64_t quietEdits = 0;
+    float* slot = nullptr;
+    float speed = 0;
+    float length = 0;  // the one stepped over
+    float quietUntil = 0;
     bool mute = false;
+    uint64_t epoch = 0;  // 0: no plan
+    uint64_t changes = 0;
+    const AnimationClip* clip = nullptr;
+    uint64_t stamp = 0;
+    float rawLength = 0;  // the clip's own
+    int fullPathHash = 0;
+    double limit = 0;   // the end of the window's pass
+    double second = 0;  // see SecondBound
+    float after = 0;    // the time of the event after the cursor's, when `second` is finite
     size_t handlers = 0;
     std::vector<float> over;
   };
-  struct LayerState {
-    std::optional<Request> pending;
+  // A layer's steady step reads its state's time and its plan's first members: they share the
+  // layer's first line.
+  struct alignas(64) LayerState {
     Playing current;
+    StepPlan plan;
+    std::optional<Request> pending;
     Playing next;
     float fadeSeconds = 0;
     float fadeElapsed = 0;
@@ -245,7 +259,6 @@ class Animator : public Behaviour, private detail::IAnimated {
     int quietFullPathHash = 0;
     uint64_t quietChanges = 0;
     IStateUpdateBehaviour* quietUpdate = nullptr;
-    StepPlan plan;
   };
   struct Parameter {
     int hash = 0;
@@ -279,6 +292,7 @@ class Animator : public Behaviour, private detail::IAnimated {
   void AdvanceLayer(int l, float step);
   void Plan(int l, LayerState& layer);
   bool StepAsPlanned(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
+  bool StepQuietlyAsPlanned(LayerState& layer, float step);
   void FinishPlanned(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller);
   void DeliverAsPlanned(int l, LayerState& layer, float step, const RuntimeAnimatorController*& controller,
                         const AnimationEventList& events, size_t at);
@@ -351,12 +365,6 @@ class Animator : public Behaviour, private detail::IAnimated {
   void TakeTransition(int layer);
   bool ConditionsHold(const AnimatorTransitionDesc& transition) const;
 
-  float speed_ = 1;
-  UpdateMode updateMode_ = UpdateMode::Normal;
-  bool keepStateOnDisable_ = false;
-  bool playbackStopped_ = false;
-  Ref<RuntimeAnimatorController> controller_;
-  std::vector<LayerState> layers_;
   std::vector<Parameter> parameters_;
   struct BehaviourInstance {
     std::unique_ptr<StateMachineBehaviour> instance;

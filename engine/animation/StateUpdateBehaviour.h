@@ -31,16 +31,16 @@ class IStateUpdateBehaviour {
     // A copy is another step: an animator that read the original must read it again.
     QuietStep(const QuietStep& other)
         : tail(other.tail),
-          armed_(other.armed_),
-          fullPathHash_(other.fullPathHash_),
           until_(other.until_),
+          stamp_(Next()),
           owner_(other.owner_),
           slot_(other.slot_),
+          armed_(other.armed_),
+          fullPathHash_(other.fullPathHash_),
           clip_(other.clip_),
           data_(other.data_),
           size_(other.size_),
-          length_(other.length_),
-          stamp_(Next()) {}
+          length_(other.length_) {}
     QuietStep& operator=(const QuietStep& other) {
       tail = other.tail;
       armed_ = other.armed_;
@@ -91,23 +91,27 @@ class IStateUpdateBehaviour {
       stamp_ = Next();
     }
 
-    float tail = 0;  // written by the animator at every quiet step: no stamp
-
    private:
     static uint64_t Next() {
       static uint64_t last = 0;
       return ++last;
     }
-    bool armed_ = false;
-    int fullPathHash_ = 0;
+
+   public:
+    // What an animator's quiet step reads and writes comes first, together: one line, mostly.
+    float tail = 0;  // written by the animator at every quiet step: no stamp
+
+   private:
     float until_ = 0;
+    uint64_t stamp_;
     Ref<Object> owner_;
     float* slot_ = nullptr;
+    bool armed_ = false;
+    int fullPathHash_ = 0;
     const AnimationClip* clip_ = nullptr;
     const AnimationEvent* data_ = nullptr;
     size_t size_ = 0;
     float length_ = 0;
-    uint64_t stamp_;
   };
   QuietStep quiet;
 };

@@ -30,6 +30,9 @@ void AnimationPhase::Run() {
   const size_t count = members_.size();
   for (size_t i = 0; i < count; ++i) {
     IAnimated* animated = members_[i];
+    // The next member's first line is asked for while this one steps: members lie apart in
+    // memory, and each step begins by reading it.
+    if (i + 1 < count) __builtin_prefetch(members_[i + 1]);
     if (animated) Guarded([animated] { animated->AdvanceAnimation(); });
   }
   if (holes_ > 0) {

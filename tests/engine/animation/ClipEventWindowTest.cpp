@@ -1075,23 +1075,40 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
        }},
   };
   const float seconds[] = {0.07F, 0.13F, 0.011F, 0.05F};
+  // Layered, a second layer plays the same clip with a teller's quiet steps while the first one,
+  // with two behaviours updating on it, is stepped in full: a change made by its hearer is seen
+  // by the second layer's step of the same evaluation. The searching world stamps its lists
+  // anew before each step, which moves the animation generation under the cached world too; or,
+  // `unplanned`, it never plans, as it has a receiver (of a name no event has), and the cached
+  // world's plans see only the change.
   for (const auto& [name, change] : changes) {
-    for (const bool during : {false, true}) {
-      SCOPED_TRACE(std::string(name) + (during ? ", by a hearer" : ", between steps"));
-      World cached, searching;
+    for (const int variant : {0, 1, 2, 3, 4, 5, 6, 7}) {
+      const bool during = variant & 1, layered = variant & 2, unplanned = variant & 4;
+      SCOPED_TRACE(std::string(name) + (during ? ", by a hearer" : ", between steps") + (layered ? ", layered" : "") +
+                   (unplanned ? ", against a world that never plans" : ""));
+      World cached(layered), searching(layered);
+      if (unplanned) searching.animator->AddEventReceiver("NoSuchEvent", [](const AnimationEvent&) {});
       for (World* w : {&cached, &searching}) {
         w->loop.MutableEvents() = AnimationEventList{{.time = 0.1F, .functionName = "OnBeat", .intParameter = 1},
                                                      {.time = 0.3F, .functionName = "Mute", .intParameter = 2},
                                                      {.time = 0.5F, .functionName = "OnBeat", .intParameter = 103},
                                                      {.time = 0.7F, .functionName = "OnBeat", .intParameter = 4},
                                                      {.time = 0.9F, .functionName = "Mute", .intParameter = 5}};
-        w->object->AddComponent<UpdateSlot>();
+        if (!layered) w->object->AddComponent<UpdateSlot>();
         for (RuntimeAnimatorController* controller : {static_cast<RuntimeAnimatorController*>(w->over.get()),
                                                       static_cast<RuntimeAnimatorController*>(w->spare.get())})
           for (const char* state : {"Loop", "Other", "Once"})
             controller->AddBehaviour({0, state, [] { return std::make_unique<SlotKeeper>(); }});
         w->animator->Rebind();
         w->animator->Play("Loop", 0, 0.0F);
+        // Slowly, from just past the event the first layer's hearer changes the world at: mostly
+        // between two of its own events and tenths, so quiet, when the first layer's step calls out.
+        if (layered) {
+          for (RuntimeAnimatorController* controller : {static_cast<RuntimeAnimatorController*>(w->over.get()),
+                                                        static_cast<RuntimeAnimatorController*>(w->spare.get())})
+            controller->MutableLayers()[1].states[0].speed = 0.05F;
+          w->animator->Play("Loop", 1, 0.55F);
+        }
         w->listener->meddle = [w, &change, during, times = 0](int) mutable {
           if (during && ++times == 3) change(*w);
         };
@@ -1100,15 +1117,17 @@ TEST_F(ClipEventWindowTest, AChangeUnderAPlannedStepIsSeenAsAStepSearchingItsLis
         if (!during && step == 23)
           for (World* w : {&cached, &searching}) change(*w);
         const float s = seconds[static_cast<size_t>(step) % std::size(seconds)];
-        searching.ForgetKeys();
+        if (!unplanned) searching.ForgetKeys();
         const Lines lines = cached.Advance(s);
         ASSERT_EQ(lines, searching.Advance(s)) << "step " << step;
         ASSERT_EQ(cached.Times(), searching.Times()) << "step " << step;
         for (World* w : {&cached, &searching})
           if (!w->object->GetComponent<UpdateSlot>()) w->object->AddComponent<UpdateSlot>();
-        const float a = cached.object->GetComponent<UpdateSlot>()->last[0];
-        const float b = searching.object->GetComponent<UpdateSlot>()->last[0];
-        ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "step " << step << ": " << a << " and " << b;
+        const float* a = cached.object->GetComponent<UpdateSlot>()->last;
+        const float* b = searching.object->GetComponent<UpdateSlot>()->last;
+        for (int slot : {0, 1})
+          ASSERT_EQ(std::memcmp(&a[slot], &b[slot], sizeof *a), 0)
+              << "step " << step << ", slot " << slot << ": " << a[slot] << " and " << b[slot];
       }
     }
   }
