@@ -1,9 +1,6 @@
 #include "engine/SceneObject.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <typeinfo>
 
 #include "engine/Debug.h"
 #include "engine/DelayedDestroy.h"
@@ -24,34 +21,11 @@ using detail::Lifecycle;
 namespace {
 constexpr size_t kComponentsAtOnce = 8;
 
-// A component as a behaviour, or null, for its addition: dynamic_cast's answer, remembered by the
-// component's dynamic type. ComponentAs<Behaviour> keeps a short list for every component type
-// there is, and a battle adds more types than it holds, so nearly every addition cast afresh.
-// Two ways a set, the newest first; per thread, with no constructor to run.
-Behaviour* AsAddedBehaviour(Component* c) {
-  struct Entry {
-    const std::type_info* type;
-    std::ptrdiff_t offset;  // from the component to its behaviour, or -1 when it is none
-  };
-  static constexpr size_t kSets = 64;
-  thread_local std::array<std::array<Entry, 2>, kSets> memo{};
-  const std::type_info* type = &typeid(*c);
-  // type_info objects sit a few words apart: their addresses' low bits, folded, spread well.
-  const auto bits = reinterpret_cast<std::uintptr_t>(type);
-  std::array<Entry, 2>& ways = memo[((bits >> 3) ^ (bits >> 9)) & (kSets - 1)];
-  char* base = reinterpret_cast<char*>(c);
-  for (const Entry& e : ways)
-    if (e.type == type) return e.offset < 0 ? nullptr : reinterpret_cast<Behaviour*>(base + e.offset);
-  Behaviour* behaviour = dynamic_cast<Behaviour*>(c);
-  ways[1] = ways[0];
-  ways[0] = {type, behaviour ? reinterpret_cast<char*>(behaviour) - base : -1};
-  return behaviour;
-}
 }  // namespace
 
 SceneObject::SceneObject(std::string name, Scene* scene, bool isTemplate)
     : Object(std::move(name)), isTemplate_(isTemplate), scene_(scene) {
-  transform_ = static_cast<Transform*>(Attach(std::make_unique<Transform>(), TypeRegistry::Of<Transform>()));
+  transform_ = static_cast<Transform*>(Attach(std::make_unique<Transform>(), TypeRegistry::Of<Transform>(), nullptr));
 }
 
 #ifdef GAME_POOL_BYPASS
@@ -90,7 +64,7 @@ SceneObject* SceneObject::CreateTemplate(std::string name, SceneObject* parent) 
   return raw;
 }
 
-Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
+Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type, Behaviour* behaviour) {
   if (Destroying()) return nullptr;  // an object being destroyed takes no new components
   Component* raw = component.get();
   raw->owner_ = this;
@@ -103,7 +77,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeI
   ForgetLookups();
   HierarchyChanged();
   SubtreeChanged();
-  if (auto* behaviour = AsAddedBehaviour(raw)) {
+  if (behaviour) {
     raw->behaviour_ = true;
     Lifecycle::Get().Attached(*behaviour);
   }

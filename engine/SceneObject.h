@@ -99,7 +99,8 @@ class SceneObject final : public Object {
   friend class TypeRegistry;
 
   SceneObject(std::string name, Scene* scene, bool isTemplate);
-  Component* Attach(std::unique_ptr<Component> component, const TypeInfo& type);
+  // `behaviour` is the component as a behaviour, or null: its adder knows the type it made.
+  Component* Attach(std::unique_ptr<Component> component, const TypeInfo& type, Behaviour* behaviour);
   Transform* ReplaceTransform(std::unique_ptr<Transform> replacement, const TypeInfo& type);
 
   // True from the start of its destruction: it can neither move nor take children or components.
@@ -122,23 +123,26 @@ class SceneObject final : public Object {
   // Its place among the behaviours waiting for a change of its subtree (UpdateHooks.h), or -1.
   int32_t subtreeWatch_ = -1;
 
-  // The last component lookups by type, so that the usual "find my sibling" asks no cast. Made
-  // on the first lookup; any change of the list empties it; an entry whose component has died is
-  // looked up afresh.
+  // The last component lookups by type, so that the usual "find my sibling" asks no cast: two
+  // ways a set of types, the newest first. Made on the first lookup; any change of the list
+  // empties it; an entry whose component has died is looked up afresh.
   struct CachedLookup {
     const std::type_info* type = nullptr;
     Component* component = nullptr;  // none when the lookup found nothing
     void* typed = nullptr;           // the same component as the type asked for
   };
-  static constexpr size_t kCachedLookups = 16;
+  static constexpr size_t kLookupSets = 16;
   struct Lookups {
-    std::array<CachedLookup, kCachedLookups> entries{};
-    uint8_t next = 0;
+    std::array<std::array<CachedLookup, 2>, kLookupSets> sets{};
     // Most objects looked into are effects and texts that come and go: from the engine's pool.
     static void* operator new(std::size_t size);
     static void operator delete(void* lookups, std::size_t size) noexcept;
   };
   mutable std::unique_ptr<Lookups> lookups_;
+  // The search behind a look-up the memo could not answer, out of line so that an answer from
+  // the memo saves no registers.
+  template <class T>
+  [[gnu::noinline]] T* LookUp() const;
   void ForgetLookups() {
     if (lookups_) *lookups_ = Lookups{};
   }

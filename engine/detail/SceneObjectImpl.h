@@ -39,32 +39,48 @@ T* SceneObject::AddComponent() {
     if (auto* existing = dynamic_cast<T*>(transform_)) return existing;
     return static_cast<T*>(ReplaceTransform(std::make_unique<T>(), type));
   } else {
-    return static_cast<T*>(Attach(std::make_unique<T>(), type));
+    auto component = std::make_unique<T>();
+    // What dynamic_cast<Behaviour*> answers for a T, known here without a cast: a behaviour
+    // only through a public, unambiguous base.
+    Behaviour* behaviour = nullptr;
+    if constexpr (std::is_convertible_v<T*, Behaviour*>) behaviour = component.get();
+    return static_cast<T*>(Attach(std::move(component), type, behaviour));
   }
 }
 
 namespace detail {
 
+// The set of a small two-way table a type goes to: type_info objects sit a few words apart in
+// read-only data, so their addresses' low bits, folded, spread them well.
+template <size_t kSets>
+size_t TypeSet(const std::type_info* type) {
+  static_assert((kSets & (kSets - 1)) == 0, "a power of two");
+  const auto bits = reinterpret_cast<std::uintptr_t>(type);
+  return ((bits >> 3) ^ (bits >> 9)) & (kSets - 1);
+}
+
 // A component as T, or null: dynamic_cast's answer, remembered by the component's dynamic type.
 // dynamic_cast walks the class graph comparing mangled names, hundreds of instructions for a
 // miss, while the answer (and the offset of T inside the object) never changes for one
-// most-derived type. Per thread, in a fixed table with no constructor to run.
+// most-derived type. Per thread, in a fixed table with no constructor to run: two ways a set,
+// the newest first, so that a look-up tests at most two entries.
 template <class T>
 T* ComponentAs(Component* c) {
   struct Entry {
     const std::type_info* type;
-    std::ptrdiff_t offset;  // from the component to its T, or -1 when it is none
+    std::ptrdiff_t offset;  // from the component to its T (below it for a base ahead), or kNone
   };
-  static constexpr size_t kEntries = 16;
-  thread_local std::array<Entry, kEntries> memo{};
-  thread_local size_t next = 0;
+  static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+  static constexpr size_t kSets = 32;
+  thread_local std::array<std::array<Entry, 2>, kSets> memo{};
   const std::type_info* type = &typeid(*c);
   char* base = reinterpret_cast<char*>(c);
-  for (const Entry& e : memo)
-    if (e.type == type) return e.offset < 0 ? nullptr : reinterpret_cast<T*>(base + e.offset);
+  std::array<Entry, 2>& ways = memo[TypeSet<kSets>(type)];
+  for (const Entry& e : ways)
+    if (e.type == type) return e.offset == kNone ? nullptr : reinterpret_cast<T*>(base + e.offset);
   T* typed = dynamic_cast<T*>(c);
-  memo[next] = {type, typed ? reinterpret_cast<char*>(typed) - base : -1};
-  next = (next + 1) % kEntries;
+  ways[1] = ways[0];
+  ways[0] = {type, typed ? reinterpret_cast<char*>(typed) - base : kNone};
   return typed;
 }
 
@@ -73,15 +89,21 @@ T* ComponentAs(Component* c) {
 template <class T>
 T* SceneObject::GetComponent() const {
   const std::type_info* type = &typeid(T);
+  if (lookups_)
+    for (const CachedLookup& lookup : lookups_->sets[detail::TypeSet<kLookupSets>(type)])
+      if (lookup.type == type) {
+        if (!lookup.component) return nullptr;
+        if (lookup.component->IsAlive()) return static_cast<T*>(lookup.typed);
+        break;
+      }
+  return LookUp<T>();
+}
+
+template <class T>
+T* SceneObject::LookUp() const {
+  const std::type_info* type = &typeid(T);
   if (!lookups_) lookups_ = std::make_unique<Lookups>();
-  CachedLookup* slot = nullptr;
-  for (CachedLookup& lookup : lookups_->entries)
-    if (lookup.type == type) {
-      if (!lookup.component) return nullptr;
-      if (lookup.component->IsAlive()) return static_cast<T*>(lookup.typed);
-      slot = &lookup;
-      break;
-    }
+  std::array<CachedLookup, 2>& ways = lookups_->sets[detail::TypeSet<kLookupSets>(type)];
   CachedLookup found{type, nullptr, nullptr};
   for (const auto& c : components_)
     if (c->IsAlive())
@@ -89,9 +111,11 @@ T* SceneObject::GetComponent() const {
         found = {type, c.get(), typed};
         break;
       }
+  // A dead answer is replaced in place; a new one goes first, pushing out the set's older.
+  CachedLookup* slot = ways[0].type == type ? &ways[0] : ways[1].type == type ? &ways[1] : nullptr;
   if (!slot) {
-    slot = &lookups_->entries[lookups_->next];
-    lookups_->next = static_cast<uint8_t>((lookups_->next + 1) % kCachedLookups);
+    ways[1] = ways[0];
+    slot = &ways[0];
   }
   *slot = found;
   return static_cast<T*>(found.typed);

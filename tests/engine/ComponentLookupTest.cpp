@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -258,6 +261,164 @@ TEST_F(ComponentLookupTest, EveryAddedKindIsTreatedAsWhatItIsHoweverManyKindsCam
     EXPECT_TRUE(behind->IsActiveAndEnabled());
     engine::DestroyImmediate(object);
   }
+}
+
+// A kind asked about at run time: how to ask for it and to add it, the type the memos key it by,
+// and the component that must answer.
+struct Question {
+  engine::Component* (*ask)(SceneObject*);
+  engine::Component* (*add)(SceneObject*);
+  const std::type_info* type;
+  engine::Component* expected;
+};
+template <class T>
+engine::Component* AskFor(SceneObject* object) {
+  return object->GetComponent<T>();
+}
+template <class T>
+engine::Component* AddTo(SceneObject* object) {
+  return object->AddComponent<T>();
+}
+
+// The object's memo: sixteen sets of two kinds.
+constexpr size_t kObjectSets = 16;
+
+// The kinds of the questions that share a set of the object's memo, for the sets of three or more.
+std::vector<std::vector<Question*>> CrowdedSets(std::vector<Question>& questions) {
+  std::map<size_t, std::vector<Question*>> bySet;
+  for (Question& q : questions) bySet[engine::detail::TypeSet<kObjectSets>(q.type)].push_back(&q);
+  std::vector<std::vector<Question*>> crowded;
+  for (auto& [set, kinds] : bySet)
+    if (kinds.size() >= 3) crowded.push_back(kinds);
+  return crowded;
+}
+
+// Talker kinds on the object and as many absent kinds asked about: more than the memo holds, so
+// that some sets have three kinds or more (pigeonhole: 80 kinds, 32 places).
+template <int... N>
+std::vector<Question> TalkersAndAbsences(std::integer_sequence<int, N...>, SceneObject* object) {
+  std::vector<Question> questions;
+  ((questions.push_back({&AskFor<Talker<N>>, &AddTo<Talker<N>>, &typeid(Talker<N>), AddTo<Talker<N>>(object)}),
+    questions.push_back({&AskFor<Absent<N>>, &AddTo<Absent<N>>, &typeid(Absent<N>), nullptr})),
+   ...);
+  return questions;
+}
+
+// Within one set: two kinds held, a third in (the older goes), the one pushed out asked again,
+// every kind of the set in turn the first.
+void AskAroundEachSet(const std::vector<std::vector<Question*>>& crowded, SceneObject* object, const char* when) {
+  for (const auto& kinds : crowded)
+    for (size_t i = 0; i < kinds.size(); ++i) {
+      const Question* a = kinds[i];
+      const Question* b = kinds[(i + 1) % kinds.size()];
+      const Question* c = kinds[(i + 2) % kinds.size()];
+      int turn = 0;
+      for (const Question* q : {a, b, a, b, c, a, c, b, b, a}) {
+        EXPECT_EQ(q->ask(object), q->expected) << when << ": " << q->type->name() << ", turn " << turn;
+        ++turn;
+      }
+    }
+}
+
+TEST_F(ComponentLookupTest, KindsOfOneSetPushEachOtherOutAndEachIsFoundAgainRight) {
+  SceneObject* object = SceneObject::Create("crowd");
+  std::vector<Question> questions = TalkersAndAbsences(std::make_integer_sequence<int, 40>{}, object);
+  const auto crowded = CrowdedSets(questions);
+  ASSERT_FALSE(crowded.empty());
+  AskAroundEachSet(crowded, object, "at first");
+
+  // A remembered absence, pushed out or not, gives way to the kind's addition; a removal in a
+  // set's other way shows too.
+  for (const auto& kinds : crowded) {
+    Question* absent = nullptr;
+    Question* present = nullptr;
+    for (Question* q : kinds) (q->expected ? present : absent) = q;
+    if (absent) absent->expected = absent->add(object);
+    if (present) {
+      engine::DestroyImmediate(present->expected);
+      present->expected = nullptr;
+    }
+  }
+  AskAroundEachSet(crowded, object, "after additions and removals");
+}
+
+// An object being destroyed answers with its parts while their OnDestroy calls run; once they are
+// dead, what it remembered must not answer any more.
+std::vector<std::vector<Question*>>* witnessed = nullptr;
+class Witness : public engine::Behaviour {
+ protected:
+  void OnDestroy() override { AskAroundEachSet(*witnessed, GetSceneObject(), "during the destruction"); }
+};
+
+TEST_F(ComponentLookupTest, AnObjectAnswersWithItsPartsWhileTheyAreDestroyedAndWithNoneOnceTheyAreDead) {
+  SceneObject* object = SceneObject::Create("doomed");
+  object->AddComponent<Witness>();
+  std::vector<Question> questions = TalkersAndAbsences(std::make_integer_sequence<int, 40>{}, object);
+  auto crowded = CrowdedSets(questions);
+  ASSERT_FALSE(crowded.empty());
+  witnessed = &crowded;
+  AskAroundEachSet(crowded, object, "before");
+  engine::DestroyImmediate(object);
+  witnessed = nullptr;
+  // Its memory lasts until the frame's end; its remembered parts are dead.
+  for (Question& q : questions) q.expected = nullptr;
+  AskAroundEachSet(crowded, object, "after");
+}
+
+// A kind whose other base comes ahead of its behaviour: the interface sits below the component
+// in memory. Found on one object, it must be found again on the next of its kind, which answers
+// from the cast's memo instead of a cast.
+TEST_F(ComponentLookupTest, AnInterfaceAheadOfTheComponentIsFoundOnEveryObjectOfItsKind) {
+  std::vector<WakingBehind<0>*> parts;
+  for (int i = 0; i < 3; ++i) parts.push_back(SceneObject::Create("behind")->AddComponent<WakingBehind<0>>());
+  for (WakingBehind<0>* part : parts) {
+    ASSERT_LT(reinterpret_cast<char*>(static_cast<Padding*>(part)),
+              reinterpret_cast<char*>(static_cast<engine::Component*>(part)));
+    EXPECT_EQ(part->GetComponent<Padding>(), static_cast<Padding*>(part));
+    const std::vector<Padding*> all = part->GetSceneObject()->GetComponents<Padding>();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0], static_cast<Padding*>(part));
+  }
+}
+
+// The cast memo keeps two dynamic types a set for each type asked through. Hundreds of kinds
+// behind one base and another, a derived kind asked through its base, a base ambiguous in one of
+// them: every answer as dynamic_cast's, in any order of asking.
+TEST_F(ComponentLookupTest, ACastRememberedByKindAnswersAsDynamicCastForEveryBaseAndOrder) {
+  SceneObject* object = SceneObject::Create("many");
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    ((object->AddComponent<Talker<N>>(), object->AddComponent<Waking<N>>(), object->AddComponent<Inert<N>>(),
+      object->AddComponent<WakingBehind<N>>()),
+     ...);
+  }(std::make_integer_sequence<int, 40>{});
+  object->AddComponent<Loud>();
+  object->AddComponent<LouderStill>();
+  object->AddComponent<Twice>();
+  object->AddComponent<Quiet>();
+  std::vector<engine::Component*> parts;
+  for (engine::Component* c : object->Components()) parts.push_back(c);
+  ASSERT_EQ(parts.size(), 165u);
+
+  auto expectAll = [&](auto* asked, size_t stride) {
+    using T = std::remove_pointer_t<decltype(asked)>;
+    for (int round = 0; round < 2; ++round)
+      for (size_t i = 0, at = 0; i < parts.size(); ++i, at = (at + stride) % parts.size()) {
+        engine::Component& part = *parts[at];
+        EXPECT_EQ(engine::detail::ComponentAs<T>(&part), dynamic_cast<T*>(&part))
+            << typeid(T).name() << " of " << typeid(part).name() << ", stride " << stride;
+      }
+  };
+  // Strides prime to the count: every part once a round, in three orders.
+  for (size_t stride : {size_t{1}, size_t{164}, size_t{7}}) {
+    expectAll(static_cast<Speaker*>(nullptr), stride);
+    expectAll(static_cast<Padding*>(nullptr), stride);
+    expectAll(static_cast<engine::Behaviour*>(nullptr), stride);
+    expectAll(static_cast<Loud*>(nullptr), stride);
+    expectAll(static_cast<Echo*>(nullptr), stride);
+  }
+  EXPECT_EQ(object->GetComponents<Loud>().size(), 3u) << "Loud, LouderStill and Twice";
+  EXPECT_EQ(object->GetComponents<Echo>().size(), 1u);
+  EXPECT_EQ(object->GetComponents<Speaker>().size(), 42u) << "the talkers, Loud and LouderStill, not Twice";
 }
 
 }  // namespace
