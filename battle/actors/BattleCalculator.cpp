@@ -304,10 +304,8 @@ AttackInfo BattleCalculator::CreateAttackInfo(Actor& actor, Actor& target, Eleme
                                               bool /*down*/, bool specialDamage, DamageType damageType,
                                               bool noKill) {
   {
-    AttackInfo start;
-    start.attacker = &actor;
-    start.target = &target;
-    start.reason = damageType;
+    // Built in place: each side's reference is taken once.
+    const AttackInfo start{.attacker = &actor, .target = &target, .reason = damageType};
     RaiseOnBoth<&ActorEvents::onStartDamageStep>(actor, target, start);
   }
 
@@ -379,9 +377,7 @@ AttackInfo BattleCalculator::CreateAttackInfo(Actor& actor, Actor& target, Eleme
     if (noKill && d >= hp) d = std::max(0.0f, hp - 1.0f);
   }
 
-  AttackInfo info;
-  info.attacker = &actor;
-  info.target = &target;
+  AttackInfo info{.attacker = &actor, .target = &target};
   // A resisted attack does nothing; the miss text tells the player why.
   info.damage = resisted ? 0 : ParameterMath::Trunc(d);
   info.damageUpperLimit = ParameterMath::Trunc(damageUpperLimit);
