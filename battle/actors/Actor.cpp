@@ -182,7 +182,9 @@ engine::Vector3 Actor::EnemysLookat() {
 bool Actor::Hit(const AttackInfo& attack, HitInfo& hit) {
   auto* processor = GetComponent<IActorHitProcessor>();
   const bool landed = processor && processor->Hit(attack, hit);
-  lastHit_ = landed ? std::optional<HitInfo>(hit) : std::nullopt;
+  // Assigned in place: a temporary copy would take and drop every reference twice.
+  if (landed) lastHit_ = hit;
+  else lastHit_.reset();
   return landed;
 }
 

@@ -119,8 +119,10 @@ void ActorStatus::Initialize(const Ostrel::Network::Models::EntityUserBuddy& ent
 
 void ActorStatus::ApplyResonanceEffects() {
   resonanceEffects_ = ResonanceEffectContainer(*actorData_, actorData_->resonanceEffects);
-  const auto rate = [this](R t) { return resonanceEffects_.GetRateForParameter(t); };
-  const auto increment = [this](R t) { return resonanceEffects_.GetIncrementForParameter(t); };
+  // Most actors have no effect: every rate is then 1, as the container would answer.
+  const bool none = resonanceEffects_.effects().empty();
+  const auto rate = [this, none](R t) { return none ? 1.0f : resonanceEffects_.GetRateForParameter(t); };
+  const auto increment = [this, none](R t) { return none ? 0.0f : resonanceEffects_.GetIncrementForParameter(t); };
   const ActorParameterSet& set = *parameters_;
   if (IntActorParameter* hpParameter = set.fundamentals.hp)
     hpParameter->ResetValue(ParameterMath::Nearest(rate(R::HP) * static_cast<float>(maxHp())));

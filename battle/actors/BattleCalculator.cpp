@@ -42,10 +42,11 @@ int32_t MaxHpOf(Actor& actor) {
   return status ? status->maxHp() : 0;
 }
 
-void RaiseOnBoth(Actor& attacker, Actor& target, ActorEvents::AttackEvent& (ActorEvents::*event)(),
-                 const AttackInfo& info) {
-  if (ActorEvents* e = attacker.events()) (e->*event)().Invoke(info);
-  if (ActorEvents* e = target.events()) (e->*event)().Invoke(info);
+// The event is a template argument so each raise reads its member in line.
+template <ActorEvents::AttackEvent& (ActorEvents::*Event)()>
+void RaiseOnBoth(Actor& attacker, Actor& target, const AttackInfo& info) {
+  if (ActorEvents* e = attacker.events()) (e->*Event)().Invoke(info);
+  if (ActorEvents* e = target.events()) (e->*Event)().Invoke(info);
 }
 
 // An unsigned integer wide enough for the exact values the decimal product meets: a float's
@@ -303,11 +304,9 @@ AttackInfo BattleCalculator::CreateAttackInfo(Actor& actor, Actor& target, Eleme
                                               bool /*down*/, bool specialDamage, DamageType damageType,
                                               bool noKill) {
   {
-    AttackInfo start;
-    start.attacker = &actor;
-    start.target = &target;
-    start.reason = damageType;
-    RaiseOnBoth(actor, target, &ActorEvents::onStartDamageStep, start);
+    // Built in place: each side's reference is taken once.
+    const AttackInfo start{.attacker = &actor, .target = &target, .reason = damageType};
+    RaiseOnBoth<&ActorEvents::onStartDamageStep>(actor, target, start);
   }
 
   bool critical = false;
@@ -378,9 +377,7 @@ AttackInfo BattleCalculator::CreateAttackInfo(Actor& actor, Actor& target, Eleme
     if (noKill && d >= hp) d = std::max(0.0f, hp - 1.0f);
   }
 
-  AttackInfo info;
-  info.attacker = &actor;
-  info.target = &target;
+  AttackInfo info{.attacker = &actor, .target = &target};
   // A resisted attack does nothing; the miss text tells the player why.
   info.damage = resisted ? 0 : ParameterMath::Trunc(d);
   info.damageUpperLimit = ParameterMath::Trunc(damageUpperLimit);
@@ -400,9 +397,9 @@ AttackInfo BattleCalculator::CreateAttackInfo(Actor& actor, Actor& target, Eleme
   info.weaponForm = form.value_or(WeaponForm::Divider);
   info.down = false;
 
-  RaiseOnBoth(actor, target, &ActorEvents::onFinishedDebugDamageStep, info);
-  if (info.hit) RaiseOnBoth(actor, target, &ActorEvents::onHitDebugDamage, info);
-  RaiseOnBoth(actor, target, &ActorEvents::onFinishedDamageStep, info);
+  RaiseOnBoth<&ActorEvents::onFinishedDebugDamageStep>(actor, target, info);
+  if (info.hit) RaiseOnBoth<&ActorEvents::onHitDebugDamage>(actor, target, info);
+  RaiseOnBoth<&ActorEvents::onFinishedDamageStep>(actor, target, info);
   return info;
 }
 

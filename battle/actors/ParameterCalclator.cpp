@@ -1,18 +1,20 @@
 #include "battle/actors/ParameterCalclator.h"
 
+#include <limits>
+
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/IActorCombatContext.h"
 #include "battle/actors/ParameterMath.h"
 #include "battle/actors/ResonanceEffectContainer.h"
-#include "engine/math/Mathf.h"
 
 namespace Battle {
 
 namespace {
 
-float PassiveValue(Actor& actor, ActorParameterType type) {
-  ActorStatus* status = actor.status();
+// Each rate from the actor's status as found once by the power that asks: a damage step reads
+// both sides' statuses a dozen times.
+float PassiveValue(ActorStatus* status, ActorParameterType type) {
   ActorParameterSet* set = status ? status->parameters() : nullptr;
   return set ? set->passiveSkillUpParameters.ValueOf(type) : PassiveSkillUpParameters::ParameterInitializeValue;
 }
@@ -22,89 +24,112 @@ bool IsBursting(Actor& actor) {
   return context && context->IsBurst(actor);
 }
 
-ResonanceEffectContainer::Info InfoOf(Actor& attacker, Actor& target, GameDefine::ElementType element) {
-  ResonanceEffectContainer::Info info;
-  info.attacker = &attacker;
-  info.target = &target;
-  info.element = element;
-  return info;
-}
-
-}  // namespace
-
-float ParameterCalclator::Neutral(float factor) { return engine::Mathf::Approximately(factor, 0.0f) ? 1.0f : factor; }
-
-int32_t ParameterCalclator::AttackPower(Actor& attacker, Actor& target, GameDefine::ElementType element,
-                                        float skillAttackRate, float attackTypeFactor) {
-  ActorStatus* status = attacker.status();
-  float power = status ? static_cast<float>(status->attack()) : 0.0f;
-  power *= Neutral(skillAttackRate);
-  power *= Neutral(attackTypeFactor);
-  power *= Neutral(ResistElementRate(target, element));
-  power *= Neutral(BurstAttackRate(attacker));
-  power *= Neutral(ResonanceAttackPowerUpRate(attacker, target, element));
-  power *= Neutral(PassiveAttackUpRate(attacker));
-  return ParameterMath::Trunc(power);
-}
-
-int32_t ParameterCalclator::DefensePower(Actor& attacker, Actor& target, GameDefine::ElementType element) {
-  ActorStatus* status = target.status();
-  float power = status ? static_cast<float>(status->defense()) : 0.0f;
-  power *= Neutral(BurstDefenceRate(target));
-  power *= Neutral(DownDefenceRate(target));
-  power *= Neutral(ResonanceDefencePowerUpRate(attacker, target, element));
-  power *= Neutral(PassiveDefenceUpRate(target));
-  return ParameterMath::Trunc(power);
-}
-
-float ParameterCalclator::ResistElementRate(Actor& target, GameDefine::ElementType element) {
-  ActorStatus* status = target.status();
+float ResistElementRateOf(ActorStatus* status, GameDefine::ElementType element) {
   ActorParameterSet* set = status ? status->parameters() : nullptr;
   const int32_t resistance = set ? set->resistElements[element] : 100;
   return (static_cast<float>(resistance) * -0.01f + 1.0f) + 1.0f;
 }
 
-float ParameterCalclator::BurstAttackRate(Actor& actor) {
-  ActorStatus* status = actor.status();
+float BurstAttackRateOf(Actor& actor, ActorStatus* status) {
   if (!status) return 1.0f;
   if (actor.IsCharacter()) return IsBursting(actor) ? status->burstAttackRate() : 1.0f;
   return status->specialState() == SpecialState::Activation ? status->activationAttackRate() : 1.0f;
 }
 
-float ParameterCalclator::BurstDefenceRate(Actor& actor) {
-  ActorStatus* status = actor.status();
+float BurstDefenceRateOf(Actor& actor, ActorStatus* status) {
   if (!status) return 1.0f;
   if (actor.IsCharacter()) return IsBursting(actor) ? status->burstDefenceRate() : 1.0f;
   return status->specialState() == SpecialState::Activation ? status->activationDefenceRate() : 1.0f;
 }
 
-float ParameterCalclator::DownDefenceRate(Actor& actor) {
+float DownDefenceRateOf(Actor& actor, ActorStatus* status) {
   if (actor.IsCharacter()) return 1.0f;
-  ActorStatus* status = actor.status();
   return status && status->specialState() == SpecialState::LongDown ? status->downDefenceRate() : 1.0f;
 }
 
-float ParameterCalclator::ResonanceAttackPowerUpRate(Actor& attacker, Actor& target,
-                                                     GameDefine::ElementType element) {
-  ActorStatus* status = attacker.status();
+// The rates read neither side nor the element, so no Info is built to ask them; an actor without
+// resonance effects has every rate 1.
+float ResonanceAttackRateOf(ActorStatus* status, ActorStatus* targetStatus) {
   if (!status) return 1.0f;
   const ResonanceEffectContainer& container = status->resonanceEffects();
-  const ResonanceEffectContainer::Info info = InfoOf(attacker, target, element);
+  if (container.effects().empty()) return 1.0f;
   float rate = 1.0f;
+  if (targetStatus && targetStatus->shield() >= 1)
+    rate = container.GetRateForParameter(ResonanceEffectTargetParameter::DamageAttackAgainstShield);
+  return rate * container.GetRateForParameter(ResonanceEffectTargetParameter::DamageAttack);
+}
+
+float ResonanceDefenceRateOf(ActorStatus* targetStatus) {
+  if (!targetStatus) return 1.0f;
+  const ResonanceEffectContainer& container = targetStatus->resonanceEffects();
+  if (container.effects().empty()) return 1.0f;
+  return container.GetRateForParameter(ResonanceEffectTargetParameter::DamageDefense);
+}
+
+// Below this a factor is about 0: Approximately(f, 0) holds exactly for |f| < 8 x the smallest
+// denormal, since 1e-6 x |f| never reaches |f|.
+constexpr float kAboutZero = std::numeric_limits<float>::denorm_min() * 8.0f;
+
+}  // namespace
+
+float ParameterCalclator::Neutral(float factor) {
+  const float magnitude = factor < 0.0f ? -factor : factor;
+  return magnitude < kAboutZero ? 1.0f : factor;
+}
+
+int32_t ParameterCalclator::AttackPower(Actor& attacker, Actor& target, GameDefine::ElementType element,
+                                        float skillAttackRate, float attackTypeFactor) {
+  ActorStatus* status = attacker.status();
   ActorStatus* targetStatus = target.status();
-  if (targetStatus && targetStatus->shield() >= 1) rate = container.GetAttackPowerAgainstShieldUpRate(info);
-  return rate * container.GetAttackPowerUpRate(info);
+  float power = status ? static_cast<float>(status->attack()) : 0.0f;
+  power *= Neutral(skillAttackRate);
+  power *= Neutral(attackTypeFactor);
+  power *= Neutral(ResistElementRateOf(targetStatus, element));
+  power *= Neutral(BurstAttackRateOf(attacker, status));
+  power *= Neutral(ResonanceAttackRateOf(status, targetStatus));
+  power *= Neutral(PassiveValue(status, ActorParameterType::Attack));
+  return ParameterMath::Trunc(power);
 }
 
-float ParameterCalclator::ResonanceDefencePowerUpRate(Actor& attacker, Actor& target,
-                                                      GameDefine::ElementType element) {
+int32_t ParameterCalclator::DefensePower(Actor& /*attacker*/, Actor& target, GameDefine::ElementType /*element*/) {
   ActorStatus* status = target.status();
-  if (!status) return 1.0f;
-  return status->resonanceEffects().GetDefencePowerUpRate(InfoOf(attacker, target, element));
+  float power = status ? static_cast<float>(status->defense()) : 0.0f;
+  power *= Neutral(BurstDefenceRateOf(target, status));
+  power *= Neutral(DownDefenceRateOf(target, status));
+  power *= Neutral(ResonanceDefenceRateOf(status));
+  power *= Neutral(PassiveValue(status, ActorParameterType::Defense));
+  return ParameterMath::Trunc(power);
 }
 
-float ParameterCalclator::PassiveAttackUpRate(Actor& attacker) { return PassiveValue(attacker, ActorParameterType::Attack); }
+float ParameterCalclator::ResistElementRate(Actor& target, GameDefine::ElementType element) {
+  return ResistElementRateOf(target.status(), element);
+}
 
-float ParameterCalclator::PassiveDefenceUpRate(Actor& target) { return PassiveValue(target, ActorParameterType::Defense); }
+float ParameterCalclator::BurstAttackRate(Actor& actor) { return BurstAttackRateOf(actor, actor.status()); }
+
+float ParameterCalclator::BurstDefenceRate(Actor& actor) { return BurstDefenceRateOf(actor, actor.status()); }
+
+float ParameterCalclator::DownDefenceRate(Actor& actor) {
+  return DownDefenceRateOf(actor, actor.IsCharacter() ? nullptr : actor.status());
+}
+
+float ParameterCalclator::ResonanceAttackPowerUpRate(Actor& attacker, Actor& target,
+                                                     GameDefine::ElementType /*element*/) {
+  ActorStatus* status = attacker.status();
+  return ResonanceAttackRateOf(status, status ? target.status() : nullptr);
+}
+
+float ParameterCalclator::ResonanceDefencePowerUpRate(Actor& /*attacker*/, Actor& target,
+                                                      GameDefine::ElementType /*element*/) {
+  return ResonanceDefenceRateOf(target.status());
+}
+
+float ParameterCalclator::PassiveAttackUpRate(Actor& attacker) {
+  return PassiveValue(attacker.status(), ActorParameterType::Attack);
+}
+
+float ParameterCalclator::PassiveDefenceUpRate(Actor& target) {
+  return PassiveValue(target.status(), ActorParameterType::Defense);
+}
 
 }  // namespace Battle

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -169,13 +170,16 @@ class CombatActions : public IActorActions {
  public:
   CombatActions(float seconds, Recorder record, std::shared_ptr<ActorNames> names)
       : seconds_(seconds), record_(std::move(record)), names_(std::move(names)) {}
-  void Attack(Actor& actor) override { Play(actor, "attacks", 1.0f); }
+  void Attack(Actor& actor) override { Play(actor, "attacks", {}, {}, 1.0f); }
   void ActiveSkill(Actor& actor, int32_t index, bool force, bool allBurstCharge) override {
     const auto& skills = actor.Skills();
-    const std::string name = index >= 0 && static_cast<size_t>(index) < skills.size() ? skills[static_cast<size_t>(index)].name : "skill";
+    // A copy of the skill's name only for the lines that show it.
+    static const std::string kUnnamed = "skill";
+    const std::string& name =
+        index >= 0 && static_cast<size_t>(index) < skills.size() ? skills[static_cast<size_t>(index)].name : kUnnamed;
     if (onSkill) onSkill(actor, name);
     Skill::Skill* built = book ? book->Active(actor, index) : nullptr;
-    if (!built) return Play(actor, "uses " + name + " on", 1.2f);
+    if (!built) return Play(actor, "uses ", name, " on", 1.2f);
     // As the action player plays a skill: refused unless charged or forced; a character spends
     // the charge; the skill's events invoke it whole.
     ActorStatus* status = actor.status();
@@ -183,7 +187,7 @@ class CombatActions : public IActorActions {
     if (ActorStatus* st = actor.IsCharacter() ? status : nullptr) st->SetCp(index, -1);
     if (ActorStateMachine* machine = actor.stateMachine()) machine->SetState(ActorState::Action);
     if (Skill::ISkillTarget* target = built->target()) target->Update(&actor);
-    Invoke(actor, (allBurstCharge ? "charges " : "uses ") + name, [built] { built->Invoke(1.0f); });
+    Invoke(actor, allBurstCharge ? "charges " : "uses ", name, [built] { built->Invoke(1.0f); });
   }
   void LinkSupport(Actor& actor, int32_t index, bool force) override {
     LinkSupportManager* links = LinkSupportManager::Instance();
@@ -194,7 +198,7 @@ class CombatActions : public IActorActions {
     if (Skill::ISkill* skill = links->GetSkill(index))
       if (Skill::ISkillTarget* target = skill->target()) target->Update(&actor);
     if (actor.IsCharacter()) links->SetCp(index, -1);
-    Invoke(actor, "calls " + name, [links, index] { links->Invoke(index, -1, 1.0f); });
+    Invoke(actor, "calls ", name, [links, index] { links->Invoke(index, -1, 1.0f); });
   }
   void PassiveSkill(Actor& actor, int32_t index, bool) override { Finish(actor, "passive " + std::to_string(index)); }
 
@@ -205,13 +209,14 @@ class CombatActions : public IActorActions {
 
  private:
   // Runs the skill's effects as its script's skill event would, recording every hit point
-  // change it made, then ends the script after its time.
-  void Invoke(Actor& actor, const std::string& what, const std::function<void()>& effects) {
+  // change it made, then ends the script after its time. The line reads verb then name.
+  template <class Effects>
+  void Invoke(Actor& actor, std::string_view verb, std::string_view name, const Effects& effects) {
     // Taken only for the course's lines: nothing else reads it.
     std::optional<HitPointSnapshot> before;
     if (record_) {
       before.emplace();
-      record_(NameOf(*names_, &actor) + " " + what);
+      record_(NameOf(*names_, &actor) + " " + std::string(verb) + std::string(name));
     }
     effects();
     if (before)
@@ -236,7 +241,9 @@ class CombatActions : public IActorActions {
     }
     actor.StartRoutine(FinishScriptAfterBattleTime(seconds_, engine::Ref<Actor>(&actor)));
   }
-  void Play(Actor& actor, const std::string& verb, float weight) {
+  // The line's verb is its three parts in turn, joined only for the course's lines.
+  void Play(Actor& actor, std::string_view verb, std::string_view name, std::string_view tail, float weight) {
+    const auto said = [&] { return std::string(verb) + std::string(name) + std::string(tail); };
     Actor* target = actor.Target();
     if (!target || !target->IsAlive()) target = TargetUtility::ChoiceTarget(&actor, nullptr);
     if (ActorStateMachine* machine = actor.stateMachine()) machine->SetState(ActorState::Action);
@@ -247,11 +254,11 @@ class CombatActions : public IActorActions {
       HitInfo hit;
       const bool landed = target->Hit(attack, hit);
       const int32_t after = st ? st->hp() : 0;
-      if (record_) record_(NameOf(*names_, &actor) + " " + verb + " " + NameOf(*names_, target) + ": " +
+      if (record_) record_(NameOf(*names_, &actor) + " " + said() + " " + NameOf(*names_, target) + ": " +
               (landed ? std::to_string(before - after) + " damage" + (attack.critical ? " critical" : "") : "miss") +
               ", hp " + std::to_string(before) + " -> " + std::to_string(after));
     } else {
-      if (record_) record_(NameOf(*names_, &actor) + " " + verb + " nobody");
+      if (record_) record_(NameOf(*names_, &actor) + " " + said() + " nobody");
     }
     EndAfter(actor);
   }

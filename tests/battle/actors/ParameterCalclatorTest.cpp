@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <limits>
+
 #include "battle/actors/ParameterCalclator.h"
+#include "engine/math/Mathf.h"
 #include "battle/skill/effects/Passive.h"
 #include "tests/battle/actors/CombatFixture.h"
 
@@ -93,6 +98,78 @@ TEST_F(ParameterCalclatorTest, PassiveRatesMultiplyBothPowers) {
   enemy->status()->AddPassiveParameter(&defenceUp, ActorParameterType::Defense, ParameterOperateMode::Add, 1.0f);
   EXPECT_EQ(ParameterCalclator::AttackPower(*hero, *enemy, ElementType::None, 1.0f, 1.0f), 1200);
   EXPECT_EQ(ParameterCalclator::DefensePower(*hero, *enemy, ElementType::None), 2000);
+}
+
+TEST_F(ParameterCalclatorTest, AFactorCountsAsOneExactlyWhereItIsApproximatelyZero) {
+  constexpr float tiny = std::numeric_limits<float>::denorm_min();
+  const float factors[] = {0.0f,
+                           -0.0f,
+                           tiny,
+                           -tiny,
+                           7 * tiny,
+                           -7 * tiny,
+                           8 * tiny,
+                           -8 * tiny,
+                           9 * tiny,
+                           1e-40f,
+                           std::numeric_limits<float>::min(),
+                           1e-6f,
+                           0.5f,
+                           -1.0f,
+                           1.0f,
+                           3.0e38f,
+                           std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN()};
+  for (const float f : factors) {
+    const float expected = engine::Mathf::Approximately(f, 0.0f) ? 1.0f : f;
+    const float got = ParameterCalclator::Neutral(f);
+    if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(got)) << f;
+    } else {
+      EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(expected)) << f;
+    }
+  }
+}
+
+TEST_F(ParameterCalclatorTest, ResonanceDamageRatesReachTheirOwnPowerOnly) {
+  struct Case {
+    const char* name;
+    ResonanceEffectTargetParameter onAttacker;  // None: the attacker has no effect
+    ResonanceEffectTargetParameter onTarget;
+    int32_t attack;
+    int32_t defence;
+  };
+  using R = ResonanceEffectTargetParameter;
+  const Case cases[] = {
+      {"neither side has effects", R::None, R::None, 1000, 1000},
+      {"the attacker's attack rate", R::DamageAttack, R::None, 1500, 1000},
+      {"the attacker's defence rate guards only the attacker", R::DamageDefense, R::None, 1000, 1000},
+      {"the target's defence rate", R::None, R::DamageDefense, 1000, 1500},
+      {"the target's attack rate counts only when it attacks", R::None, R::DamageAttack, 1000, 1000},
+      {"effects of other quantities", R::CriticalPower, R::CriticalProbability, 1000, 1000},
+  };
+  for (const Case& c : cases) {
+    const auto with = [](ActorData data, R target) {
+      if (target != R::None) {
+        ResonanceEffectData effect;
+        effect.targetParameter = target;
+        effect.effectValue = 0.5f;
+        data.resonanceEffects.push_back(effect);
+      }
+      return data;
+    };
+    Actor* hero = Make(with(Fighter(ActorType::Player, 1000, 1000), c.onAttacker));
+    Actor* enemy = Make(with(Fighter(ActorType::Zako, 1000, 1000), c.onTarget));
+    EXPECT_EQ(ParameterCalclator::AttackPower(*hero, *enemy, ElementType::None, 1.0f, 1.0f), c.attack) << c.name;
+    EXPECT_EQ(ParameterCalclator::DefensePower(*hero, *enemy, ElementType::None), c.defence) << c.name;
+    EXPECT_FLOAT_EQ(ParameterCalclator::ResonanceAttackPowerUpRate(*hero, *enemy, ElementType::None),
+                    c.attack / 1000.0f)
+        << c.name;
+    EXPECT_FLOAT_EQ(ParameterCalclator::ResonanceDefencePowerUpRate(*hero, *enemy, ElementType::None),
+                    c.defence / 1000.0f)
+        << c.name;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -39,6 +40,11 @@ class TargetUtilityTest : public ActorFixture {
   static void Kill(Actor* a) {
     a->status()->SetHp(0);
     a->stateMachine()->SetState(ActorState::Dead);
+  }
+  // Back on its feet with its hit points, as a revival leaves it.
+  static void Revive(Actor* a) {
+    a->status()->SetHp(a->status()->maxHp());
+    a->stateMachine()->SetState(ActorState::Idle);
   }
   std::shared_ptr<CyclingRandom> random;
 };
@@ -140,6 +146,72 @@ TEST_F(TargetUtilityTest, EnemyWithoutCandidatesFallsBackToTheFirstOpponent) {
   ToIdle();
   Kill(hero);
   EXPECT_EQ(TargetUtility::ChoiceTarget(enemy, nullptr), hero);
+}
+
+// A course of deaths, revivals and moves: after each step the character's next choice from its
+// current target, and from none.
+TEST_F(TargetUtilityTest, CharacterFollowsDeathsRevivalsAndMovesOfItsFoes) {
+  Actor* hero = At(ActorType::Player, "hero", 0);
+  Actor* a = At(ActorType::Zako, "a", 1);
+  Actor* b = At(ActorType::Zako, "b", -1);
+  Actor* c = At(ActorType::Zako, "c", 3);
+  ToIdle();
+  const auto move = [](Actor* foe, float x) { foe->GetTransform()->SetLocalPosition({x, 0, 0}); };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Actor* from;
+    Actor* kept;      // chosen from `from`
+    Actor* leftmost;  // chosen from none
+  };
+  const Step steps[] = {
+      {"at the start", [] {}, b, b, b},
+      {"a moves left of b: a living target is kept", [&] { move(a, -2); }, b, b, a},
+      {"a dies", [&] { Kill(a); }, a, b, b},
+      {"b dies", [&] { Kill(b); }, b, c, c},
+      {"a is revived, still leftmost", [&] { Revive(a); }, c, c, a},
+      {"c moves left of a", [&] { move(c, -5); }, a, a, c},
+      {"equal places keep the earlier registration", [&] { move(c, -2); }, nullptr, a, a},
+      {"all die: the fallen target stays", [&] { Kill(a); Kill(c); }, c, c, a},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(TargetUtility::ChoiceTarget(hero, step.from), step.kept) << step.what;
+    EXPECT_EQ(TargetUtility::ChoiceTarget(hero, nullptr), step.leftmost) << step.what;
+  }
+}
+
+TEST_F(TargetUtilityTest, EnemyDrawFollowsDeathsRevivalsAndHateChanges) {
+  const auto hating = [this](ActorType type, const char* name, float hate) {
+    ActorData data = Data(type, name);
+    data.parameter.hate = hate;
+    return Make(data);
+  };
+  Actor* enemy = At(ActorType::Zako, "enemy", 0);
+  Actor* first = hating(ActorType::Player, "first", 0);
+  Actor* second = hating(ActorType::NonPlayer, "second", 50);
+  Actor* third = hating(ActorType::NonPlayer, "third", 0);
+  ToIdle();
+  const auto hate = [](Actor* a, float value) { a->status()->SetParameter(ActorParameterType::Hate, value, nullptr); };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<Actor*> drawn;  // three draws in turn
+  };
+  const Step steps[] = {
+      {"the hated one only", [] {}, {second, second, second}},
+      {"the hated one dies: the neutral tier", [&] { Kill(second); }, {first, third, first}},
+      {"a neutral one dies too", [&] { Kill(first); }, {third, third, third}},
+      {"the hated one is revived", [&] { Revive(second); }, {second, second, second}},
+      {"its hate falls to neutral: both in registration order", [&] { hate(second, 0); }, {second, third, second}},
+      {"the other neutral dies", [&] { Kill(third); }, {second, second, second}},
+      {"nobody can be hurt: the first opponent", [&] { Kill(second); }, {first, first, first}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    random->next = 0;
+    for (Actor* expected : step.drawn) EXPECT_EQ(TargetUtility::ChoiceTarget(enemy, third), expected) << step.what;
+  }
 }
 
 }  // namespace
