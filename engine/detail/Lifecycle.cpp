@@ -495,10 +495,11 @@ void Lifecycle::DestroyNow(Object* object) {
 
 void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   SceneSystem::Busy busy;
-  // Most objects destroyed are leaves with a few components (effect holders, bullets): the same
-  // sequence, gathered on the stack. Their component list cannot change meanwhile (an object
-  // being destroyed takes no components, and only a component's own destruction removes it).
-  static constexpr size_t kLeafParts = 8;
+  // Most objects destroyed are leaves with a few components (effect holders, bullets) or a dozen
+  // (a fallen actor): the same sequence, gathered on the stack. Their component list cannot change
+  // meanwhile (an object being destroyed takes no components, and only a component's own
+  // destruction removes it).
+  static constexpr size_t kLeafParts = 16;
   if (subtree && subtree->children_.Empty() && subtree->components_.size() <= kLeafParts && subtree->IsLiving())
       [[likely]] {
     SceneObject& o = *subtree;
