@@ -98,7 +98,9 @@ void UpdateLists::Leave(Behaviour& b) {
   }
 }
 
-void UpdateLists::RunListed(Hook hook) {
+// On a line of its own: where the code before it in the binary ends moved the dispatch loop's
+// place in its lines, and with it a frame of a thousand updates by a sixth.
+[[gnu::aligned(64)]] void UpdateLists::RunListed(Hook hook) {
   // Tested here: most runs have no newcomer, and the absorbing body is not inlined.
   if (!lists_[hook].entering.empty()) Absorb(hook);
   // Members never move while the list runs: entering ones wait in `entering`, leaving ones
