@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/detail/Lifecycle.h"
+#include "engine/detail/NestedScratch.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -21,8 +22,9 @@ struct Pose {
   Quaternion rotation;
 };
 struct CloneState;
+// The copy's root is named after the original plus "(Clone)", or as the original with `sameName`.
 SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worldPositionStays,
-                       const std::optional<Pose>& pose, CloneState* kept = nullptr);
+                       const std::optional<Pose>& pose, CloneState* kept = nullptr, bool sameName = false);
 
 struct TemplateStore {
   std::unordered_map<std::string, Templates::Builder> builders;
@@ -259,10 +261,7 @@ bool Templates::InstantiateSceneFile(const std::string& text, std::string_view s
   // Every root is in place, under its own name, before the first one wakes.
   std::vector<SceneObject*> live;
   for (SceneObject* t : templates) {
-    if (SceneObject* copy = CopyInert(t, nullptr, false, std::nullopt)) {
-      copy->SetName(t->Name());
-      live.push_back(copy);
-    }
+    if (SceneObject* copy = CopyInert(t, nullptr, false, std::nullopt, nullptr, true)) live.push_back(copy);
     DestroyImmediate(t);
   }
   for (SceneObject* copy : live)
@@ -275,7 +274,8 @@ bool Templates::InstantiateSceneFile(const std::string& text, std::string_view s
 namespace {
 
 // Each original with its copy. A copy has a few dozen parts at most: a sorted array finds them
-// without a node each, and the originals are distinct, so the order is total.
+// without a node each, and the originals are distinct, so the order is total. Kept from one copy
+// to the next (NestedScratch), so that copying allocates no list once warmed up.
 struct CloneState {
   std::vector<std::pair<const Object*, Object*>> map;
   std::vector<std::pair<const Component*, Component*>> components;
@@ -283,6 +283,10 @@ struct CloneState {
   CloneState() {
     map.reserve(16);
     components.reserve(16);
+  }
+  void Clear() {
+    map.clear();
+    components.clear();
   }
   // Once the copy is built, before anything looks it up.
   void Seal() {
@@ -297,8 +301,10 @@ struct CloneState {
   }
 };
 
-SceneObject* CloneNode(const SceneObject& src, SceneObject* dstParent, CloneState& state) {
-  SceneObject* dst = SceneObject::CreateTemplate(src.Name(), dstParent);
+// The copy of `src` under `dstParent`, named `name`: the root's final name is given at once, so
+// that the original's is not copied only to be replaced.
+SceneObject* CloneNode(const SceneObject& src, SceneObject* dstParent, CloneState& state, std::string name) {
+  SceneObject* dst = SceneObject::CreateTemplate(std::move(name), dstParent);
   dst->SetActive(src.ActiveSelf());
   dst->SetLayer(src.Layer());
   dst->SetTag(src.Tag());
@@ -328,7 +334,7 @@ SceneObject* CloneNode(const SceneObject& src, SceneObject* dstParent, CloneStat
     state.components.emplace_back(c, copy);
   }
   for (SceneObject* child : src.Children())
-    if (child->IsAlive()) CloneNode(*child, dst, state);
+    if (child->IsAlive()) CloneNode(*child, dst, state, child->Name());
   return dst;
 }
 
@@ -339,7 +345,7 @@ namespace {
 // Copies `original` into a live object that is not yet woken; the caller wakes it. With a pose
 // the copy is placed there before anything wakes.
 SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worldPositionStays,
-                       const std::optional<Pose>& pose, CloneState* kept) {
+                       const std::optional<Pose>& pose, CloneState* kept, bool sameName) {
   if (!IsAlive(original)) return nullptr;
   if (parent && parent->GetSceneObject()->IsTemplate()) {
     Debug::LogError("Instantiate cannot place a copy inside a template");
@@ -350,9 +356,11 @@ SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worl
 
   // Build the copy inert (as a template) so that nothing wakes before every field is set.
   // Built in the caller's state when it keeps one, so that its room is not made twice.
-  std::optional<CloneState> own;
-  CloneState& state = kept ? *kept : own.emplace();
-  SceneObject* copy = CloneNode(*original, nullptr, state);
+  std::optional<detail::NestedScratch<CloneState>> own;
+  CloneState& state = kept ? *kept : *own.emplace();
+  if (!kept) state.Clear();
+  SceneObject* copy =
+      CloneNode(*original, nullptr, state, sameName ? original->Name() : detail::CloneName(original->Name()));
   state.Seal();
   ReferenceRemap remap = [&](Object* o) -> Object* {
     Object* copied = state.CopyOf(o);
@@ -363,7 +371,6 @@ SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worl
       field.copy(*dst, *src);
       if (field.remap) field.remap(*dst, remap);
     }
-  copy->SetName(detail::CloneName(original->Name()));
   detail::Lifecycle::Get().Adopt(*copy, parent ? parent->GetSceneObject() : nullptr);
   Transform* t = copy->GetTransform();
   if (pose) {
@@ -391,7 +398,9 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool wo
 namespace detail {
 Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays) {
   if (!IsAlive(original)) return nullptr;
-  CloneState state;
+  NestedScratch<CloneState> lease;
+  CloneState& state = *lease;
+  state.Clear();
   SceneObject* copy = CopyInert(original->GetSceneObject(), parent, worldPositionStays, std::nullopt, &state);
   if (!copy) return nullptr;
   // Taken from the clone map before anything wakes: an Awake that adds or removes components

@@ -20,11 +20,6 @@
 namespace engine::detail {
 namespace {
 
-void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out) {
-  out.push_back(&root);
-  for (SceneObject* child : root.Children()) CollectSubtree(*child, out);
-}
-
 // Every behaviour of the object, in its order.
 [[gnu::always_inline]] inline void BehavioursOf(const SceneObject& object, std::vector<Behaviour*>& out) {
   for (Component* c : object.Components())
@@ -202,14 +197,20 @@ void Lifecycle::Adopt(SceneObject& root, SceneObject* parent) {
   if (parent && parent->Destroying()) parent = nullptr;  // never into an object being destroyed
   std::unique_ptr<SceneObject> owned = Take(root);
   if (!owned) return;
-  std::vector<SceneObject*> subtree;
-  CollectSubtree(root, subtree);
-  for (SceneObject* o : subtree) {
-    o->isTemplate_ = false;
-    o->activeInHierarchy_ = false;
-  }
+  // Two walks of the subtree in its order rather than a list of it: stamping calls no game
+  // code, so the subtree is the same in both.
+  auto unmark = [](auto& self, SceneObject& o) -> void {
+    o.isTemplate_ = false;
+    o.activeInHierarchy_ = false;
+    for (const auto& child : o.children_.Read()) self(self, *child);
+  };
+  unmark(unmark, root);
   Place(std::move(owned), parent, nullptr);
-  for (SceneObject* o : subtree) o->SubtreeChanged();
+  auto stamp = [](auto& self, SceneObject& o) -> void {
+    o.SubtreeChanged();
+    for (const auto& child : o.children_.Read()) self(self, *child);
+  };
+  stamp(stamp, root);
 }
 
 Transform* Lifecycle::SwapTransform(SceneObject& object, std::unique_ptr<Transform> replacement, const TypeInfo& type) {
@@ -494,10 +495,11 @@ void Lifecycle::DestroyNow(Object* object) {
 
 void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   SceneSystem::Busy busy;
-  // Most objects destroyed are leaves with a few components (effect holders, bullets): the same
-  // sequence, gathered on the stack. Their component list cannot change meanwhile (an object
-  // being destroyed takes no components, and only a component's own destruction removes it).
-  static constexpr size_t kLeafParts = 8;
+  // Most objects destroyed are leaves with a few components (effect holders, bullets) or a dozen
+  // (a fallen actor): the same sequence, gathered on the stack. Their component list cannot change
+  // meanwhile (an object being destroyed takes no components, and only a component's own
+  // destruction removes it).
+  static constexpr size_t kLeafParts = 16;
   if (subtree && subtree->children_.Empty() && subtree->components_.size() <= kLeafParts && subtree->IsLiving())
       [[likely]] {
     SceneObject& o = *subtree;

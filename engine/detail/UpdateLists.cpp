@@ -98,7 +98,9 @@ void UpdateLists::Leave(Behaviour& b) {
   }
 }
 
-void UpdateLists::RunListed(Hook hook) {
+// On a line of its own: where the code before it in the binary ends moved the dispatch loop's
+// place in its lines, and with it a frame of a thousand updates by a sixth.
+[[gnu::aligned(64)]] void UpdateLists::RunListed(Hook hook) {
   // Tested here: most runs have no newcomer, and the absorbing body is not inlined.
   if (!lists_[hook].entering.empty()) Absorb(hook);
   // Members never move while the list runs: entering ones wait in `entering`, leaving ones
@@ -173,7 +175,18 @@ void UpdateLists::Reset() {
       if (Behaviour* u = Unmarked(b)) std::fill(std::begin(u->updateSlot_), std::end(u->updateSlot_), -1);
     for (Behaviour* b : list.entering)
       if (b) std::fill(std::begin(Unmarked(b)->updateSlot_), std::end(Unmarked(b)->updateSlot_), -1);
-    list = List{};
+    // The next world fills the lists about as far as this one did: they keep their room, so
+    // that it does not grow them again from nothing. The members and their bits take fresh
+    // blocks, made before the old ones go, so that a run under way (one of its calls reset the
+    // world) sees its list move and stops.
+    List fresh;
+    fresh.members.reserve(list.members.capacity());
+    fresh.awake.reserve(list.awake.capacity());
+    fresh.entering = std::move(list.entering);
+    fresh.entering.clear();
+    fresh.absorbing = std::move(list.absorbing);
+    fresh.absorbing.clear();
+    list = std::move(fresh);
   }
 }
 

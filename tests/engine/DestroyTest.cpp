@@ -311,7 +311,8 @@ TEST_F(DestroyTest, AnObjectsDestructionCallsItsBehavioursInOrderHoweverManyAndW
   };
   const Course courses[] = {{1, false, -1, -1}, {3, false, 1, -1}, {7, false, 6, -1}, {8, false, 0, -1},
                             {12, false, 5, -1}, {3, true, 2, -1},  {3, false, -1, 1}, {7, false, 2, 4},
-                            {12, false, -1, 9}, {3, true, 0, 2}};
+                            {12, false, -1, 9}, {3, true, 0, 2},   {15, false, 14, -1}, {15, false, -1, 7},
+                            {16, false, 3, -1}, {16, false, -1, 12}, {20, false, 19, 0}, {15, true, 4, -1}};
   for (const Course& course : courses) {
     calls.clear();
     SceneObject* o = SceneObject::Create("o");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -184,6 +185,192 @@ TEST_F(InstantiateTest, ATemplateBuilderThatThrowsLeavesNoTemplateBehind) {
   EXPECT_EQ(built->Children().size(), 1u);
   EXPECT_EQ(engine::Templates::Get("Things/Broken"), built);
   EXPECT_EQ(engine::detail::Lifecycle::Get().TemplateRoots().size(), before + 1);
+}
+
+// Copies itself from its Awake, once: a copy made while another copy wakes.
+class SelfCopier : public engine::Behaviour {
+ public:
+  static inline bool armed = false;
+  static inline std::vector<SceneObject*> made;
+
+ protected:
+  void Awake() override {
+    if (!armed) return;
+    armed = false;
+    made.push_back(engine::Instantiate(GetSceneObject()));
+  }
+};
+ENGINE_REGISTER_TYPE(SelfCopier);
+
+// A copy answers as its original does, object by object in the same order: names (the root's
+// with "(Clone)"), activity, components by type and enabled flag, and value fields.
+void ExpectSameShape(const SceneObject& original, const SceneObject& copy, bool root) {
+  SCOPED_TRACE(original.Name());
+  EXPECT_EQ(copy.Name(), root ? original.Name() + "(Clone)" : original.Name());
+  EXPECT_EQ(copy.ActiveSelf(), original.ActiveSelf());
+  EXPECT_FALSE(copy.IsTemplate());
+  const auto from = original.Components();
+  const auto to = copy.Components();
+  ASSERT_EQ(to.size(), from.size());
+  for (size_t i = 0; i < from.size(); ++i) {
+    EXPECT_EQ(&to[i]->Type(), &from[i]->Type());
+    EXPECT_EQ(to[i]->Name(), copy.Name()) << "a component answers with its object's name";
+    if (auto* b = dynamic_cast<const engine::Behaviour*>(from[i]))
+      EXPECT_EQ(dynamic_cast<const engine::Behaviour*>(to[i])->Enabled(), b->Enabled());
+    if (auto* l = dynamic_cast<const Linked*>(from[i])) {
+      EXPECT_EQ(dynamic_cast<const Linked*>(to[i])->number, l->number);
+      EXPECT_EQ(dynamic_cast<const Linked*>(to[i])->label, l->label);
+    }
+  }
+  const auto originalChildren = original.Children();
+  const auto copiedChildren = copy.Children();
+  ASSERT_EQ(copiedChildren.size(), originalChildren.size());
+  for (size_t i = 0; i < originalChildren.size(); ++i) {
+    EXPECT_EQ(copiedChildren[i]->Parent(), &copy);
+    ExpectSameShape(*originalChildren[i], *copiedChildren[i], false);
+  }
+}
+
+// Whether each object of the copy is active in the hierarchy exactly when its own flag and its
+// parents' say so, and no part of it is a template.
+void ExpectAwakeWhereActive(const SceneObject& o, bool parentActive) {
+  const bool active = parentActive && o.ActiveSelf();
+  EXPECT_EQ(o.ActiveInHierarchy(), active) << o.Name();
+  for (SceneObject* child : o.Children()) ExpectAwakeWhereActive(*child, active);
+}
+
+TEST_F(InstantiateTest, ACopyHasItsOriginalsNamesComponentsAndActivityWhateverItsShape) {
+  struct Shape {
+    const char* name;
+    std::function<SceneObject*()> build;  // the original, live or a template
+  };
+  auto linked = [](SceneObject* o, int number, std::string label, bool enabled = true) {
+    Linked* l = o->AddComponent<Linked>();
+    l->number = number;
+    l->label = std::move(label);
+    l->SetEnabled(enabled);
+    return l;
+  };
+  auto under = [](const char* name, SceneObject* parent) {
+    SceneObject* o = SceneObject::Create(name);
+    o->GetTransform()->SetParent(parent->GetTransform());
+    return o;
+  };
+  const Shape shapes[] = {
+      {"a bare object", [] { return SceneObject::Create("bare"); }},
+      {"a long name and several components",
+       [&] {
+         SceneObject* o = SceneObject::Create("an object whose name is longer than any short string");
+         linked(o, 1, "one");
+         linked(o, 2, "a label longer than the short strings hold", false);
+         o->AddComponent<SelfCopier>();
+         return o;
+       }},
+      {"an unnamed object", [&] {
+         SceneObject* o = SceneObject::Create("");
+         linked(o, 3, "");
+         return o;
+       }},
+      {"three levels, an inactive branch and a disabled behaviour",
+       [&] {
+         SceneObject* root = SceneObject::Create("root");
+         linked(root, 1, "root");
+         SceneObject* shown = under("shown", root);
+         linked(shown, 2, "shown", false);
+         SceneObject* hidden = under("hidden", root);
+         hidden->SetActive(false);
+         linked(under("below hidden", hidden), 3, "deep");
+         under("leaf", shown);
+         return root;
+       }},
+      {"an inactive root", [&] {
+         SceneObject* root = SceneObject::Create("asleep");
+         root->SetActive(false);
+         linked(under("child", root), 4, "child");
+         return root;
+       }},
+      {"a template", [&] {
+         SceneObject* root = SceneObject::CreateTemplate("a template with a long enough name");
+         linked(root, 5, "template");
+         linked(SceneObject::CreateTemplate("part", root), 6, "part", false);
+         return root;
+       }},
+  };
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    SceneObject* original = shape.build();
+    for (int copies = 0; copies < 3; ++copies) {  // the same again, with the room the last one left
+      SceneObject* copy = engine::Instantiate(original);
+      ASSERT_NE(copy, nullptr);
+      EXPECT_EQ(copy->Parent(), nullptr);
+      ExpectSameShape(*original, *copy, true);
+      ExpectAwakeWhereActive(*copy, true);
+      // The component form answers with the copy of the component it was given.
+      if (Linked* l = original->GetComponent<Linked>()) {
+        Linked* c = engine::Instantiate(l);
+        ASSERT_NE(c, nullptr);
+        ExpectSameShape(*original, *c->GetSceneObject(), true);
+        EXPECT_EQ(c->number, l->number);
+      }
+    }
+  }
+}
+
+// A copy made from the Awake of a copy being woken is whole, and so is the outer one, which
+// still returns the copy of the component it was given.
+TEST_F(InstantiateTest, ACopyMadeWhileAnotherWakesLeavesTheOuterCopyWhole) {
+  SceneObject* root = SceneObject::Create("nested copies");
+  Linked* first = root->AddComponent<Linked>();
+  first->number = 9;
+  root->AddComponent<SelfCopier>();
+  SceneObject* child = SceneObject::Create("child");
+  child->GetTransform()->SetParent(root->GetTransform());
+  first->target = child;
+  SelfCopier::made.clear();
+  SelfCopier::armed = true;
+  Linked* copy = engine::Instantiate(first);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(SelfCopier::made.size(), 1u);
+  SceneObject* inner = SelfCopier::made[0];
+  ASSERT_NE(inner, nullptr);
+  EXPECT_NE(inner, copy->GetSceneObject());
+  EXPECT_EQ(copy->GetSceneObject()->Name(), "nested copies(Clone)");
+  EXPECT_EQ(inner->Name(), "nested copies(Clone)(Clone)") << "copied from the outer copy, in its Awake";
+  ExpectSameShape(*root, *copy->GetSceneObject(), true);
+  EXPECT_EQ(copy->number, 9);
+  EXPECT_EQ(copy->target.Get(), copy->GetSceneObject()->Children()[0]) << "remapped into the outer copy";
+  Linked* innerLink = inner->GetComponent<Linked>();
+  ASSERT_NE(innerLink, nullptr);
+  EXPECT_EQ(innerLink->target.Get(), inner->Children()[0]) << "remapped into the inner copy";
+}
+
+// A scene file's roots are copies of the templates read from it, under the names the file
+// gives them, and nothing of the templates stays.
+TEST_F(InstantiateTest, ASceneFilesRootsKeepTheirOwnNamesAndNoTemplateStays) {
+  const std::string text = R"([
+    {"name": "a first root whose name is longer than the short strings",
+     "components": [{"type": "game_test.Linked", "fields": {"number": 1, "label": "one"}}],
+     "children": [{"name": "part", "active": false,
+                   "components": [{"type": "game_test.Linked", "fields": {"number": 3}}]}]},
+    {"name": "second", "components": [{"type": "game_test.Linked", "enabled": false, "fields": {"number": 2}}]}
+  ])";
+  const std::size_t templates = engine::detail::Lifecycle::Get().TemplateRoots().size();
+  ASSERT_TRUE(engine::Templates::InstantiateSceneFile(text, "scene.json"));
+  EXPECT_EQ(engine::detail::Lifecycle::Get().TemplateRoots().size(), templates);
+  SceneObject* first = SceneObject::Find("a first root whose name is longer than the short strings");
+  SceneObject* second = SceneObject::Find("second");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(SceneObject::Find("second(Clone)"), nullptr);
+  EXPECT_EQ(first->GetComponent<Linked>()->number, 1);
+  EXPECT_EQ(first->GetComponent<Linked>()->label, "one");
+  ASSERT_EQ(first->Children().size(), 1u);
+  SceneObject* part = first->Children()[0];
+  EXPECT_EQ(part->Name(), "part");
+  EXPECT_FALSE(part->ActiveInHierarchy());
+  EXPECT_EQ(part->GetComponent<Linked>()->number, 3);
+  EXPECT_FALSE(second->GetComponent<Linked>()->Enabled());
+  EXPECT_EQ(awakeCount, 2) << "both roots woke, the disabled behaviour too; the hidden part did not";
 }
 
 class ResourcesTest : public engine::testing::EngineTest {
