@@ -161,9 +161,30 @@ void ActorAnimation::AddWeaponAnimator(engine::Transform* animatorTransform, eng
 
 CharacterModel::ExtensionAnimator* ActorAnimation::extensionAnimator() const { return extensionAnimator_.Get(); }
 
-AbsorbMotionOffset* ActorAnimation::absorbMotionOffset() { return engine::CachedSibling(*this, absorbMotionOffset_); }
+namespace {
 
-MotionBalancer* ActorAnimation::motionBalancer() { return engine::CachedSibling(*this, motionBalancer_); }
+// A sibling kept, or its absence as of the object's subtree version: most actors have neither
+// of the optional motion helpers, and every play asks for both. Only a component added can end
+// an absence, and adding one moves the version on.
+template <class T>
+T* KeptSibling(const engine::Component& self, engine::Ref<T>& slot, uint64_t& absentAt) {
+  if (slot) return slot.Get();
+  const engine::SceneObject* owner = self.GetSceneObject();
+  if (!owner) return nullptr;
+  const uint64_t version = owner->SubtreeVersion();
+  if (absentAt == version) return nullptr;
+  slot = owner->GetComponent<T>();
+  if (!slot) absentAt = version;
+  return slot.Get();
+}
+
+}  // namespace
+
+AbsorbMotionOffset* ActorAnimation::absorbMotionOffset() {
+  return KeptSibling(*this, absorbMotionOffset_, absorbMotionOffsetAbsentAt_);
+}
+
+MotionBalancer* ActorAnimation::motionBalancer() { return KeptSibling(*this, motionBalancer_, motionBalancerAbsentAt_); }
 
 void ActorAnimation::SetBool(Flag flag, bool value) {
   if (flag == Flag::_Length) return;

@@ -152,6 +152,9 @@ class ActorAnimation : public ActorBehaviour {
   engine::Ref<Corvel::CharaAnimator> zvAnimator_;
   engine::Ref<AbsorbMotionOffset> absorbMotionOffset_;
   engine::Ref<MotionBalancer> motionBalancer_;
+  // The object's subtree version when each was last looked for in vain (see KeptSibling).
+  uint64_t absorbMotionOffsetAbsentAt_ = ~uint64_t{0};
+  uint64_t motionBalancerAbsentAt_ = ~uint64_t{0};
   MotionState lastPlayState_ = MotionState::_Unknown;
   // What the last play asked the animators for (after the long-weapon substitution).
   MotionState played_ = MotionState::_Unknown;

@@ -10,16 +10,23 @@ void ActorStateAction::OnStateEnter() {
   Actor* a = actor();
   ActorEvents* e = a ? a->events() : nullptr;
   if (!e) return;
-  e->onFinishScript().Add(this, &ActorStateAction::OnFinishScript);
-  e->onCancelScript().Add(this, &ActorStateAction::OnFinishScript);
+  ++entries_;
+  finishTicket_ = e->onFinishScript().AddOnce(this, &ActorStateAction::OnFinishScript);
+  cancelTicket_ = e->onCancelScript().AddOnce(this, &ActorStateAction::OnFinishScript);
 }
 
 void ActorStateAction::OnStateExit() {
   Actor* a = actor();
   ActorEvents* e = a ? a->events() : nullptr;
   if (!e) return;
-  e->onFinishScript().Remove(this, &ActorStateAction::OnFinishScript);
-  e->onCancelScript().Remove(this, &ActorStateAction::OnFinishScript);
+  if (entries_ == 1) {
+    e->onFinishScript().Remove(finishTicket_);
+    e->onCancelScript().Remove(cancelTicket_);
+  } else {
+    e->onFinishScript().Remove(this, &ActorStateAction::OnFinishScript);
+    e->onCancelScript().Remove(this, &ActorStateAction::OnFinishScript);
+  }
+  entries_ = 0;
 }
 
 void ActorStateAction::OnFinishScript(ActionHeader* /*header*/) { SetNeutralState(); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "battle/actors/ActorStateBehaviour.h"
+#include "battle/actors/ListenerEvent.h"
 #include "battle/actors/MotionState.h"
 
 namespace Battle {
@@ -17,6 +18,12 @@ class ActorStateAction : public ActorStateBehaviour {
 
  private:
   void OnFinishScript(ActionHeader* header);
+
+  // The two listeners of the last entry, taken off by their tickets when that entry was the
+  // only one since the last exit; otherwise by their keys, which drops every registration.
+  ListenerEvent<ActionHeader*>::Ticket finishTicket_;
+  ListenerEvent<ActionHeader*>::Ticket cancelTicket_;
+  int32_t entries_ = 0;
 };
 
 }  // namespace Battle

@@ -1,6 +1,7 @@
 #include "battle/actors/ActorStateInit.h"
 
 #include <cstdint>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -54,7 +55,11 @@ engine::Ref<ActorStateMachine> StopWaiting(const void* state, uint64_t id = 0) {
 // tells its changes, and a machine whose silent reset lands at the start or main part could
 // move on unheard: otherwise the state keeps asking every frame.
 void RestUntilTheRoundChanges(ActorStateInit& state, ActorStateMachine* own) {
-  auto* context = dynamic_cast<BattleActorContext*>(IActorBattleContext::Get());
+  IActorBattleContext* installed = IActorBattleContext::Get();
+  // The battle's context is of that very type: no walk of the class graph to see it.
+  auto* context = installed && typeid(*installed) == typeid(BattleActorContext)
+                      ? static_cast<BattleActorContext*>(installed)
+                      : dynamic_cast<BattleActorContext*>(installed);
   BattleManager* manager = context ? context->manager() : nullptr;
   StateMachine<RoundState>* round = manager ? manager->roundStateMachine.Get() : nullptr;
   if (!own || !round || round->defaultState == RoundState::Start || round->defaultState == RoundState::Main) return;

@@ -1,5 +1,7 @@
 #include "battle/actors/ActorStateMachine.h"
 
+#include <typeinfo>
+
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorStatus.h"
@@ -14,7 +16,13 @@ Actor* ActorStateBehaviour::actor() {
   return actor_.Get();
 }
 
-ActorStateMachine* ActorStateBehaviour::machine() { return dynamic_cast<ActorStateMachine*>(stateMachine()); }
+ActorStateMachine* ActorStateBehaviour::machine() {
+  StateMachine<ActorState>* m = stateMachine();
+  if (!m) return nullptr;
+  // An actor's machine is of this very type: a cast would walk the class graph to say so.
+  if (typeid(*m) == typeid(ActorStateMachine)) return static_cast<ActorStateMachine*>(m);
+  return dynamic_cast<ActorStateMachine*>(m);
+}
 
 Actor* ActorStateMachine::actor() { return engine::CachedSibling(*this, actor_); }
 

@@ -94,6 +94,15 @@ class ListenerEvent {
     Push(key, &CallHandler, MakeHeld(std::move(handler), nullptr));
     return key;
   }
+  // Binds an operation of `object`, which keeps it registered at most once and removes it with
+  // the ticket (as Remove(object, operation) would remove it), so that the removal looks back
+  // from where it was placed rather than through the whole list.
+  template <class C>
+  Ticket AddOnce(C* object, void (C::*operation)(Args...)) {
+    const Key key = KeyOf(object, operation);
+    const size_t slot = Push(key, &CallOperation<C>, nullptr);
+    return {key, slot};
+  }
   // The holder's listener (see Ticket); the holder stays put while it is registered.
   Ticket AddHeld(const void* holder, Handler handler) {
     Key key{holder, {}};
@@ -109,7 +118,7 @@ class ListenerEvent {
   void Remove(const Key& key) {
     Drop([&](const Listener& l) { return l.key == key; });
   }
-  // Removes the ticket's listener as Remove(ticket.key) would: it is the last of its key.
+  // Removes the ticket's listener as Remove(ticket.key) would: it is the only one of its key.
   void Remove(const Ticket& ticket) {
     if (!state_) return;
     State& state = *state_;

@@ -47,8 +47,13 @@ class StateMachine : public foundation::CachedBehaviour {
 
   // --- state --------------------------------------------------------------------------------
   // The first enumerator before the first Reset; the empty string for a string machine then.
-  const T& CurrentState() const { return currentState_ ? *currentState_ : kNone(); }
-  bool HasCurrentState() const { return currentState_.has_value(); }
+  const T& CurrentState() const {
+    if constexpr (kAlwaysInAState)
+      return *currentState_;
+    else
+      return currentState_ ? *currentState_ : kNone();
+  }
+  bool HasCurrentState() const { return kAlwaysInAState || currentState_.has_value(); }
   int StateCount() const { return static_cast<int>(behaviours_.size()); }
   StateMachineEvent& OnChangeState() { return onChangeState_; }
   void SetOnChangeState(StateMachineEvent event) { onChangeState_ = std::move(event); }
@@ -61,26 +66,30 @@ class StateMachine : public foundation::CachedBehaviour {
   // Switches state; false, with no effect, for the current state, a state without behaviour or
   // a change the rules refuse.
   bool SetState(const T& state) {
-    if (currentState_ && *currentState_ == state) return false;
+    if (HasCurrentState() && *currentState_ == state) return false;
     StateBehaviourT* next = GetBehaviour(state);
     if (!next) return false;
     if (!IsValidTransition(CurrentState(), state)) return false;
     const T left = CurrentState();
     // The copy serving the current state is at hand: no second lookup.
-    if (currentState_ && current_) current_->OnStateExit();
+    if (HasCurrentState() && current_) current_->OnStateExit();
     currentState_ = state;
     _currentState = state;
     Serve(next);
     ++changes_;
     // A SetState from inside this enter (or from a listener) runs its enter at once, but its
     // event waits behind ours: listeners see the changes in the order they happened.
-    pendingEvents_.emplace_back(left, state);
     if (raising_) {
+      pendingEvents_.emplace_back(left, state);
       next->OnStateEnter();
       return true;
     }
+    // The outermost change raises its own event first and queues nothing: the queue holds only
+    // the changes made meanwhile. `state` may name something the enter changes.
+    const T entered = state;
     raising_ = true;
     next->OnStateEnter();
+    onChangeState_.Invoke(left, entered);
     RaisePendingEvents();
     return true;
   }
@@ -88,7 +97,7 @@ class StateMachine : public foundation::CachedBehaviour {
   // Leaves the current state and enters the default one, with no rule and no event. While the
   // default state's enter runs, CurrentState still answers the state left.
   void Reset() {
-    if (currentState_ && current_) current_->OnStateExit();
+    if (HasCurrentState() && current_) current_->OnStateExit();
     const uint64_t before = changes_;
     if (StateBehaviourT* entered = GetBehaviour(defaultState)) entered->OnStateEnter();
     // An enter that switched on by itself left the machine elsewhere: keep that state.
@@ -118,19 +127,25 @@ class StateMachine : public foundation::CachedBehaviour {
         behaviours_.reserve(std::max<size_t>(kStatesAtOnce, 2 * behaviours_.size()));
       behaviours_.emplace(behaviours_.begin() + static_cast<std::ptrdiff_t>(at), state, std::move(copy));
     }
-    if (currentState_ && *currentState_ == state) Serve(GetBehaviour(state));
+    if (HasCurrentState() && *currentState_ == state) Serve(GetBehaviour(state));
     return true;
   }
 
-  void ClearTransition() { transitions_.clear(); }
+  void ClearTransition() {
+    transitions_.clear();
+    allowsAll_ = false;
+  }
   void AllowAllTransition() {
     transitions_.clear();
     transitions_.push_back(std::make_shared<StateTransitionAll<T>>());
+    allowsAll_ = true;
   }
   void AddTransition(const T& from, const T& to) {
     transitions_.push_back(std::make_shared<StateTransitionDirection<T>>(from, to));
+    allowsAll_ = false;
   }
   bool IsValidTransition(const T& from, const T& to) const {
+    if (allowsAll_) return true;  // the one rule is the plain one, which lets every change pass
     for (const auto& rule : transitions_)
       if (rule && rule->IsValidTransition(from, to)) return true;
     return false;
@@ -167,6 +182,7 @@ class StateMachine : public foundation::CachedBehaviour {
   void Awake() override {
     BehaviourMap configured = Behaviours();
     transitions_ = Transitions();
+    allowsAll_ = false;
     behaviours_.clear();
     behaviours_.reserve(configured.size());
     for (const auto& [state, asset] : configured)
@@ -202,6 +218,9 @@ class StateMachine : public foundation::CachedBehaviour {
 
  private:
   static constexpr size_t kStatesAtOnce = 12;
+  // An enumeration machine is in its first enumerator from the start; a string one has no state
+  // until its first Reset.
+  static constexpr bool kAlwaysInAState = std::is_enum_v<T>;
 
   static const T& kNone() {
     static const T none{};
@@ -266,6 +285,8 @@ class StateMachine : public foundation::CachedBehaviour {
   std::vector<std::pair<T, std::unique_ptr<StateBehaviourT>>> behaviours_;
   std::vector<std::unique_ptr<StateBehaviourT>> retired_;
   TransitionList transitions_;
+  // The rules are exactly the one AllowAllTransition made: no rule need be asked.
+  bool allowsAll_ = false;
   T _currentState{};  // a copy for inspection only
   std::optional<T> currentState_;
   // The copy serving the current state (always what GetBehaviour(CurrentState()) finds), so

@@ -390,6 +390,133 @@ TEST_F(StateMachineTest, OneFrameOfMachinesAllocatesNothing) {
   EXPECT_EQ(probe.Allocated(), 0u);
 }
 
+// --- changes made from inside a change -----------------------------------------------------
+
+// A state told, per copy, what to do from its hooks: switch on entering, switch once on leaving,
+// listen to the machine's changes from inside its enter, or rewrite the caller's target.
+class ScriptedState : public Battle::StateBehaviour<Phase> {
+ public:
+  std::string label;
+  int32_t enterTo = -1;
+  int32_t exitTo = -1;  // once
+  bool listenOnEnter = false;
+  Phase* rewrite = nullptr;  // set to Quit on entering
+
+  void OnStateEnter() override {
+    Log().push_back("enter " + label);
+    if (rewrite) *rewrite = Phase::Quit;
+    if (listenOnEnter) {
+      listenOnEnter = false;
+      stateMachine()->OnChangeState().Add(
+          [](Phase from, Phase to) { Log().push_back(std::string("late ") + NameOf(from) + ">" + NameOf(to)); });
+    }
+    if (enterTo >= 0) SetState(static_cast<Phase>(enterTo));
+  }
+  void OnStateExit() override {
+    Log().push_back("exit " + label);
+    if (exitTo >= 0) SetState(static_cast<Phase>(std::exchange(exitTo, -1)));
+  }
+  static void DescribeFields(auto& f) { f.Field("label", &ScriptedState::label); }
+};
+const engine::TypeRegistration<ScriptedState> scriptedStateType;
+
+class ScriptedMachine : public StateMachine<Phase> {
+ public:
+  std::vector<std::pair<Phase, engine::Ref<ScriptedState>>> entries;
+
+ protected:
+  BehaviourMap Behaviours() override {
+    BehaviourMap map;
+    for (auto& [state, behaviour] : entries) map.emplace(state, behaviour.Get());
+    return map;
+  }
+  TransitionList Transitions() override { return {}; }
+};
+const engine::TypeRegistration<ScriptedMachine> scriptedMachineType;
+
+// Each case starts in Init, with a listener that logs every change, and switches to `target`.
+// Hooks run at once, a change's event waits until the outermost change has entered, and the
+// events are heard oldest first, each with the states of its own change.
+TEST_F(StateMachineTest, ChangesMadeFromInsideAChangeAreEnteredAtOnceAndHeardInTheirOrder) {
+  struct Case {
+    const char* what;
+    std::map<Phase, int32_t> enterTo, exitTo;
+    std::vector<Phase> listenOnEnter;
+    bool rewriteTarget;
+    Phase target;
+    std::vector<std::string> log;
+    Phase last;
+  };
+  const std::vector<Case> cases = {
+      {"a plain change", {}, {}, {}, false, Phase::Start,
+       {"exit Init", "enter Start", "event Init>Start"}, Phase::Start},
+      {"an enter that switches on, twice",
+       {{Phase::Start, 2}, {Phase::Main, 3}}, {}, {}, false, Phase::Start,
+       {"exit Init", "enter Start", "exit Start", "enter Main", "exit Main", "enter End", "event Init>Start",
+        "event Start>Main", "event Main>End"},
+       Phase::End},
+      // The exit's switch is a whole change of its own, raised before the outer one goes on;
+      // the outer change then leaves the state it found, whose exit runs again.
+      {"an exit that switches elsewhere", {}, {{Phase::Init, 2}}, {}, false, Phase::Start,
+       {"exit Init", "exit Init", "enter Main", "event Init>Main", "enter Start", "event Init>Start"},
+       Phase::Start},
+      {"an exit inside an enter's switch that switches again", {{Phase::Start, 2}}, {{Phase::Start, 4}}, {},
+       false, Phase::Start,
+       {"exit Init", "enter Start", "exit Start", "exit Start", "enter Quit", "enter Main", "event Init>Start",
+        "event Start>Quit", "event Start>Main"},
+       Phase::Main},
+      {"a listener added by the enter hears that change", {}, {}, {Phase::Start}, false, Phase::Start,
+       {"exit Init", "enter Start", "event Init>Start", "late Init>Start"}, Phase::Start},
+      {"a listener added by a nested enter hears the outer change too", {{Phase::Start, 2}}, {}, {Phase::Main},
+       false, Phase::Start,
+       {"exit Init", "enter Start", "exit Start", "enter Main", "event Init>Start", "late Init>Start",
+        "event Start>Main", "late Start>Main"},
+       Phase::Main},
+      {"an enter that rewrites the caller's target", {}, {}, {}, true, Phase::Start,
+       {"exit Init", "enter Start", "event Init>Start"}, Phase::Start},
+  };
+  for (const Case& c : cases) {
+    Log().clear();
+    auto* object = engine::SceneObject::Create("scripted");
+    object->SetActive(false);
+    auto* machine = object->AddComponent<ScriptedMachine>();
+    std::vector<std::unique_ptr<ScriptedState>> owned;
+    for (Phase p : {Phase::Init, Phase::Start, Phase::Main, Phase::End, Phase::Quit}) {
+      owned.push_back(std::make_unique<ScriptedState>());
+      owned.back()->label = NameOf(p);
+      machine->entries.emplace_back(p, owned.back().get());
+    }
+    object->SetActive(true);
+    Step();
+    Phase target = c.target;
+    auto copy = [&](Phase p) { return dynamic_cast<ScriptedState*>(machine->GetBehaviour(p)); };
+    for (const auto& [p, to] : c.enterTo) copy(p)->enterTo = to;
+    for (const auto& [p, to] : c.exitTo) copy(p)->exitTo = to;
+    for (Phase p : c.listenOnEnter) copy(p)->listenOnEnter = true;
+    if (c.rewriteTarget) copy(c.target)->rewrite = &target;
+    machine->OnChangeState().Add(
+        [](Phase from, Phase to) { Log().push_back(std::string("event ") + NameOf(from) + ">" + NameOf(to)); });
+    Log().clear();
+    EXPECT_TRUE(machine->SetState(target)) << c.what;
+    EXPECT_EQ(Log(), c.log) << c.what;
+    EXPECT_EQ(machine->CurrentState(), c.last) << c.what;
+    // Nothing is left waiting: the next change is heard alone.
+    Log().clear();
+    for (Phase p : {Phase::Init, Phase::Start, Phase::Main, Phase::End, Phase::Quit}) {
+      copy(p)->enterTo = copy(p)->exitTo = -1;
+      copy(p)->rewrite = nullptr;
+    }
+    const Phase next = c.last == Phase::Init ? Phase::Start : Phase::Init;
+    EXPECT_TRUE(machine->SetState(next)) << c.what;
+    std::vector<std::string> events;
+    for (const std::string& line : Log())
+      if (line.starts_with("event ")) events.push_back(line);
+    EXPECT_EQ(events, (std::vector<std::string>{std::string("event ") + NameOf(c.last) + ">" + NameOf(next)}))
+        << c.what;
+    engine::DestroyImmediate(object);
+  }
+}
+
 // --- resting on a state without per-frame work --------------------------------------------
 
 // A state with no per-frame hook of its own.

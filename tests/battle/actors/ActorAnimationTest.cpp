@@ -317,6 +317,39 @@ TEST_F(ActorAnimationTest, OnlyTheRelayedClipEventsSwitchRootAbsorptionAndTheBal
   EXPECT_EQ(model->GetComponent<ActorAnimatorReceiver>()->CurrentState(), MotionState::Slot01);
 }
 
+// Plays without the optional helpers remember that they are missing; a helper added later, or
+// one put in the place of a destroyed one, takes the next play's settings all the same.
+TEST_F(ActorAnimationTest, HelpersAddedAfterPlaysWithoutThemTakeTheNextPlaysSettings) {
+  engine::SceneObject* object = actor->GetSceneObject();
+  for (int i = 0; i < 3; ++i) anime->Play(MotionState::Idle, false, true, BalancerMode::AbsorbRoot, 0.0f, 0.0f);
+  EXPECT_EQ(anime->absorbMotionOffset(), nullptr);
+  EXPECT_EQ(anime->motionBalancer(), nullptr);
+  // A component added elsewhere in the subtree is not one of the actor's own.
+  model->AddComponent<MotionBalancer>();
+  anime->Play(MotionState::Run, false, true, BalancerMode::AbsorbRoot, 0.0f, 0.0f);
+  EXPECT_EQ(anime->motionBalancer(), nullptr);
+
+  auto* absorb = object->AddComponent<AbsorbMotionOffset>();
+  anime->Play(MotionState::Idle, false, true, BalancerMode::Normal, 0.0f, 0.0f);
+  EXPECT_EQ(anime->absorbMotionOffset(), absorb);
+  EXPECT_TRUE(absorb->active());
+  EXPECT_EQ(anime->motionBalancer(), nullptr) << "still missing, though the object changed";
+
+  auto* balancer = object->AddComponent<MotionBalancer>();
+  anime->Play(MotionState::Run, false, false, BalancerMode::AbsorbRoot, 0.0f, 0.0f);
+  EXPECT_EQ(anime->motionBalancer(), balancer);
+  EXPECT_EQ(balancer->mode(), BalancerMode::AbsorbRoot);
+  EXPECT_FALSE(absorb->active());
+
+  engine::DestroyImmediate(balancer);
+  anime->Play(MotionState::Idle, false, false, BalancerMode::Normal, 0.0f, 0.0f);
+  EXPECT_EQ(anime->motionBalancer(), nullptr);
+  auto* second = object->AddComponent<MotionBalancer>();
+  anime->Play(MotionState::Run, false, false, BalancerMode::AbsorbRoot, 0.0f, 0.0f);
+  EXPECT_EQ(anime->motionBalancer(), second);
+  EXPECT_EQ(second->mode(), BalancerMode::AbsorbRoot);
+}
+
 TEST_F(ActorAnimationTest, TheFormChangerSkipsFreeAndTheCurrentFormAndSetsTheLongFlag) {
   auto* weaponObject = engine::SceneObject::Create("weapon");
   weaponObject->GetTransform()->SetParent(actor->GetTransform(), false);

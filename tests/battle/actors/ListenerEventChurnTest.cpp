@@ -42,12 +42,14 @@ struct Probe {
 // Plays a script of steps on one event of probes `a`..`h`:
 //   x   adds x's Hear     -x  removes x's Hear     +x  adds x's Other     ~x  removes x's Other
 //   *x  adds x's held listener (hearing as Hear)     /x  removes it by its last ticket
+//   ^x  adds x's Hear once, with a ticket             %x  removes it by that ticket
 //   !   raises, logging the names heard, raises apart by '|'
 struct Script {
   Event event;
   std::string log;
   std::map<char, Probe> probes;
   std::map<char, Event::Ticket> held;
+  std::map<char, Event::Ticket> once;
 
   explicit Script(const std::map<char, std::string>& during) {
     for (char c = 'a'; c <= 'h'; ++c) {
@@ -77,6 +79,10 @@ struct Script {
         case '*': held[p->name] = event.AddHeld(p, [p](int v) { p->Hear(v); }); break;
         case '/':
           if (auto it = held.find(p->name); it != held.end()) event.Remove(it->second);
+          break;
+        case '^': once[p->name] = event.AddOnce(p, &Probe::Hear); break;
+        case '%':
+          if (auto it = once.find(p->name); it != once.end()) event.Remove(it->second);
           break;
         default: FAIL() << "bad step " << step;
       }
@@ -284,6 +290,13 @@ TEST(ListenerEventChurnTest, AHoldersListenerRemovedByItsTicketActsAsItsOnlyKeye
       else if (c == '/') c = '-';
     return script;
   };
+  // The same scripts with an object's own operation added once and removed by its ticket.
+  const auto once = [](std::string script) {
+    for (char& c : script)
+      if (c == '*') c = '^';
+      else if (c == '/') c = '%';
+    return script;
+  };
   for (const Case& c : cases) {
     std::map<char, std::string> during;
     for (const auto& [name, steps] : c.during) during[name] = keyed(steps);
@@ -293,6 +306,16 @@ TEST(ListenerEventChurnTest, AHoldersListenerRemovedByItsTicketActsAsItsOnlyKeye
     held.Play(c.script);
     EXPECT_EQ(held.log, plain.log) << c.name;
     EXPECT_EQ(held.event.Count(), plain.event.Count()) << c.name;
+    std::map<char, std::string> onceDuring;
+    for (const auto& [name, steps] : c.during) onceDuring[name] = once(steps);
+    Script operation(onceDuring);
+    operation.Play(once(c.script));
+    EXPECT_EQ(operation.log, plain.log) << "once: " << c.name;
+    EXPECT_EQ(operation.event.Count(), plain.event.Count()) << "once: " << c.name;
+    // A keyed removal still takes a listener added once, and the stale ticket then finds nothing.
+    operation.Play("-a %a ^a !");
+    plain.Play("-a -a a !");
+    EXPECT_EQ(operation.log, plain.log) << "once, then keyed: " << c.name;
   }
 }
 
