@@ -172,7 +172,9 @@ class CombatActions : public IActorActions {
   void Attack(Actor& actor) override { Play(actor, "attacks", 1.0f); }
   void ActiveSkill(Actor& actor, int32_t index, bool force, bool allBurstCharge) override {
     const auto& skills = actor.Skills();
-    const std::string name = index >= 0 && static_cast<size_t>(index) < skills.size() ? skills[static_cast<size_t>(index)].name : "skill";
+    static const std::string kUnnamed = "skill";
+    const std::string& name =
+        index >= 0 && static_cast<size_t>(index) < skills.size() ? skills[static_cast<size_t>(index)].name : kUnnamed;
     if (onSkill) onSkill(actor, name);
     Skill::Skill* built = book ? book->Active(actor, index) : nullptr;
     if (!built) return Play(actor, "uses " + name + " on", 1.2f);
@@ -183,7 +185,7 @@ class CombatActions : public IActorActions {
     if (ActorStatus* st = actor.IsCharacter() ? status : nullptr) st->SetCp(index, -1);
     if (ActorStateMachine* machine = actor.stateMachine()) machine->SetState(ActorState::Action);
     if (Skill::ISkillTarget* target = built->target()) target->Update(&actor);
-    Invoke(actor, (allBurstCharge ? "charges " : "uses ") + name, [built] { built->Invoke(1.0f); });
+    Invoke(actor, allBurstCharge ? "charges " : "uses ", name, [built] { built->Invoke(1.0f); });
   }
   void LinkSupport(Actor& actor, int32_t index, bool force) override {
     LinkSupportManager* links = LinkSupportManager::Instance();
@@ -194,7 +196,7 @@ class CombatActions : public IActorActions {
     if (Skill::ISkill* skill = links->GetSkill(index))
       if (Skill::ISkillTarget* target = skill->target()) target->Update(&actor);
     if (actor.IsCharacter()) links->SetCp(index, -1);
-    Invoke(actor, "calls " + name, [links, index] { links->Invoke(index, -1, 1.0f); });
+    Invoke(actor, "calls ", name, [links, index] { links->Invoke(index, -1, 1.0f); });
   }
   void PassiveSkill(Actor& actor, int32_t index, bool) override { Finish(actor, "passive " + std::to_string(index)); }
 
@@ -205,13 +207,15 @@ class CombatActions : public IActorActions {
 
  private:
   // Runs the skill's effects as its script's skill event would, recording every hit point
-  // change it made, then ends the script after its time.
-  void Invoke(Actor& actor, const std::string& what, const std::function<void()>& effects) {
+  // change it made, then ends the script after its time. The line "<verb><name>" is made only
+  // when there is a record to take it.
+  template <class Fn>
+  void Invoke(Actor& actor, const char* verb, const std::string& name, const Fn& effects) {
     // Taken only for the course's lines: nothing else reads it.
     std::optional<HitPointSnapshot> before;
     if (record_) {
       before.emplace();
-      record_(NameOf(*names_, &actor) + " " + what);
+      record_(NameOf(*names_, &actor) + " " + verb + name);
     }
     effects();
     if (before)
