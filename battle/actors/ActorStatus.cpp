@@ -572,7 +572,7 @@ void ActorStatus::removeSpecialProtection() {
     // Parameter effects say so themselves; a damage-taken effect flagged its operators. An id is
     // a skill effect only when the container holds that very effect.
     Skill::ISkillEffect* effect = container_ ? container_->FindRegistered(id) : nullptr;
-    const auto* parameterEffect = dynamic_cast<const Skill::Effects::Parameter*>(effect);
+    const Skill::Effects::Parameter* parameterEffect = effect ? effect->AsParameter() : nullptr;
     bool special = parameterEffect && parameterEffect->useAgainstSpecial();
     if (const auto* ops = p->volatileOperators().Find(id))
       special = special || std::any_of(ops->begin(), ops->end(), [](const auto& op) { return op->useAgainstSpecial(); });
@@ -710,9 +710,7 @@ void ActorStatus::ShareHeal(Actor* healTarget, Actor* shareTarget, float rate, f
 
 namespace {
 
-bool IsPassive(const Skill::ISkillEffect* effect) {
-  return dynamic_cast<const Skill::Effects::Passive*>(effect) != nullptr;
-}
+bool IsPassive(const Skill::ISkillEffect* effect) { return effect && effect->AsPassive(); }
 
 int32_t TurnCountOf(const Skill::SkillEffectSchedule& schedule) {
   for (const auto& trigger : schedule.disableTriggers)

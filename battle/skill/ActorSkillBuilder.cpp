@@ -199,13 +199,13 @@ ActorSkillBuilder::ActorSkillBuilder(Actor* owner, const std::vector<std::shared
 
 std::shared_ptr<ISkillEffect> ActorSkillBuilder::CreateSkillEffect(SkillEffectType type, const SkillEffectArgs& args) {
   auto effect = ActorSkillBuilderBase::CreateSkillEffect(type, args);
-  return dynamic_cast<ActorSkillEffect*>(effect.get()) ? effect : nullptr;
+  return effect && effect->AsActorSkillEffect() ? effect : nullptr;
 }
 
 std::shared_ptr<ISkillTarget> ActorSkillBuilder::CreateSkillEffectTarget(SkillEffectTargetType type,
                                                                          const SkillTargetArgs& args) {
   auto target = ActorSkillBuilderBase::CreateSkillEffectTarget(type, args);
-  auto* actorTarget = dynamic_cast<ActorSkillTarget*>(target.get());
+  ActorSkillTarget* actorTarget = target ? target->AsActorSkillTarget() : nullptr;
   if (!actorTarget) return nullptr;
   actorTarget->args = args;
   return target;

@@ -22,6 +22,7 @@ class ActorSkillEffect : public SkillEffect<Actor, Actor> {
   float valueLowerLimit() const override { return 0.0f; }
   float valueUpperLimit() const override { return 0.0f; }
   virtual void Apply(Actor& /*owner*/, Actor& /*target*/) {}
+  ActorSkillEffect* AsActorSkillEffect() override { return this; }
 
   float applySuccessOdds() const { return applySuccessOdds_; }
 

@@ -11,7 +11,7 @@ namespace Battle::Skill {
 
 namespace {
 const Effects::StatusAilment* AsStatusAilmentEffect(const ISkillEffect* effect) {
-  return dynamic_cast<const Effects::StatusAilment*>(effect);
+  return effect ? effect->AsStatusAilment() : nullptr;
 }
 
 template <class V>

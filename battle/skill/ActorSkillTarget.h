@@ -11,6 +11,7 @@ class ActorSkillTarget : public SkillTarget<Actor> {
  public:
   using SkillTarget<Actor>::Update;
   using SkillTarget<Actor>::Targets;
+  ActorSkillTarget* AsActorSkillTarget() override { return this; }
   SkillTargetArgs args;
 
  protected:

@@ -1,6 +1,10 @@
 #include "battle/skill/SkillEffectInvoker.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
 
 #include "battle/actors/Actor.h"
 #include "battle/skill/ObjectCast.h"
@@ -11,8 +15,24 @@ namespace {
 
 enum class Aggregate { All, Any };
 
+// Room on the stack for the targets of one invocation; a skill reaching more makes a list.
+constexpr std::size_t kFewTargets = 16;
+
+// Calls `each` on the target's objects as they stand now, even when an application re-aims it.
+template <class F>
+void ForEachObject(const ISkillTarget& target, F&& each) {
+  std::array<engine::Object*, kFewTargets> few;
+  const std::size_t count = target.CopyObjects(few);
+  if (count <= few.size()) {
+    each(std::span<engine::Object* const>(few.data(), count));
+  } else {
+    const std::vector<engine::Object*> all = target.objects();
+    each(std::span<engine::Object* const>(all));
+  }
+}
+
 bool EvaluateCondition(ISkillEffectCondition& condition, engine::Object* owner,
-                       const std::vector<engine::Object*>& objects, Aggregate aggregate, float& weight) {
+                       std::span<engine::Object* const> objects, Aggregate aggregate, float& weight) {
   float best = weight;
   bool all = true;
   bool any = false;
@@ -42,7 +62,9 @@ bool SkillEffectInvoker::Invoke(engine::Object* owner, float weight) {
   if (!target_) return false;
   target_->Update(owner);
   bool applied = false;
-  for (engine::Object* object : target_->objects()) applied = Invoke(owner, object, weight) || applied;
+  ForEachObject(*target_, [&](std::span<engine::Object* const> objects) {
+    for (engine::Object* object : objects) applied = Invoke(owner, object, weight) || applied;
+  });
   return applied;
 }
 
@@ -62,12 +84,17 @@ bool SkillEffectInvoker::EvaluateConditions(engine::Object* owner, ISkillTarget*
                                             const ConditionList& conditions, float& weight) {
   if (!conditionTarget) return true;
   conditionTarget->Update(owner);
-  const std::vector<engine::Object*> objects = conditionTarget->objects();
-  for (const auto& condition : conditions) {
-    const Aggregate aggregate = condition->any() ? Aggregate::Any : Aggregate::All;
-    if (!EvaluateCondition(*condition, owner, objects, aggregate, weight)) return false;
-  }
-  return true;
+  bool passed = true;
+  ForEachObject(*conditionTarget, [&](std::span<engine::Object* const> objects) {
+    for (const auto& condition : conditions) {
+      const Aggregate aggregate = condition->any() ? Aggregate::Any : Aggregate::All;
+      if (!EvaluateCondition(*condition, owner, objects, aggregate, weight)) {
+        passed = false;
+        return;
+      }
+    }
+  });
+  return passed;
 }
 
 }  // namespace Battle::Skill

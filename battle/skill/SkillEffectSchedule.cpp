@@ -1,11 +1,30 @@
 #include "battle/skill/SkillEffectSchedule.h"
 
+#include <cstddef>
+
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/skill/ActorSkillBuilder.h"
 #include "battle/skill/ActorSkillEffectTrigger.h"
 
 namespace Battle::Skill {
+
+namespace {
+
+// Calls `f` on each trigger the list held when the walk began, holding each while it is called,
+// as a walk over a copy of the list would, without making the copy: the lists only ever grow
+// (AddTrigger appends; nothing erases), so their first entries stand through the walk. `f`
+// answers false to stop.
+template <class F>
+void ForEachHeld(const SkillEffectSchedule::TriggerList& list, F&& f) {
+  const std::size_t count = list.size();
+  for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+    const std::shared_ptr<ISkillEffectTrigger> trigger = list[i];
+    if (!f(*trigger)) return;
+  }
+}
+
+}  // namespace
 
 SkillEffectSchedule::TriggerList& SkillEffectSchedule::eventTriggers(EventType type) {
   switch (type) {
@@ -32,14 +51,20 @@ SkillEffectSchedule::ChainGuard::~ChainGuard() {
 void SkillEffectSchedule::SetEnabled(bool value) {
   if (value == enabled_) {
     if (value)
-      for (auto trigger : TriggerList(invokeTriggers)) trigger->Reset();
+      ForEachHeld(invokeTriggers, [](ISkillEffectTrigger& trigger) {
+        trigger.Reset();
+        return true;
+      });
     return;
   }
   if (value) {
     Arm();
     return;
   }
-  for (auto trigger : TriggerList(enableTriggers)) trigger->SetEnabled(false);
+  ForEachHeld(enableTriggers, [](ISkillEffectTrigger& trigger) {
+    trigger.SetEnabled(false);
+    return true;
+  });
   OnDisable();
 }
 
@@ -52,11 +77,11 @@ void SkillEffectSchedule::Arm() {
     OnEnable();
     return;
   }
-  for (auto trigger : TriggerList(enableTriggers)) {
-    trigger->Reset();
-    trigger->SetEnabled(true);
-    if (enabled_) break;  // one fired at once; the rest were switched off by OnEnable
-  }
+  ForEachHeld(enableTriggers, [this](ISkillEffectTrigger& trigger) {
+    trigger.Reset();
+    trigger.SetEnabled(true);
+    return !enabled_;  // one fired at once; the rest were switched off by OnEnable
+  });
 }
 
 void SkillEffectSchedule::OnEnable() {
@@ -64,17 +89,18 @@ void SkillEffectSchedule::OnEnable() {
   ChainGuard guard(*this);
   enabled_ = true;
   onEnable.Invoke();
-  for (auto trigger : TriggerList(enableTriggers)) trigger->SetEnabled(false);
-  for (auto trigger : TriggerList(invokeTriggers)) {
-    if (!enabled_) break;
-    trigger->Reset();
-    trigger->SetEnabled(true);
-  }
-  for (auto trigger : TriggerList(disableTriggers)) {
-    if (!enabled_) break;
-    trigger->Reset();
-    trigger->SetEnabled(true);
-  }
+  ForEachHeld(enableTriggers, [](ISkillEffectTrigger& trigger) {
+    trigger.SetEnabled(false);
+    return true;
+  });
+  const auto start = [this](ISkillEffectTrigger& trigger) {
+    if (!enabled_) return false;
+    trigger.Reset();
+    trigger.SetEnabled(true);
+    return true;
+  };
+  ForEachHeld(invokeTriggers, start);
+  ForEachHeld(disableTriggers, start);
 }
 
 void SkillEffectSchedule::OnInvoke() {
@@ -86,14 +112,21 @@ void SkillEffectSchedule::OnDisable() {
   ChainGuard guard(*this);
   enabled_ = false;
   onDisable.Invoke();
-  for (auto trigger : TriggerList(invokeTriggers)) trigger->SetEnabled(false);
-  for (auto trigger : TriggerList(disableTriggers)) trigger->SetEnabled(false);
+  const auto stop = [](ISkillEffectTrigger& trigger) {
+    trigger.SetEnabled(false);
+    return true;
+  };
+  ForEachHeld(invokeTriggers, stop);
+  ForEachHeld(disableTriggers, stop);
   if (repeat_) Arm();
 }
 
 void SkillEffectSchedule::Reset() {
   if (!enabled_) return;
-  for (auto trigger : TriggerList(disableTriggers)) trigger->Reset();
+  ForEachHeld(disableTriggers, [](ISkillEffectTrigger& trigger) {
+    trigger.Reset();
+    return true;
+  });
   onReset.Invoke();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Typed base of skill targets: keeps the objects chosen by the last update; owners of another
 // type are ignored.
+#include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "battle/skill/ISkillTarget.h"
@@ -18,6 +21,11 @@ class SkillTarget : public ISkillTarget {
     result.reserve(objects_.size());
     for (const auto& ref : objects_) result.push_back(ref.Get());
     return result;
+  }
+  std::size_t CopyObjects(std::span<engine::Object*> out) const override {
+    const std::size_t count = std::min(objects_.size(), out.size());
+    for (std::size_t i = 0; i < count; ++i) out[i] = objects_[i].Get();
+    return objects_.size();
   }
   void SetObjects(const std::vector<engine::Object*>& objects) override {
     objects_.assign(objects.begin(), objects.end());

@@ -173,7 +173,7 @@ class CombatActions : public IActorActions {
   void Attack(Actor& actor) override { Play(actor, "attacks", {}, {}, 1.0f); }
   void ActiveSkill(Actor& actor, int32_t index, bool force, bool allBurstCharge) override {
     const auto& skills = actor.Skills();
-    // A copy of the skill's name only for the lines that show it.
+    // The skill's name, read in place: only the course's lines show it.
     static const std::string kUnnamed = "skill";
     const std::string& name =
         index >= 0 && static_cast<size_t>(index) < skills.size() ? skills[static_cast<size_t>(index)].name : kUnnamed;

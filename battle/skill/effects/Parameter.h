@@ -33,6 +33,7 @@ class Parameter : public ActorSkillEffect {
 
   using ActorSkillEffect::Apply;
   void Apply(Actor& owner, Actor& target) override;
+  const Parameter* AsParameter() const override { return this; }
 
  private:
   ActorParameterType parameter_;

@@ -17,6 +17,7 @@ class Passive : public ActorSkillEffect {
 
   using ActorSkillEffect::Apply;
   void Apply(Actor& owner, Actor& target) override;
+  const Passive* AsPassive() const override { return this; }
 
  private:
   ActorParameterType parameter_;

@@ -26,6 +26,7 @@ class StatusAilment : public ActorSkillEffect {
 
   using ActorSkillEffect::Apply;
   void Apply(Actor& owner, Actor& target) override;
+  const StatusAilment* AsStatusAilment() const override { return this; }
 
  private:
   Battle::StatusAilments statusAilments_;

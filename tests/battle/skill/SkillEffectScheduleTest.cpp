@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/skill/SkillEffectSchedule.h"
@@ -219,6 +221,67 @@ TEST(SkillEffectScheduleTest, WithoutEnableTriggersItStartsWhenEnabled) {
   EXPECT_TRUE(s.enabled());
   s.SetEnabled(false);
   EXPECT_EQ(r.log, "ED");
+}
+
+// Triggers that log their switching, and may add triggers to the schedule while switched.
+class LoggingTrigger : public SkillEffectTrigger {
+ public:
+  LoggingTrigger(Role role, std::string name, std::string& log) : name_(std::move(name)), log_(log) {
+    SetEventType(role);
+  }
+  std::function<void()> onSwitchedOn;
+
+ protected:
+  void OnSetEnabled(bool value) override {
+    log_ += (value ? "+" : "-") + name_;
+    if (value && onSwitchedOn) std::exchange(onSwitchedOn, nullptr)();
+  }
+
+ private:
+  std::string name_;
+  std::string& log_;
+};
+
+TEST(SkillEffectScheduleTest, TriggersAddedWhileItsListsAreWalkedJoinFromTheNextWalk) {
+  // Few added (the list keeps its place) and many (the list moves under the walk).
+  for (int added : {1, 9}) {
+    SCOPED_TRACE(added);
+    std::string log;
+    SkillEffectSchedule s;
+    auto first = std::make_shared<LoggingTrigger>(Role::OnInvoke, "a", log);
+    auto second = std::make_shared<LoggingTrigger>(Role::OnInvoke, "b", log);
+    auto end = std::make_shared<LoggingTrigger>(Role::OnDisable, "z", log);
+    s.AddTrigger(first);
+    s.AddTrigger(second);
+    s.AddTrigger(end);
+    std::vector<std::shared_ptr<LoggingTrigger>> late;
+    first->onSwitchedOn = [&] {
+      for (int i = 0; i < added; ++i) {
+        late.push_back(std::make_shared<LoggingTrigger>(i % 2 ? Role::OnDisable : Role::OnInvoke, "n", log));
+        s.AddTrigger(late.back());
+      }
+    };
+    s.SetEnabled(true);
+    // The invoke walk began with a and b; the disable walk began after it, with z and the new
+    // disable triggers.
+    std::string expected = "+a+b+z";
+    for (int i = 1; i < added; i += 2) expected += "+n";
+    EXPECT_EQ(log, expected);
+    // The new invoke triggers were never switched on, so switching off passes them silently.
+    log.clear();
+    s.SetEnabled(false);
+    expected = "-a-b-z";
+    for (int i = 1; i < added; i += 2) expected += "-n";
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(s.invokeTriggers.size(), 2u + static_cast<size_t>((added + 1) / 2));
+    log.clear();
+    s.SetEnabled(true);
+    expected = "+a+b";
+    for (int i = 0; i < added; i += 2) expected += "+n";
+    expected += "+z";
+    for (int i = 1; i < added; i += 2) expected += "+n";
+    EXPECT_EQ(log, expected);
+  }
 }
 
 }  // namespace
