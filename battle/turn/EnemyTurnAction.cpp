@@ -47,17 +47,6 @@ bool HasActionBlockingAilment(ActorStatus* status) {
   return status && status->GetActionImpossibilityStatus() != StatusAilments::None;
 }
 
-// A skill action of slot 0 standing for the choice the trigger makes when its turn comes.
-std::shared_ptr<TurnAction> MakePlaceholder(IEnemyTurnActionFactory& factory, Actor* self,
-                                            SkillActionData::TriggerType trigger) {
-  std::shared_ptr<TurnAction> placeholder = factory.MakeSkillAction(self, 0, EnemyTurnAction::GetTurnActionOrder(trigger),
-                                                                    ActionUtility::UNKNOWN_PRIORITY);
-  if (!placeholder) return nullptr;
-  placeholder->SetIsDummy(true);
-  placeholder->SetTriggerType(trigger);
-  return placeholder;
-}
-
 }  // namespace
 
 void EnemyTurnAction::Initialize(const std::vector<SkillData>& skills) {
@@ -171,23 +160,24 @@ void EnemyTurnAction::GetTurnActions(TurnActionList& list) {
                                          ActionUtility::UNKNOWN_PRIORITY));
     return;
   }
-  // One placeholder per moment of the enemy's turn; the factory and the actor are asked once.
-  IEnemyTurnActionFactory* factory = IEnemyTurnActionFactory::Get();
+  add(CreateDummySkillAction(TriggerType::BeforeAction));
+  add(CreateDummySkillAction(TriggerType::BeforeActionSkipTrue));
+  add(CreateDummySkillAction(TriggerType::BeforeActionSkipFalse));
   auto* special = GetSceneObject()->GetComponent<SpecialAction>();
   const int32_t repeats = special ? special->actionRepeatTimes : 1;
-  if (!factory) return;
-  add(MakePlaceholder(*factory, self, TriggerType::BeforeAction));
-  add(MakePlaceholder(*factory, self, TriggerType::BeforeActionSkipTrue));
-  add(MakePlaceholder(*factory, self, TriggerType::BeforeActionSkipFalse));
-  for (int32_t i = 0; i < repeats; ++i) add(MakePlaceholder(*factory, self, TriggerType::Action));
-  add(MakePlaceholder(*factory, self, TriggerType::AfterAction));
+  for (int32_t i = 0; i < repeats; ++i) add(CreateDummySkillAction(TriggerType::Action));
+  add(CreateDummySkillAction(TriggerType::AfterAction));
 }
 
 std::shared_ptr<TurnAction> EnemyTurnAction::CreateDummySkillAction(TriggerType trigger) {
   IEnemyTurnActionFactory* factory = IEnemyTurnActionFactory::Get();
-  Actor* self = actor();
-  if (!factory || !self) return nullptr;
-  return MakePlaceholder(*factory, self, trigger);
+  if (!factory || !actor()) return nullptr;
+  std::shared_ptr<TurnAction> placeholder =
+      factory->MakeSkillAction(actor(), 0, GetTurnActionOrder(trigger), ActionUtility::UNKNOWN_PRIORITY);
+  if (!placeholder) return nullptr;
+  placeholder->SetIsDummy(true);
+  placeholder->SetTriggerType(trigger);
+  return placeholder;
 }
 
 std::shared_ptr<TurnAction> EnemyTurnAction::CreateSkillAction(int32_t skillIndex) {
