@@ -1,13 +1,16 @@
 #include "battle/turn/TurnAction.h"
 
-#include <atomic>
-
 #include "battle/actors/Actor.h"
 
 namespace Battle {
 
+// The owner's name is copied once, straight into its place: most actions are made this way.
 TurnAction::TurnAction(Actor* actor, TurnActionOrder order, int32_t priority)
-    : TurnAction(actor, actor ? actor->Name() : std::string(), order, priority) {}
+    : actor_(actor),
+      order_(order),
+      priority_(priority),
+      ownerName_(actor ? actor->Name() : std::string()),
+      serial_(NextSerial()) {}
 
 TurnAction::TurnAction(Actor* actor, std::string ownerName, TurnActionOrder order, int32_t priority)
     : actor_(actor),
@@ -23,8 +26,9 @@ std::shared_ptr<TurnAction> TurnAction::Clone() const {
   return copy;
 }
 
+// Actions are made on the engine's thread only, as their pool requires: a plain count serves.
 uint64_t TurnAction::NextSerial() {
-  static std::atomic<uint64_t> next{0};
+  static uint64_t next = 0;
   return ++next;
 }
 

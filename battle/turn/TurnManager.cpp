@@ -168,7 +168,7 @@ void TurnManager::AddEnemyActions(TurnSequence& sequence) {
   list->reserve(enemies.size() * 2);
   for (Actor* enemy : enemies)
     if (ActorTurnAction* planner = ActorTurnAction::Of(enemy)) planner->GetTurnActions(*list);
-  sequence.AddActions(*list);
+  sequence.AddActions(std::move(*list));
 }
 
 void TurnManager::AddCharacterActions(TurnSequence& sequence) {
@@ -182,7 +182,7 @@ void TurnManager::AddCharacterActions(TurnSequence& sequence) {
   list->reserve(characters.size() * 2);
   for (Actor* character : characters)
     if (ActorTurnAction* planner = ActorTurnAction::Of(character)) planner->GetTurnActions(*list);
-  sequence.AddActions(*list);
+  sequence.AddActions(std::move(*list));
 }
 
 void TurnManager::BuildSequence() {

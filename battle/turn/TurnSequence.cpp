@@ -120,21 +120,23 @@ bool TurnSequence::Advance() {
   }
   Actor* actor = current_->actor();
   if (actor && actor->IsEnemy() && current_->isDummy()) {
-    std::shared_ptr<TurnAction> placeholder = current_;
-    Remove(placeholder.get());
+    // Held by current_ until the choice replaces it.
+    TurnAction* placeholder = current_.get();
+    Remove(placeholder);
     ActorTurnAction* planner = ActorTurnAction::Of(actor);
-    std::shared_ptr<TurnAction> real = planner ? planner->GetSkillAction(placeholder->triggerType()) : nullptr;
-    if (!real) {
+    std::shared_ptr<TurnAction> chosen = planner ? planner->GetSkillAction(placeholder->triggerType()) : nullptr;
+    if (!chosen) {
       // Stays current; the next step retires it like a finished action. It is out of the list
       // already: a choice that gives no action adds none.
       placeholder->SetIsDone(true);
       return true;
     }
-    current_ = real;
-    AddAction(real, true, false);
+    // The choice becomes current; `chosen` keeps the placeholder to the end of this step.
+    current_.swap(chosen);
+    AddAction(current_, true, false);
     if (!IsTargetAction()) {
-      real->SetIsDone(true);
-      Remove(real.get());
+      current_->SetIsDone(true);
+      Remove(current_.get());
       return true;
     }
     actor = current_->actor();
@@ -183,6 +185,13 @@ void TurnSequence::AddActions(const TurnActionList& actions) {
   Sort();
 }
 
+void TurnSequence::AddActions(TurnActionList&& actions) {
+  actions_->reserve(actions_->size() + actions.size());
+  for (auto& a : actions)
+    if (a && a->order() >= order_) actions_->push_back(std::move(a));
+  Sort();
+}
+
 void TurnSequence::Sort() {
   SortActions(*actions_, comparer_);
   // Listeners may add actions; they get a list of their own, made only when there are any.
@@ -224,25 +233,37 @@ void TurnSequence::MakeBlock() {
   ITurnActionFactory* factory = ITurnActionFactory::Get();
   ActorManager* manager = ActorManager::Instance();
   if (!factory || !manager) return;
+  // The attacks move out of the turn and the rest close up, in one pass and in their order.
   SpareActionList<BlockAttacks> attacks;
-  attacks->reserve(actions_->size());
-  for (const auto& a : *actions_)
-    if (a->order() == TurnActionOrder::CharacterAttackAction) attacks->push_back(a);
+  TurnActionList& turn = *actions_;
+  auto kept = turn.begin();
+  for (auto it = turn.begin(); it != turn.end(); ++it) {
+    if ((*it)->order() == TurnActionOrder::CharacterAttackAction) {
+      if (attacks->empty()) attacks->reserve(turn.size());
+      attacks->push_back(std::move(*it));
+    } else {
+      if (kept != it) *kept = std::move(*it);
+      ++kept;
+    }
+  }
   if (attacks->empty()) return;
-  std::erase_if(*actions_,
-                [](const std::shared_ptr<TurnAction>& a) { return a->order() == TurnActionOrder::CharacterAttackAction; });
+  turn.erase(kept, turn.end());
   SpareActionList<Blocks> blocks;
   blocks->reserve(attacks->size());
   for (Actor* character : manager->Characters()) {
-    // Each block keeps its list: this one is the block's own.
-    TurnActionList own;
+    size_t count = 0;
     for (const auto& a : *attacks)
-      if (a->actor() == character) own.push_back(a);
-    if (own.empty()) continue;
+      if (a && a->actor() == character) ++count;
+    if (count == 0) continue;
+    // Each block keeps its list: this one is the block's own. An attack goes to one block only.
+    TurnActionList own;
+    own.reserve(count);
+    for (auto& a : *attacks)
+      if (a && a->actor() == character) own.push_back(std::move(a));
     SortActions(own, comparer_);
     if (auto block = factory->MakeActionBlock(std::move(own), onActionChanged_)) blocks->push_back(std::move(block));
   }
-  AddActions(*blocks);
+  AddActions(std::move(*blocks));
 }
 
 bool TurnSequence::IsTargetAction() {

@@ -45,6 +45,8 @@ class TurnSequence : public engine::CustomYieldInstruction {
   // --- actions ------------------------------------------------------------------------------
   void AddAction(std::shared_ptr<TurnAction> action, bool sort, bool force);
   void AddActions(const TurnActionList& actions);
+  // The same, taking the actions it keeps out of `actions`; those it refuses stay there.
+  void AddActions(TurnActionList&& actions);
   void Clear() { actions_->clear(); }
   void ReadyInstant();
   void MakeBlock();

@@ -88,7 +88,9 @@ int32_t PickByRates(int32_t count, Rate rate) {
 
 }  // namespace
 
-int32_t Random::PickUp(const std::vector<int32_t>& weights) {
+int32_t Random::PickUp(const std::vector<int32_t>& weights) { return PickUp(std::span<const int32_t>(weights)); }
+
+int32_t Random::PickUp(std::span<const int32_t> weights) {
   if (weights.empty()) throw std::invalid_argument("Random::PickUp needs at least one weight");
   // Summed wide so that large weights cannot wrap into a meaningless total.
   int64_t sum = 0;

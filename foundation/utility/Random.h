@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -32,6 +34,7 @@ class Random {
   // An index drawn with probability proportional to its weight. Weights are non-negative and the
   // list is not empty; an empty list is a caller bug and throws std::invalid_argument.
   static int32_t PickUp(const std::vector<int32_t>& weights);
+  static int32_t PickUp(std::span<const int32_t> weights);
   // An index drawn by rates that sum to 1; always an index of the list.
   static int32_t PickUp(const std::vector<float>& rates);
 
@@ -43,8 +46,15 @@ class Random {
     static_assert(std::is_integral_v<Result> || std::is_floating_point_v<Result>,
                   "the functor maps an item to an int weight or a float rate");
     if constexpr (std::is_integral_v<Result>) {
-      std::vector<int32_t> weights;
-      for (auto&& item : items) weights.push_back(static_cast<int32_t>(functor(item)));
+      // A short list is weighed on the stack; each item is mapped once either way.
+      std::array<int32_t, 16> onStack{};
+      std::size_t n = 0;
+      auto it = std::begin(items);
+      const auto end = std::end(items);
+      for (; it != end && n < onStack.size(); ++it) onStack[n++] = static_cast<int32_t>(functor(*it));
+      if (it == end) return PickUp(std::span<const int32_t>(onStack.data(), n));
+      std::vector<int32_t> weights(onStack.begin(), onStack.end());
+      for (; it != end; ++it) weights.push_back(static_cast<int32_t>(functor(*it)));
       return PickUp(weights);
     } else {
       std::vector<float> rates;

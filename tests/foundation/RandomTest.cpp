@@ -243,6 +243,27 @@ TEST_F(PickUpTest, GenericFormsMapItemsToWeightsOrRates) {
   EXPECT_EQ(Random::PickUp(skills, [](const Skill& s) { return s.weight; }), plain);
 }
 
+TEST_F(PickUpTest, TheGenericWeightFormDrawsAsThePlainFormAtAnyLengthAndMapsEachItemOnce) {
+  // Short lists are weighed on the stack, long ones spill to the heap: both must draw alike.
+  for (const size_t length : {size_t{1}, size_t{2}, size_t{15}, size_t{16}, size_t{17}, size_t{40}}) {
+    std::vector<int32_t> weights;
+    for (size_t i = 0; i < length; ++i) weights.push_back(static_cast<int32_t>((i * 7 + 3) % 11));
+    for (const int32_t seed : {1, 77, 2024, kSeedDrawingZero, kSeedDrawingOne}) {
+      engine::Random::InitState(seed);
+      const int32_t plain = Random::PickUp(weights);
+      int mapped = 0;
+      engine::Random::InitState(seed);
+      const int32_t generic = Random::PickUp(weights, [&](int32_t w) {
+        ++mapped;
+        return w;
+      });
+      EXPECT_EQ(generic, plain) << "length " << length << ", seed " << seed;
+      EXPECT_EQ(mapped, static_cast<int>(length)) << "length " << length;
+    }
+  }
+  EXPECT_THROW(Random::PickUp(std::vector<int32_t>{}, [](int32_t w) { return w; }), std::invalid_argument);
+}
+
 TEST_F(PickUpTest, EmptyListIsACallerError) {
   EXPECT_THROW(Random::PickUp(std::vector<int32_t>{}), std::invalid_argument);
   EXPECT_THROW(Random::PickUp(std::vector<float>{}), std::invalid_argument);

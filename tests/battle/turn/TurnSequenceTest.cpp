@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "battle/actors/SpecialAction.h"
 #include "tests/battle/turn/TurnFixture.h"
@@ -339,6 +341,149 @@ TEST_F(TurnSequenceTest, RemovingAnActorsActionsRaisesTheSortedList) {
   sequence.RemoveActions<ScriptedTurnAction>();
   EXPECT_TRUE(sequence.actions().empty());
   EXPECT_EQ(sequence.nextActor(), nullptr);
+}
+
+
+// The turn as a line: a block shows its inner actions in brackets.
+std::string Describe(const TurnActionList& actions) {
+  std::string line;
+  for (const auto& a : actions) {
+    if (!line.empty()) line += " | ";
+    if (const auto* block = dynamic_cast<const ScriptedBlock*>(a.get())) {
+      line += "[";
+      for (size_t i = 0; i < block->inner.size(); ++i) line += (i ? "," : "") + block->inner[i]->name();
+      line += "]";
+    } else {
+      line += a->name();
+    }
+  }
+  return line;
+}
+
+TEST_F(TurnSequenceTest, MakeBlockMovesEachCharactersAttacksIntoItsBlockAndKeepsTheRestInOrder) {
+  struct Planned {
+    const char* who;  // "zero", "one" (characters) or "enemy"
+    O order;
+    const char* label;
+    int32_t priority;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Planned> plan;
+    const char* turn;
+    int blocks;
+    std::vector<std::string> dropped;
+  };
+  const std::vector<Case> cases{
+      {"attacks of two characters among other phases",
+       {{"one", O::CharacterAttackAction, "one attack", 2020000},
+        {"zero", O::CharacterAttackAction, "zero ability", 1026000},
+        {"enemy", O::EnemyAction, "enemy act", 0},
+        {"zero", O::CharacterAttackAction, "zero attack", 1020000},
+        {"zero", O::AttackLinkSupportAction, "zero link", 5},
+        {"zero", O::BurstAction, "zero burst", 0}},
+       "zero link | [zero attack,zero ability] | [one attack] | zero burst | enemy act",
+       2,
+       {}},
+      {"one character's attacks planned out of order",
+       {{"zero", O::CharacterAttackAction, "zero c", 1030000},
+        {"zero", O::CharacterAttackAction, "zero a", 1010000},
+        {"zero", O::CharacterAttackAction, "zero b", 1020000}},
+       "[zero a,zero b,zero c]",
+       1,
+       {}},
+      {"an attack-phase action of no character is let go",
+       {{"enemy", O::CharacterAttackAction, "enemy attack", 1000000},
+        {"zero", O::CharacterAttackAction, "zero attack", 1020000},
+        {"enemy", O::EnemyAction, "enemy act", 0}},
+       "[zero attack] | enemy act",
+       1,
+       {"enemy attack"}},
+      {"equal priorities: the higher member first",
+       {{"zero", O::CharacterAttackAction, "zero x", 1020000}, {"one", O::CharacterAttackAction, "one y", 1020000}},
+       "[one y] | [zero x]",
+       2,
+       {}},
+      {"no attacks leaves the turn as it was",
+       {{"zero", O::BurstAction, "zero burst", 0}, {"enemy", O::EnemyAction, "enemy act", 0}},
+       "zero burst | enemy act",
+       0,
+       {}},
+  };
+  ActorData d0 = Data(ActorType::Player, "zero");
+  d0.memberId = 0;
+  ActorData d1 = Data(ActorType::Player, "one");
+  d1.memberId = 1;
+  Actor* one = Make(d1);
+  Actor* zero = Make(d0);
+  Actor* enemy = MakeEnemy("enemy");
+  for (const Case& c : cases) {
+    TurnSequence turn;
+    turn.Ready();
+    turn.SetOrder(O::BeginTurn);
+    std::vector<std::shared_ptr<ScriptedTurnAction>> planned;
+    TurnActionList list;
+    for (const Planned& p : c.plan) {
+      Actor* actor = std::string(p.who) == "zero" ? zero : std::string(p.who) == "one" ? one : enemy;
+      planned.push_back(Action(actor, p.order, p.label, p.priority));
+      list.push_back(planned.back());
+    }
+    turn.AddActions(std::move(list));
+    const int blocksBefore = factory->blocks;
+    turn.MakeBlock();
+    EXPECT_EQ(Describe(turn.actions()), c.turn) << c.what;
+    EXPECT_EQ(factory->blocks - blocksBefore, c.blocks) << c.what;
+    // Each planned action is held once by the turn (itself or in its block), and nowhere else;
+    // one that joins no block is let go.
+    for (const auto& p : planned) {
+      const bool dropped = std::find(c.dropped.begin(), c.dropped.end(), p->name()) != c.dropped.end();
+      EXPECT_EQ(p.use_count(), dropped ? 1 : 2) << c.what << ": " << p->name();
+    }
+  }
+}
+
+TEST_F(TurnSequenceTest, AddingAListTakesTheActionsItKeepsAndLeavesThoseOfAPassedPhase) {
+  Actor* hero = MakeCharacter("hero");
+  Actor* enemy = MakeEnemy("enemy");
+  ToBeginTurn();
+  sequence.SetOrder(O::BurstAction);
+  auto late = Action(enemy, O::EnemyAction, "late");
+  auto passed = Action(hero, O::CharacterAttackAction, "passed");
+  TurnActionList list{late, passed, nullptr};
+  sequence.AddActions(std::move(list));
+  ASSERT_EQ(sequence.actions().size(), 1u);
+  EXPECT_EQ(sequence.actions().front(), late);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0], nullptr);
+  EXPECT_EQ(list[1], passed);
+  EXPECT_EQ(late.use_count(), 2);
+}
+
+TEST_F(TurnSequenceTest, APlaceholderIsLetGoOnceItsChoiceIsCurrentAndTheChoiceIsHeldByTheTurn) {
+  Actor* enemy = MakeEnemy("enemy");
+  Actor* hero = MakeCharacter("hero");
+  auto real = Action(enemy, O::EnemyAction, "real");
+  PlannerOf(enemy)->skill = [&](SkillActionData::TriggerType) { return real; };
+  services->targets = [&](Actor*, int32_t) { return std::vector<Actor*>{hero}; };
+  ToBeginTurn();
+  std::weak_ptr<TurnAction> placeholder;
+  {
+    auto made = Action(enemy, O::EnemyAction, "placeholder");
+    made->SetIsDummy(true);
+    placeholder = made;
+    sequence.AddActions({made});
+  }
+  sequence.Start();
+  EXPECT_TRUE(sequence.Process());
+  EXPECT_TRUE(placeholder.expired());
+  EXPECT_EQ(sequence.current(), real.get());
+  ASSERT_EQ(sequence.actions().size(), 1u);
+  EXPECT_EQ(sequence.actions().front(), real);
+  EXPECT_EQ(real.use_count(), 3);  // the test, the turn's list and the current action
+  EXPECT_EQ(log, (std::vector<std::string>{"start real"}));
+  EXPECT_EQ(RunUntilDone(sequence), 2);  // retired, then the turn ends
+  EXPECT_TRUE(real->isDone());
+  EXPECT_EQ(real.use_count(), 1);
 }
 
 }  // namespace
