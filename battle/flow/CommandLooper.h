@@ -1,15 +1,58 @@
 #pragma once
 // Drives a command worker's queue once a frame.
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "battle/flow/Command.h"
 
 namespace Battle {
 
-using CommandQueue = std::deque<std::shared_ptr<Command>>;
+// Commands first in, first out, in one buffer: an empty queue holds no memory (every worker has
+// one, and most battles' actors never queue more than one command at a time), and taking the
+// front moves nothing. The taken places are reused once the queue runs empty or the buffer full.
+class CommandQueue {
+ public:
+  using value_type = std::shared_ptr<Command>;
+  using iterator = std::vector<value_type>::iterator;
+  using const_iterator = std::vector<value_type>::const_iterator;
+
+  bool empty() const { return head_ == items_.size(); }
+  size_t size() const { return items_.size() - head_; }
+  value_type& front() { return items_[head_]; }
+  const value_type& front() const { return items_[head_]; }
+  iterator begin() { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
+  iterator end() { return items_.end(); }
+  const_iterator begin() const { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
+  const_iterator end() const { return items_.end(); }
+
+  void push_back(value_type command) {
+    if (head_ != 0 && items_.size() == items_.capacity()) {
+      items_.erase(items_.begin(), begin());
+      head_ = 0;
+    }
+    items_.push_back(std::move(command));
+  }
+  // The command taken goes once the queue is consistent again, so that its end may queue.
+  void pop_front() {
+    value_type taken = std::move(items_[head_]);
+    if (++head_ == items_.size()) {
+      items_.clear();
+      head_ = 0;
+    }
+  }
+  void clear() {
+    std::vector<value_type> gone = std::move(items_);
+    items_.clear();
+    head_ = 0;
+  }
+
+ private:
+  std::vector<value_type> items_;
+  size_t head_ = 0;  // the front's place; those before it are taken
+};
 
 class CommandLooper {
  public:
