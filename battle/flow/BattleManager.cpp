@@ -130,10 +130,6 @@ BattleState BattleManager::CurrentBattleState() const {
   return battleStateMachine ? battleStateMachine->CurrentState() : BattleState::Init;
 }
 
-RoundState BattleManager::CurrentRoundState() const {
-  return roundStateMachine ? roundStateMachine->CurrentState() : RoundState::Init;
-}
-
 int32_t BattleManager::RoundCount() const { return battleInfo_ ? battleInfo_->RoundCount() : 0; }
 
 std::string BattleManager::BattleStateName() const { return StateName(CurrentBattleState()); }

@@ -12,7 +12,8 @@ namespace Battle {
 
 // Commands first in, first out, in one buffer: an empty queue holds no memory (every worker has
 // one, and most battles' actors never queue more than one command at a time), and taking the
-// front moves nothing. The taken places are reused once the queue runs empty or the buffer full.
+// front moves nothing. The taken places are given back by the next post once the queue has run
+// empty or the buffer is full.
 class CommandQueue {
  public:
   using value_type = std::shared_ptr<Command>;
@@ -29,19 +30,14 @@ class CommandQueue {
   const_iterator end() const { return items_.end(); }
 
   void push_back(value_type command) {
-    if (head_ != 0 && items_.size() == items_.capacity()) {
-      items_.erase(items_.begin(), begin());
-      head_ = 0;
-    }
+    if (head_ != 0 && (head_ == items_.size() || items_.size() == items_.capacity())) Compact();
     items_.push_back(std::move(command));
   }
-  // The command taken goes once the queue is consistent again, so that its end may queue.
+  // The loopers move the front out before they take it, so what is left there is usually null.
   void pop_front() {
-    value_type taken = std::move(items_[head_]);
-    if (++head_ == items_.size()) {
-      items_.clear();
-      head_ = 0;
-    }
+    if (items_[head_]) [[unlikely]]
+      return TakeFront();
+    ++head_;
   }
   void clear() {
     std::vector<value_type> gone = std::move(items_);
@@ -50,8 +46,18 @@ class CommandQueue {
   }
 
  private:
+  // The command taken goes once the queue is whole again, so that its end may post.
+  [[gnu::noinline]] void TakeFront() {
+    value_type taken = std::move(items_[head_]);
+    ++head_;
+  }
+  [[gnu::noinline]] void Compact() {
+    items_.erase(items_.begin(), begin());
+    head_ = 0;
+  }
+
   std::vector<value_type> items_;
-  size_t head_ = 0;  // the front's place; those before it are taken
+  size_t head_ = 0;  // the front's place; those before it are taken, and null
 };
 
 class CommandLooper {
