@@ -400,7 +400,7 @@ TEST(CommandQueueTest, TakesInPostOrderWhateverMixOfPostsAndTakesCameBefore) {
     const char* name;
     int postWeight, takeWeight, clearWeight;
   };
-  const Case cases[] = {{"drained often", 1, 1, 0}, {"kept short", 3, 2, 0}, {"kept long", 4, 1, 0}, {"cleared", 3, 2, 1}};
+  const Case cases[] = {{"drained often", 1, 1, 0}, {"kept short", 3, 2, 0}, {"kept long", 4, 1, 0}, {"cleared or moved", 3, 2, 1}};
   for (const Case& c : cases) {
     std::mt19937 random(7);
     Battle::CommandQueue queue;
@@ -427,9 +427,16 @@ TEST(CommandQueueTest, TakesInPostOrderWhateverMixOfPostsAndTakesCameBefore) {
           EXPECT_FALSE(lastTaken.expired());
         }
         EXPECT_TRUE(lastTaken.expired()) << c.name << ": a taken command is let go at once";
-      } else {
+      } else if (step % 3 == 0) {
         queue.clear();
         reference.clear();
+      } else {
+        // Moved away and back: a queue moved from is empty, and the one moved to takes over.
+        Battle::CommandQueue moved = std::move(queue);
+        ASSERT_TRUE(queue.empty());
+        ASSERT_EQ(queue.size(), 0u);
+        queue = std::move(moved);
+        ASSERT_TRUE(moved.empty());
       }
       ASSERT_EQ(queue.size(), reference.size()) << c.name << " step " << step;
       ASSERT_EQ(queue.empty(), reference.empty());
