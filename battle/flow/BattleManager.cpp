@@ -54,10 +54,15 @@ const char* StateName(RoundState state) {
   return "";
 }
 
+// Room for a whole registry at once: a party and its foes fit, so a list grows at most once.
+constexpr size_t kActorsRoom = 16;
+
 std::vector<Actor*> CharactersOf(const ActorManager* manager) {
   std::vector<Actor*> out;
-  if (manager)
+  if (manager) {
+    out.reserve(kActorsRoom);
     for (Actor* a : manager->Characters()) out.push_back(a);
+  }
   return out;
 }
 
@@ -123,10 +128,6 @@ void BattleManager::OnDestroy() {
 
 BattleState BattleManager::CurrentBattleState() const {
   return battleStateMachine ? battleStateMachine->CurrentState() : BattleState::Init;
-}
-
-RoundState BattleManager::CurrentRoundState() const {
-  return roundStateMachine ? roundStateMachine->CurrentState() : RoundState::Init;
 }
 
 int32_t BattleManager::RoundCount() const { return battleInfo_ ? battleInfo_->RoundCount() : 0; }
@@ -250,7 +251,10 @@ engine::Routine BattleManager::CutSceneWaitRoutine(engine::Ref<BattleManager> se
   IBattleFlowServices* services = IBattleFlowServices::Get();
   if (IActorDeathPresentation* camera = IActorDeathPresentation::Get()) camera->PrepareToFitCharacters();
   std::vector<engine::Ref<Actor>> characters;
-  for (Actor* a : CharactersOf(ActorManager::Instance())) characters.emplace_back(a);
+  if (const ActorManager* actors = ActorManager::Instance()) {
+    characters.reserve(kActorsRoom);
+    for (Actor* a : actors->Characters()) characters.emplace_back(a);
+  }
   for (auto& a : characters) {
     a->muteBurstSound = true;
     a->Reborn();
@@ -310,8 +314,10 @@ int32_t BattleManager::GetInvokedForceActivationEnemyCount() const {
 
 void BattleManager::EvaluateInvokedForceActivation() {
   std::vector<Actor*> living;
-  if (ActorManager* actors = ActorManager::Instance())
+  if (ActorManager* actors = ActorManager::Instance()) {
+    living.reserve(kActorsRoom);
     for (Actor* a : actors->Actors()) living.push_back(a);
+  }
   isInvokedForceActivation_ = ForceActivation::EvaluateInvokedForceActivation(living, LaterRoundForceActivationMonsters());
 }
 

@@ -66,7 +66,11 @@ class BattleManager : public foundation::SingletonBehaviour<BattleManager>,
   engine::Transform* ActorParent() const override { return actorParent.Get(); }
   engine::Transform* MapParent() const override { return mapParent.Get(); }
   BattleState CurrentBattleState() const;
-  RoundState CurrentRoundState() const override;
+  // In line, and final so that a call through the manager's own type is one too: every turn
+  // step asks it.
+  RoundState CurrentRoundState() const final {
+    return roundStateMachine ? roundStateMachine->CurrentState() : RoundState::Init;
+  }
   int32_t RoundCount() const override;
   int32_t CurrentRound() const override { return round_; }
   int32_t roundNumber() const override { return round_; }

@@ -32,8 +32,10 @@ int32_t& UserCoin() {
 
 std::vector<Actor*> Characters() {
   std::vector<Actor*> out;
-  if (ActorManager* m = ActorManager::Instance())
+  if (ActorManager* m = ActorManager::Instance()) {
+    out.reserve(8);  // a party: the list grows at most once
     for (Actor* a : m->Characters()) out.push_back(a);
+  }
   return out;
 }
 

@@ -66,7 +66,9 @@ void RoundStateStart::OnStateEnter() {
 
   std::vector<engine::Vector3> from, to;
   if (IBattlePositionFactory* factory = manager->battlePositionFactory()) {
-    const PositionInfo positions = factory->MakeCharacter(round ? round->enemies : std::vector<ActorInfo>{});
+    // By reference: a conditional with a temporary on one side would copy the round's enemies.
+    static const std::vector<ActorInfo> kNoEnemies;
+    const PositionInfo positions = factory->MakeCharacter(round ? round->enemies : kNoEnemies);
     const Battle::BattleInfo* info = manager->BattleInfo();
     const int32_t partyCount = info ? static_cast<int32_t>(info->characters.size()) : 0;
     from = positions.GetPositionList(partyCount, false, false);
@@ -76,6 +78,7 @@ void RoundStateStart::OnStateEnter() {
   if (actors) {
     // A thinned party keeps its places: each survivor runs back to where it stands.
     std::vector<Actor*> standing;
+    standing.reserve(8);  // a party: the list grows at most once
     for (Actor* character : actors->Characters())
       if (character->IsAlive() && !character->IsDeadWait()) standing.push_back(character);
     if (standing.size() <= 2)

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "battle/flow/CommandFilter.h"
 #include "battle/flow/CommandHandler.h"
+#include "battle/flow/CommandLooper.h"
 #include "battle/flow/CommandWorker.h"
 #include "battle/flow/SerialCommandLooper.h"
 #include "engine/SceneObject.h"
@@ -382,6 +387,151 @@ TEST_F(CommandWorkerTest, AWorkerWithACommandWaitingBehindARunningOneStaysAwake)
     EXPECT_EQ(second->status(), CommandStatus::Processing);
     EXPECT_EQ(worker->started, (std::vector<std::shared_ptr<Command>>{first, second}));
     EXPECT_TRUE(engine::IsUpdateHookSuspended(*worker, engine::UpdateHook::Update));
+  }
+}
+
+
+// The queue against a plain double-ended queue, through seeded runs of posts, takes (of the
+// front itself, or of what is left once it was moved out) and clears: runs that drain it, that
+// keep a few waiting as the buffer fills (its taken places are then reused), and that keep it
+// long.
+TEST(CommandQueueTest, TakesInPostOrderWhateverMixOfPostsAndTakesCameBefore) {
+  struct Case {
+    const char* name;
+    int postWeight, takeWeight, clearWeight;
+  };
+  const Case cases[] = {{"drained often", 1, 1, 0}, {"kept short", 3, 2, 0}, {"kept long", 4, 1, 0}, {"cleared or moved", 3, 2, 1}};
+  for (const Case& c : cases) {
+    std::mt19937 random(7);
+    Battle::CommandQueue queue;
+    std::deque<std::shared_ptr<Command>> reference;
+    std::weak_ptr<Command> lastTaken;
+    int what = 0;
+    for (int step = 0; step < 4000; ++step) {
+      const int roll = static_cast<int>(random() % static_cast<uint32_t>(c.postWeight + c.takeWeight + c.clearWeight));
+      if (roll < c.postWeight) {
+        auto order = MakeOrder(what++);
+        queue.push_back(order);
+        reference.push_back(order);
+      } else if (roll < c.postWeight + c.takeWeight) {
+        if (reference.empty()) continue;
+        ASSERT_EQ(queue.front(), reference.front()) << c.name << " step " << step;
+        lastTaken = reference.front();
+        reference.pop_front();
+        if (step % 2 == 0) {
+          queue.pop_front();
+        } else {
+          // As the loopers take: the front moved out first.
+          std::shared_ptr<Command> taken = std::move(queue.front());
+          queue.pop_front();
+          EXPECT_FALSE(lastTaken.expired());
+        }
+        EXPECT_TRUE(lastTaken.expired()) << c.name << ": a taken command is let go at once";
+      } else if (step % 3 == 0) {
+        queue.clear();
+        reference.clear();
+      } else {
+        // Moved away and back: a queue moved from is empty, and the one moved to takes over.
+        Battle::CommandQueue moved = std::move(queue);
+        ASSERT_TRUE(queue.empty());
+        ASSERT_EQ(queue.size(), 0u);
+        queue = std::move(moved);
+        ASSERT_TRUE(moved.empty());
+      }
+      ASSERT_EQ(queue.size(), reference.size()) << c.name << " step " << step;
+      ASSERT_EQ(queue.empty(), reference.empty());
+      ASSERT_TRUE(std::equal(queue.begin(), queue.end(), reference.begin(), reference.end())) << c.name << " step " << step;
+    }
+  }
+}
+
+// A command whose end posts another: the queue is whole again before the ended one goes.
+TEST(CommandQueueTest, ACommandLetGoByATakeMayQueueAnother) {
+  struct Reposter : Command {
+    Battle::CommandQueue* queue = nullptr;
+    std::shared_ptr<Command> next;
+    ~Reposter() override {
+      if (queue && next) queue->push_back(std::move(next));
+    }
+  };
+  for (int waiting : {0, 1, 3}) {
+    Battle::CommandQueue queue;
+    auto last = MakeOrder(100);
+    {
+      auto reposter = std::make_shared<Reposter>();
+      reposter->queue = &queue;
+      reposter->next = last;
+      queue.push_back(std::move(reposter));
+    }
+    std::vector<std::shared_ptr<Command>> expected;
+    for (int i = 0; i < waiting; ++i) {
+      expected.push_back(MakeOrder(i));
+      queue.push_back(expected.back());
+    }
+    expected.push_back(last);
+    queue.pop_front();
+    EXPECT_EQ(std::vector<std::shared_ptr<Command>>(queue.begin(), queue.end()), expected) << waiting << " waiting";
+  }
+}
+
+// Commands posted while one is being handed over, and while one runs, queue behind those
+// already waiting, in the order posted; each starts only once the one before it completed.
+TEST_F(CommandWorkerTest, CommandsPostedDuringACommandQueueBehindTheWaitingOnesInOrder) {
+  class Chaining : public CommandWorker {
+   public:
+    std::vector<int> started;
+    std::vector<CompletionHandler> completions;
+    int postOnStart = 0;  // orders each start posts
+    int next = 100;
+
+   protected:
+    void HandleCommand(const std::shared_ptr<Command>& command, CompletionHandler completion) override {
+      started.push_back(static_cast<Order&>(*command).what);
+      completions.push_back(completion);
+      for (int i = 0; i < postOnStart; ++i) Post(MakeOrder(next++));
+    }
+  };
+  struct Case {
+    const char* name;
+    int waiting;      // posted before the first frame
+    int postOnStart;  // posted by each start
+    bool postOnComplete;  // the test posts one while each runs
+  };
+  const Case cases[] = {
+      {"a start posts one", 1, 1, false},
+      {"a start posts two behind two waiting", 2, 2, false},
+      {"one posted while the first runs", 2, 0, true},
+      {"both", 3, 1, true},
+  };
+  for (const Case& c : cases) {
+    engine::World::Reset();
+    auto* object = engine::SceneObject::Create("chaining");
+    object->SetActive(false);
+    auto* worker = object->AddComponent<Chaining>();
+    object->SetActive(true);
+    worker->postOnStart = c.postOnStart;
+    std::vector<int> expected;
+    for (int i = 0; i < c.waiting; ++i) worker->Post(MakeOrder(i));
+    // Start order: what waits first, then what each start and completion posted, in turn.
+    std::deque<int> pending;
+    for (int i = 0; i < c.waiting; ++i) pending.push_back(i);
+    int next = 100, completionPosts = 1000;
+    for (int round = 0; round < 6 && !pending.empty(); ++round) {
+      expected.push_back(pending.front());
+      pending.pop_front();
+      for (int i = 0; i < c.postOnStart; ++i) pending.push_back(next++);
+      if (c.postOnComplete) pending.push_back(completionPosts++);
+    }
+    int posted = 1000;
+    for (size_t n = 0; n < expected.size(); ++n) {
+      Step();
+      ASSERT_EQ(worker->started.size(), n + 1) << c.name << ": one start a frame, only once the last completed";
+      Step();
+      ASSERT_EQ(worker->started.size(), n + 1) << c.name;
+      if (c.postOnComplete) worker->Post(MakeOrder(posted++));
+      worker->completions[n]();
+    }
+    EXPECT_EQ(worker->started, expected) << c.name;
   }
 }
 
