@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "battle/actors/SpecialAction.h"
 #include "tests/battle/turn/TurnFixture.h"
@@ -24,6 +25,16 @@ class TurnSequenceTest : public TurnFixture {
     sequence.Ready();
     sequence.SetOrder(O::BeginTurn);
     phases.clear();
+  }
+  // Characters "zero" (member 0) and "one" (member 1); one is made first, so that the order
+  // they are made in is not their members' order.
+  std::pair<Actor*, Actor*> MakeZeroAndOne() {
+    ActorData d0 = Data(ActorType::Player, "zero");
+    d0.memberId = 0;
+    ActorData d1 = Data(ActorType::Player, "one");
+    d1.memberId = 1;
+    Actor* one = Make(d1);
+    return {Make(d0), one};
   }
   TurnSequence sequence;
   std::vector<int> phases;
@@ -294,12 +305,7 @@ TEST_F(TurnSequenceTest, ReadyInstantKeepsOnlyTheInstantActions) {
 }
 
 TEST_F(TurnSequenceTest, MakeBlockGroupsEachCharactersAttackPhaseActions) {
-  ActorData d0 = Data(ActorType::Player, "zero");
-  d0.memberId = 0;
-  ActorData d1 = Data(ActorType::Player, "one");
-  d1.memberId = 1;
-  Actor* one = Make(d1);
-  Actor* zero = Make(d0);
+  const auto [zero, one] = MakeZeroAndOne();
   ToBeginTurn();
   sequence.AddActions({Action(one, O::CharacterAttackAction, "one attack", 2020000),
                        Action(zero, O::CharacterAttackAction, "zero ability", 1026000),
@@ -410,12 +416,7 @@ TEST_F(TurnSequenceTest, MakeBlockMovesEachCharactersAttacksIntoItsBlockAndKeeps
        0,
        {}},
   };
-  ActorData d0 = Data(ActorType::Player, "zero");
-  d0.memberId = 0;
-  ActorData d1 = Data(ActorType::Player, "one");
-  d1.memberId = 1;
-  Actor* one = Make(d1);
-  Actor* zero = Make(d0);
+  const auto [zero, one] = MakeZeroAndOne();
   Actor* enemy = MakeEnemy("enemy");
   for (const Case& c : cases) {
     TurnSequence turn;
