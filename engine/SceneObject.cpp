@@ -1,6 +1,7 @@
 #include "engine/SceneObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/Debug.h"
 #include "engine/DelayedDestroy.h"
@@ -134,6 +135,11 @@ SceneObject* FindAnywhere(SceneObject& from, const std::vector<std::string_view>
 }  // namespace
 
 namespace detail {
+size_t NextAskedKind() noexcept {
+  static std::atomic<size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 std::vector<SceneObject*> LoadedRootObjects() {
   std::vector<SceneObject*> roots;
   detail::SceneSystem::Get().CollectRoots(roots);

@@ -59,6 +59,20 @@ size_t TypeSet(const std::type_info* type) {
   return ((bits >> 3) ^ (bits >> 9)) & (kSets - 1);
 }
 
+// The next number for a kind asked for by GetComponent, in the order kinds are first asked.
+size_t NextAskedKind() noexcept;
+
+// The set of the object's memo a kind goes to: its number, given at its first look-up. Kinds
+// asked together are numbered together, so they fall in different sets; and the set no longer
+// moves with where the linker puts the kind's type_info, which made the misses (and every
+// figure built on them) change from one build to the next.
+template <class T, size_t kSets>
+size_t AskedKindSet() {
+  static_assert((kSets & (kSets - 1)) == 0, "a power of two");
+  static const size_t set = NextAskedKind() & (kSets - 1);
+  return set;
+}
+
 // A component as T, or null: dynamic_cast's answer, remembered by the component's dynamic type.
 // dynamic_cast walks the class graph comparing mangled names, hundreds of instructions for a
 // miss, while the answer (and the offset of T inside the object) never changes for one
@@ -90,7 +104,7 @@ template <class T>
 T* SceneObject::GetComponent() const {
   const std::type_info* type = &typeid(T);
   if (lookups_)
-    for (const CachedLookup& lookup : lookups_->sets[detail::TypeSet<kLookupSets>(type)])
+    for (const CachedLookup& lookup : lookups_->sets[detail::AskedKindSet<std::remove_cv_t<T>, kLookupSets>()])
       if (lookup.type == type) {
         if (!lookup.component) return nullptr;
         if (lookup.component->IsAlive()) return static_cast<T*>(lookup.typed);
@@ -103,7 +117,7 @@ template <class T>
 T* SceneObject::LookUp() const {
   const std::type_info* type = &typeid(T);
   if (!lookups_) lookups_ = std::make_unique<Lookups>();
-  std::array<CachedLookup, 2>& ways = lookups_->sets[detail::TypeSet<kLookupSets>(type)];
+  std::array<CachedLookup, 2>& ways = lookups_->sets[detail::AskedKindSet<std::remove_cv_t<T>, kLookupSets>()];
   CachedLookup found{type, nullptr, nullptr};
   for (const auto& c : components_)
     if (c->IsAlive())

@@ -264,11 +264,12 @@ TEST_F(ComponentLookupTest, EveryAddedKindIsTreatedAsWhatItIsHoweverManyKindsCam
 }
 
 // A kind asked about at run time: how to ask for it and to add it, the type the memos key it by,
-// and the component that must answer.
+// the set of the object's memo it goes to, and the component that must answer.
 struct Question {
   engine::Component* (*ask)(SceneObject*);
   engine::Component* (*add)(SceneObject*);
   const std::type_info* type;
+  size_t (*set)();
   engine::Component* expected;
 };
 template <class T>
@@ -282,11 +283,15 @@ engine::Component* AddTo(SceneObject* object) {
 
 // The object's memo: sixteen sets of two kinds.
 constexpr size_t kObjectSets = 16;
+template <class T>
+size_t SetOf() {
+  return engine::detail::AskedKindSet<T, kObjectSets>();
+}
 
 // The kinds of the questions that share a set of the object's memo, for the sets of three or more.
 std::vector<std::vector<Question*>> CrowdedSets(std::vector<Question>& questions) {
   std::map<size_t, std::vector<Question*>> bySet;
-  for (Question& q : questions) bySet[engine::detail::TypeSet<kObjectSets>(q.type)].push_back(&q);
+  for (Question& q : questions) bySet[q.set()].push_back(&q);
   std::vector<std::vector<Question*>> crowded;
   for (auto& [set, kinds] : bySet)
     if (kinds.size() >= 3) crowded.push_back(kinds);
@@ -298,8 +303,9 @@ std::vector<std::vector<Question*>> CrowdedSets(std::vector<Question>& questions
 template <int... N>
 std::vector<Question> TalkersAndAbsences(std::integer_sequence<int, N...>, SceneObject* object) {
   std::vector<Question> questions;
-  ((questions.push_back({&AskFor<Talker<N>>, &AddTo<Talker<N>>, &typeid(Talker<N>), AddTo<Talker<N>>(object)}),
-    questions.push_back({&AskFor<Absent<N>>, &AddTo<Absent<N>>, &typeid(Absent<N>), nullptr})),
+  ((questions.push_back({&AskFor<Talker<N>>, &AddTo<Talker<N>>, &typeid(Talker<N>), &SetOf<Talker<N>>,
+                         AddTo<Talker<N>>(object)}),
+    questions.push_back({&AskFor<Absent<N>>, &AddTo<Absent<N>>, &typeid(Absent<N>), &SetOf<Absent<N>>, nullptr})),
    ...);
   return questions;
 }
