@@ -31,6 +31,16 @@ class ReactiveProperty {
     Notify(false);
   }
 
+  // The owner's own reaction, run at every change ahead of all subscribers, as a subscription
+  // made first and never ended would be; unlike a subscriber it is not told the current value
+  // when set. One reaction; null for none. It needs no function object or subscription of its
+  // own: an owner that reacts to its own values makes many such properties.
+  using Reaction = void (*)(void* owner, const T& value);
+  void React(Reaction reaction, void* owner) {
+    core_->reaction = reaction;
+    core_->reactionOwner = owner;
+  }
+
   Observable<T> AsObservable() const { return Observable<T>(std::weak_ptr<DirectSource<T>>(core_)); }
   Subscription Subscribe(typename Observable<T>::OnNext onNext) const {
     const std::shared_ptr<Core> core = core_;  // the first value may end the property
@@ -42,12 +52,14 @@ class ReactiveProperty {
   using Filter = typename DirectSource<T>::Filter;
   // One subscriber: a plain one holds its subscription's state itself, so that subscribing
   // makes one block; one at the end of a chain shares the chain's state. Its function goes when
-  // the list drops it, even while a handle still holds the block.
+  // the list drops it, even while a handle still holds the block. The subscribers are linked
+  // through their blocks, so that keeping one allocates nothing more.
   struct Subscriber {
     SubscriptionState own;
     std::shared_ptr<SubscriptionState> chain;
     SubscriptionState* state = nullptr;
     OnNext next;
+    std::shared_ptr<Subscriber> after;
   };
   // A change checks each subscriber's state just before telling it, so a plain subscriber is
   // kept as it is, without a checking wrapper of its own.
@@ -56,15 +68,47 @@ class ReactiveProperty {
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
     ~Core() {
-      for (const auto& s : subscribers) s->next = nullptr;
+      // Unlinked one by one: a handle may keep a block, never the ones after it.
+      while (first) {
+        std::shared_ptr<Subscriber> s = std::move(first);
+        first = std::move(s->after);
+        s->next = nullptr;
+      }
     }
 
     T value{};
+    Reaction reaction = nullptr;
+    void* reactionOwner = nullptr;
     // Each subscriber stands apart from the list, so a change walks the list where it is: one
     // subscribing meanwhile only lengthens it, and the list drops ended ones only once no change
     // is being told.
-    std::vector<std::shared_ptr<Subscriber>> subscribers;
+    std::shared_ptr<Subscriber> first;
+    Subscriber* last = nullptr;
     int telling = 0;
+
+    void Keep(std::shared_ptr<Subscriber> s) {
+      Subscriber* kept = s.get();
+      if (last) last->after = std::move(s);
+      else first = std::move(s);
+      last = kept;
+    }
+    // Only while no change is being told, so no walk holds a dropped one.
+    void DropEnded() {
+      Subscriber* previous = nullptr;
+      std::shared_ptr<Subscriber>* link = &first;
+      while (*link) {
+        Subscriber* s = link->get();
+        if (s->state->IsLive()) {
+          previous = s;
+          link = &s->after;
+          continue;
+        }
+        s->next = nullptr;
+        std::shared_ptr<Subscriber> dropped = std::move(*link);
+        *link = std::move(dropped->after);
+        if (last == s) last = previous;
+      }
+    }
 
     void Attach(const std::shared_ptr<SubscriptionState>& state, OnNext next) override {
       next(value);
@@ -72,7 +116,7 @@ class ReactiveProperty {
       s->chain = state;
       s->state = state.get();
       s->next = std::move(next);
-      subscribers.push_back(std::move(s));
+      Keep(std::move(s));
     }
     // The first value is told before the subscriber is kept, as through a chain; nothing can
     // reach the fresh state meanwhile, so it is live. A filtered subscriber checks its state
@@ -89,26 +133,25 @@ class ReactiveProperty {
         s->next = std::move(next);
       }
       std::shared_ptr<SubscriptionState> state(s, &s->own);
-      subscribers.push_back(std::move(s));
+      Keep(std::move(s));
       return Subscription(std::move(state));
     }
   };
 
   void Notify(bool dropEnded) {
     const std::shared_ptr<Core> core = core_;  // a subscriber may end the property
-    const std::size_t count = core->subscribers.size();
+    // Those kept when the change began; blocks stay linked while a change is told.
+    Subscriber* const end = core->last;
     ++core->telling;
-    for (std::size_t i = 0; i < count; ++i) {
-      Subscriber& s = *core->subscribers[i];
-      if (s.state->IsLive()) s.next(core->value);
+    if (core->reaction) core->reaction(core->reactionOwner, core->value);
+    if (end) {
+      for (Subscriber* s = core->first.get();; s = s->after.get()) {
+        if (s->state->IsLive()) s->next(core->value);
+        if (s == end) break;
+      }
     }
     --core->telling;
-    if (dropEnded && core->telling == 0)
-      std::erase_if(core->subscribers, [](const auto& s) {
-        if (s->state->IsLive()) return false;
-        s->next = nullptr;
-        return true;
-      });
+    if (dropEnded && core->telling == 0) core->DropEnded();
   }
 
   std::shared_ptr<Core> core_ = std::make_shared<Core>();
