@@ -52,14 +52,12 @@ class ReactiveProperty {
   using Filter = typename DirectSource<T>::Filter;
   // One subscriber: a plain one holds its subscription's state itself, so that subscribing
   // makes one block; one at the end of a chain shares the chain's state. Its function goes when
-  // the list drops it, even while a handle still holds the block. The subscribers are linked
-  // through their blocks, so that keeping one allocates nothing more.
+  // the list drops it, even while a handle still holds the block.
   struct Subscriber {
     SubscriptionState own;
     std::shared_ptr<SubscriptionState> chain;
     SubscriptionState* state = nullptr;
     OnNext next;
-    std::shared_ptr<Subscriber> after;
   };
   // A change checks each subscriber's state just before telling it, so a plain subscriber is
   // kept as it is, without a checking wrapper of its own.
@@ -68,12 +66,8 @@ class ReactiveProperty {
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
     ~Core() {
-      // Unlinked one by one: a handle may keep a block, never the ones after it.
-      while (first) {
-        std::shared_ptr<Subscriber> s = std::move(first);
-        first = std::move(s->after);
-        s->next = nullptr;
-      }
+      if (first) first->next = nullptr;
+      for (const auto& s : rest) s->next = nullptr;
     }
 
     T value{};
@@ -81,33 +75,32 @@ class ReactiveProperty {
     void* reactionOwner = nullptr;
     // Each subscriber stands apart from the list, so a change walks the list where it is: one
     // subscribing meanwhile only lengthens it, and the list drops ended ones only once no change
-    // is being told.
+    // is being told. Most properties have one subscriber, kept without a list; the later ones
+    // follow it in the list, in order, where a change reads them one after another.
     std::shared_ptr<Subscriber> first;
-    Subscriber* last = nullptr;
+    std::vector<std::shared_ptr<Subscriber>> rest;
     int telling = 0;
 
     void Keep(std::shared_ptr<Subscriber> s) {
-      Subscriber* kept = s.get();
-      if (last) last->after = std::move(s);
-      else first = std::move(s);
-      last = kept;
+      if (!first) first = std::move(s);
+      else rest.push_back(std::move(s));
     }
-    // Only while no change is being told, so no walk holds a dropped one.
+    // Only while no change is being told, so no walk holds a dropped one. In list order.
     void DropEnded() {
-      Subscriber* previous = nullptr;
-      std::shared_ptr<Subscriber>* link = &first;
-      while (*link) {
-        Subscriber* s = link->get();
-        if (s->state->IsLive()) {
-          previous = s;
-          link = &s->after;
-          continue;
-        }
+      const bool firstEnded = first && !first->state->IsLive();
+      if (firstEnded) first->next = nullptr;
+      std::erase_if(rest, [](const auto& s) {
+        if (s->state->IsLive()) return false;
         s->next = nullptr;
-        std::shared_ptr<Subscriber> dropped = std::move(*link);
-        *link = std::move(dropped->after);
-        if (last == s) last = previous;
+        return true;
+      });
+      if (!firstEnded) return;
+      if (rest.empty()) {
+        first.reset();
+        return;
       }
+      first = std::move(rest.front());
+      rest.erase(rest.begin());
     }
 
     void Attach(const std::shared_ptr<SubscriptionState>& state, OnNext next) override {
@@ -140,14 +133,16 @@ class ReactiveProperty {
 
   void Notify(bool dropEnded) {
     const std::shared_ptr<Core> core = core_;  // a subscriber may end the property
-    // Those kept when the change began; blocks stay linked while a change is told.
-    Subscriber* const end = core->last;
+    // Those kept when the change began; none is dropped while a change is told.
+    Subscriber* const first = core->first.get();
+    const std::size_t more = core->rest.size();
     ++core->telling;
     if (core->reaction) core->reaction(core->reactionOwner, core->value);
-    if (end) {
-      for (Subscriber* s = core->first.get();; s = s->after.get()) {
-        if (s->state->IsLive()) s->next(core->value);
-        if (s == end) break;
+    if (first) {
+      if (first->state->IsLive()) first->next(core->value);
+      for (std::size_t i = 0; i < more; ++i) {
+        Subscriber& s = *core->rest[i];
+        if (s.state->IsLive()) s.next(core->value);
       }
     }
     --core->telling;
