@@ -1,8 +1,11 @@
 #include "battle/actors/ActorStatus.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "app/GameDefine.h"
 #include "battle/actors/Actor.h"
@@ -53,10 +56,37 @@ void WatchHp(ActorStatus& status, const ActorParameterSet& set) {
   if (IntActorParameter* hp = set.fundamentals.hp) hp->WatchWrites(&WakeHpWatch, &status);
 }
 
+template <class V>
+bool SameBits(V a, V b) {
+  if constexpr (std::is_floating_point_v<V>) return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+  else return a == b;
+}
+
+// Whether setting the factor a fresh parameter (no operator, no write watcher) already has
+// would recompute exactly the value it holds: within its limits, and unchanged by applying the
+// factor (an integer times 1 goes through a float, exact up to 2^24; -0 plus 0 is +0).
+template <class Parameter>
+bool FactorKeepsValue(const Parameter& p, float factor) {
+  const auto v = p.value();
+  using V = decltype(v);
+  if (!SameBits(factor, p.Resonance()) || !SameBits(p.baseValue(), v) || !(p.min() <= v && v <= p.max()))
+    return false;
+  if (p.operateMode() == ParameterOperateMode::Correct) {
+    if (factor != 1.0f) return false;
+    if constexpr (std::is_integral_v<V>) return v >= -(1 << 24) && v <= (1 << 24);
+    return true;
+  }
+  if (!SameBits(factor, 0.0f)) return false;
+  if constexpr (std::is_floating_point_v<V>) return !(v == 0.0f && std::signbit(v));
+  return true;
+}
+
 // Reached through the set's typed groups, which hold the same parameters as its lookup by kind.
+// Only for a set just made: most actors have no resonance effect, so every factor is the one
+// the parameter was made with.
 template <class Parameter>
 void SetFactor(Parameter* p, float factor) {
-  if (p) p->SetResonance(factor);
+  if (p && !FactorKeepsValue(*p, factor)) p->SetResonance(factor);
 }
 
 }  // namespace
@@ -119,7 +149,7 @@ void ActorStatus::Initialize(const Ostrel::Network::Models::EntityUserBuddy& ent
 
 void ActorStatus::ApplyResonanceEffects() {
   resonanceEffects_ = ResonanceEffectContainer(*actorData_, actorData_->resonanceEffects);
-  // Most actors have no effect: every rate is then 1, as the container would answer.
+  // Without effects every rate is 1 and every increment 0, as the container would answer.
   const bool none = resonanceEffects_.effects().empty();
   const auto rate = [this, none](R t) { return none ? 1.0f : resonanceEffects_.GetRateForParameter(t); };
   const auto increment = [this, none](R t) { return none ? 0.0f : resonanceEffects_.GetIncrementForParameter(t); };

@@ -7,13 +7,25 @@ namespace Battle {
 
 SkillStatus::SkillStatus(const SkillData& skill) : maxCp_(skill.cost), cp_(skill.cost - skill.initialCost) {
   onChangedEnabled = [this](bool) { UpdateActive(); };
-  // The slot owns its properties, so these subscriptions end with it.
-  cp_.Subscribe([this](int32_t) { UpdateActive(); });
-  enabled_.Subscribe([this](bool value) {
-    UpdateActive();
-    OnChangedEnabled(value);
-  });
-  cp_.Subscribe([this](int32_t value) { OnCpForSound(value); });
+  // The slot reacts to its own values ahead of every subscriber. At the start that is what
+  // being told the current values would do: the slot is active when it is full, and a slot full
+  // from the start has no charge to complete.
+  UpdateActive();
+  wasCharged_ = satisfyCost();
+  cp_.React(
+      [](void* self, const int32_t& value) {
+        auto* status = static_cast<SkillStatus*>(self);
+        status->UpdateActive();
+        status->OnCpForSound(value);
+      },
+      this);
+  enabled_.React(
+      [](void* self, const bool& value) {
+        auto* status = static_cast<SkillStatus*>(self);
+        status->UpdateActive();
+        status->OnChangedEnabled(value);
+      },
+      this);
 }
 
 void SkillStatus::OnCpForSound(int32_t value) {

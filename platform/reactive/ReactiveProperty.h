@@ -31,6 +31,16 @@ class ReactiveProperty {
     Notify(false);
   }
 
+  // The owner's own reaction, run at every change ahead of all subscribers, as a subscription
+  // made first and never ended would be; unlike a subscriber it is not told the current value
+  // when set. One reaction; null for none. It needs no function object or subscription of its
+  // own: an owner that reacts to its own values makes many such properties.
+  using Reaction = void (*)(void* owner, const T& value);
+  void React(Reaction reaction, void* owner) {
+    core_->reaction = reaction;
+    core_->reactionOwner = owner;
+  }
+
   Observable<T> AsObservable() const { return Observable<T>(std::weak_ptr<DirectSource<T>>(core_)); }
   Subscription Subscribe(typename Observable<T>::OnNext onNext) const {
     const std::shared_ptr<Core> core = core_;  // the first value may end the property
@@ -56,15 +66,42 @@ class ReactiveProperty {
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
     ~Core() {
-      for (const auto& s : subscribers) s->next = nullptr;
+      if (first) first->next = nullptr;
+      for (const auto& s : rest) s->next = nullptr;
     }
 
     T value{};
+    Reaction reaction = nullptr;
+    void* reactionOwner = nullptr;
     // Each subscriber stands apart from the list, so a change walks the list where it is: one
     // subscribing meanwhile only lengthens it, and the list drops ended ones only once no change
-    // is being told.
-    std::vector<std::shared_ptr<Subscriber>> subscribers;
+    // is being told. Most properties have one subscriber, kept without a list; the later ones
+    // follow it in the list, in order, where a change reads them one after another.
+    std::shared_ptr<Subscriber> first;
+    std::vector<std::shared_ptr<Subscriber>> rest;
     int telling = 0;
+
+    void Keep(std::shared_ptr<Subscriber> s) {
+      if (!first) first = std::move(s);
+      else rest.push_back(std::move(s));
+    }
+    // Only while no change is being told, so no walk holds a dropped one. In list order.
+    void DropEnded() {
+      const bool firstEnded = first && !first->state->IsLive();
+      if (firstEnded) first->next = nullptr;
+      std::erase_if(rest, [](const auto& s) {
+        if (s->state->IsLive()) return false;
+        s->next = nullptr;
+        return true;
+      });
+      if (!firstEnded) return;
+      if (rest.empty()) {
+        first.reset();
+        return;
+      }
+      first = std::move(rest.front());
+      rest.erase(rest.begin());
+    }
 
     void Attach(const std::shared_ptr<SubscriptionState>& state, OnNext next) override {
       next(value);
@@ -72,7 +109,7 @@ class ReactiveProperty {
       s->chain = state;
       s->state = state.get();
       s->next = std::move(next);
-      subscribers.push_back(std::move(s));
+      Keep(std::move(s));
     }
     // The first value is told before the subscriber is kept, as through a chain; nothing can
     // reach the fresh state meanwhile, so it is live. A filtered subscriber checks its state
@@ -89,26 +126,27 @@ class ReactiveProperty {
         s->next = std::move(next);
       }
       std::shared_ptr<SubscriptionState> state(s, &s->own);
-      subscribers.push_back(std::move(s));
+      Keep(std::move(s));
       return Subscription(std::move(state));
     }
   };
 
   void Notify(bool dropEnded) {
     const std::shared_ptr<Core> core = core_;  // a subscriber may end the property
-    const std::size_t count = core->subscribers.size();
+    // Those kept when the change began; none is dropped while a change is told.
+    Subscriber* const first = core->first.get();
+    const std::size_t more = core->rest.size();
     ++core->telling;
-    for (std::size_t i = 0; i < count; ++i) {
-      Subscriber& s = *core->subscribers[i];
-      if (s.state->IsLive()) s.next(core->value);
+    if (core->reaction) core->reaction(core->reactionOwner, core->value);
+    if (first) {
+      if (first->state->IsLive()) first->next(core->value);
+      for (std::size_t i = 0; i < more; ++i) {
+        Subscriber& s = *core->rest[i];
+        if (s.state->IsLive()) s.next(core->value);
+      }
     }
     --core->telling;
-    if (dropEnded && core->telling == 0)
-      std::erase_if(core->subscribers, [](const auto& s) {
-        if (s->state->IsLive()) return false;
-        s->next = nullptr;
-        return true;
-      });
+    if (dropEnded && core->telling == 0) core->DropEnded();
   }
 
   std::shared_ptr<Core> core_ = std::make_shared<Core>();

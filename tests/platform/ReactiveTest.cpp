@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -248,6 +249,113 @@ TEST_F(ReactiveTest, APropertyLetsGoOfTheFunctionsItDropsWhileTheHandlesRemain) 
   auto late = stale->Subscribe([this](int v) { seen.push_back(v); });
   EXPECT_TRUE(seen.empty());
   EXPECT_FALSE(late.IsDisposed());
+}
+
+// Scripts of subscribing, ending and changing, some of it done by a subscriber or by the owner's
+// reaction while a change is told, each played through every way to the property: all hear
+// the same, in order. "+a" subscribes a, "-a" ends it, "=n" changes the value, "!n" forces it,
+// "R" sets the reaction; "a@n" lists what a does when told n ("r@n" for the reaction).
+TEST_F(ReactiveTest, SubscribingAndEndingAroundAChangeKeepTheOrderAndTellOnlyThoseThereWhenItBegan) {
+  using platform::reactive::Subscription;
+  struct Case {
+    std::string name;
+    std::vector<std::string> steps;
+    std::map<std::string, std::vector<std::string>> acts;
+    std::vector<std::string> told;
+  };
+  const std::vector<Case> cases = {
+      {"in subscription order", {"+a", "+b", "+c", "=1"}, {}, {"a0", "b0", "c0", "a1", "b1", "c1"}},
+      {"the last ended, then one more", {"+a", "+b", "-b", "=1", "+c", "=2"}, {}, {"a0", "b0", "a1", "c1", "a2", "c2"}},
+      {"all ended, then a fresh one", {"+a", "+b", "-a", "-b", "=1", "+c", "=2"}, {}, {"a0", "b0", "c1", "c2"}},
+      {"the first ended", {"+a", "+b", "-a", "=1", "+c", "=2"}, {}, {"a0", "b0", "b1", "c1", "b2", "c2"}},
+      {"the first and a middle one ended",
+       {"+a", "+b", "+c", "+d", "-a", "-c", "=1", "+e", "=2"},
+       {},
+       {"a0", "b0", "c0", "d0", "b1", "d1", "e1", "b2", "d2", "e2"}},
+      {"a forced change drops nothing",
+       {"+a", "+b", "-b", "!1", "+c", "=2", "+d", "=3"},
+       {},
+       {"a0", "b0", "a1", "c1", "a2", "c2", "d2", "a3", "c3", "d3"}},
+      {"ends itself while told", {"+a", "+b", "=1", "=2"}, {{"a@1", {"-a"}}}, {"a0", "b0", "a1", "b1", "b2"}},
+      {"ends the last and adds one while told",
+       {"+a", "+b", "=1", "=2", "+d", "=3"},
+       {{"a@1", {"-b", "+c"}}},
+       {"a0", "b0", "a1", "c1", "a2", "c2", "d2", "a3", "c3", "d3"}},
+      {"a change told while another is",
+       {"+a", "+b", "=1"},
+       {{"a@1", {"=2"}}},
+       {"a0", "b0", "a1", "a2", "b2", "b2"}},
+      {"the reaction first, not told at once",
+       {"R", "+a", "=1", "=2"},
+       {{"r@1", {"+b"}}},
+       {"a0", "r1", "b1", "a1", "r2", "a2", "b2"}},
+      {"the reaction ends a subscriber", {"+a", "+b", "R", "=1", "=2"}, {{"r@1", {"-a"}}}, {"a0", "b0", "r1", "b1", "r2", "b2"}},
+      {"the reaction changes the value", {"R", "+a", "=1"}, {{"r@1", {"=2"}}}, {"a0", "r1", "r2", "a2", "a2"}},
+      {"the reaction on a forced change", {"R", "+a", "!0"}, {}, {"a0", "r0", "a0"}},
+  };
+  using Way = Subscription (*)(ReactiveProperty<int>&, std::function<void(const int&)>);
+  const std::vector<std::pair<std::string, Way>> ways = {
+      {"own", [](ReactiveProperty<int>& p, std::function<void(const int&)> f) { return p.Subscribe(std::move(f)); }},
+      {"observable",
+       [](ReactiveProperty<int>& p, std::function<void(const int&)> f) { return p.AsObservable().Subscribe(std::move(f)); }},
+      {"chain",
+       [](ReactiveProperty<int>& p, std::function<void(const int&)> f) {
+         return p.AsObservable().Select([](int v) { return v; }).Subscribe(std::move(f));
+       }},
+  };
+  for (const auto& [wayName, way] : ways) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(wayName + ": " + c.name);
+      ReactiveProperty<int> p(0);
+      std::map<std::string, Subscription> subscriptions;
+      std::vector<std::string> told;
+      std::function<void(const std::string&)> run;
+      const auto act = [&](const std::string& who, int v) {
+        const auto it = c.acts.find(who + "@" + std::to_string(v));
+        if (it != c.acts.end())
+          for (const std::string& step : it->second) run(step);
+      };
+      struct Context {
+        std::vector<std::string>* told;
+        const std::function<void(const std::string&, int)>* act;
+      };
+      const std::function<void(const std::string&, int)> actFn = act;
+      Context context{&told, &actFn};
+      run = [&](const std::string& step) {
+        const std::string rest = step.substr(1);
+        switch (step[0]) {
+          case '+':
+            subscriptions[rest] = way(p, [&, rest](const int& v) {
+              told.push_back(rest + std::to_string(v));
+              act(rest, v);
+            });
+            break;
+          case '-':
+            subscriptions[rest].Dispose();
+            break;
+          case '=':
+            p.SetValue(std::stoi(rest));
+            break;
+          case '!':
+            p.SetValueAndForceNotify(std::stoi(rest));
+            break;
+          case 'R':
+            p.React(
+                [](void* owner, const int& v) {
+                  auto* ctx = static_cast<Context*>(owner);
+                  ctx->told->push_back("r" + std::to_string(v));
+                  (*ctx->act)("r", v);
+                },
+                &context);
+            break;
+          default:
+            FAIL() << "unknown step " << step;
+        }
+      };
+      for (const std::string& step : c.steps) run(step);
+      EXPECT_EQ(told, c.told);
+    }
+  }
 }
 
 // A subscriber that throws at the current value is not kept, whichever way it came.

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "battle/actors/ISpecialStates.h"
 #include "battle/actors/FloatActorParameter.h"
 #include "battle/actors/IntActorParameter.h"
+#include "battle/actors/ParameterMath.h"
 #include "engine/UpdateHooks.h"
 #include "net/models/EntityUserBuddy.h"
 #include "tests/battle/actors/ActorFixture.h"
@@ -147,6 +151,91 @@ TEST_F(ActorStatusTest, EachResonanceTargetSetsTheFactorOfItsOwnParametersOnly) 
       const bool targeted = std::find(c.kinds.begin(), c.kinds.end(), kind) != c.kinds.end();
       EXPECT_FLOAT_EQ(factorOf(p), targeted ? c.factor : factorOf(plain.parameters()[i].second))
           << "target " << static_cast<int>(c.target) << ", parameter " << static_cast<int>(kind);
+    }
+  }
+}
+
+// An actor's parameters, made and given their resonance factors, hold exactly what a set made
+// alone holds once each factor is set on it and its value recomputed: a table of data and
+// limits, with values that the recomputation does change (an integer past 2^24 through the float
+// factor, -0 plus a zero increment, limits that cross) and an effect that sets a factor.
+TEST_F(ActorStatusTest, AnActorsParametersAreThoseOfASetGivenEveryFactorAndRecomputed) {
+  using P = ActorParameterType;
+  struct Case {
+    std::string name;
+    std::function<void(ActorData&, FakeSystemParameterLimits&)> prepare;
+  };
+  const std::vector<Case> cases = {
+      {"plain", [](ActorData&, FakeSystemParameterLimits&) {}},
+      {"odd values",
+       [](ActorData& d, FakeSystemParameterLimits&) {
+         d.parameter.attack = 16777217;
+         d.parameter.defense = 33554435;
+         d.parameter.resistFire = -5;
+         d.parameter.healRate = -0.0f;
+         d.parameter.criticalRate = -0.0f;
+         d.parameter.resistPoison = 1e-40f;
+       }},
+      {"crossing limits",
+       [](ActorData& d, FakeSystemParameterLimits& limits) {
+         d.parameter.criticalPower = 1.0f;
+         limits.SetLimit(P::CriticalPower, LimitCalculationMode::Fixed, 200.0f, 50.0f);
+         limits.SetLimit(P::Attack, LimitCalculationMode::Rate, 150.0f, 120.0f);
+         limits.SetLimit(P::HealRate, LimitCalculationMode::HealRate, 150.0f, 120.0f);
+         limits.SetLimit(P::ResistStun, LimitCalculationMode::Rate, 100.0f, 100.0f);
+       }},
+      {"an effect",
+       [](ActorData& d, FakeSystemParameterLimits&) {
+         ResonanceEffectData effect;
+         effect.targetParameter = ResonanceEffectTargetParameter::Attack;
+         effect.effectValue = 0.25f;
+         d.resonanceEffects.push_back(effect);
+       }},
+  };
+  // The kinds that take a factor; hit points take theirs as a new base.
+  const std::vector<P> factored = {
+      P::CriticalPower, P::CriticalProbability, P::Attack, P::Defense, P::ResistFire, P::ResistIce,
+      P::ResistThunder, P::ResistGod, P::ResistNone, P::ResistPoison, P::ResistStun, P::ResistConfusion,
+      P::ResistBlindness, P::ResistSeal, P::ResistInterference, P::ResistSleep, P::ResistBrake, P::ResistBurstSeal,
+      P::ResistBadStatusAilments, P::ResistDownAttack, P::ResistDownDefence, P::ResistDownCriticalPower,
+      P::ResistDownCriticalRate, P::ResistDebuff, P::ResistDownResistFire, P::ResistDownResistIce,
+      P::ResistDownResistThunder, P::ResistDownResistGod, P::ResistDownResistNone, P::HealRate};
+  const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& limits = FakeSystemParameterLimits::Install();
+    ActorData data = Data(ActorType::Zako);
+    c.prepare(data, limits);
+    const ActorParameterSet& made = *Make(data)->status()->parameters();
+    ActorParameterSet reference(data);
+    auto* hp = dynamic_cast<IntActorParameter*>(reference[P::Hp]);
+    hp->ResetValue(ParameterMath::Nearest(1.0f * static_cast<float>(hp->baseValue())));
+    for (P kind : factored) {
+      if (auto* i = dynamic_cast<IntActorParameter*>(reference[kind]))
+        i->SetResonance(dynamic_cast<const IntActorParameter&>(*made[kind]).Resonance());
+      else
+        dynamic_cast<FloatActorParameter&>(*reference[kind])
+            .SetResonance(dynamic_cast<const FloatActorParameter&>(*made[kind]).Resonance());
+    }
+    ASSERT_EQ(made.parameters().size(), reference.parameters().size());
+    for (const auto& [kind, p] : made.parameters()) {
+      SCOPED_TRACE(static_cast<int>(kind));
+      if (const auto* i = dynamic_cast<const IntActorParameter*>(p)) {
+        const auto& r = dynamic_cast<const IntActorParameter&>(*reference[kind]);
+        EXPECT_EQ(i->value(), r.value());
+        EXPECT_EQ(i->baseValue(), r.baseValue());
+        EXPECT_EQ(i->min(), r.min());
+        EXPECT_EQ(i->max(), r.max());
+        EXPECT_EQ(bits(i->Resonance()), bits(r.Resonance()));
+      } else {
+        const auto& f = dynamic_cast<const FloatActorParameter&>(*p);
+        const auto& r = dynamic_cast<const FloatActorParameter&>(*reference[kind]);
+        EXPECT_EQ(bits(f.value()), bits(r.value()));
+        EXPECT_EQ(bits(f.baseValue()), bits(r.baseValue()));
+        EXPECT_EQ(bits(f.min()), bits(r.min()));
+        EXPECT_EQ(bits(f.max()), bits(r.max()));
+        EXPECT_EQ(bits(f.Resonance()), bits(r.Resonance()));
+      }
     }
   }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/skill/SkillEffectSchedule.h"
 #include "tests/battle/actors/ActorFixture.h"
 
@@ -89,6 +92,38 @@ TEST_F(SkillSlotsTest, TheChargeCompleteSoundPlaysOncePerTurn) {
   status->SetCp(0, 0);
   status->ChangeCp(0, 2);
   EXPECT_EQ(presentation->sounds.size(), 2u);
+}
+
+// A slot reacts to its own charge and switch before any subscriber hears of them, so a
+// subscriber finds it active (and its sound played) already; a slot full from the start is
+// active and has no charge left to complete.
+TEST_F(SkillSlotsTest, ASlotHasReactedToItsChangeBeforeItsSubscribersHearIt) {
+  Actor* actor = Character({Skill(2, 0), Skill(2, 1)});
+  ActorStatus* status = actor->status();
+  EXPECT_TRUE(status->skill(0)->active());
+  EXPECT_FALSE(status->skill(1)->active());
+  std::vector<std::string> heard;
+  std::vector<platform::reactive::Subscription> subscriptions;
+  for (int i = 0; i < 2; ++i) {
+    SkillStatus* slot = status->skill(i);
+    const std::string name = std::to_string(i);
+    subscriptions.push_back(slot->observableCp().Subscribe([&, slot, name](int32_t cp) {
+      heard.push_back("cp" + name + "=" + std::to_string(cp) + " active=" + std::to_string(slot->active()) +
+                      " sounds=" + std::to_string(presentation->sounds.size()));
+    }));
+    subscriptions.push_back(slot->observableEnabled().Subscribe([&, slot, name](bool on) {
+      heard.push_back("on" + name + "=" + std::to_string(on) + " active=" + std::to_string(slot->active()));
+    }));
+  }
+  heard.clear();
+  status->ChangeCpAll(1);
+  status->SetSkillEnabled(1, false);
+  status->SetSkillEnabled(1, true);
+  status->SetCp(0, 0);
+  status->ChangeCp(0, 2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"cp1=2 active=1 sounds=1", "on1=0 active=0", "on1=1 active=1",
+                                             "cp0=0 active=0 sounds=1", "cp0=2 active=1 sounds=1"}));
+  EXPECT_EQ(presentation->sounds.size(), 1u) << "the first slot's completion falls in the same turn";
 }
 
 TEST_F(SkillSlotsTest, AFrozenActorHasNoAvailableSkill) {
