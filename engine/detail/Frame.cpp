@@ -47,7 +47,9 @@ void RunFixedSteps(Clock& c, UpdateLists& updates, Scheduler& scheduler) {
 
 Event<>& Frame::InputPhase() { return Input(); }
 
-void Frame::Step(float frameTime, double realElapsed) {
+// The frame's hot functions each start a cache line, as the update lists' run does: where the
+// code linked before them ends no longer moves an idle frame's time at the same work.
+[[gnu::aligned(64)]] void Frame::Step(float frameTime, double realElapsed) {
   Clock& c = TheClock();
   ++c.frameCount;
   c.unscaledDeltaTime = frameTime;

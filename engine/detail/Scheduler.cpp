@@ -201,7 +201,7 @@ void Scheduler::AfterResume(RoutineTask& task) {
     Schedule(task);
 }
 
-void Scheduler::RunFiled(Phase phase) {
+[[gnu::aligned(64)]] void Scheduler::RunFiled(Phase phase) {
   ReadClock();
   inPhase_ = true;
   ready_.clear();
@@ -360,7 +360,7 @@ void Scheduler::Reset() {
   inPhase_ = false;
 }
 
-void Scheduler::RunHooksAlone() {
+[[gnu::aligned(64)]] void Scheduler::RunHooksAlone() {
   ReadClock();
   inPhase_ = true;
   if (staleHooks_ != 0) DropStaleHooks();
@@ -412,7 +412,7 @@ void Scheduler::DropStaleHooks() {
 }
 
 // Checked at the task's turn, so a routine resumed earlier in the phase can end the wait.
-void Scheduler::Poll(Ticket ticket) {
+[[gnu::aligned(64)]] void Scheduler::Poll(Ticket ticket) {
   const Wait& wait = ticket.leaf.promise().wait;
   slots_[ticket.slot].flags |= kRunning;  // the predicate may stop its own routine
   bool over = true;
