@@ -4,13 +4,8 @@
 
 namespace Battle {
 
-// The owner's name is copied once, straight into its place: most actions are made this way.
 TurnAction::TurnAction(Actor* actor, TurnActionOrder order, int32_t priority)
-    : actor_(actor),
-      order_(order),
-      priority_(priority),
-      ownerName_(actor ? actor->Name() : std::string()),
-      serial_(NextSerial()) {}
+    : TurnAction(actor, actor ? actor->Name() : std::string(), order, priority) {}
 
 TurnAction::TurnAction(Actor* actor, std::string ownerName, TurnActionOrder order, int32_t priority)
     : actor_(actor),
