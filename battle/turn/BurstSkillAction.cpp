@@ -18,7 +18,7 @@ void BurstSkillAction::Start() {
   if (!self) return;
   if (ITurnActionPresentation* presentation = ITurnActionPresentation::Get())
     AimSkill(presentation->GetActiveSkill(*self, 0), self, {});
-  Post(std::make_shared<SkillCommand>(self, 0, true));
+  Post(MakeActorCommand<SkillCommand>(self, 0, true));
 }
 
 bool BurstSkillAction::Update() {

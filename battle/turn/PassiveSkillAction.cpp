@@ -19,7 +19,7 @@ void PassiveSkillAction::Start() {
   if (!self) return;
   if (ITurnActionPresentation* presentation = ITurnActionPresentation::Get())
     AimSkill(presentation->GetPassiveSkill(*self, skillIndex()), self, aimTargets());
-  Post(std::make_shared<PassiveSkillCommand>(self, skillIndex(), true));
+  Post(MakeActorCommand<PassiveSkillCommand>(self, skillIndex(), true));
 }
 
 }  // namespace Battle

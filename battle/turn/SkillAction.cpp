@@ -22,7 +22,7 @@ void SkillAction::Start() {
     if (AimSkill(presentation->GetActiveSkill(*self, skillIndex()), self, aimTargets(), &first))
       self->SetTarget(first, true);
   }
-  Post(std::make_shared<SkillCommand>(self, skillIndex(), true));
+  Post(MakeActorCommand<SkillCommand>(self, skillIndex(), true));
 }
 
 bool SkillAction::Update() {

@@ -4,15 +4,19 @@
 
 namespace Battle {
 
+// Nearly every action is made from its actor: the owner's name is copied once, straight into
+// place, rather than into a temporary that is then moved (two copies of its characters).
 TurnAction::TurnAction(Actor* actor, TurnActionOrder order, int32_t priority)
-    : TurnAction(actor, actor ? actor->Name() : std::string(), order, priority) {}
-
-TurnAction::TurnAction(Actor* actor, std::string ownerName, TurnActionOrder order, int32_t priority)
     : actor_(actor),
       order_(order),
       priority_(priority),
-      ownerName_(std::move(ownerName)),
+      ownerName_(actor ? actor->Name() : std::string()),
       serial_(NextSerial()) {}
+
+TurnAction::TurnAction(Actor* actor, std::string ownerName, TurnActionOrder order, int32_t priority)
+    : TurnAction(actor, order, priority) {
+  ownerName_ = std::move(ownerName);
+}
 
 std::shared_ptr<TurnAction> TurnAction::Clone() const {
   isDoneObserbable();  // the copy shares the flag

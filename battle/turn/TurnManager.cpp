@@ -18,6 +18,7 @@
 #include "battle/turn/TurnActionFactory.h"
 #include "battle/turn/TurnSkillServices.h"
 #include "engine/UpdateHooks.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle {
 
@@ -85,7 +86,8 @@ std::shared_ptr<TurnSequence> TurnManager::NextTurn() {
   if (!instantPlayed_) ++turnCount_;
   if (current_) current_->Clear();
   if (ITurnServices* services = ITurnServices::Get()) services->ResetTargetCycle();
-  current_ = std::make_shared<TurnSequence>();
+  // One a turn, on the engine's thread: from the engine's size-class pool, as its actions are.
+  current_ = std::allocate_shared<TurnSequence>(platform::PooledAllocator<TurnSequence>{});
   current_->onOrderChanged().Add(this, &TurnManager::OnTurnActionOrderChanged);
   WakeUpdate();
   onNextTurn_.Invoke(turnCount_, instantPlayed_);
