@@ -14,14 +14,13 @@ class StackList {
   StackList(const StackList&) = delete;
   StackList& operator=(const StackList&) = delete;
 
+  // In line up to the room, which is all a plan ever takes: the move to the heap is apart.
   void push_back(const T& item) {
-    if (size_ < Room) {
+    if (size_ < Room) [[likely]] {
       room_[size_++] = item;
       return;
     }
-    if (size_ == Room) more_.assign(room_.begin(), room_.end());
-    more_.push_back(item);
-    ++size_;
+    PushPastRoom(item);
   }
   void clear() {
     size_ = 0;
@@ -42,6 +41,12 @@ class StackList {
   const T& operator[](size_t i) const { return data()[i]; }
 
  private:
+  [[gnu::noinline]] void PushPastRoom(const T& item) {
+    if (size_ == Room) more_.assign(room_.begin(), room_.end());
+    more_.push_back(item);
+    ++size_;
+  }
+
   std::array<T, Room> room_;
   size_t size_ = 0;
   std::vector<T> more_;
