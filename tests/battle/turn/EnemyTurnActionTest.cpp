@@ -197,6 +197,51 @@ TEST_F(EnemyTurnActionTest, SetUpGroupsTheSkillsByTriggerAndSwitchesOffTheInvoke
   EXPECT_EQ(Choose(enemy, T::EndTurn), 1);
 }
 
+// The data may name a trigger the turn never asks for: its skills are kept under their own value,
+// and no trigger the turn asks for draws them; setting up again forgets them.
+TEST_F(EnemyTurnActionTest, SkillsOfATriggerTheTurnNeverAsksForAreKeptApartAndNeverChosen) {
+  const T high = static_cast<T>(12);
+  const T justPast = static_cast<T>(8);
+  const T negative = static_cast<T>(-1);
+  Actor* enemy = MakePlanner("enemy", {{.trigger = high},
+                                       {.trigger = T::Action},
+                                       {.trigger = justPast},
+                                       {.trigger = negative},
+                                       {.trigger = T::BeforeActionSkipFalse},
+                                       {.trigger = high, .weight = 9}});
+  EnemyTurnAction* planner = Planner(enemy);
+  const auto slots = [&](T trigger) {
+    std::vector<int32_t> found;
+    for (const auto* info : planner->TriggerSkills(trigger)) found.push_back(info->skillIndex);
+    return found;
+  };
+  const std::pair<T, std::vector<int32_t>> table[] = {
+      {high, {0, 5}},
+      {justPast, {2}},
+      {negative, {3}},
+      {static_cast<T>(9), {}},
+      {T::Action, {1}},
+      {T::BeforeAction, {}},
+      {T::AfterAction, {}},
+      {T::BeginTurn, {}},
+      {T::EndTurn, {}},
+      {T::EnemyBeforeAction, {}},
+      {T::BeforeActionSkipTrue, {}},
+      {T::BeforeActionSkipFalse, {4}},
+  };
+  for (const auto& [trigger, expected] : table)
+    EXPECT_EQ(slots(trigger), expected) << "trigger " << static_cast<int>(trigger);
+  for (const auto& [trigger, expected] : table) {
+    if (static_cast<uint32_t>(trigger) > static_cast<uint32_t>(T::BeforeActionSkipFalse)) continue;
+    EXPECT_EQ(Choose(enemy, trigger), expected.empty() ? -1 : expected.front()) << "trigger " << static_cast<int>(trigger);
+  }
+
+  planner->Initialize({EnemySkill({.trigger = T::EndTurn})});
+  for (T trigger : {high, justPast, negative, T::Action, T::BeforeActionSkipFalse})
+    EXPECT_TRUE(slots(trigger).empty()) << "trigger " << static_cast<int>(trigger);
+  EXPECT_EQ(slots(T::EndTurn), std::vector<int32_t>{0});
+}
+
 TEST_F(EnemyTurnActionTest, AnEnemyActingTwicePlansSixPlaceholdersInTheirPhases) {
   Actor* enemy = MakePlanner("enemy", {{.trigger = T::Action}});
   Special(enemy)->actionRepeatTimes = 2;
