@@ -4,6 +4,7 @@
 
 #include "battle/turn/ActionUtility.h"
 #include "battle/turn/ITurnServices.h"
+#include "battle/turn/SpareActionRooms.h"
 
 namespace Battle {
 namespace {
@@ -31,8 +32,8 @@ ActionBlock::ActionBlock(TurnActionList actions, ActionChanged onActionChanged)
                    First(actions) ? First(actions)->priority() : ActionUtility::UNKNOWN_PRIORITY),
       actions_(std::move(actions)),
       onActionChanged_(std::move(onActionChanged)) {
-  std::erase(actions_, nullptr);
-  SetName(NamesOf(actions_));
+  std::erase(actions_.list, nullptr);
+  SetName(NamesOf(actions_.list));
   SetIsBlock(true);
 }
 
@@ -41,17 +42,22 @@ ActionBlock::ActionBlock(TurnActionList actions, const ListenerEvent<TurnAction*
   listeners_ = listeners;
 }
 
+ActionBlock::OwnList::~OwnList() {
+  list.clear();
+  SpareActionRooms::Give(std::move(list));
+}
+
 bool ActionBlock::Update() {
   if (current_) {
     if (current_->Update()) return true;
     current_->SetIsDone(true);
-    std::erase(actions_, current_);
+    std::erase(actions_.list, current_);
     current_.reset();
     if (ITurnServices* services = ITurnServices::Get()) services->SetRefreshWhenPlayCutScene();
     return true;
   }
-  if (actions_.empty()) return false;
-  current_ = actions_.front();
+  if (actions_.list.empty()) return false;
+  current_ = actions_.list.front();
   current_->Start();
   if (onActionChanged_) onActionChanged_(current_.get());
   listeners_.Invoke(current_.get());

@@ -3,6 +3,7 @@
 // action takes at least a frame to start and one to end.
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "battle/actors/ListenerEvent.h"
 #include "battle/turn/TurnAction.h"
@@ -23,11 +24,21 @@ class ActionBlock : public TurnActionOf<ActionBlock> {
   void Start() override {}
   bool Update() override;
 
-  const TurnActionList& actions() const { return actions_; }
+  const TurnActionList& actions() const { return actions_.list; }
   TurnAction* current() const { return current_.get(); }
 
  private:
-  TurnActionList actions_;
+  // The block's own list. When the block goes its actions go as a member list's would, and its
+  // room is kept for a later turn's block.
+  struct OwnList {
+    explicit OwnList(TurnActionList actions) : list(std::move(actions)) {}
+    OwnList(const OwnList&) = default;
+    OwnList& operator=(const OwnList&) = default;
+    ~OwnList();
+    TurnActionList list;
+  };
+
+  OwnList actions_;
   std::shared_ptr<TurnAction> current_;
   ActionChanged onActionChanged_;
   ListenerEvent<TurnAction*> listeners_;

@@ -13,6 +13,7 @@
 #include "battle/turn/PerformanceManager.h"
 #include "battle/turn/SmallStableSort.h"
 #include "battle/turn/SpareActionList.h"
+#include "battle/turn/SpareActionRooms.h"
 
 namespace Battle {
 namespace {
@@ -256,7 +257,7 @@ void TurnSequence::MakeBlock() {
       if (a && a->actor() == character) ++count;
     if (count == 0) continue;
     // Each block keeps its list: this one is the block's own. An attack goes to one block only.
-    TurnActionList own;
+    TurnActionList own = SpareActionRooms::Take();
     own.reserve(count);
     for (auto& a : *attacks)
       if (a && a->actor() == character) own.push_back(std::move(a));
