@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "battle/actors/SpecialAction.h"
+#include "battle/turn/ActionBlock.h"
+#include "battle/turn/TurnActionFactory.h"
 #include "tests/battle/turn/TurnFixture.h"
 
 namespace Battle::testing {
@@ -326,6 +328,61 @@ TEST_F(TurnSequenceTest, MakeBlockGroupsEachCharactersAttackPhaseActions) {
   EXPECT_EQ(log, (std::vector<std::string>{"start zero attack", "start zero ability", "start one attack", "start zero burst"}));
   // Blocks raise the change for their inner actions; plain actions are raised by the sequence.
   EXPECT_EQ(changed, (std::vector<std::string>{"zero attack", "zero ability", "one attack", "zero burst"}));
+}
+
+// The engine's blocks, turn after turn: each turn's blocks take the lists the last turn's blocks
+// gave back, and play the same. A change made while the sequence advances (a phase listener
+// dropping a character's plan, or planning a late action) holds for the rest of the turn.
+TEST_F(TurnSequenceTest, RealBlocksPlayAlikeTurnAfterTurnAndAChangeMadeDuringAnAdvanceHolds) {
+  TurnActionFactory::Install();
+  const auto [zero, one] = MakeZeroAndOne();
+  enum class Change { None, DropOne, LateBurst };
+  struct Case {
+    const char* what;
+    Change change;
+    std::vector<std::string> played;
+  };
+  const Case cases[] = {
+      {"as planned", Change::None,
+       {"start zero attack", "start zero ability", "start one attack", "start zero burst"}},
+      {"one's plan dropped as the attacks' phase comes", Change::DropOne,
+       {"start zero attack", "start zero ability", "start zero burst"}},
+      // Sorted in by its priority, ahead of the burst planned first.
+      {"a burst planned as the attacks' phase comes", Change::LateBurst,
+       {"start zero attack", "start zero ability", "start one attack", "start late burst", "start zero burst"}},
+  };
+  for (int turn = 0; turn < 3; ++turn)
+    for (const Case& c : cases) {
+      log.clear();
+      std::vector<std::weak_ptr<TurnAction>> planned;
+      auto sequence = std::make_shared<TurnSequence>();
+      sequence->Ready();
+      sequence->SetOrder(O::BeginTurn);
+      TurnActionList plan{Action(one, O::CharacterAttackAction, "one attack", 2020000),
+                          Action(zero, O::CharacterAttackAction, "zero ability", 1026000),
+                          Action(zero, O::CharacterAttackAction, "zero attack", 1020000),
+                          Action(zero, O::BurstAction, "zero burst", 0)};
+      for (const auto& a : plan) planned.push_back(a);
+      sequence->AddActions(std::move(plan));
+      sequence->MakeBlock();
+      ASSERT_EQ(sequence->actions().size(), 3u) << c.what;
+      for (int i = 0; i < 2; ++i) ASSERT_NE(dynamic_cast<ActionBlock*>(sequence->actions()[i].get()), nullptr);
+      TurnSequence* raw = sequence.get();
+      sequence->onOrderChanged().Add([&, raw](TurnActionOrder order) {
+        if (order != O::CharacterAttackAction) return;
+        if (c.change == Change::DropOne) raw->RemoveActorActions(one);
+        if (c.change == Change::LateBurst) {
+          auto late = Action(one, O::BurstAction, "late burst", -1);
+          planned.push_back(late);
+          raw->AddAction(std::move(late), true, false);
+        }
+      });
+      sequence->Start();
+      EXPECT_GT(RunUntilDone(*sequence), 0) << c.what;
+      EXPECT_EQ(log, c.played) << c.what << ", turn " << turn;
+      sequence.reset();
+      for (const auto& a : planned) EXPECT_TRUE(a.expired()) << c.what << ", turn " << turn;
+    }
 }
 
 TEST_F(TurnSequenceTest, RemovingAnActorsActionsRaisesTheSortedList) {
