@@ -215,7 +215,9 @@ void TurnManager::ResetEnemyActions() {
     if (ActorTurnAction* planner = ActorTurnAction::Of(enemy)) planner->SetSkipAction(false);
 }
 
-void TurnManager::Update() {
+// Run every frame a turn waits for its start, as the engine's frame functions are: it starts a
+// cache line, so that code linked before it does not move an idle frame's time.
+[[gnu::aligned(64)]] void TurnManager::Update() {
   ITurnServices* services = ITurnServices::Get();
   if (current_ && current_->order() <= TurnActionOrder::BeginTurn && services && services->IsAutoModeFull()) {
     if (const ActorsActivity activity = Activity(*services); !activity.actioning) {
