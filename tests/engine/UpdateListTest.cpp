@@ -1,6 +1,8 @@
 // Which behaviours the frame calls per frame, and in which order.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -325,6 +327,61 @@ TEST_F(UpdateListTest, CreationOrderHoldsWhileObjectsComeAndGoAmongMany) {
   expected.insert(expected.end(), {"sleeper", "last", "new"});
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(Updating(), 33u);
+}
+
+// Behaviours enabled again in any mix, some suspended as they come back and some made anew, each
+// take their place by creation among those that stayed: seeded rounds over one list.
+TEST_F(UpdateListTest, ManyEnabledAgainAtOnceTakeTheirPlacesByCreationAmongTheRest) {
+  constexpr int kCount = 24;
+  std::vector<Ticker*> tickers;
+  for (int i = 0; i < kCount; ++i) tickers.push_back(Make(("t" + std::to_string(i)).c_str()));
+  std::vector<bool> enabled(kCount, true);
+  std::vector<bool> suspended(kCount, false);
+  std::mt19937 random(54);
+  Step();
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    // Off for a frame, then back in one go with the ones that come in new this round.
+    std::vector<size_t> off;
+    for (size_t i = 0; i < tickers.size(); ++i)
+      if (enabled[i] && random() % 3 == 0) off.push_back(i);
+    for (size_t i : off) {
+      tickers[i]->SetEnabled(false);
+      enabled[i] = false;
+      suspended[i] = false;  // leaving the list ends it
+    }
+    Step();
+    for (size_t i = 0; i < tickers.size(); ++i)
+      if (!enabled[i] && random() % 2 == 0) {
+        tickers[i]->SetEnabled(true);
+        enabled[i] = true;
+        // Now and then one comes back suspended, and another suspended one wakes.
+        if (random() % 5 == 0) {
+          engine::SuspendUpdateHook(*tickers[i], engine::UpdateHook::Update);
+          suspended[i] = true;
+        }
+      }
+    for (size_t i = 0; i < tickers.size(); ++i)
+      if (suspended[i] && random() % 4 == 0) {
+        engine::ResumeUpdateHook(*tickers[i], engine::UpdateHook::Update);
+        suspended[i] = false;
+      }
+    if (random() % 3 == 0) {
+      tickers.push_back(Make(("t" + std::to_string(tickers.size())).c_str()));
+      enabled.push_back(true);
+      suspended.push_back(false);
+    }
+    std::vector<std::string> expected;
+    size_t listed = 0;
+    for (size_t i = 0; i < tickers.size(); ++i) {
+      listed += enabled[i] ? 1 : 0;
+      if (enabled[i] && !suspended[i]) expected.push_back(tickers[i]->tag);
+    }
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(Updating(), listed);
+  }
 }
 
 TEST_F(UpdateListTest, LateUpdateRunsByTypePriorityThenCreationOrder) {
