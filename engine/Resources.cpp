@@ -47,13 +47,12 @@ std::string DefaultRoot() {
 
 AssetStore& Store() {
   static AssetStore store{DefaultRoot(), {}, {}, 0, {}};
+  // The root stays: it is where the resources are, not part of a world.
   static ResetHookRegistration reset([] {
-    std::string root = store.root;
     store.assets.clear();
     store.templates.clear();
     store.unloads.clear();
     store.collections = 0;
-    store.root = root;
   });
   static const detail::StorageRecord recorded(detail::stepStorage.assetUnloads, store.unloads);
   return store;
