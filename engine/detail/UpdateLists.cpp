@@ -218,12 +218,14 @@ void UpdateLists::Absorb(Hook hook) {
     // A behaviour enabled again goes back to its place by creation. Merged from the back, the
     // entering ones read from their own buffer, as the stable merge would place them (a member
     // ahead of an entering one of the same key), with no buffer borrowed for it.
+    // The members ahead of the first one placed stay where they were, stamped as they were.
     members.resize(firstNew + entering.size());
     size_t old = firstNew;
     size_t next = entering.size();
-    for (size_t at = members.size(); next > 0;)
+    size_t at = members.size();
+    while (next > 0)
       members[--at] = old > 0 && runsEarlier(entering[next - 1], members[old - 1]) ? members[--old] : entering[--next];
-    from = 0;
+    from = at;
   }
   list.compactDue = list.holes * 4 > members.size();
   for (size_t i = from; i < members.size(); ++i) Unmarked(members[i])->updateSlot_[hook] = static_cast<int32_t>(i);
