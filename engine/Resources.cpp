@@ -10,6 +10,9 @@
 #include <set>
 #include <utility>
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include "engine/Debug.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
@@ -44,13 +47,12 @@ std::string DefaultRoot() {
 
 AssetStore& Store() {
   static AssetStore store{DefaultRoot(), {}, {}, 0, {}};
+  // The root stays: it is where the resources are, not part of a world.
   static ResetHookRegistration reset([] {
-    std::string root = store.root;
     store.assets.clear();
     store.templates.clear();
     store.unloads.clear();
     store.collections = 0;
-    store.root = root;
   });
   static const detail::StorageRecord recorded(detail::stepStorage.assetUnloads, store.unloads);
   return store;
@@ -107,14 +109,10 @@ std::string Joined(std::string_view path, const char* suffix) {
   return name;
 }
 
+// A text or audio file (documents are found by ParsedFile).
 std::optional<fs::path> FindFile(std::string_view path, Resources::Kind kind) {
   if (!SafeRelative(path)) return std::nullopt;
   std::error_code ec;
-  if (kind == Resources::Kind::Template || kind == Resources::Kind::Data) {
-    std::optional<fs::path> file(std::in_place, Joined(path, Suffix(kind)));
-    if (fs::is_regular_file(*file, ec)) return file;
-    return std::nullopt;
-  }
   fs::path base = fs::path(Store().root) / fs::path(path);
   if (kind == Resources::Kind::Audio) {
     for (const char* ext : {".wav", ".ogg"}) {
@@ -139,9 +137,12 @@ std::optional<fs::path> FindFile(std::string_view path, Resources::Kind kind) {
 
 // Read in blocks straight into the string: a stream and a string stream cost more than the
 // read of a small asset itself.
-std::optional<std::string> ReadFile(const fs::path& file) {
-  std::FILE* in = std::fopen(file.c_str(), "rb");
+uint64_t filesRead = 0;
+
+std::optional<std::string> ReadFile(const char* file) {
+  std::FILE* in = std::fopen(file, "rb");
   if (!in) return std::nullopt;
+  ++filesRead;
   std::string text;
   char block[16384];
   for (size_t got; (got = std::fread(block, 1, sizeof block, in)) > 0;) text.append(block, got);
@@ -149,26 +150,76 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return text;
 }
 
+// What a file's status says of its content: the same file (device and inode), size, and change
+// and modification times.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec changed{};
+  timespec modified{};
+
+  explicit FileStamp(const struct stat& st)
+      : device(st.st_dev), inode(st.st_ino), size(st.st_size), changed(st.st_ctim), modified(st.st_mtim) {}
+  FileStamp() = default;
+  bool operator==(const FileStamp& o) const {
+    return device == o.device && inode == o.inode && size == o.size && Same(changed, o.changed) &&
+           Same(modified, o.modified);
+  }
+  static bool Same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+};
+
+// A file's stamp vouches for its content only once the file is older than what its times can
+// tell apart: a file rewritten within the same tick of the file system's clock (coarse, and a
+// second or two on some file systems) can keep its times and size. A file changed or last
+// written less than this before it was read is read again each time.
+time_t trustedAge = 3;  // seconds
+
+bool Earlier(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+bool Trusted(const struct stat& st, timespec before) {
+  before.tv_sec -= trustedAge;
+  return Earlier(st.st_ctim, before) && Earlier(st.st_mtim, before);
+}
+
 // The parse of every JSON file read, kept across world resets with the text it came from: a
 // file read again with the same bytes needs no second parse, one that changed is parsed anew.
 // A discarded value stands for text that is not valid JSON. Each parse has its own number, so
-// what was built from it can tell whether it is still current.
+// what was built from it can tell whether it is still current. A file whose stamp is trusted
+// and unchanged is not read again: after a world reset the same documents are asked for anew.
 struct Parsed {
   std::string text;
   nlohmann::json doc;
   uint64_t parse = 0;
+  bool trusted = false;
+  FileStamp stamp;
 };
 
-const Parsed& ParsedDocument(const fs::path& file, std::string text) {
-  static std::map<std::string, Parsed> parsed;
+// The document of a data or template file (`name` as Joined spells it), or null when there is
+// no such file or it cannot be read.
+const Parsed* ParsedFile(const std::string& name) {
+  static std::map<std::string, Parsed, std::less<>> parsed;
   static uint64_t parses = 0;
-  Parsed& entry = parsed[file.string()];
-  if (entry.text != text || entry.doc.is_null()) {
-    entry.doc = nlohmann::json::parse(text, nullptr, false);
-    entry.text = std::move(text);
+  // Taken before the status: whatever changes the file after it gets a later change time.
+  timespec before{};
+  clock_gettime(CLOCK_REALTIME, &before);
+  struct stat st {};
+  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  auto found = parsed.find(name);
+  if (found != parsed.end() && found->second.trusted && found->second.stamp == FileStamp(st)) return &found->second;
+  auto text = ReadFile(name.c_str());
+  if (!text) return nullptr;
+  Parsed& entry = found != parsed.end() ? found->second : parsed[name];
+  if (entry.text != *text || entry.doc.is_null()) {
+    entry.doc = nlohmann::json::parse(*text, nullptr, false);
+    entry.text = std::move(*text);
     entry.parse = ++parses;
   }
-  return entry;
+  entry.stamp = FileStamp(st);
+  entry.trusted = Trusted(st, before);
+  return &entry;
 }
 
 // "<kind>:<path>#<type>"; the kinds are single digits.
@@ -299,9 +350,23 @@ Object* Resources::LoadAs(std::string_view path, Kind kind, const TypeInfo* type
   } else if (auto it = store.assets.find(key); it != store.assets.end() && it->second->IsAlive()) {
     return it->second.get();
   }
+  if (kind == Kind::Template || kind == Kind::Data) {
+    if (kind == Kind::Data && !type) return nullptr;
+    if (!SafeRelative(path)) return nullptr;
+    const Parsed* parsed = ParsedFile(Joined(path, Suffix(kind)));
+    if (!parsed) return nullptr;
+    if (kind == Kind::Data) return LoadData(*parsed, path, *type, std::move(key));
+    if (parsed->doc.is_discarded()) {
+      Debug::LogError("template '" + std::string(path) + "' is not valid JSON");
+      return nullptr;
+    }
+    SceneObject* root = Templates::FromJson(parsed->doc, path);
+    if (root) store.templates[key] = root;
+    return root;
+  }
   auto file = FindFile(path, kind);
   if (!file) return nullptr;
-  auto text = ReadFile(*file);
+  auto text = ReadFile(file->c_str());
   if (!text) return nullptr;
   switch (kind) {
     case Kind::Text: {
@@ -310,18 +375,9 @@ Object* Resources::LoadAs(std::string_view path, Kind kind, const TypeInfo* type
       store.assets[key] = std::move(asset);
       return raw;
     }
-    case Kind::Template: {
-      const nlohmann::json& doc = ParsedDocument(*file, std::move(*text)).doc;
-      if (doc.is_discarded()) {
-        Debug::LogError("template '" + std::string(path) + "' is not valid JSON");
-        return nullptr;
-      }
-      SceneObject* root = Templates::FromJson(doc, path);
-      if (root) store.templates[key] = root;
-      return root;
-    }
+    case Kind::Template:
     case Kind::Data:
-      return type ? LoadData(ParsedDocument(*file, std::move(*text)), path, *type, std::move(key)) : nullptr;
+      break;  // above
     case Kind::Audio: {
       std::string error;
       auto clip = AudioClip::FromEncoded(file->stem().string(), std::move(*text), &error);
@@ -369,6 +425,13 @@ void GC::Collect() { ++Store().collections; }
 int GC::CollectionCount() { return Store().collections; }
 
 namespace detail {
+
+uint64_t Assets::FilesRead() { return filesRead; }
+int Assets::SetTrustedAge(int seconds) {
+  const int previous = static_cast<int>(trustedAge);
+  trustedAge = seconds;
+  return previous;
+}
 
 uint32_t Assets::Holders(const Object& asset) { return asset.link_->refs - 1; }  // less its own
 

@@ -104,8 +104,10 @@ Scene* SceneObject::GetScene() const {
 
 namespace {
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
+// Into room kept from one search to the next (see RootsToSearch).
+const std::vector<std::string_view>& SplitPath(std::string_view path) {
+  thread_local std::vector<std::string_view> parts;
+  parts.clear();
   size_t start = 0;
   while (start <= path.size()) {
     size_t slash = path.find('/', start);
@@ -147,11 +149,24 @@ std::vector<SceneObject*> LoadedRootObjects() {
 }
 }  // namespace detail
 
+namespace {
+
+// The loaded roots for a search that calls no game code, so that no search can start inside
+// another: gathered into room kept from one search to the next.
+const std::vector<SceneObject*>& RootsToSearch() {
+  thread_local std::vector<SceneObject*> roots;
+  roots.clear();
+  detail::SceneSystem::Get().CollectRoots(roots);
+  return roots;
+}
+
+}  // namespace
+
 SceneObject* SceneObject::Find(std::string_view nameOrPath) {
   bool fromRoot = !nameOrPath.empty() && nameOrPath.front() == '/';
-  auto parts = SplitPath(nameOrPath);
+  const auto& parts = SplitPath(nameOrPath);
   if (parts.empty()) return nullptr;
-  for (SceneObject* root : detail::LoadedRootObjects()) {
+  for (SceneObject* root : RootsToSearch()) {
     SceneObject* found = fromRoot ? MatchPath(*root, parts, 0) : FindAnywhere(*root, parts);
     if (found) return found;
   }
@@ -159,7 +174,7 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
 }
 
 SceneObject* SceneObject::FindWithTag(std::string_view tag) {
-  for (SceneObject* root : detail::LoadedRootObjects()) {
+  for (SceneObject* root : RootsToSearch()) {
     SceneObject* found = nullptr;
     root->ForEachInSubtree(
         [&](SceneObject& o) {

@@ -53,6 +53,7 @@ void ActorManager::Clear() {
 
 void ActorManager::ClearEnemies() {
   std::vector<Actor*> enemies;
+  enemies.reserve(actors_.size());  // one block, not one per doubling
   for (Actor* enemy : Enemies()) enemies.push_back(enemy);
   for (Actor* enemy : enemies) engine::DestroyImmediate(enemy->GetSceneObject());
   // Destroyed enemies count as none, so dropping the dead references unregisters them all.
@@ -63,6 +64,7 @@ void ActorManager::ClearEnemies() {
 
 void ActorManager::ClearDeadEnemies() {
   std::vector<Actor*> doomed;
+  doomed.reserve(actors_.size());
   for (Actor* enemy : Enemies()) {
     ActorStatus* status = enemy->status();
     if (status && status->hp() < 1) doomed.push_back(enemy);

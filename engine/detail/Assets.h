@@ -17,6 +17,12 @@ class Assets {
   // unload of unused assets was asked for, frees every cached asset that nothing holds a Ref
   // to any more, again until none is left (a freed asset may have held another).
   static void EndOfFrame();
+  // Resource files read from disk so far.
+  static uint64_t FilesRead();
+  // How many seconds old a data or template file must be before its unchanged size, times and
+  // identity vouch for its content, so that a world reset does not read it again (3); tests
+  // shorten it. Gives the age it replaces.
+  static int SetTrustedAge(int seconds);
 
  private:
   static uint32_t Holders(const Object& asset);

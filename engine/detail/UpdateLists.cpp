@@ -211,15 +211,23 @@ void UpdateLists::Absorb(Hook hook) {
   auto& members = list.members;
   const size_t firstNew = members.size();
   list.lastOrder = std::max(list.lastOrder, RunKey(Unmarked(entering.back()), hook));
-  members.insert(members.end(), entering.begin(), entering.end());
-  list.compactDue = list.holes * 4 > members.size();
   size_t from = firstNew;
-  if (!appendOnly) {
-    // A behaviour enabled again goes back to its place by creation.
-    std::inplace_merge(members.begin(), members.begin() + static_cast<ptrdiff_t>(firstNew), members.end(),
-                       runsEarlier);
-    from = 0;
+  if (appendOnly) {
+    members.insert(members.end(), entering.begin(), entering.end());
+  } else {
+    // A behaviour enabled again goes back to its place by creation. Merged from the back, the
+    // entering ones read from their own buffer, as the stable merge would place them (a member
+    // ahead of an entering one of the same key), with no buffer borrowed for it.
+    // The members ahead of the first one placed stay where they were, stamped as they were.
+    members.resize(firstNew + entering.size());
+    size_t old = firstNew;
+    size_t next = entering.size();
+    size_t at = members.size();
+    while (next > 0)
+      members[--at] = old > 0 && runsEarlier(entering[next - 1], members[old - 1]) ? members[--old] : entering[--next];
+    from = at;
   }
+  list.compactDue = list.holes * 4 > members.size();
   for (size_t i = from; i < members.size(); ++i) Unmarked(members[i])->updateSlot_[hook] = static_cast<int32_t>(i);
   MarkAwake(list, from);
   entering.clear();

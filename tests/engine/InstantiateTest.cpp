@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
+#include "engine/detail/Assets.h"
 #include "engine/detail/Lifecycle.h"
 #include "tests/support/EngineTest.h"
 
@@ -665,6 +670,88 @@ TEST_F(ResourcesTest, EachWorldBuildsAValueAssetAsItsFileDoesWhateverTheLastOneC
     ids.push_back(next->GetInstanceID());
   }
   for (size_t i = 2; i < ids.size(); ++i) EXPECT_EQ(ids[i], ids[i % 2]) << i;
+}
+
+// Puts the age at which a file's stamp is trusted back when the test ends, however it ends.
+struct TrustedAge {
+  explicit TrustedAge(int seconds) : previous(engine::detail::Assets::SetTrustedAge(seconds)) {}
+  ~TrustedAge() { engine::detail::Assets::SetTrustedAge(previous); }
+  int previous;
+};
+
+// Once a file is old enough for its stamp to be trusted, a new world takes its document from the
+// last read while the file's size, times and identity are as they were. Any change to the file,
+// another root, or a file gone is seen, and a load that failed is never kept as a success.
+TEST_F(ResourcesTest, ANewWorldReadsADocumentAgainOnlyWhenItsFileChanged) {
+  const TrustedAge trustAtOnce(0);
+  std::filesystem::create_directories(dir / "Data");
+  const std::filesystem::path other = dir / "other";
+  std::filesystem::create_directories(other / "Data");
+  std::ofstream(other / "Data/set.asset") << R"({"fields": {"size": 7, "title": "other"}})";
+  const std::filesystem::path file = dir / "Data/set.asset";
+  // A pause first, so that a rewrite cannot fall within the tick of the write before it.
+  auto write = [&](const char* text) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Write("Data/set.asset", text);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::optional<int> size;  // none: no asset
+    uint64_t reads;
+  };
+  const Case cases[] = {
+      {"first", [&] { write(R"({"fields": {"size": 1, "title": "one"}})"); }, 1, 1},
+      {"unchanged", [] {}, 1, 0},
+      {"unchanged again", [] {}, 1, 0},
+      {"rewritten in place at the same size", [&] { write(R"({"fields": {"size": 2, "title": "two"}})"); }, 2, 1},
+      {"rewritten with the same bytes", [&] { write(R"({"fields": {"size": 2, "title": "two"}})"); }, 2, 1},
+      {"longer", [&] { write(R"({"fields": {"size": 33, "title": "thirty-three"}})"); }, 33, 1},
+      {"another root", [&] { engine::Resources::SetRoot(other.string()); }, 7, 1},
+      {"the first root again", [&] { engine::Resources::SetRoot(dir.string()); }, 33, 0},
+      {"removed", [&] { std::filesystem::remove(file); }, std::nullopt, 0},
+      {"a folder in its place", [&] { std::filesystem::create_directories(file); }, std::nullopt, 0},
+      {"a file again", [&] {
+         std::filesystem::remove(file);
+         write(R"({"fields": {"size": 4}})");
+       }, 4, 1},
+      {"not JSON", [&] { write("not json at all, nor close"); }, std::nullopt, 1},
+      {"still not JSON", [] {}, std::nullopt, 0},
+      {"mended", [&] { write(R"({"fields": {"size": 5}})"); }, 5, 1},
+      {"mended, unchanged", [] {}, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    engine::World::Reset();
+    const uint64_t before = engine::detail::Assets::FilesRead();
+    auto set = engine::Resources::Load<IconSet>("Data/set");
+    EXPECT_EQ(engine::detail::Assets::FilesRead() - before, c.reads);
+    ASSERT_EQ(static_cast<bool>(set), c.size.has_value());
+    if (!set) continue;
+    EXPECT_EQ(set->size, *c.size);
+    EXPECT_EQ(engine::Resources::Load<IconSet>("Data/set").Get(), set.Get()) << "one asset a world";
+  }
+}
+
+// A file changed or written within the trusted age is read in every world, as its times could
+// stay the same through a rewrite.
+TEST_F(ResourcesTest, AFileWrittenJustNowIsReadAgainInEveryWorld) {
+  std::filesystem::create_directories(dir / "Data");
+  Write("Data/fresh.asset", R"({"fields": {"size": 3}})");
+  Write("Prefabs/Fresh.prefab", R"({"name": "Fresh", "components": []})");
+  for (int world = 0; world < 3; ++world) {
+    SCOPED_TRACE(world);
+    engine::World::Reset();
+    const uint64_t before = engine::detail::Assets::FilesRead();
+    auto set = engine::Resources::Load<IconSet>("Data/fresh");
+    auto fresh = engine::Resources::Load<SceneObject>("Prefabs/Fresh");
+    EXPECT_EQ(engine::detail::Assets::FilesRead() - before, 2u);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->size, 3);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->Name(), "Fresh");
+  }
 }
 
 TEST_F(ResourcesTest, UnloadUnusedAssetsKeepsReferencedOnes) {

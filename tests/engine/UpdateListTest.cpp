@@ -1,6 +1,8 @@
 // Which behaviours the frame calls per frame, and in which order.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -325,6 +327,62 @@ TEST_F(UpdateListTest, CreationOrderHoldsWhileObjectsComeAndGoAmongMany) {
   expected.insert(expected.end(), {"sleeper", "last", "new"});
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(Updating(), 33u);
+}
+
+// Behaviours enabled again in any mix, some made anew alongside, each take their place by
+// creation among those that stayed, and answer as members from then on: suspended, resumed or
+// disabled by their place. Seeded rounds over one list.
+TEST_F(UpdateListTest, ManyEnabledAgainAtOnceTakeTheirPlacesByCreationAmongTheRest) {
+  std::vector<Ticker*> tickers;
+  for (int i = 0; i < 24; ++i) tickers.push_back(Make(("t" + std::to_string(i)).c_str()));
+  std::vector<bool> enabled(tickers.size(), true);
+  std::vector<bool> suspended(tickers.size(), false);
+  std::mt19937 random(54);
+  auto expectCalls = [&](const char* when) {
+    std::vector<std::string> expected;
+    size_t listed = 0;
+    for (size_t i = 0; i < tickers.size(); ++i) {
+      listed += enabled[i] ? 1 : 0;
+      if (enabled[i] && !suspended[i]) expected.push_back(tickers[i]->tag);
+    }
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, expected) << when;
+    EXPECT_EQ(Updating(), listed) << when;
+  };
+  Step();
+  for (int round = 0; round < 60; ++round) {
+    SCOPED_TRACE(round);
+    // Off for a frame, then back in one go with the one that comes in new this round.
+    for (size_t i = 0; i < tickers.size(); ++i)
+      if (enabled[i] && random() % 3 == 0) {
+        tickers[i]->SetEnabled(false);
+        enabled[i] = false;
+        suspended[i] = false;  // leaving the list ends it
+      }
+    expectCalls("after the disables");
+    for (size_t i = 0; i < tickers.size(); ++i)
+      if (!enabled[i] && random() % 2 == 0) {
+        tickers[i]->SetEnabled(true);
+        enabled[i] = true;
+      }
+    if (random() % 3 == 0) {
+      tickers.push_back(Make(("t" + std::to_string(tickers.size())).c_str()));
+      enabled.push_back(true);
+      suspended.push_back(false);
+    }
+    expectCalls("after the enables");
+    // Every listed one answers by its place now, whether it stayed or came back.
+    for (size_t i = 0; i < tickers.size(); ++i) {
+      if (!enabled[i] || random() % 4 != 0) continue;
+      if (suspended[i])
+        engine::ResumeUpdateHook(*tickers[i], engine::UpdateHook::Update);
+      else
+        engine::SuspendUpdateHook(*tickers[i], engine::UpdateHook::Update);
+      suspended[i] = !suspended[i];
+    }
+    expectCalls("after the suspensions");
+  }
 }
 
 TEST_F(UpdateListTest, LateUpdateRunsByTypePriorityThenCreationOrder) {
