@@ -31,8 +31,9 @@ namespace {
 
 // The death check's listeners hold plain pointers, so that a handler keeps them in its own
 // storage instead of allocating. The machine disposes both subscriptions when it is destroyed
-// (and when it is freed, should it never have woken), before its references die, and the status is alive whenever its own properties tell a value:
-// asking each whether it is still alive answers what a reference to it would.
+// (and when it is freed, should it never have woken), before its references die; the status is
+// alive whenever its own properties tell a value. Asking each whether it is still alive then
+// answers what a reference to it would.
 struct CheckDeadOnHp {
   ActorStateMachine* machine;
   ActorStatus* status;
