@@ -71,13 +71,18 @@ void ActorStateDead::OnStateEnter() {
   // The current value comes first, inside Subscribe: an actor already above 0 revives at once,
   // before the handle is kept, so the handle is dropped here in that case. The watch filters
   // the values itself: a filter stage would add handlers of its own to each entry.
-  auto revived = std::make_shared<bool>(false);
-  reviving = status->observableHp().Subscribe([self, revived](int32_t hp) {
-    if (hp <= 0 || *revived || !self) return;
-    *revived = true;
-    self->OnRevive();
-  });
-  if (*revived) reviving.Dispose();
+  // Only this watch's own first value can revive during Subscribe (any other watch is made from
+  // inside that revive), so the count of revives tells whether it did.
+  const uint32_t revivesBefore = revives_;
+  reviving = status->observableHp().Subscribe(ReviveWatch{self});
+  if (revives_ != revivesBefore) reviving.Dispose();
+}
+
+void ActorStateDead::ReviveWatch::operator()(int32_t hp) {
+  if (hp <= 0 || revived || !self) return;
+  revived = true;  // the property calls the handler where it keeps it, never a copy
+  ++self->revives_;
+  self->OnRevive();
 }
 
 // The watch belongs to the state: an actor put back into another state some other way (a

@@ -38,7 +38,16 @@ class ActorStateDead : public ActorStateBehaviour {
   foundation::StateLite<Sequence> _sequence{Sequence::SetNone, Sequence::Charge, Sequence::SetNone};
   bool deadActionHeaderPlayed_ = false;
   bool deadActionHeaderFinished_ = false;
+  // One entry's watch of the hit points; it revives the actor once at most.
+  struct ReviveWatch {
+    engine::Ref<ActorStateDead> self;
+    bool revived = false;
+    void operator()(int32_t hp);
+  };
+
   platform::reactive::Subscription reviving;
+  // Revives by a watch, ever.
+  uint32_t revives_ = 0;
   // The vanishing at the next cut scene, while it waits.
   engine::Event<>::Token cutSceneToken_ = 0;
 };

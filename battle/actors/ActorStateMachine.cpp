@@ -1,5 +1,6 @@
 #include "battle/actors/ActorStateMachine.h"
 
+#include <type_traits>
 #include <typeinfo>
 
 #include "battle/actors/Actor.h"
@@ -26,21 +27,39 @@ ActorStateMachine* ActorStateBehaviour::machine() {
 
 Actor* ActorStateMachine::actor() { return engine::CachedSibling(*this, actor_); }
 
+namespace {
+
+// The death check's listeners hold plain pointers, so that a handler keeps them in its own
+// storage instead of allocating. The machine disposes both subscriptions when it is destroyed
+// (and when it is freed, should it never have woken), before its references die; the status is
+// alive whenever its own properties tell a value. Asking each whether it is still alive then
+// answers what a reference to it would.
+struct CheckDeadOnHp {
+  ActorStateMachine* machine;
+  ActorStatus* status;
+  void operator()(int32_t) const {
+    if (machine->IsAlive() && status->IsAlive() && !status->undead()) machine->CheckDead();
+  }
+};
+// Only the undead flag's fall matters, told straight to the check rather than through a filter.
+struct CheckDeadOnUndeadFall {
+  ActorStateMachine* machine;
+  void operator()(bool on) const {
+    if (!on && machine->IsAlive()) machine->CheckDead();
+  }
+};
+static_assert(std::is_trivially_copyable_v<CheckDeadOnHp> && sizeof(CheckDeadOnHp) <= 16);
+
+}  // namespace
+
 void ActorStateMachine::InstallDeathCheck() {
-  if (!deathCheck_.empty()) return;
+  if (deathCheckInstalled_) return;
   Actor* a = actor();
   ActorStatus* status = a ? a->status() : nullptr;
   if (!status) return;
-  engine::Ref<ActorStateMachine> self(this);
-  engine::Ref<ActorStatus> statusRef(status);
-  deathCheck_.reserve(2);  // both at once, rather than growing by one
-  deathCheck_.push_back(status->observableHp().Subscribe([self, statusRef](int32_t) {
-    if (self && statusRef && !statusRef->undead()) self->CheckDead();
-  }));
-  // Only the undead flag's fall matters, told straight to the check rather than through a filter.
-  deathCheck_.push_back(status->observableUndead().Subscribe([self](bool on) {
-    if (!on && self) self->CheckDead();
-  }));
+  deathCheck_[0] = status->observableHp().Subscribe(CheckDeadOnHp{this, status});
+  deathCheckInstalled_ = true;
+  deathCheck_[1] = status->observableUndead().Subscribe(CheckDeadOnUndeadFall{this});
 }
 
 void ActorStateMachine::CheckDead() {
@@ -57,9 +76,14 @@ void ActorStateMachine::CheckDead() {
     if (ActorEvents* e = attacker->events()) e->onKillEnemy().Invoke(*lastHit);
 }
 
+ActorStateMachine::~ActorStateMachine() {
+  for (auto& s : deathCheck_) s.Dispose();
+}
+
 void ActorStateMachine::OnDestroy() {
   for (auto& s : deathCheck_) s.Dispose();
-  deathCheck_.clear();
+  deathCheck_ = {};
+  deathCheckInstalled_ = false;
   ConfiguredStateMachine::OnDestroy();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The per-actor state machine: what the actor is doing from the battle's point of view. Its
 // Init state installs the death check, which then lives as long as the machine.
-#include <vector>
+#include <array>
 
 #include "battle/actors/ActorState.h"
 #include "battle/actors/ActorStateBehaviour.h"
@@ -23,6 +23,7 @@ class ActorStateMachine : public ConfiguredStateMachine<ActorState, ActorStateBe
   using ActorStateBehaviourPair = Pair;
 
   ActorStateMachine() { defaultState = ActorState::Init; }
+  ~ActorStateMachine() override;
 
   Actor* actor();
   bool SetNeutralState() { return SetState(ActorState::Idle); }
@@ -38,7 +39,9 @@ class ActorStateMachine : public ConfiguredStateMachine<ActorState, ActorStateBe
 
  private:
   engine::Ref<Actor> actor_;
-  std::vector<platform::reactive::Subscription> deathCheck_;
+  // Hit points, then the undead flag.
+  std::array<platform::reactive::Subscription, 2> deathCheck_;
+  bool deathCheckInstalled_ = false;
 };
 
 }  // namespace Battle

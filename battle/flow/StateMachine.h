@@ -135,17 +135,17 @@ class StateMachine : public foundation::CachedBehaviour {
     transitions_.clear();
     allowsAll_ = false;
   }
+  // The plain rule lets every change pass, whatever rules follow it: it is kept as a flag ahead
+  // of the list rather than as a rule of its own, which every machine would allocate when it wakes.
   void AllowAllTransition() {
     transitions_.clear();
-    transitions_.push_back(std::make_shared<StateTransitionAll<T>>());
     allowsAll_ = true;
   }
   void AddTransition(const T& from, const T& to) {
     transitions_.push_back(std::make_shared<StateTransitionDirection<T>>(from, to));
-    allowsAll_ = false;
   }
   bool IsValidTransition(const T& from, const T& to) const {
-    if (allowsAll_) return true;  // the one rule is the plain one, which lets every change pass
+    if (allowsAll_) return true;
     for (const auto& rule : transitions_)
       if (rule && rule->IsValidTransition(from, to)) return true;
     return false;
@@ -285,7 +285,8 @@ class StateMachine : public foundation::CachedBehaviour {
   std::vector<std::pair<T, std::unique_ptr<StateBehaviourT>>> behaviours_;
   std::vector<std::unique_ptr<StateBehaviourT>> retired_;
   TransitionList transitions_;
-  // The rules are exactly the one AllowAllTransition made: no rule need be asked.
+  // AllowAllTransition's rule stands first, ahead of `transitions_`, until the rules are cleared
+  // or read again.
   bool allowsAll_ = false;
   T _currentState{};  // a copy for inspection only
   std::optional<T> currentState_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -245,6 +246,63 @@ TEST_F(StateMachineTest, TransitionRules) {
 
   machine->AllowAllTransition();
   EXPECT_TRUE(machine->SetState(Phase::Main));
+}
+
+// Rules changed one after another, each case from a woken machine (which lets every change pass)
+// and read over every pair of states: the allow-all rule, once set, stands ahead of any rule
+// added after it until the rules are cleared.
+TEST_F(StateMachineTest, TheAllowAllRuleStandsAheadOfLaterRulesUntilTheRulesAreCleared) {
+  enum class Op { AllowAll, Clear, Add };
+  struct Step {
+    Op op;
+    Phase from = Phase::Init;
+    Phase to = Phase::Init;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<std::pair<Phase, Phase>> allowed;  // empty with `all`
+    bool all = false;
+  };
+  const std::vector<Case> cases = {
+      {"as woken", {}, {}, true},
+      {"a rule added after waking", {{Op::Add, Phase::Main, Phase::Init}}, {}, true},
+      {"cleared", {{Op::Clear}}, {}},
+      {"cleared, then one direction", {{Op::Clear}, {Op::Add, Phase::Init, Phase::Start}}, {{Phase::Init, Phase::Start}}},
+      {"two directions",
+       {{Op::Clear}, {Op::Add, Phase::Init, Phase::Start}, {Op::Add, Phase::End, Phase::Quit}},
+       {{Phase::Init, Phase::Start}, {Phase::End, Phase::Quit}}},
+      {"a direction, then allow-all", {{Op::Clear}, {Op::Add, Phase::Init, Phase::Start}, {Op::AllowAll}}, {}, true},
+      {"allow-all, then a direction", {{Op::Clear}, {Op::AllowAll}, {Op::Add, Phase::Start, Phase::Main}}, {}, true},
+      {"allow-all and a direction, cleared, then another",
+       {{Op::AllowAll}, {Op::Add, Phase::Start, Phase::Main}, {Op::Clear}, {Op::Add, Phase::Main, Phase::End}},
+       {{Phase::Main, Phase::End}}},
+      {"allow-all twice, then a direction",
+       {{Op::AllowAll}, {Op::AllowAll}, {Op::Add, Phase::Quit, Phase::Init}}, {}, true},
+  };
+  const std::vector<Phase> phases = {Phase::Init, Phase::Start, Phase::Main, Phase::End, Phase::Quit};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* machine = Machine(phases);
+    Step();
+    for (const Step& s : c.steps) {
+      if (s.op == Op::AllowAll) machine->AllowAllTransition();
+      if (s.op == Op::Clear) machine->ClearTransition();
+      if (s.op == Op::Add) machine->AddTransition(s.from, s.to);
+    }
+    for (Phase from : phases)
+      for (Phase to : phases) {
+        const bool expected =
+            c.all || std::find(c.allowed.begin(), c.allowed.end(), std::make_pair(from, to)) != c.allowed.end();
+        EXPECT_EQ(machine->IsValidTransition(from, to), expected) << NameOf(from) << ">" << NameOf(to);
+      }
+    // And a change asks the same rules.
+    const Phase next = c.all ? Phase::Quit : (c.allowed.empty() ? Phase::Start : c.allowed.front().second);
+    if (!c.all && !c.allowed.empty()) machine->SetState(c.allowed.front().first);
+    const Phase before = machine->CurrentState();
+    const bool expectedChange = before != next && machine->IsValidTransition(before, next);
+    EXPECT_EQ(machine->SetState(next), expectedChange);
+  }
 }
 
 TEST_F(StateMachineTest, ConfiguredRulesAndEarlyListenersAreDroppedWhenTheMachineWakes) {

@@ -244,6 +244,34 @@ TEST_F(ActorDeathStatesTest, AHealAboveZeroRevivesAtOnceAndRebuildsTheTurnOnce) 
   EXPECT_EQ(StateOf(hero), ActorState::Idle);
 }
 
+TEST_F(ActorDeathStatesTest, ARevivalThatEntersDeadAgainRevivesOnceMoreAndLeavesNoWatchBehind) {
+  Actor* hero = MakeCharacter("hero");
+  MakeCharacter("friend");
+  MakeEnemy("enemy");
+  ToIdle();
+  Kill(hero);
+  Step(1);
+  std::vector<ActorState> seen;
+  hero->events()->onRevive().Add([&] {
+    seen.push_back(StateOf(hero));
+    // Back into Dead from inside the revival, still above 0: that entry's watch revives at once,
+    // inside its own Subscribe, and must let go of its handle.
+    if (seen.size() == 1) hero->stateMachine()->SetState(ActorState::Dead);
+  });
+  hero->status()->SetHp(300);
+  EXPECT_EQ(seen, (std::vector<ActorState>{ActorState::Revive, ActorState::Revive}));
+  EXPECT_EQ(StateOf(hero), ActorState::Revive);
+
+  // No watch is left: a fall to 0 and a rise, or a heal, revive nothing more.
+  hero->stateMachine()->SetState(ActorState::Idle);
+  hero->status()->SetHp(600);
+  Step(1);
+  hero->status()->SetHp(900);
+  Step(1);
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(StateOf(hero), ActorState::Idle);
+}
+
 TEST_F(ActorDeathStatesTest, TheRevivalRunsInsideTheHealBeforeTheHealerGoesOn) {
   Actor* hero = MakeCharacter("hero");
   MakeCharacter("friend");

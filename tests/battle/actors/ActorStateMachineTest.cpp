@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/SceneObject.h"
 #include "tests/battle/actors/ActorFixture.h"
 
 namespace Battle::testing {
@@ -73,6 +76,40 @@ TEST_F(ActorStateMachineTest, UndeadHoldsOffDeathUntilItIsSwitchedOff) {
   EXPECT_EQ(StateOf(actor), ActorState::Idle);
   actor->status()->SetUndead(false);
   EXPECT_EQ(StateOf(actor), ActorState::DeadWait);
+}
+
+// The death check listens to the status for its machine only: while a destroyed machine still
+// answers (until the frame ends) it works as before, and once the machine is gone, however it
+// went, hit points and the undead flag reach nothing.
+TEST_F(ActorStateMachineTest, TheDeathCheckListensOnlyWhileItsMachineAnswers) {
+  for (const bool immediate : {false, true}) {
+    SCOPED_TRACE(immediate ? "destroyed at once" : "destroyed at the frame's end");
+    Actor* actor = Make(Data(ActorType::NonPlayer, "ally"));
+    ToIdle();
+    ActorStateMachine* machine = actor->stateMachine();
+    ASSERT_NE(machine, nullptr);
+    std::vector<ActorState> entered;
+    machine->OnChangeState().Add([&entered](ActorState, ActorState to) { entered.push_back(to); });
+    // The fall is told at the next frame's status update: after the machine has gone at once,
+    // but before a deferred destruction ends it.
+    actor->status()->SetHp(0);
+    if (immediate)
+      engine::DestroyImmediate(machine);
+    else
+      engine::Destroy(machine);
+    Step();
+    EXPECT_EQ(entered, immediate ? std::vector<ActorState>{} : std::vector<ActorState>{ActorState::DeadWait});
+    EXPECT_EQ(actor->stateMachine(), nullptr);
+    // Rises are told at once, the undead flag's fall too.
+    actor->status()->SetHp(5);
+    actor->status()->SetUndead(true);
+    actor->status()->SetHp(0);
+    Step(2);
+    actor->status()->SetUndead(false);
+    actor->status()->SetHp(7);
+    Step();
+    EXPECT_EQ(actor->status()->hp(), 7);
+  }
 }
 
 TEST_F(ActorStateMachineTest, ABossAppearsDuringTheRoundStartWhileOthersWait) {
