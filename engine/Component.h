@@ -18,6 +18,8 @@ class Component : public Object {
   void SetName(std::string name) override;
   Transform* GetTransform() const;
   const TypeInfo& Type() const { return *type_; }
+  // Null until the component is attached to an object.
+  const TypeInfo* TypeIfAttached() const { return type_; }
   const std::string& Tag() const;
   bool CompareTag(const std::string& tag) const;
 

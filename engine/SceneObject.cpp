@@ -142,6 +142,15 @@ size_t NextAskedKind() noexcept {
   return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+uint32_t NumberCastSet(const TypeInfo& type) noexcept {
+  static std::atomic<uint32_t> next{0};
+  uint32_t expected = TypeInfo::kUncast;
+  const uint32_t mine = next.fetch_add(1, std::memory_order_relaxed) % TypeInfo::kUncast;
+  // Another thread may number it first: its number stands.
+  if (type.castSet.compare_exchange_strong(expected, mine, std::memory_order_relaxed)) return mine;
+  return expected;
+}
+
 std::vector<SceneObject*> LoadedRootObjects() {
   std::vector<SceneObject*> roots;
   detail::SceneSystem::Get().CollectRoots(roots);

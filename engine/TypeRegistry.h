@@ -18,6 +18,7 @@
 // A derived type that adds fields calls its base's DescribeFields first. The full type name
 // is the C++ qualified name with "." for "::" (BaseSystem::SceneChanger gives
 // "BaseSystem.SceneChanger") unless the type declares `static constexpr const char* kTypeName`.
+#include <atomic>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -69,6 +70,10 @@ struct TypeInfo {
   // Behaviours: lower runs LateUpdate earlier, creation order within one priority. A type sets
   // it with `static constexpr int8_t kLateUpdatePriority`.
   int8_t lateUpdatePriority = 0;
+  // Components: which set of the cast memo (detail::ComponentAs) this type's components use,
+  // numbered at the first cast of one; kUncast until then.
+  static constexpr uint32_t kUncast = UINT32_MAX;
+  mutable std::atomic<uint32_t> castSet{kUncast};
 
   const FieldDesc* FindField(std::string_view name) const;
 };

@@ -6,7 +6,7 @@ namespace engine {
 
 template <class T>
 const TypeInfo& TypeRegistry::Build() {
-  auto info = std::make_unique<TypeInfo>(TypeInfo{std::string(), std::type_index(typeid(T)), {}, {}, {}});
+  std::unique_ptr<TypeInfo> info(new TypeInfo{std::string(), std::type_index(typeid(T)), {}, {}, {}});
   info->hooks = detail::HookMask<T>();
   if constexpr (requires { T::kLateUpdatePriority; }) info->lateUpdatePriority = T::kLateUpdatePriority;
   if constexpr (HasTypeName<T>) {
@@ -73,6 +73,24 @@ size_t AskedKindSet() {
   return set;
 }
 
+// The number of a component type's cast-memo set, given at its first cast.
+uint32_t NumberCastSet(const TypeInfo& type) noexcept;
+
+// The cast-memo set of a component: its type's number, so that types cast together fall in
+// different sets and the set does not move with where the linker puts type_info (a hash of
+// that address made three of an actor's types share a set in some builds, and every look-up
+// of them a dynamic_cast). Unattached, by the address.
+template <size_t kSets>
+size_t CastSet(const Component& c, const std::type_info* type) {
+  static_assert((kSets & (kSets - 1)) == 0, "a power of two");
+  const TypeInfo* info = c.TypeIfAttached();
+  if (!info) return TypeSet<kSets>(type);
+  uint32_t set = info->castSet.load(std::memory_order_relaxed);
+  if (set == TypeInfo::kUncast) [[unlikely]]
+    set = NumberCastSet(*info);
+  return set & (kSets - 1);
+}
+
 // A component as T, or null: dynamic_cast's answer, remembered by the component's dynamic type.
 // dynamic_cast walks the class graph comparing mangled names, hundreds of instructions for a
 // miss, while the answer (and the offset of T inside the object) never changes for one
@@ -89,7 +107,7 @@ T* ComponentAs(Component* c) {
   thread_local std::array<std::array<Entry, 2>, kSets> memo{};
   const std::type_info* type = &typeid(*c);
   char* base = reinterpret_cast<char*>(c);
-  std::array<Entry, 2>& ways = memo[TypeSet<kSets>(type)];
+  std::array<Entry, 2>& ways = memo[CastSet<kSets>(*c, type)];
   for (const Entry& e : ways)
     if (e.type == type) return e.offset == kNone ? nullptr : reinterpret_cast<T*>(base + e.offset);
   T* typed = dynamic_cast<T*>(c);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -68,6 +69,9 @@ class WakingBehind : public Padding, public engine::Behaviour {
 };
 template <int N>
 class Inert : public engine::Component {};
+// Kinds that only the test of the cast memo's numbering adds.
+template <int N>
+class FirstCast : public engine::Component {};
 
 class ComponentLookupTest : public engine::testing::EngineTest {
  protected:
@@ -425,6 +429,38 @@ TEST_F(ComponentLookupTest, ACastRememberedByKindAnswersAsDynamicCastForEveryBas
   EXPECT_EQ(object->GetComponents<Loud>().size(), 3u) << "Loud, LouderStill and Twice";
   EXPECT_EQ(object->GetComponents<Echo>().size(), 1u);
   EXPECT_EQ(object->GetComponents<Speaker>().size(), 42u) << "the talkers, Loud and LouderStill, not Twice";
+}
+
+// A kind's set of the cast memo is numbered at its first cast, so kinds first cast one after
+// another each take a set of their own however the linker placed their type_info; a set once
+// given stays, and an unattached component still answers.
+TEST_F(ComponentLookupTest, KindsFirstCastTogetherTakeSetsOfTheirOwnInTheCastMemo) {
+  constexpr size_t kCastSets = 32;  // as in ComponentAs
+  SceneObject* object = SceneObject::Create("first casts");
+  std::vector<engine::Component*> parts;
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    (parts.push_back(object->AddComponent<FirstCast<N>>()), ...);
+  }(std::make_integer_sequence<int, 16>{});
+  auto setOf = [](engine::Component* part) {
+    const engine::Component& c = *part;
+    return engine::detail::CastSet<kCastSets>(c, &typeid(c));
+  };
+  std::set<size_t> sets;
+  std::vector<size_t> given;
+  for (engine::Component* part : parts) {
+    EXPECT_EQ(engine::detail::ComponentAs<Speaker>(part), nullptr);
+    given.push_back(setOf(part));
+    sets.insert(given.back());
+  }
+  EXPECT_EQ(sets.size(), parts.size()) << "some kinds first cast together share a set";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_EQ(setOf(parts[i]), given[i]);
+    EXPECT_EQ(engine::detail::ComponentAs<engine::Component>(parts[i]), parts[i]);
+  }
+  Loud loose;
+  EXPECT_EQ(loose.TypeIfAttached(), nullptr);
+  EXPECT_EQ(engine::detail::ComponentAs<Speaker>(&loose), static_cast<Speaker*>(&loose));
+  EXPECT_EQ(engine::detail::ComponentAs<Quiet>(&loose), nullptr);
 }
 
 }  // namespace
