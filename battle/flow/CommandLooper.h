@@ -93,6 +93,9 @@ class CommandQueue {
 class CommandLooper {
  public:
   using CommandHandler = std::function<void(const std::shared_ptr<Command>&)>;
+  // A handler as a plain function of what it is called on: nothing to copy for the call, where
+  // a std::function is copied so that it may remove itself.
+  using HandlerCall = void (*)(void* context, const std::shared_ptr<Command>& command);
   using Token = uint64_t;
 
   explicit CommandLooper(CommandQueue& queue) : queue_(&queue) {}
@@ -100,8 +103,10 @@ class CommandLooper {
 
   CommandQueue& queue() const { return *queue_; }
 
-  // Handlers run in the order added; one added or removed while they run counts from the next.
+  // Handlers run in the order added, of either form; one added or removed while they run counts
+  // from the next.
   Token AddHandleCommand(CommandHandler handler);
+  Token AddHandleCommand(HandlerCall call, void* context);
   bool RemoveHandleCommand(Token token);
   void HandleCommand(const std::shared_ptr<Command>& command);
 
@@ -111,8 +116,14 @@ class CommandLooper {
 
  private:
   CommandQueue* queue_;
+  struct Entry {
+    Token token;
+    HandlerCall call;  // null for a std::function
+    void* context;
+    CommandHandler function;
+  };
   // Not an engine::Event: raising one copies its handlers, and this runs every frame.
-  std::vector<std::pair<Token, CommandHandler>> handleCommand_;
+  std::vector<Entry> handleCommand_;
   Token lastToken_ = 0;
 };
 
