@@ -259,7 +259,10 @@ Routine Part(std::shared_ptr<std::vector<std::string>> log, std::unique_ptr<Fram
 Routine Parts(std::shared_ptr<std::vector<std::string>> log, std::vector<int> lengths, int last) {
   for (size_t i = 0; i < lengths.size(); ++i) {
     const std::string name = "part " + std::to_string(i + 1);
-    co_await Part(log, std::make_unique<FrameMark>(FrameMark{log, name}), lengths[i]);
+    auto mark = std::make_unique<FrameMark>();  // made in place: a copy's end would be noted too
+    mark->log = log;
+    mark->name = name;
+    co_await Part(log, std::move(mark), lengths[i]);
     log->push_back("after " + name + " " + PartsFrame());
   }
   if (last == 1) co_await engine::WaitForNextFrame{};
