@@ -122,8 +122,16 @@ class CommandLooper {
     void* context;
     CommandHandler function;
   };
-  // Not an engine::Event: raising one copies its handlers, and this runs every frame.
-  std::vector<Entry> handleCommand_;
+  void Add(Entry entry);
+  size_t HandlerCount() const { return hasFirst_ ? 1 + more_.size() : 0; }
+  const Entry& HandlerAt(size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
+
+  // Not an engine::Event: raising one copies its handlers, and this runs every frame. The
+  // first sits in place, the rest in order behind it: most loopers only ever have their
+  // worker's, and then adding it allocates nothing.
+  Entry first_{};
+  bool hasFirst_ = false;  // else `more_` is empty too
+  std::vector<Entry> more_;
   Token lastToken_ = 0;
 };
 

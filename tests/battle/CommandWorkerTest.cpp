@@ -565,6 +565,10 @@ TEST(CommandLooperTest, HandlersAddedOrRemovedDuringAHandOverCountFromTheNext) {
       {"one adds and removes itself", "pp", {{'a', 'a', 'x'}}, "ab", "bx"},
       {"the last adds", "ff", {{'b', 0, 'x'}}, "ab", "abx"},
       {"alone, removes itself", "p", {{'a', 'a', 0}}, "a", ""},
+      {"alone, adds one", "f", {{'a', 0, 'x'}}, "a", "ax"},
+      {"alone, adds one and removes itself", "p", {{'a', 'a', 'x'}}, "a", "x"},
+      {"the first removes itself among four", "pfpf", {{'a', 'a', 0}}, "abcd", "bcd"},
+      {"the last removes the first and adds", "fpfp", {{'d', 'a', 'x'}}, "abcd", "bcdx"},
   };
   for (const Case& c : cases) {
     Battle::CommandQueue queue;
