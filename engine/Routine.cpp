@@ -62,13 +62,20 @@ bool Routine::Step() {
 void Routine::promise_type::ClearTarget() {
   wait.held = false;
   wait.target->predicate = nullptr;
-  wait.target->child.reset();
+  // The child goes, its place stays: a routine that awaits several in turn (a load of one part
+  // after another) makes it once. An empty child is done, as a missing one is.
+  if (wait.target->child) *wait.target->child = Routine();
   wait.target->awaited.reset();
 }
 
 std::suspend_always Routine::promise_type::await_transform(Routine&& child) {
   SetHeld(detail::WaitKind::Nested);
-  Routine& nested = *(wait.Target().child = std::make_unique<Routine>(std::move(child)));
+  std::unique_ptr<Routine>& place = wait.Target().child;
+  if (place)
+    *place = std::move(child);
+  else
+    place = std::make_unique<Routine>(std::move(child));
+  Routine& nested = *place;
   nested.Begin();
   return {};
 }

@@ -3,7 +3,10 @@
 namespace Battle {
 
 CommandHandler::CommandHandler(CommandLooper& looper)
-    : looper_(&looper), token_(looper.AddHandleCommand([this](const std::shared_ptr<Command>& c) { HandleCommand(c); })) {}
+    : looper_(&looper),
+      token_(looper.AddHandleCommand(
+          [](void* self, const std::shared_ptr<Command>& c) { static_cast<CommandHandler*>(self)->HandleCommand(c); },
+          this)) {}
 
 CommandHandler::~CommandHandler() { looper_->RemoveHandleCommand(token_); }
 

@@ -93,6 +93,9 @@ class CommandQueue {
 class CommandLooper {
  public:
   using CommandHandler = std::function<void(const std::shared_ptr<Command>&)>;
+  // A handler as a plain function of what it is called on: nothing to copy for the call, where
+  // a std::function is copied so that it may remove itself.
+  using HandlerCall = void (*)(void* context, const std::shared_ptr<Command>& command);
   using Token = uint64_t;
 
   explicit CommandLooper(CommandQueue& queue) : queue_(&queue) {}
@@ -100,8 +103,10 @@ class CommandLooper {
 
   CommandQueue& queue() const { return *queue_; }
 
-  // Handlers run in the order added; one added or removed while they run counts from the next.
+  // Handlers run in the order added, of either form; one added or removed while they run counts
+  // from the next.
   Token AddHandleCommand(CommandHandler handler);
+  Token AddHandleCommand(HandlerCall call, void* context);
   bool RemoveHandleCommand(Token token);
   void HandleCommand(const std::shared_ptr<Command>& command);
 
@@ -111,8 +116,22 @@ class CommandLooper {
 
  private:
   CommandQueue* queue_;
-  // Not an engine::Event: raising one copies its handlers, and this runs every frame.
-  std::vector<std::pair<Token, CommandHandler>> handleCommand_;
+  struct Entry {
+    Token token;
+    HandlerCall call;  // null for a std::function
+    void* context;
+    CommandHandler function;
+  };
+  void Add(Entry entry);
+  size_t HandlerCount() const { return hasFirst_ ? 1 + more_.size() : 0; }
+  const Entry& HandlerAt(size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
+
+  // Not an engine::Event: raising one copies its handlers, and this runs every frame. The
+  // first sits in place, the rest in order behind it: most loopers only ever have their
+  // worker's, and then adding it allocates nothing.
+  Entry first_{};
+  bool hasFirst_ = false;  // else `more_` is empty too
+  std::vector<Entry> more_;
   Token lastToken_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "battle/flow/CommandWorker.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "battle/flow/ParallelCommandLooper.h"
 #include "battle/flow/SerialCommandLooper.h"
@@ -28,16 +27,22 @@ CommandWorker::CommandValidator::CommandValidator(std::function<bool(Command&)> 
 
 void CommandWorker::Awake() {
   queue_.clear();
-  if (queueMode == ProcessingMode::ParallelEachSender)
-    looper_ = std::make_unique<ParallelCommandLooper>(queue_);
-  else
-    looper_ = std::make_unique<SerialCommandLooper>(queue_);
+  looper_ = nullptr;
+  parallel_.reset();
+  serial_.reset();
+  if (queueMode == ProcessingMode::ParallelEachSender) {
+    parallel_ = std::make_unique<ParallelCommandLooper>(queue_);
+    looper_ = parallel_.get();
+  } else {
+    looper_ = &serial_.emplace(queue_);
+  }
   filters_.clear();
 }
 
 void CommandWorker::OnEnable() {
   if (!looper_ || handlerToken_) return;
-  handlerToken_ = looper_->AddHandleCommand([this](const std::shared_ptr<Command>& c) { HandleCommand(c); });
+  handlerToken_ = looper_->AddHandleCommand(
+      [](void* self, const std::shared_ptr<Command>& c) { static_cast<CommandWorker*>(self)->HandleCommand(c); }, this);
 }
 
 void CommandWorker::OnDisable() {
@@ -51,13 +56,7 @@ void CommandWorker::Update() {
   looper_->Process();
   // With nothing waiting, Process would do nothing until the next Post, which resumes the
   // hook; a running command needs no polling until something queues behind it.
-  // The serial kind is asked first: a type that matches compares by address, one that does not
-  // compares the names.
-  const CommandLooper& looper = *looper_;
-  const std::type_info& kind = typeid(looper);
-  const bool idle = kind != typeid(SerialCommandLooper) && kind == typeid(ParallelCommandLooper)
-                        ? static_cast<const ParallelCommandLooper&>(looper).Idle()
-                        : queue_.empty();
+  const bool idle = parallel_ ? static_cast<const ParallelCommandLooper&>(*parallel_).Idle() : queue_.empty();
   if (idle) engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
 }
 

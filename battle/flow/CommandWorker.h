@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "battle/flow/CommandLooper.h"
 #include "battle/flow/ICommandFilter.h"
 #include "battle/flow/ICommandHandler.h"
+#include "battle/flow/SerialCommandLooper.h"
 #include "engine/Behaviour.h"
 
 namespace Battle {
@@ -104,7 +106,7 @@ class CommandWorker : public engine::Behaviour, public ICommandHandler<Command> 
   void HandleCommand(const std::shared_ptr<Command>& command) override;
 
   const CommandQueue& queue() const { return queue_; }
-  CommandLooper* looper() const { return looper_.get(); }
+  CommandLooper* looper() const { return looper_; }
 
   static void DescribeFields(auto& f) { f.Field("queueMode", &CommandWorker::queueMode); }
 
@@ -123,7 +125,10 @@ class CommandWorker : public engine::Behaviour, public ICommandHandler<Command> 
   bool Validate(Command& command) const;
 
   CommandQueue queue_;
-  std::unique_ptr<CommandLooper> looper_;
+  // Most workers are serial: theirs sits in place, with nothing to allocate when they wake.
+  std::optional<SerialCommandLooper> serial_;
+  std::unique_ptr<CommandLooper> parallel_;
+  CommandLooper* looper_ = nullptr;  // one of the two, once woken
   std::vector<CommandValidator> filters_;
   CommandLooper::Token handlerToken_ = 0;
 };

@@ -53,7 +53,9 @@ void RoundStateMain::OnStateEnter() {
   UpdateTargetLines();
 }
 
-void RoundStateMain::OnStateUpdate() {
+// Runs every frame of a round; on a cache line of its own, so code linked before it does not move
+// an idle frame's time.
+[[gnu::aligned(64)]] void RoundStateMain::OnStateUpdate() {
   UpdateTargetLines();
   if (turn) return;
   // A round that brings no enemy sees no death to end it: it is won before a turn is handed out.

@@ -76,13 +76,18 @@ void RoundStateStart::OnStateEnter() {
   }
 
   if (actors) {
-    // A thinned party keeps its places: each survivor runs back to where it stands.
-    std::vector<Actor*> standing;
-    standing.reserve(8);  // a party: the list grows at most once
+    // A thinned party keeps its places: each survivor runs back to where it stands. Only up to
+    // two standing are ever used, so only they are kept.
+    Actor* standing[2] = {};
+    size_t standingCount = 0;
     for (Actor* character : actors->Characters())
-      if (character->IsAlive() && !character->IsDeadWait()) standing.push_back(character);
-    if (standing.size() <= 2)
-      for (Actor* character : standing) {
+      if (character->IsAlive() && !character->IsDeadWait()) {
+        if (standingCount < 2) standing[standingCount] = character;
+        ++standingCount;
+      }
+    if (standingCount <= 2)
+      for (size_t i = 0; i < standingCount; ++i) {
+        Actor* character = standing[i];
         const int32_t slot = character->MemberId();
         if (slot >= 0 && static_cast<size_t>(slot) < to.size()) to[static_cast<size_t>(slot)] = character->firstPosition;
       }

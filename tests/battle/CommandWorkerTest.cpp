@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -532,6 +533,90 @@ TEST_F(CommandWorkerTest, CommandsPostedDuringACommandQueueBehindTheWaitingOnesI
       worker->completions[n]();
     }
     EXPECT_EQ(worker->started, expected) << c.name;
+  }
+}
+
+
+// Handlers of both forms, some of which add or remove handlers while a command is handed over:
+// those present when it started run once each, in the order added, unless removed before their
+// turn; one added meanwhile hears only the next command. Each handler is called as "a", "b"...;
+// the actions run on its first call only.
+TEST(CommandLooperTest, HandlersAddedOrRemovedDuringAHandOverCountFromTheNext) {
+  struct Action {
+    char by;       // the handler that acts
+    char removes;  // 0, or the handler it removes (itself included)
+    char adds;     // 0, or the name of a handler it adds
+  };
+  struct Case {
+    const char* name;
+    const char* forms;  // per handler: 'p' a plain call, 'f' a std::function
+    std::vector<Action> actions;
+    const char* first;   // calls while the first command is handed over
+    const char* second;  // and the next
+  };
+  const Case cases[] = {
+      {"nothing changes", "pfp", {}, "abc", "abc"},
+      {"one removes itself", "pfp", {{'b', 'b', 0}}, "abc", "ac"},
+      {"a plain one removes itself", "fpf", {{'b', 'b', 0}}, "abc", "ac"},
+      {"one removes a later one", "pfp", {{'a', 'c', 0}}, "ab", "ab"},
+      {"one removes an earlier one", "pfp", {{'c', 'a', 0}}, "abc", "bc"},
+      {"one removes the next", "fpf", {{'a', 'b', 0}}, "ac", "ac"},
+      {"one adds a plain one", "fp", {{'a', 0, 'x'}}, "ab", "abx"},
+      {"one adds and removes itself", "pp", {{'a', 'a', 'x'}}, "ab", "bx"},
+      {"the last adds", "ff", {{'b', 0, 'x'}}, "ab", "abx"},
+      {"alone, removes itself", "p", {{'a', 'a', 0}}, "a", ""},
+      {"alone, adds one", "f", {{'a', 0, 'x'}}, "a", "ax"},
+      {"alone, adds one and removes itself", "p", {{'a', 'a', 'x'}}, "a", "x"},
+      {"the first removes itself among four", "pfpf", {{'a', 'a', 0}}, "abcd", "bcd"},
+      {"the last removes the first and adds", "fpfp", {{'d', 'a', 'x'}}, "abcd", "bcdx"},
+  };
+  for (const Case& c : cases) {
+    Battle::CommandQueue queue;
+    Battle::SerialCommandLooper looper(queue);
+    std::function<void(char)> act;
+    struct Handler {
+      char name;
+      std::function<void(char)>* act;
+      Battle::CommandLooper::Token token = 0;
+      bool acted = false;
+    };
+    std::deque<Handler> handlers;  // stable places for the plain calls' contexts
+    std::string calls;
+    auto add = [&](char name, bool plain) {
+      Handler& h = handlers.emplace_back(Handler{name, &act});
+      if (plain) {
+        h.token = looper.AddHandleCommand(
+            [](void* context, const std::shared_ptr<Command>&) {
+              auto* handler = static_cast<Handler*>(context);
+              (*handler->act)(handler->name);
+            },
+            &h);
+      } else {
+        h.token = looper.AddHandleCommand([&act, name](const std::shared_ptr<Command>&) { act(name); });
+      }
+    };
+    auto find = [&](char name) -> Handler& {
+      return *std::find_if(handlers.begin(), handlers.end(), [name](const Handler& h) { return h.name == name; });
+    };
+    act = [&](char name) {
+      calls += name;
+      Handler& h = find(name);
+      if (h.acted) return;
+      h.acted = true;
+      for (const Action& a : c.actions) {
+        if (a.by != name) continue;
+        if (a.adds) add(a.adds, true);
+        if (a.removes) EXPECT_TRUE(looper.RemoveHandleCommand(find(a.removes).token)) << c.name;
+      }
+    };
+    for (size_t i = 0; c.forms[i]; ++i) add(static_cast<char>('a' + i), c.forms[i] == 'p');
+    auto command = MakeOrder(1);
+    looper.HandleCommand(command);
+    EXPECT_EQ(calls, c.first) << c.name;
+    calls.clear();
+    looper.HandleCommand(command);
+    EXPECT_EQ(calls, c.second) << c.name;
+    EXPECT_FALSE(looper.RemoveHandleCommand(0)) << c.name;
   }
 }
 

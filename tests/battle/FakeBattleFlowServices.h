@@ -18,6 +18,12 @@ namespace Battle::testing {
 
 class FakeBattleFlowServices : public IBattleFlowServices {
  public:
+  // Room for a whole battle's records, so that they are not moved as they grow.
+  FakeBattleFlowServices() {
+    log.reserve(128);
+    dialogLog.reserve(8);
+  }
+
   struct Dialog {
     std::string kind;  // "dialog", "retry", "continue", "retire"
     std::string text;
@@ -228,6 +234,7 @@ class FakeBattleFlowServices : public IBattleFlowServices {
   }
   static engine::Routine Load(FakeBattleFlowServices* self, BattleInfo* info, OnError onError) {
     std::vector<std::string> names;
+    names.reserve(info->maps.size() + info->characters.size());
     for (auto& m : info->maps) names.push_back("map " + m.resourceID);
     for (auto& c : info->characters) names.push_back("character " + c.data.name);
     for (const std::string& name : names) {

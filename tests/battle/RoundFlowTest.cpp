@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,33 @@ TEST_F(RoundFlowTest, ASurvivingPairRunsBackToItsPlacesWhileTheFallenIsHidden) {
   ASSERT_GE(FramesUntil([&] { return !camera->actionPhase.empty(); }), 0);
   EXPECT_EQ(party[1]->GetSceneObject()->GetTransform()->LocalScale(), Vector3(1, 1, 1));
 }
+
+// Only a party thinned to one or two keeps its places; three standing take the new ones. Each
+// course kills some of the party before the second round starts.
+class RoundFlowSurvivorsTest : public RoundFlowTest, public ::testing::WithParamInterface<std::vector<size_t>> {};
+
+TEST_P(RoundFlowSurvivorsTest, SurvivorsRunBackToTheirPlacesOnlyWhenAtMostTwoStand) {
+  const std::vector<size_t>& fallen = GetParam();
+  Describe({{Enemy("first")}, {Enemy("second")}});
+  AddMembers(3);
+  const std::vector<Vector3> standing{{1, 0, -7}, {9, 9, 9}, {-1, 0, -7}};
+  for (size_t i = 0; i < 3; ++i) party[i]->firstPosition = standing[i];
+  Step(1);
+  for (size_t i : fallen) Kill(party[i]);
+  manager->round = 2;
+  EnableRound();
+  ASSERT_GE(StepUntil(RoundState::Start), 0);
+  ASSERT_EQ(round->runs.size(), 3u);
+  const bool thinned = !fallen.empty();
+  for (size_t i = 0; i < 3; ++i) {
+    const bool fell = std::find(fallen.begin(), fallen.end(), i) != fallen.end();
+    EXPECT_EQ(round->runs[i].end, thinned && !fell ? standing[i] : To(3)[i]) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parties, RoundFlowSurvivorsTest,
+                         ::testing::Values(std::vector<size_t>{}, std::vector<size_t>{1}, std::vector<size_t>{0, 2},
+                                           std::vector<size_t>{2, 0}));
 
 TEST_F(RoundFlowTest, ABossRoundPlacesThePartyAndOpensWithTheBossAppearance) {
   Describe({{Enemy("guard"), Enemy("boss", ActorType::Boss)}});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -234,6 +235,92 @@ TEST_F(RoutineTest, AStoppedChainIsTornDownInnermostFirst) {
     ASSERT_TRUE(log->empty());
     end(chainHost, handle);
     EXPECT_EQ(*log, (std::vector<std::string>{"inner", "middle", "outer"}));
+  }
+}
+
+// Frames counted from the start of a course.
+int64_t partsBase = 0;
+std::string PartsFrame() { return std::to_string(engine::Time::FrameCount() - partsBase); }
+
+// Notes in the log, with the frame, when the routine frame that holds it goes.
+struct FrameMark {
+  std::shared_ptr<std::vector<std::string>> log;
+  std::string name;
+  ~FrameMark() { log->push_back(name + " goes " + PartsFrame()); }
+};
+
+Routine Part(std::shared_ptr<std::vector<std::string>> log, std::unique_ptr<FrameMark> mark, int frames) {
+  log->push_back(mark->name + " starts " + PartsFrame());
+  for (int i = 0; i < frames; ++i) co_await engine::WaitForNextFrame{};
+}
+
+// Awaits its parts one after another, as a load of one part after another does; `last` is
+// how it waits once they are done.
+Routine Parts(std::shared_ptr<std::vector<std::string>> log, std::vector<int> lengths, int last) {
+  for (size_t i = 0; i < lengths.size(); ++i) {
+    const std::string name = "part " + std::to_string(i + 1);
+    auto mark = std::make_unique<FrameMark>();  // made in place: a copy's end would be noted too
+    mark->log = log;
+    mark->name = name;
+    co_await Part(log, std::move(mark), lengths[i]);
+    log->push_back("after " + name + " " + PartsFrame());
+  }
+  if (last == 1) co_await engine::WaitForNextFrame{};
+  if (last == 2) co_await engine::WaitUntil{[] { return true; }};
+  log->push_back("done " + PartsFrame());
+}
+
+// Each part goes when its caller next waits, for another part or anything else, or ends; the
+// next starts at once, and the caller resumes the frame after a part ends.
+TEST_F(RoutineTest, ARoutineAwaitingPartsInTurnLetsEachGoAsItWaitsAgain) {
+  struct Course {
+    const char* name;
+    std::vector<int> lengths;
+    int last;  // 0 ends, 1 waits for the next frame, 2 waits on a predicate
+    std::vector<std::string> log;
+  };
+  const Course courses[] = {
+      {"one part, then it ends", {1}, 0, {"part 1 starts 0", "after part 1 2", "done 2", "part 1 goes 2"}},
+      {"three parts, then a frame",
+       {1, 0, 2},
+       1,
+       {"part 1 starts 0", "after part 1 2", "part 1 goes 2", "part 2 starts 2", "after part 2 3", "part 2 goes 3",
+        "part 3 starts 3", "after part 3 6", "part 3 goes 6", "done 7"}},
+      {"two parts, then a predicate",
+       {2, 1},
+       2,
+       {"part 1 starts 0", "after part 1 3", "part 1 goes 3", "part 2 starts 3", "after part 2 5", "part 2 goes 5",
+        "done 6"}},
+  };
+  for (const Course& c : courses) {
+    SCOPED_TRACE(c.name);
+    engine::World::Reset();
+    Host* partsHost = SceneObject::Create("parts")->AddComponent<Host>();
+    auto log = std::make_shared<std::vector<std::string>>();
+    partsBase = engine::Time::FrameCount();
+    auto handle = partsHost->StartRoutine(Parts(log, c.lengths, c.last));
+    Step(12);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(*log, c.log);
+  }
+}
+
+// Stopped while it awaits its second part, a caller lets that part go before its own frame,
+// as an unwound call stack does.
+TEST_F(RoutineTest, AStoppedCallerOfPartsInTurnLetsItsPartGoFirst) {
+  for (int stopAt : {2, 5}) {
+    SCOPED_TRACE(stopAt);
+    engine::World::Reset();
+    Host* partsHost = SceneObject::Create("parts")->AddComponent<Host>();
+    auto log = std::make_shared<std::vector<std::string>>();
+    partsBase = engine::Time::FrameCount();
+    auto handle = partsHost->StartRoutine(Parts(log, {1, 5}, 1));
+    Step(stopAt);
+    partsHost->StopRoutine(handle);
+    EXPECT_FALSE(handle.IsRunning());
+    std::vector<std::string> expected{"part 1 starts 0", "after part 1 2", "part 1 goes 2", "part 2 starts 2"};
+    expected.push_back("part 2 goes " + std::to_string(stopAt));
+    EXPECT_EQ(*log, expected);
   }
 }
 
