@@ -251,7 +251,11 @@ TEST_F(ActorParameterSetTest, EveryParameterIsMadeResetAndFactoredBitForBitAsOne
     for (const Limits& l : limitCases) {
       SCOPED_TRACE(::testing::Message() << dataName << ", " << l.name);
       auto& limits = testing::FakeSystemParameterLimits::Install();
-      for (const auto& [kind, base] : bases) limits.SetLimit(kind, l.mode, l.down, l.up);
+      // Each kind's entry its own, so that one kind taking another's shows.
+      for (const auto& [kind, base] : bases) {
+        const float k = static_cast<float>(kind);
+        limits.SetLimit(kind, l.mode, l.down + k, l.up + k);
+      }
       ActorParameterSet set(*data);
       ASSERT_EQ(set.parameters().size(), bases.size());
       std::vector<std::pair<IntActorParameter*, std::unique_ptr<IntActorParameter>>> ints;
