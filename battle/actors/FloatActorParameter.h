@@ -10,8 +10,8 @@ class FloatActorParameter final : public TypedActorParameter<float> {
   FloatActorParameter(ActorParameterType parameterType, ParameterOperateMode operateMode, bool positive);
   FloatActorParameter(float baseValue, ActorParameterType parameterType, ParameterOperateMode operateMode,
                       bool positive);
-  // As above with the kind's limit entry already looked up. Inline, as is the reset without
-  // operators below: an actor makes dozens of parameters and resets them all again on a continue.
+  // As above with the kind's limit entry already looked up. Inline, with its limit arithmetic:
+  // a parameter set makes dozens of them in one go.
   FloatActorParameter(float baseValue, ActorParameterType parameterType, ParameterOperateMode operateMode,
                       bool positive, const ParamterVariationLimitData& limit)
       : TypedActorParameter(parameterType, operateMode, positive, baseValue) {
