@@ -54,9 +54,12 @@ void ActorParameterSet::operator delete(void* block, std::size_t size) noexcept 
   ::operator delete(block);
 }
 
+// In line at each of its 61 calls: a parameter takes some 75 instructions to make, and a call
+// of its own about 10 more.
 template <class P, class V>
-P* ActorParameterSet::Make(const ParamterVariationLimitData* limits, ActorParameterType type, V base,
-                           ParameterOperateMode mode, bool positive) {
+[[gnu::always_inline]] inline P* ActorParameterSet::Make(const ParamterVariationLimitData* limits,
+                                                         ActorParameterType type, V base, ParameterOperateMode mode,
+                                                         bool positive) {
   P* p = nullptr;
   const ParamterVariationLimitData& limit = limits[static_cast<std::size_t>(type)];
   if constexpr (std::is_same_v<P, IntActorParameter>) {
@@ -66,6 +69,7 @@ P* ActorParameterSet::Make(const ParamterVariationLimitData* limits, ActorParame
     if (floatsMade_ == kFloatCount) throw std::logic_error("ActorParameterSet: more float parameters than room");
     p = ::new (floats_.bytes[floatsMade_++]) P(base, type, mode, positive, limit);
   }
+  p->WatchEffects(&ActorParameterSet::OnEffect, this);
   parameters_[made_] = Entry(type, p);
   ordered_[made_++] = p;
   byKind_[static_cast<std::size_t>(type)] = p;
@@ -158,8 +162,6 @@ ActorParameterSet::ActorParameterSet(const ActorData& data) {
   extras.resistDebuffAndStatusAilments =
       Make<FloatActorParameter>(limits, T::ResistDebuffAndBadStatusAilments, d.resistDebuffAndStatusAilments,
                                 Correct, true);
-
-  for (ActorParameter* p : *this) p->WatchEffects(&ActorParameterSet::OnEffect, this);
 }
 
 ActorParameterSet::~ActorParameterSet() {

@@ -23,13 +23,6 @@ FloatActorParameter::FloatActorParameter(float baseValue, ActorParameterType par
   InitLimitsAndClamp(true);
 }
 
-FloatActorParameter::FloatActorParameter(float baseValue, ActorParameterType parameterType,
-                                         ParameterOperateMode operateMode, bool positive,
-                                         const ParamterVariationLimitData& limit)
-    : TypedActorParameter(parameterType, operateMode, positive, baseValue) {
-  InitLimitsAndClamp(limit, &LimitsOf);
-}
-
 FloatActorParameter::FloatActorParameter(float baseValue, float minValue, float maxValue,
                                          ActorParameterType parameterType, ParameterOperateMode operateMode,
                                          bool positive)
@@ -85,12 +78,6 @@ void FloatActorParameter::Refresh(const OperatorsSet& operatorsSet) {
   ApplyResonance();
 }
 
-void FloatActorParameter::RefreshWithoutOperators() {
-  // Each empty layer clamps once; twice differs from once when the limits cross.
-  _value = Clamp(Clamp(_baseValue, _minValue, _maxValue), _minValue, _maxValue);
-  ApplyResonance();
-}
-
 float FloatActorParameter::GetSpecialValue(const OperatorsSet& operatorsSet) {
   float s = _baseValue;
   std::vector<const ActorParameterOperator*>& special = specialScratch();
@@ -104,42 +91,8 @@ float FloatActorParameter::GetSpecialValue(const OperatorsSet& operatorsSet) {
   return s;
 }
 
-void FloatActorParameter::ApplyResonance() {
-  if (operateMode() == ParameterOperateMode::Correct) {
-    _value = _value * _resonance;
-  } else {
-    _value = _value + _resonance;
-  }
-  _value = Clamp(_value, _minValue, _maxValue);
-  Wrote();
-}
-
 void FloatActorParameter::InitParameterLimit(float& minValue, float& maxValue) {
   LimitsOf(GetParameterVariationLimit(parameterType()), _baseValue, minValue, maxValue);
-}
-
-void FloatActorParameter::LimitsOf(const ParamterVariationLimitData& limit, float baseValue, float& minValue,
-                                   float& maxValue) {
-  const float down = limit.parameterDownRateLimit;
-  const float up = limit.parameterUpRateLimit;
-  switch (limit.limitCalculationMode) {
-    case LimitCalculationMode::Fixed:
-      minValue = down / 100.0f;
-      maxValue = up / 100.0f;
-      break;
-    case LimitCalculationMode::HealRate:
-      minValue = baseValue + (down - 100.0f) / 100.0f;
-      maxValue = baseValue + (up - 100.0f) / 100.0f;
-      break;
-    case LimitCalculationMode::Hate:
-      minValue = baseValue + (down - 100.0f);
-      maxValue = baseValue + (up - 100.0f);
-      break;
-    default:
-      minValue = baseValue * down / 100.0f;
-      maxValue = baseValue * up / 100.0f;
-      break;
-  }
 }
 
 }  // namespace Battle

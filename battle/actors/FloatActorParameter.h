@@ -10,9 +10,14 @@ class FloatActorParameter final : public TypedActorParameter<float> {
   FloatActorParameter(ActorParameterType parameterType, ParameterOperateMode operateMode, bool positive);
   FloatActorParameter(float baseValue, ActorParameterType parameterType, ParameterOperateMode operateMode,
                       bool positive);
-  // As above with the kind's limit entry already looked up.
+  // As above with the kind's limit entry already looked up. Inline, with its limit arithmetic:
+  // a parameter set makes dozens of them in one go.
   FloatActorParameter(float baseValue, ActorParameterType parameterType, ParameterOperateMode operateMode,
-                      bool positive, const ParamterVariationLimitData& limit);
+                      bool positive, const ParamterVariationLimitData& limit)
+      : TypedActorParameter(parameterType, operateMode, positive, baseValue) {
+    LimitsOf(limit, _baseValue, _minValue, _maxValue);
+    _value = _baseValue = Clamp(_baseValue, _minValue, _maxValue);
+  }
   // Explicit limits: no limit lookup, no clamping, resonance factor 0.
   FloatActorParameter(float baseValue, float minValue, float maxValue, ActorParameterType parameterType,
                       ParameterOperateMode operateMode, bool positive);
@@ -42,13 +47,46 @@ class FloatActorParameter final : public TypedActorParameter<float> {
 
  protected:
   void Refresh(const OperatorsSet& operatorsSet) override;
-  void RefreshWithoutOperators() override;
+  void RefreshWithoutOperators() override {
+    // Each empty layer clamps once; twice differs from once when the limits cross.
+    _value = Clamp(Clamp(_baseValue, _minValue, _maxValue), _minValue, _maxValue);
+    ApplyResonance();
+  }
   float GetSpecialValue(const OperatorsSet& operatorsSet) override;
-  void ApplyResonance() override;
+  void ApplyResonance() override {
+    if (operateMode() == ParameterOperateMode::Correct) {
+      _value = _value * _resonance;
+    } else {
+      _value = _value + _resonance;
+    }
+    _value = Clamp(_value, _minValue, _maxValue);
+    Wrote();
+  }
   void InitParameterLimit(float& minValue, float& maxValue) override;
 
  private:
-  static void LimitsOf(const ParamterVariationLimitData& limit, float baseValue, float& minValue, float& maxValue);
+  static void LimitsOf(const ParamterVariationLimitData& limit, float baseValue, float& minValue, float& maxValue) {
+    const float down = limit.parameterDownRateLimit;
+    const float up = limit.parameterUpRateLimit;
+    switch (limit.limitCalculationMode) {
+      case LimitCalculationMode::Fixed:
+        minValue = down / 100.0f;
+        maxValue = up / 100.0f;
+        break;
+      case LimitCalculationMode::HealRate:
+        minValue = baseValue + (down - 100.0f) / 100.0f;
+        maxValue = baseValue + (up - 100.0f) / 100.0f;
+        break;
+      case LimitCalculationMode::Hate:
+        minValue = baseValue + (down - 100.0f);
+        maxValue = baseValue + (up - 100.0f);
+        break;
+      default:
+        minValue = baseValue * down / 100.0f;
+        maxValue = baseValue * up / 100.0f;
+        break;
+    }
+  }
 };
 
 }  // namespace Battle

@@ -20,13 +20,6 @@ IntActorParameter::IntActorParameter(int32_t baseValue, ActorParameterType param
   InitLimitsAndClamp(true);
 }
 
-IntActorParameter::IntActorParameter(int32_t baseValue, ActorParameterType parameterType,
-                                     ParameterOperateMode operateMode, bool positive,
-                                     const ParamterVariationLimitData& limit)
-    : TypedActorParameter(parameterType, operateMode, positive, baseValue) {
-  InitLimitsAndClamp(limit, &LimitsOf);
-}
-
 bool IntActorParameter::Set(EffectId id, float value) { return ActorParameter::Set(id, Trunc(value)); }
 
 bool IntActorParameter::Add(EffectId id, float value, bool useAgainstSpecial) {
@@ -67,12 +60,6 @@ void IntActorParameter::Refresh(const OperatorsSet& operatorsSet) {
   ApplyResonance();
 }
 
-void IntActorParameter::RefreshWithoutOperators() {
-  // Each empty layer clamps once; twice differs from once when the limits cross.
-  _value = Clamp(Clamp(_baseValue, _minValue, _maxValue), _minValue, _maxValue);
-  ApplyResonance();
-}
-
 float IntActorParameter::GetSpecialValue(const OperatorsSet& operatorsSet) {
   int32_t s = _baseValue;
   std::vector<const ActorParameterOperator*>& special = specialScratch();
@@ -86,44 +73,8 @@ float IntActorParameter::GetSpecialValue(const OperatorsSet& operatorsSet) {
   return static_cast<float>(s);
 }
 
-void IntActorParameter::ApplyResonance() {
-  if (operateMode() == ParameterOperateMode::Correct) {
-    _value = ParameterMath::Nearest(static_cast<float>(_value) * _resonance);
-  } else {
-    _value = WrapAdd(_value, Trunc(_resonance));
-  }
-  _value = Clamp(_value, _minValue, _maxValue);
-  Wrote();
-}
-
 void IntActorParameter::InitParameterLimit(int32_t& minValue, int32_t& maxValue) {
   LimitsOf(GetParameterVariationLimit(parameterType()), _baseValue, minValue, maxValue);
-}
-
-void IntActorParameter::LimitsOf(const ParamterVariationLimitData& limit, int32_t baseValue, int32_t& minValue,
-                                 int32_t& maxValue) {
-  const float down = limit.parameterDownRateLimit;
-  const float up = limit.parameterUpRateLimit;
-  switch (limit.limitCalculationMode) {
-    case LimitCalculationMode::Fixed:
-      minValue = Trunc(down) / 100;
-      maxValue = Trunc(up) / 100;
-      break;
-    case LimitCalculationMode::HealRate:
-      minValue = WrapAdd(baseValue, WrapSub(Trunc(down), 100) / 100);
-      maxValue = WrapAdd(baseValue, WrapSub(Trunc(up), 100) / 100);
-      break;
-    case LimitCalculationMode::Hate:
-      minValue = WrapSub(WrapAdd(baseValue, Trunc(down)), 100);
-      maxValue = WrapSub(WrapAdd(baseValue, Trunc(up)), 100);
-      break;
-    default: {
-      const float base = static_cast<float>(baseValue);
-      minValue = Trunc(base * (down / 100.0f));
-      maxValue = Trunc(base * (up / 100.0f));
-      break;
-    }
-  }
 }
 
 }  // namespace Battle

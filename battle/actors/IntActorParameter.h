@@ -1,6 +1,7 @@
 #pragma once
 // An actor parameter held as a 32-bit integer (hit points, attack, defence, element resistances).
 #include "battle/actors/ISystemParameterLimits.h"
+#include "battle/actors/ParameterMath.h"
 #include "battle/actors/TypedActorParameter.h"
 
 namespace Battle {
@@ -10,9 +11,13 @@ class IntActorParameter final : public TypedActorParameter<int32_t> {
   IntActorParameter(ActorParameterType parameterType, ParameterOperateMode operateMode, bool positive);
   IntActorParameter(int32_t baseValue, ActorParameterType parameterType, ParameterOperateMode operateMode,
                     bool positive);
-  // As above with the kind's limit entry already looked up.
+  // As above with the kind's limit entry already looked up; inline, as in the float form.
   IntActorParameter(int32_t baseValue, ActorParameterType parameterType, ParameterOperateMode operateMode,
-                    bool positive, const ParamterVariationLimitData& limit);
+                    bool positive, const ParamterVariationLimitData& limit)
+      : TypedActorParameter(parameterType, operateMode, positive, baseValue) {
+    LimitsOf(limit, _baseValue, _minValue, _maxValue);
+    _value = _baseValue = Clamp(_baseValue, _minValue, _maxValue);
+  }
 
   using ActorParameter::Add;
   using ActorParameter::Set;
@@ -38,14 +43,52 @@ class IntActorParameter final : public TypedActorParameter<int32_t> {
 
  protected:
   void Refresh(const OperatorsSet& operatorsSet) override;
-  void RefreshWithoutOperators() override;
+  void RefreshWithoutOperators() override {
+    // Each empty layer clamps once; twice differs from once when the limits cross.
+    _value = Clamp(Clamp(_baseValue, _minValue, _maxValue), _minValue, _maxValue);
+    ApplyResonance();
+  }
   float GetSpecialValue(const OperatorsSet& operatorsSet) override;
-  void ApplyResonance() override;
+  void ApplyResonance() override {
+    if (operateMode() == ParameterOperateMode::Correct) {
+      _value = ParameterMath::Nearest(static_cast<float>(_value) * _resonance);
+    } else {
+      _value = ParameterMath::WrapAdd(_value, ParameterMath::Trunc(_resonance));
+    }
+    _value = Clamp(_value, _minValue, _maxValue);
+    Wrote();
+  }
   void InitParameterLimit(int32_t& minValue, int32_t& maxValue) override;
 
  private:
   static void LimitsOf(const ParamterVariationLimitData& limit, int32_t baseValue, int32_t& minValue,
-                       int32_t& maxValue);
+                       int32_t& maxValue) {
+    using ParameterMath::Trunc;
+    using ParameterMath::WrapAdd;
+    using ParameterMath::WrapSub;
+    const float down = limit.parameterDownRateLimit;
+    const float up = limit.parameterUpRateLimit;
+    switch (limit.limitCalculationMode) {
+      case LimitCalculationMode::Fixed:
+        minValue = Trunc(down) / 100;
+        maxValue = Trunc(up) / 100;
+        break;
+      case LimitCalculationMode::HealRate:
+        minValue = WrapAdd(baseValue, WrapSub(Trunc(down), 100) / 100);
+        maxValue = WrapAdd(baseValue, WrapSub(Trunc(up), 100) / 100);
+        break;
+      case LimitCalculationMode::Hate:
+        minValue = WrapSub(WrapAdd(baseValue, Trunc(down)), 100);
+        maxValue = WrapSub(WrapAdd(baseValue, Trunc(up)), 100);
+        break;
+      default: {
+        const float base = static_cast<float>(baseValue);
+        minValue = Trunc(base * (down / 100.0f));
+        maxValue = Trunc(base * (up / 100.0f));
+        break;
+      }
+    }
+  }
 };
 
 }  // namespace Battle

@@ -5,8 +5,6 @@
 
 namespace Battle {
 
-struct ParamterVariationLimitData;
-
 template <class T>
 class TypedActorParameter : public ActorParameter {
  public:
@@ -61,12 +59,6 @@ class TypedActorParameter : public ActorParameter {
   void InitLimitsAndClamp(bool clamp) {
     InitParameterLimit(_minValue, _maxValue);
     if (clamp) _value = _baseValue = Clamp(_baseValue, _minValue, _maxValue);
-  }
-  // The same from a limit entry already looked up, by the typed form's own limit arithmetic.
-  using LimitArithmetic = void (*)(const ParamterVariationLimitData& limit, T baseValue, T& minValue, T& maxValue);
-  void InitLimitsAndClamp(const ParamterVariationLimitData& limit, LimitArithmetic limitsOf) {
-    limitsOf(limit, _baseValue, _minValue, _maxValue);
-    _value = _baseValue = Clamp(_baseValue, _minValue, _maxValue);
   }
   void SetLimits(T minValue, T maxValue) {
     _minValue = minValue;

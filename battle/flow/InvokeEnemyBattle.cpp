@@ -86,7 +86,7 @@ engine::Routine InvokeEnemyBattle::LoadThroughBattleLoader(
 engine::Routine InvokeEnemyBattle::LoadActorAssetsAsync(ActorData data) {
   // The battle's own loader first, then the round's loads, then the resource cache directly.
   if (IBattleResourceLoader::Get()) return LoadThroughBattleLoader(loaded_, std::move(data));
-  if (IRoundResources* round = IRoundResources::Get()) return round->LoadActorAssetsAsync(std::move(data));
+  if (IRoundResources* round = IRoundResources::Get()) return round->LoadActorAssetsAsync(data);
   return IInvokeEnemyBattle::LoadActorAssetsAsync(std::move(data));
 }
 
@@ -110,7 +110,7 @@ engine::Routine InvokeEnemyBattle::LoadActorPerformanceAssetsAsync(std::shared_p
     return IInvokeEnemyBattle::LoadActorPerformanceAssetsAsync(std::move(assets), std::move(data));
   }
   if (IRoundResources* round = IRoundResources::Get())
-    return round->LoadActorPerformanceAssetsAsync(std::move(assets), std::move(data));
+    return round->LoadActorPerformanceAssetsAsync(std::move(assets), data);
   return IInvokeEnemyBattle::LoadActorPerformanceAssetsAsync(std::move(assets), std::move(data));
 }
 

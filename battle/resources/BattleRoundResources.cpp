@@ -14,16 +14,18 @@ engine::Routine BattleRoundResources::ReferenceCountDownCommonAssetBundles_Round
   return BattleResources::ReferenceCountDownCommonAssetBundles_RoundStateInit();
 }
 
-engine::Routine BattleRoundResources::LoadActorAssetsAsync(ActorData data) {
-  return BattleResources::LoadActorAssetsAsync(std::move(data));
+engine::Routine BattleRoundResources::LoadActorAssetsAsync(const ActorData& data) {
+  // The cache's routine keeps its copy.
+  return BattleResources::LoadActorAssetsAsync(data);
 }
 
 std::shared_ptr<ActorAssets> BattleRoundResources::GetActorAssets(const ActorData& data) {
   return BattleResources::GetSharedActorAssets(data);
 }
 
-engine::Routine BattleRoundResources::LoadActorPerformanceAssetsAsync(std::shared_ptr<ActorAssets> assets, ActorData data) {
-  return BattleResources::LoadActorPerformanceAssetsAsync(std::move(assets), std::move(data));
+engine::Routine BattleRoundResources::LoadActorPerformanceAssetsAsync(std::shared_ptr<ActorAssets> assets,
+                                                                     const ActorData& data) {
+  return BattleResources::LoadActorPerformanceAssetsAsync(std::move(assets), data);
 }
 
 }  // namespace Battle

@@ -11,9 +11,9 @@ class BattleRoundResources : public IRoundResources {
  public:
   void ReferenceCountUpCommonAssetBundles_RoundStateInit() override;
   engine::Routine ReferenceCountDownCommonAssetBundles_RoundStateInit() override;
-  engine::Routine LoadActorAssetsAsync(ActorData data) override;
+  engine::Routine LoadActorAssetsAsync(const ActorData& data) override;
   std::shared_ptr<ActorAssets> GetActorAssets(const ActorData& data) override;
-  engine::Routine LoadActorPerformanceAssetsAsync(std::shared_ptr<ActorAssets> assets, ActorData data) override;
+  engine::Routine LoadActorPerformanceAssetsAsync(std::shared_ptr<ActorAssets> assets, const ActorData& data) override;
 };
 
 }  // namespace Battle

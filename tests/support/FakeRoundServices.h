@@ -149,13 +149,13 @@ class FakeRoundResources : public IRoundResources {
  public:
   void ReferenceCountUpCommonAssetBundles_RoundStateInit() override { log.push_back("bundles up"); }
   engine::Routine ReferenceCountDownCommonAssetBundles_RoundStateInit() override { return Note(&log, "bundles down", frames); }
-  engine::Routine LoadActorAssetsAsync(ActorData data) override { return Note(&log, "load " + data.name, frames); }
+  engine::Routine LoadActorAssetsAsync(const ActorData& data) override { return Note(&log, "load " + data.name, frames); }
   std::shared_ptr<ActorAssets> GetActorAssets(const ActorData& data) override {
     auto& assets = cache[data.name];
     if (!assets) assets = std::make_shared<ActorAssets>();
     return assets;
   }
-  engine::Routine LoadActorPerformanceAssetsAsync(std::shared_ptr<ActorAssets> assets, ActorData data) override {
+  engine::Routine LoadActorPerformanceAssetsAsync(std::shared_ptr<ActorAssets> assets, const ActorData& data) override {
     return Note(&log, std::string(assets ? "performance " : "performance without assets ") + data.name, frames);
   }
 

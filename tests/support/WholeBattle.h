@@ -5,6 +5,7 @@
 // no time at all. It records the battle's logical course as text: state changes, turns,
 // actions, hits and damage figures, deaths and the outcome, never frame counts or times.
 // Free of the test framework, so the benchmarks can play it too.
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -422,10 +423,16 @@ class WholeBattle {
     auto& round = options_.motionParts ? MovingRoundPresentation::Install(camera, host)
                                        : FakeRoundPresentation::Install(camera, host);
     for (auto& [name, length] : round.lengths) length *= options_.presentationSeconds;
+    // The stand-ins log every call; room for a battle's lines at once, not a doubling at a time.
+    round.log.reserve(kStandInLogRoom);
     app::ServiceSlot<IBattlePositionFactory>::Set(std::make_shared<FakePositionFactory>());
     // Without a store the headless battle has no asset bundles: the round's and the summons'
     // actor assets then come from this stand-in of the resource cache.
-    if (!IRoundResources::Get()) FakeRoundResources::Install().frames = options_.presentationSeconds > 0 ? 1 : 0;
+    if (!IRoundResources::Get()) {
+      FakeRoundResources& resources = FakeRoundResources::Install();
+      resources.frames = options_.presentationSeconds > 0 ? 1 : 0;
+      resources.log.reserve(kStandInLogRoom);
+    }
     TurnActionFactory::Install();
     auto model = options_.realActors ? std::make_shared<RealActorModel>(record, names_, realActors_)
                                      : std::make_shared<BattleActorModel>(record, names_);
@@ -444,6 +451,8 @@ class WholeBattle {
     }
 
     flow = &FakeBattleFlowServices::Install();
+    flow->log.reserve(kStandInLogRoom);
+    flow->dialogLog.reserve(kStandInLogRoom / 4);
     flow->tipsSeconds = options_.presentationSeconds;
     flow->fadeScale = options_.presentationSeconds > 0 ? 1.0f : 0.0f;
     flow->presentationSeconds = options_.presentationSeconds;
@@ -624,6 +633,8 @@ class WholeBattle {
     static const char* names[] = {"Init", "Start", "Main", "End", "Quit"};
     return names[static_cast<int>(s)];
   }
+
+  static constexpr std::size_t kStandInLogRoom = 64;
 
   std::shared_ptr<const nlohmann::json> sharedDescription_;
   const nlohmann::json& description_;

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/ServiceSlot.h"
 #include "battle/actors/ActorParameterSet.h"
+#include "battle/actors/FloatActorParameter.h"
+#include "battle/actors/IntActorParameter.h"
 #include "battle/flow/SystemParameter.h"
 #include "battle/flow/SystemParameterDefineData.h"
 #include "battle/skill/SkillEffectSchedule.h"
@@ -192,6 +198,107 @@ TEST_F(ActorParameterSetTest, EveryParameterTakesItsOwnKindsInstalledLimits) {
         EXPECT_EQ(f->min(), alone.min()) << static_cast<int>(kind);
         EXPECT_EQ(f->max(), alone.max()) << static_cast<int>(kind);
       }
+    }
+  }
+}
+
+template <class V>
+bool SameBits(V a, V b) {
+  if constexpr (std::is_floating_point_v<V>) return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+  else return a == b;
+}
+
+// Every parameter of a set, made from its kind's entry of the whole table at once, holds what a
+// parameter made alone from the same base holds, bit for bit: at once, after a reset of the whole
+// set, and after a new factor. The limits go through every calculation mode, crossed ones
+// included, and the data through values where a slip in rounding or clamping would show.
+TEST_F(ActorParameterSetTest, EveryParameterIsMadeResetAndFactoredBitForBitAsOneMadeAlone) {
+  struct Limits {
+    const char* name;
+    LimitCalculationMode mode;
+    float down, up;
+  } limitCases[] = {
+      {"unbounded", LimitCalculationMode::Fixed, 0.0f, std::numeric_limits<float>::max()},
+      {"fixed", LimitCalculationMode::Fixed, 5000.0f, 30000.0f},
+      {"rate", LimitCalculationMode::Rate, 50.0f, 150.0f},
+      {"heal rate", LimitCalculationMode::HealRate, 50.0f, 350.0f},
+      {"hate", LimitCalculationMode::Hate, 50.0f, 350.0f},
+      {"fixed crossed", LimitCalculationMode::Fixed, 500.0f, 100.0f},
+      {"rate crossed", LimitCalculationMode::Rate, 150.0f, 50.0f},
+  };
+  ActorData plain;
+  ActorData odd;
+  odd.parameter.hp = 0;
+  odd.parameter.attack = 16777217;  // past 2^24: a float on the way would round it
+  odd.parameter.defense = 19999999;  // also past 2^24, and odd
+  odd.parameter.resistIce = 3;
+  odd.parameter.criticalRate = -0.0f;
+  odd.parameter.criticalPower = std::numeric_limits<float>::denorm_min();
+  odd.parameter.hitRate = 1e30f;
+  odd.parameter.hate = 0.1f;
+  odd.parameter.healRate = 2.5f;
+  odd.parameter.resistPoison = 33.3f;
+  odd.parameter.damageTaken = 0.0f;
+  const std::pair<const char*, const ActorData*> dataCases[] = {{"plain", &plain}, {"odd", &odd}};
+
+  for (const auto& [dataName, data] : dataCases) {
+    // Unbounded, every base is the data's own value: these are the bases the others start from.
+    testing::FakeSystemParameterLimits::Install();
+    const ActorParameterSet unbounded(*data);
+    std::map<T, std::pair<int32_t, float>> bases;
+    for (const auto& [kind, p] : unbounded.parameters()) bases[kind] = {p->intBaseValue(), p->floatBaseValue()};
+
+    for (const Limits& l : limitCases) {
+      SCOPED_TRACE(::testing::Message() << dataName << ", " << l.name);
+      auto& limits = testing::FakeSystemParameterLimits::Install();
+      // Each kind's entry its own, so that one kind taking another's shows.
+      for (const auto& [kind, base] : bases) {
+        const float k = static_cast<float>(kind);
+        limits.SetLimit(kind, l.mode, l.down + k, l.up + k);
+      }
+      ActorParameterSet set(*data);
+      ASSERT_EQ(set.parameters().size(), bases.size());
+      std::vector<std::pair<IntActorParameter*, std::unique_ptr<IntActorParameter>>> ints;
+      std::vector<std::pair<FloatActorParameter*, std::unique_ptr<FloatActorParameter>>> floats;
+      for (const auto& [kind, p] : set.parameters()) {
+        if (auto* i = dynamic_cast<IntActorParameter*>(p)) {
+          ints.emplace_back(i, std::make_unique<IntActorParameter>(bases[kind].first, kind, i->operateMode(), i->positive()));
+        } else {
+          auto* f = dynamic_cast<FloatActorParameter*>(p);
+          ASSERT_NE(f, nullptr);
+          floats.emplace_back(
+              f, std::make_unique<FloatActorParameter>(bases[kind].second, kind, f->operateMode(), f->positive()));
+        }
+      }
+      const auto same = [](const char* when, const auto& pairs) {
+        for (const auto& [inSet, alone] : pairs) {
+          const int kind = static_cast<int>(inSet->parameterType());
+          EXPECT_TRUE(SameBits(inSet->value(), alone->value())) << when << " kind " << kind << ": " << inSet->value()
+                                                                << " against " << alone->value();
+          EXPECT_TRUE(SameBits(inSet->baseValue(), alone->baseValue())) << when << " kind " << kind;
+          EXPECT_TRUE(SameBits(inSet->min(), alone->min())) << when << " kind " << kind;
+          EXPECT_TRUE(SameBits(inSet->max(), alone->max())) << when << " kind " << kind;
+          EXPECT_TRUE(SameBits(inSet->Resonance(), alone->Resonance())) << when << " kind " << kind;
+        }
+      };
+      same("made", ints);
+      same("made", floats);
+      set.ResetAll();
+      for (auto& [inSet, alone] : ints) alone->Reset();
+      for (auto& [inSet, alone] : floats) alone->Reset();
+      same("reset", ints);
+      same("reset", floats);
+      const auto factor = [](const auto& pairs) {
+        for (const auto& [inSet, alone] : pairs) {
+          const float f = inSet->operateMode() == ParameterOperateMode::Correct ? 1.5f : 2.0f;
+          inSet->SetResonance(f);
+          alone->SetResonance(f);
+        }
+      };
+      factor(ints);
+      factor(floats);
+      same("factored", ints);
+      same("factored", floats);
     }
   }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "data/battle/ActorData.h"
+#include "battle/flow/IRoundResources.h"
 #include "battle/resources/ActionHeader.h"
 #include "battle/resources/ActorAssets.h"
 #include "battle/resources/ActorModelRecipe.h"
@@ -178,6 +181,46 @@ TEST_F(ActorAssetsLoadTest, EnemyIsKeyedByMemberIdAndGetsNoCharacterParts) {
   EXPECT_EQ(fake_->started.size(), starts);
   EXPECT_EQ(BattleResources::GetActorAssets(sameMember), assets);
   EXPECT_TRUE(NothingLoaded());
+}
+
+// A round hands its enemies to the store's loads by reference: each load keeps what it needs,
+// so the data may change or go while the load runs.
+TEST_F(ActorAssetsLoadTest, TheRoundsLoadsThroughTheStoreKeepTheirOwnCopyOfTheEnemy) {
+  PutSprite("sprite/monsters", "ar_900");
+  PutData("enemy/recipe/em012", "em012", "Battle.ActorModelRecipe");
+  PutText("skill/enemy", "em012_00042", "{}");
+  PutData("actionheader/enemy/em012", "em012_00042", kHeader);
+  Publish();
+  InstallIconSheet();
+  Battle::IRoundResources* round = Battle::IRoundResources::Get();
+  ASSERT_NE(round, nullptr);
+  const ActorData enemy = Enemy();
+  // Changed as soon as the load has begun, then freed before it ends.
+  const auto handOver = [&](auto load) {
+    auto passed = std::make_unique<ActorData>(enemy);
+    engine::RoutineHandle handle = RunOnStore(load(*passed));
+    passed->memberId += 100;
+    passed->modelId = "em999";
+    passed->activeSkills.clear();
+    passed.reset();
+    return handle;
+  };
+  const engine::RoutineHandle assetsLoad = handOver([&](const ActorData& d) { return round->LoadActorAssetsAsync(d); });
+  EXPECT_TRUE(RunToEnd(assetsLoad));
+  Pump(10);
+  const std::shared_ptr<Battle::ActorAssets> assets = round->GetActorAssets(enemy);
+  ASSERT_NE(assets, nullptr);
+  EXPECT_EQ(assets->icon->Name(), "ar_900");
+  EXPECT_TRUE(assets->recipe);
+  ASSERT_EQ(assets->skills.size(), 1u);
+  ASSERT_TRUE(assets->skills[0]->actionHeader);
+  EXPECT_EQ(assets->skills[0]->actionHeader->Name(), "em012_00042");
+  EXPECT_EQ(BattleResources::GetActorAssets(enemy), assets.get());
+
+  const engine::RoutineHandle performanceLoad =
+      handOver([&](const ActorData& d) { return round->LoadActorPerformanceAssetsAsync(assets, d); });
+  EXPECT_TRUE(RunToEnd(performanceLoad));
+  EXPECT_EQ(round->GetActorAssets(enemy), assets);
 }
 
 TEST_F(ActorAssetsLoadTest, MissingAssetsLeaveEmptyFieldsAndTheSetIsStillCached) {
