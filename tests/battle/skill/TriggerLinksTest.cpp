@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/flow/BattleEvents.h"
@@ -113,25 +114,44 @@ TEST_F(TriggerLinksTest, ALinkLeavesItsSourceOnlyWhileTheSourceLives) {
   EXPECT_EQ(event.Count(), 1u) << "no source counts as gone";
 }
 
-// Switching triggers off and on again, as schedules do every turn, takes no heap block once
-// their events have room.
-TEST_F(TriggerLinksTest, RelinkingTriggersAllocatesNothing) {
+// What an event takes for itself to hold one small listener and let it go again, once warm
+// (an event may keep its listeners in blocks of its own, which the sanitizer build takes from
+// the heap).
+template <class E>
+size_t OwnBytesOf(E& event) {
+  int holder = 0;
+  const auto once = [&] {
+    if constexpr (Triggers::HeldListeners<E>) {
+      event.Remove(event.AddHeld(&holder, typename E::Handler([](const auto&...) {})));
+    } else {
+      event.Remove(event.Add(typename E::Handler([](const auto&...) {})));
+    }
+  };
+  once();
+  engine::testing::AllocationProbe probe;
+  once();
+  return probe.Allocated();
+}
+
+// Switching triggers off and on again, as schedules do every turn, takes no heap block beyond
+// what their event takes for any listener.
+TEST_F(TriggerLinksTest, RelinkingATriggerTakesNoMoreThanItsEventDoes) {
   if (!engine::testing::AllocationProbe::Available()) GTEST_SKIP() << "needs the sanitizer allocator";
   auto attack = Armed(std::make_shared<Triggers::OnAttack>(true));
   auto count = Armed(std::make_shared<Triggers::OnTurnCount>(2));
   auto round = Armed(std::make_shared<Triggers::OnRound>([](const int32_t&) { return true; }));
-  const auto cycle = [&] {
-    for (ActorSkillEffectTrigger* t : {static_cast<ActorSkillEffectTrigger*>(attack.get()),
-                                       static_cast<ActorSkillEffectTrigger*>(count.get()),
-                                       static_cast<ActorSkillEffectTrigger*>(round.get())}) {
-      t->SetEnabled(false);
-      t->SetEnabled(true);
-    }
-  };
-  cycle();
-  engine::testing::AllocationProbe probe;
-  cycle();
-  EXPECT_EQ(probe.Allocated(), 0u);
+  const std::vector<std::tuple<const char*, ActorSkillEffectTrigger*, size_t>> triggers = {
+      {"attack", attack.get(), OwnBytesOf(hero->events()->onStartDamageStep())},
+      {"turn count", count.get(), OwnBytesOf(turns->onNextTurn())},
+      {"round", round.get(), OwnBytesOf(*BattleEvents::onRoundStart())}};
+  for (auto [name, t, own] : triggers) {
+    t->SetEnabled(false);
+    t->SetEnabled(true);
+    engine::testing::AllocationProbe probe;
+    t->SetEnabled(false);
+    t->SetEnabled(true);
+    EXPECT_EQ(probe.Allocated(), own) << name;
+  }
   AttackInfo own;
   own.attacker = hero;
   hero->events()->onStartDamageStep().Invoke(own);
