@@ -44,7 +44,13 @@ bool ActorSkillEffectContainer::Add(ISkillEffect* effect, SchedulePtr schedule) 
     if (!list->empty()) list->front()->Reset();
     return false;
   }
-  effectSchedules_.Add(effect, {std::move(schedule)});
+  std::vector<SchedulePtr> list;
+  if (!spareLists_.empty()) {
+    list = std::move(spareLists_.back());
+    spareLists_.pop_back();
+  }
+  list.push_back(std::move(schedule));
+  effectSchedules_.Add(effect, std::move(list));
   return true;
 }
 
@@ -81,7 +87,10 @@ bool ActorSkillEffectContainer::Remove(ISkillEffect* effect, SkillEffectSchedule
     auto it =
         std::find_if(schedules->begin(), schedules->end(), [&](const SchedulePtr& s) { return s.get() == schedule; });
     if (it != schedules->end()) schedules->erase(it);
-    if (schedules->empty()) effectSchedules_.Remove(effect);
+    if (schedules->empty()) {
+      if (spareLists_.size() < kSpareLists) spareLists_.push_back(std::move(*schedules));
+      effectSchedules_.Remove(effect);
+    }
   }
   return true;
 }

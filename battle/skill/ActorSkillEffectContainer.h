@@ -3,6 +3,7 @@
 // per status ailment, the effects that added it and the ailment's own skills built for the
 // actor. The actor's status is its only caller; ending a schedule re-enters it through the
 // status, so every walk below runs over a snapshot.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -91,6 +92,10 @@ class ActorSkillEffectContainer {
   ReusingOrderedMap<StatusAilments, std::vector<SkillPtr>> statusAilmentSkills_;
   ReusingOrderedMap<ISkillEffect*, std::vector<std::function<void()>>> removeCallbacks_;
   ReusingOrderedMap<ISkill*, std::pair<SkillPtr, ISkillEffect*>> statusAilmentAddSkill_;
+  // Emptied schedule lists kept with their room: effects come and go every turn, and each
+  // new one would otherwise take a heap block for its one schedule.
+  static constexpr std::size_t kSpareLists = 8;
+  std::vector<std::vector<SchedulePtr>> spareLists_;
   // Listeners this container put on schedules, taken off again when it goes.
   std::vector<std::pair<std::weak_ptr<SkillEffectSchedule>, engine::Event<>::Token>> hooks_;
 };

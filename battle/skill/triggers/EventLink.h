@@ -5,7 +5,15 @@
 #include <functional>
 #include <utility>
 
+#include "engine/Object.h"
+
 namespace Battle::Skill::Triggers {
+
+// A source that is an engine object is there while it lives: the link keeps a reference to it
+// instead of a call, which would take a heap block for the reference on every link.
+struct WhileAlive {
+  engine::Ref<engine::Object> source;
+};
 
 // A source that registers a listener for its holder and removes it by the ticket it gave, with
 // no search of its whole list: a trigger's unlink is then as cheap on a long list as on a short one.
@@ -28,20 +36,34 @@ class EventLink {
     Unlink();
     event_ = &event;
     alive_ = std::move(alive);
-    if constexpr (HeldListeners<E>)
-      token_ = event.AddHeld(this, std::move(handler));
-    else
-      token_ = event.Add(std::move(handler));
+    Add(std::move(handler));
+  }
+  void Link(E& event, Handler handler, WhileAlive alive) {
+    Unlink();
+    event_ = &event;
+    source_ = std::move(alive.source);
+    bySource_ = true;
+    Add(std::move(handler));
   }
   void Unlink() {
-    if (event_ && (!alive_ || alive_())) event_->Remove(token_);
+    if (event_ && SourceThere()) event_->Remove(token_);
     event_ = nullptr;
     alive_ = nullptr;
+    source_ = nullptr;
+    bySource_ = false;
   }
   bool linked() const { return event_ != nullptr; }
   E* event() const { return event_; }
 
  private:
+  void Add(Handler handler) {
+    if constexpr (HeldListeners<E>)
+      token_ = event_->AddHeld(this, std::move(handler));
+    else
+      token_ = event_->Add(std::move(handler));
+  }
+  bool SourceThere() const { return bySource_ ? source_.Get() != nullptr : !alive_ || alive_(); }
+
   static auto TokenOf() {
     if constexpr (HeldListeners<E>)
       return typename E::Ticket{};
@@ -52,6 +74,8 @@ class EventLink {
 
   E* event_ = nullptr;
   std::function<bool()> alive_;
+  engine::Ref<engine::Object> source_;
+  bool bySource_ = false;
   Token token_{};
 };
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "battle/actors/ActorEvents.h"
+#include "battle/skill/ActorSkillEffectTrigger.h"
 #include "battle/skill/ActorSkillInvokeTrigger.h"
 #include "battle/skill/triggers/EventLink.h"
 #include "battle/turn/ITurnManager.h"
@@ -40,7 +41,7 @@ class OnBurstChargeEnd : public ActorSkillInvokeTrigger {
 
   bool enabled_ = false;
   engine::Event<> onEvent_;
-  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+  TriggerLife life_;
   EventLink<ActorEvents::ActionHeaderEvent> finishScript_;
   EventLink<engine::Event<>> allBurstCharge_;
   EventLink<engine::Event<int>> roundStart_;

@@ -11,16 +11,22 @@ void OnChangedSpecialState::Subscribe(bool equal) {
   ActorStatus* status = owner ? owner->status() : nullptr;
   if (!status) return;
   const SpecialState watched = specialState_;
-  subscription_ = status->observableSpecialState()
-                      .Where([watched, equal](const SpecialState& s) { return (s == watched) == equal; })
-                      .Subscribe(Guard<const SpecialState&>([this, equal](const SpecialState&) {
-                        if (start_ || !equal) {
-                          SendEvent();
-                          return;
-                        }
-                        // Reached the state: from now on every other value ends it.
-                        Subscribe(false);
-                      }));
+  auto changes = status->observableSpecialState().Where(
+      [watched, equal](const SpecialState& s) { return (s == watched) == equal; });
+  // One handler for each case, each over `this` alone, so the guarded handler stays small
+  // enough for std::function to hold without a heap block.
+  if (!equal) {
+    subscription_ = changes.Subscribe(Guard<const SpecialState&>([this](const SpecialState&) { SendEvent(); }));
+    return;
+  }
+  subscription_ = changes.Subscribe(Guard<const SpecialState&>([this](const SpecialState&) {
+    if (start_) {
+      SendEvent();
+      return;
+    }
+    // Reached the state: from now on every other value ends it.
+    Subscribe(false);
+  }));
 }
 
 void OnChangedSpecialState::OnSetEnabled(bool value) {

@@ -19,10 +19,11 @@ void OnTurnSequence::FollowCurrentSequence() {
   std::shared_ptr<TurnSequence> sequence = CurrentSequence();
   if (!sequence) return;
   sequence_ = sequence;
-  std::weak_ptr<TurnSequence> weak = sequence;
+  // The followed sequence stays in `sequence_` until the link is undone, and the destructor
+  // undoes it first, so the test reads a live member.
   orderChanged_.Link(sequence->onOrderChanged(),
                      Guard<TurnActionOrder>([this](TurnActionOrder order) { OnOrderChanged(order); }),
-                     [weak] { return !weak.expired(); });
+                     [this] { return !sequence_.expired(); });
 }
 
 void OnTurnSequence::OnNextTurn(int32_t /*turn*/, bool /*instant*/) { FollowCurrentSequence(); }

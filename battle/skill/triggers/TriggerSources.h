@@ -4,6 +4,7 @@
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
+#include "battle/skill/triggers/EventLink.h"
 #include "battle/turn/ITurnManager.h"
 #include "engine/Object.h"
 
@@ -15,8 +16,8 @@ inline ActorEvents* EventsOf(const engine::Ref<Actor>& actor) {
 }
 
 template <class T>
-std::function<bool()> AliveWhile(T* object) {
-  return [ref = engine::Ref<T>(object)] { return ref.Get() != nullptr; };
+WhileAlive AliveWhile(T* object) {
+  return {engine::Ref<engine::Object>(object)};
 }
 
 // The turn manager is known only through its slot; one that left it is not touched again.

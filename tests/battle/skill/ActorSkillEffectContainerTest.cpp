@@ -8,6 +8,7 @@
 #include "battle/skill/ActorSkillEffectContainer.h"
 #include "battle/skill/PassiveSkillEffectContainer.h"
 #include "battle/skill/effects/StatusAilment.h"
+#include "tests/support/AllocationProbe.h"
 #include "tests/support/EngineTest.h"
 
 namespace Battle::Skill {
@@ -152,6 +153,40 @@ TEST_F(ActorSkillEffectContainerTest, RemovalRunsItsCallbacksOnceAndOnlyForAHeld
   EXPECT_FALSE(container->IsRegistered(&e));
   EXPECT_FALSE(container->Remove(&e, s.get()));
   EXPECT_EQ(container->GetSkillEffectScheduleCount(&e), 0);
+}
+
+// Effects end and new ones come as turns go: a new effect holds only its own schedule, however
+// many the effect before it held, and once warm the container takes no heap block for it.
+TEST_F(ActorSkillEffectContainerTest, AnEffectRegisteredAfterOthersEndedHoldsOnlyItsOwnSchedule) {
+  std::vector<PlainEffect> effects(12);
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::shared_ptr<TestSchedule>> held;
+    for (PlainEffect& e : effects) {
+      held.push_back(Activate(&e));
+      // Every third effect stacks, so its list grows past one before it ends.
+      if (&e - effects.data() == 3 * round) ASSERT_TRUE(container->AddParameterEffect(target, &e));
+    }
+    for (size_t i = 0; i < effects.size(); ++i) {
+      std::shared_ptr<SkillEffectSchedule> first;
+      ASSERT_TRUE(container->TryGetSkillEffectSchedule(&effects[i], first, 0));
+      EXPECT_EQ(first, held[i]) << "round " << round << " effect " << i;
+      EXPECT_EQ(container->GetSkillEffectScheduleCount(&effects[i]), i == 3u * round ? 2 : 1);
+    }
+    for (size_t i = 0; i < effects.size(); ++i) {
+      std::shared_ptr<SkillEffectSchedule> last;
+      while (container->TryGetSkillEffectScheduleLast(&effects[i], last)) last->SetEnabled(false);
+      EXPECT_FALSE(container->IsRegistered(&effects[i]));
+    }
+  }
+  if (!engine::testing::AllocationProbe::Available()) return;
+  PlainEffect e;
+  auto s = std::make_shared<TestSchedule>(&e, container.get());
+  s->SetEnabled(true);
+  engine::testing::AllocationProbe probe;
+  container->Add(&e, s);
+  s->SetEnabled(false);
+  EXPECT_EQ(probe.Allocated(), 0u);
+  EXPECT_FALSE(container->IsRegistered(&e));
 }
 
 TEST_F(ActorSkillEffectContainerTest, StackedParameterEffectsGetRunningCopies) {
