@@ -24,7 +24,7 @@ constexpr size_t kComponentsAtOnce = 8;
 
 }  // namespace
 
-SceneObject::SceneObject(std::string name, Scene* scene, bool isTemplate)
+[[gnu::aligned(64)]] SceneObject::SceneObject(std::string name, Scene* scene, bool isTemplate)
     : Object(std::move(name)), isTemplate_(isTemplate), scene_(scene) {
   transform_ = static_cast<Transform*>(Attach(std::make_unique<Transform>(), TypeRegistry::Of<Transform>(), nullptr));
 }
@@ -49,7 +49,7 @@ SceneObject::~SceneObject() {
 // SubtreeChanged is in Lifecycle.cpp, with the moves, changes of activity and destructions that
 // call it, so that it inlines there.
 
-SceneObject* SceneObject::Create(std::string name) {
+[[gnu::aligned(64)]] SceneObject* SceneObject::Create(std::string name) {
   auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), nullptr, false));
   object->activeInHierarchy_ = true;
   SceneObject* raw = object.get();
@@ -65,7 +65,7 @@ SceneObject* SceneObject::CreateTemplate(std::string name, SceneObject* parent) 
   return raw;
 }
 
-Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type, Behaviour* behaviour) {
+[[gnu::aligned(64)]] Component* SceneObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type, Behaviour* behaviour) {
   if (Destroying()) return nullptr;  // an object being destroyed takes no new components
   Component* raw = component.get();
   raw->owner_ = this;

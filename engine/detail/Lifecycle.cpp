@@ -100,7 +100,7 @@ NodeList* Lifecycle::OwnerList(const SceneObject& node) {
   return nullptr;
 }
 
-void Lifecycle::Place(std::unique_ptr<SceneObject> owned, SceneObject* parent, Scene* scene, size_t index) {
+[[gnu::aligned(64)]] void Lifecycle::Place(std::unique_ptr<SceneObject> owned, SceneObject* parent, Scene* scene, size_t index) {
   SceneObject& node = *owned;
   NodeList* list;
   if (parent) {
@@ -493,7 +493,7 @@ void Lifecycle::DestroyNow(Object* object) {
   }
 }
 
-void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
+[[gnu::aligned(64)]] void Lifecycle::Destroy(SceneObject* subtree, Component* single) {
   SceneSystem::Busy busy;
   // Most objects destroyed are leaves with a few components (effect holders, bullets) or a dozen
   // (a fallen actor): the same sequence, gathered on the stack. Their component list cannot change
@@ -706,7 +706,7 @@ void Lifecycle::RunQueuedDestruction() {
 
 void Lifecycle::Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
 
-void Lifecycle::FreeBuried() {
+[[gnu::aligned(64)]] void Lifecycle::FreeBuried() {
   // Freeing can run destructors that destroy more; keep going until nothing is left.
   // Swapped with a kept batch, so both lists keep their room from frame to frame; a collection
   // started by a destructor uses a batch of its own.
