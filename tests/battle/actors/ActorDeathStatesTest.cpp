@@ -84,6 +84,15 @@ class ActorDeathStatesTest : public TurnFixture {
     ASSERT_EQ(StateOf(actor), ActorState::DeadWait);
     actor->stateMachine()->SetState(ActorState::Dead);
   }
+  // A hero, a friend still standing and an enemy, idle; the hero killed into Dead.
+  Actor* HeroDownBesideAFriend() {
+    Actor* hero = MakeCharacter("hero");
+    MakeCharacter("friend");
+    MakeEnemy("enemy");
+    ToIdle();
+    Kill(hero);
+    return hero;
+  }
   static ActorStateDead* DeadState(Actor* actor) {
     return dynamic_cast<ActorStateDead*>(actor->stateMachine()->GetBehaviour(ActorState::Dead));
   }
@@ -217,11 +226,7 @@ TEST_F(ActorDeathStatesTest, TheFinishedDeathLeavesTheTurnAndADefeatedEnemyVanis
 }
 
 TEST_F(ActorDeathStatesTest, AHealAboveZeroRevivesAtOnceAndRebuildsTheTurnOnce) {
-  Actor* hero = MakeCharacter("hero");
-  MakeCharacter("friend");
-  MakeEnemy("enemy");
-  ToIdle();
-  Kill(hero);
+  Actor* hero = HeroDownBesideAFriend();
   Step(1);
   int revived = 0;
   hero->events()->onRevive().Add([&] { ++revived; });
@@ -245,11 +250,7 @@ TEST_F(ActorDeathStatesTest, AHealAboveZeroRevivesAtOnceAndRebuildsTheTurnOnce) 
 }
 
 TEST_F(ActorDeathStatesTest, ARevivalThatEntersDeadAgainRevivesOnceMoreAndLeavesNoWatchBehind) {
-  Actor* hero = MakeCharacter("hero");
-  MakeCharacter("friend");
-  MakeEnemy("enemy");
-  ToIdle();
-  Kill(hero);
+  Actor* hero = HeroDownBesideAFriend();
   Step(1);
   std::vector<ActorState> seen;
   hero->events()->onRevive().Add([&] {
@@ -273,11 +274,7 @@ TEST_F(ActorDeathStatesTest, ARevivalThatEntersDeadAgainRevivesOnceMoreAndLeaves
 }
 
 TEST_F(ActorDeathStatesTest, TheRevivalRunsInsideTheHealBeforeTheHealerGoesOn) {
-  Actor* hero = MakeCharacter("hero");
-  MakeCharacter("friend");
-  MakeEnemy("enemy");
-  ToIdle();
-  Kill(hero);
+  Actor* hero = HeroDownBesideAFriend();
   std::vector<ActorState> seenAtRevive;
   hero->events()->onRevive().Add([&] { seenAtRevive.push_back(StateOf(hero)); });
   hero->status()->SetHp(300);
@@ -291,11 +288,7 @@ TEST_F(ActorDeathStatesTest, TheRevivalRunsInsideTheHealBeforeTheHealerGoesOn) {
 }
 
 TEST_F(ActorDeathStatesTest, LeavingDeadAnotherWayEndsTheWatchOnTheHitPoints) {
-  Actor* hero = MakeCharacter("hero");
-  MakeCharacter("friend");
-  MakeEnemy("enemy");
-  ToIdle();
-  Kill(hero);
+  Actor* hero = HeroDownBesideAFriend();
   Step(1);
   int revived = 0;
   hero->events()->onRevive().Add([&] { ++revived; });

@@ -80,6 +80,15 @@ class ActorAssetsLoadTest : public battle_test::BattleContentTest {
     }
     BattleResources::Instance()->skillIcons = std::move(sheet);
   }
+  // One enemy's content (member em012, one skill with its header), published with the icons.
+  void PublishEnemyContent() {
+    PutSprite("sprite/monsters", "ar_900");
+    PutData("enemy/recipe/em012", "em012", "Battle.ActorModelRecipe");
+    PutText("skill/enemy", "em012_00042", "{}");
+    PutData("actionheader/enemy/em012", "em012_00042", kHeader);
+    Publish();
+    InstallIconSheet();
+  }
   std::vector<std::unique_ptr<engine::Sprite>> sprites_;
 };
 
@@ -151,12 +160,7 @@ TEST_F(ActorAssetsLoadTest, GuardFormAttacksWithTheLongWeapon) {
 }
 
 TEST_F(ActorAssetsLoadTest, EnemyIsKeyedByMemberIdAndGetsNoCharacterParts) {
-  PutSprite("sprite/monsters", "ar_900");
-  PutData("enemy/recipe/em012", "em012", "Battle.ActorModelRecipe");
-  PutText("skill/enemy", "em012_00042", "{}");
-  PutData("actionheader/enemy/em012", "em012_00042", kHeader);
-  Publish();
-  InstallIconSheet();
+  PublishEnemyContent();
   ActorData enemy = Enemy();
   Battle::ActorAssets* assets = Load(enemy);
   ASSERT_NE(assets, nullptr);
@@ -186,12 +190,7 @@ TEST_F(ActorAssetsLoadTest, EnemyIsKeyedByMemberIdAndGetsNoCharacterParts) {
 // A round hands its enemies to the store's loads by reference: each load keeps what it needs,
 // so the data may change or go while the load runs.
 TEST_F(ActorAssetsLoadTest, TheRoundsLoadsThroughTheStoreKeepTheirOwnCopyOfTheEnemy) {
-  PutSprite("sprite/monsters", "ar_900");
-  PutData("enemy/recipe/em012", "em012", "Battle.ActorModelRecipe");
-  PutText("skill/enemy", "em012_00042", "{}");
-  PutData("actionheader/enemy/em012", "em012_00042", kHeader);
-  Publish();
-  InstallIconSheet();
+  PublishEnemyContent();
   Battle::IRoundResources* round = Battle::IRoundResources::Get();
   ASSERT_NE(round, nullptr);
   const ActorData enemy = Enemy();

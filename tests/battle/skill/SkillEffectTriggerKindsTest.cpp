@@ -27,35 +27,12 @@
 #include "battle/skill/triggers/OnTurnSequence.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "tests/battle/skill/SkillActorFixture.h"
-#include "tests/battle/turn/FakeTurnManager.h"
+#include "tests/battle/skill/TriggerFixture.h"
 
 namespace Battle::Skill {
 namespace {
 
-class SkillEffectTriggerKindsTest : public testing::SkillActorFixture {
- protected:
-  void SetUp() override {
-    SkillActorFixture::SetUp();
-    turns = &Battle::testing::FakeTurnManager::Install();
-    engine::SceneObject::Create("BattleEvents")->AddComponent<BattleEvents>();
-    hero = Hero();
-  }
-
-  // Binds the trigger to `owner` as the builder does, counts its events and enables it.
-  template <class T>
-  std::shared_ptr<T> Armed(std::shared_ptr<T> t, Actor* owner = nullptr, float rate = 0.0f) {
-    t->actor = owner ? owner : hero;
-    t->args.rate = rate;
-    t->AddOnEvent([this] { ++fired; });
-    t->SetEnabled(true);
-    return t;
-  }
-
-  Battle::testing::FakeTurnManager* turns = nullptr;
-  Actor* hero = nullptr;
-  int fired = 0;
-};
+class SkillEffectTriggerKindsTest : public testing::TriggerFixture {};
 
 TEST_F(SkillEffectTriggerKindsTest, TheRateDecidesHowManyEventsPass) {
   engine::Random::InitState(7);

@@ -16,34 +16,13 @@
 #include "battle/skill/triggers/TriggerSources.h"
 #include "engine/Event.h"
 #include "engine/SceneObject.h"
-#include "tests/battle/skill/SkillActorFixture.h"
-#include "tests/battle/turn/FakeTurnManager.h"
+#include "tests/battle/skill/TriggerFixture.h"
 #include "tests/support/AllocationProbe.h"
 
 namespace Battle::Skill {
 namespace {
 
-class TriggerLinksTest : public testing::SkillActorFixture {
- protected:
-  void SetUp() override {
-    SkillActorFixture::SetUp();
-    turns = &Battle::testing::FakeTurnManager::Install();
-    engine::SceneObject::Create("BattleEvents")->AddComponent<BattleEvents>();
-    hero = Hero();
-  }
-
-  template <class T>
-  std::shared_ptr<T> Armed(std::shared_ptr<T> t) {
-    t->actor = hero;
-    t->AddOnEvent([this] { ++fired; });
-    t->SetEnabled(true);
-    return t;
-  }
-
-  Battle::testing::FakeTurnManager* turns = nullptr;
-  Actor* hero = nullptr;
-  int fired = 0;
-};
+class TriggerLinksTest : public testing::TriggerFixture {};
 
 // Lives made and dropped in a scripted order ("+a" makes a, "-a" drops it). After each step
 // every stamp taken so far must read alive exactly while the life it was taken from lives,
