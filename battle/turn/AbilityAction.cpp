@@ -28,6 +28,6 @@ AbilityAction::AbilityAction(Actor* actor, int32_t commandIndex)
   SetIsInstant(DivisionOf(actor, commandIndex) == SkillDivision::InstantAbility);
 }
 
-void AbilityAction::Start() { Post(MakeActorCommand<SkillCommand>(actor(), commandIndex_, true)); }
+void AbilityAction::Start() { Post(platform::MakePooled<SkillCommand>(actor(), commandIndex_, true)); }
 
 }  // namespace Battle

@@ -18,7 +18,7 @@ void BurstSkillAction::Start() {
   if (!self) return;
   if (ITurnActionPresentation* presentation = ITurnActionPresentation::Get())
     AimSkill(presentation->GetActiveSkill(*self, 0), self, {});
-  Post(MakeActorCommand<SkillCommand>(self, 0, true));
+  Post(platform::MakePooled<SkillCommand>(self, 0, true));
 }
 
 bool BurstSkillAction::Update() {

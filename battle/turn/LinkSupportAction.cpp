@@ -45,6 +45,6 @@ LinkSupportAction::LinkSupportAction(Actor* actor, std::string ownerName, int32_
   SetIsInstant(skill && skill->division == SkillDivision::InstantLinkSupport);
 }
 
-void LinkSupportAction::Start() { Post(MakeActorCommand<LinkSupportCommand>(actor(), buddyIndex_, true)); }
+void LinkSupportAction::Start() { Post(platform::MakePooled<LinkSupportCommand>(actor(), buddyIndex_, true)); }
 
 }  // namespace Battle

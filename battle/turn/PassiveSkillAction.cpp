@@ -19,7 +19,7 @@ void PassiveSkillAction::Start() {
   if (!self) return;
   if (ITurnActionPresentation* presentation = ITurnActionPresentation::Get())
     AimSkill(presentation->GetPassiveSkill(*self, skillIndex()), self, aimTargets());
-  Post(MakeActorCommand<PassiveSkillCommand>(self, skillIndex(), true));
+  Post(platform::MakePooled<PassiveSkillCommand>(self, skillIndex(), true));
 }
 
 }  // namespace Battle

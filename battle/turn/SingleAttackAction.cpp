@@ -17,6 +17,6 @@ SingleAttackAction::SingleAttackAction(Actor* actor, Actor* /*target*/)
   SetName(ActionText::Text(confused ? "b_action_confusion_attack" : "b_action_normal_attack"));
 }
 
-void SingleAttackAction::Start() { Post(MakeActorCommand<AttackCommand>(actor())); }
+void SingleAttackAction::Start() { Post(platform::MakePooled<AttackCommand>(actor())); }
 
 }  // namespace Battle

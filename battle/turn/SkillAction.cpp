@@ -22,7 +22,7 @@ void SkillAction::Start() {
     if (AimSkill(presentation->GetActiveSkill(*self, skillIndex()), self, aimTargets(), &first))
       self->SetTarget(first, true);
   }
-  Post(MakeActorCommand<SkillCommand>(self, skillIndex(), true));
+  Post(platform::MakePooled<SkillCommand>(self, skillIndex(), true));
 }
 
 bool SkillAction::Update() {

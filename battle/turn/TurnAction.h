@@ -106,7 +106,7 @@ class TurnAction {
 // engine's size-class pool rather than the heap.
 template <class T, class... A>
 std::shared_ptr<T> MakeTurnAction(A&&... args) {
-  return std::allocate_shared<T>(platform::PooledAllocator<T>{}, std::forward<A>(args)...);
+  return platform::MakePooled<T>(std::forward<A>(args)...);
 }
 
 // Supplies Copy for a concrete kind: `class AttackAction : public TurnActionOf<AttackAction>`.

@@ -87,7 +87,7 @@ std::shared_ptr<TurnSequence> TurnManager::NextTurn() {
   if (current_) current_->Clear();
   if (ITurnServices* services = ITurnServices::Get()) services->ResetTargetCycle();
   // One a turn, on the engine's thread: from the engine's size-class pool, as its actions are.
-  current_ = std::allocate_shared<TurnSequence>(platform::PooledAllocator<TurnSequence>{});
+  current_ = platform::MakePooled<TurnSequence>();
   current_->onOrderChanged().Add(this, &TurnManager::OnTurnActionOrderChanged);
   WakeUpdate();
   onNextTurn_.Invoke(turnCount_, instantPlayed_);
