@@ -213,9 +213,16 @@ void Scheduler::AfterResume(RoutineTask& task) {
       if (!seconds_.empty() && seconds_.front().due <= now_.time) TakeDue(seconds_, now_.time, staleSeconds_);
       if (!realtime_.empty() && realtime_.front().due <= now_.realtime)
         TakeDue(realtime_, now_.realtime, staleRealtime_);
-      polled_.TakeDue(now_.frame, ready_, readySorted_);
       if (!paced_.empty()) TakePaced();  // tested here, as most frames pace nothing
       if (!woken_.empty()) TakeWoken();
+      // Most frames that resume anything poll one routine's wait and nothing else: that poll
+      // needs no list of tickets to run. Taken last, as the ready tickets are sorted anyway.
+      if (ready_.empty() && PolledAlone()) [[likely]] {
+        PollAlone();
+        inPhase_ = false;
+        return;
+      }
+      polled_.TakeDue(now_.frame, ready_, readySorted_);
       break;
     case Phase::EndOfFrame:
       if (!endOfFrame_.empty()) Take(endOfFrame_, now_.frame);
@@ -250,6 +257,28 @@ void Scheduler::AfterResume(RoutineTask& task) {
   nextFrame_.Absorb(ready_, now_.frame);
   ready_.clear();
   inPhase_ = false;
+}
+
+// As RunReady would run the one ticket: it is not kept, whatever the poll ends in.
+void Scheduler::PollAlone() {
+  const Ticket ticket = polled_.tickets.front();
+  polled_.tickets.clear();
+  polled_.sorted = true;
+  polled_.lastFrom = 0;
+  if (!Valid(ticket)) return;  // stopped since it was filed
+  inUpdateRun_ = true;
+  current_ = &ticket;
+  Poll(ticket);
+  if (wokeInRun_) [[unlikely]] {
+    // Woken by the poll for later in this run: they run now, in start order, as they would
+    // after it among other tickets.
+    MergeWokenLater(0);
+    RunReady<false>();
+    nextFrame_.Absorb(ready_, now_.frame);
+    ready_.clear();
+  }
+  inUpdateRun_ = false;
+  current_ = nullptr;
 }
 
 // Leaves in ready_ the tickets of the routines that wait for the next frame again. With hooks,

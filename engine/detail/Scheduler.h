@@ -178,6 +178,15 @@ class Scheduler {
     return true;
   }
   void RunFiled(Phase phase);
+  // The update phase's one due ticket is a poll's, filed before this frame, or stale: the
+  // other queues have nothing due.
+  bool PolledAlone() const {
+    if (polled_.tickets.size() != 1 || polled_.lastFrame >= now_.frame) return false;
+    const Ticket& ticket = polled_.tickets.front();
+    const Slot& slot = slots_[ticket.slot];
+    return slot.token != ticket.token || slot.queue == Queue::Polled;
+  }
+  void PollAlone();
   // The usual end of a frame: hooks, and no routine waiting for it.
   void RunHooksAlone();
   // Out of line: inlined in RunFiled, its loop over many tickets comes out slower.
