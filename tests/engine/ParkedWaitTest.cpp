@@ -129,6 +129,51 @@ TEST_F(ParkedWaitTest, AWokenWaitEndsWhereAPolledOneWould) {
   }
 }
 
+// The frame's only due routine polls a wait that opens a parked one's gate: the parked routine
+// ends later in that run when it started after the poll, else the next frame, as among others.
+TEST_F(ParkedWaitTest, AWakeFromAFramesOnlyPollEndsWhereItWouldAmongOthers) {
+  struct OpensGate {
+    std::shared_ptr<Log> log;
+    std::shared_ptr<Gate> gate;
+    bool KeepWaiting() {
+      if (engine::Time::FrameCount() != 3) return true;
+      gate->Open();
+      log->push_back("open3");
+      return false;
+    }
+  };
+  struct Case {
+    const char* name;
+    bool openerFirst;
+    Log expected;
+  };
+  const Case cases[] = {
+      {"the parked one started after the poll: later in the same run", true, {"open3", "opener3", "parked3"}},
+      {"started before it: the next frame", false, {"open3", "opener3", "parked4"}},
+  };
+  for (const Case& c : cases) {
+    engine::World::Reset();
+    SetUp();
+    auto log = std::make_shared<Log>();
+    auto gate = std::make_shared<Gate>();
+    gate->park = true;
+    auto opener = std::make_shared<OpensGate>(OpensGate{log, gate});
+    const auto startOpener = [&] {
+      host->StartRoutine([](std::shared_ptr<Log> log, std::shared_ptr<OpensGate> opener) -> Routine {
+        co_await opener;
+        log->push_back("opener" + std::to_string(engine::Time::FrameCount()));
+      }(log, opener));
+    };
+    if (c.openerFirst) startOpener();
+    host->StartRoutine(Await(log, "parked", gate));
+    if (!c.openerFirst) startOpener();
+    Step(6);
+    EXPECT_EQ(*log, c.expected) << c.name;
+    EXPECT_TRUE(gate->parkedOnce) << c.name;
+    EXPECT_EQ(gate->polls, 2) << c.name << ": the poll that parked it and the one after the wake";
+  }
+}
+
 TEST_F(ParkedWaitTest, OnlyTheAwaitedWaitsOwnPollCanParkIt) {
   Gate byHand;
   byHand.park = true;
