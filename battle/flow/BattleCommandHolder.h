@@ -29,7 +29,8 @@ class BattleCommandHolderHandler : public BattleCommandHandler {
   Actor* owner() const { return owner_.Get(); }
 
  private:
-  void Handle(const std::shared_ptr<ActorCommand>& command, CompletionHandler completion);
+  // The command comes as the worker's kind, so holding it and posting it take one count.
+  void Handle(Actor* owner, std::shared_ptr<Command> command, CompletionHandler completion);
   void OnFinishScript(ActionHeader* script);
   void OnCancelScript(ActionHeader* script);
   void OnReadyNextScript(ActionHeader* script);
@@ -39,7 +40,7 @@ class BattleCommandHolderHandler : public BattleCommandHandler {
   engine::Ref<Actor> owner_;
   CompletionHandler completionHandler_;
   // Held until it completes, so its completion always finds it.
-  std::shared_ptr<ActorCommand> command_;
+  std::shared_ptr<Command> command_;
 };
 
 class BattleCommandHolder : public BattleCommandWorker<BattleCommandHolderHandler> {
