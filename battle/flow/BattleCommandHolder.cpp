@@ -45,9 +45,10 @@ void BattleCommandHolderHandler::Handle(Actor* owner, std::shared_ptr<Command> c
     completionHandler_("no battle command manager");
     return;
   }
-  events->onFinishScript().Add(this, &BattleCommandHolderHandler::OnFinishScript);
-  events->onCancelScript().Add(this, &BattleCommandHolderHandler::OnCancelScript);
-  events->onReadyNextScript().Add(this, &BattleCommandHolderHandler::OnReadyNextScript);
+  finishTicket_ = events->onFinishScript().AddOnce(this, &BattleCommandHolderHandler::OnFinishScript);
+  cancelTicket_ = events->onCancelScript().AddOnce(this, &BattleCommandHolderHandler::OnCancelScript);
+  readyTicket_ = events->onReadyNextScript().AddOnce(this, &BattleCommandHolderHandler::OnReadyNextScript);
+  listening_ = true;
   worker->Post(command_);
 }
 
@@ -70,12 +71,12 @@ void BattleCommandHolderHandler::Complete() {
 }
 
 void BattleCommandHolderHandler::Unsubscribe() {
-  // The listeners are only ever added while a command is held: without one there are none.
-  if (!command_) return;
+  if (!listening_) return;
+  listening_ = false;
   if (ActorEvents* events = owner_ ? owner_->events() : nullptr) {
-    events->onFinishScript().Remove(this, &BattleCommandHolderHandler::OnFinishScript);
-    events->onCancelScript().Remove(this, &BattleCommandHolderHandler::OnCancelScript);
-    events->onReadyNextScript().Remove(this, &BattleCommandHolderHandler::OnReadyNextScript);
+    events->onFinishScript().Remove(finishTicket_);
+    events->onCancelScript().Remove(cancelTicket_);
+    events->onReadyNextScript().Remove(readyTicket_);
   }
 }
 

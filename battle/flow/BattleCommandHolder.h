@@ -3,6 +3,7 @@
 // done when the actor's action script ends.
 #include <memory>
 
+#include "battle/actors/ListenerEvent.h"
 #include "battle/flow/BattleCommandWorker.h"
 #include "engine/Object.h"
 
@@ -39,6 +40,12 @@ class BattleCommandHolderHandler : public BattleCommandHandler {
 
   engine::Ref<Actor> owner_;
   CompletionHandler completionHandler_;
+  // The holder listens once on each event, from a post to its end: its listeners come off by
+  // their tickets rather than by a walk of every listener of the event.
+  ListenerEvent<ActionHeader*>::Ticket finishTicket_;
+  ListenerEvent<ActionHeader*>::Ticket cancelTicket_;
+  ListenerEvent<ActionHeader*>::Ticket readyTicket_;
+  bool listening_ = false;
   // Held until it completes, so its completion always finds it.
   std::shared_ptr<Command> command_;
 };
