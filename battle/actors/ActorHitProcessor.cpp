@@ -11,10 +11,10 @@
 namespace Battle {
 
 bool ActorHitProcessor::ReactHit(const AttackInfo& attack, HitInfo& hit) {
-  hit = HitInfo{};
+  // Every field is set: no blank outcome is made and moved in first.
+  hit.hit = true;
   hit.attackInfo = attack;
   hit.target = actor();
-  hit.hit = true;
   if (ActorEvents* e = events()) e->onHitDamage().Invoke(attack);
   Actor* attacker = attack.attacker.Get();
   if (attacker && attacker->IsPlayer()) {

@@ -303,11 +303,10 @@ AttackInfo BattleCalculator::CreateAttackInfo(Actor& actor, Actor& target, Eleme
                                               float damageUpperLimit, DecayTable decayData, bool shieldInValid,
                                               bool /*down*/, bool specialDamage, DamageType damageType,
                                               bool noKill) {
-  {
-    // Built in place: each side's reference is taken once.
-    const AttackInfo start{.attacker = &actor, .target = &target, .reason = damageType};
-    RaiseOnBoth<&ActorEvents::onStartDamageStep>(actor, target, start);
-  }
+  // One record for the whole step: the start shows it blank, and every field is set before the
+  // later events, so each side's reference is taken once.
+  AttackInfo info{.attacker = &actor, .target = &target, .reason = damageType};
+  RaiseOnBoth<&ActorEvents::onStartDamageStep>(actor, target, info);
 
   bool critical = false;
   float randomRate = 0.0f;
@@ -377,7 +376,6 @@ AttackInfo BattleCalculator::CreateAttackInfo(Actor& actor, Actor& target, Eleme
     if (noKill && d >= hp) d = std::max(0.0f, hp - 1.0f);
   }
 
-  AttackInfo info{.attacker = &actor, .target = &target};
   // A resisted attack does nothing; the miss text tells the player why.
   info.damage = resisted ? 0 : ParameterMath::Trunc(d);
   info.damageUpperLimit = ParameterMath::Trunc(damageUpperLimit);

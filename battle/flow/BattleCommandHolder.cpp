@@ -13,42 +13,43 @@ BattleCommandHolderHandler::~BattleCommandHolderHandler() { Unsubscribe(); }
 
 void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<AttackCommand>& command,
                                                CompletionHandler completion) {
-  Handle(command, std::move(completion));
+  Handle(command->owner(), command, std::move(completion));
 }
 void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<SkillCommand>& command,
                                                CompletionHandler completion) {
-  Handle(command, std::move(completion));
+  Handle(command->owner(), command, std::move(completion));
 }
 void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<LinkSupportCommand>& command,
                                                CompletionHandler completion) {
-  Handle(command, std::move(completion));
+  Handle(command->owner(), command, std::move(completion));
 }
 void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command,
                                                CompletionHandler completion) {
-  Handle(command, std::move(completion));
+  Handle(command->owner(), command, std::move(completion));
 }
 
-void BattleCommandHolderHandler::Handle(const std::shared_ptr<ActorCommand>& command, CompletionHandler completion) {
+void BattleCommandHolderHandler::Handle(Actor* owner, std::shared_ptr<Command> command, CompletionHandler completion) {
   Unsubscribe();
-  owner_ = command->owner();
-  completionHandler_ = completion;
-  command_ = command;
+  owner_ = owner;
+  completionHandler_ = std::move(completion);
+  command_ = std::move(command);
   ActorEvents* events = owner_ ? owner_->events() : nullptr;
   if (!events) {
     // Nobody would ever finish a script for it: end it here rather than hold the worker.
-    completion("no actor for the command");
+    completionHandler_("no actor for the command");
     return;
   }
   BattleCommandManager* manager = BattleCommandManager::Instance();
   CommandWorker* worker = manager ? manager->worker() : nullptr;
   if (!worker) {
-    completion("no battle command manager");
+    completionHandler_("no battle command manager");
     return;
   }
-  events->onFinishScript().Add(this, &BattleCommandHolderHandler::OnFinishScript);
-  events->onCancelScript().Add(this, &BattleCommandHolderHandler::OnCancelScript);
-  events->onReadyNextScript().Add(this, &BattleCommandHolderHandler::OnReadyNextScript);
-  worker->Post(command);
+  finishTicket_ = events->onFinishScript().AddOnce(this, &BattleCommandHolderHandler::OnFinishScript);
+  cancelTicket_ = events->onCancelScript().AddOnce(this, &BattleCommandHolderHandler::OnCancelScript);
+  readyTicket_ = events->onReadyNextScript().AddOnce(this, &BattleCommandHolderHandler::OnReadyNextScript);
+  listening_ = true;
+  worker->Post(command_);
 }
 
 void BattleCommandHolderHandler::OnFinishScript(ActionHeader*) { Complete(); }
@@ -65,17 +66,17 @@ void BattleCommandHolderHandler::OnReadyNextScript(ActionHeader*) {
 void BattleCommandHolderHandler::Complete() {
   CompletionHandler completion = completionHandler_;
   Unsubscribe();
-  std::shared_ptr<ActorCommand> command = std::move(command_);
+  std::shared_ptr<Command> command = std::move(command_);
   completion();
 }
 
 void BattleCommandHolderHandler::Unsubscribe() {
-  // The listeners are only ever added while a command is held: without one there are none.
-  if (!command_) return;
+  if (!listening_) return;
+  listening_ = false;
   if (ActorEvents* events = owner_ ? owner_->events() : nullptr) {
-    events->onFinishScript().Remove(this, &BattleCommandHolderHandler::OnFinishScript);
-    events->onCancelScript().Remove(this, &BattleCommandHolderHandler::OnCancelScript);
-    events->onReadyNextScript().Remove(this, &BattleCommandHolderHandler::OnReadyNextScript);
+    events->onFinishScript().Remove(finishTicket_);
+    events->onCancelScript().Remove(cancelTicket_);
+    events->onReadyNextScript().Remove(readyTicket_);
   }
 }
 

@@ -3,6 +3,7 @@
 // done when the actor's action script ends.
 #include <memory>
 
+#include "battle/actors/ListenerEvent.h"
 #include "battle/flow/BattleCommandWorker.h"
 #include "engine/Object.h"
 
@@ -29,7 +30,8 @@ class BattleCommandHolderHandler : public BattleCommandHandler {
   Actor* owner() const { return owner_.Get(); }
 
  private:
-  void Handle(const std::shared_ptr<ActorCommand>& command, CompletionHandler completion);
+  // The command comes as the worker's kind, so holding it and posting it take one count.
+  void Handle(Actor* owner, std::shared_ptr<Command> command, CompletionHandler completion);
   void OnFinishScript(ActionHeader* script);
   void OnCancelScript(ActionHeader* script);
   void OnReadyNextScript(ActionHeader* script);
@@ -38,8 +40,14 @@ class BattleCommandHolderHandler : public BattleCommandHandler {
 
   engine::Ref<Actor> owner_;
   CompletionHandler completionHandler_;
+  // The holder listens once on each event, from a post to its end: its listeners come off by
+  // their tickets rather than by a walk of every listener of the event.
+  ListenerEvent<ActionHeader*>::Ticket finishTicket_;
+  ListenerEvent<ActionHeader*>::Ticket cancelTicket_;
+  ListenerEvent<ActionHeader*>::Ticket readyTicket_;
+  bool listening_ = false;
   // Held until it completes, so its completion always finds it.
-  std::shared_ptr<ActorCommand> command_;
+  std::shared_ptr<Command> command_;
 };
 
 class BattleCommandHolder : public BattleCommandWorker<BattleCommandHolderHandler> {

@@ -29,9 +29,8 @@ struct ScriptEndWait {
 
 }  // namespace
 
-Actor* BattleCommandInvokerHandler::Prepare(const std::shared_ptr<ActorCommand>& command,
-                                            CompletionHandler completion) {
-  Actor* owner = command->owner();
+Actor* BattleCommandInvokerHandler::Prepare(ActorCommand& command, CompletionHandler completion) {
+  Actor* owner = command.owner();
   ActorEvents* events = owner ? owner->events() : nullptr;
   if (!events) {
     completion("no actor for the command");
@@ -52,24 +51,24 @@ Actor* BattleCommandInvokerHandler::Prepare(const std::shared_ptr<ActorCommand>&
 
 void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<AttackCommand>& command,
                                                 CompletionHandler completion) {
-  if (Actor* owner = Prepare(command, std::move(completion))) IActorActions::Get()->Attack(*owner);
+  if (Actor* owner = Prepare(*command, std::move(completion))) IActorActions::Get()->Attack(*owner);
 }
 
 void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<SkillCommand>& command,
                                                 CompletionHandler completion) {
-  if (Actor* owner = Prepare(command, std::move(completion)))
+  if (Actor* owner = Prepare(*command, std::move(completion)))
     IActorActions::Get()->ActiveSkill(*owner, command->index(), command->force(), false);
 }
 
 void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<LinkSupportCommand>& command,
                                                 CompletionHandler completion) {
-  if (Actor* owner = Prepare(command, std::move(completion)))
+  if (Actor* owner = Prepare(*command, std::move(completion)))
     IActorActions::Get()->LinkSupport(*owner, command->index(), command->force());
 }
 
 void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command,
                                                 CompletionHandler completion) {
-  if (Actor* owner = Prepare(command, std::move(completion))) IActorActions::Get()->PassiveSkill(*owner, command->index(), false);
+  if (Actor* owner = Prepare(*command, std::move(completion))) IActorActions::Get()->PassiveSkill(*owner, command->index(), false);
 }
 
 }  // namespace Battle

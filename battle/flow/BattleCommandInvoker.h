@@ -20,7 +20,8 @@ class BattleCommandInvokerHandler : public BattleCommandHandler {
  private:
   // The owner's actor events, with completion on its next script end hooked up; null when the
   // command cannot be played (it is then already complete).
-  Actor* Prepare(const std::shared_ptr<ActorCommand>& command, CompletionHandler completion);
+  // Taken by reference: the worker holds the command meanwhile, so no count is taken on it.
+  Actor* Prepare(ActorCommand& command, CompletionHandler completion);
 };
 
 class BattleCommandInvoker : public BattleCommandWorker<BattleCommandInvokerHandler> {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "battle/actors/ActorEvents.h"
 #include "battle/flow/BattleCommandHolder.h"
 #include "battle/flow/BattleCommandInvoker.h"
 #include "battle/flow/BattleCommandManager.h"
@@ -223,6 +225,41 @@ TEST_F(RoutingTest, ReadyForTheNextScriptLetsACharacterHandOverToTheNextCharacte
     FakeActorActions::Finish(hero);
     EXPECT_EQ(command->status(), CommandStatus::Success);
     Step();
+  }
+}
+
+TEST_F(RoutingTest, HowEverACommandEndsNoListenerOfItStaysOnTheActorsScriptEvents) {
+  auto turns = std::make_shared<NextActorTurns>();
+  app::ServiceSlot<ITurnManager>::Set(turns);
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  Actor* mate = MakeWithHolder(ActorType::NonPlayer, "mate");
+  actions->scriptSeconds = -1;
+  ActorEvents* e = hero->events();
+  const auto counts = [e] {
+    return std::array<size_t, 3>{e->onFinishScript().Count(), e->onCancelScript().Count(),
+                                 e->onReadyNextScript().Count()};
+  };
+  const auto before = counts();
+  enum class End { Finish, Cancel, ReadyThenFinish };
+  for (End end : {End::Finish, End::Cancel, End::ReadyThenFinish, End::Finish}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    auto command = std::make_shared<SkillCommand>(hero, 0, true);
+    hero->commands()->Post(command);
+    Step(3);
+    ASSERT_EQ(command->status(), CommandStatus::Processing);
+    if (end == End::Cancel) {
+      e->onCancelScript().Invoke(nullptr);
+    } else {
+      if (end == End::ReadyThenFinish) {
+        turns->next = mate;
+        e->onReadyNextScript().Invoke(nullptr);
+        EXPECT_EQ(command->status(), CommandStatus::Success);
+      }
+      FakeActorActions::Finish(hero);
+    }
+    EXPECT_EQ(command->status(), CommandStatus::Success);
+    Step();
+    EXPECT_EQ(counts(), before);
   }
 }
 

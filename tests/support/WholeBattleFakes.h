@@ -248,7 +248,8 @@ class CombatActions : public IActorActions {
     if (!target || !target->IsAlive()) target = TargetUtility::ChoiceTarget(&actor, nullptr);
     if (ActorStateMachine* machine = actor.stateMachine()) machine->SetState(ActorState::Action);
     if (target && target->IsAlive()) {
-      ActorStatus* st = target->status();
+      // Hit points are read only for the course's lines.
+      ActorStatus* st = record_ ? target->status() : nullptr;
       const int32_t before = st ? st->hp() : 0;
       AttackInfo attack = BattleCalculator::Attack(actor, *target, weight);
       HitInfo hit;
