@@ -100,8 +100,11 @@ bool TurnManager::isProcessing() const {
 }
 
 void TurnManager::OnTurnActionOrderChanged(TurnActionOrder order) {
-  // Half of a turn's phases ask nothing of the manager: those return before the sequence is held.
-  if (!ReactsTo(order)) return;
+  // Half of a turn's phases ask nothing of the manager: those return before anything is set up.
+  if (ReactsTo(order)) ReactTo(order);
+}
+
+void TurnManager::ReactTo(TurnActionOrder order) {
   // The hook may replace nothing: hold the sequence while its own phase change runs.
   std::shared_ptr<TurnSequence> sequence = current_;
   if (!sequence) return;
