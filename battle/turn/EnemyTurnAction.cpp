@@ -228,7 +228,8 @@ std::shared_ptr<TurnAction> EnemyTurnAction::GetSkillAction(TriggerType trigger)
   return ChooseSkillAction(found->second, trigger);
 }
 
-std::shared_ptr<TurnAction> EnemyTurnAction::ChooseSkillAction(std::vector<SkillActionInfo>& infos, TriggerType trigger) {
+std::shared_ptr<TurnAction> EnemyTurnAction::ChooseSkillAction(std::vector<SkillActionInfo>& infos,
+                                                               TriggerType trigger) {
   const int32_t activation = CurrentActivation();
   Picks candidates;
   candidates.reserve(infos.size());
