@@ -157,9 +157,11 @@ void TurnManager::ReactTo(TurnActionOrder order) {
 void TurnManager::AddEnemyActionsTriggerType(TurnSequence& sequence, SkillActionData::TriggerType trigger) {
   ActorManager* manager = ActorManager::Instance();
   if (!manager) return;
+  // Most enemies have no skill for the phase: nothing to hand over then.
   for (Actor* enemy : EnemiesNow(*manager))
     if (ActorTurnAction* planner = ActorTurnAction::Of(enemy))
-      sequence.AddAction(planner->GetSkillAction(trigger), true, false);
+      if (std::shared_ptr<TurnAction> action = planner->GetSkillAction(trigger))
+        sequence.AddAction(std::move(action), true, false);
 }
 
 void TurnManager::AddEnemyActions(TurnSequence& sequence) {
