@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
@@ -45,6 +46,17 @@ void WithCondition(Span set, Condition condition, Picks& out) {
 
 bool HasActionBlockingAilment(ActorStatus* status) {
   return status && status->GetActionImpossibilityStatus() != StatusAilments::None;
+}
+
+// A placeholder skill action for `trigger`: the skill is chosen when it comes up.
+std::shared_ptr<TurnAction> MakePlaceholder(IEnemyTurnActionFactory& factory, Actor* self,
+                                            SkillActionData::TriggerType trigger) {
+  std::shared_ptr<TurnAction> placeholder = factory.MakeSkillAction(
+      self, 0, EnemyTurnAction::GetTurnActionOrder(trigger), ActionUtility::UNKNOWN_PRIORITY);
+  if (!placeholder) return nullptr;
+  placeholder->SetIsDummy(true);
+  placeholder->SetTriggerType(trigger);
+  return placeholder;
 }
 
 }  // namespace
@@ -160,24 +172,24 @@ void EnemyTurnAction::GetTurnActions(TurnActionList& list) {
                                          ActionUtility::UNKNOWN_PRIORITY));
     return;
   }
-  add(CreateDummySkillAction(TriggerType::BeforeAction));
-  add(CreateDummySkillAction(TriggerType::BeforeActionSkipTrue));
-  add(CreateDummySkillAction(TriggerType::BeforeActionSkipFalse));
+  // One placeholder per moment the enemy may act, all from the same factory for the same actor.
+  IEnemyTurnActionFactory* factory = IEnemyTurnActionFactory::Get();
+  if (!factory) return;
+  auto placeholder = [&](TriggerType trigger) { add(MakePlaceholder(*factory, self, trigger)); };
+  placeholder(TriggerType::BeforeAction);
+  placeholder(TriggerType::BeforeActionSkipTrue);
+  placeholder(TriggerType::BeforeActionSkipFalse);
   auto* special = GetSceneObject()->GetComponent<SpecialAction>();
   const int32_t repeats = special ? special->actionRepeatTimes : 1;
-  for (int32_t i = 0; i < repeats; ++i) add(CreateDummySkillAction(TriggerType::Action));
-  add(CreateDummySkillAction(TriggerType::AfterAction));
+  for (int32_t i = 0; i < repeats; ++i) placeholder(TriggerType::Action);
+  placeholder(TriggerType::AfterAction);
 }
 
 std::shared_ptr<TurnAction> EnemyTurnAction::CreateDummySkillAction(TriggerType trigger) {
   IEnemyTurnActionFactory* factory = IEnemyTurnActionFactory::Get();
-  if (!factory || !actor()) return nullptr;
-  std::shared_ptr<TurnAction> placeholder =
-      factory->MakeSkillAction(actor(), 0, GetTurnActionOrder(trigger), ActionUtility::UNKNOWN_PRIORITY);
-  if (!placeholder) return nullptr;
-  placeholder->SetIsDummy(true);
-  placeholder->SetTriggerType(trigger);
-  return placeholder;
+  Actor* self = actor();
+  if (!factory || !self) return nullptr;
+  return MakePlaceholder(*factory, self, trigger);
 }
 
 std::shared_ptr<TurnAction> EnemyTurnAction::CreateSkillAction(int32_t skillIndex) {
@@ -213,11 +225,15 @@ std::shared_ptr<TurnAction> EnemyTurnAction::GetSkillAction(TriggerType trigger)
   auto found = triggerSkills_.find(trigger);
   if (found == triggerSkills_.end() || found->second.empty()) return nullptr;
   if (self->IsFreeze() || HasActionBlockingAilment(status())) return nullptr;
+  return ChooseSkillAction(found->second, trigger);
+}
 
+std::shared_ptr<TurnAction> EnemyTurnAction::ChooseSkillAction(std::vector<SkillActionInfo>& infos,
+                                                               TriggerType trigger) {
   const int32_t activation = CurrentActivation();
   Picks candidates;
-  candidates.reserve(found->second.size());
-  for (auto& info : found->second) {
+  candidates.reserve(infos.size());
+  for (auto& info : infos) {
     if (info.activation != activation && info.activation != allActivation) continue;
     const bool countAllows = info.data->countType == SkillActionData::CountType::First
                                  ? info.count == 0
@@ -241,12 +257,18 @@ std::shared_ptr<TurnAction> EnemyTurnAction::GetSkillAction(TriggerType trigger)
   GetActiveConditionTypeSkills(normal, conditional);
   if (conditional.empty()) return nullptr;
 
-  // A summoner calls no more once two others stand beside it.
-  const bool mayCall = OtherLivingAllies() < 2;
+  // A summoner calls no more once two others stand beside it. The allies are only counted
+  // when a summoning skill is among the choices: for any other skill the count changes nothing.
+  std::optional<bool> mayCall;
   Picks usable;
   usable.reserve(conditional.size());
-  for (auto* info : conditional)
-    if (mayCall || !IsSummoningSkill(info->skillIndex)) usable.push_back(info);
+  for (auto* info : conditional) {
+    if (IsSummoningSkill(info->skillIndex)) {
+      if (!mayCall) mayCall = OtherLivingAllies() < 2;
+      if (!*mayCall) continue;
+    }
+    usable.push_back(info);
+  }
   if (usable.empty()) return nullptr;
   return LotterySkillAction(usable, trigger);
 }

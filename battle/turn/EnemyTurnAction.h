@@ -70,6 +70,10 @@ class EnemyTurnAction : public ActorTurnAction {
   // for none).
   using Picks = StackList<SkillActionInfo*, 8>;
   using PickSpan = std::span<SkillActionInfo* const>;
+  // The choice among the trigger's skills once the enemy may act; out of line, so the many
+  // queries that end before it (a trigger without skills) do not set up its lists.
+  [[gnu::noinline]] std::shared_ptr<TurnAction> ChooseSkillAction(std::vector<SkillActionInfo>& infos,
+                                                                  TriggerType trigger);
   void GetActiveHighPriorityConditionTypeSkills(PickSpan set, Picks& out);
   void GetActiveConditionTypeSkills(PickSpan set, Picks& out);
   std::shared_ptr<TurnAction> LotterySkillAction(PickSpan set, TriggerType trigger);

@@ -100,8 +100,11 @@ bool TurnManager::isProcessing() const {
 }
 
 void TurnManager::OnTurnActionOrderChanged(TurnActionOrder order) {
-  // Half of a turn's phases ask nothing of the manager: those return before the sequence is held.
-  if (!ReactsTo(order)) return;
+  // Half of a turn's phases ask nothing of the manager: those return before anything is set up.
+  if (ReactsTo(order)) ReactTo(order);
+}
+
+void TurnManager::ReactTo(TurnActionOrder order) {
   // The hook may replace nothing: hold the sequence while its own phase change runs.
   std::shared_ptr<TurnSequence> sequence = current_;
   if (!sequence) return;
@@ -154,9 +157,11 @@ void TurnManager::OnTurnActionOrderChanged(TurnActionOrder order) {
 void TurnManager::AddEnemyActionsTriggerType(TurnSequence& sequence, SkillActionData::TriggerType trigger) {
   ActorManager* manager = ActorManager::Instance();
   if (!manager) return;
+  // Most enemies have no skill for the phase: nothing to hand over then.
   for (Actor* enemy : EnemiesNow(*manager))
     if (ActorTurnAction* planner = ActorTurnAction::Of(enemy))
-      sequence.AddAction(planner->GetSkillAction(trigger), true, false);
+      if (std::shared_ptr<TurnAction> action = planner->GetSkillAction(trigger))
+        sequence.AddAction(std::move(action), true, false);
 }
 
 void TurnManager::AddEnemyActions(TurnSequence& sequence) {

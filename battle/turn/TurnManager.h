@@ -79,6 +79,8 @@ class TurnManager : public foundation::SingletonBehaviour<TurnManager>, public I
   // motions nor the registry have changed since.
   ActorsActivity Activity(ITurnServices& services);
   void OnTurnActionOrderChanged(TurnActionOrder order);
+  // The phases the manager acts at; out of line, so the others cost only the test.
+  [[gnu::noinline]] void ReactTo(TurnActionOrder order);
   void WakeUpdate();
   void AddEnemyActionsTriggerType(TurnSequence& sequence, SkillActionData::TriggerType trigger);
   void AddEnemyActions(TurnSequence& sequence);

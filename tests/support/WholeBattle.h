@@ -615,13 +615,16 @@ class WholeBattle {
     poisonBefore_.reset();
   }
 
+  // At the turn's end a release builds nothing: only the reserved ones are tapped off.
   static void ReleaseReservations() {
     ActorManager* manager = ActorManager::Instance();
     if (!manager) return;
     for (Actor* character : manager->Characters())
       if (auto* plan = character->GetComponent<CharacterTurnAction>()) {
-        for (int32_t slot = 0; slot < CharacterTurnAction::kSkillSlots; ++slot) plan->ReserveSkill(slot, false);
-        for (int32_t index = 0; index < CharacterTurnAction::kLinkSupports; ++index) plan->ReserveLinkSupport(index, false);
+        for (int32_t slot = 0; slot < CharacterTurnAction::kSkillSlots; ++slot)
+          if (plan->SkillReserved()[static_cast<size_t>(slot)]) plan->ReserveSkill(slot, false);
+        for (int32_t index = 0; index < CharacterTurnAction::kLinkSupports; ++index)
+          if (plan->LinkSupportReserved()[static_cast<size_t>(index)]) plan->ReserveLinkSupport(index, false);
       }
   }
 

@@ -481,6 +481,14 @@ TEST_F(EnemyTurnActionTest, ASummonerCallsNoMoreWhileTwoOthersStand) {
   second->status()->SetHp(0);
   EXPECT_EQ(Choose(summoner, T::Action), 1);
   (void)first;
+
+  // With the summon its only choice, a summoner beside two others plays nothing; the others'
+  // own skills are not held back by the count.
+  Actor* caller = MakePlanner("caller", {{.trigger = T::Action}});
+  recipes->recipes[{caller, 0}] = RecipeOf(Skill::SkillEffectType::InvokeEnemy);
+  EXPECT_EQ(Choose(caller, T::Action), -1);
+  Actor* fighter = MakePlanner("fighter", {{.trigger = T::Action}});
+  EXPECT_EQ(Choose(fighter, T::Action), 0);
 }
 
 TEST_F(EnemyTurnActionTest, TheSkillsTargetDescriptionSetsItsAllAttack) {
