@@ -372,6 +372,45 @@ TEST_F(StateMachineTest, AddStateStoresACopyAndReplacesOnlyWhenAsked) {
   EXPECT_TRUE(Log().empty()) << "adding enters and leaves nothing";
 }
 
+// States added one at a time, in and out of key order, each stay found under their own key,
+// whether they went to the end or between others; a key already there is refused or replaced in
+// place wherever it stands, the last one included.
+TEST_F(StateMachineTest, StatesAddedInAnyOrderAreEachFoundUnderTheirOwnKey) {
+  const std::vector<std::vector<Phase>> orders = {
+      {Phase::Init, Phase::Start, Phase::Main, Phase::End, Phase::Quit},
+      {Phase::Quit, Phase::End, Phase::Main, Phase::Start, Phase::Init},
+      {Phase::Start, Phase::Main, Phase::Init, Phase::Quit, Phase::End},
+      {Phase::Main, Phase::Quit, Phase::Start, Phase::End, Phase::Init},
+  };
+  for (const auto& order : orders) {
+    auto* machine = Machine({});
+    Step();
+    std::string seen;
+    for (Phase p : order) {
+      seen += std::string(NameOf(p)) + " ";
+      ASSERT_TRUE(machine->AddState(p, Asset(NameOf(p)), false)) << seen;
+    }
+    EXPECT_EQ(machine->StateCount(), 5) << seen;
+    for (Phase p : order) {
+      auto* copy = dynamic_cast<LoggingState*>(machine->GetBehaviour(p));
+      ASSERT_NE(copy, nullptr) << seen << NameOf(p);
+      EXPECT_EQ(copy->label, NameOf(p)) << seen;
+    }
+    // The machine is in Init throughout: its copy serves from the moment it is added.
+    Step();
+    EXPECT_EQ(dynamic_cast<LoggingState*>(machine->GetBehaviour(Phase::Init))->updates, 1) << seen;
+    const Phase last = order.back();
+    EXPECT_FALSE(machine->AddState(last, Asset("again"), false)) << seen;
+    EXPECT_FALSE(machine->AddState(Phase::Quit, Asset("again"), false)) << seen;
+    EXPECT_TRUE(machine->AddState(Phase::Quit, Asset("replaced"), true)) << seen;
+    EXPECT_EQ(machine->StateCount(), 5) << seen;
+    EXPECT_EQ(dynamic_cast<LoggingState*>(machine->GetBehaviour(Phase::Quit))->label, "replaced") << seen;
+    ASSERT_TRUE(machine->SetState(Phase::Quit)) << seen;
+    Step();
+    EXPECT_EQ(dynamic_cast<LoggingState*>(machine->GetBehaviour(Phase::Quit))->updates, 1) << seen;
+  }
+}
+
 // The frame's update goes to the copy that serves the current state now: one put in its place
 // while it is current, or one added for a current state that had none.
 TEST_F(StateMachineTest, UpdatesReachTheCopyThatServesTheCurrentStateNow) {

@@ -363,16 +363,17 @@ class BattleActorModel : public IActorBuilder {
  public:
   BattleActorModel(Recorder record, std::shared_ptr<ActorNames> names)
       : record_(std::move(record)), names_(std::move(names)) {
+    // In key order, so that each actor's machine takes every state at its end.
     states_.emplace_back(ActorState::Init, std::make_unique<ActorStateInit>());
     states_.emplace_back(ActorState::Idle, std::make_unique<ActorStateIdle>());
     states_.emplace_back(ActorState::Action, std::make_unique<ActorStateAction>());
     states_.emplace_back(ActorState::Damage, std::make_unique<ActorStateDamage>());
+    states_.emplace_back(ActorState::Dead, std::make_unique<ActorStateDead>());
     states_.emplace_back(ActorState::Escape, std::make_unique<ActorStateEscape>());
     states_.emplace_back(ActorState::StepWait, std::make_unique<ActorStateStepWait>());
     states_.emplace_back(ActorState::Down, std::make_unique<ActorStateDown>());
-    states_.emplace_back(ActorState::Appear, std::make_unique<ActorStateAppear>());
     states_.emplace_back(ActorState::DeadWait, std::make_unique<ActorStateDeadWait>());
-    states_.emplace_back(ActorState::Dead, std::make_unique<ActorStateDead>());
+    states_.emplace_back(ActorState::Appear, std::make_unique<ActorStateAppear>());
     states_.emplace_back(ActorState::Revive, std::make_unique<ActorStateRevive>());
   }
   void BuildModel(Actor& actor, const ActorInfo&) override {
