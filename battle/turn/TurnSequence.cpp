@@ -210,7 +210,13 @@ void TurnSequence::Sort() {
 }
 
 void TurnSequence::Remove(const TurnAction* action) {
-  std::erase_if(*actions_, [&](const std::shared_ptr<TurnAction>& a) { return a.get() == action; });
+  // The rest close up by swaps, which hand no count over; what goes is let go at the end.
+  TurnActionList& list = *actions_;
+  auto out = std::find_if(list.begin(), list.end(), [action](const auto& a) { return a.get() == action; });
+  if (out == list.end()) return;
+  for (auto it = out + 1; it != list.end(); ++it)
+    if (it->get() != action) (out++)->swap(*it);
+  list.erase(out, list.end());
 }
 
 void TurnSequence::RemoveWhere(const std::function<bool(const TurnAction&)>& predicate) {

@@ -107,6 +107,23 @@ TEST_F(TurnSequenceTest, AFinishedActionIsMarkedDoneAndAnActionRunsForItsFrames)
   EXPECT_EQ(sequence.current(), nullptr);
 }
 
+TEST_F(TurnSequenceTest, AFinishedActionLeavesTheTurnWithEveryEntryOfItAndTheRestKeepTheirOrder) {
+  Actor* hero = MakeCharacter("hero");
+  ToBeginTurn();
+  auto twice = Action(hero, O::CharacterAttackAction, "twice");
+  auto second = Action(hero, O::CharacterAttackAction, "second");
+  auto third = Action(hero, O::CharacterAttackAction, "third");
+  // Queued unsorted, so that the second entry of the action stands apart from the first.
+  for (const auto& a : {twice, second, twice, third}) sequence.AddAction(a, false, false);
+  sequence.Start();
+  EXPECT_TRUE(sequence.Process());  // started
+  EXPECT_TRUE(sequence.Process());  // retired
+  EXPECT_EQ(sequence.actions(), (TurnActionList{second, third}));
+  EXPECT_EQ(RunUntilDone(sequence), 5);  // each of the two left starts and retires
+  EXPECT_EQ(log, (std::vector<std::string>{"start twice", "start second", "start third"}));
+  EXPECT_EQ(twice->starts, 1);
+}
+
 TEST_F(TurnSequenceTest, APresentationQueuedWhileClimbingStopsTheClimbUntilItHasPlayed) {
   Actor* hero = MakeCharacter("hero");
   ToBeginTurn();
