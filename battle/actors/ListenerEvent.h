@@ -195,11 +195,13 @@ class ListenerEvent {
     Held* held = platform::PooledAllocator<Held>().allocate(1);
     return new (held) Held{std::move(handler), std::move(owner)};
   }
+  // Most listeners hold nothing: only the check is in line.
   static void FreeHeld(Listener& listener) noexcept {
-    if (Held* held = std::exchange(listener.held, nullptr)) {
-      held->~Held();
-      platform::PooledAllocator<Held>().deallocate(held, 1);
-    }
+    if (listener.held) DestroyHeld(std::exchange(listener.held, nullptr));
+  }
+  [[gnu::noinline]] static void DestroyHeld(Held* held) noexcept {
+    held->~Held();
+    platform::PooledAllocator<Held>().deallocate(held, 1);
   }
 
   static constexpr size_t kFirstRoom = 4;
@@ -258,6 +260,18 @@ class ListenerEvent {
 
   // Where the listener went in `listeners`; unplaced when it waits for the raise to end.
   size_t Push(const Key& key, Call call, Held* held) {
+    // The usual case, kept short: between raises, with room to spare.
+    if (State* state = state_.get(); state && state->raising == 0) [[likely]] {
+      auto& listeners = state->listeners;
+      const size_t slot = listeners.size();
+      if (slot != listeners.capacity()) {
+        listeners.push_back({key, call, held});
+        return slot;
+      }
+    }
+    return PushSlow(key, call, held);
+  }
+  [[gnu::noinline]] size_t PushSlow(const Key& key, Call call, Held* held) {
     if (!state_) state_ = NewState();
     State& state = *state_;
     if (state.raising > 0) [[unlikely]] {

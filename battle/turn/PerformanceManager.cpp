@@ -54,15 +54,20 @@ void PerformanceManager::AddCommand(std::shared_ptr<PerformanceCommand> command,
 }
 
 bool PerformanceManager::Process() {
-  if (current_) {
-    if (!current_->Update()) {
-      const PerformanceCommand* finished = current_.get();
-      std::erase_if(commands_, [finished](const auto& c) { return c.get() == finished; });
-      current_.reset();
-    }
-    return true;
-  }
+  // Most frames only ask the playing command whether it goes on, or find nothing queued.
+  if (current_) return current_->Update() || Retire();
   if (commands_.empty()) return false;
+  return StartNext();
+}
+
+bool PerformanceManager::Retire() {
+  const PerformanceCommand* finished = current_.get();
+  std::erase_if(commands_, [finished](const auto& c) { return c.get() == finished; });
+  current_.reset();
+  return true;
+}
+
+bool PerformanceManager::StartNext() {
   current_ = commands_.front();
   onCommandChanged_.Invoke(current_.get());
   current_->Start();

@@ -40,6 +40,10 @@ class PerformanceManager : public foundation::SingletonBehaviour<PerformanceMana
 
  private:
   void OnRoundEnd(int round);
+  // The steps past the playing command, out of line so that the frames a command plays
+  // through, and those with nothing queued, stay short. Both answer true: a frame was used.
+  [[gnu::noinline]] bool Retire();
+  [[gnu::noinline]] bool StartNext();
 
   ListenerEvent<const PerformanceCommandList&> onCommandSorted_;
   ListenerEvent<const PerformanceCommandList&> onCommandAdded_;

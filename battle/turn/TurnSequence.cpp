@@ -36,11 +36,18 @@ bool PresentationBusy() {
 
 TurnActionOrder Next(TurnActionOrder order) { return static_cast<TurnActionOrder>(static_cast<int32_t>(order) + 1); }
 
+bool IsLivingTarget(Actor* t) { return t && t->IsAlive() && !t->IsDeadWait(); }
+
 std::vector<Actor*> LivingTargets(const std::vector<Actor*>& targets) {
   std::vector<Actor*> living;
+  living.reserve(targets.size());
   for (Actor* t : targets)
-    if (t && t->IsAlive() && !t->IsDeadWait()) living.push_back(t);
+    if (IsLivingTarget(t)) living.push_back(t);
   return living;
+}
+
+bool AnyLivingTarget(const std::vector<Actor*>& targets) {
+  return std::any_of(targets.begin(), targets.end(), IsLivingTarget);
 }
 
 }  // namespace
@@ -114,8 +121,9 @@ bool TurnSequence::Advance() {
     onOrderChanged_.Clear();
     return false;
   }
-  // A presentation queued while the phase climbed plays before the next action starts.
-  if (PresentationBusy() && order_ < current_->order()) {
+  // A presentation queued while the phase climbed plays before the next action starts. The
+  // queue is only asked when the phase fell short.
+  if (order_ < current_->order() && PresentationBusy()) {
     current_.reset();
     return true;
   }
@@ -202,7 +210,13 @@ void TurnSequence::Sort() {
 }
 
 void TurnSequence::Remove(const TurnAction* action) {
-  std::erase_if(*actions_, [&](const std::shared_ptr<TurnAction>& a) { return a.get() == action; });
+  // The rest close up by swaps, which hand no count over; what goes is let go at the end.
+  TurnActionList& list = *actions_;
+  auto out = std::find_if(list.begin(), list.end(), [action](const auto& a) { return a.get() == action; });
+  if (out == list.end()) return;
+  for (auto it = out + 1; it != list.end(); ++it)
+    if (it->get() != action) (out++)->swap(*it);
+  list.erase(out, list.end());
 }
 
 void TurnSequence::RemoveWhere(const std::function<bool(const TurnAction&)>& predicate) {
@@ -273,16 +287,13 @@ bool TurnSequence::IsTargetAction() {
   if (!services || !actor) return true;
   auto targets = services->SkillTargets(actor, current_->skillIndex());
   if (!targets) return true;
-  std::vector<Actor*> living = LivingTargets(*targets);
-  if (living.empty()) {
-    SpecialAction* special = actor->GetSceneObject()->GetComponent<SpecialAction>();
-    if (special && special->actionRepeatTimes >= 2) {
-      actor->UpdateTarget();
-      targets = services->SkillTargets(actor, current_->skillIndex());
-      if (targets) living = LivingTargets(*targets);
-    }
-  }
-  return !living.empty();
+  // Only whether one lives is asked: no list of them is made.
+  if (AnyLivingTarget(*targets)) return true;
+  SpecialAction* special = actor->GetSceneObject()->GetComponent<SpecialAction>();
+  if (!special || special->actionRepeatTimes < 2) return false;
+  actor->UpdateTarget();
+  targets = services->SkillTargets(actor, current_->skillIndex());
+  return targets && AnyLivingTarget(*targets);
 }
 
 void TurnSequence::SetAllAttack() {

@@ -107,6 +107,23 @@ TEST_F(TurnSequenceTest, AFinishedActionIsMarkedDoneAndAnActionRunsForItsFrames)
   EXPECT_EQ(sequence.current(), nullptr);
 }
 
+TEST_F(TurnSequenceTest, AFinishedActionLeavesTheTurnWithEveryEntryOfItAndTheRestKeepTheirOrder) {
+  Actor* hero = MakeCharacter("hero");
+  ToBeginTurn();
+  auto twice = Action(hero, O::CharacterAttackAction, "twice");
+  auto second = Action(hero, O::CharacterAttackAction, "second");
+  auto third = Action(hero, O::CharacterAttackAction, "third");
+  // Queued unsorted, so that the second entry of the action stands apart from the first.
+  for (const auto& a : {twice, second, twice, third}) sequence.AddAction(a, false, false);
+  sequence.Start();
+  EXPECT_TRUE(sequence.Process());  // started
+  EXPECT_TRUE(sequence.Process());  // retired
+  EXPECT_EQ(sequence.actions(), (TurnActionList{second, third}));
+  EXPECT_EQ(RunUntilDone(sequence), 5);  // each of the two left starts and retires
+  EXPECT_EQ(log, (std::vector<std::string>{"start twice", "start second", "start third"}));
+  EXPECT_EQ(twice->starts, 1);
+}
+
 TEST_F(TurnSequenceTest, APresentationQueuedWhileClimbingStopsTheClimbUntilItHasPlayed) {
   Actor* hero = MakeCharacter("hero");
   ToBeginTurn();
@@ -260,6 +277,44 @@ TEST_F(TurnSequenceTest, APlaceholderIsReplacedByTheEnemysRealActionWhenItHasATa
   EXPECT_TRUE(real->isDone());
   EXPECT_EQ(real->starts, 0);
   EXPECT_EQ(RunUntilDone(other), 2);
+}
+
+TEST_F(TurnSequenceTest, AnEnemyThatRepeatsAsksForFreshTargetsBeforeItsChoiceIsDropped) {
+  struct Case {
+    const char* what;
+    int repeats;
+    bool livingOnSecondAsk;
+    int asks;
+    bool started;
+  } cases[] = {
+      {"a single action gives up at once", 1, true, 1, false},
+      {"a repeat finds a living target on the second ask", 2, true, 2, true},
+      {"a repeat whose second ask finds none gives up", 2, false, 2, false},
+  };
+  for (const Case& c : cases) {
+    Actor* enemy = MakeEnemy("enemy");
+    Actor* hero = MakeCharacter("hero");
+    enemy->GetSceneObject()->AddComponent<SpecialAction>()->actionRepeatTimes = c.repeats;
+    auto real = Action(enemy, O::EnemyAction, "real");
+    PlannerOf(enemy)->skill = [&](SkillActionData::TriggerType) { return real; };
+    int asks = 0;
+    services->targets = [&](Actor*, int32_t) {
+      ++asks;
+      return asks > 1 && c.livingOnSecondAsk ? std::vector<Actor*>{hero} : std::vector<Actor*>{};
+    };
+    TurnSequence turn;
+    turn.Ready();
+    turn.SetOrder(O::BeginTurn);
+    auto placeholder = Action(enemy, O::EnemyAction, "placeholder");
+    placeholder->SetIsDummy(true);
+    turn.AddActions({placeholder});
+    turn.Start();
+    EXPECT_TRUE(turn.Process()) << c.what;
+    EXPECT_EQ(asks, c.asks) << c.what;
+    EXPECT_EQ(real->starts, c.started ? 1 : 0) << c.what;
+    EXPECT_EQ(turn.current() == real.get() && !real->isDone(), c.started) << c.what;
+    services->targets = nullptr;
+  }
 }
 
 TEST_F(TurnSequenceTest, ASequenceLetsItsActionsGoWhenItGoesAndTheNextStartsWithNone) {
