@@ -15,19 +15,19 @@ template <class T>
 class ReactiveProperty {
  public:
   ReactiveProperty() = default;
-  explicit ReactiveProperty(T value) { core_->value = std::move(value); }
+  explicit ReactiveProperty(T value) : value_(std::move(value)) {}
   ReactiveProperty(const ReactiveProperty&) = delete;
   ReactiveProperty& operator=(const ReactiveProperty&) = delete;
 
-  const T& Value() const { return core_->value; }
+  const T& Value() const { return value_; }
   void SetValue(T value) {
-    if (core_->value == value) return;
-    core_->value = std::move(value);
+    if (value_ == value) return;
+    Store(std::move(value));
     Notify(true);
   }
   // Delivers even when the value is unchanged.
   void SetValueAndForceNotify(T value) {
-    core_->value = std::move(value);
+    Store(std::move(value));
     Notify(false);
   }
 
@@ -37,13 +37,13 @@ class ReactiveProperty {
   // own: an owner that reacts to its own values makes many such properties.
   using Reaction = void (*)(void* owner, const T& value);
   void React(Reaction reaction, void* owner) {
-    core_->reaction = reaction;
-    core_->reactionOwner = owner;
+    reaction_ = reaction;
+    reactionOwner_ = owner;
   }
 
-  Observable<T> AsObservable() const { return Observable<T>(std::weak_ptr<DirectSource<T>>(core_)); }
+  Observable<T> AsObservable() const { return Observable<T>(std::weak_ptr<DirectSource<T>>(Shared())); }
   Subscription Subscribe(typename Observable<T>::OnNext onNext) const {
-    const std::shared_ptr<Core> core = core_;  // the first value may end the property
+    const std::shared_ptr<Core> core = Shared();  // the first value may end the property
     return core->Subscribe(std::move(onNext), nullptr);
   }
 
@@ -70,9 +70,9 @@ class ReactiveProperty {
       for (const auto& s : rest) s->next = nullptr;
     }
 
+    // The property's value, kept alike while the core stands: what a change tells, even once a
+    // subscriber has ended the property.
     T value{};
-    Reaction reaction = nullptr;
-    void* reactionOwner = nullptr;
     // Each subscriber stands apart from the list, so a change walks the list where it is: one
     // subscribing meanwhile only lengthens it, and the list drops ended ones only once no change
     // is being told. Most properties have one subscriber, kept without a list; the later ones
@@ -89,11 +89,12 @@ class ReactiveProperty {
     void DropEnded() {
       const bool firstEnded = first && !first->state->IsLive();
       if (firstEnded) first->next = nullptr;
-      std::erase_if(rest, [](const auto& s) {
-        if (s->state->IsLive()) return false;
-        s->next = nullptr;
-        return true;
-      });
+      if (!rest.empty())
+        std::erase_if(rest, [](const auto& s) {
+          if (s->state->IsLive()) return false;
+          s->next = nullptr;
+          return true;
+        });
       if (!firstEnded) return;
       if (rest.empty()) {
         first.reset();
@@ -131,13 +132,31 @@ class ReactiveProperty {
     }
   };
 
+  void Store(T value) {
+    value_ = std::move(value);
+    if (core_) core_->value = value_;
+  }
+
+  // The subscribers' state, made with the first of them: most properties never have one.
+  const std::shared_ptr<Core>& Shared() const {
+    if (!core_) {
+      core_ = std::make_shared<Core>();
+      core_->value = value_;
+    }
+    return core_;
+  }
+
   void Notify(bool dropEnded) {
+    if (!core_) {
+      if (reaction_) reaction_(reactionOwner_, value_);
+      return;
+    }
     const std::shared_ptr<Core> core = core_;  // a subscriber may end the property
     // Those kept when the change began; none is dropped while a change is told.
     Subscriber* const first = core->first.get();
     const std::size_t more = core->rest.size();
     ++core->telling;
-    if (core->reaction) core->reaction(core->reactionOwner, core->value);
+    if (reaction_) reaction_(reactionOwner_, core->value);
     if (first) {
       if (first->state->IsLive()) first->next(core->value);
       for (std::size_t i = 0; i < more; ++i) {
@@ -149,7 +168,10 @@ class ReactiveProperty {
     if (dropEnded && core->telling == 0) core->DropEnded();
   }
 
-  std::shared_ptr<Core> core_ = std::make_shared<Core>();
+  T value_{};
+  Reaction reaction_ = nullptr;
+  void* reactionOwner_ = nullptr;
+  mutable std::shared_ptr<Core> core_;
 };
 
 }  // namespace platform::reactive

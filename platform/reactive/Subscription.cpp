@@ -2,8 +2,7 @@
 
 namespace platform::reactive {
 
-bool SubscriptionState::IsLive() {
-  if (disposed_) return false;
+bool SubscriptionState::TiedLive() {
   for (const auto& owner : lifetimes_)
     if (!owner) {
       disposed_ = true;

@@ -10,12 +10,15 @@ namespace platform::reactive {
 // was tied to (AddTo) is destroyed. Every delivery checks it first.
 class SubscriptionState {
  public:
-  bool IsLive();
+  // In line while nothing is tied: every delivery asks.
+  bool IsLive() { return !disposed_ && (lifetimes_.empty() || TiedLive()); }
   void Dispose() { disposed_ = true; }
   bool Disposed() const { return disposed_; }
   void Tie(engine::Object* owner) { lifetimes_.emplace_back(owner); }
 
  private:
+  bool TiedLive();
+
   bool disposed_ = false;
   std::vector<engine::Ref<engine::Object>> lifetimes_;
 };

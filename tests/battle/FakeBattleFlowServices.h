@@ -3,6 +3,7 @@
 // the lobby, the presentation and the servers. Every wait lasts its real time: a fade of 0.4 s
 // takes 0.4 s of engine time; presentations end after battle time. Dialogs wait for the test
 // (or its policy) to answer them.
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,11 +19,9 @@ namespace Battle::testing {
 
 class FakeBattleFlowServices : public IBattleFlowServices {
  public:
-  // Room for a whole battle's records, so that they are not moved as they grow.
-  FakeBattleFlowServices() {
-    log.reserve(128);
-    dialogLog.reserve(8);
-  }
+  // Room for a whole battle's dialogs, so that they are not moved as they grow; the log takes
+  // its room with its first line.
+  FakeBattleFlowServices() { dialogLog.reserve(16); }
 
   struct Dialog {
     std::string kind;  // "dialog", "retry", "continue", "retire"
@@ -49,11 +48,13 @@ class FakeBattleFlowServices : public IBattleFlowServices {
   }
   void CreateMap(const BattleInfo&) override { Log("map"); }
   void SetUpCharacter(Actor& character, const ActorInfo&, int32_t index) override {
-    Log("character " + std::to_string(index) + " " + Named(&character));
+    Log([&] { return "character " + std::to_string(index) + " " + Named(&character); });
   }
   void CreateBuddiesAndInterface(const BattleInfo&) override { Log("buddies and interface"); }
   void SceneReady() override { Log("scene ready"); }
-  void PlayTurnAnnouncement(int32_t turnCount) override { Log("turn banner " + std::to_string(turnCount)); }
+  void PlayTurnAnnouncement(int32_t turnCount) override {
+    Log([&] { return "turn banner " + std::to_string(turnCount); });
+  }
   void SetBackKeyCallback(std::function<void()> callback) override { backKey = std::move(callback); }
   bool IsTutorialDone() const override { return tutorialDone; }
   void SetConfirmSkipAll(bool skip) override { confirmSkipAll = skip; }
@@ -89,7 +90,7 @@ class FakeBattleFlowServices : public IBattleFlowServices {
   // --- outcome presentation ---------------------------------------------------------------
   Actor* ChoiceWinPerformer() override { return nullptr; }
   void PlayWin(Actor* performer, std::function<void()> onFinish) override {
-    Log("win by " + (performer ? Named(performer) : std::string("nobody")));
+    Log([&] { return "win by " + (performer ? Named(performer) : std::string("nobody")); });
     winPlaying = true;
     After(presentationSeconds, [this, onFinish = std::move(onFinish)] {
       winPlaying = false;
@@ -102,13 +103,13 @@ class FakeBattleFlowServices : public IBattleFlowServices {
     After(presentationSeconds, std::move(onFinish));
   }
   void PlayDowning(Actor* character) override {
-    Log("downing " + Named(character));
+    Log([&] { return "downing " + Named(character); });
     fallen.emplace_back(character);
   }
   void PlayContinue(Actor* character, bool isFirst, std::function<void()> onFinish) override {
     const bool marked = IsFallen(character);
     if (isFirst && !marked) return;  // an unmarked character hides and never calls back
-    Log(std::string(isFirst ? "continue 1 " : "continue 2 ") + Named(character));
+    Log([&] { return std::string(isFirst ? "continue 1 " : "continue 2 ") + Named(character); });
     After(presentationSeconds, std::move(onFinish));
   }
   void PlayContinueCutScene() override {
@@ -124,18 +125,22 @@ class FakeBattleFlowServices : public IBattleFlowServices {
   void RequestContinue(int32_t cost, std::function<void()> onAccepted, OnError onRefused) override {
     if (continueRefusal) return onRefused(*continueRefusal);
     serverCoins -= cost;
-    Log("continue paid " + std::to_string(cost));
+    Log([&] { return "continue paid " + std::to_string(cost); });
     onAccepted();
   }
 
   // --- leaving ----------------------------------------------------------------------------
-  void ChangeScene(const std::string& sceneName) override { Log("scene " + sceneName); }
+  void ChangeScene(const std::string& sceneName) override {
+    Log([&] { return "scene " + sceneName; });
+  }
   void LoadMissionScene() override { Log("mission scene"); }
   void ReturnToTitle() override { Log("title"); }
   bool IsMissionClearedBefore() const override { return missionCleared; }
   void PlayScenario(Scenario situation, int32_t optionId, bool skipEnable, std::function<void(bool)> onEnd) override {
-    Log(std::string(situation == Scenario::MissionAfter ? "story after mission " : "story new character ") +
-        std::to_string(optionId) + (skipEnable ? " skippable" : ""));
+    Log([&] {
+      return std::string(situation == Scenario::MissionAfter ? "story after mission " : "story new character ") +
+             std::to_string(optionId) + (skipEnable ? " skippable" : "");
+    });
     const bool played = situation == Scenario::MissionAfter ? afterStory : newCharacterStory;
     onEnd(played);
   }
@@ -184,6 +189,8 @@ class FakeBattleFlowServices : public IBattleFlowServices {
   bool autoYes = true;
 
   std::vector<std::string> log;
+  // Off, with no sink either, no line is made: nobody reads them.
+  bool keepLog = true;
   std::vector<Dialog> dialogs;
   std::vector<std::string> dialogLog;
   std::function<void()> backKey;
@@ -199,13 +206,25 @@ class FakeBattleFlowServices : public IBattleFlowServices {
 
  private:
   std::string Named(Actor* a) const { return namer ? namer(a) : a->Name(); }
-  void Log(std::string line) {
+  bool logging() const { return keepLog || sink; }
+  void Log(const char* line) {
+    if (logging()) Keep(line);
+  }
+  // The line is made only when somebody reads it.
+  template <class Make>
+    requires std::invocable<Make&>
+  void Log(Make make) {
+    if (logging()) Keep(make());
+  }
+  void Keep(std::string line) {
     if (sink) sink(line);
+    if (!keepLog) return;
+    if (log.capacity() == 0) log.reserve(128);  // room for a whole battle's lines
     log.push_back(std::move(line));
   }
   void Open(Dialog d) {
     dialogLog.push_back(d.kind + " " + d.text);
-    Log(d.kind + " " + d.text);
+    Log([&] { return d.kind + " " + d.text; });
     if (autoAnswer) {
       auto& f = autoYes ? d.yes : d.no;
       if (f) f();
@@ -218,7 +237,7 @@ class FakeBattleFlowServices : public IBattleFlowServices {
       if (f.Get() == a) return true;
     return false;
   }
-  engine::Routine Wait(std::string what, float seconds) {
+  engine::Routine Wait(const char* what, float seconds) {
     Log(what);
     return WaitFor(seconds);
   }
@@ -226,7 +245,16 @@ class FakeBattleFlowServices : public IBattleFlowServices {
     if (seconds > 0) co_await engine::WaitForSeconds{seconds};
   }
   void After(float seconds, std::function<void()> f) {
-    afterHost().StartRoutine(CallAfter(seconds, std::move(f)));
+    engine::Behaviour& host = afterHost();
+    // A routine that does not wait runs to its end inside the call that starts it: on a host that
+    // surely may run routines, an instant presentation ends in place, without a routine made for it.
+    const engine::SceneObject* object = host.GetSceneObject();
+    if (!(seconds > 0) && host.IsActiveAndEnabled() && object && !object->IsTemplate() && object->ActiveInHierarchy() &&
+        !object->IsBeingDestroyed()) {
+      if (f) f();
+      return;
+    }
+    host.StartRoutine(CallAfter(seconds, std::move(f)));
   }
   static engine::Routine CallAfter(float seconds, std::function<void()> f) {
     if (seconds > 0) co_await WaitBattleTime(seconds);
@@ -238,7 +266,7 @@ class FakeBattleFlowServices : public IBattleFlowServices {
     for (auto& m : info->maps) names.push_back("map " + m.resourceID);
     for (auto& c : info->characters) names.push_back("character " + c.data.name);
     for (const std::string& name : names) {
-      self->Log("load " + name);
+      self->Log([&] { return "load " + name; });
       co_await engine::WaitForNextFrame{};
       for (const std::string& failing : self->failingLoads)
         if (failing == name && onError) onError("failed: " + name);

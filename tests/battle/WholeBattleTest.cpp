@@ -276,6 +276,29 @@ TEST_F(WholeBattleTest, TheBattlesStateChangesAreHeardInTheOrderTheyHappen) {
   }
 }
 
+// A battle heard only through its watcher hears every line a recorded one keeps, the stand-ins'
+// own among them; one that nobody hears plays the same frames.
+TEST_F(WholeBattleTest, AWatchedOrUnheardBattlePlaysAsARecordedOne) {
+  for (const float seconds : {1.0f, 0.0f}) {
+    SCOPED_TRACE(seconds);
+    WholeBattle::Options options;
+    options.presentationSeconds = seconds;
+    int recordedFrames = 0;
+    const std::string recorded = Play(options, &recordedFrames);
+    options.record = false;
+    std::string heard;
+    options.onRecord = [&heard](const std::string& line) { heard += line + "\n"; };
+    int heardFrames = 0;
+    EXPECT_EQ(Play(options, &heardFrames), "");
+    EXPECT_EQ(heard, recorded);
+    options.onRecord = nullptr;
+    int unheardFrames = 0;
+    EXPECT_EQ(Play(options, &unheardFrames), "");
+    EXPECT_EQ(heardFrames, recordedFrames);
+    EXPECT_EQ(unheardFrames, recordedFrames);
+  }
+}
+
 // A paid continue revives each fallen character straight from Dead, whatever the presentations
 // last; with instant ones the continue used to finish before the revival was seen.
 TEST_F(WholeBattleTest, EveryContinueRevivesTheFallenStraightFromDead) {

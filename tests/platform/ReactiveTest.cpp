@@ -292,6 +292,12 @@ TEST_F(ReactiveTest, SubscribingAndEndingAroundAChangeKeepTheOrderAndTellOnlyTho
       {"the reaction ends a subscriber", {"+a", "+b", "R", "=1", "=2"}, {{"r@1", {"-a"}}}, {"a0", "b0", "r1", "b1", "r2", "b2"}},
       {"the reaction changes the value", {"R", "+a", "=1"}, {{"r@1", {"=2"}}}, {"a0", "r1", "r2", "a2", "a2"}},
       {"the reaction on a forced change", {"R", "+a", "!0"}, {}, {"a0", "r0", "a0"}},
+      {"changes before anybody subscribes", {"R", "=1", "!1", "+a", "=2"}, {}, {"r1", "r1", "a1", "r2", "a2"}},
+      {"the reaction subscribes the first", {"R", "=1", "=2"}, {{"r@1", {"+a"}}}, {"r1", "a1", "r2", "a2"}},
+      {"the reaction changes the value before anybody subscribes",
+       {"R", "=1", "+a"},
+       {{"r@1", {"=2"}}},
+       {"r1", "r2", "a2"}},
   };
   using Way = Subscription (*)(ReactiveProperty<int>&, std::function<void(const int&)>);
   const std::vector<std::pair<std::string, Way>> ways = {

@@ -451,8 +451,8 @@ class WholeBattle {
     }
 
     flow = &FakeBattleFlowServices::Install();
-    flow->log.reserve(kStandInLogRoom);
-    flow->dialogLog.reserve(kStandInLogRoom / 4);
+    // A battle that records nothing has nobody to read the stand-in's lines either.
+    flow->keepLog = recording();
     flow->tipsSeconds = options_.presentationSeconds;
     flow->fadeScale = options_.presentationSeconds > 0 ? 1.0f : 0.0f;
     flow->presentationSeconds = options_.presentationSeconds;
@@ -615,16 +615,20 @@ class WholeBattle {
     poisonBefore_.reset();
   }
 
-  // At the turn's end a release builds nothing: only the reserved ones are tapped off.
+  // Taking back a reservation rebuilds the turn's plan only while the turn waits for its start;
+  // at any other time one not made changes nothing, and is not taken back.
   static void ReleaseReservations() {
     ActorManager* manager = ActorManager::Instance();
     if (!manager) return;
+    TurnManager* turns = TurnManager::Instance();
+    const TurnSequence* sequence = turns ? turns->current().get() : nullptr;
+    const bool rebuilds = sequence && sequence->order() == TurnActionOrder::BeginTurn;
     for (Actor* character : manager->Characters())
       if (auto* plan = character->GetComponent<CharacterTurnAction>()) {
         for (int32_t slot = 0; slot < CharacterTurnAction::kSkillSlots; ++slot)
-          if (plan->SkillReserved()[static_cast<size_t>(slot)]) plan->ReserveSkill(slot, false);
+          if (rebuilds || plan->SkillReserved()[static_cast<size_t>(slot)]) plan->ReserveSkill(slot, false);
         for (int32_t index = 0; index < CharacterTurnAction::kLinkSupports; ++index)
-          if (plan->LinkSupportReserved()[static_cast<size_t>(index)]) plan->ReserveLinkSupport(index, false);
+          if (rebuilds || plan->LinkSupportReserved()[static_cast<size_t>(index)]) plan->ReserveLinkSupport(index, false);
       }
   }
 
