@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -148,8 +149,15 @@ class ReactiveProperty {
 
   void Notify(bool dropEnded) {
     if (!core_) {
-      if (reaction_) reaction_(reactionOwner_, value_);
-      return;
+      if (!reaction_) return;
+      // The reaction may end the property: it is told a copy of a small value, and a larger one
+      // from a core that outlives the call.
+      if constexpr (std::is_trivially_copyable_v<T> && sizeof(T) <= 2 * sizeof(void*)) {
+        const T told = value_;
+        return reaction_(reactionOwner_, told);
+      } else {
+        Shared();
+      }
     }
     const std::shared_ptr<Core> core = core_;  // a subscriber may end the property
     // Those kept when the change began; none is dropped while a change is told.

@@ -364,6 +364,39 @@ TEST_F(ReactiveTest, SubscribingAndEndingAroundAChangeKeepTheOrderAndTellOnlyTho
   }
 }
 
+// An owner's reaction may end the property it reacts to and still read the value it was told,
+// with or without subscribers, for small values and large.
+template <class T>
+void ReactionThatEndsItsProperty(const T& start, const T& next, bool subscribed) {
+  struct Owner {
+    std::unique_ptr<ReactiveProperty<T>> property;
+    std::vector<T> told;
+  } owner;
+  owner.property = std::make_unique<ReactiveProperty<T>>(start);
+  owner.property->React(
+      [](void* self, const T& value) {
+        auto* o = static_cast<Owner*>(self);
+        o->property.reset();
+        o->told.push_back(value);
+      },
+      &owner);
+  std::vector<T> heard;
+  platform::reactive::Subscription sub;
+  if (subscribed) sub = owner.property->Subscribe([&heard](const T& v) { heard.push_back(v); });
+  owner.property->SetValue(next);
+  EXPECT_EQ(owner.property, nullptr);
+  EXPECT_EQ(owner.told, std::vector<T>{next});
+  EXPECT_EQ(heard, subscribed ? (std::vector<T>{start, next}) : std::vector<T>{});
+}
+
+TEST_F(ReactiveTest, AReactionThatEndsItsPropertyStillReadsTheValueItWasTold) {
+  for (const bool subscribed : {false, true}) {
+    SCOPED_TRACE(subscribed ? "subscribed" : "alone");
+    ReactionThatEndsItsProperty<int>(1, 2, subscribed);
+    ReactionThatEndsItsProperty<std::string>(std::string(40, 'a'), std::string(40, 'b'), subscribed);
+  }
+}
+
 // A subscriber that throws at the current value is not kept, whichever way it came.
 TEST_F(ReactiveTest, ASubscriberThatThrowsAtTheFirstValueIsNotKept) {
   ReactiveProperty<int> p(0);
