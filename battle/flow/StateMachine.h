@@ -112,17 +112,9 @@ class StateMachine : public foundation::CachedBehaviour {
   // Stores a private copy of the behaviour for the state; enters and leaves nothing.
   bool AddState(const T& state, const StateBehaviourT* behaviour, bool replace) {
     // A machine is mostly filled in key order: a state past the last one goes at the end, found
-    // without a search and put there without the insertion's shifting.
-    if (behaviours_.empty() || behaviours_.back().first < state) {
-      std::unique_ptr<StateBehaviourT> copy = MakeCopy(behaviour);
-      if (!copy) return false;
-      if (behaviours_.size() == behaviours_.capacity())
-        behaviours_.reserve(std::max<size_t>(kStatesAtOnce, 2 * behaviours_.size()));
-      behaviours_.emplace_back(state, std::move(copy));
-      if (HasCurrentState() && *currentState_ == state) Serve(behaviours_.back().second.get());
-      return true;
-    }
-    const size_t at = Place(state);
+    // without a search.
+    const bool last = behaviours_.empty() || behaviours_.back().first < state;
+    const size_t at = last ? behaviours_.size() : Place(state);
     const bool held = Holds(at, state);
     if (held && !replace) return false;
     std::unique_ptr<StateBehaviourT> copy = MakeCopy(behaviour);  // touches no machine's states
@@ -138,7 +130,7 @@ class StateMachine : public foundation::CachedBehaviour {
         behaviours_.reserve(std::max<size_t>(kStatesAtOnce, 2 * behaviours_.size()));
       behaviours_.emplace(behaviours_.begin() + static_cast<std::ptrdiff_t>(at), state, std::move(copy));
     }
-    if (HasCurrentState() && *currentState_ == state) Serve(GetBehaviour(state));
+    if (HasCurrentState() && *currentState_ == state) Serve(behaviours_[at].second.get());
     return true;
   }
 
