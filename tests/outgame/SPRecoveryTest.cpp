@@ -198,6 +198,11 @@ TEST_F(SPRecoveryTest, FullStaminaEndsWithoutACallAndNoChangesNothing) {
     Settle();
   }
   EXPECT_EQ(Calls(kItemRecover) + Calls(kCoinRecover), 0u);
+  // Each answer reloads the price over the network, the second after the first: wait for both in
+  // real time, or the second could reach the server during the part below that expects no call.
+  ASSERT_TRUE(Until([&] {
+    return Calls(kCoinShopList) == 2 && !Ostrel::Network::Lists::APIResponseCache::Instance()->NowRefreshing();
+  }));
 
   Stamina(10);
   Settle(30);
