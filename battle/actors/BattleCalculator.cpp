@@ -360,7 +360,9 @@ AttackInfo BattleCalculator::CreateAttackInfo(Actor& actor, Actor& target, Eleme
     }
   }
 
-  if (IActorCombatPresentation* presentation = IActorCombatPresentation::Get()) {
+  // Asked once for the whole step: nothing in it installs another presentation.
+  IActorCombatPresentation* presentation = IActorCombatPresentation::Get();
+  if (presentation) {
     const int32_t attackerMaxHp = MaxHpOf(actor);
     const float q = attackerMaxHp > 0 ? d / static_cast<float>(attackerMaxHp) : 0.0f;
     const PersonVoiceSituation situation = q >= 0.26f  ? PersonVoiceSituation::HitDamageHeavy
@@ -387,7 +389,6 @@ AttackInfo BattleCalculator::CreateAttackInfo(Actor& actor, Actor& target, Eleme
   info.weight = weight;
   info.valueType = valueType;
   info.hit = BattleRandom::Roll(1.0f + ValueOf(actor, ActorParameterType::HitRate));
-  IActorCombatPresentation* presentation = IActorCombatPresentation::Get();
   info.hitStop = presentation ? presentation->hitStop(actor) : HitStopMode::None;
   info.stumbleType = presentation ? presentation->stumbleType(actor) : StumbleType::None;
   info.reason = damageType;

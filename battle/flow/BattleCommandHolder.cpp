@@ -64,7 +64,8 @@ void BattleCommandHolderHandler::OnReadyNextScript(ActionHeader*) {
 }
 
 void BattleCommandHolderHandler::Complete() {
-  CompletionHandler completion = completionHandler_;
+  // Taken rather than copied: the next command brings its own.
+  CompletionHandler completion = std::move(completionHandler_);
   Unsubscribe();
   std::shared_ptr<Command> command = std::move(command_);
   completion();

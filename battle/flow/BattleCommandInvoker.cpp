@@ -29,46 +29,55 @@ struct ScriptEndWait {
 
 }  // namespace
 
-Actor* BattleCommandInvokerHandler::Prepare(ActorCommand& command, CompletionHandler completion) {
+Actor* BattleCommandInvokerHandler::Prepare(ActorCommand& command, CompletionHandler completion,
+                                            IActorActions*& actions) {
   Actor* owner = command.owner();
   ActorEvents* events = owner ? owner->events() : nullptr;
   if (!events) {
     completion("no actor for the command");
     return nullptr;
   }
-  if (!IActorActions::Get()) {
+  actions = IActorActions::Get();
+  if (!actions) {
     completion("no action player");
     return nullptr;
   }
   auto wait = std::allocate_shared<ScriptEndWait>(platform::PooledAllocator<ScriptEndWait>{});
-  wait->owner = owner;
-  wait->completion = std::move(completion);
-  // The wait owns itself through its listeners until one of them fires.
-  wait->finishKey = events->onFinishScript().Add(wait, &ScriptEndWait::Fire);
-  wait->cancelKey = events->onCancelScript().Add(wait, &ScriptEndWait::Fire);
+  ScriptEndWait& w = *wait;
+  w.owner = owner;
+  w.completion = std::move(completion);
+  // The wait owns itself through its listeners until one of them fires; the last takes the
+  // handle made here.
+  w.finishKey = events->onFinishScript().Add(wait, &ScriptEndWait::Fire);
+  w.cancelKey = events->onCancelScript().Add(std::move(wait), &ScriptEndWait::Fire);
   return owner;
 }
 
 void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<AttackCommand>& command,
                                                 CompletionHandler completion) {
-  if (Actor* owner = Prepare(*command, std::move(completion))) IActorActions::Get()->Attack(*owner);
+  IActorActions* actions = nullptr;
+  if (Actor* owner = Prepare(*command, std::move(completion), actions)) actions->Attack(*owner);
 }
 
 void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<SkillCommand>& command,
                                                 CompletionHandler completion) {
-  if (Actor* owner = Prepare(*command, std::move(completion)))
-    IActorActions::Get()->ActiveSkill(*owner, command->index(), command->force(), false);
+  IActorActions* actions = nullptr;
+  if (Actor* owner = Prepare(*command, std::move(completion), actions))
+    actions->ActiveSkill(*owner, command->index(), command->force(), false);
 }
 
 void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<LinkSupportCommand>& command,
                                                 CompletionHandler completion) {
-  if (Actor* owner = Prepare(*command, std::move(completion)))
-    IActorActions::Get()->LinkSupport(*owner, command->index(), command->force());
+  IActorActions* actions = nullptr;
+  if (Actor* owner = Prepare(*command, std::move(completion), actions))
+    actions->LinkSupport(*owner, command->index(), command->force());
 }
 
 void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command,
                                                 CompletionHandler completion) {
-  if (Actor* owner = Prepare(*command, std::move(completion))) IActorActions::Get()->PassiveSkill(*owner, command->index(), false);
+  IActorActions* actions = nullptr;
+  if (Actor* owner = Prepare(*command, std::move(completion), actions))
+    actions->PassiveSkill(*owner, command->index(), false);
 }
 
 }  // namespace Battle

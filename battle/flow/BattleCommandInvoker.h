@@ -9,6 +9,7 @@
 namespace Battle {
 
 class ActorCommand;
+class IActorActions;
 
 class BattleCommandInvokerHandler : public BattleCommandHandler {
  public:
@@ -19,9 +20,10 @@ class BattleCommandInvokerHandler : public BattleCommandHandler {
 
  private:
   // The owner's actor events, with completion on its next script end hooked up; null when the
-  // command cannot be played (it is then already complete).
+  // command cannot be played (it is then already complete). `actions` is the action player
+  // found on the way, so the command's start looks it up once.
   // Taken by reference: the worker holds the command meanwhile, so no count is taken on it.
-  Actor* Prepare(ActorCommand& command, CompletionHandler completion);
+  Actor* Prepare(ActorCommand& command, CompletionHandler completion, IActorActions*& actions);
 };
 
 class BattleCommandInvoker : public BattleCommandWorker<BattleCommandInvokerHandler> {

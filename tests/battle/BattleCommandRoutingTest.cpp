@@ -263,6 +263,33 @@ TEST_F(RoutingTest, HowEverACommandEndsNoListenerOfItStaysOnTheActorsScriptEvent
   }
 }
 
+TEST_F(RoutingTest, WithoutAnActionPlayerEveryKindEndsInErrorAndLeavesNoWaitBehind) {
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  app::ServiceSlot<IActorActions>::Clear();
+  ActorEvents* e = hero->events();
+  const size_t finishing = e->onFinishScript().Count();
+  const size_t cancelling = e->onCancelScript().Count();
+  std::shared_ptr<ActorCommand> kinds[] = {
+      std::make_shared<AttackCommand>(hero), std::make_shared<SkillCommand>(hero, 0, true),
+      std::make_shared<LinkSupportCommand>(hero, 1, true), std::make_shared<PassiveSkillCommand>(hero, 2, false)};
+  for (auto& command : kinds) {
+    commandManager->Post(command);
+    Step();
+    EXPECT_EQ(command->status(), CommandStatus::Error);
+    EXPECT_EQ(e->onFinishScript().Count(), finishing);
+    EXPECT_EQ(e->onCancelScript().Count(), cancelling);
+  }
+  // Once a player is there again, the next command plays and ends with its script.
+  FakeActorActions& again = FakeActorActions::Install();
+  again.scriptSeconds = 0.05f;
+  auto attack = std::make_shared<AttackCommand>(hero);
+  commandManager->Post(attack);
+  for (int i = 0; i < 20 && !attack->isDone(); ++i) Step();
+  EXPECT_EQ(attack->status(), CommandStatus::Success);
+  ASSERT_EQ(again.played.size(), 1u);
+  EXPECT_EQ(again.played[0].actor, hero);
+}
+
 TEST_F(RoutingTest, HolderWithoutABattleManagerEndsTheCommandInError) {
   Actor* hero = MakeWithHolder(ActorType::Player, "hero");
   engine::Destroy(commandManager->GetSceneObject());
