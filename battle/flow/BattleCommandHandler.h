@@ -15,10 +15,16 @@ class BattleCommandHandler {
  public:
   using CompletionHandler = CommandWorker::CompletionHandler;
   virtual ~BattleCommandHandler() = default;
-  virtual void HandleCommand(const std::shared_ptr<AttackCommand>& command, CompletionHandler completion) = 0;
-  virtual void HandleCommand(const std::shared_ptr<SkillCommand>& command, CompletionHandler completion) = 0;
-  virtual void HandleCommand(const std::shared_ptr<LinkSupportCommand>& command, CompletionHandler completion) = 0;
-  virtual void HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command, CompletionHandler completion) = 0;
+  // Each command comes as its kind, with the worker's own handle on it beside: a handler that
+  // keeps the command copies that handle, so routing it makes no handle of its kind.
+  virtual void HandleCommand(AttackCommand& command, const std::shared_ptr<Command>& held,
+                             CompletionHandler completion) = 0;
+  virtual void HandleCommand(SkillCommand& command, const std::shared_ptr<Command>& held,
+                             CompletionHandler completion) = 0;
+  virtual void HandleCommand(LinkSupportCommand& command, const std::shared_ptr<Command>& held,
+                             CompletionHandler completion) = 0;
+  virtual void HandleCommand(PassiveSkillCommand& command, const std::shared_ptr<Command>& held,
+                             CompletionHandler completion) = 0;
 };
 
 }  // namespace Battle

@@ -11,21 +11,21 @@ namespace Battle {
 
 BattleCommandHolderHandler::~BattleCommandHolderHandler() { Unsubscribe(); }
 
-void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<AttackCommand>& command,
+void BattleCommandHolderHandler::HandleCommand(AttackCommand& command, const std::shared_ptr<Command>& held,
                                                CompletionHandler completion) {
-  Handle(command->owner(), command, std::move(completion));
+  Handle(command.owner(), held, std::move(completion));
 }
-void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<SkillCommand>& command,
+void BattleCommandHolderHandler::HandleCommand(SkillCommand& command, const std::shared_ptr<Command>& held,
                                                CompletionHandler completion) {
-  Handle(command->owner(), command, std::move(completion));
+  Handle(command.owner(), held, std::move(completion));
 }
-void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<LinkSupportCommand>& command,
+void BattleCommandHolderHandler::HandleCommand(LinkSupportCommand& command, const std::shared_ptr<Command>& held,
                                                CompletionHandler completion) {
-  Handle(command->owner(), command, std::move(completion));
+  Handle(command.owner(), held, std::move(completion));
 }
-void BattleCommandHolderHandler::HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command,
+void BattleCommandHolderHandler::HandleCommand(PassiveSkillCommand& command, const std::shared_ptr<Command>& held,
                                                CompletionHandler completion) {
-  Handle(command->owner(), command, std::move(completion));
+  Handle(command.owner(), held, std::move(completion));
 }
 
 void BattleCommandHolderHandler::Handle(Actor* owner, std::shared_ptr<Command> command, CompletionHandler completion) {

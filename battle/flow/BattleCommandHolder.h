@@ -22,10 +22,10 @@ class BattleCommandHolderHandler : public BattleCommandHandler {
   BattleCommandHolderHandler& operator=(const BattleCommandHolderHandler&) = delete;
   ~BattleCommandHolderHandler() override;
 
-  void HandleCommand(const std::shared_ptr<AttackCommand>& command, CompletionHandler completion) override;
-  void HandleCommand(const std::shared_ptr<SkillCommand>& command, CompletionHandler completion) override;
-  void HandleCommand(const std::shared_ptr<LinkSupportCommand>& command, CompletionHandler completion) override;
-  void HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command, CompletionHandler completion) override;
+  void HandleCommand(AttackCommand& command, const std::shared_ptr<Command>& held, CompletionHandler completion) override;
+  void HandleCommand(SkillCommand& command, const std::shared_ptr<Command>& held, CompletionHandler completion) override;
+  void HandleCommand(LinkSupportCommand& command, const std::shared_ptr<Command>& held, CompletionHandler completion) override;
+  void HandleCommand(PassiveSkillCommand& command, const std::shared_ptr<Command>& held, CompletionHandler completion) override;
 
   Actor* owner() const { return owner_.Get(); }
 

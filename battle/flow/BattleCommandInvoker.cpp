@@ -53,31 +53,31 @@ Actor* BattleCommandInvokerHandler::Prepare(ActorCommand& command, CompletionHan
   return owner;
 }
 
-void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<AttackCommand>& command,
+void BattleCommandInvokerHandler::HandleCommand(AttackCommand& command, const std::shared_ptr<Command>& /*held*/,
                                                 CompletionHandler completion) {
   IActorActions* actions = nullptr;
-  if (Actor* owner = Prepare(*command, std::move(completion), actions)) actions->Attack(*owner);
+  if (Actor* owner = Prepare(command, std::move(completion), actions)) actions->Attack(*owner);
 }
 
-void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<SkillCommand>& command,
+void BattleCommandInvokerHandler::HandleCommand(SkillCommand& command, const std::shared_ptr<Command>& /*held*/,
                                                 CompletionHandler completion) {
   IActorActions* actions = nullptr;
-  if (Actor* owner = Prepare(*command, std::move(completion), actions))
-    actions->ActiveSkill(*owner, command->index(), command->force(), false);
+  if (Actor* owner = Prepare(command, std::move(completion), actions))
+    actions->ActiveSkill(*owner, command.index(), command.force(), false);
 }
 
-void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<LinkSupportCommand>& command,
+void BattleCommandInvokerHandler::HandleCommand(LinkSupportCommand& command, const std::shared_ptr<Command>& /*held*/,
                                                 CompletionHandler completion) {
   IActorActions* actions = nullptr;
-  if (Actor* owner = Prepare(*command, std::move(completion), actions))
-    actions->LinkSupport(*owner, command->index(), command->force());
+  if (Actor* owner = Prepare(command, std::move(completion), actions))
+    actions->LinkSupport(*owner, command.index(), command.force());
 }
 
-void BattleCommandInvokerHandler::HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command,
+void BattleCommandInvokerHandler::HandleCommand(PassiveSkillCommand& command, const std::shared_ptr<Command>& /*held*/,
                                                 CompletionHandler completion) {
   IActorActions* actions = nullptr;
-  if (Actor* owner = Prepare(*command, std::move(completion), actions))
-    actions->PassiveSkill(*owner, command->index(), false);
+  if (Actor* owner = Prepare(command, std::move(completion), actions))
+    actions->PassiveSkill(*owner, command.index(), false);
 }
 
 }  // namespace Battle

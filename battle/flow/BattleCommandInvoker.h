@@ -13,10 +13,10 @@ class IActorActions;
 
 class BattleCommandInvokerHandler : public BattleCommandHandler {
  public:
-  void HandleCommand(const std::shared_ptr<AttackCommand>& command, CompletionHandler completion) override;
-  void HandleCommand(const std::shared_ptr<SkillCommand>& command, CompletionHandler completion) override;
-  void HandleCommand(const std::shared_ptr<LinkSupportCommand>& command, CompletionHandler completion) override;
-  void HandleCommand(const std::shared_ptr<PassiveSkillCommand>& command, CompletionHandler completion) override;
+  void HandleCommand(AttackCommand& command, const std::shared_ptr<Command>& held, CompletionHandler completion) override;
+  void HandleCommand(SkillCommand& command, const std::shared_ptr<Command>& held, CompletionHandler completion) override;
+  void HandleCommand(LinkSupportCommand& command, const std::shared_ptr<Command>& held, CompletionHandler completion) override;
+  void HandleCommand(PassiveSkillCommand& command, const std::shared_ptr<Command>& held, CompletionHandler completion) override;
 
  private:
   // The owner's actor events, with completion on its next script end hooked up; null when the

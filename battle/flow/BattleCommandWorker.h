@@ -24,16 +24,16 @@ class BattleCommandWorker : public CommandWorker {
  protected:
   void HandleCommand(const std::shared_ptr<Command>& command, CompletionHandler completion) override {
     // Only the exact kinds match: a kind derived from one of them is not routed.
-    const Command& target = *command;
+    Command& target = *command;
     const std::type_info& kind = typeid(target);
     if (kind == typeid(AttackCommand))
-      handler_.HandleCommand(std::static_pointer_cast<AttackCommand>(command), std::move(completion));
+      handler_.HandleCommand(static_cast<AttackCommand&>(target), command, std::move(completion));
     else if (kind == typeid(SkillCommand))
-      handler_.HandleCommand(std::static_pointer_cast<SkillCommand>(command), std::move(completion));
+      handler_.HandleCommand(static_cast<SkillCommand&>(target), command, std::move(completion));
     else if (kind == typeid(LinkSupportCommand))
-      handler_.HandleCommand(std::static_pointer_cast<LinkSupportCommand>(command), std::move(completion));
+      handler_.HandleCommand(static_cast<LinkSupportCommand&>(target), command, std::move(completion));
     else if (kind == typeid(PassiveSkillCommand))
-      handler_.HandleCommand(std::static_pointer_cast<PassiveSkillCommand>(command), std::move(completion));
+      handler_.HandleCommand(static_cast<PassiveSkillCommand&>(target), command, std::move(completion));
     else
       completion(kInvalidCommandType);
   }
