@@ -172,11 +172,14 @@ class WholeBattle {
 
   // Steps frames of 1/30 s until the battle has quit; false when `limit` frames did not do.
   bool Run(int limit = 200000) {
+    // The options stand while the battle plays: asked once, not after every frame.
+    const bool watchCamera = options_.battleCamera;
+    const bool tellFrames = static_cast<bool>(options_.onFrame);
     for (frames = 0; frames < limit; ++frames) {
       if (machine_ && machine_->CurrentState() == BattleState::Quit) return true;
       engine::FrameDriver::Step(1.0f / 30.0f);
-      if (options_.battleCamera) camera.Watch();
-      if (options_.onFrame) options_.onFrame(frames);
+      if (watchCamera) camera.Watch();
+      if (tellFrames) options_.onFrame(frames);
     }
     return false;
   }
@@ -589,7 +592,7 @@ class WholeBattle {
         if (skill.isInstantSkill()) continue;
         bool ready = false;
         if (slot == static_cast<int32_t>(CharacterSkillType::Burst)) {
-          auto* gauge = dynamic_cast<Burst::BurstGauge*>(character->BurstGauge());
+          auto* gauge = Burst::BurstGauge::Of(character->BurstGauge());
           SkillStatus* burst = status->skill(slot);
           ready = skill.isBurstSkill() && gauge && gauge->IsBurst() && burst && burst->enabled();
         } else {
