@@ -524,6 +524,8 @@ class WholeBattle {
     machine_->SetEnabled(false);
     round_ = scene->AddComponent<RoundStateMachine>();
     roundStates_.clear();
+    roundStates_.reserve(5);
+    round_->stateBehaviours.reserve(5);
     roundStates_.push_back(std::make_unique<RoundStateInit>());
     roundStates_.push_back(std::make_unique<RoundStateStart>());
     roundStates_.push_back(std::make_unique<RoundStateMain>());
