@@ -646,7 +646,9 @@ class WholeBattle {
     return names[static_cast<int>(s)];
   }
 
-  static constexpr std::size_t kStandInLogRoom = 64;
+  // A battle's stand-in lines: some twenty. Under a kilobyte, the room comes from the allocator's
+  // small blocks; a larger block would first make it merge every small block the last battle freed.
+  static constexpr std::size_t kStandInLogRoom = 24;
 
   std::shared_ptr<const nlohmann::json> sharedDescription_;
   const nlohmann::json& description_;
