@@ -22,6 +22,9 @@ void Add(std::vector<BattleStateMachine::Pair>& entries, std::vector<std::unique
 void BattleStateMachine::Awake() {
   if (stateBehaviours.empty()) {
     defaultState = BattleState::Init;
+    // Room for the six at once, not a doubling at a time.
+    stateBehaviours.reserve(6);
+    assets_.reserve(6);
     Add<BattleStateInit>(stateBehaviours, assets_, BattleState::Init);
     Add<BattleStateStart>(stateBehaviours, assets_, BattleState::Start);
     Add<BattleStateMain>(stateBehaviours, assets_, BattleState::Main);

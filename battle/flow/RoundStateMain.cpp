@@ -29,6 +29,24 @@ bool AnyEnemyTargetable(const ActorManager& actors) {
   return false;
 }
 
+// Out of line: most frames of a round wait on a turn, and need none of this frame's set-up.
+[[gnu::noinline]] void HandOutTurn(RoundStateMain& state) {
+  // A round that brings no enemy sees no death to end it: it is won before a turn is handed out.
+  if (ActorManager* actors = ActorManager::Instance(); actors && !AnyEnemyTargetable(*actors)) {
+    state.SetState(RoundState::End);
+    return;
+  }
+  TurnManager* turns = TurnManager::Instance();
+  if (!turns) return;
+  state.turn = turns->NextTurn();
+  if (!state.turn) return;
+  if (ActorManager* actors = ActorManager::Instance()) {
+    Actor* mainAttacker = actors->MainAttacker();
+    for (Actor* enemy : actors->Enemies()) enemy->SetTarget(mainAttacker, false);
+  }
+  state.StartRoutine(state.ProcessTurn());
+}
+
 }  // namespace
 
 RoundStateMain::~RoundStateMain() { Unsubscribe(); }
@@ -53,25 +71,12 @@ void RoundStateMain::OnStateEnter() {
   UpdateTargetLines();
 }
 
+
 // Runs every frame of a round; on a cache line of its own, so code linked before it does not move
 // an idle frame's time.
 [[gnu::aligned(64)]] void RoundStateMain::OnStateUpdate() {
   UpdateTargetLines();
-  if (turn) return;
-  // A round that brings no enemy sees no death to end it: it is won before a turn is handed out.
-  if (ActorManager* actors = ActorManager::Instance(); actors && !AnyEnemyTargetable(*actors)) {
-    SetState(RoundState::End);
-    return;
-  }
-  TurnManager* turns = TurnManager::Instance();
-  if (!turns) return;
-  turn = turns->NextTurn();
-  if (!turn) return;
-  if (ActorManager* actors = ActorManager::Instance()) {
-    Actor* mainAttacker = actors->MainAttacker();
-    for (Actor* enemy : actors->Enemies()) enemy->SetTarget(mainAttacker, false);
-  }
-  StartRoutine(ProcessTurn());
+  if (!turn) HandOutTurn(*this);
 }
 
 engine::Routine RoundStateMain::ProcessTurn() {

@@ -172,11 +172,14 @@ class WholeBattle {
 
   // Steps frames of 1/30 s until the battle has quit; false when `limit` frames did not do.
   bool Run(int limit = 200000) {
+    // The options stand while the battle plays: asked once, not after every frame.
+    const bool watchCamera = options_.battleCamera;
+    const bool tellFrames = static_cast<bool>(options_.onFrame);
     for (frames = 0; frames < limit; ++frames) {
       if (machine_ && machine_->CurrentState() == BattleState::Quit) return true;
       engine::FrameDriver::Step(1.0f / 30.0f);
-      if (options_.battleCamera) camera.Watch();
-      if (options_.onFrame) options_.onFrame(frames);
+      if (watchCamera) camera.Watch();
+      if (tellFrames) options_.onFrame(frames);
     }
     return false;
   }
@@ -521,6 +524,8 @@ class WholeBattle {
     machine_->SetEnabled(false);
     round_ = scene->AddComponent<RoundStateMachine>();
     roundStates_.clear();
+    roundStates_.reserve(5);
+    round_->stateBehaviours.reserve(5);
     roundStates_.push_back(std::make_unique<RoundStateInit>());
     roundStates_.push_back(std::make_unique<RoundStateStart>());
     roundStates_.push_back(std::make_unique<RoundStateMain>());
@@ -589,7 +594,7 @@ class WholeBattle {
         if (skill.isInstantSkill()) continue;
         bool ready = false;
         if (slot == static_cast<int32_t>(CharacterSkillType::Burst)) {
-          auto* gauge = dynamic_cast<Burst::BurstGauge*>(character->BurstGauge());
+          auto* gauge = Burst::BurstGauge::Of(character->BurstGauge());
           SkillStatus* burst = status->skill(slot);
           ready = skill.isBurstSkill() && gauge && gauge->IsBurst() && burst && burst->enabled();
         } else {
@@ -641,7 +646,9 @@ class WholeBattle {
     return names[static_cast<int>(s)];
   }
 
-  static constexpr std::size_t kStandInLogRoom = 64;
+  // A battle's stand-in lines: some twenty. Under a kilobyte, the room comes from the allocator's
+  // small blocks; a larger block would first make it merge every small block the last battle freed.
+  static constexpr std::size_t kStandInLogRoom = 24;
 
   std::shared_ptr<const nlohmann::json> sharedDescription_;
   const nlohmann::json& description_;
