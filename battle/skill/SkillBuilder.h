@@ -119,7 +119,8 @@ class SkillBuilder {
     const auto first = invokers_.begin() + groupIndex_;
     std::vector<std::shared_ptr<ISkillEffectInvoker>> members(first, invokers_.end());
     invokers_.erase(first, invokers_.end());
-    invokers_.push_back(std::make_shared<SkillEffectInvokerGroup>(std::move(members), groupTarget_, groupConditions_));
+    invokers_.push_back(
+        std::make_shared<SkillEffectInvokerGroup>(std::move(members), std::move(groupTarget_), std::move(groupConditions_)));
     groupIndex_ = -1;
     groupTarget_ = nullptr;
     groupConditions_.clear();
@@ -140,13 +141,15 @@ class SkillBuilder {
   bool FinishSkillEffect() {
     if (!effect_) return false;
     std::shared_ptr<ISkillTarget> target = effectTarget_ ? effectTarget_ : groupTarget_ ? groupTarget_ : mainTarget_;
-    effectTarget_ = target;
     if (!target) return false;
+    // The open effect's parts go to its invoker: they are dropped below in any case.
     if (!effectTriggers_.empty()) {
-      invokers_.push_back(std::make_shared<SkillEffectScheduler>(effect_, target, effectConditions_, conditionTarget_,
-                                                                  effectTriggers_, repeat_));
+      invokers_.push_back(std::make_shared<SkillEffectScheduler>(std::move(effect_), std::move(target),
+                                                                  std::move(effectConditions_), std::move(conditionTarget_),
+                                                                  std::move(effectTriggers_), repeat_));
     } else {
-      invokers_.push_back(std::make_shared<SkillEffectInvoker>(effect_, target, effectConditions_, conditionTarget_));
+      invokers_.push_back(std::make_shared<SkillEffectInvoker>(std::move(effect_), std::move(target),
+                                                                std::move(effectConditions_), std::move(conditionTarget_)));
     }
     effect_ = nullptr;
     effectTarget_ = nullptr;
@@ -217,7 +220,10 @@ class SkillBuilder {
   std::shared_ptr<Skill> Build() {
     if (effect_) FinishSkillEffect();
     if (groupIndex_ != -1) FinishSkillEffectGroup();
-    return std::make_shared<Skill>(owner_.Get(), mainTarget_, invokers_, skillInvokeTrigger_);
+    // The invokers go to the skill rather than a copy of them: every build starts from Clear.
+    auto skill = std::make_shared<Skill>(owner_.Get(), mainTarget_, std::move(invokers_), skillInvokeTrigger_);
+    invokers_.clear();
+    return skill;
   }
 
   virtual std::shared_ptr<ISkillEffect> CreateSkillEffect(TEffectType type, const TEffectArgs& args) {

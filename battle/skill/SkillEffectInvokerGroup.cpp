@@ -5,6 +5,7 @@ namespace Battle::Skill {
 namespace {
 std::vector<ISkillEffect*> EffectsOf(const std::vector<std::shared_ptr<ISkillEffectInvoker>>& invokers) {
   std::vector<ISkillEffect*> effects;
+  effects.reserve(invokers.size());
   for (const auto& invoker : invokers) effects.push_back(invoker->effect());
   return effects;
 }

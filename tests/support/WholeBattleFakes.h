@@ -90,6 +90,7 @@ class SkillBook : public IEnemySkillRecipes {
   void Build(Actor& actor, const ActorInfo& info) {
     auto& slots = active[&actor];
     slots.clear();
+    slots.reserve(info.data.activeSkills.size());
     for (const SkillData& skill : info.data.activeSkills) {
       const Skill::SkillRecipe* recipe = Find(skill.recipeId);
       slots.push_back(recipe ? recipe->Build(&actor, false) : nullptr);

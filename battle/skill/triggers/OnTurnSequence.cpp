@@ -29,8 +29,11 @@ void OnTurnSequence::FollowCurrentSequence() {
 void OnTurnSequence::OnNextTurn(int32_t /*turn*/, bool /*instant*/) { FollowCurrentSequence(); }
 
 void OnTurnSequence::OnOrderChanged(TurnActionOrder order) {
+  // Every phase of every turn comes here: the other phases count nothing, so they return before
+  // the current turn is looked up and held.
+  if (order != value()) return;
   std::shared_ptr<TurnSequence> sequence = CurrentSequence();
-  if (sequence && !sequence->instant()) CountUp(order);
+  if (sequence && !sequence->instant()) CountUp();
 }
 
 void OnTurnSequence::OnSetEnabled(bool value) {

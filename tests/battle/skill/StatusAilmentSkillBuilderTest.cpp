@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "battle/actors/ActorStatus.h"
+#include "battle/actors/StatusAilment.h"
 #include "battle/skill/ActorSkillBuilder.h"
 #include "battle/skill/ActorSkillEffect.h"
 #include "battle/skill/SkillEffectScheduler.h"
 #include "battle/skill/SkillRecipe.h"
+#include "battle/skill/StatusAilmentSkillBuilder.h"
 #include "engine/Debug.h"
 #include "battle/skill/effects/StatusAilment.h"
 #include "battle/skill/triggers/OnTurnCount.h"
@@ -141,6 +143,40 @@ TEST_F(StatusAilmentSkillBuilderTest, EntryRecordsReadAsInRecipesAndBadOnesSayWh
   Register(&adder);
   container->AddStatusAilment(hero, StatusAilments::Regenerate, 1.0f, &adder);
   EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, "Regenerate"));
+}
+
+TEST_F(StatusAilmentSkillBuilderTest, EachBuildFollowsTheAssetsRecordsAsTheyStandThen) {
+  folder.Write("DataAsset/StatusAilment/Stun.asset", R"({"type": "Battle.StatusAilment", "fields": {
+      "_type": 2, "_effects": [{"effect": {"type": 16}, "target": {"type": 1}}]}})");
+  StatusAilment* asset = StatusAilment::GetStatusAilment(StatusAilments::Stun, 0.0f, 50.0f);
+  ASSERT_NE(asset, nullptr);
+  const nlohmann::json tick = asset->_effects.at(0);
+  StatusAilmentSkillBuilder builder(hero);
+  const auto effectsBuilt = [&] {
+    auto skill = builder.BuildStatusAilmentSkill(StatusAilments::Stun, 0.0f, 50.0f);
+    return skill ? skill->effects().size() : size_t{0};
+  };
+  struct Step {
+    std::vector<nlohmann::json> records;
+    size_t effects;
+    bool reportsFault;
+  };
+  const nlohmann::json faulty = nlohmann::json::parse(R"({"effect": {"type": "not a kind"}})");
+  const Step steps[] = {
+      {{tick}, 1, false},
+      {{tick}, 1, false},  // the same records again
+      {{tick, tick}, 2, false},
+      {{tick}, 1, false},
+      {{tick, faulty}, 1, true},
+      {{tick, faulty}, 1, true},  // a fault is reported at every build
+      {{tick, tick}, 2, false},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    asset->_effects = steps[i].records;
+    engine::Debug::ClearMessages();
+    EXPECT_EQ(effectsBuilt(), steps[i].effects) << "step " << i;
+    EXPECT_EQ(engine::Debug::HasMessage(engine::LogType::Error, "Stun"), steps[i].reportsFault) << "step " << i;
+  }
 }
 
 }  // namespace
