@@ -13,10 +13,9 @@ TurnAction::TurnAction(Actor* actor, TurnActionOrder order, int32_t priority)
       ownerName_(actor ? actor->Name() : std::string()),
       serial_(NextSerial()) {}
 
+// The owner named apart (a link support's) takes that name only: the actor's is not copied first.
 TurnAction::TurnAction(Actor* actor, std::string ownerName, TurnActionOrder order, int32_t priority)
-    : TurnAction(actor, order, priority) {
-  ownerName_ = std::move(ownerName);
-}
+    : actor_(actor), order_(order), priority_(priority), ownerName_(std::move(ownerName)), serial_(NextSerial()) {}
 
 std::shared_ptr<TurnAction> TurnAction::Clone() const {
   isDoneObserbable();  // the copy shares the flag

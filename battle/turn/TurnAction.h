@@ -41,9 +41,13 @@ class TurnAction {
   int32_t priority() const { return priority_; }
   void SetPriority(int32_t priority) { priority_ = priority; }
   const std::string& ownerName() const { return ownerName_; }
-  void SetOwnerName(std::string name) { ownerName_ = std::move(name); }
+  // A name read from elsewhere (a skill's, an actor's) is copied straight into place; one made
+  // for the action is moved in.
+  void SetOwnerName(const std::string& name) { ownerName_ = name; }
+  void SetOwnerName(std::string&& name) { ownerName_ = std::move(name); }
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(const std::string& name) { name_ = name; }
+  void SetName(std::string&& name) { name_ = std::move(name); }
   const std::shared_ptr<DoneFlag>& isDoneObserbable() const {
     if (!isDone_) isDone_ = std::allocate_shared<DoneFlag>(platform::PooledAllocator<DoneFlag>{}, done_);
     return isDone_;

@@ -80,6 +80,48 @@ TEST_F(TurnActionTest, SortingOrdersByPhasePriorityHigherMemberThenAFixedIdentit
   }
 }
 
+// An owner named apart (a link support's helper) in place of the actor.
+class NamedOwnerAction : public TurnActionOf<NamedOwnerAction> {
+ public:
+  NamedOwnerAction(Actor* actor, std::string owner) : TurnActionOf(actor, std::move(owner), TurnActionOrder::EnemyAction, 0) {}
+  void Start() override {}
+  bool Update() override { return false; }
+};
+
+TEST_F(TurnActionTest, TheOwnerIsTheActorUnlessNamedApartAndEachActionTakesTheNextIdentity) {
+  Actor* hero = Make(Data(ActorType::Player, "hero"));
+  const std::string helper = "a helper with a name too long to sit in place";
+  struct Case {
+    const char* what;
+    std::shared_ptr<TurnAction> action;
+    std::string owner;
+  } cases[] = {
+      {"from its actor", Action(hero, O::EnemyAction, "hit"), "hero"},
+      {"named apart", std::make_shared<NamedOwnerAction>(hero, helper), helper},
+      {"named apart, empty", std::make_shared<NamedOwnerAction>(hero, ""), ""},
+      {"named apart, no actor", std::make_shared<NamedOwnerAction>(nullptr, "stand-in"), "stand-in"},
+      {"no actor", Action(nullptr, O::EnemyAction, "none"), ""},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(cases[i].action->ownerName(), cases[i].owner) << cases[i].what;
+    if (i > 0) EXPECT_GT(cases[i].action->serial(), cases[i - 1].action->serial()) << cases[i].what;
+  }
+
+  // A name read from elsewhere is the action's own copy: the source keeps its own, and a later
+  // change of either leaves the other alone.
+  std::string source = "power strike from a skill's long name";
+  auto named = Action(hero, O::EnemyAction, "first");
+  named->SetName(source);
+  named->SetOwnerName(source);
+  EXPECT_EQ(named->name(), "power strike from a skill's long name");
+  source += " changed";
+  EXPECT_EQ(named->name(), "power strike from a skill's long name");
+  EXPECT_EQ(named->ownerName(), "power strike from a skill's long name");
+  named->SetName(std::string("made"));
+  EXPECT_EQ(named->name(), "made");
+  EXPECT_EQ(source, "power strike from a skill's long name changed");
+}
+
 TEST_F(TurnActionTest, ACloneSharesTheDoneFlagButKeepsItsOwnAim) {
   Actor* hero = Make(Data(ActorType::Player, "hero"));
   Actor* one = Make(Data(ActorType::Zako, "one"));
