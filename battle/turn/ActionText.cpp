@@ -1,5 +1,8 @@
 #include "battle/turn/ActionText.h"
 
+#include <array>
+#include <cstddef>
+
 #include "app/text/GameTextManager.h"
 #include "battle/actors/StatusAilment.h"
 #include "platform/text/CompositeFormat.h"
@@ -24,9 +27,17 @@ std::string Format(std::string_view label, std::string_view value) {
 }
 
 std::string AilmentName(StatusAilments ailment) {
-  constexpr std::string_view kFormat = "status_ailments_name_{0:D3}";
+  // The label follows from the ailment's bit alone (-1 for none, else 0..31): formatted once for
+  // all, not again each time an action is named.
+  static const std::array<std::string, 33> labels = [] {
+    constexpr std::string_view kFormat = "status_ailments_name_{0:D3}";
+    std::array<std::string, 33> all;
+    for (int32_t index = -1; index < 32; ++index)
+      all[static_cast<std::size_t>(index + 1)] = platform::text::TryFormat(kFormat, index).value_or(std::string(kFormat));
+    return all;
+  }();
   const int32_t index = StatusAilment::GetStatusAilmentIndex(ailment);
-  return Text(platform::text::TryFormat(kFormat, index).value_or(std::string(kFormat)));
+  return Text(labels[static_cast<std::size_t>(index + 1)]);
 }
 
 }  // namespace Battle::ActionText
