@@ -214,9 +214,12 @@ void TurnSequence::Remove(const TurnAction* action) {
   TurnActionList& list = *actions_;
   auto out = std::find_if(list.begin(), list.end(), [action](const auto& a) { return a.get() == action; });
   if (out == list.end()) return;
-  for (auto it = out + 1; it != list.end(); ++it)
+  const auto end = list.end();
+  for (auto it = out + 1; it != end; ++it)
     if (it->get() != action) (out++)->swap(*it);
-  list.erase(out, list.end());
+  // Usually one goes, from the back: in line, without a range erase. All are the same action.
+  const auto kept = static_cast<size_t>(out - list.begin());
+  while (list.size() > kept) list.pop_back();
 }
 
 void TurnSequence::RemoveWhere(const std::function<bool(const TurnAction&)>& predicate) {
