@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -217,6 +220,58 @@ TEST_F(ActorStateMachineTest, IdlePlaysTheIdleMotionAndReplaysItAtTheNextCutScen
   EXPECT_EQ(anime->lastTransitionDuration(), 0.0f);
   presentation->cutScene.Invoke();
   EXPECT_EQ(anime->playCount(), plays + 1);
+}
+
+// Each entry's listener takes only itself off, where it stands among the others, including one
+// entered while a cut scene is being raised: that one waits for the next cut scene.
+TEST_F(ActorStateMachineTest, EachIdleEntryReplaysOnceInItsPlaceAmongTheCutScenesListeners) {
+  Actor* first = Make(Data(ActorType::Player));
+  Actor* second = Make(Data(ActorType::Player));
+  ToIdle();
+  presentation->cutScene.Invoke();  // the set-up's entries replay and leave
+  ASSERT_TRUE(presentation->cutScene.Empty());
+  Step();
+  // What each foreign listener saw: its name and the two actors' plays since the start.
+  using Heard = std::tuple<char, int, int>;
+  std::vector<Heard> heard;
+  const int firstStart = first->anime()->playCount();
+  const int secondStart = second->anime()->playCount();
+  const auto listen = [&](char name, std::function<void()> then = nullptr) {
+    presentation->cutScene.Add([&, name, then] {
+      heard.emplace_back(name, first->anime()->playCount() - firstStart, second->anime()->playCount() - secondStart);
+      if (then) then();
+    });
+  };
+  const auto enter = [](Actor* a) {
+    a->stateMachine()->SetState(ActorState::Action);
+    a->stateMachine()->SetState(ActorState::Idle);
+  };
+  listen('b');
+  enter(first);
+  bool reentered = false;
+  listen('m', [&] {
+    if (!std::exchange(reentered, true)) enter(second);
+  });
+  enter(second);
+  listen('e');
+  Step();  // a replay gives way to a motion started in the same frame
+  // Each entry played at once.
+  const std::vector<Heard> firstRaise = {{'b', 1, 1}, {'m', 2, 1}, {'e', 2, 2}};
+  presentation->cutScene.Invoke();
+  EXPECT_EQ(heard, firstRaise) << "the first replays; the second, entered again just now, gives way";
+  EXPECT_EQ(presentation->cutScene.Count(), 4u);
+  heard.clear();
+  Step();
+  presentation->cutScene.Invoke();
+  const std::vector<Heard> secondRaise = {{'b', 2, 2}, {'m', 2, 2}, {'e', 2, 2}};
+  EXPECT_EQ(heard, secondRaise) << "the entry made during the last raise listens last";
+  EXPECT_EQ(second->anime()->playCount() - secondStart, 3);
+  EXPECT_EQ(presentation->cutScene.Count(), 3u);
+  heard.clear();
+  Step();
+  presentation->cutScene.Invoke();
+  const std::vector<Heard> thirdRaise = {{'b', 2, 3}, {'m', 2, 3}, {'e', 2, 3}};
+  EXPECT_EQ(heard, thirdRaise) << "nothing replays twice";
 }
 
 TEST_F(ActorStateMachineTest, TheCutSceneReplayGivesWayToAMotionStartedThisFrame) {
