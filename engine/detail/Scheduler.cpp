@@ -259,8 +259,18 @@ void Scheduler::AfterResume(RoutineTask& task) {
   inPhase_ = false;
 }
 
+[[gnu::aligned(64)]] void Scheduler::RunPolledOnly() {
+  ReadClock();
+  if (!PolledAlone()) return RunFiled(Phase::Update);
+  inPhase_ = true;
+  ready_.clear();
+  readySorted_ = true;
+  PollAlone();
+  inPhase_ = false;
+}
+
 // As RunReady would run the one ticket: it is not kept, whatever the poll ends in.
-void Scheduler::PollAlone() {
+[[gnu::always_inline]] inline void Scheduler::PollAlone() {
   const Ticket ticket = polled_.tickets.front();
   polled_.tickets.clear();
   polled_.sorted = true;
@@ -268,7 +278,7 @@ void Scheduler::PollAlone() {
   if (!Valid(ticket)) return;  // stopped since it was filed
   inUpdateRun_ = true;
   current_ = &ticket;
-  Poll(ticket);
+  PollNow(ticket);
   if (wokeInRun_) [[unlikely]] {
     // Woken by the poll for later in this run: they run now, in start order, as they would
     // after it among other tickets.
@@ -390,23 +400,21 @@ void Scheduler::Reset() {
 }
 
 [[gnu::aligned(64)]] void Scheduler::RunHooksAlone() {
-  ReadClock();
-  inPhase_ = true;
+  const int64_t frame = C().frameCount;
   if (staleHooks_ != 0) DropStaleHooks();
   hooksDue_ = hooks_.size();
   inHookRun_ = true;
   // No ticket to run among: every hook due, in order, without RunHooksBefore's test of each
   // against the next ticket. The list only grows while it is walked (no sweep runs then), and a
-  // world reset sets both counts to 0, so the count taken here bounds the walk.
-  for (hookAt_ = 0; hookAt_ < hooksDue_;) RunHook(hookAt_++);
+  // world reset sets the count to 0, so the count taken here bounds the walk.
+  for (size_t at = 0; at < hooksDue_; ++at) RunHook(at, frame);
   inHookRun_ = false;
-  inPhase_ = false;
 }
 
 // As the frame loop resumes a routine that waits for the end of the frame again.
-[[gnu::always_inline]] inline void Scheduler::RunHook(size_t index) {
+[[gnu::always_inline]] inline void Scheduler::RunHook(size_t index, int64_t frame) {
   const HookEntry entry = hooks_[index];
-  if (entry.due > now_.frame || slots_[entry.slot].token != entry.token) return;
+  if (entry.due > frame || slots_[entry.slot].token != entry.token) return;
   const EndOfFrameStep step = entry.step;
   void* const context = entry.context;
   const Ticket ticket{{}, entry.sequence, entry.slot, entry.token};
@@ -425,14 +433,16 @@ void Scheduler::Reset() {
   if (epoch_ != epoch) return;  // the world was reset
   const Slot& slot = slots_[entry.slot];
   if (slot.token != entry.token) return;
-  if (again && !slot.StopRequested())
-    hooks_[index].due = now_.frame + 1;
-  else
-    End(*tasks_[entry.slot]);
+  if (again && !slot.StopRequested()) {
+    hooks_[index].due = frame + 1;
+    return;
+  }
+  if (!inPhase_) ReadClock();
+  End(*tasks_[entry.slot]);
 }
 
 void Scheduler::RunHooksBefore(uint64_t sequence) {
-  while (hookAt_ < hooksDue_ && hookAt_ < hooks_.size() && hooks_[hookAt_].sequence < sequence) RunHook(hookAt_++);
+  while (hookAt_ < hooksDue_ && hookAt_ < hooks_.size() && hooks_[hookAt_].sequence < sequence) RunHook(hookAt_++, now_.frame);
 }
 
 void Scheduler::DropStaleHooks() {
@@ -441,7 +451,9 @@ void Scheduler::DropStaleHooks() {
 }
 
 // Checked at the task's turn, so a routine resumed earlier in the phase can end the wait.
-[[gnu::aligned(64)]] void Scheduler::Poll(Ticket ticket) {
+[[gnu::aligned(64)]] void Scheduler::Poll(Ticket ticket) { PollNow(ticket); }
+
+[[gnu::always_inline]] inline void Scheduler::PollNow(const Ticket& ticket) {
   const Wait& wait = ticket.leaf.promise().wait;
   slots_[ticket.slot].flags |= kRunning;  // the predicate may stop its own routine
   bool over = true;
