@@ -66,44 +66,50 @@ void Scheduler::ReadClock() {
   now_ = {c.frameCount, c.time, c.realtime, c.fixedStepCount, c.inEndOfFrame};
 }
 
+// The task is owned by its record and its host alone: nothing the first step does ends a
+// routine that is running, and the record keeps it until it ends, so no third count is taken
+// here for the start.
 RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
   if (!inPhase_) ReadClock();
-  auto task = NewTask();
-  task->routine = std::move(routine);
-  task->host = &host;
-  task->sequence = nextSequence_++;
-  task->slot = TakeSlot(slots_, tasks_, freeSlots_);
-  Slot& slot = slots_[task->slot];
-  tasks_[task->slot] = task;
+  std::shared_ptr<RoutineTask> owned = NewTask();
+  RoutineTask& task = *owned;
+  task.routine = std::move(routine);
+  task.host = &host;
+  task.sequence = nextSequence_++;
+  task.slot = TakeSlot(slots_, tasks_, freeSlots_);
+  Slot& slot = slots_[task.slot];
   slot.queue = Queue::None;
   slot.flags = kRunning;
-  AddToHost(host, task);
-  RoutineHandle handle(task);
+  RoutineHandle handle(owned);
+  AddToHost(host, owned);
+  tasks_[task.slot] = std::move(owned);
   // A routine started from a wait's predicate is not that wait.
   const bool polling = std::exchange(polling_, false);
-  task->routine.Begin();
+  task.routine.Begin();
   polling_ = polling;
-  slots_[task->slot].SetRunning(false);
-  AfterResume(*task);
+  slots_[task.slot].SetRunning(false);
+  AfterResume(task);
   return handle;
 }
 
 RoutineHandle Scheduler::StartHook(Behaviour& host, EndOfFrameStep step, void* context) {
   if (!inPhase_) ReadClock();
-  auto task = NewTask();
-  task->host = &host;
-  task->sequence = nextSequence_++;
-  task->hookStep = step;
-  task->hookContext = context;
-  task->slot = TakeSlot(slots_, tasks_, freeSlots_);
-  Slot& slot = slots_[task->slot];
-  tasks_[task->slot] = task;
+  std::shared_ptr<RoutineTask> owned = NewTask();
+  RoutineTask& task = *owned;
+  task.host = &host;
+  task.sequence = nextSequence_++;
+  task.hookStep = step;
+  task.hookContext = context;
+  task.slot = TakeSlot(slots_, tasks_, freeSlots_);
+  Slot& slot = slots_[task.slot];
   slot.queue = Queue::Hook;
   slot.flags = 0;
-  AddToHost(host, task);
+  RoutineHandle handle(owned);
+  AddToHost(host, owned);
+  tasks_[task.slot] = std::move(owned);
   // Due as a routine that waits for the end of the frame from here would be.
-  hooks_.push_back({task->sequence, task->slot, ++slot.token, now_.frame + (now_.inEndOfFrame ? 1 : 0), step, context});
-  return RoutineHandle(task);
+  hooks_.push_back({task.sequence, task.slot, ++slot.token, now_.frame + (now_.inEndOfFrame ? 1 : 0), step, context});
+  return handle;
 }
 
 void Scheduler::Stop(RoutineTask& task) {

@@ -181,7 +181,7 @@ class Scheduler {
   void RunFiled(Phase phase);
   // The update phase. Most frames that resume anything poll one routine's wait and have nothing
   // else due: told here from the queues, that poll runs without the phase's general set-up.
-  void RunUpdate() {
+  [[gnu::always_inline]] void RunUpdate() {
     const Clock& c = theClock;
     if (nextFrame_.AnyDue(c.frameCount) || !paced_.empty() || !woken_.empty() ||
         (!seconds_.empty() && seconds_.front().due <= c.time) ||

@@ -440,6 +440,38 @@ TEST_F(RoutineTest, RoutineMayDeactivateItsOwnHost) {
   EXPECT_EQ(*live, 0);
 }
 
+enum class FirstStep { Destroys, DestroysAndWaits, Hides, HidesAndWaits };
+
+Routine TakesItsHostAway(Host* host, FirstStep step, std::shared_ptr<int> live) {
+  Guard g(live.get());
+  if (step == FirstStep::Destroys || step == FirstStep::DestroysAndWaits)
+    engine::DestroyImmediate(host->GetSceneObject());
+  else
+    host->GetSceneObject()->SetActive(false);
+  if (step == FirstStep::DestroysAndWaits || step == FirstStep::HidesAndWaits) co_await engine::WaitForNextFrame{};
+}
+
+// However the first step takes its host away, and whether it then ends or waits, the start
+// ends the routine there: the handle is empty, its locals are gone, and a later frame or a
+// sibling's start finds nothing of it.
+TEST_F(RoutineTest, AFirstStepThatTakesItsHostAwayEndsTheRoutineInTheStart) {
+  for (const FirstStep step : {FirstStep::Destroys, FirstStep::DestroysAndWaits, FirstStep::Hides, FirstStep::HidesAndWaits}) {
+    engine::World::Reset();
+    auto* doomed = SceneObject::Create("doomed")->AddComponent<Host>();
+    auto live = std::make_shared<int>(0);
+    const engine::RoutineHandle handle = doomed->StartRoutine(TakesItsHostAway(doomed, step, live));
+    EXPECT_FALSE(handle.IsRunning()) << static_cast<int>(step);
+    EXPECT_EQ(*live, 0) << static_cast<int>(step);
+    auto* other = SceneObject::Create("other")->AddComponent<Host>();
+    auto otherLive = std::make_shared<int>(0);
+    const engine::RoutineHandle next = other->StartRoutine(Guarded(otherLive));
+    Step(2);
+    EXPECT_TRUE(next.IsRunning()) << static_cast<int>(step);
+    EXPECT_EQ(*otherLive, 1) << static_cast<int>(step);
+    EXPECT_EQ(other->RunningRoutineCount(), 1u) << static_cast<int>(step);
+  }
+}
+
 Routine NotesEachFrame(std::shared_ptr<std::vector<std::string>> log, std::string name) {
   while (true) {
     log->push_back(name);
