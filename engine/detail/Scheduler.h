@@ -60,7 +60,7 @@ class Scheduler {
   void StopAll(Behaviour& host);
   // Resumes, in start order, the routines whose wait ends in this phase. Fixed runs once per
   // fixed step. Tested inline: most phases of most frames have nothing filed.
-  void RunPhase(Phase phase) {
+  [[gnu::always_inline]] void RunPhase(Phase phase) {
     if (phase == Phase::EndOfFrame && endOfFrame_.empty()) {
       if (!hooks_.empty()) RunHooksAlone();
       return;
