@@ -223,7 +223,7 @@ void Scheduler::AfterResume(RoutineTask& task) {
       if (!woken_.empty()) TakeWoken();
       // Most frames that resume anything poll one routine's wait and nothing else: that poll
       // needs no list of tickets to run. Taken last, as the ready tickets are sorted anyway.
-      if (ready_.empty() && PolledAlone()) [[likely]] {
+      if (ready_.empty() && PolledAlone(now_.frame)) [[likely]] {
         PollAlone();
         inPhase_ = false;
         return;
@@ -266,13 +266,8 @@ void Scheduler::AfterResume(RoutineTask& task) {
 }
 
 [[gnu::aligned(64)]] void Scheduler::RunPolledOnly() {
-  ReadClock();
-  if (!PolledAlone()) return RunFiled(Phase::Update);
-  inPhase_ = true;
-  ready_.clear();
-  readySorted_ = true;
+  if (!PolledAlone(C().frameCount)) return RunFiled(Phase::Update);
   PollAlone();
-  inPhase_ = false;
 }
 
 // As RunReady would run the one ticket: it is not kept, whatever the poll ends in.
@@ -288,6 +283,7 @@ void Scheduler::AfterResume(RoutineTask& task) {
   if (wokeInRun_) [[unlikely]] {
     // Woken by the poll for later in this run: they run now, in start order, as they would
     // after it among other tickets.
+    if (!inPhase_) ReadClock();
     MergeWokenLater(0);
     RunReady<false>();
     nextFrame_.Absorb(ready_, now_.frame);
@@ -493,6 +489,7 @@ void Scheduler::DropStaleHooks() {
   }
   if (park) park->parked_ = false;  // the wait is over: nothing to park
   if (failed || slot.StopRequested()) {
+    if (!inPhase_) ReadClock();
     End(*tasks_[ticket.slot]);
   } else if (!over && paced) {
     paced_.push_back({paceRequest_.pace, paceRequest_.count, ticket});
@@ -500,8 +497,9 @@ void Scheduler::DropStaleHooks() {
     pacedGoal_.push_back(paceRequest_.goal);
     slot.queue = Queue::Paced;
   } else if (!over) {
-    polled_.Push(ticket, now_.frame);
+    polled_.Push(ticket, C().frameCount);
   } else {
+    if (!inPhase_) ReadClock();
     current_ = &ticket;
     if (Resume(ticket)) nextFrame_.Push(ticket, now_.frame);
   }

@@ -189,12 +189,13 @@ class Scheduler {
       return RunFiled(Phase::Update);
     if (polled_.AnyDue(c.frameCount)) RunPolledOnly();
   }
-  // Only polled tickets are due: the one poll alone, or else the whole phase.
+  // Only polled tickets are due: the one poll alone, or else the whole phase. The lone poll runs
+  // outside a phase, as the hooks do, the clock read only where the wait ends.
   void RunPolledOnly();
   // The update phase's one due ticket is a poll's, filed before this frame, or stale: the
   // other queues have nothing due.
-  bool PolledAlone() const {
-    if (polled_.tickets.size() != 1 || polled_.lastFrame >= now_.frame) return false;
+  bool PolledAlone(int64_t frame) const {
+    if (polled_.tickets.size() != 1 || polled_.lastFrame >= frame) return false;
     const Ticket& ticket = polled_.tickets.front();
     const Slot& slot = slots_[ticket.slot];
     return slot.token != ticket.token || slot.queue == Queue::Polled;

@@ -371,6 +371,58 @@ Routine Guarded(std::shared_ptr<int> live) {
   while (true) co_await engine::WaitForNextFrame{};
 }
 
+using Log = std::vector<std::string>;
+std::string AtFrame(const char* what) { return what + std::to_string(engine::Time::FrameCount()); }
+
+// Opens at a frame; what `atPoll` does runs inside each poll.
+struct Gate {
+  int64_t opensAt = 0;
+  std::function<void()> atPoll;
+  bool KeepWaiting() {
+    if (atPoll) atPoll();
+    return engine::Time::FrameCount() < opensAt;
+  }
+};
+
+Routine SleepsAfter(Gate* gate, std::shared_ptr<Log> log) {
+  co_await *gate;
+  log->push_back(AtFrame("through"));
+  co_await engine::WaitForSeconds{1.5f / 60.0f};
+  log->push_back(AtFrame("slept"));
+}
+
+Routine LogsAfterSleeping(std::shared_ptr<Log> log) {
+  co_await engine::WaitForSeconds{1.5f / 60.0f};
+  log->push_back(AtFrame("started"));
+}
+
+// In frames where one polled wait is all that is due, the timed waits that follow it, or that a
+// routine its poll starts begins, count from that frame's time.
+TEST_F(RoutineTest, WaitsAfterAFramesOnlyPollAreTimedFromThatFrame) {
+  struct Case {
+    const char* name;
+    int64_t opensAt;
+    int64_t startsAt;  // the frame whose poll starts a sleeping routine; 0 for none
+    Log expected;
+  };
+  const Case cases[] = {
+      {"the wait ends, and the routine sleeps", 3, 0, {"through3", "slept5"}},
+      {"the poll starts a sleeper", 9, 2, {"started4"}},
+  };
+  for (const Case& c : cases) {
+    engine::World::Reset();
+    auto* gated = SceneObject::Create("gated")->AddComponent<Host>();
+    auto log = std::make_shared<Log>();
+    Gate gate{c.opensAt, {}};
+    gate.atPoll = [&, c, gated] {
+      if (engine::Time::FrameCount() == c.startsAt) gated->StartRoutine(LogsAfterSleeping(log));
+    };
+    gated->StartRoutine(SleepsAfter(&gate, log));
+    Step(5);
+    EXPECT_EQ(*log, c.expected) << c.name;
+  }
+}
+
 TEST_F(RoutineTest, DeactivationStopsRoutinesAndRunsTheirDestructors) {
   auto live = std::make_shared<int>(0);
   host->StartRoutine(Guarded(live));
