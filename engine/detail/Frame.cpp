@@ -64,8 +64,10 @@ Event<>& Frame::InputPhase() { return Input(); }
     Lifecycle& lifecycle;
     UpdateLists& updates;
     Scheduler& scheduler;
+    SceneSystem& scenes;
+    const Event<>& input;
   };
-  static const Parts parts{Lifecycle::Get(), UpdateLists::Get(), Scheduler::Get()};
+  static const Parts parts{Lifecycle::Get(), UpdateLists::Get(), Scheduler::Get(), SceneSystem::Get(), Input()};
   Lifecycle& lifecycle = parts.lifecycle;
   UpdateLists& updates = parts.updates;
   Scheduler& scheduler = parts.scheduler;
@@ -75,14 +77,13 @@ Event<>& Frame::InputPhase() { return Input(); }
   if (!NothingIn(storage.playingSources)) AudioSource::StepAll(c.unscaledDeltaTime);
   if (!NothingIn(storage.renderLog)) Graphics::ClearLog();
   // Tested here: the raise is out of line, and most frames have no input handler.
-  if (const Event<>& input = Input(); !input.Empty()) GuardedInvoke(input);
+  if (!parts.input.Empty()) GuardedInvoke(parts.input);
   lifecycle.RunStarts();
   RunFixedSteps(c, updates, scheduler);
   lifecycle.RunStarts();
   updates.Run(UpdateLists::kUpdate);
   scheduler.RunPhase(Phase::Update);
-  static SceneSystem& scenes = SceneSystem::Get();
-  if (scenes.LoadsPending()) scenes.RunAsyncLoads(c.frameCount);
+  if (SceneSystem& scenes = parts.scenes; scenes.LoadsPending()) scenes.RunAsyncLoads(c.frameCount);
   if (!NothingIn(storage.animated)) AnimationPhase::Get().Run();
   updates.Run(UpdateLists::kLateUpdate);
   if (!NothingIn(storage.enabledCameras)) Graphics::RenderFrame();

@@ -66,44 +66,50 @@ void Scheduler::ReadClock() {
   now_ = {c.frameCount, c.time, c.realtime, c.fixedStepCount, c.inEndOfFrame};
 }
 
+// The task is owned by its record and its host alone: nothing the first step does ends a
+// routine that is running, and the record keeps it until it ends, so no third count is taken
+// here for the start.
 RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
   if (!inPhase_) ReadClock();
-  auto task = NewTask();
-  task->routine = std::move(routine);
-  task->host = &host;
-  task->sequence = nextSequence_++;
-  task->slot = TakeSlot(slots_, tasks_, freeSlots_);
-  Slot& slot = slots_[task->slot];
-  tasks_[task->slot] = task;
+  std::shared_ptr<RoutineTask> owned = NewTask();
+  RoutineTask& task = *owned;
+  task.routine = std::move(routine);
+  task.host = &host;
+  task.sequence = nextSequence_++;
+  task.slot = TakeSlot(slots_, tasks_, freeSlots_);
+  Slot& slot = slots_[task.slot];
   slot.queue = Queue::None;
   slot.flags = kRunning;
-  AddToHost(host, task);
-  RoutineHandle handle(task);
+  RoutineHandle handle(owned);
+  AddToHost(host, owned);
+  tasks_[task.slot] = std::move(owned);
   // A routine started from a wait's predicate is not that wait.
   const bool polling = std::exchange(polling_, false);
-  task->routine.Begin();
+  task.routine.Begin();
   polling_ = polling;
-  slots_[task->slot].SetRunning(false);
-  AfterResume(*task);
+  slots_[task.slot].SetRunning(false);
+  AfterResume(task);
   return handle;
 }
 
 RoutineHandle Scheduler::StartHook(Behaviour& host, EndOfFrameStep step, void* context) {
   if (!inPhase_) ReadClock();
-  auto task = NewTask();
-  task->host = &host;
-  task->sequence = nextSequence_++;
-  task->hookStep = step;
-  task->hookContext = context;
-  task->slot = TakeSlot(slots_, tasks_, freeSlots_);
-  Slot& slot = slots_[task->slot];
-  tasks_[task->slot] = task;
+  std::shared_ptr<RoutineTask> owned = NewTask();
+  RoutineTask& task = *owned;
+  task.host = &host;
+  task.sequence = nextSequence_++;
+  task.hookStep = step;
+  task.hookContext = context;
+  task.slot = TakeSlot(slots_, tasks_, freeSlots_);
+  Slot& slot = slots_[task.slot];
   slot.queue = Queue::Hook;
   slot.flags = 0;
-  AddToHost(host, task);
+  RoutineHandle handle(owned);
+  AddToHost(host, owned);
+  tasks_[task.slot] = std::move(owned);
   // Due as a routine that waits for the end of the frame from here would be.
-  hooks_.push_back({task->sequence, task->slot, ++slot.token, now_.frame + (now_.inEndOfFrame ? 1 : 0), step, context});
-  return RoutineHandle(task);
+  hooks_.push_back({task.sequence, task.slot, ++slot.token, now_.frame + (now_.inEndOfFrame ? 1 : 0), step, context});
+  return handle;
 }
 
 void Scheduler::Stop(RoutineTask& task) {
@@ -217,7 +223,7 @@ void Scheduler::AfterResume(RoutineTask& task) {
       if (!woken_.empty()) TakeWoken();
       // Most frames that resume anything poll one routine's wait and nothing else: that poll
       // needs no list of tickets to run. Taken last, as the ready tickets are sorted anyway.
-      if (ready_.empty() && PolledAlone()) [[likely]] {
+      if (ready_.empty() && PolledAlone(now_.frame)) [[likely]] {
         PollAlone();
         inPhase_ = false;
         return;
@@ -259,8 +265,13 @@ void Scheduler::AfterResume(RoutineTask& task) {
   inPhase_ = false;
 }
 
+[[gnu::aligned(64)]] void Scheduler::RunPolledOnly() {
+  if (!PolledAlone(C().frameCount)) return RunFiled(Phase::Update);
+  PollAlone();
+}
+
 // As RunReady would run the one ticket: it is not kept, whatever the poll ends in.
-void Scheduler::PollAlone() {
+[[gnu::always_inline]] inline void Scheduler::PollAlone() {
   const Ticket ticket = polled_.tickets.front();
   polled_.tickets.clear();
   polled_.sorted = true;
@@ -268,10 +279,11 @@ void Scheduler::PollAlone() {
   if (!Valid(ticket)) return;  // stopped since it was filed
   inUpdateRun_ = true;
   current_ = &ticket;
-  Poll(ticket);
+  PollNow(ticket);
   if (wokeInRun_) [[unlikely]] {
     // Woken by the poll for later in this run: they run now, in start order, as they would
     // after it among other tickets.
+    if (!inPhase_) ReadClock();
     MergeWokenLater(0);
     RunReady<false>();
     nextFrame_.Absorb(ready_, now_.frame);
@@ -390,23 +402,21 @@ void Scheduler::Reset() {
 }
 
 [[gnu::aligned(64)]] void Scheduler::RunHooksAlone() {
-  ReadClock();
-  inPhase_ = true;
+  const int64_t frame = C().frameCount;
   if (staleHooks_ != 0) DropStaleHooks();
   hooksDue_ = hooks_.size();
   inHookRun_ = true;
   // No ticket to run among: every hook due, in order, without RunHooksBefore's test of each
   // against the next ticket. The list only grows while it is walked (no sweep runs then), and a
-  // world reset sets both counts to 0, so the count taken here bounds the walk.
-  for (hookAt_ = 0; hookAt_ < hooksDue_;) RunHook(hookAt_++);
+  // world reset sets the count to 0, so the count taken here bounds the walk.
+  for (size_t at = 0; at < hooksDue_; ++at) RunHook(at, frame);
   inHookRun_ = false;
-  inPhase_ = false;
 }
 
 // As the frame loop resumes a routine that waits for the end of the frame again.
-[[gnu::always_inline]] inline void Scheduler::RunHook(size_t index) {
+[[gnu::always_inline]] inline void Scheduler::RunHook(size_t index, int64_t frame) {
   const HookEntry entry = hooks_[index];
-  if (entry.due > now_.frame || slots_[entry.slot].token != entry.token) return;
+  if (entry.due > frame || slots_[entry.slot].token != entry.token) return;
   const EndOfFrameStep step = entry.step;
   void* const context = entry.context;
   const Ticket ticket{{}, entry.sequence, entry.slot, entry.token};
@@ -425,14 +435,16 @@ void Scheduler::Reset() {
   if (epoch_ != epoch) return;  // the world was reset
   const Slot& slot = slots_[entry.slot];
   if (slot.token != entry.token) return;
-  if (again && !slot.StopRequested())
-    hooks_[index].due = now_.frame + 1;
-  else
-    End(*tasks_[entry.slot]);
+  if (again && !slot.StopRequested()) {
+    hooks_[index].due = frame + 1;
+    return;
+  }
+  if (!inPhase_) ReadClock();
+  End(*tasks_[entry.slot]);
 }
 
 void Scheduler::RunHooksBefore(uint64_t sequence) {
-  while (hookAt_ < hooksDue_ && hookAt_ < hooks_.size() && hooks_[hookAt_].sequence < sequence) RunHook(hookAt_++);
+  while (hookAt_ < hooksDue_ && hookAt_ < hooks_.size() && hooks_[hookAt_].sequence < sequence) RunHook(hookAt_++, now_.frame);
 }
 
 void Scheduler::DropStaleHooks() {
@@ -441,7 +453,9 @@ void Scheduler::DropStaleHooks() {
 }
 
 // Checked at the task's turn, so a routine resumed earlier in the phase can end the wait.
-[[gnu::aligned(64)]] void Scheduler::Poll(Ticket ticket) {
+[[gnu::aligned(64)]] void Scheduler::Poll(Ticket ticket) { PollNow(ticket); }
+
+[[gnu::always_inline]] inline void Scheduler::PollNow(const Ticket& ticket) {
   const Wait& wait = ticket.leaf.promise().wait;
   slots_[ticket.slot].flags |= kRunning;  // the predicate may stop its own routine
   bool over = true;
@@ -475,6 +489,7 @@ void Scheduler::DropStaleHooks() {
   }
   if (park) park->parked_ = false;  // the wait is over: nothing to park
   if (failed || slot.StopRequested()) {
+    if (!inPhase_) ReadClock();
     End(*tasks_[ticket.slot]);
   } else if (!over && paced) {
     paced_.push_back({paceRequest_.pace, paceRequest_.count, ticket});
@@ -482,8 +497,9 @@ void Scheduler::DropStaleHooks() {
     pacedGoal_.push_back(paceRequest_.goal);
     slot.queue = Queue::Paced;
   } else if (!over) {
-    polled_.Push(ticket, now_.frame);
+    polled_.Push(ticket, C().frameCount);
   } else {
+    if (!inPhase_) ReadClock();
     current_ = &ticket;
     if (Resume(ticket)) nextFrame_.Push(ticket, now_.frame);
   }

@@ -60,11 +60,12 @@ class Scheduler {
   void StopAll(Behaviour& host);
   // Resumes, in start order, the routines whose wait ends in this phase. Fixed runs once per
   // fixed step. Tested inline: most phases of most frames have nothing filed.
-  void RunPhase(Phase phase) {
+  [[gnu::always_inline]] void RunPhase(Phase phase) {
     if (phase == Phase::EndOfFrame && endOfFrame_.empty()) {
       if (!hooks_.empty()) RunHooksAlone();
       return;
     }
+    if (phase == Phase::Update) return RunUpdate();
     if (Filed(phase)) RunFiled(phase);
   }
   // Whether a fixed step would resume any routine.
@@ -178,29 +179,45 @@ class Scheduler {
     return true;
   }
   void RunFiled(Phase phase);
+  // The update phase. Most frames that resume anything poll one routine's wait and have nothing
+  // else due: told here from the queues, that poll runs without the phase's general set-up.
+  [[gnu::always_inline]] void RunUpdate() {
+    const Clock& c = theClock;
+    if (nextFrame_.AnyDue(c.frameCount) || !paced_.empty() || !woken_.empty() ||
+        (!seconds_.empty() && seconds_.front().due <= c.time) ||
+        (!realtime_.empty() && realtime_.front().due <= c.realtime))
+      return RunFiled(Phase::Update);
+    if (polled_.AnyDue(c.frameCount)) RunPolledOnly();
+  }
+  // Only polled tickets are due: the one poll alone, or else the whole phase. The lone poll runs
+  // outside a phase, as the hooks do, the clock read only where the wait ends.
+  void RunPolledOnly();
   // The update phase's one due ticket is a poll's, filed before this frame, or stale: the
   // other queues have nothing due.
-  bool PolledAlone() const {
-    if (polled_.tickets.size() != 1 || polled_.lastFrame >= now_.frame) return false;
+  bool PolledAlone(int64_t frame) const {
+    if (polled_.tickets.size() != 1 || polled_.lastFrame >= frame) return false;
     const Ticket& ticket = polled_.tickets.front();
     const Slot& slot = slots_[ticket.slot];
     return slot.token != ticket.token || slot.queue == Queue::Polled;
   }
   void PollAlone();
-  // The usual end of a frame: hooks, and no routine waiting for it.
+  // The usual end of a frame: hooks, and no routine waiting for it. Outside a phase: a step
+  // that starts or stops a routine reads the clock for it, as any caller outside one does.
   void RunHooksAlone();
   // Out of line: inlined in RunFiled, its loop over many tickets comes out slower.
   template <bool kWithHooks>
   void RunReady();
   // Runs the hooks due in this end-of-frame phase that started before `sequence`.
   void RunHooksBefore(uint64_t sequence);
-  void RunHook(size_t index);
+  // `frame` is the clock's; the phase's clock is read only where the hook ends.
+  void RunHook(size_t index, int64_t frame);
   void DropStaleHooks();
   bool Valid(const Ticket& ticket) const { return slots_[ticket.slot].token == ticket.token; }
   bool Running(uint32_t slot) const { return (current_ && current_->slot == slot) || (slots_[slot].flags & kRunning); }
   bool Resume(const Ticket& ticket);
   void AfterResume(RoutineTask& task);
   void Poll(Ticket ticket);
+  void PollNow(const Ticket& ticket);
   void Schedule(RoutineTask& task);
   void End(RoutineTask& task);
   static void AddToHost(Behaviour& host, const std::shared_ptr<RoutineTask>& task);

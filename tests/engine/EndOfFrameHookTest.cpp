@@ -55,6 +55,11 @@ Routine EveryEndOfFrame(std::shared_ptr<Log> log, std::string name, std::functio
   }
 }
 
+Routine LogAfter(std::shared_ptr<Log> log, std::string name, float seconds) {
+  co_await engine::WaitForSeconds{seconds};
+  log->push_back(name + Frame());
+}
+
 Routine AwaitHandle(std::shared_ptr<Log> log, RoutineHandle* handle) {
   co_await *handle;
   log->push_back("joined" + Frame());
@@ -171,6 +176,14 @@ TEST_F(EndOfFrameHookTest, AHookDoesWhatTheRoutineItStandsForDoes) {
          w.Start(w.looper);
        },
        {"hook1", "hook2", "routine2", "second2", "hook3", "routine3", "second3"}},
+      {"a routine started in a step, at a frame's end with no routine waiting there, times its wait from that frame",
+       [](Run& w) {
+         w.looper.during = [&w](int call) {
+           if (call == 1) w.host->StartRoutine(LogAfter(w.log, "timed", 1.5f * kFrame));
+         };
+         w.Start(w.looper);
+       },
+       {"hook1", "hook2", "timed3", "hook3"}},
       {"the host's deactivation stops it",
        [](Run& w) {
          w.looper.during = [&w](int call) {

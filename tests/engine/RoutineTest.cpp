@@ -371,6 +371,58 @@ Routine Guarded(std::shared_ptr<int> live) {
   while (true) co_await engine::WaitForNextFrame{};
 }
 
+using Log = std::vector<std::string>;
+std::string AtFrame(const char* what) { return what + std::to_string(engine::Time::FrameCount()); }
+
+// Opens at a frame; what `atPoll` does runs inside each poll.
+struct Gate {
+  int64_t opensAt = 0;
+  std::function<void()> atPoll;
+  bool KeepWaiting() {
+    if (atPoll) atPoll();
+    return engine::Time::FrameCount() < opensAt;
+  }
+};
+
+Routine SleepsAfter(Gate* gate, std::shared_ptr<Log> log) {
+  co_await *gate;
+  log->push_back(AtFrame("through"));
+  co_await engine::WaitForSeconds{1.5f / 60.0f};
+  log->push_back(AtFrame("slept"));
+}
+
+Routine LogsAfterSleeping(std::shared_ptr<Log> log) {
+  co_await engine::WaitForSeconds{1.5f / 60.0f};
+  log->push_back(AtFrame("started"));
+}
+
+// In frames where one polled wait is all that is due, the timed waits that follow it, or that a
+// routine its poll starts begins, count from that frame's time.
+TEST_F(RoutineTest, WaitsAfterAFramesOnlyPollAreTimedFromThatFrame) {
+  struct Case {
+    const char* name;
+    int64_t opensAt;
+    int64_t startsAt;  // the frame whose poll starts a sleeping routine; 0 for none
+    Log expected;
+  };
+  const Case cases[] = {
+      {"the wait ends, and the routine sleeps", 3, 0, {"through3", "slept5"}},
+      {"the poll starts a sleeper", 9, 2, {"started4"}},
+  };
+  for (const Case& c : cases) {
+    engine::World::Reset();
+    auto* gated = SceneObject::Create("gated")->AddComponent<Host>();
+    auto log = std::make_shared<Log>();
+    Gate gate{c.opensAt, {}};
+    gate.atPoll = [&, c, gated] {
+      if (engine::Time::FrameCount() == c.startsAt) gated->StartRoutine(LogsAfterSleeping(log));
+    };
+    gated->StartRoutine(SleepsAfter(&gate, log));
+    Step(5);
+    EXPECT_EQ(*log, c.expected) << c.name;
+  }
+}
+
 TEST_F(RoutineTest, DeactivationStopsRoutinesAndRunsTheirDestructors) {
   auto live = std::make_shared<int>(0);
   host->StartRoutine(Guarded(live));
@@ -438,6 +490,38 @@ TEST_F(RoutineTest, RoutineMayDeactivateItsOwnHost) {
   host->StartRoutine(StopsOwnHost(host, live));
   Step(3);
   EXPECT_EQ(*live, 0);
+}
+
+enum class FirstStep { Destroys, DestroysAndWaits, Hides, HidesAndWaits };
+
+Routine TakesItsHostAway(Host* host, FirstStep step, std::shared_ptr<int> live) {
+  Guard g(live.get());
+  if (step == FirstStep::Destroys || step == FirstStep::DestroysAndWaits)
+    engine::DestroyImmediate(host->GetSceneObject());
+  else
+    host->GetSceneObject()->SetActive(false);
+  if (step == FirstStep::DestroysAndWaits || step == FirstStep::HidesAndWaits) co_await engine::WaitForNextFrame{};
+}
+
+// However the first step takes its host away, and whether it then ends or waits, the start
+// ends the routine there: the handle is empty, its locals are gone, and a later frame or a
+// sibling's start finds nothing of it.
+TEST_F(RoutineTest, AFirstStepThatTakesItsHostAwayEndsTheRoutineInTheStart) {
+  for (const FirstStep step : {FirstStep::Destroys, FirstStep::DestroysAndWaits, FirstStep::Hides, FirstStep::HidesAndWaits}) {
+    engine::World::Reset();
+    auto* doomed = SceneObject::Create("doomed")->AddComponent<Host>();
+    auto live = std::make_shared<int>(0);
+    const engine::RoutineHandle handle = doomed->StartRoutine(TakesItsHostAway(doomed, step, live));
+    EXPECT_FALSE(handle.IsRunning()) << static_cast<int>(step);
+    EXPECT_EQ(*live, 0) << static_cast<int>(step);
+    auto* other = SceneObject::Create("other")->AddComponent<Host>();
+    auto otherLive = std::make_shared<int>(0);
+    const engine::RoutineHandle next = other->StartRoutine(Guarded(otherLive));
+    Step(2);
+    EXPECT_TRUE(next.IsRunning()) << static_cast<int>(step);
+    EXPECT_EQ(*otherLive, 1) << static_cast<int>(step);
+    EXPECT_EQ(other->RunningRoutineCount(), 1u) << static_cast<int>(step);
+  }
 }
 
 Routine NotesEachFrame(std::shared_ptr<std::vector<std::string>> log, std::string name) {
