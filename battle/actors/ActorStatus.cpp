@@ -92,6 +92,9 @@ void SetFactor(Parameter* p, float factor) {
 }  // namespace
 
 void ActorStatus::Initialize(const ActorData& data) {
+  // Only a status initialised before (it holds parameters then) can hold registrations of its
+  // own to remove: a first initialisation makes them without searching for old ones.
+  const bool again = parameters_ != nullptr;
   auto kept = std::make_unique<ActorData>(data);
   parameters_ = std::make_unique<ActorParameterSet>(*kept);
   WatchHp(*this, *parameters_);
@@ -107,9 +110,11 @@ void ActorStatus::Initialize(const ActorData& data) {
   container_ = std::make_unique<Skill::ActorSkillEffectContainer>(actor(), this);
   ActorEvents* e = events();
   if (e) {
-    e->onDamage().Remove(this, &ActorStatus::OnDamage);
+    if (again) {
+      e->onDamage().Remove(this, &ActorStatus::OnDamage);
+      e->onHeal().Remove(this, &ActorStatus::OnHeal);
+    }
     e->onDamage().Add(this, &ActorStatus::OnDamage);
-    e->onHeal().Remove(this, &ActorStatus::OnHeal);
     e->onHeal().Add(this, &ActorStatus::OnHeal);
   }
   _burstAttackRate = kept->burstAttackRate;
@@ -122,11 +127,13 @@ void ActorStatus::Initialize(const ActorData& data) {
   ApplyResonanceEffects();
   if (e) {
     // Removed first as well, so a second initialisation leaves one registration.
-    e->onDeadFinish().Remove(this, &ActorStatus::OnDeadFinish);
+    if (again) {
+      e->onDeadFinish().Remove(this, &ActorStatus::OnDeadFinish);
+      e->onAddStatusAilment().Remove(this, &ActorStatus::OnAddStatusAilment);
+      e->onRemoveStatusAilment().Remove(this, &ActorStatus::OnRemoveStatusAilment);
+    }
     e->onDeadFinish().Add(this, &ActorStatus::OnDeadFinish);
-    e->onAddStatusAilment().Remove(this, &ActorStatus::OnAddStatusAilment);
     e->onAddStatusAilment().Add(this, &ActorStatus::OnAddStatusAilment);
-    e->onRemoveStatusAilment().Remove(this, &ActorStatus::OnRemoveStatusAilment);
     e->onRemoveStatusAilment().Add(this, &ActorStatus::OnRemoveStatusAilment);
   }
 }

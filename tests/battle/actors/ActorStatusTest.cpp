@@ -75,6 +75,27 @@ TEST_F(ActorStatusTest, ASecondInitialisationLeavesOneRegistrationOfEachListener
   EXPECT_EQ(actor->status()->hp(), 900);
 }
 
+// A status alone on its object, so that the events hold its own registrations only.
+TEST_F(ActorStatusTest, EachInitialisationLeavesTheStatusRegisteredOnceWithEveryEvent) {
+  enum class Before { Nothing, SameData, BuddyRecord };
+  for (Before before : {Before::Nothing, Before::SameData, Before::BuddyRecord}) {
+    auto* object = engine::SceneObject::Create("status");
+    ActorEvents* events = object->AddComponent<ActorEvents>();
+    auto* status = object->AddComponent<ActorStatus>();
+    if (before == Before::SameData) status->Initialize(Data(ActorType::Zako));
+    if (before == Before::BuddyRecord) status->Initialize(Ostrel::Network::Models::EntityUserBuddy{});
+    status->Initialize(Data(ActorType::Zako));
+    const int at = static_cast<int>(before);
+    EXPECT_EQ(events->onDamage().Count(), 1u) << at;
+    EXPECT_EQ(events->onHeal().Count(), 1u) << at;
+    EXPECT_EQ(events->onDeadFinish().Count(), 1u) << at;
+    EXPECT_EQ(events->onAddStatusAilment().Count(), 1u) << at;
+    EXPECT_EQ(events->onRemoveStatusAilment().Count(), 1u) << at;
+    events->onDamage().Invoke(Attack(100));
+    EXPECT_EQ(status->hp(), 900) << at;
+  }
+}
+
 TEST_F(ActorStatusTest, ResonanceOnHitPointsRoundsHalvesToEven) {
   ActorData data = Data(ActorType::Player, "hero", 1002);
   ResonanceEffectData effect;
