@@ -128,7 +128,11 @@ class StateMachine : public foundation::CachedBehaviour {
       // by doubling: an actor's machine is built this way for every actor.
       if (behaviours_.size() == behaviours_.capacity())
         behaviours_.reserve(std::max<size_t>(kStatesAtOnce, 2 * behaviours_.size()));
-      behaviours_.emplace(behaviours_.begin() + static_cast<std::ptrdiff_t>(at), state, std::move(copy));
+      // At the end it is appended, without the insertion's handling of what would follow it.
+      if (at == behaviours_.size())
+        behaviours_.emplace_back(state, std::move(copy));
+      else
+        behaviours_.emplace(behaviours_.begin() + static_cast<std::ptrdiff_t>(at), state, std::move(copy));
     }
     if (HasCurrentState() && *currentState_ == state) Serve(behaviours_[at].second.get());
     return true;
