@@ -89,6 +89,49 @@ void SetFactor(Parameter* p, float factor) {
   if (p && !FactorKeepsValue(*p, factor)) p->SetResonance(factor);
 }
 
+// The resonance factors of a set just made, with the rates and increments given for each target.
+template <class Rate, class Increment>
+void ApplyFactors(const ActorParameterSet& set, int32_t maxHp, int32_t& burstAttackRate, int32_t& burstDefenceRate,
+                  Rate rate, Increment increment) {
+  if (IntActorParameter* hpParameter = set.fundamentals.hp)
+    hpParameter->ResetValue(ParameterMath::Nearest(rate(R::HP) * static_cast<float>(maxHp)));
+  SetFactor(set.fundamentals.criticalPower, rate(R::CriticalPower));
+  SetFactor(set.fundamentals.criticalRate, rate(R::CriticalProbability));
+  SetFactor(set.fundamentals.attack, rate(R::Attack));
+  SetFactor(set.fundamentals.defense, rate(R::Defense));
+  const float all = rate(R::ResistAllElements);
+  SetFactor(set.resistElements.fire, all * rate(R::ResistFire));
+  SetFactor(set.resistElements.ice, all * rate(R::ResistIce));
+  SetFactor(set.resistElements.thunder, all * rate(R::ResistThunder));
+  SetFactor(set.resistElements.god, all * rate(R::ResistGod));
+  SetFactor(set.resistElements.none, all * rate(R::ResistNone));
+  SetFactor(set.resistBadStatusAilments.poison, rate(R::ResistPoision));
+  SetFactor(set.resistBadStatusAilments.stun, rate(R::ResistStun));
+  SetFactor(set.resistBadStatusAilments.confusion, rate(R::ResistConfusion));
+  SetFactor(set.resistBadStatusAilments.blindness, rate(R::ResistBlindness));
+  SetFactor(set.resistBadStatusAilments.seal, rate(R::ResistSeal));
+  SetFactor(set.resistBadStatusAilments.interference, rate(R::ResistInterefenrece));
+  SetFactor(set.resistBadStatusAilments.sleep, rate(R::ResistSleep));
+  SetFactor(set.resistBadStatusAilments.brake, rate(R::ResistBrake));
+  SetFactor(set.resistBadStatusAilments.burstSeal, rate(R::ResistSealBurst));
+  SetFactor(set.resistBadStatusAilments.all, rate(R::ResistAllStatus));
+  SetFactor(set.resistDebuffParameters.attack, rate(R::ResistDebuffAttack));
+  SetFactor(set.resistDebuffParameters.defence, rate(R::ResistDebuffDefense));
+  SetFactor(set.resistDebuffParameters.criticalPower, rate(R::ResistDebuffCriticalPower));
+  SetFactor(set.resistDebuffParameters.criticalRate, rate(R::ResistDebuffCriticalRate));
+  SetFactor(set.resistDebuffParameters.all, rate(R::ResistDebuffAll));
+  const float down = increment(R::ResisitDownAllElements);
+  SetFactor(set.resistDebuffParameters.resistFire, down + rate(R::ResistDownFire));
+  SetFactor(set.resistDebuffParameters.resistIce, down + rate(R::ResistDownIce));
+  SetFactor(set.resistDebuffParameters.resistThunder, down + rate(R::ResistDownThunder));
+  SetFactor(set.resistDebuffParameters.resistGod, down + rate(R::ResistDownGod));
+  SetFactor(set.resistDebuffParameters.resistNone, down + rate(R::ResistDownNoneElement));
+  // Only the whole-number part of these rates counts.
+  burstAttackRate *= ParameterMath::Trunc(rate(R::BurstAttackRate));
+  burstDefenceRate *= ParameterMath::Trunc(rate(R::BurstDefenseRate));
+  SetFactor(set.corrections.healRate, increment(R::HealUpRate));
+}
+
 }  // namespace
 
 void ActorStatus::Initialize(const ActorData& data) {
@@ -156,48 +199,15 @@ void ActorStatus::Initialize(const Ostrel::Network::Models::EntityUserBuddy& ent
 
 void ActorStatus::ApplyResonanceEffects() {
   resonanceEffects_ = ResonanceEffectContainer(*actorData_, actorData_->resonanceEffects);
-  // Without effects every rate is 1 and every increment 0, as the container would answer.
-  const bool none = resonanceEffects_.effects().empty();
-  const auto rate = [this, none](R t) { return none ? 1.0f : resonanceEffects_.GetRateForParameter(t); };
-  const auto increment = [this, none](R t) { return none ? 0.0f : resonanceEffects_.GetIncrementForParameter(t); };
-  const ActorParameterSet& set = *parameters_;
-  if (IntActorParameter* hpParameter = set.fundamentals.hp)
-    hpParameter->ResetValue(ParameterMath::Nearest(rate(R::HP) * static_cast<float>(maxHp())));
-  SetFactor(set.fundamentals.criticalPower, rate(R::CriticalPower));
-  SetFactor(set.fundamentals.criticalRate, rate(R::CriticalProbability));
-  SetFactor(set.fundamentals.attack, rate(R::Attack));
-  SetFactor(set.fundamentals.defense, rate(R::Defense));
-  const float all = rate(R::ResistAllElements);
-  SetFactor(set.resistElements.fire, all * rate(R::ResistFire));
-  SetFactor(set.resistElements.ice, all * rate(R::ResistIce));
-  SetFactor(set.resistElements.thunder, all * rate(R::ResistThunder));
-  SetFactor(set.resistElements.god, all * rate(R::ResistGod));
-  SetFactor(set.resistElements.none, all * rate(R::ResistNone));
-  SetFactor(set.resistBadStatusAilments.poison, rate(R::ResistPoision));
-  SetFactor(set.resistBadStatusAilments.stun, rate(R::ResistStun));
-  SetFactor(set.resistBadStatusAilments.confusion, rate(R::ResistConfusion));
-  SetFactor(set.resistBadStatusAilments.blindness, rate(R::ResistBlindness));
-  SetFactor(set.resistBadStatusAilments.seal, rate(R::ResistSeal));
-  SetFactor(set.resistBadStatusAilments.interference, rate(R::ResistInterefenrece));
-  SetFactor(set.resistBadStatusAilments.sleep, rate(R::ResistSleep));
-  SetFactor(set.resistBadStatusAilments.brake, rate(R::ResistBrake));
-  SetFactor(set.resistBadStatusAilments.burstSeal, rate(R::ResistSealBurst));
-  SetFactor(set.resistBadStatusAilments.all, rate(R::ResistAllStatus));
-  SetFactor(set.resistDebuffParameters.attack, rate(R::ResistDebuffAttack));
-  SetFactor(set.resistDebuffParameters.defence, rate(R::ResistDebuffDefense));
-  SetFactor(set.resistDebuffParameters.criticalPower, rate(R::ResistDebuffCriticalPower));
-  SetFactor(set.resistDebuffParameters.criticalRate, rate(R::ResistDebuffCriticalRate));
-  SetFactor(set.resistDebuffParameters.all, rate(R::ResistDebuffAll));
-  const float down = increment(R::ResisitDownAllElements);
-  SetFactor(set.resistDebuffParameters.resistFire, down + rate(R::ResistDownFire));
-  SetFactor(set.resistDebuffParameters.resistIce, down + rate(R::ResistDownIce));
-  SetFactor(set.resistDebuffParameters.resistThunder, down + rate(R::ResistDownThunder));
-  SetFactor(set.resistDebuffParameters.resistGod, down + rate(R::ResistDownGod));
-  SetFactor(set.resistDebuffParameters.resistNone, down + rate(R::ResistDownNoneElement));
-  // Only the whole-number part of these rates counts.
-  _burstAttackRate *= ParameterMath::Trunc(rate(R::BurstAttackRate));
-  _burstDefenceRate *= ParameterMath::Trunc(rate(R::BurstDefenseRate));
-  SetFactor(set.corrections.healRate, increment(R::HealUpRate));
+  // Without effects every rate is 1 and every increment 0, as the container would answer; given
+  // as constants, the factors' tests fold.
+  if (resonanceEffects_.effects().empty())
+    ApplyFactors(*parameters_, maxHp(), _burstAttackRate, _burstDefenceRate, [](R) { return 1.0f; },
+                 [](R) { return 0.0f; });
+  else
+    ApplyFactors(*parameters_, maxHp(), _burstAttackRate, _burstDefenceRate,
+                 [this](R t) { return resonanceEffects_.GetRateForParameter(t); },
+                 [this](R t) { return resonanceEffects_.GetIncrementForParameter(t); });
   observableHp_.SetValue(hp());
 }
 
