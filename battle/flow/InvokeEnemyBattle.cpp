@@ -10,6 +10,7 @@
 #include "battle/flow/IBattleResourceLoader.h"
 #include "battle/flow/IRoundPresentation.h"
 #include "battle/flow/IRoundResources.h"
+#include "battle/flow/RoundInfo.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 
@@ -32,9 +33,11 @@ void InvokeEnemyBattle::Clear(BattleManager* manager) {
   if (installed && (installed->manager() == manager || !installed->manager())) Slot::Clear();
 }
 
-std::vector<ActorInfo> InvokeEnemyBattle::roundEnemies() const {
+const std::vector<ActorInfo>& InvokeEnemyBattle::roundEnemies() const {
+  static const std::vector<ActorInfo> none;
   BattleManager* manager = manager_.Get();
-  return manager ? manager->getRoundEnemies() : std::vector<ActorInfo>{};
+  const Battle::RoundInfo* info = manager ? manager->RoundInfo() : nullptr;
+  return info ? info->enemies : none;
 }
 
 void InvokeEnemyBattle::AddEnemy(const ActorInfo& info, int32_t enemyIndex) {

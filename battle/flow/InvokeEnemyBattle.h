@@ -20,7 +20,7 @@ class InvokeEnemyBattle : public Skill::Effects::IInvokeEnemyBattle {
   static void Install(BattleManager* manager);
   static void Clear(BattleManager* manager);
 
-  std::vector<ActorInfo> roundEnemies() const override;
+  const std::vector<ActorInfo>& roundEnemies() const override;
   void AddEnemy(const ActorInfo& info, int32_t enemyIndex) override;
   engine::Transform* actorParent() const override;
   Actor* CreateActor(const ActorInfo& info, engine::Transform* parent) override;

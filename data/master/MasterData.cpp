@@ -6,6 +6,18 @@
 
 namespace Master {
 
+namespace {
+
+// The look-up of a group never bound: one shared empty table per kind, as nobody writes into a
+// look-up, so resetting a store that binds few groups allocates nothing for the others.
+template <class Map>
+const std::shared_ptr<const Map>& Empty() {
+  static const std::shared_ptr<const Map> empty = std::make_shared<const Map>();
+  return empty;
+}
+
+}  // namespace
+
 MasterData::State& MasterData::s() {
   static State state;
   static engine::ResetHookRegistration reset([] { state = State{}; });
@@ -30,489 +42,492 @@ void MasterData::Reset() {
 }
 
 void MasterData::ResetPerson() {
-  {
+  if (const auto& group = s().Person) {
     auto map = std::make_shared<PersonsMap>();
-    if (const auto& group = s().Person) {
-      map->reserve(group->mst_persons.size());
-      for (const auto& row : group->mst_persons)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_persons.size());
+    for (const auto& row : group->mst_persons)
+      if (row) map->TryAdd(row->id, row);
     s().Persons = std::move(map);
+  } else {
+    s().Persons = Empty<PersonsMap>();
   }
-  {
+  if (const auto& group = s().Person) {
     auto map = std::make_shared<CharactersMap>();
-    if (const auto& group = s().Person) {
-      map->reserve(group->mst_characters.size());
-      for (const auto& row : group->mst_characters)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_characters.size());
+    for (const auto& row : group->mst_characters)
+      if (row) map->TryAdd(row->id, row);
     s().Characters = std::move(map);
+  } else {
+    s().Characters = Empty<CharactersMap>();
   }
-  {
+  if (const auto& group = s().Person) {
     auto map = std::make_shared<BuddiesMap>();
-    if (const auto& group = s().Person) {
-      map->reserve(group->mst_buddies.size());
-      for (const auto& row : group->mst_buddies)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_buddies.size());
+    for (const auto& row : group->mst_buddies)
+      if (row) map->TryAdd(row->id, row);
     s().Buddies = std::move(map);
+  } else {
+    s().Buddies = Empty<BuddiesMap>();
   }
 }
 
 void MasterData::ResetWeapon() {
-  {
+  if (const auto& group = s().Weapon) {
     auto map = std::make_shared<WeaponsMap>();
-    if (const auto& group = s().Weapon) {
-      map->reserve(group->mst_weapons.size());
-      for (const auto& row : group->mst_weapons)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_weapons.size());
+    for (const auto& row : group->mst_weapons)
+      if (row) map->TryAdd(row->id, row);
     s().Weapons = std::move(map);
+  } else {
+    s().Weapons = Empty<WeaponsMap>();
   }
   if (const auto& group = s().Weapon)
     for (const auto& row : group->mst_weapons)
       if (row) row->ResetGroup();
-  {
+  if (const auto& group = s().Weapon) {
     auto map = std::make_shared<WeaponGroupsMap>();
-    if (const auto& group = s().Weapon) {
-      map->reserve(group->mst_weapon_groups.size());
-      for (const auto& row : group->mst_weapon_groups)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_weapon_groups.size());
+    for (const auto& row : group->mst_weapon_groups)
+      if (row) map->TryAdd(row->id, row);
     s().WeaponGroups = std::move(map);
+  } else {
+    s().WeaponGroups = Empty<WeaponGroupsMap>();
   }
-  {
+  if (const auto& group = s().Weapon) {
     auto map = std::make_shared<ModifiersMap>();
-    if (const auto& group = s().Weapon) {
-      for (const auto& row : group->mst_weapons) {
-        if (!row || !row->groups() || row->use_type() != static_cast<int32_t>(SoulbrandRole::Modifier)) continue;
-        map->TryAdd(static_cast<Rarity>(row->rarity()), row->id);
-      }
+    for (const auto& row : group->mst_weapons) {
+      if (!row || !row->groups() || row->use_type() != static_cast<int32_t>(SoulbrandRole::Modifier)) continue;
+      map->TryAdd(static_cast<Rarity>(row->rarity()), row->id);
     }
     s().Modifiers = std::move(map);
+  } else {
+    s().Modifiers = Empty<ModifiersMap>();
   }
 }
 
 void MasterData::ResetMission() {
-  {
+  if (const auto& group = s().Mission) {
     auto map = std::make_shared<MissionMonstersMap>();
-    if (const auto& group = s().Mission) {
-      map->reserve(group->mst_monsters.size());
-      for (const auto& row : group->mst_monsters)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_monsters.size());
+    for (const auto& row : group->mst_monsters)
+      if (row) map->TryAdd(row->id, row);
     s().MissionMonsters = std::move(map);
+  } else {
+    s().MissionMonsters = Empty<MissionMonstersMap>();
   }
-  {
+  if (const auto& group = s().Mission) {
     auto map = std::make_shared<MissionWavesMap>();
-    if (const auto& group = s().Mission) {
-      map->reserve(group->mst_waves.size());
-      for (const auto& row : group->mst_waves)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_waves.size());
+    for (const auto& row : group->mst_waves)
+      if (row) map->TryAdd(row->id, row);
     s().MissionWaves = std::move(map);
+  } else {
+    s().MissionWaves = Empty<MissionWavesMap>();
   }
-  {
+  if (const auto& group = s().Mission) {
     auto map = std::make_shared<MissionAreasMap>();
-    if (const auto& group = s().Mission) {
-      map->reserve(group->mst_areas.size());
-      for (const auto& row : group->mst_areas)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_areas.size());
+    for (const auto& row : group->mst_areas)
+      if (row) map->TryAdd(row->id, row);
     s().MissionAreas = std::move(map);
+  } else {
+    s().MissionAreas = Empty<MissionAreasMap>();
   }
-  {
+  if (const auto& group = s().Mission) {
     auto map = std::make_shared<MissionsMap>();
-    if (const auto& group = s().Mission) {
-      map->reserve(group->mst_missions.size());
-      for (const auto& row : group->mst_missions)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_missions.size());
+    for (const auto& row : group->mst_missions)
+      if (row) map->TryAdd(row->id, row);
     s().Missions = std::move(map);
+  } else {
+    s().Missions = Empty<MissionsMap>();
   }
-  {
+  if (const auto& group = s().Mission) {
     auto map = std::make_shared<MissionMonsterSkillsMap>();
-    if (const auto& group = s().Mission) {
-      map->reserve(group->mst_monster_skills.size());
-      for (const auto& row : group->mst_monster_skills)
-        if (row) map->TryAdd(std::pair{row->mst_monster_category_id, row->number}, row);
-    }
+    map->reserve(group->mst_monster_skills.size());
+    for (const auto& row : group->mst_monster_skills)
+      if (row) map->TryAdd(std::pair{row->mst_monster_category_id, row->number}, row);
     s().MissionMonsterSkills = std::move(map);
+  } else {
+    s().MissionMonsterSkills = Empty<MissionMonsterSkillsMap>();
   }
-  {
+  if (const auto& group = s().Mission) {
     auto map = std::make_shared<MissionMonsterSkillGroupsMap>();
-    if (const auto& group = s().Mission) {
-      for (const auto& row : group->mst_monster_skill_groups)
-        if (row) map->GetOrAdd(row->mst_monster_id).push_back(row);
-    }
+    for (const auto& row : group->mst_monster_skill_groups)
+      if (row) map->GetOrAdd(row->mst_monster_id).push_back(row);
     s().MissionMonsterSkillGroups = std::move(map);
+  } else {
+    s().MissionMonsterSkillGroups = Empty<MissionMonsterSkillGroupsMap>();
   }
-  {
+  if (const auto& group = s().Mission) {
     auto map = std::make_shared<MissionMonsterCategoriesMap>();
-    if (const auto& group = s().Mission) {
-      map->reserve(group->mst_monster_categories.size());
-      for (const auto& row : group->mst_monster_categories)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_monster_categories.size());
+    for (const auto& row : group->mst_monster_categories)
+      if (row) map->TryAdd(row->id, row);
     s().MissionMonsterCategories = std::move(map);
+  } else {
+    s().MissionMonsterCategories = Empty<MissionMonsterCategoriesMap>();
   }
 }
 
 void MasterData::ResetSkill() {
-  {
+  if (const auto& group = s().Skill) {
     auto map = std::make_shared<CharacterSkillsMap>();
-    if (const auto& group = s().Skill) {
-      map->reserve(group->mst_character_skills.size());
-      for (const auto& row : group->mst_character_skills)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_character_skills.size());
+    for (const auto& row : group->mst_character_skills)
+      if (row) map->TryAdd(row->id, row);
     s().CharacterSkills = std::move(map);
+  } else {
+    s().CharacterSkills = Empty<CharacterSkillsMap>();
   }
-  {
+  if (const auto& group = s().Skill) {
     auto map = std::make_shared<CharacterSkillSetsMap>();
-    if (const auto& group = s().Skill) {
-      map->reserve(group->mst_character_skill_sets.size());
-      for (const auto& row : group->mst_character_skill_sets)
-        if (row) map->TryAdd(std::pair{row->mst_character_id, row->grow_rank}, row);
-    }
+    map->reserve(group->mst_character_skill_sets.size());
+    for (const auto& row : group->mst_character_skill_sets)
+      if (row) map->TryAdd(std::pair{row->mst_character_id, row->grow_rank}, row);
     s().CharacterSkillSets = std::move(map);
+  } else {
+    s().CharacterSkillSets = Empty<CharacterSkillSetsMap>();
   }
-  {
+  if (const auto& group = s().Skill) {
     auto map = std::make_shared<CharacterPassiveSkillsMap>();
-    if (const auto& group = s().Skill) {
-      map->reserve(group->mst_character_passive_skills.size());
-      for (const auto& row : group->mst_character_passive_skills)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_character_passive_skills.size());
+    for (const auto& row : group->mst_character_passive_skills)
+      if (row) map->TryAdd(row->id, row);
     s().CharacterPassiveSkills = std::move(map);
+  } else {
+    s().CharacterPassiveSkills = Empty<CharacterPassiveSkillsMap>();
   }
-  {
+  if (const auto& group = s().Skill) {
     auto map = std::make_shared<CharacterPassiveSkillSetsMap>();
-    if (const auto& group = s().Skill) {
-      map->reserve(group->mst_character_passive_skill_sets.size());
-      for (const auto& row : group->mst_character_passive_skill_sets)
-        if (row) map->TryAdd(row->mst_character_id, row);
-    }
+    map->reserve(group->mst_character_passive_skill_sets.size());
+    for (const auto& row : group->mst_character_passive_skill_sets)
+      if (row) map->TryAdd(row->mst_character_id, row);
     s().CharacterPassiveSkillSets = std::move(map);
+  } else {
+    s().CharacterPassiveSkillSets = Empty<CharacterPassiveSkillSetsMap>();
   }
-  {
+  if (const auto& group = s().Skill) {
     auto map = std::make_shared<BuddySkillsMap>();
-    if (const auto& group = s().Skill) {
-      map->reserve(group->mst_buddy_skills.size());
-      for (const auto& row : group->mst_buddy_skills)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_buddy_skills.size());
+    for (const auto& row : group->mst_buddy_skills)
+      if (row) map->TryAdd(row->id, row);
     s().BuddySkills = std::move(map);
+  } else {
+    s().BuddySkills = Empty<BuddySkillsMap>();
   }
-  {
+  if (const auto& group = s().Skill) {
     auto map = std::make_shared<BuddySkillLevelsMap>();
-    if (const auto& group = s().Skill) {
-      map->reserve(group->mst_buddy_skill_levels.size());
-      for (const auto& row : group->mst_buddy_skill_levels)
-        if (row) map->TryAdd(std::pair{row->mst_buddy_skill_id, row->level}, row);
-    }
+    map->reserve(group->mst_buddy_skill_levels.size());
+    for (const auto& row : group->mst_buddy_skill_levels)
+      if (row) map->TryAdd(std::pair{row->mst_buddy_skill_id, row->level}, row);
     s().BuddySkillLevels = std::move(map);
+  } else {
+    s().BuddySkillLevels = Empty<BuddySkillLevelsMap>();
   }
-  {
+  if (const auto& group = s().Skill) {
     auto map = std::make_shared<WeaponSkillsMap>();
-    if (const auto& group = s().Skill) {
-      map->reserve(group->mst_weapon_skills.size());
-      for (const auto& row : group->mst_weapon_skills)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_weapon_skills.size());
+    for (const auto& row : group->mst_weapon_skills)
+      if (row) map->TryAdd(row->id, row);
     s().WeaponSkills = std::move(map);
+  } else {
+    s().WeaponSkills = Empty<WeaponSkillsMap>();
   }
-  {
+  if (const auto& group = s().Skill) {
     auto map = std::make_shared<WeaponPassiveSkillsMap>();
-    if (const auto& group = s().Skill) {
-      map->reserve(group->mst_weapon_passive_skills.size());
-      for (const auto& row : group->mst_weapon_passive_skills)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_weapon_passive_skills.size());
+    for (const auto& row : group->mst_weapon_passive_skills)
+      if (row) map->TryAdd(row->id, row);
     s().WeaponPassiveSkills = std::move(map);
+  } else {
+    s().WeaponPassiveSkills = Empty<WeaponPassiveSkillsMap>();
   }
 }
 
 void MasterData::ResetLoginBonus() {
-  {
+  if (const auto& group = s().LoginBonus) {
     auto map = std::make_shared<LoginBonusesMap>();
-    if (const auto& group = s().LoginBonus) {
-      map->reserve(group->mst_login_bonuses.size());
-      for (const auto& row : group->mst_login_bonuses)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_login_bonuses.size());
+    for (const auto& row : group->mst_login_bonuses)
+      if (row) map->TryAdd(row->id, row);
     s().LoginBonuses = std::move(map);
+  } else {
+    s().LoginBonuses = Empty<LoginBonusesMap>();
   }
-  {
+  if (const auto& group = s().LoginBonus) {
     auto map = std::make_shared<LoginBonusImagesMap>();
-    if (const auto& group = s().LoginBonus) {
-      for (const auto& row : group->mst_login_bonus_images)
-        if (row) map->GetOrAdd(row->id).push_back(row);
-    }
+    for (const auto& row : group->mst_login_bonus_images)
+      if (row) map->GetOrAdd(row->id).push_back(row);
     s().LoginBonusImages = std::move(map);
+  } else {
+    s().LoginBonusImages = Empty<LoginBonusImagesMap>();
   }
-  {
+  if (const auto& group = s().LoginBonus) {
     auto map = std::make_shared<LoginBonusRewardsMap>();
-    if (const auto& group = s().LoginBonus) {
-      for (const auto& row : group->mst_login_bonus_rewards)
-        if (row) map->GetOrAdd(row->mst_login_bonus_id).push_back(row);
-    }
+    for (const auto& row : group->mst_login_bonus_rewards)
+      if (row) map->GetOrAdd(row->mst_login_bonus_id).push_back(row);
     s().LoginBonusRewards = std::move(map);
+  } else {
+    s().LoginBonusRewards = Empty<LoginBonusRewardsMap>();
   }
 }
 
 void MasterData::ResetAchievement() {
-  {
+  if (const auto& group = s().Achievement) {
     auto map = std::make_shared<AchievementsMap>();
-    if (const auto& group = s().Achievement) {
-      map->reserve(group->mst_achievements.size());
-      for (const auto& row : group->mst_achievements)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_achievements.size());
+    for (const auto& row : group->mst_achievements)
+      if (row) map->TryAdd(row->id, row);
     s().Achievements = std::move(map);
+  } else {
+    s().Achievements = Empty<AchievementsMap>();
   }
-  {
+  if (const auto& group = s().Achievement) {
     auto map = std::make_shared<AchievementGroupsMap>();
-    if (const auto& group = s().Achievement) {
-      map->reserve(group->mst_achievement_groups.size());
-      for (const auto& row : group->mst_achievement_groups)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_achievement_groups.size());
+    for (const auto& row : group->mst_achievement_groups)
+      if (row) map->TryAdd(row->id, row);
     s().AchievementGroups = std::move(map);
+  } else {
+    s().AchievementGroups = Empty<AchievementGroupsMap>();
   }
-  {
+  if (const auto& group = s().Achievement) {
     auto map = std::make_shared<AchievementConditionsMap>();
-    if (const auto& group = s().Achievement) {
-      map->reserve(group->mst_achievement_conditions.size());
-      for (const auto& row : group->mst_achievement_conditions)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_achievement_conditions.size());
+    for (const auto& row : group->mst_achievement_conditions)
+      if (row) map->TryAdd(row->id, row);
     s().AchievementConditions = std::move(map);
+  } else {
+    s().AchievementConditions = Empty<AchievementConditionsMap>();
   }
 }
 
 void MasterData::ResetItem() {
-  {
+  if (const auto& group = s().Item) {
     auto map = std::make_shared<BoostItemsMap>();
-    if (const auto& group = s().Item) {
-      map->reserve(group->mst_item_boosts.size());
-      for (const auto& row : group->mst_item_boosts)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_item_boosts.size());
+    for (const auto& row : group->mst_item_boosts)
+      if (row) map->TryAdd(row->id, row);
     s().BoostItems = std::move(map);
+  } else {
+    s().BoostItems = Empty<BoostItemsMap>();
   }
-  {
+  if (const auto& group = s().Item) {
     auto map = std::make_shared<GrowItemsMap>();
-    if (const auto& group = s().Item) {
-      map->reserve(group->mst_item_grows.size());
-      for (const auto& row : group->mst_item_grows)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_item_grows.size());
+    for (const auto& row : group->mst_item_grows)
+      if (row) map->TryAdd(row->id, row);
     s().GrowItems = std::move(map);
+  } else {
+    s().GrowItems = Empty<GrowItemsMap>();
   }
-  {
+  if (const auto& group = s().Item) {
     auto map = std::make_shared<MaterialItemsMap>();
-    if (const auto& group = s().Item) {
-      map->reserve(group->mst_item_materials.size());
-      for (const auto& row : group->mst_item_materials)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_item_materials.size());
+    for (const auto& row : group->mst_item_materials)
+      if (row) map->TryAdd(row->id, row);
     s().MaterialItems = std::move(map);
+  } else {
+    s().MaterialItems = Empty<MaterialItemsMap>();
   }
-  {
+  if (const auto& group = s().Item) {
     auto map = std::make_shared<MedalItemsMap>();
-    if (const auto& group = s().Item) {
-      map->reserve(group->mst_item_medals.size());
-      for (const auto& row : group->mst_item_medals)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_item_medals.size());
+    for (const auto& row : group->mst_item_medals)
+      if (row) map->TryAdd(row->id, row);
     s().MedalItems = std::move(map);
+  } else {
+    s().MedalItems = Empty<MedalItemsMap>();
   }
-  {
+  if (const auto& group = s().Item) {
     auto map = std::make_shared<TicketItemsMap>();
-    if (const auto& group = s().Item) {
-      map->reserve(group->mst_item_tickets.size());
-      for (const auto& row : group->mst_item_tickets)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_item_tickets.size());
+    for (const auto& row : group->mst_item_tickets)
+      if (row) map->TryAdd(row->id, row);
     s().TicketItems = std::move(map);
+  } else {
+    s().TicketItems = Empty<TicketItemsMap>();
   }
-  {
+  if (const auto& group = s().Item) {
     auto map = std::make_shared<LocalItemsMap>();
-    if (const auto& group = s().Item) {
-      map->reserve(group->mst_item_locals.size());
-      for (const auto& row : group->mst_item_locals)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_item_locals.size());
+    for (const auto& row : group->mst_item_locals)
+      if (row) map->TryAdd(row->id, row);
     s().LocalItems = std::move(map);
+  } else {
+    s().LocalItems = Empty<LocalItemsMap>();
   }
 }
 
 void MasterData::ResetScenario() {
-  {
+  if (const auto& group = s().Scenario) {
     auto map = std::make_shared<ScenariosMap>();
-    if (const auto& group = s().Scenario) {
-      map->reserve(group->mst_scenario.size());
-      for (const auto& row : group->mst_scenario)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_scenario.size());
+    for (const auto& row : group->mst_scenario)
+      if (row) map->TryAdd(row->id, row);
     s().Scenarios = std::move(map);
+  } else {
+    s().Scenarios = Empty<ScenariosMap>();
   }
-  {
+  if (const auto& group = s().Scenario) {
     auto map = std::make_shared<ScenarioCharactersMap>();
-    if (const auto& group = s().Scenario) {
-      for (const auto& row : group->mst_scenario_chara)
-        if (row) map->GetOrAdd(row->chara_name).push_back(row);
-    }
+    for (const auto& row : group->mst_scenario_chara)
+      if (row) map->GetOrAdd(row->chara_name).push_back(row);
     s().ScenarioCharacters = std::move(map);
+  } else {
+    s().ScenarioCharacters = Empty<ScenarioCharactersMap>();
   }
-  {
+  if (const auto& group = s().Scenario) {
     auto map = std::make_shared<ScenarioReplaceWordsMap>();
-    if (const auto& group = s().Scenario) {
-      map->reserve(group->mst_scenario_replace.size());
-      for (const auto& row : group->mst_scenario_replace)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_scenario_replace.size());
+    for (const auto& row : group->mst_scenario_replace)
+      if (row) map->TryAdd(row->id, row);
     s().ScenarioReplaceWords = std::move(map);
+  } else {
+    s().ScenarioReplaceWords = Empty<ScenarioReplaceWordsMap>();
   }
-  {
+  if (const auto& group = s().Scenario) {
     auto map = std::make_shared<ScenarioEmoteIconsMap>();
-    if (const auto& group = s().Scenario) {
-      map->reserve(group->mst_scenario_emote.size());
-      for (const auto& row : group->mst_scenario_emote)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_scenario_emote.size());
+    for (const auto& row : group->mst_scenario_emote)
+      if (row) map->TryAdd(row->id, row);
     s().ScenarioEmoteIcons = std::move(map);
+  } else {
+    s().ScenarioEmoteIcons = Empty<ScenarioEmoteIconsMap>();
   }
-  {
+  if (const auto& group = s().Scenario) {
     auto map = std::make_shared<ScenarioEmoteIconIdsMap>();
-    if (const auto& group = s().Scenario) {
-      for (const auto& row : group->mst_scenario_emote)
-        if (row) map->TryAdd(row->emote_name, row->id);
-    }
+    for (const auto& row : group->mst_scenario_emote)
+      if (row) map->TryAdd(row->emote_name, row->id);
     s().ScenarioEmoteIconIds = std::move(map);
+  } else {
+    s().ScenarioEmoteIconIds = Empty<ScenarioEmoteIconIdsMap>();
   }
-  {
+  if (const auto& group = s().Scenario) {
     auto map = std::make_shared<ScenarioUIGroupMap>();
-    if (const auto& group = s().Scenario) {
-      for (const auto& row : group->mst_scenario_ui_group)
-        if (row) map->GetOrAdd(row->group_name).push_back(row);
-    }
+    for (const auto& row : group->mst_scenario_ui_group)
+      if (row) map->GetOrAdd(row->group_name).push_back(row);
     s().ScenarioUIGroup = std::move(map);
+  } else {
+    s().ScenarioUIGroup = Empty<ScenarioUIGroupMap>();
   }
 }
 
 void MasterData::ResetTalkEvent() {
-  {
+  if (const auto& group = s().BasecampEventList) {
     auto map = std::make_shared<BasecampTalkEventListMap>();
-    if (const auto& group = s().BasecampEventList) {
-      map->reserve(group->mst_talk_events.size());
-      for (const auto& row : group->mst_talk_events)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_talk_events.size());
+    for (const auto& row : group->mst_talk_events)
+      if (row) map->TryAdd(row->id, row);
     s().BasecampTalkEventList = std::move(map);
+  } else {
+    s().BasecampTalkEventList = Empty<BasecampTalkEventListMap>();
   }
-  {
+  if (const auto& group = s().BasecampTalkList) {
     auto map = std::make_shared<BasecampTalkDataListMap>();
-    if (const auto& group = s().BasecampTalkList) {
-      map->reserve(group->mst_talk_event_characters.size());
-      for (const auto& row : group->mst_talk_event_characters)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_talk_event_characters.size());
+    for (const auto& row : group->mst_talk_event_characters)
+      if (row) map->TryAdd(row->id, row);
     s().BasecampTalkDataList = std::move(map);
+  } else {
+    s().BasecampTalkDataList = Empty<BasecampTalkDataListMap>();
   }
 }
 
 void MasterData::ResetInterruptDescription() {
-  {
+  if (const auto& group = s().InterruptDescription) {
     auto map = std::make_shared<InterruptDescriptionsMap>();
-    if (const auto& group = s().InterruptDescription) {
-      for (const auto& row : group->mst_interrupt_description)
-        if (row) map->GetOrAdd(row->display_id).push_back(row);
-      for (auto& [key, rows] : *map)
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->priority < b->priority; });
-    }
+    for (const auto& row : group->mst_interrupt_description)
+      if (row) map->GetOrAdd(row->display_id).push_back(row);
+    for (auto& [key, rows] : *map)
+      std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->priority < b->priority; });
     s().InterruptDescriptions = std::move(map);
+  } else {
+    s().InterruptDescriptions = Empty<InterruptDescriptionsMap>();
   }
 }
 
 void MasterData::ResetGashaHotItems() {
-  {
+  if (const auto& group = s().Gasha) {
     auto map = std::make_shared<GashaHotItemsMap>();
-    if (const auto& group = s().Gasha) {
-      map->reserve(group->mst_lottery_hotimage.size());
-      for (const auto& row : group->mst_lottery_hotimage)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_lottery_hotimage.size());
+    for (const auto& row : group->mst_lottery_hotimage)
+      if (row) map->TryAdd(row->id, row);
     s().GashaHotItems = std::move(map);
+  } else {
+    s().GashaHotItems = Empty<GashaHotItemsMap>();
   }
-  {
+  if (const auto& group = s().Gasha) {
     auto map = std::make_shared<GashaCharacterPositionMap>();
-    if (const auto& group = s().Gasha) {
-      map->reserve(group->mst_lottery_character_position.size());
-      for (const auto& row : group->mst_lottery_character_position)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_lottery_character_position.size());
+    for (const auto& row : group->mst_lottery_character_position)
+      if (row) map->TryAdd(row->id, row);
     s().GashaCharacterPosition = std::move(map);
+  } else {
+    s().GashaCharacterPosition = Empty<GashaCharacterPositionMap>();
   }
-  {
+  if (const auto& group = s().Gasha) {
     auto map = std::make_shared<GashaDividerPositionMap>();
-    if (const auto& group = s().Gasha) {
-      map->reserve(group->mst_lottery_divider_position.size());
-      for (const auto& row : group->mst_lottery_divider_position)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_lottery_divider_position.size());
+    for (const auto& row : group->mst_lottery_divider_position)
+      if (row) map->TryAdd(row->id, row);
     s().GashaDividerPosition = std::move(map);
+  } else {
+    s().GashaDividerPosition = Empty<GashaDividerPositionMap>();
   }
-  {
+  if (const auto& group = s().Gasha) {
     auto map = std::make_shared<GashaWeaponPositionMap>();
-    if (const auto& group = s().Gasha) {
-      map->reserve(group->mst_lottery_weapon_position.size());
-      for (const auto& row : group->mst_lottery_weapon_position)
-        if (row) map->TryAdd(row->form_type, row);
-    }
+    map->reserve(group->mst_lottery_weapon_position.size());
+    for (const auto& row : group->mst_lottery_weapon_position)
+      if (row) map->TryAdd(row->form_type, row);
     s().GashaWeaponPosition = std::move(map);
+  } else {
+    s().GashaWeaponPosition = Empty<GashaWeaponPositionMap>();
   }
 }
 
 void MasterData::ResetUnicodeList() {
-  auto set = std::make_shared<UnicodeBlackListSetType>();
-  if (const auto& group = s().UnicodeList)
+  if (const auto& group = s().UnicodeList) {
+    auto set = std::make_shared<UnicodeBlackListSetType>();
     for (const auto& row : group->mst_unicode_blacklist)
       if (row) set->insert(row->code);
-  s().UnicodeBlackListSet = std::move(set);
+    s().UnicodeBlackListSet = std::move(set);
+  } else {
+    s().UnicodeBlackListSet = Empty<UnicodeBlackListSetType>();
+  }
 }
 
 void MasterData::ResetBaseBackground() {
-  {
+  if (const auto& group = s().BaseBackground) {
     auto map = std::make_shared<BaseBackgroundsMap>();
-    if (const auto& group = s().BaseBackground) {
-      map->reserve(group->mst_base_background.size());
-      for (const auto& row : group->mst_base_background)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_base_background.size());
+    for (const auto& row : group->mst_base_background)
+      if (row) map->TryAdd(row->id, row);
     s().BaseBackgrounds = std::move(map);
+  } else {
+    s().BaseBackgrounds = Empty<BaseBackgroundsMap>();
   }
 }
 
 void MasterData::ResetDataBaseVoices() {
-  {
+  if (const auto& group = s().DataBaseVoice) {
     auto map = std::make_shared<DataBaseCharacterVoicesMap>();
-    if (const auto& group = s().DataBaseVoice) {
-      map->reserve(group->mst_database_character_voice.size());
-      for (const auto& row : group->mst_database_character_voice)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_database_character_voice.size());
+    for (const auto& row : group->mst_database_character_voice)
+      if (row) map->TryAdd(row->id, row);
     s().DataBaseCharacterVoices = std::move(map);
+  } else {
+    s().DataBaseCharacterVoices = Empty<DataBaseCharacterVoicesMap>();
   }
-  {
+  if (const auto& group = s().DataBaseVoice) {
     auto map = std::make_shared<DataBaseDividerVoicesMap>();
-    if (const auto& group = s().DataBaseVoice) {
-      map->reserve(group->mst_database_divider_voice.size());
-      for (const auto& row : group->mst_database_divider_voice)
-        if (row) map->TryAdd(row->id, row);
-    }
+    map->reserve(group->mst_database_divider_voice.size());
+    for (const auto& row : group->mst_database_divider_voice)
+      if (row) map->TryAdd(row->id, row);
     s().DataBaseDividerVoices = std::move(map);
+  } else {
+    s().DataBaseDividerVoices = Empty<DataBaseDividerVoicesMap>();
   }
 }
 

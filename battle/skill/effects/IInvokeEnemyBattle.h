@@ -34,7 +34,8 @@ class IInvokeEnemyBattle {
   virtual std::optional<ActorData> CreateEnemyData(const Ostrel::Network::Models::EntityMemberMonster& member);
 
   // --- the running round -------------------------------------------------------------------------
-  virtual std::vector<ActorInfo> roundEnemies() const = 0;
+  // The round's list as it stands, read in place: valid until the next AddEnemy.
+  virtual const std::vector<ActorInfo>& roundEnemies() const = 0;
   virtual void AddEnemy(const ActorInfo& info, int32_t enemyIndex) = 0;
   virtual engine::Transform* actorParent() const = 0;
   // Builds and registers the actor; null when it cannot be built.

@@ -48,7 +48,7 @@ class FakeInvokeBattle : public IInvokeEnemyBattle {
     data.level = member.level;
     return data;
   }
-  std::vector<ActorInfo> roundEnemies() const override { return round; }
+  const std::vector<ActorInfo>& roundEnemies() const override { return round; }
   void AddEnemy(const ActorInfo& info, int32_t enemyIndex) override {
     round.push_back(info);
     added.push_back(enemyIndex);

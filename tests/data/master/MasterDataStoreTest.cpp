@@ -130,6 +130,33 @@ TEST_F(MasterDataStoreTest, EveryResetMakesNewMapsOldOnesKeepTheirRows) {
   EXPECT_EQ(keys, (std::vector<int>{5, 2, 9}));
 }
 
+TEST_F(MasterDataStoreTest, AGroupUnboundAgainGivesEmptyLookUpsAndBoundAgainItsRows) {
+  auto person = std::make_shared<Master::Person>();
+  auto c = std::make_shared<mst_characters>();
+  c->id = 7;
+  person->mst_characters.push_back(c);
+  auto unicode = std::make_shared<Master::UnicodeList>();
+  auto code = std::make_shared<mst_unicode_blacklist>();
+  code->code = 0xe38182u;
+  unicode->mst_unicode_blacklist.push_back(code);
+  MasterData::Reset();
+  for (int pass = 0; pass < 2; ++pass) {
+    MasterData::SetPerson(person);
+    MasterData::SetUnicodeList(unicode);
+    MasterData::Reset();
+    auto bound = MasterData::Characters();
+    EXPECT_EQ(bound->Get(7), c) << "pass " << pass;
+    EXPECT_TRUE(MasterData::UnicodeBlackListSet()->contains(0xe38182u)) << "pass " << pass;
+    MasterData::SetPerson(nullptr);
+    MasterData::SetUnicodeList(nullptr);
+    MasterData::Reset();
+    EXPECT_TRUE(MasterData::Characters()->empty()) << "pass " << pass;
+    EXPECT_TRUE(MasterData::Buddies()->empty()) << "pass " << pass;
+    EXPECT_TRUE(MasterData::UnicodeBlackListSet()->empty()) << "pass " << pass;
+    EXPECT_EQ(bound->Get(7), c) << "the earlier look-up keeps its rows";
+  }
+}
+
 TEST_F(MasterDataStoreTest, ADuplicateKeyKeepsTheFirstRowAndTheListKeepsBoth) {
   auto person = std::make_shared<Master::Person>();
   for (int rarity : {2, 5}) {
