@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/ActorParameterSet.h"
 #include "battle/actors/IBattleRandom.h"
 #include "battle/actors/TargetUtility.h"
 #include "engine/Transform.h"
@@ -178,6 +179,37 @@ TEST_F(TargetUtilityTest, CharacterFollowsDeathsRevivalsAndMovesOfItsFoes) {
     step.change();
     EXPECT_EQ(TargetUtility::ChoiceTarget(hero, step.from), step.kept) << step.what;
     EXPECT_EQ(TargetUtility::ChoiceTarget(hero, nullptr), step.leftmost) << step.what;
+  }
+}
+
+// Hate counts by its whole part: a foe under 1 but above -1 stands with the neutral, and one at
+// -1 or below is drawn only when no other can be.
+TEST_F(TargetUtilityTest, EnemyTiersHateByItsWholePart) {
+  Actor* enemy = At(ActorType::Zako, "enemy", 0);
+  Actor* probe = At(ActorType::Player, "probe", 0);
+  Actor* neutral = At(ActorType::NonPlayer, "neutral", 0);
+  ToIdle();
+  struct Case {
+    float probeHate;
+    float neutralHate;
+    std::vector<Actor*> drawn;  // three draws in turn
+  };
+  const Case cases[] = {
+      {1.0f, 0.0f, {probe, probe, probe}},           {0.99f, 0.0f, {probe, neutral, probe}},
+      {-0.99f, 0.0f, {probe, neutral, probe}},       {-1.0f, 0.0f, {neutral, neutral, neutral}},
+      {-1.0f, -0.5f, {neutral, neutral, neutral}},   {-1.0f, -1.5f, {probe, neutral, probe}},
+      {-40.0f, 1.5f, {neutral, neutral, neutral}},
+  };
+  // Written raw: the fixture's limits keep an effect's hate from going below 0.
+  const auto hate = [](Actor* a, float value) {
+    (*a->status()->parameters())[ActorParameterType::Hate]->SetFloatValue(value);
+  };
+  for (const Case& c : cases) {
+    hate(probe, c.probeHate);
+    hate(neutral, c.neutralHate);
+    random->next = 0;
+    for (Actor* expected : c.drawn)
+      EXPECT_EQ(TargetUtility::ChoiceTarget(enemy, nullptr), expected) << c.probeHate << " vs " << c.neutralHate;
   }
 }
 
