@@ -165,12 +165,8 @@ class Scheduler {
   // Paced waits count every frame, as each moves their count on.
   bool Filed(Phase phase) const {
     switch (phase) {
-      case Phase::Update: {
-        const Clock& c = theClock;
-        return nextFrame_.AnyDue(c.frameCount) || polled_.AnyDue(c.frameCount) || !paced_.empty() ||
-               !woken_.empty() || (!seconds_.empty() && seconds_.front().due <= c.time) ||
-               (!realtime_.empty() && realtime_.front().due <= c.realtime);
-      }
+      case Phase::Update:
+        return UnpolledDue() || polled_.AnyDue(theClock.frameCount);
       case Phase::EndOfFrame:
         return !endOfFrame_.empty();
       case Phase::Fixed:
@@ -178,16 +174,19 @@ class Scheduler {
     }
     return true;
   }
+  // Whether the update phase has anything due besides polled waits.
+  bool UnpolledDue() const {
+    const Clock& c = theClock;
+    return nextFrame_.AnyDue(c.frameCount) || !paced_.empty() || !woken_.empty() ||
+           (!seconds_.empty() && seconds_.front().due <= c.time) ||
+           (!realtime_.empty() && realtime_.front().due <= c.realtime);
+  }
   void RunFiled(Phase phase);
   // The update phase. Most frames that resume anything poll one routine's wait and have nothing
   // else due: told here from the queues, that poll runs without the phase's general set-up.
   [[gnu::always_inline]] void RunUpdate() {
-    const Clock& c = theClock;
-    if (nextFrame_.AnyDue(c.frameCount) || !paced_.empty() || !woken_.empty() ||
-        (!seconds_.empty() && seconds_.front().due <= c.time) ||
-        (!realtime_.empty() && realtime_.front().due <= c.realtime))
-      return RunFiled(Phase::Update);
-    if (polled_.AnyDue(c.frameCount)) RunPolledOnly();
+    if (UnpolledDue()) return RunFiled(Phase::Update);
+    if (polled_.AnyDue(theClock.frameCount)) RunPolledOnly();
   }
   // Only polled tickets are due: the one poll alone, or else the whole phase. The lone poll runs
   // outside a phase, as the hooks do, the clock read only where the wait ends.
