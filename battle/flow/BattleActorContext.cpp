@@ -53,12 +53,9 @@ void BattleActorContext::Clear(BattleManager* manager) {
   ClearOwn<RulesSlot>(RulesSlot::Get(), manager);
 }
 
-// Every turn step asks: read through the manager's machine reference without its checked access,
-// whose throwing path would make the call set up a frame.
 RoundState BattleActorContext::roundState() const {
   const BattleManager* m = manager_.Get();
-  const StateMachine<RoundState>* machine = m ? m->roundStateMachine.Get() : nullptr;
-  return machine ? machine->CurrentState() : RoundState::Init;
+  return m ? m->CurrentRoundState() : RoundState::Init;
 }
 
 bool BattleActorContext::skillCTSEAlreadyDone() const {

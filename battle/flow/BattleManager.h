@@ -67,9 +67,11 @@ class BattleManager : public foundation::SingletonBehaviour<BattleManager>,
   engine::Transform* MapParent() const override { return mapParent.Get(); }
   BattleState CurrentBattleState() const;
   // In line, and final so that a call through the manager's own type is one too: every turn
-  // step asks it.
+  // step asks it. Read without the reference's checked access, whose throwing path would make
+  // the call set up a frame.
   RoundState CurrentRoundState() const final {
-    return roundStateMachine ? roundStateMachine->CurrentState() : RoundState::Init;
+    const StateMachine<RoundState>* machine = roundStateMachine.Get();
+    return machine ? machine->CurrentState() : RoundState::Init;
   }
   int32_t RoundCount() const override;
   int32_t CurrentRound() const override { return round_; }

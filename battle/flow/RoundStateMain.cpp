@@ -71,7 +71,6 @@ void RoundStateMain::OnStateEnter() {
   UpdateTargetLines();
 }
 
-
 // Runs every frame of a round; on a cache line of its own, so code linked before it does not move
 // an idle frame's time.
 [[gnu::aligned(64)]] void RoundStateMain::OnStateUpdate() {
