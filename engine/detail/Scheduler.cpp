@@ -404,8 +404,16 @@ void Scheduler::Reset() {
 [[gnu::aligned(64)]] void Scheduler::RunHooksAlone() {
   const int64_t frame = C().frameCount;
   if (staleHooks_ != 0) DropStaleHooks();
-  hooksDue_ = hooks_.size();
   inHookRun_ = true;
+  // Most frames end with one hook (the battle clock's): run as the walk below would run it,
+  // without the walk's count and bounds. Told from the list's ends, without its count.
+  if (hooks_.end() - hooks_.begin() == 1) {
+    hooksDue_ = 1;
+    RunHook(0, frame);
+    inHookRun_ = false;
+    return;
+  }
+  hooksDue_ = hooks_.size();
   // No ticket to run among: every hook due, in order, without RunHooksBefore's test of each
   // against the next ticket. The list only grows while it is walked (no sweep runs then), and a
   // world reset sets the count to 0, so the count taken here bounds the walk.
