@@ -97,6 +97,14 @@ class Scheduler {
     bool sorted = true;      // in start order
     // By value, so a ticket the caller builds can stay in registers.
     [[gnu::always_inline]] void Push(Ticket ticket, int64_t frame) {
+      // Most often the only ticket, a poll's filed again: an empty queue starts where it is,
+      // and an empty queue is in order, so its count is not needed.
+      if (tickets.empty()) {
+        lastFrame = frame;
+        lastFrom = 0;
+        tickets.push_back(ticket);
+        return;
+      }
       if (frame != lastFrame) {
         lastFrame = frame;
         lastFrom = tickets.size();
