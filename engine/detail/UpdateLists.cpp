@@ -98,8 +98,6 @@ void UpdateLists::Leave(Behaviour& b) {
   }
 }
 
-// On a line of its own: where the code before it in the binary ends moved the dispatch loop's
-// place in its lines, and with it a frame of a thousand updates by a sixth.
 // One run per hook, each with its list at a fixed place: the frame names the hook it runs.
 template <UpdateLists::Hook kHook, class Call>
 [[gnu::always_inline]] inline void UpdateLists::RunListedAs(Call call) {
@@ -115,6 +113,8 @@ template <UpdateLists::Hook kHook, class Call>
   if (list.compactDue) Compact(kHook);
 }
 
+// Each on a line of its own: where the code before it in the binary ends moved the dispatch
+// loop's place in its lines, and with it a frame of a thousand updates by a sixth.
 [[gnu::aligned(64)]] void UpdateLists::RunUpdates() {
   RunListedAs<kUpdate>([](Behaviour* b) { b->Update(); });
 }
