@@ -389,6 +389,7 @@ void Scheduler::Reset() {
   pacedGoal_.clear();
   paces_.clear();
   paceRequest_ = {};
+  pacesAdvanced_ = false;
   polling_ = false;
   parkRequest_ = nullptr;
   woken_.clear();
@@ -404,8 +405,16 @@ void Scheduler::Reset() {
 [[gnu::aligned(64)]] void Scheduler::RunHooksAlone() {
   const int64_t frame = C().frameCount;
   if (staleHooks_ != 0) DropStaleHooks();
-  hooksDue_ = hooks_.size();
   inHookRun_ = true;
+  // Most frames end with one hook (the battle clock's): run as the walk below would run it,
+  // without the walk's count and bounds. Told from the list's ends, without its count.
+  if (hooks_.end() - hooks_.begin() == 1) {
+    hooksDue_ = 1;
+    RunHook(0, frame);
+    inHookRun_ = false;
+    return;
+  }
+  hooksDue_ = hooks_.size();
   // No ticket to run among: every hook due, in order, without RunHooksBefore's test of each
   // against the next ticket. The list only grows while it is walked (no sweep runs then), and a
   // world reset sets the count to 0, so the count taken here bounds the walk.
@@ -726,16 +735,23 @@ bool Scheduler::PaceCurrent(PaceStep step, float elapsed, float goal, float* cou
   return true;
 }
 
-// Each wait adds the frame's step and compares, as its own poll did; only those that end touch
-// their routine, before anything of this phase runs, so every one of them is still there.
-void Scheduler::TakePaced() {
-  if (paced_.empty()) return;
+[[gnu::aligned(64)]] void Scheduler::RunPacedUpdate() {
+  pacesAdvanced_ = true;
+  if (AdvancePaces()) {
+    RunFiled(Phase::Update);
+  } else if (polled_.AnyDue(C().frameCount)) {
+    RunPolledOnly();  // a poll among others runs the whole phase, which then finds no pace ended
+  }
+  pacesAdvanced_ = false;
+}
+
+bool Scheduler::AdvancePaces() {
   for (Pace& pace : paces_) pace.value = pace.step();
   const size_t count = paced_.size();
   float* const elapsed = pacedElapsed_.data();
   float* const goal = pacedGoal_.data();
-  // First every count moves on, one add each as before; nearly always by the one pace, in a
-  // loop plain enough to be vectorised. Most frames end no wait, and stop there.
+  // Every count moves on, one add each as before; nearly always by the one pace, in a loop plain
+  // enough to be vectorised.
   bool anyOver = false;
   if (paces_.size() == 1) {
     const float step = paces_.front().value;
@@ -749,7 +765,22 @@ void Scheduler::TakePaced() {
       anyOver |= !(elapsed[i] < goal[i]);
     }
   }
-  if (!anyOver) return;
+  return anyOver;
+}
+
+// Each wait adds the frame's step and compares, as its own poll did; only those that end touch
+// their routine, before anything of this phase runs, so every one of them is still there.
+void Scheduler::TakePaced() {
+  if (paced_.empty()) return;
+  // Most frames end no wait, and stop here. Moved on before the phase, the counts are only read.
+  if (pacesAdvanced_) {
+    pacesAdvanced_ = false;
+  } else if (!AdvancePaces()) {
+    return;
+  }
+  const size_t count = paced_.size();
+  float* const elapsed = pacedElapsed_.data();
+  float* const goal = pacedGoal_.data();
   PacedEntry* const entries = paced_.data();
   size_t kept = 0;
   // In place: an entry moves only once one before it has gone.

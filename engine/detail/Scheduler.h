@@ -97,6 +97,14 @@ class Scheduler {
     bool sorted = true;      // in start order
     // By value, so a ticket the caller builds can stay in registers.
     [[gnu::always_inline]] void Push(Ticket ticket, int64_t frame) {
+      // Most often the only ticket, a poll's filed again: an empty queue starts where it is,
+      // and an empty queue is in order, so its count is not needed.
+      if (tickets.empty()) {
+        lastFrame = frame;
+        lastFrom = 0;
+        tickets.push_back(ticket);
+        return;
+      }
       if (frame != lastFrame) {
         lastFrame = frame;
         lastFrom = tickets.size();
@@ -175,19 +183,28 @@ class Scheduler {
     return true;
   }
   // Whether the update phase has anything due besides polled waits.
-  bool UnpolledDue() const {
+  bool UnpolledDue() const { return UnpacedDue() || !paced_.empty(); }
+  // Whether it has anything due besides polled and paced waits.
+  bool UnpacedDue() const {
     const Clock& c = theClock;
-    return nextFrame_.AnyDue(c.frameCount) || !paced_.empty() || !woken_.empty() ||
-           (!seconds_.empty() && seconds_.front().due <= c.time) ||
+    return nextFrame_.AnyDue(c.frameCount) || !woken_.empty() || (!seconds_.empty() && seconds_.front().due <= c.time) ||
            (!realtime_.empty() && realtime_.front().due <= c.realtime);
   }
   void RunFiled(Phase phase);
   // The update phase. Most frames that resume anything poll one routine's wait and have nothing
-  // else due: told here from the queues, that poll runs without the phase's general set-up.
+  // else due: told here from the queues, that poll runs without the phase's general set-up. So
+  // do the frames in which paced waits count on and none ends.
   [[gnu::always_inline]] void RunUpdate() {
-    if (UnpolledDue()) return RunFiled(Phase::Update);
+    if (UnpacedDue()) return RunFiled(Phase::Update);
+    if (!paced_.empty()) [[unlikely]]
+      return RunPacedUpdate();
     if (polled_.AnyDue(theClock.frameCount)) RunPolledOnly();
   }
+  // Paced waits count on at once: if one ends, the whole phase runs (its take of the paced waits
+  // then only takes); else only the polls, as above.
+  void RunPacedUpdate();
+  // The first half of TakePaced: every paced count moves on; whether one reached its goal.
+  bool AdvancePaces();
   // Only polled tickets are due: the one poll alone, or else the whole phase. The lone poll runs
   // outside a phase, as the hooks do, the clock read only where the wait ends.
   void RunPolledOnly();
@@ -286,6 +303,7 @@ class Scheduler {
     float* count = nullptr;
   };
   PaceRequest paceRequest_;
+  bool pacesAdvanced_ = false;  // this frame's counts have moved on: TakePaced only takes
   bool polling_ = false;  // inside the predicate of a Poll-kind wait
   uint32_t stalePaced_ = 0;
   // Entries of stopped tasks still in the queues that keep them for long.

@@ -98,25 +98,31 @@ void UpdateLists::Leave(Behaviour& b) {
   }
 }
 
-// On a line of its own: where the code before it in the binary ends moved the dispatch loop's
-// place in its lines, and with it a frame of a thousand updates by a sixth.
-[[gnu::aligned(64)]] void UpdateLists::RunListed(Hook hook) {
+// One run per hook, each with its list at a fixed place: the frame names the hook it runs.
+template <UpdateLists::Hook kHook, class Call>
+[[gnu::always_inline]] inline void UpdateLists::RunListedAs(Call call) {
   // Tested here: most runs have no newcomer, and the absorbing body is not inlined.
-  if (!lists_[hook].entering.empty()) Absorb(hook);
+  if (!lists_[kHook].entering.empty()) Absorb(kHook);
   // Members never move while the list runs: entering ones wait in `entering`, leaving ones
   // leave a hole, so the index stays valid whatever a hook does.
-  List& list = lists_[hook];
+  List& list = lists_[kHook];
   // Only a called member can resume another, so a run that starts with none callable calls none.
-  if (list.callable != 0) {
-    switch (hook) {
-      case kUpdate: RunEach(list.members, list.awake, list.callable, [](Behaviour* b) { b->Update(); }); break;
-      case kLateUpdate: RunEach(list.members, list.awake, list.callable, [](Behaviour* b) { b->LateUpdate(); }); break;
-      default: RunEach(list.members, list.awake, list.callable, [](Behaviour* b) { b->FixedUpdate(); }); break;
-    }
-  }
+  if (list.callable != 0) RunEach(list.members, list.awake, list.callable, call);
   // Holes are skipped for a while rather than closed at once: closing moves every later
   // member, and a behaviour made and destroyed each frame would pay that in every frame.
-  if (list.compactDue) Compact(hook);
+  if (list.compactDue) Compact(kHook);
+}
+
+// Each on a line of its own: where the code before it in the binary ends moved the dispatch
+// loop's place in its lines, and with it a frame of a thousand updates by a sixth.
+[[gnu::aligned(64)]] void UpdateLists::RunUpdates() {
+  RunListedAs<kUpdate>([](Behaviour* b) { b->Update(); });
+}
+[[gnu::aligned(64)]] void UpdateLists::RunLateUpdates() {
+  RunListedAs<kLateUpdate>([](Behaviour* b) { b->LateUpdate(); });
+}
+void UpdateLists::RunFixedUpdates() {
+  RunListedAs<kFixedUpdate>([](Behaviour* b) { b->FixedUpdate(); });
 }
 
 void UpdateLists::Suspend(Behaviour& b, Hook hook) {

@@ -32,7 +32,12 @@ class UpdateLists {
   void Leave(Behaviour& behaviour);
   // Tested inline: a list with nobody to call, take in or close up does nothing.
   void Run(Hook hook) {
-    if (HasWork(hook)) RunListed(hook);
+    if (!HasWork(hook)) return;
+    switch (hook) {
+      case kUpdate: return RunUpdates();
+      case kLateUpdate: return RunLateUpdates();
+      default: return RunFixedUpdates();
+    }
   }
   bool HasWork(Hook hook) const {
     const List& list = lists_[hook];
@@ -65,7 +70,12 @@ class UpdateLists {
   };
   // Creation order, behind the type's priority in the late-update list.
   static uint64_t RunKey(const Behaviour* b, Hook hook);
-  void RunListed(Hook hook);
+  // A run of one hook's list; the hook is known where it is called.
+  void RunUpdates();
+  void RunLateUpdates();
+  void RunFixedUpdates();
+  template <Hook kHook, class Call>
+  void RunListedAs(Call call);
   void Absorb(Hook hook);
   void Compact(Hook hook);
   void CompactEntering(Hook hook);

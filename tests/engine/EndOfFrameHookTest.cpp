@@ -237,17 +237,28 @@ TEST_F(EndOfFrameHookTest, AHookDoesWhatTheRoutineItStandsForDoes) {
 }
 
 // A world reset inside a step ends the end-of-frame run at once: no hook after it is called,
-// in that frame or later.
+// in that frame or later. The hook alone at the frame's end or among others, the new world's
+// hooks run from its next frame's end.
 TEST_F(EndOfFrameHookTest, AWorldResetInAStepEndsTheRunUnderWay) {
-  auto log = std::make_shared<Log>();
-  Looper first{log, "first"};
-  Looper second{log, "second"};
-  first.during = [](int) { engine::World::Reset(); };
-  auto* host = engine::SceneObject::Create("host")->AddComponent<Host>();
-  engine::StartEndOfFrameHook(*host, &Looper::Step, &first);
-  engine::StartEndOfFrameHook(*host, &Looper::Step, &second);
-  Step(2);
-  EXPECT_EQ(*log, (Log{"first1"}));
+  for (const bool alone : {true, false}) {
+    engine::World::Reset();
+    auto log = std::make_shared<Log>();
+    Looper first{log, "first"};
+    Looper second{log, "second"};
+    Looper after{log, "after"};
+    first.during = [](int) { engine::World::Reset(); };
+    auto* host = engine::SceneObject::Create("host")->AddComponent<Host>();
+    engine::StartEndOfFrameHook(*host, &Looper::Step, &first);
+    if (!alone) engine::StartEndOfFrameHook(*host, &Looper::Step, &second);
+    Step(2);
+    EXPECT_EQ(*log, (Log{"first1"})) << (alone ? "alone" : "among others");
+    auto* next = engine::SceneObject::Create("next")->AddComponent<Host>();
+    engine::StartEndOfFrameHook(*next, &Looper::Step, &after);
+    Step(2);
+    const std::string frame = Frame();
+    EXPECT_EQ(*log, (Log{"first1", "after" + std::to_string(std::stoi(frame) - 1), "after" + frame}))
+        << (alone ? "alone" : "among others");
+  }
 }
 
 TEST_F(EndOfFrameHookTest, AHostThatMayNotRunRoutinesGetsNoHook) {

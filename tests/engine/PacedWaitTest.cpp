@@ -19,6 +19,12 @@ class Host : public engine::Behaviour {};
 // The pace's step, set by each test frame by frame.
 float step = 0.1f;
 float TestStep() { return step; }
+// A pace that counts how often it is read.
+int stepReads = 0;
+float CountedStep() {
+  ++stepReads;
+  return step;
+}
 // A second pace, for waits counting two paces at once.
 float otherStep = 0.05f;
 float OtherStep() { return otherStep; }
@@ -158,6 +164,34 @@ TEST_F(PacedWaitTest, AStoppedRoutineIsNeitherResumedNorWrittenTo) {
 // Many waits on two paces, ending in different frames, most of them stopped on the way (enough
 // for the stopped ones to be swept out while others still count): each handed-over wait ends in
 // the frame and with the count of its polled twin.
+// A frame's paced count moves on once, whether the frame polls no other wait, one, or several,
+// and whether the paced wait ends in it or not; the polls beside it are each polled once a frame.
+TEST_F(PacedWaitTest, APacedWaitCountsOnceAFrameWhateverIsPolledBesideIt) {
+  for (const int others : {0, 1, 2}) {
+    stepReads = 0;
+    auto paced = std::make_shared<Outcome>();
+    host->StartRoutine(Await(paced, 0.55f, true, &CountedStep));
+    std::vector<std::shared_ptr<Outcome>> polled;
+    for (int i = 0; i < others; ++i) {
+      polled.push_back(std::make_shared<Outcome>());
+      host->StartRoutine(Await(polled.back(), 0.75f, false));
+    }
+    const int64_t start = engine::Time::FrameCount();
+    Step(10);
+    // Read by its own first poll, then once a frame by the scheduler until it ends.
+    EXPECT_EQ(paced->endFrame, start + 6) << others << " others";
+    EXPECT_EQ(paced->polls, 1) << others << " others";
+    EXPECT_EQ(stepReads, 6) << others << " others";
+    float sum = 0;
+    for (int i = 0; i < 6; ++i) sum += 0.1f;
+    EXPECT_TRUE(SameBits(paced->elapsed, sum)) << others << " others";
+    for (const auto& o : polled) {
+      EXPECT_EQ(o->endFrame, start + 8) << others << " others";
+      EXPECT_EQ(o->polls, 8) << others << " others";
+    }
+  }
+}
+
 TEST_F(PacedWaitTest, ManyWaitsOnTwoPacesEachEndAsTheirPolledTwins) {
   struct Twins {
     std::shared_ptr<Outcome> paced = std::make_shared<Outcome>();

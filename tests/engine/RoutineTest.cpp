@@ -170,6 +170,32 @@ TEST_F(RoutineTest, UntilAndWhileArePolledEachFrame) {
   EXPECT_EQ(*log, "until;while;");
 }
 
+// Polled until its `polls`-th check, each check logged with its frame; `during` runs in the
+// check, given its number.
+Routine PolledFor(std::shared_ptr<std::vector<std::string>> log, std::string name, int polls,
+                  std::function<void(int)> during) {
+  int checks = 0;
+  co_await engine::WaitUntil{[&] {
+    ++checks;
+    log->push_back(name + std::to_string(engine::Time::FrameCount()));
+    if (during) during(checks);
+    return checks == polls;
+  }};
+  log->push_back(name + " over " + std::to_string(engine::Time::FrameCount()));
+}
+
+// A frame's only poll that starts another polled routine: the new one is first checked in the
+// next frame, and from then on both are checked each frame in the order they started, whichever
+// was filed first.
+TEST_F(RoutineTest, APollStartedInAFramesOnlyPollIsCheckedFromTheNextFrameInStartOrder) {
+  auto log = std::make_shared<std::vector<std::string>>();
+  host->StartRoutine(PolledFor(log, "a", 4, [this, log](int check) {
+    if (check == 1) host->StartRoutine(PolledFor(log, "b", 2, {}));
+  }));
+  Step(5);
+  EXPECT_EQ(*log, (std::vector<std::string>{"a1", "a2", "b2", "a3", "b3", "b over 3", "a4", "a over 4"}));
+}
+
 Routine Child(std::shared_ptr<std::vector<std::string>> log) {
   log->push_back("child start " + std::to_string(engine::Time::FrameCount()));
   co_await engine::WaitForNextFrame{};
