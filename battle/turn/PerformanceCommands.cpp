@@ -1,5 +1,8 @@
 #include "battle/turn/PerformanceCommands.h"
 
+#include <algorithm>
+#include <iterator>
+#include <ranges>
 #include <vector>
 
 #include "battle/actors/Actor.h"
@@ -137,15 +140,24 @@ void PoisonDamageCommand::Start() {
   auto poison = [](Actor* a) {
     if (auto* reaction = a->GetSceneObject()->GetComponent<StatusAilmentAction>()) reaction->OnPlayPoison();
   };
-  std::vector<Actor*> enemies(manager->Enemies().begin(), manager->Enemies().end());
-  for (Actor* enemy : enemies) poison(enemy);
+  // Each side is listed before any of it is hurt, as a death changes the registry. One list,
+  // sized once for every registered actor, serves both sides: a view's iterators do not tell
+  // its size, so a list built from them would grow element by element.
+  std::vector<Actor*> hurt;
+  hurt.reserve(static_cast<size_t>(std::ranges::distance(manager->Actors())));
+  std::ranges::copy(manager->Enemies(), std::back_inserter(hurt));
+  for (Actor* enemy : hurt) poison(enemy);
   bool enemyStanding = false;
   for (Actor* enemy : manager->Enemies())
-    if (ActorStatus* s = enemy->status(); s && s->hp() > 0) enemyStanding = true;
+    if (ActorStatus* s = enemy->status(); s && s->hp() > 0) {
+      enemyStanding = true;
+      break;
+    }
   // Poison that finished off the last enemy spares the party this turn.
   if (!enemyStanding) return;
-  std::vector<Actor*> characters(manager->Characters().begin(), manager->Characters().end());
-  for (Actor* character : characters) poison(character);
+  hurt.clear();
+  std::ranges::copy(manager->Characters(), std::back_inserter(hurt));
+  for (Actor* character : hurt) poison(character);
 }
 
 namespace {
@@ -156,9 +168,13 @@ constexpr int32_t kPartyDead = 31;
 
 std::vector<Actor*> LivingCharacters(const Actor* except) {
   std::vector<Actor*> living;
-  if (ActorManager* manager = ActorManager::Instance())
-    for (Actor* c : manager->Characters())
+  if (ActorManager* manager = ActorManager::Instance()) {
+    // Room for the whole party at once, rather than grown member by member.
+    auto characters = manager->Characters();
+    living.reserve(static_cast<size_t>(std::ranges::distance(characters)));
+    for (Actor* c : characters)
       if (c != except && c->IsAlive()) living.push_back(c);
+  }
   return living;
 }
 
