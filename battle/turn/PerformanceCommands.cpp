@@ -21,6 +21,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle {
 namespace {
@@ -307,7 +308,8 @@ void DeadCommand::OnDeadFinish() {
     if (AnyAllyAlive(a)) {
       if (IActorPresentation* look = IActorPresentation::Get()) {
         // Hidden at the next cut scene only, then the handler leaves.
-        auto token = std::make_shared<engine::Event<>::Token>(0);
+        // The handler's own token, from the pool: it lives only until the handler leaves.
+        auto token = platform::MakePooled<engine::Event<>::Token>(0);
         engine::Ref<Actor> dead(a);
         engine::Event<>& cut = look->onPlayCutScene();
         *token = cut.Add([dead, token, &cut]() {
