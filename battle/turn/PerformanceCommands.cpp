@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <ranges>
 #include <vector>
 
 #include "battle/actors/Actor.h"
@@ -28,6 +27,11 @@ namespace {
 
 using Side = AilmentEffectPlacement::Side;
 using Entry = AilmentEffectPlacement::Entry;
+
+// Room for a side's actors, or a battle's, in one allocation: a registry view's iterators do not
+// tell its size, so a list filled from them would grow element by element, and counting first
+// walks the registry twice.
+constexpr size_t kActorsRoom = 8;
 
 IPerformancePresentation* Presentation() { return IPerformancePresentation::Get(); }
 
@@ -141,11 +145,10 @@ void PoisonDamageCommand::Start() {
   auto poison = [](Actor* a) {
     if (auto* reaction = a->GetSceneObject()->GetComponent<StatusAilmentAction>()) reaction->OnPlayPoison();
   };
-  // Each side is listed before any of it is hurt, as a death changes the registry. One list,
-  // sized once for every registered actor, serves both sides: a view's iterators do not tell
-  // its size, so a list built from them would grow element by element.
+  // Each side is listed before any of it is hurt, as a death changes the registry; one list
+  // serves both sides.
   std::vector<Actor*> hurt;
-  hurt.reserve(static_cast<size_t>(std::ranges::distance(manager->Actors())));
+  hurt.reserve(kActorsRoom);
   std::ranges::copy(manager->Enemies(), std::back_inserter(hurt));
   for (Actor* enemy : hurt) poison(enemy);
   bool enemyStanding = false;
@@ -170,10 +173,8 @@ constexpr int32_t kPartyDead = 31;
 std::vector<Actor*> LivingCharacters(const Actor* except) {
   std::vector<Actor*> living;
   if (ActorManager* manager = ActorManager::Instance()) {
-    // Room for the whole party at once, rather than grown member by member.
-    auto characters = manager->Characters();
-    living.reserve(static_cast<size_t>(std::ranges::distance(characters)));
-    for (Actor* c : characters)
+    living.reserve(kActorsRoom);
+    for (Actor* c : manager->Characters())
       if (c != except && c->IsAlive()) living.push_back(c);
   }
   return living;
