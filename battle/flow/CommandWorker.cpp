@@ -11,8 +11,7 @@ namespace Battle {
 // --- completion and validators ----------------------------------------------------------------
 
 void CommandWorker::CompletionHandler::operator()(std::string_view error) const {
-  if (std::shared_ptr<Command> command = command_.lock())
-    command->SetStatus(error.empty() ? CommandStatus::Success : CommandStatus::Error);
+  if (!command_.expired()) target_->SetStatus(error.empty() ? CommandStatus::Success : CommandStatus::Error);
 }
 
 CommandWorker::CommandValidator::CommandValidator(std::function<bool(Command&)> call) : call_(std::move(call)) {

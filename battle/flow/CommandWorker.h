@@ -28,11 +28,14 @@ class CommandWorker : public engine::Behaviour, public ICommandHandler<Command> 
   class CompletionHandler {
    public:
     CompletionHandler() = default;
-    explicit CompletionHandler(const std::shared_ptr<Command>& command) : command_(command) {}
+    explicit CompletionHandler(const std::shared_ptr<Command>& command) : command_(command), target_(command.get()) {}
     void operator()(std::string_view error = {}) const;
 
    private:
+    // Whether the command lives is read from its count, without taking a share of it to set
+    // its status; a handler moved from or made empty counts as gone.
     std::weak_ptr<Command> command_;
+    Command* target_ = nullptr;
   };
 
   // A veto. Two validators are equal when they call the same method on the same object (or

@@ -1,5 +1,7 @@
 #include "battle/turn/PerformanceCommands.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "battle/actors/Actor.h"
@@ -18,12 +20,18 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle {
 namespace {
 
 using Side = AilmentEffectPlacement::Side;
 using Entry = AilmentEffectPlacement::Entry;
+
+// Room for a side's actors, or a battle's, in one allocation: a registry view's iterators do not
+// tell its size, so a list filled from them would grow element by element, and counting first
+// walks the registry twice.
+constexpr size_t kActorsRoom = 8;
 
 IPerformancePresentation* Presentation() { return IPerformancePresentation::Get(); }
 
@@ -137,15 +145,23 @@ void PoisonDamageCommand::Start() {
   auto poison = [](Actor* a) {
     if (auto* reaction = a->GetSceneObject()->GetComponent<StatusAilmentAction>()) reaction->OnPlayPoison();
   };
-  std::vector<Actor*> enemies(manager->Enemies().begin(), manager->Enemies().end());
-  for (Actor* enemy : enemies) poison(enemy);
+  // Each side is listed before any of it is hurt, as a death changes the registry; one list
+  // serves both sides.
+  std::vector<Actor*> hurt;
+  hurt.reserve(kActorsRoom);
+  std::ranges::copy(manager->Enemies(), std::back_inserter(hurt));
+  for (Actor* enemy : hurt) poison(enemy);
   bool enemyStanding = false;
   for (Actor* enemy : manager->Enemies())
-    if (ActorStatus* s = enemy->status(); s && s->hp() > 0) enemyStanding = true;
+    if (ActorStatus* s = enemy->status(); s && s->hp() > 0) {
+      enemyStanding = true;
+      break;
+    }
   // Poison that finished off the last enemy spares the party this turn.
   if (!enemyStanding) return;
-  std::vector<Actor*> characters(manager->Characters().begin(), manager->Characters().end());
-  for (Actor* character : characters) poison(character);
+  hurt.clear();
+  std::ranges::copy(manager->Characters(), std::back_inserter(hurt));
+  for (Actor* character : hurt) poison(character);
 }
 
 namespace {
@@ -156,9 +172,11 @@ constexpr int32_t kPartyDead = 31;
 
 std::vector<Actor*> LivingCharacters(const Actor* except) {
   std::vector<Actor*> living;
-  if (ActorManager* manager = ActorManager::Instance())
+  if (ActorManager* manager = ActorManager::Instance()) {
+    living.reserve(kActorsRoom);
     for (Actor* c : manager->Characters())
       if (c != except && c->IsAlive()) living.push_back(c);
+  }
   return living;
 }
 
@@ -291,7 +309,8 @@ void DeadCommand::OnDeadFinish() {
     if (AnyAllyAlive(a)) {
       if (IActorPresentation* look = IActorPresentation::Get()) {
         // Hidden at the next cut scene only, then the handler leaves.
-        auto token = std::make_shared<engine::Event<>::Token>(0);
+        // The handler's own token, from the pool: it lives only until the handler leaves.
+        auto token = platform::MakePooled<engine::Event<>::Token>(0);
         engine::Ref<Actor> dead(a);
         engine::Event<>& cut = look->onPlayCutScene();
         *token = cut.Add([dead, token, &cut]() {

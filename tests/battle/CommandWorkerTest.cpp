@@ -236,6 +236,20 @@ TEST_F(CommandWorkerTest, ADisabledWorkerKeepsItsQueueAndStartsNothing) {
   EXPECT_EQ(order->status(), CommandStatus::Success);
 }
 
+TEST_F(CommandWorkerTest, AnEmptyOrMovedFromCompletionDoesNothingAndTheMovedOneStillEnds) {
+  CommandWorker::CompletionHandler empty;
+  empty("nobody");
+  auto* worker = Worker();
+  auto order = MakeOrder(1);
+  worker->Post(order);
+  Step();
+  CommandWorker::CompletionHandler taken = std::move(worker->handled[0].complete);
+  worker->handled[0].complete("moved from");  // NOLINT(bugprone-use-after-move): what is left must do nothing
+  EXPECT_EQ(order->status(), CommandStatus::Processing);
+  taken();
+  EXPECT_EQ(order->status(), CommandStatus::Success);
+}
+
 TEST_F(CommandWorkerTest, ACompletionAfterTheCommandIsGoneDoesNothing) {
   auto* worker = Worker();
   worker->Post(MakeOrder(1));

@@ -247,6 +247,35 @@ TEST_F(AilmentReactionTest, PoisonWithEnemiesStandingHurtsEveryStoredActorOnce) 
   EXPECT_TRUE(look->effects.empty());
 }
 
+// Every enemy takes its poison first, each once; the party takes its own only while any enemy
+// is left standing, whichever of them the poison finished off.
+TEST_F(AilmentReactionTest, PoisonHurtsThePartyOnlyWhileSomeEnemyStillStands) {
+  struct Case {
+    int32_t firstEnemyPoison;
+    int32_t secondEnemyPoison;
+    bool partyHurt;
+  };
+  for (const Case& c : {Case{5000, 50, true}, Case{50, 5000, true}, Case{5000, 5000, false}}) {
+    SCOPED_TRACE(std::to_string(c.firstEnemyPoison) + " " + std::to_string(c.secondEnemyPoison));
+    Actor* hero = WithReaction(MakeCharacter("hero"));
+    Actor* first = WithReaction(MakeEnemy("first"));
+    Actor* friendOf = WithReaction(MakeCharacter("friend"));
+    Actor* second = WithReaction(MakeEnemy("second"));
+    Step(1);
+    Reaction(first)->SetPoisonAttackInfo(Poison(first, c.firstEnemyPoison));
+    Reaction(second)->SetPoisonAttackInfo(Poison(second, c.secondEnemyPoison));
+    Reaction(hero)->SetPoisonAttackInfo(Poison(hero, 100));
+    Reaction(friendOf)->SetPoisonAttackInfo(Poison(friendOf, 200));
+    PoisonDamageCommand(first).Start();
+    EXPECT_EQ(first->status()->hp(), std::max(0, 1000 - c.firstEnemyPoison));
+    EXPECT_EQ(second->status()->hp(), std::max(0, 1000 - c.secondEnemyPoison));
+    EXPECT_EQ(hero->status()->hp(), c.partyHurt ? 900 : 1000);
+    EXPECT_EQ(friendOf->status()->hp(), c.partyHurt ? 800 : 1000);
+    for (Actor* a : {hero, first, friendOf, second}) engine::DestroyImmediate(a->GetSceneObject());
+    Step(1);
+  }
+}
+
 TEST_F(AilmentReactionTest, RegenerationShowsOnlyForHealsOfTheAfterHealStep) {
   Actor* hero = WithReaction(MakeCharacter("hero"));
   Step(1);
