@@ -117,7 +117,9 @@ class SkillBuilder {
   bool FinishSkillEffectGroup() {
     if (groupIndex_ == -1 || groupIndex_ == static_cast<int>(invokers_.size())) return false;
     const auto first = invokers_.begin() + groupIndex_;
-    std::vector<std::shared_ptr<ISkillEffectInvoker>> members(first, invokers_.end());
+    // The members move to the group: the list drops them right after in any case.
+    std::vector<std::shared_ptr<ISkillEffectInvoker>> members(std::make_move_iterator(first),
+                                                              std::make_move_iterator(invokers_.end()));
     invokers_.erase(first, invokers_.end());
     invokers_.push_back(
         std::make_shared<SkillEffectInvokerGroup>(std::move(members), std::move(groupTarget_), std::move(groupConditions_)));

@@ -14,7 +14,7 @@ std::vector<ISkillEffect*> EffectsOf(const std::vector<std::shared_ptr<ISkillEff
 SkillEffectInvokerGroup::SkillEffectInvokerGroup(std::vector<std::shared_ptr<ISkillEffectInvoker>> invokers,
                                                  std::shared_ptr<ISkillTarget> target, ConditionList conditions)
     : invokers_(std::move(invokers)),
-      effect_(std::make_shared<SkillEffectGroup>(EffectsOf(invokers_))),
+      own_(EffectsOf(invokers_)),
       target_(std::move(target)),
       conditions_(std::move(conditions)) {}
 

@@ -12,9 +12,17 @@ class SkillEffectInvokerGroup : public ISkillEffectInvoker {
  public:
   SkillEffectInvokerGroup(std::vector<std::shared_ptr<ISkillEffectInvoker>> invokers, std::shared_ptr<ISkillTarget> target,
                           ConditionList conditions);
+  // The group's effect is held in the group itself: a copy would answer an effect of its own.
+  SkillEffectInvokerGroup(const SkillEffectInvokerGroup&) = delete;
+  SkillEffectInvokerGroup& operator=(const SkillEffectInvokerGroup&) = delete;
 
-  ISkillEffect* effect() const override { return effect_.get(); }
-  void SetEffect(std::shared_ptr<SkillEffectGroup> effect) { effect_ = std::move(effect); }
+  // The group's own effect lives in the group, without a heap block of its own; one set from
+  // outside (null included) replaces it.
+  ISkillEffect* effect() const override { return replaced_ ? set_.get() : &own_; }
+  void SetEffect(std::shared_ptr<SkillEffectGroup> effect) {
+    set_ = std::move(effect);
+    replaced_ = true;
+  }
   bool Invoke(engine::Object* owner, float weight) override;
 
   const std::vector<std::shared_ptr<ISkillEffectInvoker>>& invokers() const { return invokers_; }
@@ -23,7 +31,9 @@ class SkillEffectInvokerGroup : public ISkillEffectInvoker {
 
  private:
   std::vector<std::shared_ptr<ISkillEffectInvoker>> invokers_;
-  std::shared_ptr<SkillEffectGroup> effect_;
+  mutable SkillEffectGroup own_;
+  std::shared_ptr<SkillEffectGroup> set_;
+  bool replaced_ = false;
   std::shared_ptr<ISkillTarget> target_;
   ConditionList conditions_;
 };

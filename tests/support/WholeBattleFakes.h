@@ -60,6 +60,7 @@
 #include "battle/turn/SkillAction.h"
 #include "battle/turn/TurnManager.h"
 #include "battle/turn/IEnemySkillRecipes.h"
+#include "battle/skill/ActorSkillBuilder.h"
 #include "battle/skill/ISkillTarget.h"
 #include "battle/skill/Skill.h"
 #include "battle/skill/SkillRecipe.h"
@@ -91,9 +92,11 @@ class SkillBook : public IEnemySkillRecipes {
     auto& slots = active[&actor];
     slots.clear();
     slots.reserve(info.data.activeSkills.size());
+    // One builder for all of the actor's skills: each build starts from a cleared builder.
+    Skill::ActorSkillBuilder builder(&actor);
     for (const SkillData& skill : info.data.activeSkills) {
       const Skill::SkillRecipe* recipe = Find(skill.recipeId);
-      slots.push_back(recipe ? recipe->Build(&actor, false) : nullptr);
+      slots.push_back(recipe ? recipe->Build(builder, false) : nullptr);
     }
   }
   Skill::Skill* Active(const Actor& actor, int32_t index) const {

@@ -153,6 +153,27 @@ TEST_F(SkillTest, AGroupRunsAllMembersWithTheGroupWeightOrNoneWhenItsConditionsF
   EXPECT_TRUE(untargeted.Invoke(nullptr, 1.0f)) << "a group without a target passes its conditions";
 }
 
+TEST_F(SkillTest, AGroupInvokerAnswersItsMembersEffectsUntilAnotherIsSet) {
+  Step one = MakeStep({});
+  Step two = MakeStep({});
+  SkillEffectInvokerGroup group({one.invoker, two.invoker}, nullptr, {});
+  auto* made = dynamic_cast<SkillEffectGroup*>(group.effect());
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->effects(), (std::vector<ISkillEffect*>{one.effect.get(), two.effect.get()}));
+  auto skill = SkillOf({std::make_shared<SkillEffectInvokerGroup>(
+      std::vector<std::shared_ptr<ISkillEffectInvoker>>{two.invoker}, nullptr, ConditionList{})});
+  ASSERT_EQ(skill->effects().size(), 1u);
+  skill->effects()[0]->Apply(nullptr, &a, 2.0f);
+  ASSERT_EQ(two.effect->applied.size(), 1u) << "a skill's group effect applies its members";
+  EXPECT_FLOAT_EQ(two.effect->applied[0].weight, 2.0f);
+
+  auto replacement = std::make_shared<SkillEffectGroup>(std::vector<ISkillEffect*>{two.effect.get()});
+  group.SetEffect(replacement);
+  EXPECT_EQ(group.effect(), replacement.get());
+  group.SetEffect(nullptr);
+  EXPECT_EQ(group.effect(), nullptr) << "an effect set to none stays none";
+}
+
 TEST_F(SkillTest, AGroupEffectAppliesItsMembersInOrder) {
   RecordingEffect first, second;
   SkillEffectGroup group({&first, &second});
