@@ -86,10 +86,6 @@ bool ActorManager::AnyAllyAlive(const Actor& actor) const {
   return false;
 }
 
-ActorView ActorManager::GetOpponents(const Actor& actor) const {
-  return actor.IsCharacter() ? Enemies() : Characters();
-}
-
 const std::vector<Actor*>& ActorManager::UIOrderEnemies() {
   uiOrder_.clear();
   uiOrder_.reserve(actors_.size());  // one block for the registry, reused by later calls
