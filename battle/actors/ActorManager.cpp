@@ -86,15 +86,19 @@ bool ActorManager::AnyAllyAlive(const Actor& actor) const {
   return false;
 }
 
-ActorView ActorManager::GetOpponents(const Actor& actor) const {
-  return actor.IsCharacter() ? Enemies() : Characters();
-}
-
 const std::vector<Actor*>& ActorManager::UIOrderEnemies() {
   uiOrder_.clear();
+  uiOrder_.reserve(actors_.size());  // one block for the registry, reused by later calls
   for (Actor* enemy : Enemies()) uiOrder_.push_back(enemy);
-  std::stable_sort(uiOrder_.begin(), uiOrder_.end(),
-                   [](Actor* a, Actor* b) { return a->localPosition().x < b->localPosition().x; });
+  // A handful of enemies: an insertion sort, stable as it moves an enemy only past greater x,
+  // and without the merge buffer a stable sort allocates at each call.
+  for (size_t i = 1; i < uiOrder_.size(); ++i) {
+    Actor* const enemy = uiOrder_[i];
+    const float x = enemy->localPosition().x;
+    size_t j = i;
+    for (; j > 0 && x < uiOrder_[j - 1]->localPosition().x; --j) uiOrder_[j] = uiOrder_[j - 1];
+    uiOrder_[j] = enemy;
+  }
   return uiOrder_;
 }
 

@@ -68,7 +68,13 @@ class ActorManager : public foundation::SingletonBehaviour<ActorManager>, public
   ActorView GetAllies(const Actor& actor, bool excludeSelf) const;
   // Whether any of the actor's side, itself included, is not in Dead.
   bool AnyAllyAlive(const Actor& actor) const;
-  ActorView GetOpponents(const Actor& actor) const;
+  ActorView GetOpponents(const Actor& actor) const { return View(OpponentFilter(actor)); }
+  ActorFilter OpponentFilter(const Actor& actor) const {
+    return {actor.IsCharacter() ? ActorFilter::Kind::Enemies : ActorFilter::Kind::Characters, PlayerType, nullptr};
+  }
+  // The registry in registration order, destroyed actors reading as null: a hot walk tests each
+  // entry with a filter of its own instead of stepping a view.
+  const std::vector<engine::Ref<Actor>>& registered() const { return actors_; }
   // Enemies by the x of their local position, equal x in registration order; the returned
   // list is reused by the next call.
   const std::vector<Actor*>& UIOrderEnemies();

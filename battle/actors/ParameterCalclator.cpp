@@ -70,6 +70,12 @@ float ResonanceDefenceRateOf(ActorStatus* targetStatus) {
 // denormal, since 1e-6 x |f| never reaches |f|.
 constexpr float kAboutZero = std::numeric_limits<float>::denorm_min() * 8.0f;
 
+// A factor of exactly 1 leaves every power as it is, so it is not multiplied in: the rates that
+// do not apply (no burst, no resonance, no passive) fold away where they are known to be 1.
+void MultiplyBy(float& power, float factor) {
+  if (factor != 1.0f) power *= ParameterCalclator::Neutral(factor);
+}
+
 }  // namespace
 
 float ParameterCalclator::Neutral(float factor) {
@@ -82,22 +88,22 @@ int32_t ParameterCalclator::AttackPower(Actor& attacker, Actor& target, GameDefi
   ActorStatus* status = attacker.status();
   ActorStatus* targetStatus = target.status();
   float power = status ? static_cast<float>(status->attack()) : 0.0f;
-  power *= Neutral(skillAttackRate);
-  power *= Neutral(attackTypeFactor);
-  power *= Neutral(ResistElementRateOf(targetStatus, element));
-  power *= Neutral(BurstAttackRateOf(attacker, status));
-  power *= Neutral(ResonanceAttackRateOf(status, targetStatus));
-  power *= Neutral(PassiveValue(status, ActorParameterType::Attack));
+  MultiplyBy(power, skillAttackRate);
+  MultiplyBy(power, attackTypeFactor);
+  MultiplyBy(power, ResistElementRateOf(targetStatus, element));
+  MultiplyBy(power, BurstAttackRateOf(attacker, status));
+  MultiplyBy(power, ResonanceAttackRateOf(status, targetStatus));
+  MultiplyBy(power, PassiveValue(status, ActorParameterType::Attack));
   return ParameterMath::Trunc(power);
 }
 
 int32_t ParameterCalclator::DefensePower(Actor& /*attacker*/, Actor& target, GameDefine::ElementType /*element*/) {
   ActorStatus* status = target.status();
   float power = status ? static_cast<float>(status->defense()) : 0.0f;
-  power *= Neutral(BurstDefenceRateOf(target, status));
-  power *= Neutral(DownDefenceRateOf(target, status));
-  power *= Neutral(ResonanceDefenceRateOf(status));
-  power *= Neutral(PassiveValue(status, ActorParameterType::Defense));
+  MultiplyBy(power, BurstDefenceRateOf(target, status));
+  MultiplyBy(power, DownDefenceRateOf(target, status));
+  MultiplyBy(power, ResonanceDefenceRateOf(status));
+  MultiplyBy(power, PassiveValue(status, ActorParameterType::Defense));
   return ParameterMath::Trunc(power);
 }
 

@@ -41,8 +41,10 @@ Actor* TargetUtility::CharacterChoiceTarget(Actor* self, Actor* beforeTarget) {
   if (!self || !manager) return beforeTarget;
   Actor* best = nullptr;
   float bestX = 0.0f;
-  for (Actor* a : manager->GetOpponents(*self)) {
-    if (!a->CanTargeted() || !HasHitPoints(*a)) continue;
+  const ActorFilter isOpponent = manager->OpponentFilter(*self);
+  for (const engine::Ref<Actor>& ref : manager->registered()) {
+    Actor* a = ref.Get();
+    if (!isOpponent(a) || !a->CanTargeted() || !HasHitPoints(*a)) continue;
     const float x = a->GetTransform()->LocalPosition().x;
     // Strictly smaller: equal x keeps the earlier registration.
     if (!best || x < bestX) {
@@ -75,7 +77,10 @@ Actor* TargetUtility::EnemyChoiceTarget(Actor* self, Actor*) {
   int8_t keptTier[kKept];
   size_t seen = 0;
   int32_t counts[3] = {};
-  for (Actor* a : manager->GetOpponents(*self)) {
+  const ActorFilter isOpponent = manager->OpponentFilter(*self);
+  for (const engine::Ref<Actor>& ref : manager->registered()) {
+    Actor* a = ref.Get();
+    if (!isOpponent(a)) continue;
     const int tier = tierOf(a);
     if (seen < kKept) {
       kept[seen] = a;

@@ -148,12 +148,12 @@ std::vector<ActorInfo> BattleManager::getRoundEnemies() {
 int32_t BattleManager::AddEnemy(const ActorInfo& actor, int32_t index) {
   Battle::RoundInfo* info = RoundInfo();
   if (!info) return -1;
-  std::vector<ActorInfo> list = info->enemies;
+  // In place: the list is not copied for the one entry that changes.
+  std::vector<ActorInfo>& list = info->enemies;
   if (index == -1 || index >= static_cast<int32_t>(list.size()))
     list.push_back(actor);
   else
     list[static_cast<size_t>(index)] = actor;
-  info->enemies = std::move(list);
   return static_cast<int32_t>(info->enemies.size()) - 1;
 }
 

@@ -63,6 +63,22 @@ TEST_F(BattleFlowTest, AddEnemyAppendsOrReplacesAndAnswersTheLastIndex) {
   EXPECT_EQ(battleManager->AddEnemy(Character("F", 6, ActorType::Zako), 9), 4);
 }
 
+// The list is changed in place: an entry of the list itself, appended or set over another, is
+// copied whole even when appending moves the list.
+TEST_F(BattleFlowTest, AddEnemyTakesAnEntryOfTheListItself) {
+  MakeScene(nullptr);
+  auto info = Description(1);
+  info->rounds[0].enemies = {Character("A", 1, ActorType::Zako), Character("B", 2, ActorType::Zako)};
+  battleManager->StartRoutine(battleManager->Initialize(info));
+  std::vector<ActorInfo>& enemies = battleManager->RoundInfo()->enemies;
+  enemies.shrink_to_fit();
+  EXPECT_EQ(battleManager->AddEnemy(enemies[0], -1), 2);
+  EXPECT_EQ(battleManager->AddEnemy(enemies[1], 0), 2);
+  std::vector<std::string> names;
+  for (const ActorInfo& enemy : battleManager->getRoundEnemies()) names.push_back(enemy.data.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"B", "B", "A"}));
+}
+
 TEST_F(BattleFlowTest, ForcedActivationMonstersWaitingInLaterRoundsAreCounted) {
   MakeScene(nullptr);
   auto info = Description(3);

@@ -71,6 +71,22 @@ TEST_F(ActorManagerTest, InterfaceOrderSortsEnemiesByLocalXKeepingTiesInOrder) {
   EXPECT_EQ(manager->UIOrderEnemies(), (std::vector<Actor*>{b, c, d, a}));
 }
 
+TEST_F(ActorManagerTest, InterfaceOrderAskedAgainFollowsTheMovesWithoutAllocating) {
+  std::vector<Actor*> e;
+  for (const char* name : {"a", "b", "c", "d", "e"}) e.push_back(Make(Data(ActorType::Zako, name)));
+  Make(Data(ActorType::Player));
+  for (size_t i = 0; i < e.size(); ++i) e[i]->SetLocalPosition({static_cast<float>(i), 0, 0});
+  EXPECT_EQ(manager->UIOrderEnemies(), e);
+  // Reversed, with a tie at each end of the line.
+  const float xs[] = {3, 3, 1, -1, -1};
+  for (size_t i = 0; i < e.size(); ++i) e[i]->SetLocalPosition({xs[i], 0, 0});
+  const bool probed = engine::testing::AllocationProbe::Available();
+  engine::testing::AllocationProbe probe;
+  const std::vector<Actor*>& order = manager->UIOrderEnemies();
+  if (probed) EXPECT_EQ(probe.Allocated(), 0u);
+  EXPECT_EQ(order, (std::vector<Actor*>{e[3], e[4], e[2], e[0], e[1]}));
+}
+
 TEST_F(ActorManagerTest, ClearingEnemiesDestroysThemAndClearsEveryTarget) {
   Actor* hero = Make(Data(ActorType::Player));
   Actor* ally = Make(Data(ActorType::NonPlayer));

@@ -149,6 +149,28 @@ TEST_F(TargetUtilityTest, EnemyWithoutCandidatesFallsBackToTheFirstOpponent) {
   EXPECT_EQ(TargetUtility::ChoiceTarget(enemy, nullptr), hero);
 }
 
+// The choices read the registry itself: a destroyed actor still registered, and a character of
+// another player type than the side's, are never chosen.
+TEST_F(TargetUtilityTest, ChoicesPassOverTheDestroyedAndCharactersOfAnotherPlayerType) {
+  Actor* enemy = At(ActorType::Zako, "enemy", 0);
+  Actor* hero = At(ActorType::Player, "hero", 4);
+  Actor* gone = At(ActorType::NonPlayer, "gone", 0);
+  Actor* ally = At(ActorType::NonPlayer, "ally", 1);
+  Actor* goneFoe = At(ActorType::Zako, "goneFoe", -4);
+  Actor* foe = At(ActorType::Zako, "foe", -1);
+  ToIdle();
+  for (Actor* neutral : {hero, ally}) neutral->status()->SetParameter(ActorParameterType::Hate, 0, nullptr);
+  gone->status()->SetParameter(ActorParameterType::Hate, 100, nullptr);
+  goneFoe->status()->SetParameter(ActorParameterType::Hate, 100, nullptr);
+  engine::DestroyImmediate(gone->GetSceneObject());
+  engine::DestroyImmediate(goneFoe->GetSceneObject());
+  for (Actor* expected : {hero, ally, hero}) EXPECT_EQ(TargetUtility::ChoiceTarget(enemy, nullptr), expected);
+  EXPECT_EQ(TargetUtility::ChoiceTarget(hero, nullptr), foe);
+  EXPECT_EQ(TargetUtility::ChoiceTarget(ally, nullptr), foe);
+  manager->PlayerType = ActorType::NonPlayer;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(TargetUtility::ChoiceTarget(enemy, nullptr), ally);
+}
+
 // A course of deaths, revivals and moves: after each step the character's next choice from its
 // current target, and from none.
 TEST_F(TargetUtilityTest, CharacterFollowsDeathsRevivalsAndMovesOfItsFoes) {
