@@ -23,6 +23,8 @@ class TurnAction {
 
   TurnAction(Actor* actor, TurnActionOrder order, int32_t priority);
   TurnAction(Actor* actor, std::string ownerName, TurnActionOrder order, int32_t priority);
+  // Named from the start: the name is copied straight into place.
+  TurnAction(Actor* actor, TurnActionOrder order, int32_t priority, const std::string& name);
   virtual ~TurnAction() = default;
 
   // Begins the action.

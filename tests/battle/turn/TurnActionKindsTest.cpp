@@ -127,6 +127,9 @@ TEST_F(TurnActionKindsTest, EachKindTakesItsPhasePriorityNameAndFlags) {
 
   hero->status()->SetStatusAilments(StatusAilments::Confusion);
   EXPECT_EQ(SingleAttackAction(hero, goblin).name(), "b_action_confusion_attack");
+  // A slot past the actor's skills (an enemy's placeholder when it has none) names nothing.
+  EXPECT_EQ(SkillAction(goblin, 9, O::EnemyAction, 0).name(), "");
+  EXPECT_EQ(SkillAction(goblin, 9, O::EnemyAction, 0).ownerName(), "goblin");
 }
 
 TEST_F(TurnActionKindsTest, TheFactoryMakesTheEnemyPlannersKindsAndLeavesInstalledSlotsAlone) {
