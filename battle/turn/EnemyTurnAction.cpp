@@ -98,10 +98,15 @@ void EnemyTurnAction::Initialize(const std::vector<SkillData>& skills) {
     const auto at = std::upper_bound(skillInfos_.begin(), skillInfos_.end(), data->trigger, AfterTrigger);
     skillInfos_.insert(at, std::move(info));
   }
-  for (size_t index = 0; index < kTriggers; ++index) {
-    const auto [first, last] = TriggerRange(skillInfos_, static_cast<TriggerType>(index));
-    triggerGroups_[index] = {static_cast<uint32_t>(first - skillInfos_.begin()),
-                             static_cast<uint32_t>(last - skillInfos_.begin())};
+  // One walk over the grouped list finds each asked trigger's group; a value the turn never asks
+  // for (negative included) has none.
+  triggerGroups_ = {};
+  for (uint32_t at = 0; at < skillInfos_.size(); ++at) {
+    const auto index = static_cast<uint32_t>(skillInfos_[at].data->trigger);
+    if (index >= kTriggers) continue;
+    Group& group = triggerGroups_[index];
+    if (group.begin == group.end) group.begin = at;
+    group.end = at + 1;
   }
   subscription_.Dispose();
   if (st) {
