@@ -403,7 +403,8 @@ TEST_F(EnemyTurnActionTest, UseCountsAreKeptPerSkillAcrossInterleavedTriggers) {
   };
   const std::pair<T, std::vector<int32_t>> table[] = {
       {T::EndTurn, {0, 2}}, {T::BeginTurn, {1, 4}}, {T::EnemyBeforeAction, {3}}, {T::Action, {}}};
-  for (const auto& [trigger, slots] : table) EXPECT_EQ(drawAll(trigger), slots) << "trigger " << static_cast<int>(trigger);
+  for (const auto& [trigger, slots] : table)
+    EXPECT_EQ(drawAll(trigger), slots) << "trigger " << static_cast<int>(trigger);
   enemy->status()->SetSpecialState(SpecialState::Activation);
   for (const auto& [trigger, slots] : table)
     EXPECT_EQ(drawAll(trigger), slots) << "again, trigger " << static_cast<int>(trigger);
