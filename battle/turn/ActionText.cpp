@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "app/text/GameTextManager.h"
 #include "battle/actors/StatusAilment.h"
@@ -19,6 +21,23 @@ app::GameTextManager* Texts() {
 std::string Text(std::string_view label) {
   app::GameTextManager* texts = Texts();
   return texts ? texts->GetText(label) : std::string(label);
+}
+
+const std::string& LastingText(std::string_view label) {
+  struct Kept {
+    std::string label;
+    std::string text;
+  };
+  // Actions are named on the engine's thread only. Never destroyed: an action that outlives the
+  // statics still reads its name.
+  static std::vector<std::unique_ptr<Kept>>& kept = *new std::vector<std::unique_ptr<Kept>>;
+  app::GameTextManager* texts = Texts();
+  const std::string* found = texts ? texts->FindText(label) : nullptr;
+  const std::string_view text = found ? std::string_view(*found) : label;
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+    if ((*it)->label == label && (*it)->text == text) return (*it)->text;
+  kept.push_back(std::make_unique<Kept>(Kept{std::string(label), std::string(text)}));
+  return kept.back()->text;
 }
 
 std::string Format(std::string_view label, std::string_view value) {

@@ -9,6 +9,10 @@
 namespace Battle::ActionText {
 
 std::string Text(std::string_view label);
+// The text Text gives, kept for the program's life, so that an action named by it reads it in
+// place. A label whose text has changed since (another language) gets the new text beside the
+// old one: a name given earlier still reads as it was given.
+const std::string& LastingText(std::string_view label);
 // The label's text with {0} filled by `value`.
 std::string Format(std::string_view label, std::string_view value);
 // The text of "status_ailments_name_{0:D3}" for the ailment's index.

@@ -44,6 +44,20 @@ void WithCondition(Span set, Condition condition, Picks& out) {
     if (info->data->condition == condition) out.push_back(info);
 }
 
+// The planner's skills are kept in the order of their triggers' values, as a map by trigger
+// would hold them.
+bool AfterTrigger(SkillActionData::TriggerType trigger, const EnemyTurnAction::SkillActionInfo& info) {
+  return static_cast<int32_t>(trigger) < static_cast<int32_t>(info.data->trigger);
+}
+
+template <class Infos>
+auto TriggerRange(Infos& infos, SkillActionData::TriggerType trigger) {
+  const auto first = std::partition_point(infos.begin(), infos.end(), [trigger](const auto& info) {
+    return static_cast<int32_t>(info.data->trigger) < static_cast<int32_t>(trigger);
+  });
+  return std::pair(first, std::upper_bound(first, infos.end(), trigger, AfterTrigger));
+}
+
 bool HasActionBlockingAilment(ActorStatus* status) {
   return status && status->GetActionImpossibilityStatus() != StatusAilments::None;
 }
@@ -63,7 +77,8 @@ std::shared_ptr<TurnAction> MakePlaceholder(IEnemyTurnActionFactory& factory, Ac
 
 void EnemyTurnAction::Initialize(const std::vector<SkillData>& skills) {
   ActorStatus* st = status();
-  triggerSkills_.clear();
+  skillInfos_.clear();
+  skillInfos_.reserve(skills.size());
   for (int32_t slot = 0; slot < static_cast<int32_t>(skills.size()); ++slot) {
     const SkillData& skill = skills[static_cast<size_t>(slot)];
     std::shared_ptr<const SkillActionData> data = skill.action ? skill.action : SkillActionData::None();
@@ -79,7 +94,19 @@ void EnemyTurnAction::Initialize(const std::vector<SkillData>& skills) {
     info.weight = skill.weight;
     info.executeAfterCooldown = skill.executeAfterCooldown;
     info.coolDownStartTurn = skill.coolDownStartTurn;
-    triggerSkills_[data->trigger].push_back(std::move(info));
+    // Behind the skills of its trigger met so far: slots stay in order within a trigger.
+    const auto at = std::upper_bound(skillInfos_.begin(), skillInfos_.end(), data->trigger, AfterTrigger);
+    skillInfos_.insert(at, std::move(info));
+  }
+  // One walk over the grouped list finds each asked trigger's group; a value the turn never asks
+  // for (negative included) has none.
+  triggerGroups_ = {};
+  for (uint32_t at = 0; at < skillInfos_.size(); ++at) {
+    const auto index = static_cast<uint32_t>(skillInfos_[at].data->trigger);
+    if (index >= kTriggers) continue;
+    Group& group = triggerGroups_[index];
+    if (group.begin == group.end) group.begin = at;
+    group.end = at + 1;
   }
   subscription_.Dispose();
   if (st) {
@@ -101,18 +128,23 @@ SpecialCharger* EnemyTurnAction::charger() {
 
 std::vector<const EnemyTurnAction::SkillActionInfo*> EnemyTurnAction::TriggerSkills(TriggerType trigger) const {
   std::vector<const SkillActionInfo*> found;
-  auto it = triggerSkills_.find(trigger);
-  if (it != triggerSkills_.end())
-    for (const auto& info : it->second) found.push_back(&info);
+  const auto [first, last] = TriggerRange(skillInfos_, trigger);
+  for (auto it = first; it != last; ++it) found.push_back(&*it);
   return found;
+}
+
+std::span<EnemyTurnAction::SkillActionInfo> EnemyTurnAction::TriggerGroup(TriggerType trigger) {
+  const auto index = static_cast<size_t>(trigger);
+  if (index >= kTriggers) return {};
+  const Group group = triggerGroups_[index];
+  return std::span<SkillActionInfo>(skillInfos_).subspan(group.begin, group.end - group.begin);
 }
 
 void EnemyTurnAction::OnChangeSpecialState(SpecialState state) {
   Actor* self = actor();
   if (state != SpecialState::Activation || !self || !self->IsActiveAndEnabled()) return;
-  for (auto& [trigger, infos] : triggerSkills_)
-    for (auto& info : infos)
-      if (info.data->countType == SkillActionData::CountType::Reset) info.count = 0;
+  for (auto& info : skillInfos_)
+    if (info.data->countType == SkillActionData::CountType::Reset) info.count = 0;
 }
 
 TurnActionOrder EnemyTurnAction::GetTurnActionOrder(TriggerType trigger) {
@@ -222,13 +254,13 @@ std::shared_ptr<TurnAction> EnemyTurnAction::GetSkillAction(TriggerType trigger)
   if (!self || skipAction()) return nullptr;
   // Most triggers of a turn have no skill: found out before the actor's state is asked, which
   // would give no action either way.
-  auto found = triggerSkills_.find(trigger);
-  if (found == triggerSkills_.end() || found->second.empty()) return nullptr;
+  const std::span<SkillActionInfo> found = TriggerGroup(trigger);
+  if (found.empty()) return nullptr;
   if (self->IsFreeze() || HasActionBlockingAilment(status())) return nullptr;
-  return ChooseSkillAction(found->second, trigger);
+  return ChooseSkillAction(found, trigger);
 }
 
-std::shared_ptr<TurnAction> EnemyTurnAction::ChooseSkillAction(std::vector<SkillActionInfo>& infos,
+std::shared_ptr<TurnAction> EnemyTurnAction::ChooseSkillAction(std::span<SkillActionInfo> infos,
                                                                TriggerType trigger) {
   const int32_t activation = CurrentActivation();
   Picks candidates;

@@ -3,8 +3,9 @@
 // enemy may act; when a placeholder comes up, and at the phases that ask for trigger skills, it
 // chooses the skill from the enemy's action table: trigger, condition, use count, weight and
 // cooldown.
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -72,7 +73,7 @@ class EnemyTurnAction : public ActorTurnAction {
   using PickSpan = std::span<SkillActionInfo* const>;
   // The choice among the trigger's skills once the enemy may act; out of line, so the many
   // queries that end before it (a trigger without skills) do not set up its lists.
-  [[gnu::noinline]] std::shared_ptr<TurnAction> ChooseSkillAction(std::vector<SkillActionInfo>& infos,
+  [[gnu::noinline]] std::shared_ptr<TurnAction> ChooseSkillAction(std::span<SkillActionInfo> infos,
                                                                   TriggerType trigger);
   void GetActiveHighPriorityConditionTypeSkills(PickSpan set, Picks& out);
   void GetActiveConditionTypeSkills(PickSpan set, Picks& out);
@@ -87,7 +88,16 @@ class EnemyTurnAction : public ActorTurnAction {
 
   int32_t localTurnCount_ = 0;
   engine::Ref<SpecialCharger> charger_;
-  std::map<TriggerType, std::vector<SkillActionInfo>> triggerSkills_;
+  // Every skill's state in one list taken once per enemy, grouped by trigger in the triggers'
+  // order and by slot within a group; the group of each trigger a turn asks for is kept by index.
+  static constexpr size_t kTriggers = 8;
+  struct Group {
+    uint32_t begin = 0;
+    uint32_t end = 0;
+  };
+  std::span<SkillActionInfo> TriggerGroup(TriggerType trigger);
+  std::vector<SkillActionInfo> skillInfos_;
+  std::array<Group, kTriggers> triggerGroups_{};
   platform::reactive::Subscription subscription_;
   int32_t addActionCount_ = 0;
   int32_t waitCount_ = 0;

@@ -14,7 +14,7 @@ SingleAttackAction::SingleAttackAction(Actor* actor, Actor* /*target*/)
                          : ActionUtility::UNKNOWN_PRIORITY) {
   ActorStatus* status = actor ? actor->status() : nullptr;
   const bool confused = status && status->HasStatusAilment(StatusAilments::Confusion);
-  SetName(ActionText::Text(confused ? "b_action_confusion_attack" : "b_action_normal_attack"));
+  SetLastingName(ActionText::LastingText(confused ? "b_action_confusion_attack" : "b_action_normal_attack"));
 }
 
 void SingleAttackAction::Start() { Post(platform::MakePooled<AttackCommand>(actor())); }

@@ -1,5 +1,7 @@
 #include "battle/turn/SkillAction.h"
 
+#include <string>
+
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/turn/ActionUtility.h"
@@ -8,10 +10,21 @@
 
 namespace Battle {
 
+namespace {
+
+// The skill's name, or an empty one for a slot without a skill.
+const std::string& SkillName(Actor* actor, int32_t skillIndex) {
+  static const std::string none;
+  const SkillData* skill = actor ? ActionUtility::SkillData(*actor, skillIndex) : nullptr;
+  return skill ? skill->name : none;
+}
+
+}  // namespace
+
+// Every enemy placeholder is one: the name is copied once, in place, rather than assigned after.
 SkillAction::SkillAction(Actor* actor, int32_t skillIndex, TurnActionOrder order, int32_t priority)
-    : TurnActionOf(actor, order, priority) {
+    : TurnActionOf(actor, order, priority, SkillName(actor, skillIndex)) {
   SetSkillIndex(skillIndex);
-  if (const SkillData* skill = actor ? ActionUtility::SkillData(*actor, skillIndex) : nullptr) SetName(skill->name);
 }
 
 void SkillAction::Start() {

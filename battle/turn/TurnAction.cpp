@@ -13,6 +13,14 @@ TurnAction::TurnAction(Actor* actor, TurnActionOrder order, int32_t priority)
       ownerName_(actor ? actor->Name() : std::string()),
       serial_(NextSerial()) {}
 
+TurnAction::TurnAction(Actor* actor, TurnActionOrder order, int32_t priority, const std::string& name)
+    : actor_(actor),
+      order_(order),
+      priority_(priority),
+      ownerName_(actor ? actor->Name() : std::string()),
+      name_(name),
+      serial_(NextSerial()) {}
+
 // The owner named apart (a link support's) takes that name only: the actor's is not copied first.
 TurnAction::TurnAction(Actor* actor, std::string ownerName, TurnActionOrder order, int32_t priority)
     : actor_(actor), order_(order), priority_(priority), ownerName_(std::move(ownerName)), serial_(NextSerial()) {}

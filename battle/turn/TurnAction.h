@@ -23,6 +23,8 @@ class TurnAction {
 
   TurnAction(Actor* actor, TurnActionOrder order, int32_t priority);
   TurnAction(Actor* actor, std::string ownerName, TurnActionOrder order, int32_t priority);
+  // Named from the start: the name is copied straight into place.
+  TurnAction(Actor* actor, TurnActionOrder order, int32_t priority, const std::string& name);
   virtual ~TurnAction() = default;
 
   // Begins the action.
@@ -45,9 +47,20 @@ class TurnAction {
   // for the action is moved in.
   void SetOwnerName(const std::string& name) { ownerName_ = name; }
   void SetOwnerName(std::string&& name) { ownerName_ = std::move(name); }
-  const std::string& name() const { return name_; }
-  void SetName(const std::string& name) { name_ = name; }
-  void SetName(std::string&& name) { name_ = std::move(name); }
+  const std::string& name() const { return lastingName_ ? *lastingName_ : name_; }
+  void SetName(const std::string& name) {
+    name_ = name;
+    lastingName_ = nullptr;
+  }
+  void SetName(std::string&& name) {
+    name_ = std::move(name);
+    lastingName_ = nullptr;
+  }
+  // A text kept for the program's life (ActionText::LastingText) is read in place, not copied.
+  void SetLastingName(const std::string& text) {
+    lastingName_ = &text;
+    name_.clear();
+  }
   const std::shared_ptr<DoneFlag>& isDoneObserbable() const {
     if (!isDone_) isDone_ = std::allocate_shared<DoneFlag>(platform::PooledAllocator<DoneFlag>{}, done_);
     return isDone_;
@@ -92,6 +105,7 @@ class TurnAction {
   int32_t priority_ = 0;
   std::string ownerName_;
   std::string name_;
+  const std::string* lastingName_ = nullptr;
   // Made when first observed or shared with a clone; until then the plain flag serves, as most
   // actions are never watched and the observable costs two allocations.
   mutable std::shared_ptr<DoneFlag> isDone_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -383,6 +384,30 @@ TEST_F(EnemyTurnActionTest, UseCountsFollowTheirCountType) {
     EXPECT_EQ(again, c.countType == Count::Reset || c.count == 0 ? 1 : 0);
     engine::DestroyImmediate(enemy->GetSceneObject());
   }
+}
+
+// The skills of several triggers, their slots interleaved: each trigger draws only its own, each
+// use is counted on the skill drawn, and entering the activation state restarts the Reset counts
+// of every trigger, the one set up last included.
+TEST_F(EnemyTurnActionTest, UseCountsAreKeptPerSkillAcrossInterleavedTriggers) {
+  const T triggers[] = {T::EndTurn, T::BeginTurn, T::EndTurn, T::EnemyBeforeAction, T::BeginTurn};
+  std::vector<SkillRow> rows;
+  for (T trigger : triggers) rows.push_back({.trigger = trigger, .countType = Count::Reset, .count = 1, .burst = 2});
+  Actor* enemy = MakePlanner("enemy", rows);
+  const auto drawAll = [&](T trigger) {
+    std::vector<int32_t> drawn;
+    for (int i = 0; i < 8; ++i)
+      if (const int32_t slot = Choose(enemy, trigger); slot >= 0) drawn.push_back(slot);
+    std::sort(drawn.begin(), drawn.end());
+    return drawn;
+  };
+  const std::pair<T, std::vector<int32_t>> table[] = {
+      {T::EndTurn, {0, 2}}, {T::BeginTurn, {1, 4}}, {T::EnemyBeforeAction, {3}}, {T::Action, {}}};
+  for (const auto& [trigger, slots] : table)
+    EXPECT_EQ(drawAll(trigger), slots) << "trigger " << static_cast<int>(trigger);
+  enemy->status()->SetSpecialState(SpecialState::Activation);
+  for (const auto& [trigger, slots] : table)
+    EXPECT_EQ(drawAll(trigger), slots) << "again, trigger " << static_cast<int>(trigger);
 }
 
 TEST_F(EnemyTurnActionTest, ActivationDecidesWhichSkillsAreCandidates) {

@@ -127,6 +127,9 @@ TEST_F(TurnActionKindsTest, EachKindTakesItsPhasePriorityNameAndFlags) {
 
   hero->status()->SetStatusAilments(StatusAilments::Confusion);
   EXPECT_EQ(SingleAttackAction(hero, goblin).name(), "b_action_confusion_attack");
+  // A slot past the actor's skills (an enemy's placeholder when it has none) names nothing.
+  EXPECT_EQ(SkillAction(goblin, 9, O::EnemyAction, 0).name(), "");
+  EXPECT_EQ(SkillAction(goblin, 9, O::EnemyAction, 0).ownerName(), "goblin");
 }
 
 TEST_F(TurnActionKindsTest, TheFactoryMakesTheEnemyPlannersKindsAndLeavesInstalledSlotsAlone) {
@@ -171,6 +174,35 @@ TEST_F(TurnActionKindsTest, DisplayNamesFillTheirLabelsWithTheLocalisedAilmentNa
   // An ailment without a text of its own shows its label.
   EXPECT_EQ(ActionImpossibilityAction(hero, StatusAilments::Sleep, O::CharacterAttackAction).name(),
             "status_ailments_name_006: cannot act");
+}
+
+// An attack is named by its label's text as it stood when the attack was made: texts loaded later
+// name only the attacks made later. Its copies read the same name; a name set afterwards replaces it.
+TEST_F(TurnActionKindsTest, AnAttacksNameIsItsLabelsTextAsItStoodWhenTheAttackWasMade) {
+  Actor* hero = PlainHero("hero", 1);
+  Actor* goblin = Monster("goblin");
+  texttest::TempResources resources;
+  resources.WriteTables({"b_action_normal_attack"}, {"Attack"});
+  resources.Write("Text/text_en.bytes", texttest::Pack({"Strike"}));
+  const auto load = [](app::GameTextManager::LanguageCode code) {
+    app::GameTextManager::Instance()->LoadTextDataFromResources(code);
+  };
+  auto unlocalised = std::make_shared<SingleAttackAction>(hero, goblin);
+  load(app::GameTextManager::LanguageCode::ja);
+  auto first = std::make_shared<SingleAttackAction>(hero, goblin);
+  load(app::GameTextManager::LanguageCode::en);
+  auto second = std::make_shared<SingleAttackAction>(hero, goblin);
+  load(app::GameTextManager::LanguageCode::ja);
+  auto third = std::make_shared<SingleAttackAction>(hero, goblin);
+  const std::shared_ptr<TurnAction> copy = second->Clone();
+  const std::vector<std::string> names{unlocalised->name(), first->name(), second->name(), third->name(), copy->name()};
+  EXPECT_EQ(names, (std::vector<std::string>{"b_action_normal_attack", "Attack", "Strike", "Attack", "Strike"}));
+  first->SetName("renamed");
+  second->SetName(std::string("moved in"));
+  EXPECT_EQ(first->name(), "renamed");
+  EXPECT_EQ(second->name(), "moved in");
+  EXPECT_EQ(third->name(), "Attack");
+  EXPECT_EQ(copy->name(), "Strike");
 }
 
 TEST_F(TurnActionKindsTest, ALinkSupportsPhaseFollowsItsLinkSkillsDivision) {
