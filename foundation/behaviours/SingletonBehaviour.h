@@ -42,10 +42,16 @@ class SingletonBehaviour : public CachedBehaviour {
   SingletonBehaviour() = default;
 
  private:
-  static engine::Ref<T>& Slot() {
-    static engine::Ref<T> slot;
-    static engine::ResetHookRegistration reset([] { slot.Reset(); });
-    return slot;
+  // The reference and the reset hook that clears it, made together on first use: every look-up
+  // then tests one guard, in line, instead of calling out to test two.
+  struct Held {
+    [[gnu::noinline]] Held() : reset([this] { slot.Reset(); }) {}
+    engine::Ref<T> slot;
+    engine::ResetHookRegistration reset;
+  };
+  [[gnu::always_inline]] static engine::Ref<T>& Slot() {
+    static Held held;
+    return held.slot;
   }
 };
 

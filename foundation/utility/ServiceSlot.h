@@ -40,10 +40,16 @@ class ServiceSlot {
     I* raw = nullptr;
     engine::Ref<engine::Object> owner;
   };
-  static State& S() {
-    static State state;
-    static engine::ResetHookRegistration reset([] { state = State{}; });
-    return state;
+  // The state and the reset hook that empties it, made together on first use: every look-up
+  // then tests one guard, in line, instead of calling out to test two.
+  struct Held {
+    [[gnu::noinline]] Held() : reset([this] { state = State{}; }) {}
+    State state;
+    engine::ResetHookRegistration reset;
+  };
+  [[gnu::always_inline]] static State& S() {
+    static Held held;
+    return held.state;
   }
 };
 

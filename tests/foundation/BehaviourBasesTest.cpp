@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "foundation/behaviours/CachedBehaviour.h"
@@ -8,6 +10,7 @@
 #include "foundation/behaviours/PlusBehaviour.h"
 #include "foundation/behaviours/Singleton.h"
 #include "foundation/behaviours/SingletonBehaviour.h"
+#include "foundation/utility/ServiceSlot.h"
 #include "tests/support/EngineTest.h"
 
 namespace Managers {
@@ -40,6 +43,13 @@ class Arena : public foundation::SingletonBehaviour<Arena> {};
 struct Config {
   int value = 3;
 };
+
+// Touched by one test only: its slots are first used there, after the fixture's world reset.
+class Quarry : public foundation::SingletonBehaviour<Quarry> {};
+struct IWeather {
+  virtual ~IWeather() = default;
+};
+struct Rain : IWeather {};
 
 }  // namespace Managers
 
@@ -279,3 +289,25 @@ TEST_F(NestedTemplateTest, ChildWithAnotherNameIsSkippedButItsSiblingsAreNot) {
 }
 
 }  // namespace
+
+TEST_F(BehaviourBasesTest, SlotsFirstUsedInAWorldAreEmptiedByItsResetAndServeTheNextAfresh) {
+  using Managers::IWeather;
+  using Managers::Quarry;
+  using Managers::Rain;
+  for (int world = 0; world < 2; ++world) {
+    SCOPED_TRACE(world);
+    EXPECT_FALSE(Quarry::InstanceExist());
+    EXPECT_EQ(app::ServiceSlot<IWeather>::Get(), nullptr);
+    ASSERT_TRUE(Quarry::Create(false));
+    auto rain = std::make_shared<Rain>();
+    app::ServiceSlot<IWeather>::Set(rain);
+    EXPECT_EQ(app::ServiceSlot<IWeather>::Get(), rain.get());
+    std::weak_ptr<Rain> held = rain;
+    rain.reset();
+    EXPECT_FALSE(held.expired()) << "the slot owns what it was given";
+    engine::World::Reset();
+    EXPECT_TRUE(held.expired()) << "a reset lets go of the service";
+    EXPECT_FALSE(Quarry::InstanceExist());
+    EXPECT_EQ(app::ServiceSlot<IWeather>::Get(), nullptr);
+  }
+}
