@@ -1,5 +1,6 @@
 #include "battle/turn/PerformanceCommands.h"
 
+#include <memory>
 #include <vector>
 
 #include "battle/actors/Actor.h"
@@ -9,6 +10,7 @@
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/IActorPresentation.h"
+#include "battle/actors/PooledFunctor.h"
 #include "battle/actors/StatusAilmentAction.h"
 #include "battle/turn/AilmentEffectPlacement.h"
 #include "battle/turn/IInvokeEnemyLoader.h"
@@ -18,6 +20,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle {
 namespace {
@@ -166,6 +169,18 @@ bool AnyAllyAlive(Actor* actor) {
   ActorManager* manager = ActorManager::Instance();
   return manager && manager->AnyAllyAlive(*actor);
 }
+
+// Hides a fallen character at the next cut scene, then leaves.
+struct HideAtCutScene : PooledFunctor {
+  engine::Ref<Actor> dead;
+  std::shared_ptr<engine::Event<>::Token> token;
+  engine::Event<>* cut;
+  void operator()() const {
+    if (Actor* hidden = dead.Get())
+      if (IActorPresentation* l = IActorPresentation::Get()) l->HideActors(std::span<Actor* const>(&hidden, 1));
+    cut->Remove(*token);
+  }
+};
 }  // namespace
 
 LoadWaitCommand::LoadWaitCommand(Actor* actor, int32_t num)
@@ -291,14 +306,9 @@ void DeadCommand::OnDeadFinish() {
     if (AnyAllyAlive(a)) {
       if (IActorPresentation* look = IActorPresentation::Get()) {
         // Hidden at the next cut scene only, then the handler leaves.
-        auto token = std::make_shared<engine::Event<>::Token>(0);
-        engine::Ref<Actor> dead(a);
+        auto token = platform::MakePooled<engine::Event<>::Token>(0);
         engine::Event<>& cut = look->onPlayCutScene();
-        *token = cut.Add([dead, token, &cut]() {
-          if (Actor* hidden = dead.Get())
-            if (IActorPresentation* l = IActorPresentation::Get()) l->HideActors(std::span<Actor* const>(&hidden, 1));
-          cut.Remove(*token);
-        });
+        *token = cut.Add(HideAtCutScene{{}, engine::Ref<Actor>(a), token, &cut});
       }
     }
     if (p) {
