@@ -48,6 +48,8 @@ class TurnAction {
   const std::string& name() const { return name_; }
   void SetName(const std::string& name) { name_ = name; }
   void SetName(std::string&& name) { name_ = std::move(name); }
+  // The name with its buffer, for one that will be built again; the action's name is left empty.
+  std::string TakeName() { return std::exchange(name_, std::string()); }
   const std::shared_ptr<DoneFlag>& isDoneObserbable() const {
     if (!isDone_) isDone_ = std::allocate_shared<DoneFlag>(platform::PooledAllocator<DoneFlag>{}, done_);
     return isDone_;
