@@ -28,6 +28,9 @@ namespace {
 using Side = AilmentEffectPlacement::Side;
 using Entry = AilmentEffectPlacement::Entry;
 
+// Room for a whole registry: a party and its foes fit.
+constexpr size_t kActorsRoom = 16;
+
 IPerformancePresentation* Presentation() { return IPerformancePresentation::Get(); }
 
 void ToIdle(Actor* actor) {
@@ -140,15 +143,20 @@ void PoisonDamageCommand::Start() {
   auto poison = [](Actor* a) {
     if (auto* reaction = a->GetSceneObject()->GetComponent<StatusAilmentAction>()) reaction->OnPlayPoison();
   };
-  std::vector<Actor*> enemies(manager->Enemies().begin(), manager->Enemies().end());
-  for (Actor* enemy : enemies) poison(enemy);
+  // Each side is listed before its poison plays, in one pooled list with room for a whole
+  // registry, taken up by the view's actors one at a time.
+  std::vector<Actor*, platform::PooledAllocator<Actor*>> struck;
+  struck.reserve(kActorsRoom);
+  for (Actor* enemy : manager->Enemies()) struck.push_back(enemy);
+  for (Actor* enemy : struck) poison(enemy);
   bool enemyStanding = false;
   for (Actor* enemy : manager->Enemies())
     if (ActorStatus* s = enemy->status(); s && s->hp() > 0) enemyStanding = true;
   // Poison that finished off the last enemy spares the party this turn.
   if (!enemyStanding) return;
-  std::vector<Actor*> characters(manager->Characters().begin(), manager->Characters().end());
-  for (Actor* character : characters) poison(character);
+  struck.clear();
+  for (Actor* character : manager->Characters()) struck.push_back(character);
+  for (Actor* character : struck) poison(character);
 }
 
 namespace {
