@@ -26,6 +26,26 @@ bool AnyAllyAlive(const Actor& actor) {
 
 }  // namespace
 
+struct ActorStateDead::DeathPlayed : PooledFunctor {
+  engine::Ref<ActorStateDead> self;
+  // A character's death fits the camera to those left before it counts as played.
+  bool fitCharacters = false;
+  void operator()() const {
+    if (fitCharacters)
+      if (IActorDeathPresentation* d = IActorDeathPresentation::Get()) d->PrepareToFitCharacters();
+    if (self) self->deadActionHeaderFinished_ = true;
+  }
+};
+
+struct ActorStateDead::VanishAtCutScene : PooledFunctor {
+  engine::Ref<ActorStateDead> self;
+  void operator()() const {
+    if (!self) return;
+    self->LeaveCutScene();
+    if (Actor* vanishing = self->actor()) vanishing->GetSceneObject()->SetActive(false);
+  }
+};
+
 ActorStateDead::~ActorStateDead() {
   LeaveCutScene();
   reviving.Dispose();
@@ -38,27 +58,20 @@ void ActorStateDead::OnStateEnter() {
   deadActionHeaderFinished_ = false;
   IActorDeathPresentation* death = IActorDeathPresentation::Get();
   engine::Ref<ActorStateDead> self(this);
-  auto finished = [self] {
-    if (self) self->deadActionHeaderFinished_ = true;
-  };
   ActorAnimation* animation = a->anime();
   if (a->IsEnemy() && !AnyAllyAlive(*a)) {
     if (IBattleInterfacePanels* panels = IBattleInterfacePanels::Get()) panels->CloseTurnActionPanel();
     deadActionHeaderPlayed_ = true;
     if (animation) animation->playLock = false;
-    if (death) death->EnemyDead(*a, finished, false);
+    if (death) death->EnemyDead(*a, DeathPlayed{{}, self, false}, false);
   } else {
     deadActionHeaderPlayed_ = true;
     if (animation) animation->playLock = false;
     if (a->IsCharacter()) {
-      if (death)
-        death->PlayerDead(*a, [finished] {
-          if (IActorDeathPresentation* d = IActorDeathPresentation::Get()) d->PrepareToFitCharacters();
-          finished();
-        });
+      if (death) death->PlayerDead(*a, DeathPlayed{{}, self, true});
       if (!AnyAllyAlive(*a) && death) death->SetContinueAction(*a);
     } else if (death) {
-      death->EnemyDead(*a, finished, true);
+      death->EnemyDead(*a, DeathPlayed{{}, self, false}, true);
     }
   }
   if (!a->IsEnemy() && animation) animation->SetBool(ActorAnimation::Flag::B_DeadLoop, true);
@@ -74,7 +87,7 @@ void ActorStateDead::OnStateEnter() {
   // Only this watch's own first value can revive during Subscribe (any other watch is made from
   // inside that revive), so the count of revives tells whether it did.
   const uint32_t revivesBefore = revives_;
-  reviving = status->observableHp().Subscribe(ReviveWatch{self});
+  reviving = status->observableHp().Subscribe(ReviveWatch{{}, self});
   if (revives_ != revivesBefore) reviving.Dispose();
 }
 
@@ -114,12 +127,7 @@ void ActorStateDead::DeadFinish() {
     IActorPresentation* presentation = IActorPresentation::Get();
     if (targetable && presentation) {
       LeaveCutScene();
-      engine::Ref<ActorStateDead> self(this);
-      cutSceneToken_ = presentation->onPlayCutScene().Add([self] {
-        if (!self) return;
-        self->LeaveCutScene();
-        if (Actor* vanishing = self->actor()) vanishing->GetSceneObject()->SetActive(false);
-      });
+      cutSceneToken_ = presentation->onPlayCutScene().Add(VanishAtCutScene{{}, engine::Ref<ActorStateDead>(this)});
     }
   }
   _sequence.SetNext(Sequence::Exit);

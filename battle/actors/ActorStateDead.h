@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "battle/actors/ActorStateBehaviour.h"
+#include "battle/actors/PooledFunctor.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "foundation/behaviours/StateLite.h"
@@ -39,11 +40,16 @@ class ActorStateDead : public ActorStateBehaviour {
   bool deadActionHeaderPlayed_ = false;
   bool deadActionHeaderFinished_ = false;
   // One entry's watch of the hit points; it revives the actor once at most.
-  struct ReviveWatch {
+  struct ReviveWatch : PooledFunctor {
     engine::Ref<ActorStateDead> self;
     bool revived = false;
     void operator()(int32_t hp);
   };
+
+  // The death presentation's word that the death has played, and the vanishing at the next cut
+  // scene (both in the source).
+  struct DeathPlayed;
+  struct VanishAtCutScene;
 
   platform::reactive::Subscription reviving;
   // Revives by a watch, ever.

@@ -5,11 +5,12 @@
 #include "battle/turn/PerformanceCommands.h"
 #include "battle/turn/PerformanceManager.h"
 #include "engine/TypeRegistry.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle {
 
 void ActorStateDeadWait::OnStateEnter() {
-  if (PerformanceManager* queue = PerformanceManager::Get()) queue->AddCommand(std::make_shared<DeadCommand>(actor()), true);
+  if (PerformanceManager* queue = PerformanceManager::Get()) queue->AddCommand(platform::MakePooled<DeadCommand>(actor()), true);
 }
 
 }  // namespace Battle

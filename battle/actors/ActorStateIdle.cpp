@@ -1,11 +1,11 @@
 #include "battle/actors/ActorStateIdle.h"
 
-#include <cstddef>
 #include <memory>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorAnimation.h"
 #include "battle/actors/IActorPresentation.h"
+#include "battle/actors/PooledFunctor.h"
 #include "engine/TypeRegistry.h"
 #include "platform/PooledAllocator.h"
 
@@ -16,7 +16,7 @@ using Token = engine::Event<>::Token;
 
 // The listener of one idle entry. Too large for a handler's own storage, it is held on the heap
 // by each handler made of it; it comes from the engine's pool, as the token's block does.
-struct ReplayIdleAtCutScene {
+struct ReplayIdleAtCutScene : PooledFunctor {
   engine::Ref<Actor> owner;
   std::shared_ptr<Token> token;
 
@@ -26,13 +26,6 @@ struct ReplayIdleAtCutScene {
     ActorAnimation* anime = owner->anime();
     if (anime && !anime->playedImmediatelyAfter())
       anime->Play(anime->GetIdleMotionState(), false, false, BalancerMode::Normal, 0.0f, 0.0f);
-  }
-
-  static void* operator new(std::size_t size) {
-    return platform::PooledAllocator<unsigned char>{}.allocate(size);
-  }
-  static void operator delete(void* p, std::size_t size) noexcept {
-    platform::PooledAllocator<unsigned char>{}.deallocate(static_cast<unsigned char*>(p), size);
   }
 };
 
@@ -44,7 +37,7 @@ void ActorStateIdle::OnStateEnter() {
   if (IActorPresentation* presentation = IActorPresentation::Get()) {
     // One listener per entry: it takes itself off when it runs, whatever the state is by then.
     auto token = std::allocate_shared<Token>(platform::PooledAllocator<Token>{}, 0);
-    *token = presentation->onPlayCutScene().Add(ReplayIdleAtCutScene{engine::Ref<Actor>(a), token});
+    *token = presentation->onPlayCutScene().Add(ReplayIdleAtCutScene{{}, engine::Ref<Actor>(a), token});
   }
   a->SetGoActive(true);
   if (ActorAnimation* anime = a->anime())

@@ -1,6 +1,7 @@
 #include "battle/flow/BattleManager.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "app/ServiceSlot.h"
 #include "battle/actors/Actor.h"
@@ -9,6 +10,7 @@
 #include "battle/actors/ForceActivation.h"
 #include "battle/actors/IActorBuilder.h"
 #include "battle/actors/IActorDeathPresentation.h"
+#include "battle/actors/PooledFunctor.h"
 #include "battle/flow/BattleCounter.h"
 #include "battle/flow/BattleEvents.h"
 #include "battle/flow/BattleTime.h"
@@ -27,6 +29,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle {
 namespace {
@@ -56,6 +59,12 @@ const char* StateName(RoundState state) {
 
 // Room for a whole registry at once: a party and its foes fit, so a list grows at most once.
 constexpr size_t kActorsRoom = 16;
+
+// A character's continue has played: the first one releases the cut scene's wait.
+struct MarkContinued : PooledFunctor {
+  std::shared_ptr<bool> done;
+  void operator()() const { *done = true; }
+};
 
 std::vector<Actor*> CharactersOf(const ActorManager* manager) {
   std::vector<Actor*> out;
@@ -250,7 +259,7 @@ void BattleManager::ContinueMission() {
 engine::Routine BattleManager::CutSceneWaitRoutine(engine::Ref<BattleManager> self) {
   IBattleFlowServices* services = IBattleFlowServices::Get();
   if (IActorDeathPresentation* camera = IActorDeathPresentation::Get()) camera->PrepareToFitCharacters();
-  std::vector<engine::Ref<Actor>> characters;
+  std::vector<engine::Ref<Actor>, platform::PooledAllocator<engine::Ref<Actor>>> characters;
   if (const ActorManager* actors = ActorManager::Instance()) {
     characters.reserve(kActorsRoom);
     for (Actor* a : actors->Characters()) characters.emplace_back(a);
@@ -260,9 +269,9 @@ engine::Routine BattleManager::CutSceneWaitRoutine(engine::Ref<BattleManager> se
     a->Reborn();
   }
   for (bool isFirst : {true, false}) {
-    auto done = std::make_shared<bool>(false);
+    auto done = platform::MakePooled<bool>(false);
     for (auto& a : characters)
-      if (a && services) services->PlayContinue(a.Get(), isFirst, [done] { *done = true; });
+      if (a && services) services->PlayContinue(a.Get(), isFirst, MarkContinued{{}, done});
     // The first character to finish releases the wait.
     while (!*done) co_await engine::WaitForNextFrame{};
   }

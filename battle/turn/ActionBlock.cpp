@@ -1,6 +1,9 @@
 #include "battle/turn/ActionBlock.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/turn/ActionUtility.h"
 #include "battle/turn/ITurnServices.h"
@@ -11,11 +14,29 @@ namespace {
 
 TurnAction* First(const TurnActionList& actions) { return actions.empty() ? nullptr : actions.front().get(); }
 
+// The buffers of gone blocks' names. A block's name is too long to be kept in place, and every
+// plan of a turn builds its blocks again: each takes the buffer a gone one left. A few are kept.
+// Never destroyed, as a block may outlive the statics.
+constexpr size_t kSpareNamesKept = 8;
+std::vector<std::string>& SpareNames() {
+  static std::vector<std::string>& names = []() -> std::vector<std::string>& {
+    auto* made = new std::vector<std::string>;
+    made->reserve(kSpareNamesKept);
+    return *made;
+  }();
+  return names;
+}
+
 std::string NamesOf(const TurnActionList& actions) {
-  // Every plan of a turn builds its blocks again: one buffer, no temporary per name.
+  // One buffer, no temporary per name.
   size_t length = 0;
   for (const auto& a : actions) length += a->name().size() + 1;
-  std::string names;
+  std::vector<std::string>& spare = SpareNames();
+  std::string names = spare.empty() ? std::string() : std::move(spare.back());
+  if (!spare.empty()) {
+    spare.pop_back();
+    names.clear();
+  }
   names.reserve(length);
   for (const auto& a : actions) {
     names += a->name();
@@ -40,6 +61,12 @@ ActionBlock::ActionBlock(TurnActionList actions, ActionChanged onActionChanged)
 ActionBlock::ActionBlock(TurnActionList actions, const ListenerEvent<TurnAction*>& listeners)
     : ActionBlock(std::move(actions), ActionChanged()) {
   listeners_ = listeners;
+}
+
+ActionBlock::~ActionBlock() {
+  // Only a buffer of the heap is worth keeping.
+  std::vector<std::string>& spare = SpareNames();
+  if (spare.size() < kSpareNamesKept && name().capacity() > std::string().capacity()) spare.push_back(TakeName());
 }
 
 ActionBlock::OwnList::~OwnList() {

@@ -20,6 +20,7 @@ class ActionBlock : public TurnActionOf<ActionBlock> {
   // Raises a copy of `listeners`: those listening now, kept by the block itself rather than in
   // a handler, which would be allocated for each block.
   ActionBlock(TurnActionList actions, const ListenerEvent<TurnAction*>& listeners);
+  ~ActionBlock() override;
 
   void Start() override {}
   bool Update() override;

@@ -1,7 +1,6 @@
 #include "battle/turn/PerformanceCommands.h"
 
-#include <algorithm>
-#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "battle/actors/Actor.h"
@@ -11,6 +10,7 @@
 #include "battle/actors/ActorStateMachine.h"
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/IActorPresentation.h"
+#include "battle/actors/PooledFunctor.h"
 #include "battle/actors/StatusAilmentAction.h"
 #include "battle/turn/AilmentEffectPlacement.h"
 #include "battle/turn/IInvokeEnemyLoader.h"
@@ -28,10 +28,10 @@ namespace {
 using Side = AilmentEffectPlacement::Side;
 using Entry = AilmentEffectPlacement::Entry;
 
-// Room for a side's actors, or a battle's, in one allocation: a registry view's iterators do not
-// tell its size, so a list filled from them would grow element by element, and counting first
-// walks the registry twice.
-constexpr size_t kActorsRoom = 8;
+// Room for a side's actors, or a whole registry's, in one allocation: a registry view's
+// iterators do not tell its size, so a list filled from them would grow element by element, and
+// counting first walks the registry twice. A party and its foes fit.
+constexpr size_t kActorsRoom = 16;
 
 IPerformancePresentation* Presentation() { return IPerformancePresentation::Get(); }
 
@@ -145,12 +145,12 @@ void PoisonDamageCommand::Start() {
   auto poison = [](Actor* a) {
     if (auto* reaction = a->GetSceneObject()->GetComponent<StatusAilmentAction>()) reaction->OnPlayPoison();
   };
-  // Each side is listed before any of it is hurt, as a death changes the registry; one list
-  // serves both sides.
-  std::vector<Actor*> hurt;
-  hurt.reserve(kActorsRoom);
-  std::ranges::copy(manager->Enemies(), std::back_inserter(hurt));
-  for (Actor* enemy : hurt) poison(enemy);
+  // Each side is listed before its poison plays, in one pooled list with room for a whole
+  // registry, taken up by the view's actors one at a time.
+  std::vector<Actor*, platform::PooledAllocator<Actor*>> struck;
+  struck.reserve(kActorsRoom);
+  for (Actor* enemy : manager->Enemies()) struck.push_back(enemy);
+  for (Actor* enemy : struck) poison(enemy);
   bool enemyStanding = false;
   for (Actor* enemy : manager->Enemies())
     if (ActorStatus* s = enemy->status(); s && s->hp() > 0) {
@@ -159,9 +159,9 @@ void PoisonDamageCommand::Start() {
     }
   // Poison that finished off the last enemy spares the party this turn.
   if (!enemyStanding) return;
-  hurt.clear();
-  std::ranges::copy(manager->Characters(), std::back_inserter(hurt));
-  for (Actor* character : hurt) poison(character);
+  struck.clear();
+  for (Actor* character : manager->Characters()) struck.push_back(character);
+  for (Actor* character : struck) poison(character);
 }
 
 namespace {
@@ -184,6 +184,18 @@ bool AnyAllyAlive(Actor* actor) {
   ActorManager* manager = ActorManager::Instance();
   return manager && manager->AnyAllyAlive(*actor);
 }
+
+// Hides a fallen character at the next cut scene, then leaves.
+struct HideAtCutScene : PooledFunctor {
+  engine::Ref<Actor> dead;
+  std::shared_ptr<engine::Event<>::Token> token;
+  engine::Event<>* cut;
+  void operator()() const {
+    if (Actor* hidden = dead.Get())
+      if (IActorPresentation* l = IActorPresentation::Get()) l->HideActors(std::span<Actor* const>(&hidden, 1));
+    cut->Remove(*token);
+  }
+};
 }  // namespace
 
 LoadWaitCommand::LoadWaitCommand(Actor* actor, int32_t num)
@@ -309,15 +321,9 @@ void DeadCommand::OnDeadFinish() {
     if (AnyAllyAlive(a)) {
       if (IActorPresentation* look = IActorPresentation::Get()) {
         // Hidden at the next cut scene only, then the handler leaves.
-        // The handler's own token, from the pool: it lives only until the handler leaves.
         auto token = platform::MakePooled<engine::Event<>::Token>(0);
-        engine::Ref<Actor> dead(a);
         engine::Event<>& cut = look->onPlayCutScene();
-        *token = cut.Add([dead, token, &cut]() {
-          if (Actor* hidden = dead.Get())
-            if (IActorPresentation* l = IActorPresentation::Get()) l->HideActors(std::span<Actor* const>(&hidden, 1));
-          cut.Remove(*token);
-        });
+        *token = cut.Add(HideAtCutScene{{}, engine::Ref<Actor>(a), token, &cut});
       }
     }
     if (p) {

@@ -61,6 +61,11 @@ class TurnAction {
     lastingName_ = &text;
     name_.clear();
   }
+  // The name with its buffer, for one that will be built again; the action's name is left empty.
+  std::string TakeName() {
+    lastingName_ = nullptr;
+    return std::exchange(name_, std::string());
+  }
   const std::shared_ptr<DoneFlag>& isDoneObserbable() const {
     if (!isDone_) isDone_ = std::allocate_shared<DoneFlag>(platform::PooledAllocator<DoneFlag>{}, done_);
     return isDone_;

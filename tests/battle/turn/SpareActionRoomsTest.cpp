@@ -90,5 +90,35 @@ TEST(SpareActionRoomsTest, ACopiedBlockHoldsItsOwnListAndBothGiveTheirRoomsBack)
   EXPECT_EQ(taken, 2);
 }
 
+
+// A block's name is built in the buffer of a gone block's: each still lists exactly its own
+// actions, shorter or longer than the one before, and a copy keeps the name it was made with.
+TEST(SpareActionRoomsTest, EachBlockNamesExactlyItsOwnActionsWhateverBlocksWentBefore) {
+  struct Case {
+    std::vector<const char*> actions;
+    const char* name;
+  };
+  const std::vector<Case> cases = {
+      {{"a long first attack", "a long second attack", "a long third attack"},
+       "a long first attack,a long second attack,a long third attack,"},
+      {{"short"}, "short,"},
+      {{"a second block's first attack", "its second"}, "a second block's first attack,its second,"},
+      {{"x", "y"}, "x,y,"},
+      {{"the last block's one and only attack, longer than any before it"},
+       "the last block's one and only attack, longer than any before it,"},
+  };
+  std::shared_ptr<TurnAction> copy;
+  for (size_t round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      TurnActionList own;
+      for (const char* name : c.actions) own.push_back(Plain(name));
+      auto block = std::make_shared<ActionBlock>(std::move(own), nullptr);
+      EXPECT_EQ(block->name(), c.name) << "round " << round;
+      if (!copy) copy = block->Clone();
+    }
+  }
+  EXPECT_EQ(copy->name(), cases.front().name);
+}
+
 }  // namespace
 }  // namespace Battle::testing
