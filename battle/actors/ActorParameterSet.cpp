@@ -55,23 +55,23 @@ void ActorParameterSet::operator delete(void* block, std::size_t size) noexcept 
 }
 
 // In line at each of its 61 calls: a parameter takes some 75 instructions to make, and a call
-// of its own about 10 more.
+// of its own about 10 more. The counts stay the constructor's own until it ends, so that each
+// call's place in the rooms and the room checks fold to constants.
 template <class P, class V>
-[[gnu::always_inline]] inline P* ActorParameterSet::Make(const ParamterVariationLimitData* limits,
-                                                         ActorParameterType type, V base, ParameterOperateMode mode,
-                                                         bool positive) {
+[[gnu::always_inline]] inline P* ActorParameterSet::Make(Making& made, ActorParameterType type, V base,
+                                                         ParameterOperateMode mode, bool positive) {
   P* p = nullptr;
-  const ParamterVariationLimitData& limit = limits[static_cast<std::size_t>(type)];
+  const ParamterVariationLimitData& limit = made.limits[static_cast<std::size_t>(type)];
   if constexpr (std::is_same_v<P, IntActorParameter>) {
-    if (intsMade_ == kIntCount) throw std::logic_error("ActorParameterSet: more integer parameters than room");
-    p = ::new (ints_.bytes[intsMade_++]) P(base, type, mode, positive, limit);
+    if (made.ints == kIntCount) throw std::logic_error("ActorParameterSet: more integer parameters than room");
+    p = ::new (ints_.bytes[made.ints++]) P(base, type, mode, positive, limit);
   } else {
-    if (floatsMade_ == kFloatCount) throw std::logic_error("ActorParameterSet: more float parameters than room");
-    p = ::new (floats_.bytes[floatsMade_++]) P(base, type, mode, positive, limit);
+    if (made.floats == kFloatCount) throw std::logic_error("ActorParameterSet: more float parameters than room");
+    p = ::new (floats_.bytes[made.floats++]) P(base, type, mode, positive, limit);
   }
   p->WatchEffects(&ActorParameterSet::OnEffect, this);
-  parameters_[made_] = Entry(type, p);
-  ordered_[made_++] = p;
+  ::new (entries_.bytes[made.all]) Entry(type, p);
+  ordered_[made.all++] = p;
   byKind_[static_cast<std::size_t>(type)] = p;
   return p;
 }
@@ -80,88 +80,91 @@ ActorParameterSet::ActorParameterSet(const ActorData& data) {
   using T = ActorParameterType;
   // Looked up once for the whole set, every kind's entry in one call.
   const VariationLimitTable table = ParameterVariationLimits(InstalledParameterLimits());
-  const ParamterVariationLimitData* const limits = table.data();
+  Making m{table.data()};
   const auto& d = data.parameter;
 
-  fundamentals.hp = Make<IntActorParameter>(limits, T::Hp, d.hp, Correct, true);
-  fundamentals.attack = Make<IntActorParameter>(limits, T::Attack, d.attack, Correct, true);
-  fundamentals.defense = Make<IntActorParameter>(limits, T::Defense, d.defense, Correct, true);
-  fundamentals.criticalPower = Make<FloatActorParameter>(limits, T::CriticalPower, d.criticalPower, Correct, true);
-  fundamentals.criticalRate = Make<FloatActorParameter>(limits, T::CriticalProbability, d.criticalRate, Correct, true);
+  fundamentals.hp = Make<IntActorParameter>(m, T::Hp, d.hp, Correct, true);
+  fundamentals.attack = Make<IntActorParameter>(m, T::Attack, d.attack, Correct, true);
+  fundamentals.defense = Make<IntActorParameter>(m, T::Defense, d.defense, Correct, true);
+  fundamentals.criticalPower = Make<FloatActorParameter>(m, T::CriticalPower, d.criticalPower, Correct, true);
+  fundamentals.criticalRate = Make<FloatActorParameter>(m, T::CriticalProbability, d.criticalRate, Correct, true);
 
-  resistElements.fire = Make<IntActorParameter>(limits, T::ResistFire, d.resistFire, Correct, true);
-  resistElements.ice = Make<IntActorParameter>(limits, T::ResistIce, d.resistIce, Correct, true);
-  resistElements.thunder = Make<IntActorParameter>(limits, T::ResistThunder, d.resistThunder, Correct, true);
-  resistElements.god = Make<IntActorParameter>(limits, T::ResistGod, d.resistGod, Correct, true);
-  resistElements.none = Make<IntActorParameter>(limits, T::ResistNone, d.resistNone, Correct, true);
+  resistElements.fire = Make<IntActorParameter>(m, T::ResistFire, d.resistFire, Correct, true);
+  resistElements.ice = Make<IntActorParameter>(m, T::ResistIce, d.resistIce, Correct, true);
+  resistElements.thunder = Make<IntActorParameter>(m, T::ResistThunder, d.resistThunder, Correct, true);
+  resistElements.god = Make<IntActorParameter>(m, T::ResistGod, d.resistGod, Correct, true);
+  resistElements.none = Make<IntActorParameter>(m, T::ResistNone, d.resistNone, Correct, true);
 
   auto& sa = resistBadStatusAilments;
-  sa.all = Make<FloatActorParameter>(limits, T::ResistBadStatusAilments, kNeutralResistance, Correct, true);
-  sa.poison = Make<FloatActorParameter>(limits, T::ResistPoison, d.resistPoison, Correct, true);
-  sa.stun = Make<FloatActorParameter>(limits, T::ResistStun, d.resistStun, Correct, true);
-  sa.confusion = Make<FloatActorParameter>(limits, T::ResistConfusion, d.resistConfusion, Correct, true);
-  sa.blindness = Make<FloatActorParameter>(limits, T::ResistBlindness, d.resistBlindness, Correct, true);
-  sa.seal = Make<FloatActorParameter>(limits, T::ResistSeal, d.resistSeal, Correct, true);
-  sa.interference = Make<FloatActorParameter>(limits, T::ResistInterference, d.resistInterference, Correct, true);
-  sa.sleep = Make<FloatActorParameter>(limits, T::ResistSleep, d.resistSleep, Correct, true);
-  sa.brake = Make<FloatActorParameter>(limits, T::ResistBrake, d.resistBrake, Correct, true);
-  sa.burstSeal = Make<FloatActorParameter>(limits, T::ResistBurstSeal, d.resistBurstSeal, Correct, true);
+  sa.all = Make<FloatActorParameter>(m, T::ResistBadStatusAilments, kNeutralResistance, Correct, true);
+  sa.poison = Make<FloatActorParameter>(m, T::ResistPoison, d.resistPoison, Correct, true);
+  sa.stun = Make<FloatActorParameter>(m, T::ResistStun, d.resistStun, Correct, true);
+  sa.confusion = Make<FloatActorParameter>(m, T::ResistConfusion, d.resistConfusion, Correct, true);
+  sa.blindness = Make<FloatActorParameter>(m, T::ResistBlindness, d.resistBlindness, Correct, true);
+  sa.seal = Make<FloatActorParameter>(m, T::ResistSeal, d.resistSeal, Correct, true);
+  sa.interference = Make<FloatActorParameter>(m, T::ResistInterference, d.resistInterference, Correct, true);
+  sa.sleep = Make<FloatActorParameter>(m, T::ResistSleep, d.resistSleep, Correct, true);
+  sa.brake = Make<FloatActorParameter>(m, T::ResistBrake, d.resistBrake, Correct, true);
+  sa.burstSeal = Make<FloatActorParameter>(m, T::ResistBurstSeal, d.resistBurstSeal, Correct, true);
   sa.specialChargeBalk =
-      Make<FloatActorParameter>(limits, T::ResistSpecialChargeBalk, d.resistSpecialChargeBalk, Correct, true);
+      Make<FloatActorParameter>(m, T::ResistSpecialChargeBalk, d.resistSpecialChargeBalk, Correct, true);
 
   auto& rd = resistDebuffParameters;
-  rd.all = Make<FloatActorParameter>(limits, T::ResistDebuff, kNeutralResistance, Correct, true);
-  rd.attack = Make<FloatActorParameter>(limits, T::ResistDownAttack, d.resistDownAttack, Correct, true);
-  rd.defence = Make<FloatActorParameter>(limits, T::ResistDownDefence, d.resistDownDefense, Correct, true);
+  rd.all = Make<FloatActorParameter>(m, T::ResistDebuff, kNeutralResistance, Correct, true);
+  rd.attack = Make<FloatActorParameter>(m, T::ResistDownAttack, d.resistDownAttack, Correct, true);
+  rd.defence = Make<FloatActorParameter>(m, T::ResistDownDefence, d.resistDownDefense, Correct, true);
   rd.criticalPower = Make<FloatActorParameter>(
-      limits, T::ResistDownCriticalPower, d.resistDownCriticalPower, Correct, true);
+      m, T::ResistDownCriticalPower, d.resistDownCriticalPower, Correct, true);
   rd.criticalRate = Make<FloatActorParameter>(
-      limits, T::ResistDownCriticalRate, d.resistDownCriticalRate, Correct, true);
-  rd.resistFire = Make<FloatActorParameter>(limits, T::ResistDownResistFire, d.resistDownResistFire, Correct, true);
-  rd.resistIce = Make<FloatActorParameter>(limits, T::ResistDownResistIce, d.resistDownResistIce, Correct, true);
+      m, T::ResistDownCriticalRate, d.resistDownCriticalRate, Correct, true);
+  rd.resistFire = Make<FloatActorParameter>(m, T::ResistDownResistFire, d.resistDownResistFire, Correct, true);
+  rd.resistIce = Make<FloatActorParameter>(m, T::ResistDownResistIce, d.resistDownResistIce, Correct, true);
   rd.resistThunder = Make<FloatActorParameter>(
-      limits, T::ResistDownResistThunder, d.resistDownResistThunder, Correct, true);
-  rd.resistGod = Make<FloatActorParameter>(limits, T::ResistDownResistGod, d.resistDownResistGod, Correct, true);
-  rd.resistNone = Make<FloatActorParameter>(limits, T::ResistDownResistNone, d.resistDownResistNone, Correct, true);
+      m, T::ResistDownResistThunder, d.resistDownResistThunder, Correct, true);
+  rd.resistGod = Make<FloatActorParameter>(m, T::ResistDownResistGod, d.resistDownResistGod, Correct, true);
+  rd.resistNone = Make<FloatActorParameter>(m, T::ResistDownResistNone, d.resistDownResistNone, Correct, true);
 
   auto& c = corrections;
-  c.hitRate = Make<FloatActorParameter>(limits, T::HitRate, d.hitRate, Correct, true);
-  c.damageTaken = Make<FloatActorParameter>(limits, T::DamageTaken, d.damageTaken, Correct, false);
-  c.hate = Make<FloatActorParameter>(limits, T::Hate, d.hate, AddMode, true);
-  c.skillCharge = Make<FloatActorParameter>(limits, T::SkillCharge, d.skillCharge, Correct, true);
-  c.burstGauge = Make<FloatActorParameter>(limits, T::BurstGauge, d.burstGauge, Correct, true);
+  c.hitRate = Make<FloatActorParameter>(m, T::HitRate, d.hitRate, Correct, true);
+  c.damageTaken = Make<FloatActorParameter>(m, T::DamageTaken, d.damageTaken, Correct, false);
+  c.hate = Make<FloatActorParameter>(m, T::Hate, d.hate, AddMode, true);
+  c.skillCharge = Make<FloatActorParameter>(m, T::SkillCharge, d.skillCharge, Correct, true);
+  c.burstGauge = Make<FloatActorParameter>(m, T::BurstGauge, d.burstGauge, Correct, true);
   c.activationGaugeUpRate =
-      Make<FloatActorParameter>(limits, T::ActivationGaugeUpRate, d.activationGaugeUpRate, Correct, false);
-  c.abilityFailOdds = Make<FloatActorParameter>(limits, T::AbilityFailOdds, d.abilityFailOdds, Correct, false);
-  c.debuffSuccessOdds = Make<FloatActorParameter>(limits, T::DebuffSuccessOdds, d.debuffSuccessOdds, Correct, false);
+      Make<FloatActorParameter>(m, T::ActivationGaugeUpRate, d.activationGaugeUpRate, Correct, false);
+  c.abilityFailOdds = Make<FloatActorParameter>(m, T::AbilityFailOdds, d.abilityFailOdds, Correct, false);
+  c.debuffSuccessOdds = Make<FloatActorParameter>(m, T::DebuffSuccessOdds, d.debuffSuccessOdds, Correct, false);
   c.statusAilmentsSuccessOdds =
-      Make<FloatActorParameter>(limits, T::BadStatusAilmentsSuccessOdds, d.statusAilmentsSuccessOdds, Correct, false);
-  c.healRate = Make<FloatActorParameter>(limits, T::HealRate, d.healRate, AddMode, false);
+      Make<FloatActorParameter>(m, T::BadStatusAilmentsSuccessOdds, d.statusAilmentsSuccessOdds, Correct, false);
+  c.healRate = Make<FloatActorParameter>(m, T::HealRate, d.healRate, AddMode, false);
   c.debuffsAndStatusAilmentsSuccessOdds = Make<FloatActorParameter>(
-      limits, T::DebuffsAndBadStatusAilmentsSuccessOdds, d.debuffsAndStatusAilmentsSuccessOdds, Correct, false);
-  c.healUpperLimitRate = Make<FloatActorParameter>(limits, T::HealUpperLimitRate, d.healUpperLimitRate, Correct, false);
-  c.skillPower = Make<FloatActorParameter>(limits, T::SkillPower, d.skillPower, Correct, true);
-  c.shortSkillPower = Make<FloatActorParameter>(limits, T::ShortSkillPower, d.shortSkillPower, Correct, true);
-  c.longSkillPower = Make<FloatActorParameter>(limits, T::LongSkillPower, d.longSkillPower, Correct, true);
-  c.down = Make<FloatActorParameter>(limits, T::Down, d.down, Correct, true);
-  c.burstTime = Make<FloatActorParameter>(limits, T::BurstTime, d.burstTime, Correct, true);
-  c.burstGaugeUpRate = Make<FloatActorParameter>(limits, T::BurstGaugeUpRate, d.burstGaugeUpRate, Correct, true);
-  c.statusAilmentsRate = Make<FloatActorParameter>(limits, T::StatusAilmentsRate, d.statusAilmentsRate, Correct, true);
+      m, T::DebuffsAndBadStatusAilmentsSuccessOdds, d.debuffsAndStatusAilmentsSuccessOdds, Correct, false);
+  c.healUpperLimitRate = Make<FloatActorParameter>(m, T::HealUpperLimitRate, d.healUpperLimitRate, Correct, false);
+  c.skillPower = Make<FloatActorParameter>(m, T::SkillPower, d.skillPower, Correct, true);
+  c.shortSkillPower = Make<FloatActorParameter>(m, T::ShortSkillPower, d.shortSkillPower, Correct, true);
+  c.longSkillPower = Make<FloatActorParameter>(m, T::LongSkillPower, d.longSkillPower, Correct, true);
+  c.down = Make<FloatActorParameter>(m, T::Down, d.down, Correct, true);
+  c.burstTime = Make<FloatActorParameter>(m, T::BurstTime, d.burstTime, Correct, true);
+  c.burstGaugeUpRate = Make<FloatActorParameter>(m, T::BurstGaugeUpRate, d.burstGaugeUpRate, Correct, true);
+  c.statusAilmentsRate = Make<FloatActorParameter>(m, T::StatusAilmentsRate, d.statusAilmentsRate, Correct, true);
   c.statusAilmentsDuration =
-      Make<FloatActorParameter>(limits, T::StatusAilmentsDuration, d.statusAilmentsDuration, Correct, true);
-  c.damage = Make<FloatActorParameter>(limits, T::Damage, d.damage, Correct, true);
-  c.attackDamage = Make<FloatActorParameter>(limits, T::AttackDamage, d.attackDamage, Correct, true);
-  c.shortAttackDamage = Make<FloatActorParameter>(limits, T::ShortAttackDamage, d.shortAttackDamage, Correct, true);
-  c.longAttackDamage = Make<FloatActorParameter>(limits, T::LongAttackDamage, d.longAttackDamage, Correct, true);
-  c.skillDamage = Make<FloatActorParameter>(limits, T::SkillDamage, d.skillDamage, Correct, true);
-  c.shortSkillDamage = Make<FloatActorParameter>(limits, T::ShortSkillDamage, d.shortSkillDamage, Correct, true);
-  c.longSkillDamage = Make<FloatActorParameter>(limits, T::LongSkillDamage, d.longSkillDamage, Correct, true);
-  c.criticalPowerTaken = Make<FloatActorParameter>(limits, T::CriticalPowerTaken, d.criticalPowerTaken, Correct, true);
-  c.criticalRateTaken = Make<FloatActorParameter>(limits, T::CriticalRateTaken, d.criticalRateTaken, Correct, true);
+      Make<FloatActorParameter>(m, T::StatusAilmentsDuration, d.statusAilmentsDuration, Correct, true);
+  c.damage = Make<FloatActorParameter>(m, T::Damage, d.damage, Correct, true);
+  c.attackDamage = Make<FloatActorParameter>(m, T::AttackDamage, d.attackDamage, Correct, true);
+  c.shortAttackDamage = Make<FloatActorParameter>(m, T::ShortAttackDamage, d.shortAttackDamage, Correct, true);
+  c.longAttackDamage = Make<FloatActorParameter>(m, T::LongAttackDamage, d.longAttackDamage, Correct, true);
+  c.skillDamage = Make<FloatActorParameter>(m, T::SkillDamage, d.skillDamage, Correct, true);
+  c.shortSkillDamage = Make<FloatActorParameter>(m, T::ShortSkillDamage, d.shortSkillDamage, Correct, true);
+  c.longSkillDamage = Make<FloatActorParameter>(m, T::LongSkillDamage, d.longSkillDamage, Correct, true);
+  c.criticalPowerTaken = Make<FloatActorParameter>(m, T::CriticalPowerTaken, d.criticalPowerTaken, Correct, true);
+  c.criticalRateTaken = Make<FloatActorParameter>(m, T::CriticalRateTaken, d.criticalRateTaken, Correct, true);
 
   extras.resistDebuffAndStatusAilments =
-      Make<FloatActorParameter>(limits, T::ResistDebuffAndBadStatusAilments, d.resistDebuffAndStatusAilments,
+      Make<FloatActorParameter>(m, T::ResistDebuffAndBadStatusAilments, d.resistDebuffAndStatusAilments,
                                 Correct, true);
+  intsMade_ = m.ints;
+  floatsMade_ = m.floats;
+  made_ = m.all;
 }
 
 ActorParameterSet::~ActorParameterSet() {

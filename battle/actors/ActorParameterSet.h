@@ -47,15 +47,23 @@ class ActorParameterSet {
   bool TryGetEffectTarget(EffectId id, ActorParameterType& type) const;
 
   // The parameters by kind, in map order; enumerating the set yields the parameters alone.
-  std::span<const Entry> parameters() const { return {parameters_.data(), made_}; }
+  std::span<const Entry> parameters() const {
+    return {std::launder(reinterpret_cast<const Entry*>(entries_.bytes)), made_};
+  }
   auto begin() const { return ordered_.begin(); }
   auto end() const { return ordered_.begin() + static_cast<std::ptrdiff_t>(made_); }
   const ReusingOrderedMap<EffectId, std::vector<ActorParameterType>>& effectTargets() const { return effectTargets_; }
 
  private:
+  // The constructor's limit entries and what it has made so far.
+  struct Making {
+    const ParamterVariationLimitData* limits;
+    std::size_t ints = 0;
+    std::size_t floats = 0;
+    std::size_t all = 0;
+  };
   template <class P, class V>
-  P* Make(const ParamterVariationLimitData* limits, ActorParameterType type, V base, ParameterOperateMode mode,
-          bool positive);
+  P* Make(Making& made, ActorParameterType type, V base, ParameterOperateMode mode, bool positive);
   static void OnEffect(void* set, ActorParameter* parameter, EffectId id, bool added);
   void OnAddParameter(ActorParameter* parameter, EffectId id);
   void OnRemoveParameter(ActorParameter* parameter, EffectId id);
@@ -73,10 +81,11 @@ class ActorParameterSet {
   Room<FloatActorParameter, kFloatCount> floats_;
   std::size_t intsMade_ = 0;
   std::size_t floatsMade_ = 0;
-  // In place as well: the set's make-up is fixed.
+  // In place as well: the set's make-up is fixed. Only the first made_ of either list are ever
+  // read, so neither is cleared first.
   std::size_t made_ = 0;
-  std::array<Entry, kIntCount + kFloatCount> parameters_{};
-  std::array<ActorParameter*, kIntCount + kFloatCount> ordered_{};
+  Room<Entry, kIntCount + kFloatCount> entries_;
+  std::array<ActorParameter*, kIntCount + kFloatCount> ordered_;
   std::array<ActorParameter*, PassiveSkillUpParameters::kKindCount> byKind_{};
   ReusingOrderedMap<EffectId, std::vector<ActorParameterType>> effectTargets_;
   ReusingOrderedMap<ActorParameterType, std::vector<EffectId>> parameterEffects_;

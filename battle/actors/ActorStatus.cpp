@@ -264,10 +264,10 @@ void ActorStatus::OnDeadFinish() {
 // hit points let the update rest until they are written; it rests only when nothing ran after
 // the comparison, since a listener of the notice may write them again and must find it awake.
 void ActorStatus::Update() {
-  if (const int32_t now = hp(); now != observableHp_.Value())
-    observableHp_.SetValue(now);
-  else
-    engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
+  // Rests before telling: every later write wakes it again, a subscriber's write during the
+  // notice included, so a frame after a change need not run only to find nothing new.
+  engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
+  if (const int32_t now = hp(); now != observableHp_.Value()) observableHp_.SetValue(now);
 }
 
 int32_t ActorStatus::attack() const { return IntOf(parameters_.get(), P::Attack); }

@@ -86,6 +86,14 @@ class ReactiveProperty {
       if (!first) first = std::move(s);
       else rest.push_back(std::move(s));
     }
+    // Whether every kept subscriber is live: what a change finds almost always, so it drops
+    // nothing and need not call out to do so.
+    bool AllLive() const {
+      if (first && !first->state->IsLive()) return false;
+      for (const auto& s : rest)
+        if (!s->state->IsLive()) return false;
+      return true;
+    }
     // Only while no change is being told, so no walk holds a dropped one. In list order.
     void DropEnded() {
       const bool firstEnded = first && !first->state->IsLive();
@@ -173,7 +181,7 @@ class ReactiveProperty {
       }
     }
     --core->telling;
-    if (dropEnded && core->telling == 0) core->DropEnded();
+    if (dropEnded && core->telling == 0 && !core->AllLive()) core->DropEnded();
   }
 
   T value_{};

@@ -431,6 +431,10 @@ TEST_F(ActorParameterSetTest, ASetMadeAfterOthersWereFreedStartsFresh) {
         EXPECT_TRUE(p->permanentOperators().empty());
         EXPECT_TRUE(p->volatileOperators().Empty());
       }
+      // Enumerating it yields what it made, not what a freed set left in the block.
+      const std::vector<ActorParameter*> enumerated(set.begin(), set.end());
+      ASSERT_EQ(enumerated.size(), set.parameters().size());
+      for (size_t k = 0; k < enumerated.size(); ++k) EXPECT_EQ(enumerated[k], set.parameters()[k].second) << k;
       EXPECT_FLOAT_EQ(set.passiveSkillUpParameters.ValueOf(T::Defense), 1.0f);
       EXPECT_TRUE(set.GetAllParameterEffects().empty());
       EXPECT_FALSE(set.effectTargets().Contains(&effectA));
