@@ -138,6 +138,11 @@ struct WaitTarget {
   std::function<bool()> predicate;      // Until, While; Poll: true while it keeps waiting
   std::unique_ptr<Routine> child;       // Nested
   std::weak_ptr<RoutineTask> awaited;   // Join
+#ifndef GAME_POOL_BYPASS
+  // Made at a routine's first held wait and kept as long as it: from the pool, as its frame is.
+  static void* operator new(std::size_t size) { return AllocateFrame(size); }
+  static void operator delete(void* target, std::size_t size) noexcept { FreeFrame(target, size); }
+#endif
 };
 // What a suspended routine waits for, as it asked; the scheduler works out when that is.
 struct Wait {
