@@ -108,7 +108,11 @@ void BattleManager::OnDisable() {
 void BattleManager::Start() {
   if (BattleEvents::ActorEvent* dead = BattleEvents::onActorDead()) {
     deadToken_ = dead->Add([](Actor* actor) {
-      if (actor) Result()->deadMemberIds.push_back(actor->MemberId());
+      if (!actor) return;
+      const std::shared_ptr<BattleResultData> result = Result();
+      // A battle's deaths take room for a registry's actors at once, not a doubling at a time.
+      if (result->deadMemberIds.capacity() == 0) result->deadMemberIds.reserve(kActorsRoom);
+      result->deadMemberIds.push_back(actor->MemberId());
     });
     deadListening_ = true;
   }

@@ -3,6 +3,7 @@
 // asset; each state at most once) and the rules, which answer the two getters. A family
 // declares its machine as `class RoundStateMachine : public ConfiguredStateMachine<RoundState,
 // RoundStateBehaviour> {};`.
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,17 @@ class ConfiguredStateMachine : public StateMachine<T> {
     return map;
   }
   typename StateMachine<T>::TransitionList Transitions() override { return stateTransitions; }
+
+  // Entries listed in key order, each state once, as scenes list them, are copied as they stand:
+  // the map would hold the same in the same order, and the rules it reads are dropped on waking
+  // anyway. Any other list goes through the map, which sorts it and keeps a state's first entry.
+  void Awake() override {
+    const auto inOrder = std::adjacent_find(stateBehaviours.begin(), stateBehaviours.end(),
+                                            [](const Pair& a, const Pair& b) { return !(a.State() < b.State()); });
+    if (inOrder != stateBehaviours.end()) return StateMachine<T>::Awake();
+    this->WakeWith(stateBehaviours, [](const Pair& entry) -> const T& { return entry.State(); },
+                   [](const Pair& entry) -> const StateBehaviour<T>* { return entry.Behaviour(); });
+  }
 };
 
 }  // namespace Battle

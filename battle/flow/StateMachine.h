@@ -149,6 +149,9 @@ class StateMachine : public foundation::CachedBehaviour {
     allowsAll_ = true;
   }
   void AddTransition(const T& from, const T& to) {
+    // Behind the allow-all rule a rule is never asked, and whatever drops that rule drops the
+    // list with it: such a rule is not kept.
+    if (allowsAll_) return;
     transitions_.push_back(std::make_shared<StateTransitionDirection<T>>(from, to));
   }
   bool IsValidTransition(const T& from, const T& to) const {
@@ -189,11 +192,20 @@ class StateMachine : public foundation::CachedBehaviour {
   void Awake() override {
     BehaviourMap configured = Behaviours();
     transitions_ = Transitions();
+    WakeWith(configured, [](const auto& entry) -> const T& { return entry.first; },
+             [](const auto& entry) -> const StateBehaviourT* { return entry.second; });
+  }
+  // Awake's work over entries that are each state's one entry, in key order, as Behaviours()
+  // lists them: a machine that holds such a list need not build the map. The rules read so far
+  // are dropped for the allow-all rule.
+  template <class Entries, class StateOf, class AssetOf>
+  void WakeWith(const Entries& entries, StateOf stateOf, AssetOf assetOf) {
     allowsAll_ = false;
     behaviours_.clear();
-    behaviours_.reserve(configured.size());
-    for (const auto& [state, asset] : configured)
-      if (std::unique_ptr<StateBehaviourT> copy = MakeCopy(asset)) {
+    behaviours_.reserve(entries.size());
+    for (const auto& entry : entries)
+      if (std::unique_ptr<StateBehaviourT> copy = MakeCopy(assetOf(entry))) {
+        const T& state = stateOf(entry);
         const size_t at = Place(state);
         if (!Holds(at, state))
           behaviours_.emplace(behaviours_.begin() + static_cast<std::ptrdiff_t>(at), state, std::move(copy));

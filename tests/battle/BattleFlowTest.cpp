@@ -51,6 +51,22 @@ TEST_F(BattleFlowTest, RoundsAdvanceToTheLastAndMapsAreReusedPastTheirEnd) {
   EXPECT_TRUE(round->Enabled());
 }
 
+// Every death is noted by member, in order, however many there are; a death without an actor is
+// not noted.
+TEST_F(BattleFlowTest, DeathsAreNotedByMemberInTheOrderTheyHappen) {
+  ToBattleMain(Description(1));
+  const std::vector<Actor*> characters(manager->Characters().begin(), manager->Characters().end());
+  ASSERT_EQ(characters.size(), 2u);
+  const std::vector<int32_t> before = BattleManager::Result()->deadMemberIds;
+  std::vector<int32_t> expected = before;
+  for (int i = 0; i < 40; ++i) {
+    Actor* actor = i % 7 == 3 ? nullptr : characters[static_cast<size_t>(i % 3 == 0)];
+    BattleEvents::onActorDead()->Invoke(actor);
+    if (actor) expected.push_back(actor->MemberId());
+  }
+  EXPECT_EQ(BattleManager::Result()->deadMemberIds, expected);
+}
+
 TEST_F(BattleFlowTest, AddEnemyAppendsOrReplacesAndAnswersTheLastIndex) {
   MakeScene(nullptr);
   auto info = Description(1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/flow/BattleTime.h"
+#include "battle/flow/ConfiguredStateMachine.h"
 #include "battle/flow/StateMachine.h"
 #include "battle/flow/StringStateMachine.h"
 #include "engine/RoutineMethods.h"
@@ -317,6 +318,58 @@ TEST_F(StateMachineTest, ConfiguredRulesAndEarlyListenersAreDroppedWhenTheMachin
   Step();
   EXPECT_TRUE(machine->SetState(Phase::Start));
   EXPECT_EQ(heard, 0);
+}
+
+class ConfiguredPhaseMachine : public Battle::ConfiguredStateMachine<Phase, LoggingState> {};
+
+// A configured list wakes to the same copies whatever its order: by state, a state's first
+// entry kept and an entry without an asset left out, the configured rules dropped.
+TEST_F(StateMachineTest, AConfiguredListWakesToItsStatesInKeyOrderWhateverItsOrder) {
+  struct Entry {
+    Phase state;
+    const char* label;  // null: no asset
+  };
+  struct Case {
+    const char* name;
+    std::vector<Entry> entries;
+    std::vector<std::pair<Phase, std::string>> served;
+  };
+  const std::vector<Case> cases = {
+      {"in key order", {{Phase::Init, "a"}, {Phase::Main, "b"}, {Phase::Quit, "c"}},
+       {{Phase::Init, "a"}, {Phase::Main, "b"}, {Phase::Quit, "c"}}},
+      {"reversed", {{Phase::Quit, "c"}, {Phase::Main, "b"}, {Phase::Init, "a"}},
+       {{Phase::Init, "a"}, {Phase::Main, "b"}, {Phase::Quit, "c"}}},
+      {"a state twice in a row", {{Phase::Init, "a"}, {Phase::Main, "b"}, {Phase::Main, "x"}},
+       {{Phase::Init, "a"}, {Phase::Main, "b"}}},
+      {"a state twice apart", {{Phase::Main, "b"}, {Phase::Init, "a"}, {Phase::Main, "x"}},
+       {{Phase::Init, "a"}, {Phase::Main, "b"}}},
+      {"an entry without an asset", {{Phase::Init, "a"}, {Phase::Start, nullptr}, {Phase::End, "d"}},
+       {{Phase::Init, "a"}, {Phase::End, "d"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log().clear();
+    auto* object = engine::SceneObject::Create("configured");
+    object->SetActive(false);
+    auto* machine = object->AddComponent<ConfiguredPhaseMachine>();
+    for (const Entry& e : c.entries) machine->stateBehaviours.push_back({e.state, e.label ? Asset(e.label) : nullptr});
+    machine->stateTransitions = {std::make_shared<Battle::StateTransitionDirection<Phase>>(Phase::Quit, Phase::Init)};
+    object->SetActive(true);
+    Step();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"exit a", "enter a"})) << "the first Reset, on the default state's copy";
+    ASSERT_EQ(machine->StateCount(), static_cast<int>(c.served.size()));
+    for (const auto& [state, label] : c.served) {
+      auto* copy = dynamic_cast<LoggingState*>(machine->GetBehaviour(state));
+      ASSERT_NE(copy, nullptr) << NameOf(state);
+      EXPECT_EQ(copy->label, label) << NameOf(state);
+      EXPECT_EQ(copy->stateMachine(), machine) << NameOf(state);
+    }
+    for (Phase state : {Phase::Init, Phase::Start, Phase::Main, Phase::End, Phase::Quit})
+      if (std::none_of(c.served.begin(), c.served.end(), [state](const auto& s) { return s.first == state; }))
+        EXPECT_EQ(machine->GetBehaviour(state), nullptr) << NameOf(state);
+    EXPECT_TRUE(machine->SetState(c.served.back().first)) << "every change passes once woken";
+    EXPECT_EQ(Log().back(), "enter " + c.served.back().second);
+  }
 }
 
 TEST_F(StateMachineTest, UpdatesRunInTheConfiguredPhaseAndStopWhileDisabled) {

@@ -543,34 +543,45 @@ class WholeBattle {
     if (options_.byHand) manager_->SetAutoMode(AutoMode::None);
     scene->SetActive(true);
 
-    machine_->OnChangeState().Add([this](BattleState from, BattleState to) {
-      if (recording()) Record("battle " + Name(from) + " -> " + Name(to));
-    });
-    round_->OnChangeState().Add([this](RoundState from, RoundState to) {
-      if (recording()) Record("round " + std::to_string(manager_->CurrentRound()) + " " + Name(from) + " -> " + Name(to));
-    });
-    turns->onStartTurn().Add([this](int32_t turn, bool instant) {
-      if (recording()) Record("turn " + std::to_string(turn) + (instant ? " instant" : ""));
-      if (withSkills() && !instant && !options_.byHand) ReserveWhatIsReady();
-    });
+    // A battle that records nothing hears only what plays it: the listeners that would only
+    // record are not added, rather than asked at every change whether to record.
+    const bool record = recording();
+    if (record) {
+      machine_->OnChangeState().Add([this](BattleState from, BattleState to) {
+        Record("battle " + Name(from) + " -> " + Name(to));
+      });
+      round_->OnChangeState().Add([this](RoundState from, RoundState to) {
+        Record("round " + std::to_string(manager_->CurrentRound()) + " " + Name(from) + " -> " + Name(to));
+      });
+    }
+    const bool reserves = skills && !options_.byHand;
+    if (record || reserves)
+      turns->onStartTurn().Add([this, record, reserves](int32_t turn, bool instant) {
+        if (record) Record("turn " + std::to_string(turn) + (instant ? " instant" : ""));
+        if (reserves && !instant) ReserveWhatIsReady();
+      });
     if (skills) {
       turns->onEndTurn().Add([this](int32_t, bool instant) {
         RecordPoison();
         if (!instant && !options_.byHand) ReleaseReservations();
       });
-      turns->onNextTurn().Add([this, turns](int32_t, bool) {
-        if (const auto& sequence = turns->current())
-          sequence->onActionChanged().Add([this](TurnAction* action) {
-            RecordPoison();
-            if (!action) return;
-            if (recording()) Record("  action " + KindOf(*action) + " by " + NameOf(*names_, action->actor()));
-            if (recording() && dynamic_cast<PoisonDamageAction*>(action)) poisonBefore_.emplace();
-          });
-      });
+      // Poison is followed, and actions named, only for the record.
+      if (record)
+        turns->onNextTurn().Add([this, turns](int32_t, bool) {
+          if (const auto& sequence = turns->current())
+            sequence->onActionChanged().Add([this](TurnAction* action) {
+              RecordPoison();
+              if (!action) return;
+              Record("  action " + KindOf(*action) + " by " + NameOf(*names_, action->actor()));
+              if (dynamic_cast<PoisonDamageAction*>(action)) poisonBefore_.emplace();
+            });
+        });
     }
-    BattleEvents::onActorDead()->Add([this](Actor* a) { if (recording()) Record("dead " + NameOf(*names_, a)); });
-    BattleEvents::onRoundStart()->Add([this](int r) { if (recording()) Record("round start " + std::to_string(r)); });
-    BattleEvents::onRoundEnd()->Add([this](int r) { if (recording()) Record("round end " + std::to_string(r)); });
+    if (record) {
+      BattleEvents::onActorDead()->Add([this](Actor* a) { Record("dead " + NameOf(*names_, a)); });
+      BattleEvents::onRoundStart()->Add([this](int r) { Record("round start " + std::to_string(r)); });
+      BattleEvents::onRoundEnd()->Add([this](int r) { Record("round end " + std::to_string(r)); });
+    }
     // A continue switches auto play off; the player switches it on again.
     BattleEvents::onFinishedContinue()->Add([this] {
       if (options_.byHand) return Record("continued");
