@@ -51,6 +51,13 @@ class StateBehaviour : public engine::Object {
     if (action) action();
   }
 
+  // CallDelay's course for a state change, with the machine and state in the routine's own frame
+  // rather than in a function object of their own.
+  static engine::Routine SetStateAfter(float delay, engine::Ref<StateMachine<T>> machine, T state) {
+    co_await WaitBattleTime(delay);
+    if (machine) machine->SetState(state);
+  }
+
   // Called by the machine when it destroys the copy.
   void Detach() {
     sceneObject_.Reset();
@@ -116,11 +123,9 @@ void StateBehaviour<T>::StopRoutine(const engine::RoutineHandle& handle) {
 
 template <class T>
 void StateBehaviour<T>::SetStateDelay(T state, float delay) {
-  engine::Ref<StateMachine<T>> machine(stateMachine());
+  StateMachine<T>* machine = stateMachine();
   if (!machine) return;
-  machine->StartRoutine(CallDelay(delay, [machine, state = std::move(state)] {
-    if (machine) machine->SetState(state);
-  }));
+  machine->StartRoutine(SetStateAfter(delay, engine::Ref<StateMachine<T>>(machine), std::move(state)));
 }
 
 template <class T>
