@@ -292,6 +292,12 @@ class StateMachine : public foundation::CachedBehaviour {
 
   // Where the state's entry is, or would go, in key order.
   size_t Place(const T& state) const {
+    // An enumeration machine mostly holds its states from the first enumerator on, each at its
+    // own value's index: an entry found there is the one a search would find.
+    if constexpr (std::is_enum_v<T>) {
+      const auto index = static_cast<std::make_unsigned_t<std::underlying_type_t<T>>>(state);
+      if (index < behaviours_.size() && behaviours_[index].first == state) return index;
+    }
     const auto it = std::lower_bound(behaviours_.begin(), behaviours_.end(), state,
                                      [](const auto& entry, const T& key) { return entry.first < key; });
     return static_cast<size_t>(it - behaviours_.begin());

@@ -464,6 +464,36 @@ TEST_F(StateMachineTest, StatesAddedInAnyOrderAreEachFoundUnderTheirOwnKey) {
   }
 }
 
+// A machine holding only some states keeps another state's entry at a missing one's place in the
+// enumeration: each key finds its own copy or none, never a neighbour's.
+TEST_F(StateMachineTest, AMachineWithGapsFindsEachStateUnderItsOwnKeyAndNoneForAMissingOne) {
+  const std::vector<std::vector<Phase>> held = {
+      {Phase::Start, Phase::Main, Phase::Quit},
+      {Phase::Main, Phase::End},
+      {Phase::Init, Phase::End, Phase::Quit},
+      {Phase::Quit},
+  };
+  const std::vector<Phase> all = {Phase::Init, Phase::Start, Phase::Main, Phase::End, Phase::Quit};
+  for (const auto& states : held) {
+    auto* machine = Machine(states, states.front());
+    Step();
+    ASSERT_EQ(machine->StateCount(), static_cast<int>(states.size()));
+    for (Phase p : all) {
+      const bool holds = std::find(states.begin(), states.end(), p) != states.end();
+      auto* copy = dynamic_cast<LoggingState*>(machine->GetBehaviour(p));
+      if (!holds) {
+        EXPECT_EQ(copy, nullptr) << NameOf(states.front()) << " machine, " << NameOf(p);
+        EXPECT_FALSE(machine->SetState(p)) << NameOf(p);
+        continue;
+      }
+      ASSERT_NE(copy, nullptr) << NameOf(p);
+      EXPECT_EQ(copy->label, NameOf(p));
+      if (machine->CurrentState() != p) EXPECT_TRUE(machine->SetState(p)) << NameOf(p);
+      EXPECT_EQ(machine->CurrentState(), p);
+    }
+  }
+}
+
 // The frame's update goes to the copy that serves the current state now: one put in its place
 // while it is current, or one added for a current state that had none.
 TEST_F(StateMachineTest, UpdatesReachTheCopyThatServesTheCurrentStateNow) {
