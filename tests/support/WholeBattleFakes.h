@@ -381,7 +381,7 @@ class BattleActorModel : public IActorBuilder {
     states_.emplace_back(ActorState::Revive, std::make_unique<ActorStateRevive>());
   }
   void BuildModel(Actor& actor, const ActorInfo&) override {
-    if (ActorStateMachine* machine = actor.GetComponent<ActorStateMachine>())
+    if (ActorStateMachine* machine = actor.stateMachine())
       for (auto& [state, behaviour] : states_) machine->AddState(state, behaviour.get(), true);
   }
   void BuildActions(Actor& actor, const ActorInfo& info) override {
