@@ -58,28 +58,15 @@ TEST_F(SkillsBattleTest, TheSameSeedGivesTheSameCourseAndPresentationsChangeOnly
   EXPECT_LT(quickFrames, slowFrames);
 }
 
-// The course plays every kind of turn action the battle knows, each from its own cause.
 // A skills battle heard only through its watcher hears every line a recorded one keeps, poison
 // and actions among them; one that nobody hears still reserves what is ready, and plays the same
 // frames.
 TEST_F(SkillsBattleTest, AWatchedOrUnheardBattlePlaysAsARecordedOne) {
-  WholeBattle::Options options;
-  int recordedFrames = 0;
-  const std::string recorded = Play(options, &recordedFrames);
-  ASSERT_NE(recorded.find("poisoned"), std::string::npos);
-  options.record = false;
-  std::string heard;
-  options.onRecord = [&heard](const std::string& line) { heard += line + "\n"; };
-  int heardFrames = 0;
-  EXPECT_EQ(Play(options, &heardFrames), "");
-  EXPECT_EQ(heard, recorded);
-  options.onRecord = nullptr;
-  int unheardFrames = 0;
-  EXPECT_EQ(Play(options, &unheardFrames), "");
-  EXPECT_EQ(heardFrames, recordedFrames);
-  EXPECT_EQ(unheardFrames, recordedFrames);
+  const std::string recorded = ExpectWatchedOrUnheardPlaysAsRecorded(kDescription, {});
+  EXPECT_NE(recorded.find("poisoned"), std::string::npos);
 }
 
+// The course plays every kind of turn action the battle knows, each from its own cause.
 TEST_F(SkillsBattleTest, TheBattleUsesEveryKindOfTurnAction) {
   const std::string log = Play({});
   const std::vector<std::string> expected = {

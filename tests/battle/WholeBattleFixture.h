@@ -67,6 +67,25 @@ class WholeBattleFixture : public engine::testing::EngineTest {
     };
   }
 
+  // A battle heard only through its watcher hears every line a recorded one keeps; one that
+  // nobody hears plays the same frames. Gives the recorded log.
+  static std::string ExpectWatchedOrUnheardPlaysAsRecorded(const std::string& description, WholeBattle::Options options) {
+    int recordedFrames = 0;
+    const std::string recorded = Play(description, options, &recordedFrames);
+    options.record = false;
+    std::string heard;
+    options.onRecord = [&heard](const std::string& line) { heard += line + "\n"; };
+    int heardFrames = 0;
+    EXPECT_EQ(Play(description, options, &heardFrames), "");
+    EXPECT_EQ(heard, recorded);
+    options.onRecord = nullptr;
+    int unheardFrames = 0;
+    EXPECT_EQ(Play(description, options, &unheardFrames), "");
+    EXPECT_EQ(heardFrames, recordedFrames);
+    EXPECT_EQ(unheardFrames, recordedFrames);
+    return recorded;
+  }
+
   // Compares the course with its golden log; GAME_REGENERATE_GOLDEN=1 writes it afresh on
   // purpose instead (see README).
   static void ExpectGoldenCourse(const std::string& log, const std::string& golden) {

@@ -283,19 +283,7 @@ TEST_F(WholeBattleTest, AWatchedOrUnheardBattlePlaysAsARecordedOne) {
     SCOPED_TRACE(seconds);
     WholeBattle::Options options;
     options.presentationSeconds = seconds;
-    int recordedFrames = 0;
-    const std::string recorded = Play(options, &recordedFrames);
-    options.record = false;
-    std::string heard;
-    options.onRecord = [&heard](const std::string& line) { heard += line + "\n"; };
-    int heardFrames = 0;
-    EXPECT_EQ(Play(options, &heardFrames), "");
-    EXPECT_EQ(heard, recorded);
-    options.onRecord = nullptr;
-    int unheardFrames = 0;
-    EXPECT_EQ(Play(options, &unheardFrames), "");
-    EXPECT_EQ(heardFrames, recordedFrames);
-    EXPECT_EQ(unheardFrames, recordedFrames);
+    ExpectWatchedOrUnheardPlaysAsRecorded(kDescription, options);
   }
 }
 
