@@ -14,8 +14,8 @@ class ActorInitRoundWaitTest : public BattleFlowFixture {
  protected:
   void SetUp() override {
     BattleFlowFixture::SetUp();
-    MakeScene(Description(1));
-    ASSERT_TRUE(StepUntil([&] { return InMainWithRoundRunning(); }));
+    ToRoundRunning(Description(1));
+    if (HasFatalFailure()) return;
     ASSERT_EQ(round->CurrentState(), RoundState::Init);
     app::ServiceSlot<IActorBattleContext>::Set(std::make_shared<BattleActorContext>(battleManager));
     presentation->appearSeconds = 1.0f;

@@ -11,8 +11,7 @@ class BattleActorContextTest : public BattleFlowFixture {
  protected:
   void SetUp() override {
     BattleFlowFixture::SetUp();
-    MakeScene(Description(1));
-    ASSERT_TRUE(StepUntil([&] { return InMainWithRoundRunning(); }));
+    ToRoundRunning(Description(1));
   }
 };
 

@@ -143,9 +143,14 @@ class BattleFlowFixture : public ActorFixture {
     round->SetState(RoundState::End);
     round->SetEnabled(false);
   }
-  void ToBattleMain(std::shared_ptr<BattleInfo> info) {
+  // The battle in Main with its round machine running, the round still where it starts.
+  void ToRoundRunning(std::shared_ptr<BattleInfo> info) {
     MakeScene(std::move(info));
     ASSERT_TRUE(StepUntil([&] { return InMainWithRoundRunning(); }));
+  }
+  void ToBattleMain(std::shared_ptr<BattleInfo> info) {
+    ToRoundRunning(std::move(info));
+    if (::testing::Test::HasFatalFailure()) return;
     round->SetState(RoundState::Main);
   }
 
