@@ -165,10 +165,12 @@ namespace {
 
 // A sibling kept, or its absence as of the object's subtree version: most actors have neither
 // of the optional motion helpers, and every play asks for both. Only a component added can end
-// an absence, and adding one moves the version on.
+// an absence, and adding one moves the version on. With none of the kind in being there is
+// nothing to look for, so an actor's first play searches its components only when one exists.
 template <class T>
 T* KeptSibling(const engine::Component& self, engine::Ref<T>& slot, uint64_t& absentAt) {
   if (slot) return slot.Get();
+  if (!T::AnyInBeing()) return nullptr;
   const engine::SceneObject* owner = self.GetSceneObject();
   if (!owner) return nullptr;
   const uint64_t version = owner->SubtreeVersion();

@@ -15,6 +15,11 @@ class AbsorbMotionOffset : public engine::Behaviour {
  public:
   static constexpr int WAIT_FRAME = 1;
 
+  AbsorbMotionOffset() { ++live_; }
+  ~AbsorbMotionOffset() override { --live_; }
+  // Whether one is in being at all: without one no look-up can find one.
+  static bool AnyInBeing() { return live_ > 0; }
+
   void Initialize(engine::Transform* actorTransform, std::shared_ptr<ActorModel> actorModel) {
     actorTransform_ = actorTransform;
     actorModel_ = std::move(actorModel);
@@ -46,6 +51,7 @@ class AbsorbMotionOffset : public engine::Behaviour {
   bool active_ = false;
   engine::Vector3 motionPosition_;
   int waitFrame_ = 0;
+  static inline int live_ = 0;
 };
 
 namespace ActorParts {

@@ -20,6 +20,11 @@ class MotionBalancer : public ActorBehaviour {
   using Mode = BalancerMode;
   static constexpr float BACK_LOCK_TIME = 0.15f;
 
+  MotionBalancer() { ++live_; }
+  ~MotionBalancer() override { --live_; }
+  // Whether one is in being at all: without one no look-up can find one.
+  static bool AnyInBeing() { return live_ > 0; }
+
   // ResetNormal is a request only: it clamps to the ground and ends in Normal. A value outside
   // the modes is ignored.
   void SetMode(BalancerMode mode);
@@ -54,6 +59,7 @@ class MotionBalancer : public ActorBehaviour {
   // The absorber found on this object, good while the object's subtree version is the one seen.
   const AbsorbMotionOffset* absorb_ = nullptr;
   uint64_t absorbSeen_ = ~uint64_t{0};
+  static inline int live_ = 0;
 };
 
 namespace ActorParts {

@@ -19,6 +19,7 @@
 #include "battle/resources/ActorWeapon.h"
 #include "battle/resources/MotionBalancer.h"
 #include "engine/SceneObject.h"
+#include "engine/Templates.h"
 #include "engine/UpdateHooks.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "tests/support/EngineTest.h"
@@ -348,6 +349,35 @@ TEST_F(ActorAnimationTest, HelpersAddedAfterPlaysWithoutThemTakeTheNextPlaysSett
   anime->Play(MotionState::Run, false, false, BalancerMode::AbsorbRoot, 0.0f, 0.0f);
   EXPECT_EQ(anime->motionBalancer(), second);
   EXPECT_EQ(second->mode(), BalancerMode::AbsorbRoot);
+}
+
+// A copy's helpers count as being as much as the original's: with the original and its helpers
+// gone, the copy's plays still find its own.
+TEST_F(ActorAnimationTest, ACopysHelpersTakeItsPlaysSettingsOnceTheOriginalIsGone) {
+  engine::SceneObject* object = actor->GetSceneObject();
+  object->AddComponent<AbsorbMotionOffset>();
+  object->AddComponent<MotionBalancer>();
+  engine::SceneObject* copy = engine::Instantiate(object);
+  engine::DestroyImmediate(object);
+  Step(1);
+
+  auto* copyAnime = copy->GetComponent<ActorAnimation>();
+  auto* absorb = copy->GetComponent<AbsorbMotionOffset>();
+  auto* balancer = copy->GetComponent<MotionBalancer>();
+  ASSERT_TRUE(copyAnime && absorb && balancer);
+  copyAnime->Play(MotionState::Run, false, true, BalancerMode::AbsorbRoot, 0.0f, 0.0f);
+  EXPECT_EQ(copyAnime->absorbMotionOffset(), absorb);
+  EXPECT_TRUE(absorb->active());
+  EXPECT_EQ(copyAnime->motionBalancer(), balancer);
+  EXPECT_EQ(balancer->mode(), BalancerMode::AbsorbRoot);
+
+  // Once every helper is gone, a play finds none and sets nothing.
+  engine::DestroyImmediate(absorb);
+  engine::DestroyImmediate(balancer);
+  Step(1);
+  copyAnime->Play(MotionState::Idle, false, true, BalancerMode::Normal, 0.0f, 0.0f);
+  EXPECT_EQ(copyAnime->absorbMotionOffset(), nullptr);
+  EXPECT_EQ(copyAnime->motionBalancer(), nullptr);
 }
 
 TEST_F(ActorAnimationTest, TheFormChangerSkipsFreeAndTheCurrentFormAndSetsTheLongFlag) {
