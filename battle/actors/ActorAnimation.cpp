@@ -243,8 +243,9 @@ void ActorAnimation::PlayAfter(MotionState state, bool absorbOffset, BalancerMod
   }
   stateFinish_ = false;
   playedImmediatelyAfter_ = true;
-  // Both hooks rest while they have nothing to watch (see Update and LateUpdate).
-  engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
+  // Both hooks rest while they have nothing to watch (see Update and LateUpdate). Without
+  // animators Update would only rest again; an animator added later wakes it.
+  if (hasAnimators()) engine::ResumeUpdateHook(*this, engine::UpdateHook::Update);
   engine::ResumeUpdateHook(*this, engine::UpdateHook::LateUpdate);
 }
 

@@ -207,6 +207,26 @@ TEST_F(ActorAnimationTest, AnAnimatorAddedLaterIsWatchedAsIfEveryFrameHadBeenChe
   }
 }
 
+// Without animators a play leaves the motion watch resting, while the flag of a play just made
+// still ends with its frame.
+TEST_F(ActorAnimationTest, APlayWithoutAnimatorsLeavesTheWatchRestingAndItsFlagEndsWithTheFrame) {
+  auto* object = engine::SceneObject::Create("Bare");
+  object->AddComponent<ActorEvents>();
+  object->AddComponent<ActorStatus>();
+  auto* bare = object->AddComponent<ActorAnimation>();
+  object->AddComponent<Actor>();
+  Step(2);
+  ASSERT_TRUE(engine::IsUpdateHookSuspended(*bare, engine::UpdateHook::Update));
+  for (int i = 0; i < 2; ++i) {
+    bare->Play(MotionState::Damage, false, false, BalancerMode::Normal, 0.0f, 0.0f);
+    EXPECT_TRUE(engine::IsUpdateHookSuspended(*bare, engine::UpdateHook::Update));
+    EXPECT_TRUE(bare->playedImmediatelyAfter());
+    EXPECT_FALSE(bare->isEnd());
+    Step(1);
+    EXPECT_FALSE(bare->playedImmediatelyAfter());
+  }
+}
+
 TEST_F(ActorAnimationTest, ClipsTakeTheSlotsInOrderOnceAndAFiftyFirstIsRefused) {
   engine::AnimationClip* first = Clip("swing");
   anime->AssignMotion(first, nullptr, WeaponForm::Short);
