@@ -458,14 +458,16 @@ float BattleCalculator::AttackTypeFactor(Actor& attacker, Actor& target) {
 
 AttackSituationType BattleCalculator::GetAttackSituationType(PhysicsElementType attackType,
                                                              PhysicsElementType defenseType) {
-  using P = PhysicsElementType;
-  const auto beats = [](P a, P b) {
-    return (a == P::Slash && b == P::Crush) || (a == P::Crush && b == P::Penetration) ||
-           (a == P::Penetration && b == P::Slash);
-  };
-  if (beats(attackType, defenseType)) return AttackSituationType::Advantage;
-  if (beats(defenseType, attackType)) return AttackSituationType::Disadvantage;
-  return AttackSituationType::Even;
+  // Slash beats Crush, Crush beats Penetration, Penetration beats Slash: read from a table by
+  // attack (rows) and defence (columns), in the types' order None, Slash, Penetration, Crush.
+  using S = AttackSituationType;
+  static constexpr S kSituations[4][4] = {{S::Even, S::Even, S::Even, S::Even},
+                                          {S::Even, S::Even, S::Disadvantage, S::Advantage},
+                                          {S::Even, S::Advantage, S::Even, S::Disadvantage},
+                                          {S::Even, S::Disadvantage, S::Advantage, S::Even}};
+  const auto attack = static_cast<uint32_t>(attackType);
+  const auto defense = static_cast<uint32_t>(defenseType);
+  return attack < 4 && defense < 4 ? kSituations[attack][defense] : S::Even;
 }
 
 bool BattleCalculator::IsSpecialResistant(Actor& actor, Actor& target) {

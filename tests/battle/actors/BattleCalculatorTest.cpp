@@ -59,7 +59,9 @@ TEST_F(BattleCalculatorTest, TheAdvantageTriangle) {
   for (const Case& c : {Case{P::Slash, P::Crush, S::Advantage}, Case{P::Crush, P::Penetration, S::Advantage},
                         Case{P::Penetration, P::Slash, S::Advantage}, Case{P::Crush, P::Slash, S::Disadvantage},
                         Case{P::Slash, P::Penetration, S::Disadvantage}, Case{P::Slash, P::Slash, S::Even},
-                        Case{P::None, P::Crush, S::Even}, Case{static_cast<P>(9), P::Crush, S::Even}}) {
+                        Case{P::None, P::Crush, S::Even}, Case{static_cast<P>(9), P::Crush, S::Even},
+                        Case{P::Slash, static_cast<P>(-1), S::Even}, Case{P::Penetration, P::Crush, S::Disadvantage},
+                        Case{P::Crush, P::None, S::Even}}) {
     EXPECT_EQ(BattleCalculator::GetAttackSituationType(c.attack, c.defense), c.expected)
         << static_cast<int>(c.attack) << " on " << static_cast<int>(c.defense);
   }
