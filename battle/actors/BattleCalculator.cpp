@@ -17,7 +17,6 @@
 #include "battle/actors/ParameterMath.h"
 #include "battle/flow/EnumExtensions.h"
 #include "battle/flow/SystemParameter.h"
-#include "engine/math/Mathf.h"
 
 namespace Battle {
 
@@ -535,7 +534,10 @@ bool BattleCalculator::Evaluate(float rate) { return BattleRandom::Roll(rate); }
 
 bool BattleCalculator::IsFailedAction(Actor& actor) {
   const float odds = ValueOf(actor, ActorParameterType::AbilityFailOdds);
-  if (engine::Mathf::Approximately(odds, 0.0f)) return false;
+  // About zero as Approximately(odds, 0) has it: below 8 x the smallest denormal, since
+  // 1e-6 x |odds| never reaches |odds|.
+  constexpr float kAboutZero = std::numeric_limits<float>::denorm_min() * 8.0f;
+  if (std::fabs(odds) < kAboutZero) return false;
   return BattleRandom::Roll(odds);
 }
 

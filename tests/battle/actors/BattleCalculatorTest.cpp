@@ -14,6 +14,7 @@
 #include "battle/actors/BattleCalculator.h"
 #include "battle/actors/BattleRandom.h"
 #include "engine/Random.h"
+#include "engine/math/Mathf.h"
 #include "tests/support/AllocationProbe.h"
 #include "tests/battle/actors/CombatFixture.h"
 
@@ -562,6 +563,22 @@ TEST_F(BattleCalculatorTest, PerfectResistanceAndFailedActions) {
   EXPECT_FALSE(BattleCalculator::IsFailedAction(*enemy));
   EXPECT_TRUE(BattleCalculator::Evaluate(1.0f));
   EXPECT_FALSE(BattleCalculator::Reflect(AttackInfo{}).has_value());
+}
+
+// Fail odds about zero, as the engine's approximate compare has it, fail nothing and draw
+// nothing; any odds beyond draw once.
+TEST_F(BattleCalculatorTest, FailOddsAboutZeroDrawNothing) {
+  Actor* enemy = Make(Fighter(ActorType::Zako, 100, 100));
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  for (const float odds : {0.0f, -0.0f, tiny, 7.0f * tiny, -7.0f * tiny, 8.0f * tiny, -8.0f * tiny, 1e-30f,
+                           std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(odds);
+    Parameter(enemy, ActorParameterType::AbilityFailOdds)->SetFloatValue(odds);
+    random->values = {0.5f};
+    const int drawsBefore = random->valueDraws;
+    BattleCalculator::IsFailedAction(*enemy);
+    EXPECT_EQ(random->valueDraws - drawsBefore, engine::Mathf::Approximately(odds, 0.0f) ? 0 : 1);
+  }
 }
 
 TEST_F(BattleCalculatorTest, AFullyModifiedDamageStepAllocatesNothing) {
