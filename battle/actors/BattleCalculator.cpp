@@ -41,17 +41,11 @@ int32_t MaxHpOf(Actor& actor) {
   return status ? status->maxHp() : 0;
 }
 
-// Each side's events as found once for the whole step: its four raises ask for nothing again.
-struct StepEvents {
-  ActorEvents* attacker;
-  ActorEvents* target;
-};
-
 // The event is a template argument so each raise reads its member in line.
 template <ActorEvents::AttackEvent& (ActorEvents::*Event)()>
-void RaiseOnBoth(const StepEvents& events, const AttackInfo& info) {
-  if (events.attacker) (events.attacker->*Event)().Invoke(info);
-  if (events.target) (events.target->*Event)().Invoke(info);
+void RaiseOnBoth(Actor& attacker, Actor& target, const AttackInfo& info) {
+  if (ActorEvents* e = attacker.events()) (e->*Event)().Invoke(info);
+  if (ActorEvents* e = target.events()) (e->*Event)().Invoke(info);
 }
 
 // An unsigned integer wide enough for the exact values the decimal product meets: a float's
@@ -311,8 +305,7 @@ AttackInfo BattleCalculator::CreateAttackInfo(Actor& actor, Actor& target, Eleme
   // One record for the whole step: the start shows it blank, and every field is set before the
   // later events, so each side's reference is taken once.
   AttackInfo info{.attacker = &actor, .target = &target, .reason = damageType};
-  const StepEvents events{actor.events(), target.events()};
-  RaiseOnBoth<&ActorEvents::onStartDamageStep>(events, info);
+  RaiseOnBoth<&ActorEvents::onStartDamageStep>(actor, target, info);
 
   bool critical = false;
   float randomRate = 0.0f;
@@ -402,9 +395,9 @@ AttackInfo BattleCalculator::CreateAttackInfo(Actor& actor, Actor& target, Eleme
   info.weaponForm = form.value_or(WeaponForm::Divider);
   info.down = false;
 
-  RaiseOnBoth<&ActorEvents::onFinishedDebugDamageStep>(events, info);
-  if (info.hit) RaiseOnBoth<&ActorEvents::onHitDebugDamage>(events, info);
-  RaiseOnBoth<&ActorEvents::onFinishedDamageStep>(events, info);
+  RaiseOnBoth<&ActorEvents::onFinishedDebugDamageStep>(actor, target, info);
+  if (info.hit) RaiseOnBoth<&ActorEvents::onHitDebugDamage>(actor, target, info);
+  RaiseOnBoth<&ActorEvents::onFinishedDamageStep>(actor, target, info);
   return info;
 }
 
