@@ -144,13 +144,13 @@ void ActorStatus::Initialize(const ActorData& data) {
   skills_.clear();
   skills_.reserve(kept->activeSkills.size());
   for (const SkillData& skill : kept->activeSkills) skills_.push_back(std::make_unique<SkillStatus>(skill));
-  statusAilments_ = std::make_unique<platform::reactive::ReactiveProperty<StatusAilments>>(StatusAilments::None);
+  statusAilments_.emplace(StatusAilments::None);
   _attackEnabled = true;
   _attackSelf = false;
   _ignoreDamage = false;
   ignoringReflections_ = 0;
   observableHp_.SetValue(hp());
-  container_ = std::make_unique<Skill::ActorSkillEffectContainer>(actor(), this);
+  container_.emplace(actor(), this);
   ActorEvents* e = events();
   if (e) {
     if (again) {
@@ -213,7 +213,7 @@ void ActorStatus::ApplyResonanceEffects() {
 
 void ActorStatus::Reset() {
   if (parameters_) parameters_->ResetAll();
-  statusAilments_ = std::make_unique<platform::reactive::ReactiveProperty<StatusAilments>>(StatusAilments::None);
+  statusAilments_.emplace(StatusAilments::None);
   _attackEnabled = true;
   _attackSelf = false;
   _ignoreDamage = false;
