@@ -46,8 +46,15 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   void ResetAllParameters();
 
   // --- hit points ---------------------------------------------------------------------------
-  int32_t hp() const;
-  int32_t maxHp() const;
+  // In line: the turn steps and the frame update read them many times an action.
+  int32_t hp() const {
+    const IntActorParameter* p = parameters_ ? parameters_->fundamentals.hp : nullptr;
+    return p ? p->value() : 0;
+  }
+  int32_t maxHp() const {
+    const IntActorParameter* p = parameters_ ? parameters_->fundamentals.hp : nullptr;
+    return p ? p->baseValue() : 0;
+  }
   float hpPercent() const;
   // Published at the frame update when the value changed, and a rise at once; a subscriber
   // gets the current first.
