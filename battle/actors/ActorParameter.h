@@ -83,7 +83,7 @@ class ActorParameter {
   // empty, so there is nothing to drop or gather (each actor resets dozens of them as it is made);
   // a caller holding the typed form calls its recomputation directly.
   void Reset() {
-    if (permanentOperators_.empty() && (!effects_ || (effects_->operators.Unused() && effects_->schedules.Unused()))) {
+    if (HoldsNoOperator()) {
       RefreshWithoutOperators();
       return;
     }
@@ -120,6 +120,10 @@ class ActorParameter {
   virtual void ApplyResonance() = 0;
   // The typed forms' buffer for the operators that count against the special value.
   std::vector<const ActorParameterOperator*>& specialScratch() { return scratch().special; }
+  // No operator in either layer, so a reset only recomputes.
+  bool HoldsNoOperator() const {
+    return permanentOperators_.empty() && (!effects_ || (effects_->operators.Unused() && effects_->schedules.Unused()));
+  }
 
  private:
   // The effects' operators and schedules, made with the first effect: most parameters never

@@ -29,7 +29,6 @@
 namespace Battle {
 
 using R = ResonanceEffectTargetParameter;
-using P = ActorParameterType;
 
 const std::vector<StatusAilments> ActorStatus::ActionImpossibilityStatus = {StatusAilments::Sleep,
                                                                            StatusAilments::Brake, StatusAilments::Stun};
@@ -39,14 +38,11 @@ ActorStatus::~ActorStatus() = default;
 
 namespace {
 
-int32_t IntOf(const ActorParameterSet* set, P type) {
-  const ActorParameter* p = set ? (*set)[type] : nullptr;
-  return p ? p->intValue() : 0;
-}
-float FloatOf(const ActorParameterSet* set, P type) {
-  const ActorParameter* p = set ? (*set)[type] : nullptr;
-  return p ? p->floatValue() : 0.0f;
-}
+// The readers below take their parameters from the set's typed groups, which hold the same ones
+// as its lookup by kind, so that neither finding nor reading one calls out: a target choice reads
+// the hate of every candidate, and every hit the attack and defence.
+int32_t IntOf(const IntActorParameter* p) { return p ? p->value() : 0; }
+float FloatOf(const FloatActorParameter* p) { return p ? p->value() : 0.0f; }
 // The frame update compares the hit points with the told value; it rests while they are
 // unwritten, and any write of them wakes it.
 void WakeHpWatch(void* status) {
@@ -144,13 +140,13 @@ void ActorStatus::Initialize(const ActorData& data) {
   skills_.clear();
   skills_.reserve(kept->activeSkills.size());
   for (const SkillData& skill : kept->activeSkills) skills_.push_back(std::make_unique<SkillStatus>(skill));
-  statusAilments_ = std::make_unique<platform::reactive::ReactiveProperty<StatusAilments>>(StatusAilments::None);
+  statusAilments_.emplace(StatusAilments::None);
   _attackEnabled = true;
   _attackSelf = false;
   _ignoreDamage = false;
   ignoringReflections_ = 0;
   observableHp_.SetValue(hp());
-  container_ = std::make_unique<Skill::ActorSkillEffectContainer>(actor(), this);
+  container_.emplace(actor(), this);
   ActorEvents* e = events();
   if (e) {
     if (again) {
@@ -213,7 +209,7 @@ void ActorStatus::ApplyResonanceEffects() {
 
 void ActorStatus::Reset() {
   if (parameters_) parameters_->ResetAll();
-  statusAilments_ = std::make_unique<platform::reactive::ReactiveProperty<StatusAilments>>(StatusAilments::None);
+  statusAilments_.emplace(StatusAilments::None);
   _attackEnabled = true;
   _attackSelf = false;
   _ignoreDamage = false;
@@ -223,12 +219,6 @@ void ActorStatus::ResetAllParameters() {
   if (parameters_) parameters_->ResetAll();
 }
 
-int32_t ActorStatus::hp() const {
-  return parameters_ && parameters_->fundamentals.hp ? parameters_->fundamentals.hp->value() : 0;
-}
-int32_t ActorStatus::maxHp() const {
-  return parameters_ && parameters_->fundamentals.hp ? parameters_->fundamentals.hp->baseValue() : 0;
-}
 // A status without hit points (not initialised) reads as empty rather than dividing by zero.
 float ActorStatus::hpPercent() const {
   return maxHp() > 0 ? static_cast<float>(hp()) / static_cast<float>(maxHp()) : 0.0f;
@@ -270,32 +260,50 @@ void ActorStatus::Update() {
   if (const int32_t now = hp(); now != observableHp_.Value()) observableHp_.SetValue(now);
 }
 
-int32_t ActorStatus::attack() const { return IntOf(parameters_.get(), P::Attack); }
-int32_t ActorStatus::defense() const { return IntOf(parameters_.get(), P::Defense); }
-float ActorStatus::criticalPower() const { return FloatOf(parameters_.get(), P::CriticalPower); }
-float ActorStatus::criticalRate() const { return FloatOf(parameters_.get(), P::CriticalProbability); }
-int32_t ActorStatus::hate() const { return ParameterMath::Trunc(FloatOf(parameters_.get(), P::Hate)); }
-int32_t ActorStatus::resistFire() const { return IntOf(parameters_.get(), P::ResistFire); }
-int32_t ActorStatus::resistIce() const { return IntOf(parameters_.get(), P::ResistIce); }
-int32_t ActorStatus::resistThunder() const { return IntOf(parameters_.get(), P::ResistThunder); }
-int32_t ActorStatus::resistGod() const { return IntOf(parameters_.get(), P::ResistGod); }
-float ActorStatus::resistDebuff() const { return FloatOf(parameters_.get(), P::ResistDebuff); }
+int32_t ActorStatus::attack() const { return parameters_ ? IntOf(parameters_->fundamentals.attack) : 0; }
+int32_t ActorStatus::defense() const { return parameters_ ? IntOf(parameters_->fundamentals.defense) : 0; }
+float ActorStatus::criticalPower() const {
+  return parameters_ ? FloatOf(parameters_->fundamentals.criticalPower) : 0.0f;
+}
+float ActorStatus::criticalRate() const {
+  return parameters_ ? FloatOf(parameters_->fundamentals.criticalRate) : 0.0f;
+}
+int32_t ActorStatus::hate() const {
+  return ParameterMath::Trunc(parameters_ ? FloatOf(parameters_->corrections.hate) : 0.0f);
+}
+int32_t ActorStatus::resistFire() const { return parameters_ ? IntOf(parameters_->resistElements.fire) : 0; }
+int32_t ActorStatus::resistIce() const { return parameters_ ? IntOf(parameters_->resistElements.ice) : 0; }
+int32_t ActorStatus::resistThunder() const { return parameters_ ? IntOf(parameters_->resistElements.thunder) : 0; }
+int32_t ActorStatus::resistGod() const { return parameters_ ? IntOf(parameters_->resistElements.god) : 0; }
+float ActorStatus::resistDebuff() const {
+  return parameters_ ? FloatOf(parameters_->resistDebuffParameters.all) : 0.0f;
+}
 float ActorStatus::resistDebuffAndStatusAilments() const {
-  return FloatOf(parameters_.get(), P::ResistDebuffAndBadStatusAilments);
+  return parameters_ ? FloatOf(parameters_->extras.resistDebuffAndStatusAilments) : 0.0f;
 }
-float ActorStatus::resistSpecialChargeBalk() const { return FloatOf(parameters_.get(), P::ResistSpecialChargeBalk); }
-float ActorStatus::hitRateCorrection() const { return FloatOf(parameters_.get(), P::HitRate); }
-float ActorStatus::burstGaugeCorrection() const { return FloatOf(parameters_.get(), P::BurstGauge) + 1.0f; }
+float ActorStatus::resistSpecialChargeBalk() const {
+  return parameters_ ? FloatOf(parameters_->resistBadStatusAilments.specialChargeBalk) : 0.0f;
+}
+float ActorStatus::hitRateCorrection() const {
+  return parameters_ ? FloatOf(parameters_->corrections.hitRate) : 0.0f;
+}
+float ActorStatus::burstGaugeCorrection() const {
+  return (parameters_ ? FloatOf(parameters_->corrections.burstGauge) : 0.0f) + 1.0f;
+}
 float ActorStatus::activationGaugeUpRateCorrection() const {
-  return FloatOf(parameters_.get(), P::ActivationGaugeUpRate);
+  return parameters_ ? FloatOf(parameters_->corrections.activationGaugeUpRate) : 0.0f;
 }
-float ActorStatus::abilityFailOdds() const { return FloatOf(parameters_.get(), P::AbilityFailOdds); }
-float ActorStatus::debuffSuccessOdds() const { return FloatOf(parameters_.get(), P::DebuffSuccessOdds); }
+float ActorStatus::abilityFailOdds() const {
+  return parameters_ ? FloatOf(parameters_->corrections.abilityFailOdds) : 0.0f;
+}
+float ActorStatus::debuffSuccessOdds() const {
+  return parameters_ ? FloatOf(parameters_->corrections.debuffSuccessOdds) : 0.0f;
+}
 float ActorStatus::statusAilmentsSuccessOdds() const {
-  return FloatOf(parameters_.get(), P::BadStatusAilmentsSuccessOdds);
+  return parameters_ ? FloatOf(parameters_->corrections.statusAilmentsSuccessOdds) : 0.0f;
 }
 float ActorStatus::debuffsAndstatusAilmentsSuccessOdds() const {
-  return FloatOf(parameters_.get(), P::DebuffsAndBadStatusAilmentsSuccessOdds);
+  return parameters_ ? FloatOf(parameters_->corrections.debuffsAndStatusAilmentsSuccessOdds) : 0.0f;
 }
 
 platform::reactive::Observable<StatusAilments> ActorStatus::observableStatusAilments() const {

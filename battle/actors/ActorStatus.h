@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,8 +46,15 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   void ResetAllParameters();
 
   // --- hit points ---------------------------------------------------------------------------
-  int32_t hp() const;
-  int32_t maxHp() const;
+  // In line: the turn steps and the frame update read them many times an action.
+  int32_t hp() const {
+    const IntActorParameter* p = parameters_ ? parameters_->fundamentals.hp : nullptr;
+    return p ? p->value() : 0;
+  }
+  int32_t maxHp() const {
+    const IntActorParameter* p = parameters_ ? parameters_->fundamentals.hp : nullptr;
+    return p ? p->baseValue() : 0;
+  }
   float hpPercent() const;
   // Published at the frame update when the value changed, and a rise at once; a subscriber
   // gets the current first.
@@ -143,7 +151,7 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   const ResonanceEffectContainer& resonanceEffects() const { return resonanceEffects_; }
   void SetResonanceEffects(ResonanceEffectContainer container) { resonanceEffects_ = std::move(container); }
   const ActorData* actorData() const { return actorData_.get(); }
-  Skill::ActorSkillEffectContainer* container() const { return container_.get(); }
+  Skill::ActorSkillEffectContainer* container() const { return container_ ? &*container_ : nullptr; }
   Skill::PassiveSkillEffectContainer& passiveSkillEffectContainer() { return passiveSkillEffectContainer_; }
 
   bool undead() const { return undead_.Value(); }
@@ -229,7 +237,9 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   int32_t _activationDefenceRate = 100;
   int32_t _downDefenceRate = 100;
   std::vector<std::unique_ptr<SkillStatus>> skills_;
-  std::unique_ptr<platform::reactive::ReactiveProperty<StatusAilments>> statusAilments_;
+  // In place, made again at each set-up and reset (dropping the old one's subscribers); empty
+  // until the first. Each actor would otherwise take two allocations more.
+  std::optional<platform::reactive::ReactiveProperty<StatusAilments>> statusAilments_;
   platform::reactive::ReactiveProperty<SpecialState> specialState_{SpecialState::None};
   bool _attackEnabled = true;
   bool _attackSelf = false;
@@ -237,7 +247,8 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   ResonanceEffectContainer resonanceEffects_;
   platform::reactive::ReactiveProperty<bool> undead_{false};
   platform::reactive::ReactiveProperty<int32_t> observableHp_;
-  std::unique_ptr<Skill::ActorSkillEffectContainer> container_;
+  // In place as well; handed out for change even from a const status, as it always was.
+  mutable std::optional<Skill::ActorSkillEffectContainer> container_;
   Skill::PassiveSkillEffectContainer passiveSkillEffectContainer_;
   std::vector<ShiledEffect> shieldEffects_;
   uint64_t nextShieldSerial_ = 0;

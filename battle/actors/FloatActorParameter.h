@@ -26,6 +26,12 @@ class FloatActorParameter final : public TypedActorParameter<float> {
   using ActorParameter::Set;
   using ActorParameter::Refresh;
   using ActorParameter::GetSpecialValue;
+  // The shared reset with the recomputation called directly instead of through the table: a
+  // revived actor's set resets dozens of parameters that hold no operator.
+  [[gnu::always_inline]] void Reset() {
+    if (HoldsNoOperator()) RefreshWithoutOperators();
+    else ActorParameter::Reset();
+  }
   // A float parameter holds float operators only.
   bool Set(EffectId id, int32_t value) override;
   bool Add(EffectId id, int32_t value) override;

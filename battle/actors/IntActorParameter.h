@@ -23,6 +23,12 @@ class IntActorParameter final : public TypedActorParameter<int32_t> {
   using ActorParameter::Set;
   using ActorParameter::Refresh;
   using ActorParameter::GetSpecialValue;
+  // The shared reset with the recomputation called directly instead of through the table: a
+  // revived actor's set resets dozens of parameters that hold no operator.
+  [[gnu::always_inline]] void Reset() {
+    if (HoldsNoOperator()) RefreshWithoutOperators();
+    else ActorParameter::Reset();
+  }
   // An integer parameter holds integer operators only.
   bool Set(EffectId id, float value) override;
   bool Add(EffectId id, float value, bool useAgainstSpecial) override;

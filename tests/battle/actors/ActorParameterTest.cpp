@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -515,6 +517,79 @@ TEST_F(ActorParameterTest, AParameterWithoutOperatorsRecomputesAsTheFullPathDoes
   FloatActorParameter crossed(3.0f, T::HitRate, Correct, true);
   crossed.Reset();
   EXPECT_FLOAT_EQ(crossed.value(), 1.0f);
+}
+
+// A reset through the typed form (as a set resets its parameters) and through the shared base
+// end alike, bit for bit and write for write, whatever the parameter holds: nothing, a factor,
+// a permanent operator, an effect, or only the places an effect left; crossed limits included.
+TEST_F(ActorParameterTest, ATypedResetEndsAsTheSharedResetDoes) {
+  auto& limits = testing::FakeSystemParameterLimits::Install();
+  enum class Holds { Nothing, Factor, Permanent, Effect, EffectGone };
+  struct Case {
+    const char* name;
+    Holds holds;
+    float down, up;
+    ParameterOperateMode operate;
+  } cases[] = {
+      {"nothing", Holds::Nothing, 0.0f, 100000.0f, Correct},
+      {"factor", Holds::Factor, 0.0f, 100000.0f, Correct},
+      {"factor, add mode", Holds::Factor, 0.0f, 100000.0f, AddMode},
+      {"factor, crossed", Holds::Factor, 500.0f, 100.0f, Correct},
+      {"permanent", Holds::Permanent, 0.0f, 100000.0f, Correct},
+      {"effect", Holds::Effect, 0.0f, 100000.0f, Correct},
+      {"effect, crossed", Holds::Effect, 500.0f, 100.0f, AddMode},
+      {"effect gone", Holds::EffectGone, 0.0f, 100000.0f, Correct},
+  };
+  struct Writes {
+    int count = 0;
+    static void Count(void* writes) { ++static_cast<Writes*>(writes)->count; }
+  };
+  const auto prepare = [&](auto& p, Holds holds) {
+    switch (holds) {
+      case Holds::Nothing:
+        break;
+      case Holds::Factor:
+        p.SetResonance(1.5f);
+        break;
+      case Holds::Permanent:
+        p.Correct(nullptr, 0.5f, false);
+        break;
+      case Holds::Effect:
+        Place(p, &effectA, s1, [](auto& q, auto id) { return q.Correct(id, 0.5f, false); });
+        break;
+      case Holds::EffectGone:
+        Place(p, &effectA, s1, [](auto& q, auto id) { return q.Correct(id, 0.5f, false); });
+        p.Remove(&effectA, &s1);
+        break;
+    }
+  };
+  const auto check = [&](auto& typed, auto& shared) {
+    Writes typedWrites, sharedWrites;
+    typed.WatchWrites(&Writes::Count, &typedWrites);
+    shared.WatchWrites(&Writes::Count, &sharedWrites);
+    typed.Reset();
+    static_cast<ActorParameter&>(shared).Reset();
+    EXPECT_EQ(std::bit_cast<uint32_t>(typed.value()), std::bit_cast<uint32_t>(shared.value()))
+        << typed.value() << " against " << shared.value();
+    EXPECT_EQ(typedWrites.count, sharedWrites.count);
+    EXPECT_GE(typedWrites.count, 1);
+    EXPECT_EQ(typed.permanentOperators().size(), shared.permanentOperators().size());
+    EXPECT_TRUE(typed.volatileOperators().Empty());
+    EXPECT_TRUE(typed.volatileSchedules().Empty());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    limits.SetLimit(T::Defense, LimitCalculationMode::Fixed, c.down, c.up);
+    limits.SetLimit(T::HitRate, LimitCalculationMode::Fixed, c.down, c.up);
+    IntActorParameter i(3, T::Defense, c.operate, true), iShared(3, T::Defense, c.operate, true);
+    FloatActorParameter f(3.0f, T::HitRate, c.operate, true), fShared(3.0f, T::HitRate, c.operate, true);
+    prepare(i, c.holds);
+    prepare(iShared, c.holds);
+    prepare(f, c.holds);
+    prepare(fShared, c.holds);
+    check(i, iShared);
+    check(f, fShared);
+  }
 }
 
 TEST_F(ActorParameterTest, ExplicitLimitsSkipTheLookupAndTheClamp) {

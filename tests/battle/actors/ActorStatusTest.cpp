@@ -96,6 +96,57 @@ TEST_F(ActorStatusTest, EachInitialisationLeavesTheStatusRegisteredOnceWithEvery
   }
 }
 
+// Each reader reads the parameter of its own kind: with every parameter of the set holding a
+// value of its own, a reader that took another kind's would show. A status not yet set up reads
+// as empty.
+TEST_F(ActorStatusTest, EachParameterReaderReadsItsOwnKind) {
+  using P = ActorParameterType;
+  ActorStatus* bare = engine::SceneObject::Create("bare")->AddComponent<ActorStatus>();
+  EXPECT_EQ(bare->hp(), 0);
+  EXPECT_EQ(bare->attack(), 0);
+  EXPECT_EQ(bare->hate(), 0);
+  EXPECT_EQ(bare->burstGaugeCorrection(), 1.0f);
+  ActorStatus* status = Make(Data(ActorType::Zako))->status();
+  ActorParameterSet& set = *status->parameters();
+  for (const auto& [kind, p] : set.parameters()) {
+    const int k = static_cast<int>(kind) + 1;
+    if (dynamic_cast<IntActorParameter*>(p)) p->SetIntValue(10 * k);
+    else p->SetFloatValue(10.0f * static_cast<float>(k) + 0.25f);
+  }
+  const auto in = [&](P kind) { return static_cast<double>(set[kind]->intValue()); };
+  const auto fl = [&](P kind) { return static_cast<double>(set[kind]->floatValue()); };
+  const struct {
+    const char* reader;
+    double read, expected;
+  } cases[] = {
+      {"hp", static_cast<double>(status->hp()), in(P::Hp)},
+      {"maxHp", static_cast<double>(status->maxHp()), static_cast<double>(set[P::Hp]->intBaseValue())},
+      {"attack", static_cast<double>(status->attack()), in(P::Attack)},
+      {"defense", static_cast<double>(status->defense()), in(P::Defense)},
+      {"criticalPower", status->criticalPower(), fl(P::CriticalPower)},
+      {"criticalRate", status->criticalRate(), fl(P::CriticalProbability)},
+      {"hate", static_cast<double>(status->hate()),
+       static_cast<double>(ParameterMath::Trunc(set[P::Hate]->floatValue()))},
+      {"resistFire", static_cast<double>(status->resistFire()), in(P::ResistFire)},
+      {"resistIce", static_cast<double>(status->resistIce()), in(P::ResistIce)},
+      {"resistThunder", static_cast<double>(status->resistThunder()), in(P::ResistThunder)},
+      {"resistGod", static_cast<double>(status->resistGod()), in(P::ResistGod)},
+      {"resistDebuff", status->resistDebuff(), fl(P::ResistDebuff)},
+      {"resistDebuffAndStatusAilments", status->resistDebuffAndStatusAilments(),
+       fl(P::ResistDebuffAndBadStatusAilments)},
+      {"resistSpecialChargeBalk", status->resistSpecialChargeBalk(), fl(P::ResistSpecialChargeBalk)},
+      {"hitRateCorrection", status->hitRateCorrection(), fl(P::HitRate)},
+      {"burstGaugeCorrection", status->burstGaugeCorrection(), fl(P::BurstGauge) + 1.0},
+      {"activationGaugeUpRateCorrection", status->activationGaugeUpRateCorrection(), fl(P::ActivationGaugeUpRate)},
+      {"abilityFailOdds", status->abilityFailOdds(), fl(P::AbilityFailOdds)},
+      {"debuffSuccessOdds", status->debuffSuccessOdds(), fl(P::DebuffSuccessOdds)},
+      {"statusAilmentsSuccessOdds", status->statusAilmentsSuccessOdds(), fl(P::BadStatusAilmentsSuccessOdds)},
+      {"debuffsAndstatusAilmentsSuccessOdds", status->debuffsAndstatusAilmentsSuccessOdds(),
+       fl(P::DebuffsAndBadStatusAilmentsSuccessOdds)},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.read, c.expected) << c.reader;
+}
+
 TEST_F(ActorStatusTest, ResonanceOnHitPointsRoundsHalvesToEven) {
   ActorData data = Data(ActorType::Player, "hero", 1002);
   ResonanceEffectData effect;

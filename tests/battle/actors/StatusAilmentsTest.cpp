@@ -194,6 +194,33 @@ TEST_F(StatusAilmentsTest, HateBitsAreSetSilentlyAndOutliveTheirEffect) {
   EXPECT_FALSE(status->HasStatusAilment(S::HateUp));
 }
 
+// A reset starts the held ailments afresh and a second set-up their registry as well: those who
+// watched the old ailments hear nothing more, and new watchers start from none.
+TEST_F(StatusAilmentsTest, AResetAndASecondSetUpStartTheAilmentsAfresh) {
+  ASSERT_TRUE(Add(S::Poison));
+  Skill::ISkillEffect* poison = effects.back().get();
+  std::vector<S> oldHeard, newHeard;
+  auto oldWatch = status->observableStatusAilments().Subscribe([&](S s) { oldHeard.push_back(s); });
+
+  status->Reset();
+  EXPECT_EQ(status->statusAilments(), S::None);
+  EXPECT_TRUE(status->container()->IsRegistered(poison));  // a reset keeps the registry
+  auto newWatch = status->observableStatusAilments().Subscribe([&](S s) { newHeard.push_back(s); });
+  ASSERT_TRUE(Add(S::Stun));
+  EXPECT_EQ(oldHeard, std::vector<S>{S::Poison});
+  EXPECT_EQ(newHeard, (std::vector<S>{S::None, S::Stun}));
+
+  status->Initialize(Data(ActorType::Zako, "target"));
+  EXPECT_EQ(status->statusAilments(), S::None);
+  EXPECT_FALSE(status->container()->IsRegistered(poison));
+  EXPECT_EQ(status->container()->GetStatusAilmentAddEffects(S::Stun), nullptr);
+  const std::size_t addedBefore = added.size();
+  ASSERT_TRUE(Add(S::Sleep));
+  EXPECT_EQ(status->statusAilments(), S::Sleep);
+  EXPECT_EQ(added.size(), addedBefore + 1);
+  EXPECT_EQ(newHeard, (std::vector<S>{S::None, S::Stun}));
+}
+
 TEST_F(StatusAilmentsTest, HasStatusAilmentMatchesSingleAilmentsOnly) {
   EXPECT_FALSE(status->HasStatusAilment(S::None));
   ASSERT_TRUE(Add(S::Poison));
