@@ -190,8 +190,12 @@ void BattleStateInit::SetBattleCamera() {
   // The first of the tallest living enemies chooses the cut scene's height class.
   Actor* tallest = nullptr;
   float height = 0;
-  for (Actor* enemy : actors->Enemies()) {
-    if (!enemy->IsAlive()) continue;
+  // Twice a turn: the registry is read with the side's filter, in the enemies' view's order,
+  // without stepping the view.
+  const ActorFilter isEnemy{ActorFilter::Kind::Enemies, actors->PlayerType, nullptr};
+  for (const engine::Ref<Actor>& ref : actors->registered()) {
+    Actor* enemy = ref.Get();
+    if (!isEnemy(enemy) || !enemy->IsAlive()) continue;
     const float h = camera->BodyHeight(*enemy);
     if (!tallest || h > height) {
       tallest = enemy;
