@@ -315,6 +315,19 @@ TEST_F(RoundFlowTest, TheBiggestEnemyIsTheTallestLivingOneAndTheFirstAmongEquals
   EXPECT_EQ(start->GetBiggestEnemy(), a);
 }
 
+TEST_F(RoundFlowTest, TheBiggestEnemyIsNeverACharacterNorADestroyedEnemy) {
+  AddMembers(1);
+  Actor* small = MakeEnemy("small");
+  Actor* big = MakeEnemy("big");
+  Step(1);
+  camera->heights = {{party[0], 9.0f}, {small, 2.0f}, {big, 5.0f}};
+  EXPECT_EQ(start->GetBiggestEnemy(), big);
+  engine::DestroyImmediate(big->GetSceneObject());
+  EXPECT_EQ(start->GetBiggestEnemy(), small);
+  Kill(small);
+  EXPECT_EQ(start->GetBiggestEnemy(), nullptr);
+}
+
 // A turn's camera: the first of the tallest living enemies, characters and the destroyed never;
 // with no enemy standing, no cut scene at all.
 TEST_F(RoundFlowTest, TheTurnsCameraFollowsTheFirstOfTheTallestLivingEnemies) {
