@@ -143,6 +143,27 @@ TEST_P(RoundMapTest, LaterRoundsRebuildMapAndCameraSetFromTheirEntry) {
 INSTANTIATE_TEST_SUITE_P(Rounds, RoundMapTest,
                          ::testing::Values(MapCase{1, 2, 0}, MapCase{2, 3, 2}, MapCase{3, 2, 2}, MapCase{4, 3, 3}));
 
+TEST_F(RoundFlowTest, AnEnemyStandsUnturnedAndUnscaledAtItsSlotWhateverPoseItWasBuiltIn) {
+  Describe({{Enemy("posed")}});
+  AddParty(1);
+  auto make = actorFactory->make;
+  actorFactory->make = [make](const ActorInfo& info, engine::Transform* parent) {
+    Actor* enemy = make(info, parent);
+    engine::Transform* t = enemy->GetSceneObject()->GetTransform();
+    t->SetLocalEulerAngles(Vector3(10, 200, -30));
+    t->SetLocalScale(Vector3(2, 2, 2));
+    return enemy;
+  };
+  EnableRound();
+  ASSERT_GE(FramesUntil([&] { return !built.empty(); }), 0);
+  const engine::Transform* t = built[0]->GetSceneObject()->GetTransform();
+  const engine::Quaternion q = t->LocalRotation();
+  EXPECT_TRUE(q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1);
+  EXPECT_EQ(t->LocalEulerAngles(), Vector3(0, 0, 0));
+  EXPECT_EQ(t->LocalScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(t->LocalPosition(), positions.enemySlots[0]);
+}
+
 TEST_F(RoundFlowTest, AMissingRoundEntryShowsTheRoundAndQuitsInEveryRound) {
   Describe({});
   EnableRound();
