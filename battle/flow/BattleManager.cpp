@@ -326,12 +326,19 @@ int32_t BattleManager::GetInvokedForceActivationEnemyCount() const {
 }
 
 void BattleManager::EvaluateInvokedForceActivation() {
-  std::vector<Actor*> living;
+  // The registry's list is kept between rounds, so an evaluation takes no heap block; taken out
+  // while in use, so an evaluation from inside another fills a list of its own.
+  static std::vector<Actor*> kept;
+  std::vector<Actor*> living = std::move(kept);
+  living.clear();
   if (ActorManager* actors = ActorManager::Instance()) {
     living.reserve(kActorsRoom);
-    for (Actor* a : actors->Actors()) living.push_back(a);
+    for (const engine::Ref<Actor>& ref : actors->registered())
+      if (Actor* a = ref.Get()) living.push_back(a);
   }
   isInvokedForceActivation_ = ForceActivation::EvaluateInvokedForceActivation(living, LaterRoundForceActivationMonsters());
+  living.clear();
+  kept = std::move(living);
 }
 
 engine::Routine BattleManager::DelayDestroy(engine::Ref<engine::SceneObject> object, float time) {

@@ -8,6 +8,7 @@
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/IActorBattleContext.h"
 #include "battle/actors/IActorPresentation.h"
+#include "battle/actors/PooledFunctor.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleRewardData.h"
 #include "battle/flow/BattleTime.h"
@@ -20,6 +21,9 @@
 #include "net/models/BattleResultType.h"
 
 namespace Battle {
+
+// The handlers made here hold a reference to the state, too large for a handler's own storage:
+// their copies come from the engine's pool, so a loss's prompts take no heap block.
 namespace {
 
 using Ostrel::Network::Models::BattleResultType;
@@ -68,15 +72,15 @@ void BattleStateEnd::OnStateEnter() {
     }
     if (IActorPresentation* look = IActorPresentation::Get()) {
       auto token = std::make_shared<engine::Event<>::Token>();
-      *token = look->onPlayCutScene().Add([token] {
+      *token = look->onPlayCutScene().Add(Pooled([token] {
         DestroyEnemyObjects();
         if (IActorPresentation* l = IActorPresentation::Get()) l->onPlayCutScene().Remove(*token);
-      });
+      }));
     }
     engine::Ref<BattleStateEnd> self(this);
-    services->PlayWin(manager->winPerformance().actionActor.Get(), [self] {
+    services->PlayWin(manager->winPerformance().actionActor.Get(), Pooled([self] {
       if (self) self->StartRoutine(WinAnimationWaiting(self));
-    });
+    }));
     ExecuteBattleFinishAPI();
     manager->ReleaseDuringBattleBundles();
     return;
@@ -96,47 +100,47 @@ void BattleStateEnd::CheckContinue() {
   // The decision rests on the server's count, read afresh at every loss; the local figure only
   // feeds the prompt.
   services->RefreshCoins(
-      [self](int32_t coins) {
+      Pooled([self](int32_t coins) {
         if (!self) return;
         SetUserCoin(coins);
         if (coins < self->continueCost)
           self->MissionFailed();
         else
           self->VerifyContinueDialog();
-      },
-      [self](const std::string& error) {
+      }),
+      Pooled([self](const std::string& error) {
         IBattleFlowServices* s = IBattleFlowServices::Get();
         if (!self || !s) return;
         s->ShowRetryDialog(
             error,
-            [self] {
+            Pooled([self] {
               if (self) self->CheckContinue();
-            },
-            [self] {
+            }),
+            Pooled([self] {
               if (self) self->MissionFailed();
-            });
-      });
+            }));
+      }));
 }
 
 void BattleStateEnd::ExecuteBattleFinishAPI() {
   engine::Ref<BattleStateEnd> self(this);
   BattleUtility::FinishBattle(
-      [self](const BattleRewardData& reward) {
+      Pooled([self](const BattleRewardData& reward) {
         SharedObject::Set<BattleRewardData>(std::make_shared<BattleRewardData>(reward));
         if (self) self->endFinishApi = true;
-      },
-      [self](const std::string& error) {
+      }),
+      Pooled([self](const std::string& error) {
         IBattleFlowServices* s = IBattleFlowServices::Get();
         if (!s) return;
         s->ShowRetryDialog(
             error.empty() ? BattleUtility::kFinishFailed : error,
-            [self] {
+            Pooled([self] {
               if (self) self->ExecuteBattleFinishAPI();
-            },
+            }),
             [] {
               if (IBattleFlowServices* t = IBattleFlowServices::Get()) t->ReturnToTitle();
             });
-      });
+      }));
 }
 
 void BattleStateEnd::MissionFailed() {
@@ -144,9 +148,9 @@ void BattleStateEnd::MissionFailed() {
   if (!services) return;
   BattleTime::ForcedSetBattleSpeed(true);
   engine::Ref<BattleStateEnd> self(this);
-  services->PlayMissionFailed([self] {
+  services->PlayMissionFailed(Pooled([self] {
     if (self) self->StartRoutine(LoseAnimationWaiting(self));
-  });
+  }));
   services->CloseBattleWindows(true);
   ExecuteBattleFinishAPI();
   if (BattleManager* manager = BattleManager::Instance()) manager->ReleaseDuringBattleBundles();
@@ -158,12 +162,12 @@ void BattleStateEnd::VerifyContinueDialog() {
   engine::Ref<BattleStateEnd> self(this);
   services->OpenContinuePrompt(
       userCoin(), userCoin() - continueCost,
-      [self] {
+      Pooled([self] {
         if (self) self->Continue();
-      },
-      [self] {
+      }),
+      Pooled([self] {
         if (self) self->ConfirmRetire();
-      });
+      }));
 }
 
 void BattleStateEnd::Continue() {
@@ -172,19 +176,19 @@ void BattleStateEnd::Continue() {
   engine::Ref<BattleStateEnd> self(this);
   services->RequestContinue(
       continueCost,
-      [self] {
+      Pooled([self] {
         if (!self) return;
         SetUserCoin(userCoin() - self->continueCost);
         if (BattleManager* manager = BattleManager::Instance()) manager->ContinueMission();
-      },
-      [self](const std::string& error) {
+      }),
+      Pooled([self](const std::string& error) {
         IBattleFlowServices* s = IBattleFlowServices::Get();
         if (!self || !s) return;
         // Refused: nothing was paid and nothing continues; the coins are read again.
-        s->ShowDialog(error.empty() ? BattleUtility::kFinishFailed : error, [self] {
+        s->ShowDialog(error.empty() ? BattleUtility::kFinishFailed : error, Pooled([self] {
           if (self) self->CheckContinue();
-        });
-      });
+        }));
+      }));
 }
 
 void BattleStateEnd::ConfirmRetire() {
@@ -193,12 +197,12 @@ void BattleStateEnd::ConfirmRetire() {
   engine::Ref<BattleStateEnd> self(this);
   services->OpenRetirePrompt(
       true,
-      [self] {
+      Pooled([self] {
         if (self) self->MissionFailed();
-      },
-      [self] {
+      }),
+      Pooled([self] {
         if (self) self->VerifyContinueDialog();
-      });
+      }));
 }
 
 void BattleStateEnd::DestroyEnemyObjects() {

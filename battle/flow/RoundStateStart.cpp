@@ -12,6 +12,7 @@
 #include "battle/actors/IActorDeathPresentation.h"
 #include "battle/actors/IActorPresentation.h"
 #include "battle/actors/MotionState.h"
+#include "battle/actors/PooledFunctor.h"
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/IBattleManager.h"
 #include "battle/flow/IRoundPresentation.h"
@@ -132,11 +133,12 @@ void RoundStateStart::OnStateEnter() {
         if (presentation) {
           engine::Ref<RoundStateStart> self(this);
           engine::Ref<Actor> runner(character);
+          // Two references: the handler's copy comes from the pool.
           presentation->CommonMove(
               character, start, end, false,
-              [self, runner] {
+              Pooled([self, runner] {
                 if (self && runner) self->OnRunEnd(runner.Get());
-              },
+              }),
               length);
         }
         PlayMotion(character, MotionState::Run);
