@@ -146,21 +146,26 @@ void PoisonDamageCommand::Start() {
     if (auto* reaction = a->GetSceneObject()->GetComponent<StatusAilmentAction>()) reaction->OnPlayPoison();
   };
   // Each side is listed before its poison plays, in one pooled list with room for a whole
-  // registry, taken up by the view's actors one at a time.
+  // registry, taken up from the registry with the side's filter, in the side's view's order.
+  const ActorFilter isEnemy{ActorFilter::Kind::Enemies, manager->PlayerType, nullptr};
+  const ActorFilter isCharacter{ActorFilter::Kind::Characters, manager->PlayerType, nullptr};
   std::vector<Actor*, platform::PooledAllocator<Actor*>> struck;
   struck.reserve(kActorsRoom);
-  for (Actor* enemy : manager->Enemies()) struck.push_back(enemy);
+  for (const engine::Ref<Actor>& ref : manager->registered())
+    if (Actor* enemy = ref.Get(); isEnemy(enemy)) struck.push_back(enemy);
   for (Actor* enemy : struck) poison(enemy);
   bool enemyStanding = false;
-  for (Actor* enemy : manager->Enemies())
-    if (ActorStatus* s = enemy->status(); s && s->hp() > 0) {
-      enemyStanding = true;
-      break;
-    }
+  for (const engine::Ref<Actor>& ref : manager->registered())
+    if (Actor* enemy = ref.Get(); isEnemy(enemy))
+      if (ActorStatus* s = enemy->status(); s && s->hp() > 0) {
+        enemyStanding = true;
+        break;
+      }
   // Poison that finished off the last enemy spares the party this turn.
   if (!enemyStanding) return;
   struck.clear();
-  for (Actor* character : manager->Characters()) struck.push_back(character);
+  for (const engine::Ref<Actor>& ref : manager->registered())
+    if (Actor* character = ref.Get(); isCharacter(character)) struck.push_back(character);
   for (Actor* character : struck) poison(character);
 }
 
