@@ -66,15 +66,6 @@ struct MarkContinued : PooledFunctor {
   void operator()() const { *done = true; }
 };
 
-std::vector<Actor*> CharactersOf(const ActorManager* manager) {
-  std::vector<Actor*> out;
-  if (manager) {
-    out.reserve(kActorsRoom);
-    for (Actor* a : manager->Characters()) out.push_back(a);
-  }
-  return out;
-}
-
 }  // namespace
 
 void BattleManager::Awake() {
@@ -192,8 +183,9 @@ std::shared_ptr<BattleResultData> BattleManager::Result() { return SharedObject:
 void BattleManager::ChoiceWinPerformance() {
   Actor* performer = nullptr;
   if (IBattleFlowServices* services = IBattleFlowServices::Get()) performer = services->ChoiceWinPerformer();
-  if (!performer)
-    for (Actor* a : CharactersOf(ActorManager::Instance()))
+  // The first living character; nothing here changes the registry, so it is read in place.
+  if (ActorManager* actors = ActorManager::Instance(); !performer && actors)
+    for (Actor* a : actors->Characters())
       if (a->IsAlive()) {
         performer = a;
         break;

@@ -34,21 +34,29 @@ int32_t& UserCoin() {
   return coins;
 }
 
-std::vector<Actor*> Characters() {
-  std::vector<Actor*> out;
+// Calls `each` with every character, from a list of the party taken first: what `each` sets off
+// may change the registry. The list is kept between ends, so an end takes no heap block for it;
+// taken out while in use, so a walk from inside another fills a list of its own.
+template <class Each>
+void ForEachCharacter(Each&& each) {
+  static std::vector<Actor*> kept;
+  std::vector<Actor*> party = std::move(kept);
+  party.clear();
   if (ActorManager* m = ActorManager::Instance()) {
-    out.reserve(8);  // a party: the list grows at most once
-    for (Actor* a : m->Characters()) out.push_back(a);
+    party.reserve(8);  // a party: the list grows at most once
+    for (Actor* a : m->Characters()) party.push_back(a);
   }
-  return out;
+  for (Actor* a : party) each(a);
+  party.clear();
+  kept = std::move(party);
 }
 
 // The characters that fell play their downing cut scene.
 void PlayDownings(IBattleFlowServices& services) {
-  for (Actor* a : Characters()) {
+  ForEachCharacter([&](Actor* a) {
     ActorStatus* status = a->status();
     if (!a->IsAlive() || (status && status->hp() < 1)) services.PlayDowning(a);
-  }
+  });
 }
 
 }  // namespace
@@ -65,11 +73,11 @@ void BattleStateEnd::OnStateEnter() {
   if (BattleManager::Result()->result == BattleResultType::Win) {
     services->CloseBattleWindows(false);
     BattleTime::ForcedSetBattleSpeed(true);
-    for (Actor* a : Characters()) {
+    ForEachCharacter([](Actor* a) {
       ActorStatus* status = a->status();
-      if (!status || status->hp() < 1) continue;
+      if (!status || status->hp() < 1) return;
       if (IBurstGauge* gauge = a->BurstGauge()) gauge->Reset(true);
-    }
+    });
     if (IActorPresentation* look = IActorPresentation::Get()) {
       auto token = std::make_shared<engine::Event<>::Token>();
       *token = look->onPlayCutScene().Add(Pooled([token] {
