@@ -153,12 +153,14 @@ engine::Routine BattleStateInit::Initialize(engine::Ref<BattleStateInit> self, s
 
 void BattleStateInit::SetUpLinkSupports(const BattleInfo& info, engine::Transform* parent) {
   std::vector<Actor*> buddies;
+  buddies.reserve(info.entityBuddies.size());
   DeviderFactory* factory = DeviderFactory::Instance();
   for (const auto& entity : info.entityBuddies)
     buddies.push_back(factory && entity ? factory->Create(*entity, parent) : nullptr);
   LinkSupportManager* links = LinkSupportManager::Instance();
   if (!links) return;
   std::vector<LinkSupportManager::LinkSupportAction> entries;
+  entries.reserve(info.buddies.size());  // one block for the whole list, not one per doubling
   for (size_t k = 0; k < info.buddies.size(); ++k) {
     const BuddyInfo& buddy = info.buddies[k];
     LinkSupportManager::LinkSupportAction entry;
