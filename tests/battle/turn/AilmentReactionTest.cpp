@@ -396,7 +396,8 @@ TEST_F(AilmentReactionTest, SuccessiveDeathsAreCheeredByThoseLivingAtEachAndHear
   DeadCommand last(c);
   last.Start();
   c->events()->onDeadFinish().Invoke();
-  EXPECT_EQ(look->voices, (std::vector<std::string>{"a 30", "a 30", "between", "random of b,c, 31", "b 30", "random of c, 31", "c 30"}));
+  EXPECT_EQ(look->voices, (std::vector<std::string>{"a 30", "a 30", "between", "random of b,c, 31", "b 30",
+                                                    "random of c, 31", "c 30"}));
   EXPECT_FALSE(first.Update());
 }
 
