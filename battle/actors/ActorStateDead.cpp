@@ -121,9 +121,14 @@ void ActorStateDead::DeadFinish() {
   if (a->IsEnemy()) {
     ActorManager* manager = ActorManager::Instance();
     bool targetable = false;
-    if (manager)
-      for (Actor* enemy : manager->Enemies())
-        if (enemy->CanTargeted()) targetable = true;
+    if (manager) {
+      const ActorFilter isEnemy{ActorFilter::Kind::Enemies, manager->PlayerType, nullptr};
+      for (const engine::Ref<Actor>& ref : manager->registered())
+        if (Actor* enemy = ref.Get(); isEnemy(enemy) && enemy->CanTargeted()) {
+          targetable = true;
+          break;
+        }
+    }
     IActorPresentation* presentation = IActorPresentation::Get();
     if (targetable && presentation) {
       LeaveCutScene();

@@ -66,15 +66,6 @@ struct MarkContinued : PooledFunctor {
   void operator()() const { *done = true; }
 };
 
-std::vector<Actor*> CharactersOf(const ActorManager* manager) {
-  std::vector<Actor*> out;
-  if (manager) {
-    out.reserve(kActorsRoom);
-    for (Actor* a : manager->Characters()) out.push_back(a);
-  }
-  return out;
-}
-
 }  // namespace
 
 void BattleManager::Awake() {
@@ -192,8 +183,9 @@ std::shared_ptr<BattleResultData> BattleManager::Result() { return SharedObject:
 void BattleManager::ChoiceWinPerformance() {
   Actor* performer = nullptr;
   if (IBattleFlowServices* services = IBattleFlowServices::Get()) performer = services->ChoiceWinPerformer();
-  if (!performer)
-    for (Actor* a : CharactersOf(ActorManager::Instance()))
+  // The first living character; nothing here changes the registry, so it is read in place.
+  if (ActorManager* actors = ActorManager::Instance(); !performer && actors)
+    for (Actor* a : actors->Characters())
       if (a->IsAlive()) {
         performer = a;
         break;
@@ -326,12 +318,19 @@ int32_t BattleManager::GetInvokedForceActivationEnemyCount() const {
 }
 
 void BattleManager::EvaluateInvokedForceActivation() {
-  std::vector<Actor*> living;
+  // The registry's list is kept between rounds, so an evaluation takes no heap block; taken out
+  // while in use, so an evaluation from inside another fills a list of its own.
+  static std::vector<Actor*> kept;
+  std::vector<Actor*> living = std::move(kept);
+  living.clear();
   if (ActorManager* actors = ActorManager::Instance()) {
     living.reserve(kActorsRoom);
-    for (Actor* a : actors->Actors()) living.push_back(a);
+    for (const engine::Ref<Actor>& ref : actors->registered())
+      if (Actor* a = ref.Get()) living.push_back(a);
   }
   isInvokedForceActivation_ = ForceActivation::EvaluateInvokedForceActivation(living, LaterRoundForceActivationMonsters());
+  living.clear();
+  kept = std::move(living);
 }
 
 engine::Routine BattleManager::DelayDestroy(engine::Ref<engine::SceneObject> object, float time) {

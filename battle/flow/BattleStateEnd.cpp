@@ -8,6 +8,7 @@
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/IActorBattleContext.h"
 #include "battle/actors/IActorPresentation.h"
+#include "battle/actors/PooledFunctor.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleRewardData.h"
 #include "battle/flow/BattleTime.h"
@@ -20,6 +21,9 @@
 #include "net/models/BattleResultType.h"
 
 namespace Battle {
+
+// The handlers made here hold a reference to the state, too large for a handler's own storage:
+// their copies come from the engine's pool, so a loss's prompts take no heap block.
 namespace {
 
 using Ostrel::Network::Models::BattleResultType;
@@ -30,21 +34,29 @@ int32_t& UserCoin() {
   return coins;
 }
 
-std::vector<Actor*> Characters() {
-  std::vector<Actor*> out;
+// Calls `each` with every character, from a list of the party taken first: what `each` sets off
+// may change the registry. The list is kept between ends, so an end takes no heap block for it;
+// taken out while in use, so a walk from inside another fills a list of its own.
+template <class Each>
+void ForEachCharacter(Each&& each) {
+  static std::vector<Actor*> kept;
+  std::vector<Actor*> party = std::move(kept);
+  party.clear();
   if (ActorManager* m = ActorManager::Instance()) {
-    out.reserve(8);  // a party: the list grows at most once
-    for (Actor* a : m->Characters()) out.push_back(a);
+    party.reserve(8);  // a party: the list grows at most once
+    for (Actor* a : m->Characters()) party.push_back(a);
   }
-  return out;
+  for (Actor* a : party) each(a);
+  party.clear();
+  kept = std::move(party);
 }
 
 // The characters that fell play their downing cut scene.
 void PlayDownings(IBattleFlowServices& services) {
-  for (Actor* a : Characters()) {
+  ForEachCharacter([&](Actor* a) {
     ActorStatus* status = a->status();
     if (!a->IsAlive() || (status && status->hp() < 1)) services.PlayDowning(a);
-  }
+  });
 }
 
 }  // namespace
@@ -61,22 +73,22 @@ void BattleStateEnd::OnStateEnter() {
   if (BattleManager::Result()->result == BattleResultType::Win) {
     services->CloseBattleWindows(false);
     BattleTime::ForcedSetBattleSpeed(true);
-    for (Actor* a : Characters()) {
+    ForEachCharacter([](Actor* a) {
       ActorStatus* status = a->status();
-      if (!status || status->hp() < 1) continue;
+      if (!status || status->hp() < 1) return;
       if (IBurstGauge* gauge = a->BurstGauge()) gauge->Reset(true);
-    }
+    });
     if (IActorPresentation* look = IActorPresentation::Get()) {
       auto token = std::make_shared<engine::Event<>::Token>();
-      *token = look->onPlayCutScene().Add([token] {
+      *token = look->onPlayCutScene().Add(Pooled([token] {
         DestroyEnemyObjects();
         if (IActorPresentation* l = IActorPresentation::Get()) l->onPlayCutScene().Remove(*token);
-      });
+      }));
     }
     engine::Ref<BattleStateEnd> self(this);
-    services->PlayWin(manager->winPerformance().actionActor.Get(), [self] {
+    services->PlayWin(manager->winPerformance().actionActor.Get(), Pooled([self] {
       if (self) self->StartRoutine(WinAnimationWaiting(self));
-    });
+    }));
     ExecuteBattleFinishAPI();
     manager->ReleaseDuringBattleBundles();
     return;
@@ -96,47 +108,47 @@ void BattleStateEnd::CheckContinue() {
   // The decision rests on the server's count, read afresh at every loss; the local figure only
   // feeds the prompt.
   services->RefreshCoins(
-      [self](int32_t coins) {
+      Pooled([self](int32_t coins) {
         if (!self) return;
         SetUserCoin(coins);
         if (coins < self->continueCost)
           self->MissionFailed();
         else
           self->VerifyContinueDialog();
-      },
-      [self](const std::string& error) {
+      }),
+      Pooled([self](const std::string& error) {
         IBattleFlowServices* s = IBattleFlowServices::Get();
         if (!self || !s) return;
         s->ShowRetryDialog(
             error,
-            [self] {
+            Pooled([self] {
               if (self) self->CheckContinue();
-            },
-            [self] {
+            }),
+            Pooled([self] {
               if (self) self->MissionFailed();
-            });
-      });
+            }));
+      }));
 }
 
 void BattleStateEnd::ExecuteBattleFinishAPI() {
   engine::Ref<BattleStateEnd> self(this);
   BattleUtility::FinishBattle(
-      [self](const BattleRewardData& reward) {
+      Pooled([self](const BattleRewardData& reward) {
         SharedObject::Set<BattleRewardData>(std::make_shared<BattleRewardData>(reward));
         if (self) self->endFinishApi = true;
-      },
-      [self](const std::string& error) {
+      }),
+      Pooled([self](const std::string& error) {
         IBattleFlowServices* s = IBattleFlowServices::Get();
         if (!s) return;
         s->ShowRetryDialog(
             error.empty() ? BattleUtility::kFinishFailed : error,
-            [self] {
+            Pooled([self] {
               if (self) self->ExecuteBattleFinishAPI();
-            },
+            }),
             [] {
               if (IBattleFlowServices* t = IBattleFlowServices::Get()) t->ReturnToTitle();
             });
-      });
+      }));
 }
 
 void BattleStateEnd::MissionFailed() {
@@ -144,9 +156,9 @@ void BattleStateEnd::MissionFailed() {
   if (!services) return;
   BattleTime::ForcedSetBattleSpeed(true);
   engine::Ref<BattleStateEnd> self(this);
-  services->PlayMissionFailed([self] {
+  services->PlayMissionFailed(Pooled([self] {
     if (self) self->StartRoutine(LoseAnimationWaiting(self));
-  });
+  }));
   services->CloseBattleWindows(true);
   ExecuteBattleFinishAPI();
   if (BattleManager* manager = BattleManager::Instance()) manager->ReleaseDuringBattleBundles();
@@ -158,12 +170,12 @@ void BattleStateEnd::VerifyContinueDialog() {
   engine::Ref<BattleStateEnd> self(this);
   services->OpenContinuePrompt(
       userCoin(), userCoin() - continueCost,
-      [self] {
+      Pooled([self] {
         if (self) self->Continue();
-      },
-      [self] {
+      }),
+      Pooled([self] {
         if (self) self->ConfirmRetire();
-      });
+      }));
 }
 
 void BattleStateEnd::Continue() {
@@ -172,19 +184,19 @@ void BattleStateEnd::Continue() {
   engine::Ref<BattleStateEnd> self(this);
   services->RequestContinue(
       continueCost,
-      [self] {
+      Pooled([self] {
         if (!self) return;
         SetUserCoin(userCoin() - self->continueCost);
         if (BattleManager* manager = BattleManager::Instance()) manager->ContinueMission();
-      },
-      [self](const std::string& error) {
+      }),
+      Pooled([self](const std::string& error) {
         IBattleFlowServices* s = IBattleFlowServices::Get();
         if (!self || !s) return;
         // Refused: nothing was paid and nothing continues; the coins are read again.
-        s->ShowDialog(error.empty() ? BattleUtility::kFinishFailed : error, [self] {
+        s->ShowDialog(error.empty() ? BattleUtility::kFinishFailed : error, Pooled([self] {
           if (self) self->CheckContinue();
-        });
-      });
+        }));
+      }));
 }
 
 void BattleStateEnd::ConfirmRetire() {
@@ -193,12 +205,12 @@ void BattleStateEnd::ConfirmRetire() {
   engine::Ref<BattleStateEnd> self(this);
   services->OpenRetirePrompt(
       true,
-      [self] {
+      Pooled([self] {
         if (self) self->MissionFailed();
-      },
-      [self] {
+      }),
+      Pooled([self] {
         if (self) self->VerifyContinueDialog();
-      });
+      }));
 }
 
 void BattleStateEnd::DestroyEnemyObjects() {

@@ -153,12 +153,14 @@ engine::Routine BattleStateInit::Initialize(engine::Ref<BattleStateInit> self, s
 
 void BattleStateInit::SetUpLinkSupports(const BattleInfo& info, engine::Transform* parent) {
   std::vector<Actor*> buddies;
+  buddies.reserve(info.entityBuddies.size());
   DeviderFactory* factory = DeviderFactory::Instance();
   for (const auto& entity : info.entityBuddies)
     buddies.push_back(factory && entity ? factory->Create(*entity, parent) : nullptr);
   LinkSupportManager* links = LinkSupportManager::Instance();
   if (!links) return;
   std::vector<LinkSupportManager::LinkSupportAction> entries;
+  entries.reserve(info.buddies.size());  // one block for the whole list, not one per doubling
   for (size_t k = 0; k < info.buddies.size(); ++k) {
     const BuddyInfo& buddy = info.buddies[k];
     LinkSupportManager::LinkSupportAction entry;
@@ -190,8 +192,12 @@ void BattleStateInit::SetBattleCamera() {
   // The first of the tallest living enemies chooses the cut scene's height class.
   Actor* tallest = nullptr;
   float height = 0;
-  for (Actor* enemy : actors->Enemies()) {
-    if (!enemy->IsAlive()) continue;
+  // Twice a turn: the registry is read with the side's filter, in the enemies' view's order,
+  // without stepping the view.
+  const ActorFilter isEnemy{ActorFilter::Kind::Enemies, actors->PlayerType, nullptr};
+  for (const engine::Ref<Actor>& ref : actors->registered()) {
+    Actor* enemy = ref.Get();
+    if (!isEnemy(enemy) || !enemy->IsAlive()) continue;
     const float h = camera->BodyHeight(*enemy);
     if (!tallest || h > height) {
       tallest = enemy;

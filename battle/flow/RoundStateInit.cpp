@@ -20,6 +20,7 @@
 #include "engine/Transform.h"
 #include "engine/TypeRegistry.h"
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "platform/text/CompositeFormat.h"
 #include "ui/FadeManager.h"
 
@@ -111,7 +112,7 @@ void RoundStateInit::BuildRound(Battle::RoundInfo& roundInfo) {
       enemy->MemberIndex = static_cast<int32_t>(i);
       engine::Transform* transform = enemy->GetSceneObject()->GetTransform();
       transform->SetLocalPosition(position);
-      transform->SetLocalEulerAngles(engine::Vector3());
+      transform->SetLocalRotation(engine::Quaternion::identity);  // the rotation of no angles, without the sines
       transform->SetLocalScale(engine::Vector3(1, 1, 1));
       enemy->firstPosition = position;
       enemy->SetTarget(mainAttacker, false);

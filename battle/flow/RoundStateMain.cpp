@@ -23,9 +23,19 @@ int32_t CurrentRound() {
   return manager ? manager->CurrentRound() : 0;
 }
 
+// The walks below read the registry with a side's filter, in registration order as the side's
+// view would, without stepping the view: each turn and each death walks it again.
 bool AnyEnemyTargetable(const ActorManager& actors) {
-  for (Actor* enemy : actors.Enemies())
-    if (enemy->CanTargeted()) return true;
+  const ActorFilter isEnemy{ActorFilter::Kind::Enemies, actors.PlayerType, nullptr};
+  for (const engine::Ref<Actor>& ref : actors.registered())
+    if (Actor* a = ref.Get(); isEnemy(a) && a->CanTargeted()) return true;
+  return false;
+}
+
+bool AnyCharacterTargetable(const ActorManager& actors) {
+  const ActorFilter isCharacter{ActorFilter::Kind::Characters, actors.PlayerType, nullptr};
+  for (const engine::Ref<Actor>& ref : actors.registered())
+    if (Actor* a = ref.Get(); isCharacter(a) && a->CanTargeted()) return true;
   return false;
 }
 
@@ -42,7 +52,9 @@ bool AnyEnemyTargetable(const ActorManager& actors) {
   if (!state.turn) return;
   if (ActorManager* actors = ActorManager::Instance()) {
     Actor* mainAttacker = actors->MainAttacker();
-    for (Actor* enemy : actors->Enemies()) enemy->SetTarget(mainAttacker, false);
+    const ActorFilter isEnemy{ActorFilter::Kind::Enemies, actors->PlayerType, nullptr};
+    for (const engine::Ref<Actor>& ref : actors->registered())
+      if (Actor* enemy = ref.Get(); isEnemy(enemy)) enemy->SetTarget(mainAttacker, false);
   }
   state.StartRoutine(state.ProcessTurn());
 }
@@ -92,10 +104,7 @@ void RoundStateMain::OnActorDead(Actor* /*actor*/) {
     SetState(RoundState::End);
     return;
   }
-  bool characterLeft = false;
-  for (Actor* character : actors->Characters())
-    if (character->CanTargeted()) characterLeft = true;
-  if (characterLeft) return;
+  if (AnyCharacterTargetable(*actors)) return;
   if (IBattleManager* manager = IBattleManager::Current()) manager->SetLose(true);
   SetState(RoundState::End);
 }
@@ -103,10 +112,13 @@ void RoundStateMain::OnActorDead(Actor* /*actor*/) {
 void RoundStateMain::OnNextTurn(int32_t /*turnCount*/, bool instant) {
   ActorManager* actors = ActorManager::Instance();
   if (!actors) return;
-  for (Actor* actor : actors->Actors()) actor->UpdateTarget();
+  for (const engine::Ref<Actor>& ref : actors->registered())
+    if (Actor* actor = ref.Get()) actor->UpdateTarget();
   if (instant) return;
-  for (Actor* character : actors->Characters())
-    if (ActorStatus* status = character->status()) status->ChangeCpAll(1);
+  const ActorFilter isCharacter{ActorFilter::Kind::Characters, actors->PlayerType, nullptr};
+  for (const engine::Ref<Actor>& ref : actors->registered())
+    if (Actor* character = ref.Get(); isCharacter(character))
+      if (ActorStatus* status = character->status()) status->ChangeCpAll(1);
 }
 
 void RoundStateMain::OnStateExit() {

@@ -12,6 +12,7 @@
 #include "battle/actors/IActorDeathPresentation.h"
 #include "battle/actors/IActorPresentation.h"
 #include "battle/actors/MotionState.h"
+#include "battle/actors/PooledFunctor.h"
 #include "battle/flow/BattleTime.h"
 #include "battle/flow/IBattleManager.h"
 #include "battle/flow/IRoundPresentation.h"
@@ -132,11 +133,12 @@ void RoundStateStart::OnStateEnter() {
         if (presentation) {
           engine::Ref<RoundStateStart> self(this);
           engine::Ref<Actor> runner(character);
+          // Two references: the handler's copy comes from the pool.
           presentation->CommonMove(
               character, start, end, false,
-              [self, runner] {
+              Pooled([self, runner] {
                 if (self && runner) self->OnRunEnd(runner.Get());
-              },
+              }),
               length);
         }
         PlayMotion(character, MotionState::Run);
@@ -169,15 +171,18 @@ Actor* RoundStateStart::GetBiggestEnemy() {
   ActorManager* actors = ActorManager::Instance();
   IActorDeathPresentation* bodies = IActorDeathPresentation::Get();
   if (!actors || !bodies) return nullptr;
+  // The registry is read with the enemies' filter, in their view's order, without stepping the view.
+  const ActorFilter isEnemy{ActorFilter::Kind::Enemies, actors->PlayerType, nullptr};
   std::optional<float> tallest;
-  for (Actor* enemy : actors->Enemies()) {
-    if (enemy->IsDead()) continue;
+  for (const engine::Ref<Actor>& ref : actors->registered()) {
+    Actor* enemy = ref.Get();
+    if (!isEnemy(enemy) || enemy->IsDead()) continue;
     const float height = bodies->BodyHeight(*enemy);
     if (!tallest || height > *tallest) tallest = height;
   }
   if (!tallest) return nullptr;
-  for (Actor* enemy : actors->Enemies())
-    if (bodies->BodyHeight(*enemy) == *tallest) return enemy;
+  for (const engine::Ref<Actor>& ref : actors->registered())
+    if (Actor* enemy = ref.Get(); isEnemy(enemy) && bodies->BodyHeight(*enemy) == *tallest) return enemy;
   return nullptr;
 }
 
@@ -188,9 +193,11 @@ void RoundStateStart::DefaultSetBattleSpeed() {
 }
 
 bool RoundStateStart::AnyEnemyAlive() {
-  if (ActorManager* actors = ActorManager::Instance())
-    for (Actor* enemy : actors->Enemies())
-      if (enemy->IsAlive()) return true;
+  ActorManager* actors = ActorManager::Instance();
+  if (!actors) return false;
+  const ActorFilter isEnemy{ActorFilter::Kind::Enemies, actors->PlayerType, nullptr};
+  for (const engine::Ref<Actor>& ref : actors->registered())
+    if (Actor* enemy = ref.Get(); isEnemy(enemy) && enemy->IsAlive()) return true;
   return false;
 }
 
@@ -198,8 +205,10 @@ void RoundStateStart::ShowDeadCharacters(bool shown) {
   ActorManager* actors = ActorManager::Instance();
   if (!actors) return;
   const float scale = shown ? 1.0f : 0.0f;
-  for (Actor* character : actors->Characters())
-    if (character->IsDead()) character->GetSceneObject()->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+  const ActorFilter isCharacter{ActorFilter::Kind::Characters, actors->PlayerType, nullptr};
+  for (const engine::Ref<Actor>& ref : actors->registered())
+    if (Actor* character = ref.Get(); isCharacter(character) && character->IsDead())
+      character->GetSceneObject()->GetTransform()->SetLocalScale(engine::Vector3(scale, scale, scale));
 }
 
 void RoundStateStart::PlayActionPhaseCutScene() {

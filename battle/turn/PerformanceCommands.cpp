@@ -146,21 +146,26 @@ void PoisonDamageCommand::Start() {
     if (auto* reaction = a->GetSceneObject()->GetComponent<StatusAilmentAction>()) reaction->OnPlayPoison();
   };
   // Each side is listed before its poison plays, in one pooled list with room for a whole
-  // registry, taken up by the view's actors one at a time.
+  // registry, taken up from the registry with the side's filter, in the side's view's order.
+  const ActorFilter isEnemy{ActorFilter::Kind::Enemies, manager->PlayerType, nullptr};
+  const ActorFilter isCharacter{ActorFilter::Kind::Characters, manager->PlayerType, nullptr};
   std::vector<Actor*, platform::PooledAllocator<Actor*>> struck;
   struck.reserve(kActorsRoom);
-  for (Actor* enemy : manager->Enemies()) struck.push_back(enemy);
+  for (const engine::Ref<Actor>& ref : manager->registered())
+    if (Actor* enemy = ref.Get(); isEnemy(enemy)) struck.push_back(enemy);
   for (Actor* enemy : struck) poison(enemy);
   bool enemyStanding = false;
-  for (Actor* enemy : manager->Enemies())
-    if (ActorStatus* s = enemy->status(); s && s->hp() > 0) {
-      enemyStanding = true;
-      break;
-    }
+  for (const engine::Ref<Actor>& ref : manager->registered())
+    if (Actor* enemy = ref.Get(); isEnemy(enemy))
+      if (ActorStatus* s = enemy->status(); s && s->hp() > 0) {
+        enemyStanding = true;
+        break;
+      }
   // Poison that finished off the last enemy spares the party this turn.
   if (!enemyStanding) return;
   struck.clear();
-  for (Actor* character : manager->Characters()) struck.push_back(character);
+  for (const engine::Ref<Actor>& ref : manager->registered())
+    if (Actor* character = ref.Get(); isCharacter(character)) struck.push_back(character);
   for (Actor* character : struck) poison(character);
 }
 
@@ -170,14 +175,22 @@ constexpr int32_t kPartyKilledEnemy = 29;
 constexpr int32_t kMyDead = 30;
 constexpr int32_t kPartyDead = 31;
 
-std::vector<Actor*> LivingCharacters(const Actor* except) {
-  std::vector<Actor*> living;
+// The living party but `except` cheers a death with `voice`, one of them drawn by the
+// presentation. The list is kept between deaths, so a cheer takes no heap block; it is taken out
+// while in use, so a cheer raised from inside another fills a list of its own.
+void CheerByLivingCharacters(IPerformancePresentation& p, const Actor* except, int32_t voice) {
+  static std::vector<Actor*> kept;
+  std::vector<Actor*> living = std::move(kept);
+  living.clear();
   if (ActorManager* manager = ActorManager::Instance()) {
     living.reserve(kActorsRoom);
-    for (Actor* c : manager->Characters())
-      if (c != except && c->IsAlive()) living.push_back(c);
+    const ActorFilter isCharacter{ActorFilter::Kind::Characters, manager->PlayerType, nullptr};
+    for (const engine::Ref<Actor>& ref : manager->registered())
+      if (Actor* c = ref.Get(); isCharacter(c) && c != except && c->IsAlive()) living.push_back(c);
   }
-  return living;
+  if (!living.empty()) p.RandomSituationVoice(living, voice);
+  living.clear();
+  kept = std::move(living);
 }
 
 bool AnyAllyAlive(Actor* actor) {
@@ -282,7 +295,8 @@ void DeadCommand::Start() {
   }
   if (ActorAnimation* animation = a->anime()) animation->playLock = false;
   if (ActorEvents* e = a->events()) {
-    e->onDeadFinish().Remove(this, &DeadCommand::OnDeadFinish);
+    // Only a second start finds the command listening already.
+    if (subscribed_) e->onDeadFinish().Remove(this, &DeadCommand::OnDeadFinish);
     e->onDeadFinish().Add(this, &DeadCommand::OnDeadFinish);
     subscribed_ = true;
   }
@@ -326,16 +340,11 @@ void DeadCommand::OnDeadFinish() {
         *token = cut.Add(HideAtCutScene{{}, engine::Ref<Actor>(a), token, &cut});
       }
     }
-    if (p) {
-      auto living = LivingCharacters(nullptr);
-      if (!living.empty()) p->RandomSituationVoice(living, kPartyDead);
-    }
+    if (p) CheerByLivingCharacters(*p, nullptr, kPartyDead);
     return;
   }
   if (!a->LastHit() || AnyAllyAlive(a)) return;
-  Actor* attacker = a->LastHit()->attackInfo.attacker.Get();
-  auto living = LivingCharacters(attacker);
-  if (p && !living.empty()) p->RandomSituationVoice(living, kPartyKilledEnemy);
+  if (p) CheerByLivingCharacters(*p, a->LastHit()->attackInfo.attacker.Get(), kPartyKilledEnemy);
 }
 
 AilmentShotCommand::AilmentShotCommand(PerformanceOrder order, Actor* actor, StatusAilments ailment, bool charactersOnly)

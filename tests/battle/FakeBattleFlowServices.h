@@ -261,6 +261,12 @@ class FakeBattleFlowServices : public IBattleFlowServices {
     if (f) f();
   }
   static engine::Routine Load(FakeBattleFlowServices* self, BattleInfo* info, OnError onError) {
+    // A frame a load; the loads' names are made only for a log or a load set to fail.
+    if (!self->logging() && self->failingLoads.empty()) {
+      for (size_t i = 0, count = info->maps.size() + info->characters.size(); i < count; ++i)
+        co_await engine::WaitForNextFrame{};
+      co_return;
+    }
     std::vector<std::string> names;
     names.reserve(info->maps.size() + info->characters.size());
     for (auto& m : info->maps) names.push_back("map " + m.resourceID);

@@ -7,6 +7,7 @@
 #include "battle/actors/ActorStateDead.h"
 #include "battle/actors/ActorStateDeadWait.h"
 #include "battle/actors/IBattleInterfacePanels.h"
+#include "battle/flow/BattleStateInit.h"
 #include "battle/flow/BattleTime.h"
 #include "battle/resources/MapField.h"
 #include "outgame/lobby/LoadingObjectPool.h"
@@ -141,6 +142,27 @@ TEST_P(RoundMapTest, LaterRoundsRebuildMapAndCameraSetFromTheirEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Rounds, RoundMapTest,
                          ::testing::Values(MapCase{1, 2, 0}, MapCase{2, 3, 2}, MapCase{3, 2, 2}, MapCase{4, 3, 3}));
+
+TEST_F(RoundFlowTest, AnEnemyStandsUnturnedAndUnscaledAtItsSlotWhateverPoseItWasBuiltIn) {
+  Describe({{Enemy("posed")}});
+  AddParty(1);
+  auto make = actorFactory->make;
+  actorFactory->make = [make](const ActorInfo& info, engine::Transform* parent) {
+    Actor* enemy = make(info, parent);
+    engine::Transform* t = enemy->GetSceneObject()->GetTransform();
+    t->SetLocalEulerAngles(Vector3(10, 200, -30));
+    t->SetLocalScale(Vector3(2, 2, 2));
+    return enemy;
+  };
+  EnableRound();
+  ASSERT_GE(FramesUntil([&] { return !built.empty(); }), 0);
+  const engine::Transform* t = built[0]->GetSceneObject()->GetTransform();
+  const engine::Quaternion q = t->LocalRotation();
+  EXPECT_TRUE(q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1);
+  EXPECT_EQ(t->LocalEulerAngles(), Vector3(0, 0, 0));
+  EXPECT_EQ(t->LocalScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(t->LocalPosition(), positions.enemySlots[0]);
+}
 
 TEST_F(RoundFlowTest, AMissingRoundEntryShowsTheRoundAndQuitsInEveryRound) {
   Describe({});
@@ -314,6 +336,49 @@ TEST_F(RoundFlowTest, TheBiggestEnemyIsTheTallestLivingOneAndTheFirstAmongEquals
   EXPECT_EQ(start->GetBiggestEnemy(), a);
 }
 
+TEST_F(RoundFlowTest, TheBiggestEnemyIsNeverACharacterNorADestroyedEnemy) {
+  AddMembers(1);
+  Actor* small = MakeEnemy("small");
+  Actor* big = MakeEnemy("big");
+  Step(1);
+  camera->heights = {{party[0], 9.0f}, {small, 2.0f}, {big, 5.0f}};
+  EXPECT_EQ(start->GetBiggestEnemy(), big);
+  engine::DestroyImmediate(big->GetSceneObject());
+  EXPECT_EQ(start->GetBiggestEnemy(), small);
+  Kill(small);
+  EXPECT_EQ(start->GetBiggestEnemy(), nullptr);
+}
+
+// A turn's camera: the first of the tallest living enemies, characters and the destroyed never;
+// with no enemy standing, no cut scene at all.
+TEST_F(RoundFlowTest, TheTurnsCameraFollowsTheFirstOfTheTallestLivingEnemies) {
+  AddMembers(1);
+  Actor* a = MakeEnemy("a");
+  Actor* b = MakeEnemy("b");
+  Actor* c = MakeEnemy("c");
+  Actor* d = MakeEnemy("d");
+  Step(1);
+  camera->heights = {{party[0], 9.0f}, {a, 2.0f}, {b, 3.0f}, {c, 3.0f}, {d, 5.0f}};
+  struct Case {
+    std::vector<Actor*> killed;
+    Actor* shown;
+  };
+  const Case cases[] = {{{}, d}, {{d}, b}, {{d, b}, c}, {{d, b, c}, a}, {{d, b, c, a}, nullptr}};
+  for (const Case& k : cases) {
+    for (Actor* e : {a, b, c, d}) e->stateMachine()->SetState(ActorState::Idle);
+    for (Actor* e : k.killed) Kill(e);
+    camera->actionPhase.clear();
+    BattleStateInit::SetBattleCamera();
+    EXPECT_EQ(camera->actionPhase, k.shown ? std::vector<Actor*>{k.shown} : std::vector<Actor*>{})
+        << k.killed.size() << " killed";
+  }
+  for (Actor* e : {a, b, c}) e->stateMachine()->SetState(ActorState::Idle);
+  engine::DestroyImmediate(d->GetSceneObject());
+  camera->actionPhase.clear();
+  BattleStateInit::SetBattleCamera();
+  EXPECT_EQ(camera->actionPhase, std::vector<Actor*>{b});
+}
+
 TEST_F(RoundFlowTest, TheOpeningsTimesComeFromTheBehaviourAsset) {
   RoundStateStart asset;
   EXPECT_FLOAT_EQ(asset.fadeInTime, 1.0f);
@@ -407,6 +472,29 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathCase{"CharactersGone", false, true, RoundState::End, true},
                       DeathCase{"BothGoneIsAWin", true, true, RoundState::End, false}),
     [](const ::testing::TestParamInfo<DeathCase>& info) { return std::string(info.param.name); });
+
+// An actor destroyed without leaving the registry reads as nobody: it neither keeps its side in
+// the round nor takes part in a new turn, and the others still do.
+TEST_F(RoundFlowTest, AnActorDestroyedInTheRegistryIsNobodyAtADeathOrANewTurn) {
+  AddMembers(2);
+  Actor* gone = MakeEnemy("gone");
+  Actor* last = MakeEnemy("last");
+  Step(1);
+  Enter(RoundState::Main);
+  const size_t registered = ActorManager::Instance()->registered().size();
+  engine::DestroyImmediate(gone->GetSceneObject());
+  ASSERT_EQ(ActorManager::Instance()->registered().size(), registered) << "still registered, as null";
+  turns->onNextTurn().Invoke(2, false);
+  EXPECT_EQ(party[0]->status()->skill(0)->cp(), 1);
+  EXPECT_EQ(party[1]->status()->skill(0)->cp(), 1);
+  Kill(party[0]);
+  BattleEvents::onActorDead()->Invoke(party[0]);
+  EXPECT_EQ(State(), RoundState::Main) << "one character stands";
+  Kill(last);
+  BattleEvents::onActorDead()->Invoke(last);
+  EXPECT_EQ(State(), RoundState::End);
+  EXPECT_FALSE(manager->lose);
+}
 
 TEST_F(RoundFlowTest, MainStopsListeningWhenLeft) {
   AddMembers(1);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "battle/actors/PooledFunctor.h"
@@ -40,6 +41,31 @@ TEST(PooledFunctorTest, AHandlersCopyIsAPoolFrameAndItsCaptureGoesWithTheLastHan
   void* next = engine::detail::AllocateFrame(sizeof(Tally));
   EXPECT_EQ(next, where);
   engine::detail::FreeFrame(next, sizeof(Tally));
+#endif
+}
+
+// A lambda wrapped the same way passes its arguments and result through, and its handler copy
+// is a pool frame too.
+TEST(PooledFunctorTest, APooledLambdaCallsThroughAndItsHandlersCopyIsAPoolFrame) {
+  auto count = std::make_shared<int>(0);
+  void* padding = nullptr;
+  auto lambda = [count, padding](int step, const std::string& tag) {
+    *count += step;
+    return tag + std::to_string(*count) + (padding ? "" : ".");
+  };
+  std::function<std::string(int, const std::string&)> handler = Battle::Pooled(lambda);
+  EXPECT_EQ(handler(2, "at "), "at 2.");
+  EXPECT_EQ(handler(3, "at "), "at 5.");
+  using Held = Battle::PooledLambda<decltype(lambda)>;
+  const void* where = handler.target<Held>();
+  ASSERT_NE(where, nullptr);
+  EXPECT_EQ(count.use_count(), 3) << "the lambda here and the handler's copy";
+  handler = nullptr;
+  EXPECT_EQ(count.use_count(), 2);
+#ifndef GAME_POOL_BYPASS
+  void* next = engine::detail::AllocateFrame(sizeof(Held));
+  EXPECT_EQ(next, where);
+  engine::detail::FreeFrame(next, sizeof(Held));
 #endif
 }
 

@@ -375,6 +375,32 @@ TEST_F(AilmentReactionTest, TheLastEnemysDeathIsCheeredByAnotherLivingCharacter)
   (void)friendOf;
 }
 
+// Each death's cheer names the party living at that death only; a command started again
+// listens for the finish once, after those that began listening in between.
+TEST_F(AilmentReactionTest, SuccessiveDeathsAreCheeredByThoseLivingAtEachAndHeardOnce) {
+  Actor* a = WithReaction(MakeCharacter("a"));
+  Actor* b = WithReaction(MakeCharacter("b"));
+  Actor* c = WithReaction(MakeCharacter("c"));
+  ToIdle();
+  a->status()->SetHp(0);
+  DeadCommand first(a);
+  first.Start();
+  a->events()->onDeadFinish().Add([&] { look->voices.push_back("between"); });
+  first.Start();
+  a->events()->onDeadFinish().Invoke();
+  b->status()->SetHp(0);
+  DeadCommand second(b);
+  second.Start();
+  b->events()->onDeadFinish().Invoke();
+  c->status()->SetHp(0);
+  DeadCommand last(c);
+  last.Start();
+  c->events()->onDeadFinish().Invoke();
+  EXPECT_EQ(look->voices, (std::vector<std::string>{"a 30", "a 30", "between", "random of b,c, 31", "b 30",
+                                                    "random of c, 31", "c 30"}));
+  EXPECT_FALSE(first.Update());
+}
+
 TEST_F(AilmentReactionTest, ADeadCharacterIsHiddenAtTheNextCutSceneOnlyWhileThePartyLives) {
   Actor* hero = WithReaction(MakeCharacter("hero"));
   Actor* other = WithReaction(MakeCharacter("other"));
