@@ -35,10 +35,13 @@ class Event {
     if (raise_)
       added_.push_back({token, std::make_unique<Handler>(std::move(handler))});
     else
-      entries_.push_back({token, std::move(handler)});
+      entries_.emplace_back(token, std::move(handler));
     return token;
   }
   Token operator+=(Handler handler) { return Add(std::move(handler)); }
+  // The token the next Add returns: a handler that removes itself can be made holding its own,
+  // instead of a shared place filled in after the Add.
+  Token NextToken() const { return lastToken_ + 1; }
 
   bool Remove(Token token) {
     if (token == 0) return false;

@@ -1,27 +1,24 @@
 #include "battle/actors/ActorStateIdle.h"
 
-#include <memory>
-
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorAnimation.h"
 #include "battle/actors/IActorPresentation.h"
 #include "battle/actors/PooledFunctor.h"
 #include "engine/TypeRegistry.h"
-#include "platform/PooledAllocator.h"
 
 namespace Battle {
 namespace {
 
 using Token = engine::Event<>::Token;
 
-// The listener of one idle entry. Too large for a handler's own storage, it is held on the heap
-// by each handler made of it; it comes from the engine's pool, as the token's block does.
+// The listener of one idle entry, holding the token its Add returned. Too large for a handler's
+// own storage, it is held on the heap by each handler made of it; it comes from the engine's pool.
 struct ReplayIdleAtCutScene : PooledFunctor {
   engine::Ref<Actor> owner;
-  std::shared_ptr<Token> token;
+  Token token = 0;
 
   void operator()() const {
-    if (IActorPresentation* p = IActorPresentation::Get()) p->onPlayCutScene().Remove(*token);
+    if (IActorPresentation* p = IActorPresentation::Get()) p->onPlayCutScene().Remove(token);
     if (!owner) return;
     ActorAnimation* anime = owner->anime();
     if (anime && !anime->playedImmediatelyAfter())
@@ -36,8 +33,8 @@ void ActorStateIdle::OnStateEnter() {
   if (!a || a->blockIddle) return;
   if (IActorPresentation* presentation = IActorPresentation::Get()) {
     // One listener per entry: it takes itself off when it runs, whatever the state is by then.
-    auto token = std::allocate_shared<Token>(platform::PooledAllocator<Token>{}, 0);
-    *token = presentation->onPlayCutScene().Add(ReplayIdleAtCutScene{{}, engine::Ref<Actor>(a), token});
+    engine::Event<>& cutScene = presentation->onPlayCutScene();
+    cutScene.Add(ReplayIdleAtCutScene{{}, engine::Ref<Actor>(a), cutScene.NextToken()});
   }
   a->SetGoActive(true);
   if (ActorAnimation* anime = a->anime())

@@ -392,6 +392,55 @@ TEST(EventTest, AHandlerThatRemovesItselfFinishesItsCall) {
   EXPECT_EQ(log, (Log{"self", "next", "next"}));
 }
 
+// A handler made holding the token its Add is to return takes itself off with it, whether it was
+// added between raises among holes or during a raise; a copy's handlers hold the same tokens.
+TEST(EventTest, AHandlerMadeWithTheNextTokenTakesItselfOffWithIt) {
+  engine::Event<> event;
+  engine::Event<>* raised = &event;  // where a handler takes itself off: the event that called it
+  Log log;
+  const auto once = [&](const std::string& name) {
+    const engine::Event<>::Token token = raised->NextToken();
+    const engine::Event<>::Token added = raised->Add([&, name, token] {
+      log.push_back(name);
+      EXPECT_TRUE(raised->Remove(token)) << name;
+    });
+    EXPECT_EQ(added, token) << name;
+  };
+  const auto plain = [&](const std::string& name) { return event.Add([&log, name] { log.push_back(name); }); };
+  plain("p");
+  const auto hole = plain("hole");
+  once("a");
+  bool addLate = true;
+  event += [&] {
+    log.push_back("q");
+    if (std::exchange(addLate, false)) once("late");
+  };
+  EXPECT_TRUE(event.Remove(hole));
+  once("b");
+  event.Invoke();
+  EXPECT_EQ(log, (Log{"p", "a", "q", "b"}));
+  log.clear();
+  event.Invoke();
+  EXPECT_EQ(log, (Log{"p", "q", "late"}));
+  log.clear();
+  event.Invoke();
+  EXPECT_EQ(log, (Log{"p", "q"}));
+
+  once("c");
+  engine::Event<> copy = event;
+  raised = &copy;
+  log.clear();
+  copy.Invoke();
+  copy.Invoke();
+  EXPECT_EQ(log, (Log{"p", "q", "c", "p", "q"}));
+  raised = &event;
+  log.clear();
+  event.Invoke();
+  EXPECT_EQ(log, (Log{"p", "q", "c"}));
+  EXPECT_EQ(event.Count(), 2u);
+  EXPECT_EQ(copy.Count(), 2u);
+}
+
 // A handler added while the event is raised is called from the next raise on, a raise nested
 // in the handlers included; one added and removed again is never called.
 TEST(EventTest, AHandlerAddedDuringARaiseIsCalledFromTheNextRaise) {
