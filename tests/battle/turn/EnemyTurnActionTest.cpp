@@ -555,6 +555,31 @@ TEST_F(EnemyTurnActionTest, AChargedEnemyUsesItsSpecialAbilityOnlyWhenNoDownSkil
   EXPECT_EQ(Choose(enemy, T::Action), -1);
 }
 
+// A full charge only decides the choice when a special ability is among the candidates; without
+// one, and without a charge, the enemy chooses among its other skills.
+TEST_F(EnemyTurnActionTest, AFullChargeWithoutASpecialAbilityOrASpecialAbilityWithoutAChargeLeavesTheChoiceToTheRest) {
+  const struct Case {
+    const char* what;
+    bool special;
+    bool charged;
+    int32_t chosen;
+  } cases[] = {
+      {"charged, without a special ability", false, true, 0},
+      {"a special ability, not charged", true, false, 0},
+      {"a special ability, charged", true, true, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<SkillRow> rows{{.trigger = T::Action}};
+    if (c.special) rows.push_back({.trigger = T::Action, .division = SkillDivision::EnemySpecialAbility});
+    Actor* enemy = MakePlanner(c.what, rows, 2);
+    auto* charger = enemy->GetSceneObject()->GetComponent<SpecialCharger>();
+    ASSERT_NE(charger, nullptr) << c.what;
+    if (c.charged) charger->SetCurrent(2);
+    ASSERT_EQ(charger->isCharged(), c.charged) << c.what;
+    EXPECT_EQ(Choose(enemy, T::Action), c.chosen) << c.what;
+  }
+}
+
 TEST_F(EnemyTurnActionTest, ADownSkillWaitsItsChecksWhileAnAllyLiesDown) {
   Actor* enemy = MakePlanner("enemy", {{.trigger = T::Action},
                                        {.trigger = T::Action, .condition = C::VorrakDown, .value = 2.0f}});
