@@ -106,7 +106,9 @@ bool TurnSequence::Advance() {
   if (current_) {
     // It has just said it is done.
     current_->SetIsDone(true);
-    Remove(current_.get());
+    // One that left the list already is not looked for again.
+    if (current_.get() != unlisted_) Remove(current_.get());
+    unlisted_ = nullptr;
     if (ITurnServices* services = ITurnServices::Get()) services->SetRefreshWhenPlayCutScene();
     current_.reset();
     if (order_ == TurnActionOrder::EnemyBeforeAction) SetOrder(TurnActionOrder::BeginTurn);
@@ -132,6 +134,7 @@ bool TurnSequence::Advance() {
     // Held by current_ until the choice replaces it.
     TurnAction* placeholder = current_.get();
     Remove(placeholder);
+    unlisted_ = placeholder;
     ActorTurnAction* planner = ActorTurnAction::Of(actor);
     std::shared_ptr<TurnAction> chosen = planner ? planner->GetSkillAction(placeholder->triggerType()) : nullptr;
     if (!chosen) {
@@ -142,10 +145,12 @@ bool TurnSequence::Advance() {
     }
     // The choice becomes current; `chosen` keeps the placeholder to the end of this step.
     current_.swap(chosen);
+    unlisted_ = nullptr;
     AddAction(current_, true, false);
     if (!IsTargetAction()) {
       current_->SetIsDone(true);
       Remove(current_.get());
+      unlisted_ = current_.get();
       return true;
     }
     actor = current_->actor();
@@ -184,6 +189,7 @@ std::shared_ptr<TurnAction> TurnSequence::NextAction() {
 void TurnSequence::AddAction(std::shared_ptr<TurnAction> action, bool sort, bool force) {
   if (!action) return;
   if (!force && action->order() < order_) return;
+  unlisted_ = nullptr;
   actions_->push_back(std::move(action));
   if (sort) Sort();
 }
@@ -195,6 +201,7 @@ void TurnSequence::AddActions(const TurnActionList& actions) {
 }
 
 void TurnSequence::AddActions(TurnActionList&& actions) {
+  unlisted_ = nullptr;
   actions_->reserve(actions_->size() + actions.size());
   for (auto& a : actions)
     if (a && a->order() >= order_) actions_->push_back(std::move(a));
