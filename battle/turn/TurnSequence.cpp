@@ -14,15 +14,15 @@
 #include "battle/turn/SmallStableSort.h"
 #include "battle/turn/SpareActionList.h"
 #include "battle/turn/SpareActionRooms.h"
+#include "battle/turn/StackList.h"
 
 namespace Battle {
 namespace {
 
 void SortActions(TurnActionList& actions, const TurnActionComparer& before) { SmallStableSort(actions, before); }
 
-// The attacks taken out of the turn to be grouped, and the groups made of them.
+// The attacks taken out of the turn to be grouped.
 struct BlockAttacks;
-struct Blocks;
 
 bool RoundEnded() {
   IActorBattleContext* battle = IActorBattleContext::Get();
@@ -259,12 +259,15 @@ void TurnSequence::MakeBlock() {
   ActorManager* manager = ActorManager::Instance();
   if (!factory || !manager) return;
   // The attacks move out of the turn and the rest close up, in one pass and in their order.
+  // Each attack's actor is read here once, not again for every character asked.
   SpareActionList<BlockAttacks> attacks;
+  StackList<Actor*, 16> owners;
   TurnActionList& turn = *actions_;
   auto kept = turn.begin();
   for (auto it = turn.begin(); it != turn.end(); ++it) {
     if ((*it)->order() == TurnActionOrder::CharacterAttackAction) {
       if (attacks->empty()) attacks->reserve(turn.size());
+      owners.push_back((*it)->actor());
       attacks->push_back(std::move(*it));
     } else {
       if (kept != it) *kept = std::move(*it);
@@ -273,22 +276,31 @@ void TurnSequence::MakeBlock() {
   }
   if (attacks->empty()) return;
   turn.erase(kept, turn.end());
-  SpareActionList<Blocks> blocks;
-  blocks->reserve(attacks->size());
+  // The blocks join the turn as they are made, which is sorted once after them. An attack goes
+  // to one block only: its owner is cleared as it is taken, and a character is never null.
+  size_t left = attacks->size();
   for (Actor* character : manager->Characters()) {
     size_t count = 0;
-    for (const auto& a : *attacks)
-      if (a && a->actor() == character) ++count;
+    for (Actor* owner : owners)
+      if (owner == character) ++count;
     if (count == 0) continue;
-    // Each block keeps its list: this one is the block's own. An attack goes to one block only.
+    // Each block keeps its list: this one is the block's own.
     TurnActionList own = SpareActionRooms::Take();
     own.reserve(count);
-    for (auto& a : *attacks)
-      if (a && a->actor() == character) own.push_back(std::move(a));
+    for (size_t i = 0; i < owners.size(); ++i)
+      if (owners[i] == character) {
+        own.push_back(std::move((*attacks)[i]));
+        owners[i] = nullptr;
+      }
     SortActions(own, comparer_);
-    if (auto block = factory->MakeActionBlock(std::move(own), onActionChanged_)) blocks->push_back(std::move(block));
+    if (auto block = factory->MakeActionBlock(std::move(own), onActionChanged_); block && block->order() >= order_) {
+      unlisted_ = nullptr;
+      turn.push_back(std::move(block));
+    }
+    left -= count;
+    if (left == 0) break;
   }
-  AddActions(std::move(*blocks));
+  Sort();
 }
 
 bool TurnSequence::IsTargetAction() {

@@ -361,6 +361,24 @@ TEST_F(TurnSequenceTest, AnActionOutOfTheListAheadOfItsRetirementLeavesItEvenWhe
   }
 }
 
+// The blocks join the turn in one sort: listeners see the sorted turn once, blocks in place.
+TEST_F(TurnSequenceTest, MakingTheBlocksRaisesTheSortedTurnOnceWithTheBlocksInIt) {
+  TurnActionFactory::Install();
+  const auto [zero, one] = MakeZeroAndOne();
+  ToBeginTurn();
+  sequence.AddActions({Action(zero, O::BurstAction, "zero burst", 0),
+                       Action(one, O::CharacterAttackAction, "one attack", 2020000),
+                       Action(zero, O::CharacterAttackAction, "zero attack", 1020000)});
+  std::vector<std::string> raised;
+  sequence.onActionSorted().Add([&](const TurnActionList& turn) {
+    std::string line;
+    for (const auto& a : turn) line += (line.empty() ? "" : " | ") + a->name();
+    raised.push_back(line);
+  });
+  sequence.MakeBlock();
+  EXPECT_EQ(raised, (std::vector<std::string>{"zero attack, | one attack, | zero burst"}));
+}
+
 TEST_F(TurnSequenceTest, ASequenceLetsItsActionsGoWhenItGoesAndTheNextStartsWithNone) {
   Actor* hero = MakeCharacter("hero");
   std::weak_ptr<TurnAction> held;
