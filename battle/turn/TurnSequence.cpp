@@ -275,7 +275,9 @@ void TurnSequence::MakeBlock() {
     }
   }
   if (attacks->empty()) return;
-  turn.erase(kept, turn.end());
+  // What is left behind was moved from: let go from the back in line, without a range erase.
+  const auto keep = static_cast<size_t>(kept - turn.begin());
+  while (turn.size() > keep) turn.pop_back();
   // The blocks join the turn as they are made, which is sorted once after them. An attack goes
   // to one block only: its owner is cleared as it is taken, and a character is never null.
   size_t left = attacks->size();
