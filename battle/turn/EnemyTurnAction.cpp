@@ -109,7 +109,12 @@ void EnemyTurnAction::Initialize(const std::vector<SkillData>& skills) {
     group.end = at + 1;
   }
   subscription_.Dispose();
-  if (st) {
+  // The activation only restarts the counts of skills counted until it: an enemy without one has
+  // nothing to hear, and most have none.
+  const bool restarts = std::any_of(skillInfos_.begin(), skillInfos_.end(), [](const SkillActionInfo& info) {
+    return info.data->countType == SkillActionData::CountType::Reset;
+  });
+  if (st && restarts) {
     subscription_ = st->observableSpecialState().Subscribe([this](SpecialState state) { OnChangeSpecialState(state); });
     subscription_.AddTo(this);
   }

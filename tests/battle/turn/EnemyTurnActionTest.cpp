@@ -386,6 +386,22 @@ TEST_F(EnemyTurnActionTest, UseCountsFollowTheirCountType) {
   }
 }
 
+// One skill counted until the next activation among skills counted otherwise: the activation
+// starts its count again, and only its count.
+TEST_F(EnemyTurnActionTest, TheActivationRestartsAResetCountAmongOtherCountsAndOnlyThatOne) {
+  Actor* enemy =
+      MakePlanner("enemy", {{.trigger = T::EndTurn, .countType = Count::First, .count = 1, .burst = 2},
+                            {.trigger = T::BeginTurn, .countType = Count::Limit, .count = 1, .burst = 2},
+                            {.trigger = T::EnemyBeforeAction, .countType = Count::Reset, .count = 1, .burst = 2}});
+  const T triggers[] = {T::EndTurn, T::BeginTurn, T::EnemyBeforeAction};
+  for (int32_t slot = 0; slot < 3; ++slot) EXPECT_EQ(Choose(enemy, triggers[slot]), slot);
+  for (T trigger : triggers) EXPECT_EQ(Choose(enemy, trigger), -1) << "each used up";
+  enemy->status()->SetSpecialState(SpecialState::Activation);
+  EXPECT_EQ(Choose(enemy, T::EndTurn), -1);
+  EXPECT_EQ(Choose(enemy, T::BeginTurn), -1);
+  EXPECT_EQ(Choose(enemy, T::EnemyBeforeAction), 2);
+}
+
 // The skills of several triggers, their slots interleaved: each trigger draws only its own, each
 // use is counted on the skill drawn, and entering the activation state restarts the Reset counts
 // of every trigger, the one set up last included.
