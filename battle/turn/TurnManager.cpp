@@ -28,8 +28,9 @@ namespace {
 // A handful of actors taken before planning, which may summon more.
 using ActorsNow = StackList<Actor*, 16>;
 
-// The plans of one side, gathered before they join the turn.
+// The plans of one side, gathered before they join the turn, and the poison step's action.
 struct PlannedActions;
+struct PoisonStep;
 
 // The registered actors that a side's view yields, in its order: the registry is walked with the
 // view's own filter, as the planning walks run several times a turn and a view's steps cost more
@@ -356,7 +357,12 @@ void TurnManager::OnPoisonCommand(int32_t /*turnCount*/, bool instant) {
     }
   }
   if (!first) return;
-  if (auto action = factory->MakePoisonDamageAction(first)) current_->AddActions({action});
+  std::shared_ptr<TurnAction> action = factory->MakePoisonDamageAction(first);
+  if (!action) return;
+  // Handed over in a kept list, not a heap list made for the one action.
+  SpareActionList<PoisonStep> step;
+  step->push_back(std::move(action));
+  current_->AddActions(std::move(*step));
 }
 
 void TurnManager::AddSpecialTurnAction(const SpecialTurnAction& special) {
