@@ -53,7 +53,12 @@ ActionBlock::ActionBlock(TurnActionList actions, ActionChanged onActionChanged)
                    First(actions) ? First(actions)->priority() : ActionUtility::UNKNOWN_PRIORITY),
       actions_(std::move(actions)),
       onActionChanged_(std::move(onActionChanged)) {
-  std::erase(actions_.list, nullptr);
+  // Nulls are looked for in line: the list is only erased from when one is there.
+  for (const auto& a : actions_.list)
+    if (!a) {
+      std::erase(actions_.list, nullptr);
+      break;
+    }
   SetName(NamesOf(actions_.list));
   SetIsBlock(true);
 }

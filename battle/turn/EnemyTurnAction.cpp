@@ -109,7 +109,12 @@ void EnemyTurnAction::Initialize(const std::vector<SkillData>& skills) {
     group.end = at + 1;
   }
   subscription_.Dispose();
-  if (st) {
+  // The activation only restarts the counts of skills counted until it: an enemy without one has
+  // nothing to hear, and most have none.
+  const bool restarts = std::any_of(skillInfos_.begin(), skillInfos_.end(), [](const SkillActionInfo& info) {
+    return info.data->countType == SkillActionData::CountType::Reset;
+  });
+  if (st && restarts) {
     subscription_ = st->observableSpecialState().Subscribe([this](SpecialState state) { OnChangeSpecialState(state); });
     subscription_.AddTo(this);
   }
@@ -282,8 +287,10 @@ std::shared_ptr<TurnAction> EnemyTurnAction::ChooseSkillAction(std::span<SkillAc
   GetActiveHighPriorityConditionTypeSkills(normal, high);
   if (!high.empty()) return LotterySkillAction(high, trigger);
 
-  SpecialCharger* specialCharger = charger();
-  if (specialCharger && specialCharger->isCharged() && !charged.empty()) return LotterySkillAction(charged, trigger);
+  // The charger is only asked when a charged skill could answer it.
+  if (!charged.empty())
+    if (SpecialCharger* specialCharger = charger(); specialCharger && specialCharger->isCharged())
+      return LotterySkillAction(charged, trigger);
 
   Picks conditional;
   GetActiveConditionTypeSkills(normal, conditional);
@@ -339,8 +346,9 @@ void EnemyTurnAction::GetActiveHighPriorityConditionTypeSkills(PickSpan set, Pic
 void EnemyTurnAction::GetActiveConditionTypeSkills(PickSpan set, Picks& out) {
   ActorStatus* st = status();
   const bool activated = st && st->specialState() == SpecialState::Activation;
-  auto* special = GetSceneObject()->GetComponent<SpecialAction>();
-  if (activated && special && !special->specialActionsAfterActivationProcessed) {
+  // Its special actions only matter in the activation state.
+  auto* special = activated ? GetSceneObject()->GetComponent<SpecialAction>() : nullptr;
+  if (special && !special->specialActionsAfterActivationProcessed) {
     special->specialActionsAfterActivationProcessed = true;
     const int32_t others = OtherLivingAllies();
     if (others >= 1) {

@@ -1,5 +1,6 @@
 #include "battle/turn/TurnManager.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -27,14 +28,25 @@ namespace {
 // A handful of actors taken before planning, which may summon more.
 using ActorsNow = StackList<Actor*, 16>;
 
-// The plans of one side, gathered before they join the turn.
+// The plans of one side, gathered before they join the turn, and the poison step's action.
 struct PlannedActions;
+struct PoisonStep;
+
+// The registered actors that a side's view yields, in its order: the registry is walked with the
+// view's own filter, as the planning walks run several times a turn and a view's steps cost more
+// than the test.
+template <class Each>
+void ForEachOfSide(const ActorManager& manager, ActorFilter::Kind side, Each&& each) {
+  const ActorFilter filter{side, manager.PlayerType, nullptr};
+  for (const engine::Ref<Actor>& registered : manager.registered())
+    if (Actor* actor = registered.Get(); filter(actor)) each(actor);
+}
 
 // The enemies as they stand before planning.
 class EnemiesNow : public ActorsNow {
  public:
   explicit EnemiesNow(const ActorManager& manager) {
-    for (Actor* enemy : manager.Enemies()) push_back(enemy);
+    ForEachOfSide(manager, ActorFilter::Kind::Enemies, [this](Actor* enemy) { push_back(enemy); });
   }
 };
 
@@ -182,8 +194,9 @@ void TurnManager::AddCharacterActions(TurnSequence& sequence) {
   ActorManager* manager = ActorManager::Instance();
   if (!manager) return;
   ActorsNow characters;
-  for (Actor* character : manager->Characters())
+  ForEachOfSide(*manager, ActorFilter::Kind::Characters, [&characters](Actor* character) {
     if (character->IsAlive()) characters.push_back(character);
+  });
   SpareActionList<PlannedActions> list;
   // An attack each, and room for a skill or a support beside it.
   list->reserve(characters.size() * 2);
@@ -197,7 +210,9 @@ void TurnManager::BuildSequence() {
   std::shared_ptr<TurnSequence> sequence = current_;
   sequence->Clear();
   AddCharacterActions(*sequence);
-  if (sequence->HasAction([](const TurnAction& a) { return a.isInstant(); })) {
+  // Asked of the list in place, without a function object.
+  const TurnActionList& planned = sequence->actions();
+  if (std::any_of(planned.begin(), planned.end(), [](const auto& a) { return a->isInstant(); })) {
     sequence->ReadyInstant();
     StartTurn();
     if (ITurnServices* services = ITurnServices::Get()) services->UpdateTargetLines();
@@ -216,8 +231,9 @@ void TurnManager::StartTurn() {
 void TurnManager::ResetEnemyActions() {
   ActorManager* manager = ActorManager::Instance();
   if (!manager) return;
-  for (Actor* enemy : manager->Enemies())
+  ForEachOfSide(*manager, ActorFilter::Kind::Enemies, [](Actor* enemy) {
     if (ActorTurnAction* planner = ActorTurnAction::Of(enemy)) planner->SetSkipAction(false);
+  });
 }
 
 // Run every frame a turn waits for its start, as the engine's frame functions are: it starts a
@@ -341,7 +357,12 @@ void TurnManager::OnPoisonCommand(int32_t /*turnCount*/, bool instant) {
     }
   }
   if (!first) return;
-  if (auto action = factory->MakePoisonDamageAction(first)) current_->AddActions({action});
+  std::shared_ptr<TurnAction> action = factory->MakePoisonDamageAction(first);
+  if (!action) return;
+  // Handed over in a kept list, not a heap list made for the one action.
+  SpareActionList<PoisonStep> step;
+  step->push_back(std::move(action));
+  current_->AddActions(std::move(*step));
 }
 
 void TurnManager::AddSpecialTurnAction(const SpecialTurnAction& special) {

@@ -14,15 +14,15 @@
 #include "battle/turn/SmallStableSort.h"
 #include "battle/turn/SpareActionList.h"
 #include "battle/turn/SpareActionRooms.h"
+#include "battle/turn/StackList.h"
 
 namespace Battle {
 namespace {
 
 void SortActions(TurnActionList& actions, const TurnActionComparer& before) { SmallStableSort(actions, before); }
 
-// The attacks taken out of the turn to be grouped, and the groups made of them.
+// The attacks taken out of the turn to be grouped.
 struct BlockAttacks;
-struct Blocks;
 
 bool RoundEnded() {
   IActorBattleContext* battle = IActorBattleContext::Get();
@@ -106,7 +106,9 @@ bool TurnSequence::Advance() {
   if (current_) {
     // It has just said it is done.
     current_->SetIsDone(true);
-    Remove(current_.get());
+    // One that left the list already is not looked for again.
+    if (current_.get() != unlisted_) Remove(current_.get());
+    unlisted_ = nullptr;
     if (ITurnServices* services = ITurnServices::Get()) services->SetRefreshWhenPlayCutScene();
     current_.reset();
     if (order_ == TurnActionOrder::EnemyBeforeAction) SetOrder(TurnActionOrder::BeginTurn);
@@ -132,6 +134,7 @@ bool TurnSequence::Advance() {
     // Held by current_ until the choice replaces it.
     TurnAction* placeholder = current_.get();
     Remove(placeholder);
+    unlisted_ = placeholder;
     ActorTurnAction* planner = ActorTurnAction::Of(actor);
     std::shared_ptr<TurnAction> chosen = planner ? planner->GetSkillAction(placeholder->triggerType()) : nullptr;
     if (!chosen) {
@@ -142,10 +145,12 @@ bool TurnSequence::Advance() {
     }
     // The choice becomes current; `chosen` keeps the placeholder to the end of this step.
     current_.swap(chosen);
+    unlisted_ = nullptr;
     AddAction(current_, true, false);
     if (!IsTargetAction()) {
       current_->SetIsDone(true);
       Remove(current_.get());
+      unlisted_ = current_.get();
       return true;
     }
     actor = current_->actor();
@@ -184,6 +189,7 @@ std::shared_ptr<TurnAction> TurnSequence::NextAction() {
 void TurnSequence::AddAction(std::shared_ptr<TurnAction> action, bool sort, bool force) {
   if (!action) return;
   if (!force && action->order() < order_) return;
+  unlisted_ = nullptr;
   actions_->push_back(std::move(action));
   if (sort) Sort();
 }
@@ -195,6 +201,7 @@ void TurnSequence::AddActions(const TurnActionList& actions) {
 }
 
 void TurnSequence::AddActions(TurnActionList&& actions) {
+  unlisted_ = nullptr;
   actions_->reserve(actions_->size() + actions.size());
   for (auto& a : actions)
     if (a && a->order() >= order_) actions_->push_back(std::move(a));
@@ -252,12 +259,15 @@ void TurnSequence::MakeBlock() {
   ActorManager* manager = ActorManager::Instance();
   if (!factory || !manager) return;
   // The attacks move out of the turn and the rest close up, in one pass and in their order.
+  // Each attack's actor is read here once, not again for every character asked.
   SpareActionList<BlockAttacks> attacks;
+  StackList<Actor*, 16> owners;
   TurnActionList& turn = *actions_;
   auto kept = turn.begin();
   for (auto it = turn.begin(); it != turn.end(); ++it) {
     if ((*it)->order() == TurnActionOrder::CharacterAttackAction) {
       if (attacks->empty()) attacks->reserve(turn.size());
+      owners.push_back((*it)->actor());
       attacks->push_back(std::move(*it));
     } else {
       if (kept != it) *kept = std::move(*it);
@@ -265,23 +275,34 @@ void TurnSequence::MakeBlock() {
     }
   }
   if (attacks->empty()) return;
-  turn.erase(kept, turn.end());
-  SpareActionList<Blocks> blocks;
-  blocks->reserve(attacks->size());
+  // What is left behind was moved from: let go from the back in line, without a range erase.
+  const auto keep = static_cast<size_t>(kept - turn.begin());
+  while (turn.size() > keep) turn.pop_back();
+  // The blocks join the turn as they are made, which is sorted once after them. An attack goes
+  // to one block only: its owner is cleared as it is taken, and a character is never null.
+  size_t left = attacks->size();
   for (Actor* character : manager->Characters()) {
     size_t count = 0;
-    for (const auto& a : *attacks)
-      if (a && a->actor() == character) ++count;
+    for (Actor* owner : owners)
+      if (owner == character) ++count;
     if (count == 0) continue;
-    // Each block keeps its list: this one is the block's own. An attack goes to one block only.
+    // Each block keeps its list: this one is the block's own.
     TurnActionList own = SpareActionRooms::Take();
     own.reserve(count);
-    for (auto& a : *attacks)
-      if (a && a->actor() == character) own.push_back(std::move(a));
+    for (size_t i = 0; i < owners.size(); ++i)
+      if (owners[i] == character) {
+        own.push_back(std::move((*attacks)[i]));
+        owners[i] = nullptr;
+      }
     SortActions(own, comparer_);
-    if (auto block = factory->MakeActionBlock(std::move(own), onActionChanged_)) blocks->push_back(std::move(block));
+    if (auto block = factory->MakeActionBlock(std::move(own), onActionChanged_); block && block->order() >= order_) {
+      unlisted_ = nullptr;
+      turn.push_back(std::move(block));
+    }
+    left -= count;
+    if (left == 0) break;
   }
-  AddActions(std::move(*blocks));
+  Sort();
 }
 
 bool TurnSequence::IsTargetAction() {

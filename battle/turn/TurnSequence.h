@@ -102,6 +102,8 @@ class TurnSequence : public engine::CustomYieldInstruction {
   // Its room passes to a later turn's sequence.
   SpareActionList<TurnSequence> actions_;
   std::shared_ptr<TurnAction> current_;
+  // The playing action once it has left the list ahead of its end, until anything is added.
+  const TurnAction* unlisted_ = nullptr;
   TurnActionComparer comparer_;
   // The round-end subscription of Start; left when the turn ends.
   engine::Ref<engine::Object> roundEndOwner_;

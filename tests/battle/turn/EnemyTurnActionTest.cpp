@@ -386,6 +386,22 @@ TEST_F(EnemyTurnActionTest, UseCountsFollowTheirCountType) {
   }
 }
 
+// One skill counted until the next activation among skills counted otherwise: the activation
+// starts its count again, and only its count.
+TEST_F(EnemyTurnActionTest, TheActivationRestartsAResetCountAmongOtherCountsAndOnlyThatOne) {
+  Actor* enemy =
+      MakePlanner("enemy", {{.trigger = T::EndTurn, .countType = Count::First, .count = 1, .burst = 2},
+                            {.trigger = T::BeginTurn, .countType = Count::Limit, .count = 1, .burst = 2},
+                            {.trigger = T::EnemyBeforeAction, .countType = Count::Reset, .count = 1, .burst = 2}});
+  const T triggers[] = {T::EndTurn, T::BeginTurn, T::EnemyBeforeAction};
+  for (int32_t slot = 0; slot < 3; ++slot) EXPECT_EQ(Choose(enemy, triggers[slot]), slot);
+  for (T trigger : triggers) EXPECT_EQ(Choose(enemy, trigger), -1) << "each used up";
+  enemy->status()->SetSpecialState(SpecialState::Activation);
+  EXPECT_EQ(Choose(enemy, T::EndTurn), -1);
+  EXPECT_EQ(Choose(enemy, T::BeginTurn), -1);
+  EXPECT_EQ(Choose(enemy, T::EnemyBeforeAction), 2);
+}
+
 // The skills of several triggers, their slots interleaved: each trigger draws only its own, each
 // use is counted on the skill drawn, and entering the activation state restarts the Reset counts
 // of every trigger, the one set up last included.
@@ -553,6 +569,31 @@ TEST_F(EnemyTurnActionTest, AChargedEnemyUsesItsSpecialAbilityOnlyWhenNoDownSkil
   EXPECT_EQ(Choose(enemy, T::Action), 2);
   EXPECT_TRUE(Planner(enemy)->skipAction());
   EXPECT_EQ(Choose(enemy, T::Action), -1);
+}
+
+// A full charge only decides the choice when a special ability is among the candidates; without
+// one, and without a charge, the enemy chooses among its other skills.
+TEST_F(EnemyTurnActionTest, AFullChargeWithoutASpecialAbilityOrASpecialAbilityWithoutAChargeLeavesTheChoiceToTheRest) {
+  const struct Case {
+    const char* what;
+    bool special;
+    bool charged;
+    int32_t chosen;
+  } cases[] = {
+      {"charged, without a special ability", false, true, 0},
+      {"a special ability, not charged", true, false, 0},
+      {"a special ability, charged", true, true, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<SkillRow> rows{{.trigger = T::Action}};
+    if (c.special) rows.push_back({.trigger = T::Action, .division = SkillDivision::EnemySpecialAbility});
+    Actor* enemy = MakePlanner(c.what, rows, 2);
+    auto* charger = enemy->GetSceneObject()->GetComponent<SpecialCharger>();
+    ASSERT_NE(charger, nullptr) << c.what;
+    if (c.charged) charger->SetCurrent(2);
+    ASSERT_EQ(charger->isCharged(), c.charged) << c.what;
+    EXPECT_EQ(Choose(enemy, T::Action), c.chosen) << c.what;
+  }
 }
 
 TEST_F(EnemyTurnActionTest, ADownSkillWaitsItsChecksWhileAnAllyLiesDown) {

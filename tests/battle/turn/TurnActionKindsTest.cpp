@@ -420,6 +420,39 @@ TEST_F(TurnActionKindsTest, ABlockPlaysItsActionsInOrderAFrameToStartAndOneToEnd
   EXPECT_TRUE(block.actions().empty());
 }
 
+// A block keeps only the actions it was given: nulls among them, wherever they stand, are left out
+// of its list, its name and its play; the phase and priority are the first entry's.
+TEST_F(TurnActionKindsTest, ABlockLeavesOutTheNullsAmongItsActions) {
+  Actor* hero = PlainHero("hero", 1);
+  const struct Case {
+    const char* what;
+    std::vector<int> at;  // the entries, by index into the actions; -1 for a null
+    std::string name;
+  } cases[] = {
+      {"none", {0, 1}, "first,second,"},
+      {"between", {0, -1, 1}, "first,second,"},
+      {"at the end, twice", {0, 1, -1, -1}, "first,second,"},
+      {"only nulls but one", {-1, 1, -1}, "second,"},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    const std::shared_ptr<TurnAction> actions[] = {Action(hero, O::CharacterAttackAction, "first", 5, 0),
+                                                   Action(hero, O::CharacterAttackAction, "second", 6, 0)};
+    TurnActionList given;
+    for (int i : c.at) given.push_back(i < 0 ? nullptr : actions[i]);
+    ActionBlock block(std::move(given), nullptr);
+    EXPECT_EQ(block.name(), c.name) << c.what;
+    EXPECT_EQ(block.actions().size(), c.name == "second," ? 1u : 2u) << c.what;
+    block.Start();
+    for (int i = 0; i < 20 && block.Update(); ++i) {
+    }
+    const bool both = c.name != "second,";
+    const std::vector<std::string> played =
+        both ? std::vector<std::string>{"start first", "start second"} : std::vector<std::string>{"start second"};
+    EXPECT_EQ(log, played) << c.what;
+  }
+}
+
 TEST_F(TurnActionKindsTest, AMonsterLyingDownShowsItsCutSceneForOneSecondAndHidesTheOthers) {
   Actor* hero = PlainHero("hero", 1);
   Actor* goblin = Monster("goblin");

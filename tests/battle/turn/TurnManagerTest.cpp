@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/SceneObject.h"
@@ -93,6 +94,43 @@ TEST_F(TurnManagerTest, ATurnRaisesItsEventsAndQueuesThePlansAtTheirPhases) {
   EXPECT_EQ(planner->triggers, (std::vector<T>{T::EnemyBeforeAction, T::BeginTurn, T::EndTurn}));
   EXPECT_FALSE(planner->skipAction());
   EXPECT_TRUE(turns->isEnemyBeforeAction());
+}
+
+// The manager walks each side in the order its actors came, and only that side: enemies made
+// between the characters plan and are asked at each trigger phase in their own order, and each
+// has its skip reset when the turn ends.
+TEST_F(TurnManagerTest, TheEnemiesAmongTheCharactersPlanAndAreAskedInTheOrderTheyCame) {
+  MakeCharacter("hero");
+  Actor* early = MakeEnemy("early");
+  MakeCharacter("other");
+  Actor* late = MakeEnemy("late");
+  std::vector<std::string> asked;
+  for (Actor* enemy : {early, late}) {
+    ScriptedEnemyPlanner* planner = PlannerOf(enemy);
+    planner->SetSkipAction(true);
+    const std::string name = enemy->Name();
+    planner->plan = [this, &asked, enemy, name](TurnActionList& list) {
+      asked.push_back("plan " + name);
+      list.push_back(Action(enemy, O::EnemyAction, name + " attack"));
+    };
+    planner->skill = [&asked, name](T trigger) -> std::shared_ptr<TurnAction> {
+      asked.push_back(std::to_string(static_cast<int>(trigger)) + " " + name);
+      return nullptr;
+    };
+  }
+  std::shared_ptr<TurnSequence> turn = ToInput();
+  turn->Start();
+  Finish(*turn);
+  const auto at = [](T trigger) { return std::to_string(static_cast<int>(trigger)); };
+  EXPECT_EQ(asked, (std::vector<std::string>{at(T::EnemyBeforeAction) + " early", at(T::EnemyBeforeAction) + " late",
+                                             at(T::BeginTurn) + " early", at(T::BeginTurn) + " late", "plan early",
+                                             "plan late", at(T::EndTurn) + " early", at(T::EndTurn) + " late"}));
+  std::vector<std::string> enemiesPlayed;
+  for (const auto& line : log)
+    if (line.find("early") != std::string::npos || line.find("late") != std::string::npos) enemiesPlayed.push_back(line);
+  EXPECT_EQ(enemiesPlayed, (std::vector<std::string>{"start early attack", "start late attack"}));
+  EXPECT_FALSE(PlannerOf(early)->skipAction());
+  EXPECT_FALSE(PlannerOf(late)->skipAction());
 }
 
 TEST_F(TurnManagerTest, AnInstantTurnStartsAtOnceSkipsTheEnemiesAndIsNotCounted) {

@@ -317,6 +317,68 @@ TEST_F(TurnSequenceTest, AnEnemyThatRepeatsAsksForFreshTargetsBeforeItsChoiceIsD
   }
 }
 
+// A placeholder without a choice, or a choice without a living target, leaves the turn's list
+// ahead of its retirement; retired, it leaves the rest as they are, and one put back into the
+// list meanwhile leaves it again.
+TEST_F(TurnSequenceTest, AnActionOutOfTheListAheadOfItsRetirementLeavesItEvenWhenPutBackMeanwhile) {
+  const struct Case {
+    const char* what;
+    bool chosen;
+    bool putBack;
+  } cases[] = {
+      {"a placeholder without a choice", false, false},
+      {"a placeholder without a choice, put back", false, true},
+      {"a choice without a living target", true, false},
+      {"a choice without a living target, put back", true, true},
+  };
+  for (const Case& c : cases) {
+    Actor* enemy = MakeEnemy("enemy");
+    Actor* other = MakeEnemy("other");
+    auto real = Action(enemy, O::EnemyAction, "real");
+    PlannerOf(enemy)->skill = [&](SkillActionData::TriggerType) { return c.chosen ? real : nullptr; };
+    services->targets = [](Actor*, int32_t) { return std::vector<Actor*>{}; };
+    TurnSequence turn;
+    turn.Ready();
+    turn.SetOrder(O::BeginTurn);
+    auto placeholder = Action(enemy, O::EnemyAction, "placeholder");
+    placeholder->SetIsDummy(true);
+    auto after = Action(other, O::EndEnemyAction, "after");
+    turn.AddActions({placeholder, after});
+    turn.Start();
+    EXPECT_TRUE(turn.Process()) << c.what;
+    const std::shared_ptr<TurnAction> left = c.chosen ? real : placeholder;
+    ASSERT_EQ(turn.current(), left.get()) << c.what;
+    EXPECT_TRUE(left->isDone()) << c.what;
+    ASSERT_EQ(turn.actions().size(), 1u) << c.what;
+    if (c.putBack) turn.AddAction(left, false, true);
+    EXPECT_TRUE(turn.Process()) << c.what;  // retired
+    EXPECT_EQ(turn.current(), nullptr) << c.what;
+    ASSERT_EQ(turn.actions().size(), 1u) << c.what;
+    EXPECT_EQ(turn.actions().front(), after) << c.what;
+    EXPECT_EQ(left.use_count(), 2) << c.what;  // the test's own two: the turn keeps none
+    EXPECT_EQ(real->starts + placeholder->starts, 0) << c.what;
+    services->targets = nullptr;
+  }
+}
+
+// The blocks join the turn in one sort: listeners see the sorted turn once, blocks in place.
+TEST_F(TurnSequenceTest, MakingTheBlocksRaisesTheSortedTurnOnceWithTheBlocksInIt) {
+  TurnActionFactory::Install();
+  const auto [zero, one] = MakeZeroAndOne();
+  ToBeginTurn();
+  sequence.AddActions({Action(zero, O::BurstAction, "zero burst", 0),
+                       Action(one, O::CharacterAttackAction, "one attack", 2020000),
+                       Action(zero, O::CharacterAttackAction, "zero attack", 1020000)});
+  std::vector<std::string> raised;
+  sequence.onActionSorted().Add([&](const TurnActionList& turn) {
+    std::string line;
+    for (const auto& a : turn) line += (line.empty() ? "" : " | ") + a->name();
+    raised.push_back(line);
+  });
+  sequence.MakeBlock();
+  EXPECT_EQ(raised, (std::vector<std::string>{"zero attack, | one attack, | zero burst"}));
+}
+
 TEST_F(TurnSequenceTest, ASequenceLetsItsActionsGoWhenItGoesAndTheNextStartsWithNone) {
   Actor* hero = MakeCharacter("hero");
   std::weak_ptr<TurnAction> held;
