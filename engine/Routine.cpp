@@ -21,8 +21,6 @@ Routine& Routine::operator=(Routine&& other) noexcept {
   return *this;
 }
 
-Routine::~Routine() { Destroy(); }
-
 // The routine it awaits lives in its promise, which a coroutine frame destroys after its
 // locals; the awaited one goes first, as a call stack unwinds, since it may point at them.
 void Routine::Destroy() {

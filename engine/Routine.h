@@ -106,7 +106,10 @@ class Routine {
   Routine& operator=(Routine&& other) noexcept;
   Routine(const Routine&) = delete;
   Routine& operator=(const Routine&) = delete;
-  ~Routine();
+  // Tested in line: most routines destroyed are empty, moved into the scheduler or a wait.
+  ~Routine() {
+    if (handle_) Destroy();
+  }
 
   explicit operator bool() const { return static_cast<bool>(handle_); }
   bool Done() const { return !handle_ || handle_.done(); }

@@ -19,11 +19,10 @@
 namespace engine::detail {
 namespace {
 
-// Classes of 16 bytes each up to kLargest; larger frames come from operator new. Large enough
-// for the biggest components and routine frames a battle makes again and again: from the heap,
-// such sizes are its slowest requests, and make it sweep its small free chunks.
-constexpr std::size_t kStep = 16;
-constexpr std::size_t kLargest = 2048;
+// Classes large enough for the biggest components and routine frames a battle makes again and
+// again: from the heap, such sizes are its slowest requests, and make it sweep its small free chunks.
+constexpr std::size_t kStep = kFrameStep;
+constexpr std::size_t kLargest = kLargestFrame;
 constexpr std::size_t kClasses = kLargest / kStep;
 constexpr std::size_t kBlockBytes = 64 * 1024;
 #ifdef GAME_POOL_HUGE_BLOCKS
@@ -40,14 +39,8 @@ constexpr std::size_t kHugeBlockBytes = 2 * 1024 * 1024;
 constexpr std::size_t kOrderedFrom = 1024 * 1024;
 constexpr std::size_t kWordBits = 64;
 
-struct FreeFrameNode {
-  FreeFrameNode* next;
-};
-
-// Plain data, set up before any code runs and never destroyed, as routines may outlive static
-// destruction: taking and giving back a frame of a class tests no guard.
+// Plain data, as the kept frames are (FramePool.h): taking and giving back a frame tests no guard.
 struct Pool {
-  FreeFrameNode* free[kClasses];
   std::size_t made[kClasses];  // frames ever cut from blocks, a class: at least as many as it keeps
   uint64_t large[kClasses / kWordBits];  // a bit a class that has had kOrderedFrom bytes
   char* next;  // the unused rest of the newest block
@@ -158,7 +151,7 @@ void OrderClass(std::size_t c) {
   static auto* scratch = new std::vector<FreeFrameNode*>;  // kept for its capacity, never destroyed
   std::vector<FreeFrameNode*>& nodes = *scratch;
   nodes.clear();
-  for (FreeFrameNode* node = pool.free[c]; node;) {
+  for (FreeFrameNode* node = keptFrames[c]; node;) {
     nodes.push_back(node);
     Unpoison(node, sizeof(FreeFrameNode));
     FreeFrameNode* next = node->next;
@@ -171,7 +164,7 @@ void OrderClass(std::size_t c) {
     nodes[i]->next = i + 1 < nodes.size() ? nodes[i + 1] : nullptr;
     Poison(nodes[i], sizeof(FreeFrameNode));
   }
-  pool.free[c] = nodes.front();
+  keptFrames[c] = nodes.front();
 }
 
 }  // namespace
@@ -179,32 +172,32 @@ void OrderClass(std::size_t c) {
 void OrderFreeFrames() {
   for (std::size_t word = 0; word < kClasses / kWordBits; ++word)
     for (uint64_t bits = pool.large[word]; bits != 0; bits &= bits - 1)
-      if (const std::size_t c = word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits)); pool.free[c])
+      if (const std::size_t c = word * kWordBits + static_cast<std::size_t>(std::countr_zero(bits)); keptFrames[c])
         OrderClass(c);
 }
 
-void* AllocateFrame(std::size_t size) {
+void* TakeFrame(std::size_t size) {
   if (size == 0 || size > kLargest) [[unlikely]]
     return ::operator new(size);
   const std::size_t c = ClassOf(size);
   const std::size_t bytes = (c + 1) * kStep;
-  if (FreeFrameNode* node = pool.free[c]) [[likely]] {
+  if (FreeFrameNode* node = keptFrames[c]) [[likely]] {
     Unpoison(node, bytes);
-    pool.free[c] = node->next;
+    keptFrames[c] = node->next;
     return node;
   }
   return AllocateFromBlock(bytes);
 }
 
-void FreeFrame(void* frame, std::size_t size) noexcept {
+void GiveBackFrame(void* frame, std::size_t size) noexcept {
   if (size == 0 || size > kLargest) [[unlikely]] {
     ::operator delete(frame);
     return;
   }
   const std::size_t c = ClassOf(size);
   auto* node = static_cast<FreeFrameNode*>(frame);
-  node->next = pool.free[c];
-  pool.free[c] = node;
+  node->next = keptFrames[c];
+  keptFrames[c] = node;
   Poison(frame, (c + 1) * kStep);
 }
 

@@ -18,8 +18,48 @@
 
 namespace engine::detail {
 
-void* AllocateFrame(std::size_t size);
-void FreeFrame(void* frame, std::size_t size) noexcept;
+// Classes of 16 bytes each up to the largest; larger frames come from operator new.
+inline constexpr std::size_t kFrameStep = 16;
+inline constexpr std::size_t kLargestFrame = 2048;
+
+struct FreeFrameNode {
+  FreeFrameNode* next;
+};
+// The kept frames of each class, the last freed first. Plain data, set up before any code runs
+// and never destroyed, as routines may outlive static destruction.
+inline constinit FreeFrameNode* keptFrames[kLargestFrame / kFrameStep]{};
+
+// What the inline take and give back below do not do themselves: sizes no class holds, a class
+// with nothing kept, and everything under the address sanitizer, which poisons kept frames.
+void* TakeFrame(std::size_t size);
+void GiveBackFrame(void* frame, std::size_t size) noexcept;
+
+// In line: a frame is taken and given back at every routine start, task and engine object,
+// nearly always of a size known where it is asked for, and then from its class's list.
+[[gnu::always_inline]] inline void* AllocateFrame(std::size_t size) {
+#ifndef GAME_POOL_BYPASS
+  if (size - 1 < kLargestFrame) [[likely]] {
+    const std::size_t c = (size - 1) / kFrameStep;
+    if (FreeFrameNode* node = keptFrames[c]) [[likely]] {
+      keptFrames[c] = node->next;
+      return node;
+    }
+  }
+#endif
+  return TakeFrame(size);
+}
+[[gnu::always_inline]] inline void FreeFrame(void* frame, std::size_t size) noexcept {
+#ifndef GAME_POOL_BYPASS
+  if (size - 1 < kLargestFrame) [[likely]] {
+    auto* node = static_cast<FreeFrameNode*>(frame);
+    const std::size_t c = (size - 1) / kFrameStep;
+    node->next = keptFrames[c];
+    keptFrames[c] = node;
+    return;
+  }
+#endif
+  GiveBackFrame(frame, size);
+}
 
 // An allocator over the pool, for small blocks made and dropped in numbers
 // (std::allocate_shared puts the object and its counts in one pooled block).

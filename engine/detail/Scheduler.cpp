@@ -31,9 +31,9 @@ bool EarlierStart(const Ticket& a, const Ticket& b) { return a.sequence < b.sequ
 // battles start many that end at once.
 std::shared_ptr<RoutineTask> NewTask() { return std::allocate_shared<RoutineTask>(PoolAllocator<RoutineTask>{}); }
 
-// A free slot for a new task, or a new one at the end.
+// A free slot for a new task, or a new one at the end. In line: every start takes one.
 template <class Slots, class Tasks>
-uint32_t TakeSlot(Slots& slots, Tasks& tasks, std::vector<uint32_t>& freeSlots) {
+[[gnu::always_inline]] inline uint32_t TakeSlot(Slots& slots, Tasks& tasks, std::vector<uint32_t>& freeSlots) {
   if (freeSlots.empty()) {
     slots.emplace_back();
     tasks.emplace_back();
@@ -73,7 +73,8 @@ RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
   if (!inPhase_) ReadClock();
   std::shared_ptr<RoutineTask> owned = NewTask();
   RoutineTask& task = *owned;
-  task.routine = std::move(routine);
+  // The task's routine is empty: the frame changes hands without an assignment's test of it.
+  task.routine.handle_ = std::exchange(routine.handle_, {});
   task.host = &host;
   task.sequence = nextSequence_++;
   task.slot = TakeSlot(slots_, tasks_, freeSlots_);
@@ -85,7 +86,7 @@ RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
   tasks_[task.slot] = std::move(owned);
   // A routine started from a wait's predicate is not that wait.
   const bool polling = std::exchange(polling_, false);
-  task.routine.Begin();
+  if (!task.routine.Done()) Routine::Resume(task.routine.handle_);  // as Routine::Begin would
   polling_ = polling;
   slots_[task.slot].SetRunning(false);
   AfterResume(task);

@@ -96,6 +96,31 @@ TEST(FramePoolTest, KeptFramesComeBackLowestFirstWhateverOrderTheyWereFreedIn) {
   }
 }
 
+// Sizes are rounded up to classes of 16 bytes up to 2 KiB; a frame given back is the next one
+// taken of its class, and of no other; larger sizes take the heap.
+TEST(FramePoolTest, AFrameGivenBackIsTheNextTakenOfItsClassOnly) {
+  struct Case {
+    size_t freed;
+    size_t taken;
+    bool same;
+  };
+  const Case cases[] = {
+      {1, 16, true},      {16, 1, true},      {16, 17, false},    {17, 32, true},    {33, 32, false},
+      {2033, 2048, true}, {2047, 2032, false}, {2048, 2049, false}, {2049, 2048, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.freed) + " bytes given back, " + std::to_string(c.taken) + " taken");
+    void* frame = AllocateFrame(c.freed);
+    FreeFrame(frame, c.freed);
+#ifdef GAME_POOL_BYPASS
+    if (c.freed <= 2048) EXPECT_TRUE(__asan_address_is_poisoned(frame));
+#endif
+    void* next = AllocateFrame(c.taken);
+    EXPECT_EQ(next == frame, c.same);
+    FreeFrame(next, c.taken);
+  }
+}
+
 class Ticker : public engine::Behaviour {
  protected:
   void Update() override {}

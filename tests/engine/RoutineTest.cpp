@@ -77,6 +77,24 @@ TEST_F(RoutineTest, FirstStepRunsInsideStartThenOncePerFrame) {
   EXPECT_FALSE(handle.IsRunning());
 }
 
+// An empty routine, a moved-from one, or one that ends in its first step: ended within the
+// start, so the host runs nothing, and what starts next takes its place and runs.
+TEST_F(RoutineTest, ARoutineEmptyOrEndedAtOnceEndsInTheStart) {
+  auto frames = std::make_shared<std::vector<int64_t>>();
+  Routine moved = Count(frames, 1);
+  const Routine taken = std::move(moved);
+  EXPECT_FALSE(host->StartRoutine(Routine()));
+  EXPECT_FALSE(host->StartRoutine(std::move(moved)));
+  EXPECT_FALSE(host->StartRoutine(Count(frames, 0)));
+  EXPECT_EQ(host->RunningRoutineCount(), 0u);
+  EXPECT_TRUE(frames->empty());
+  auto handle = host->StartRoutine(Count(frames, 2));
+  EXPECT_TRUE(handle.IsRunning());
+  Step(2);
+  EXPECT_EQ(*frames, (std::vector<int64_t>{0, 1}));
+  EXPECT_FALSE(handle.IsRunning());
+}
+
 Routine WaitSeconds(std::shared_ptr<float> doneAt, float seconds, bool realtime) {
   if (realtime)
     co_await engine::WaitForSecondsRealtime{seconds};
