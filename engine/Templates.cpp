@@ -288,17 +288,27 @@ struct CloneState {
     map.clear();
     components.clear();
   }
-  // Once the copy is built, before anything looks it up.
+  // Once the copy is built, before anything looks it up. A small copy is looked up a few times
+  // at most: a walk over its list costs less than ordering it.
   void Seal() {
+    if (map.size() <= kWalked) return;
     std::sort(map.begin(), map.end(),
               [](const auto& a, const auto& b) { return std::less<const Object*>()(a.first, b.first); });
   }
   Object* CopyOf(const Object* original) const {
+    if (map.size() <= kWalked) {
+      for (const auto& [from, to] : map)
+        if (from == original) return to;
+      return nullptr;
+    }
     auto it = std::lower_bound(map.begin(), map.end(), original, [](const auto& entry, const Object* key) {
       return std::less<const Object*>()(entry.first, key);
     });
     return it != map.end() && it->first == original ? it->second : nullptr;
   }
+
+ private:
+  static constexpr size_t kWalked = 32;
 };
 
 // The copy of `src` under `dstParent`, named `name`: the root's final name is given at once, so
@@ -307,7 +317,8 @@ SceneObject* CloneNode(const SceneObject& src, SceneObject* dstParent, CloneStat
   SceneObject* dst = SceneObject::CreateTemplate(std::move(name), dstParent);
   dst->SetActive(src.ActiveSelf());
   dst->SetLayer(src.Layer());
-  dst->SetTag(src.Tag());
+  // A new object carries the usual tag already, which most originals keep: no copy for that.
+  if (dst->Tag() != src.Tag()) dst->SetTag(src.Tag());
   Transform* st = src.GetTransform();
   Transform* dt = dst->GetTransform();
   if (&st->Type() != &dt->Type()) {

@@ -90,8 +90,11 @@ const TypeInfo* FindForClone(const std::type_info& type) {
   struct Set {
     Slot newer, older;
   };
-  thread_local std::array<Set, 32> sets;
-  Set& set = sets[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % sets.size()];
+  // A battle clones a score of kinds: twice as many sets, their addresses folded as the cast memo
+  // folds them, keep three of them from meeting in one set and pushing each other out.
+  constexpr size_t kSets = 64;
+  thread_local std::array<Set, kSets> sets;
+  Set& set = sets[detail::TypeSet<kSets>(&type)];
   if (set.newer.type == &type) return set.newer.info;
   if (set.older.type == &type) {
     std::swap(set.newer, set.older);

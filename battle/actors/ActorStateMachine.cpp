@@ -57,9 +57,11 @@ void ActorStateMachine::InstallDeathCheck() {
   Actor* a = actor();
   ActorStatus* status = a ? a->status() : nullptr;
   if (!status) return;
-  deathCheck_[0] = status->observableHp().Subscribe(CheckDeadOnHp{this, status});
+  // On the properties themselves: an observable made only to subscribe through would be made
+  // and dropped for every actor.
+  deathCheck_[0] = status->hpProperty().Subscribe(CheckDeadOnHp{this, status});
   deathCheckInstalled_ = true;
-  deathCheck_[1] = status->observableUndead().Subscribe(CheckDeadOnUndeadFall{this});
+  deathCheck_[1] = status->undeadProperty().Subscribe(CheckDeadOnUndeadFall{this});
 }
 
 void ActorStateMachine::CheckDead() {

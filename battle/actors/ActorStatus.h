@@ -59,6 +59,7 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   // Published at the frame update when the value changed, and a rise at once; a subscriber
   // gets the current first.
   platform::reactive::Observable<int32_t> observableHp() const { return observableHp_.AsObservable(); }
+  const platform::reactive::ReactiveProperty<int32_t>& hpProperty() const { return observableHp_; }
   void SetHp(int32_t value);
   void ChangeHp(int32_t value);
 
@@ -157,6 +158,7 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   bool undead() const { return undead_.Value(); }
   void SetUndead(bool value) { undead_.SetValue(value); }
   platform::reactive::Observable<bool> observableUndead() const { return undead_.AsObservable(); }
+  const platform::reactive::ReactiveProperty<bool>& undeadProperty() const { return undead_; }
 
   void OnReset(Skill::ISkillEffect* effect, StatusAilments type, bool removeStatusAilment) override;
 

@@ -274,7 +274,8 @@ class StateMachine : public foundation::CachedBehaviour {
     raising_ = false;
   }
 
-  std::unique_ptr<StateBehaviourT> MakeCopy(const StateBehaviourT* asset) {
+  // In line in its two callers: an actor's machine is built a state at a time, for every actor.
+  [[gnu::always_inline]] std::unique_ptr<StateBehaviourT> MakeCopy(const StateBehaviourT* asset) {
     if (!asset) return nullptr;
     engine::TypeRegistry::Of<StateBehaviourT>();
     std::unique_ptr<engine::Object> made = engine::CloneAsset(static_cast<const engine::Object&>(*asset));
@@ -286,7 +287,9 @@ class StateMachine : public foundation::CachedBehaviour {
     if (!typed) return nullptr;
     made.release();
     std::unique_ptr<StateBehaviourT> copy(typed);
-    copy->Initialize(cachedSceneObject(), this);
+    // The machine's own object, not its cached one: a copy made while that object is gone reads
+    // none either way, and the cache is left to be filled by whoever reads it.
+    copy->Initialize(this->GetSceneObject(), this);
     return copy;
   }
 

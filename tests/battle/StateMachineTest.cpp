@@ -417,6 +417,8 @@ TEST_F(StateMachineTest, AddStateStoresACopyAndReplacesOnlyWhenAsked) {
   LoggingState* end = Asset("End");
   EXPECT_TRUE(machine->AddState(Phase::End, end, false));
   EXPECT_NE(machine->GetBehaviour(Phase::End), end);
+  EXPECT_EQ(machine->GetBehaviour(Phase::End)->stateMachine(), machine);
+  EXPECT_EQ(machine->GetBehaviour(Phase::End)->sceneObject(), machine->GetSceneObject());
   EXPECT_FALSE(machine->AddState(Phase::End, Asset("Other"), false));
   EXPECT_EQ(dynamic_cast<LoggingState*>(machine->GetBehaviour(Phase::End))->label, "End");
   EXPECT_TRUE(machine->AddState(Phase::End, Asset("Other"), true));

@@ -134,6 +134,46 @@ TEST_F(InstantiateTest, DeepCopyRemapsInternalReferencesAndKeepsExternalOnes) {
   EXPECT_EQ(copiedChild->GetComponent<Linked>()->target.Get(), outside);
 }
 
+// References between the parts of a copy point at the copied parts, and those leading out stay,
+// in small copies and in copies of many parts alike.
+TEST_F(InstantiateTest, ReferencesInsideACopyOfAnySizePointAtItsOwnParts) {
+  for (const int parts : {1, 4, 9, 10, 11, 40}) {
+    SCOPED_TRACE(parts);
+    SceneObject* outside = SceneObject::Create("outside");
+    SceneObject* root = SceneObject::Create("root");
+    std::vector<Linked*> links{root->AddComponent<Linked>()};
+    std::vector<SceneObject*> made;
+    for (int i = 0; i < parts; ++i) made.push_back(SceneObject::Create("part " + std::to_string(i)));
+    // Placed last made first, so that the copy meets the originals out of the order of their
+    // addresses.
+    for (auto part = made.rbegin(); part != made.rend(); ++part) {
+      (*part)->GetTransform()->SetParent(root->GetTransform());
+      links.push_back((*part)->AddComponent<Linked>());
+      links.back()->number = static_cast<int>(links.size());
+    }
+    // Each refers to the next one's behaviour, round to the root's, and to the object before it.
+    for (size_t i = 0; i < links.size(); ++i) {
+      links[i]->peer = links[(i + 1) % links.size()];
+      links[i]->target = i == 0 ? outside : links[i - 1]->GetSceneObject();
+    }
+
+    Linked* first = engine::Instantiate(links.front());
+    ASSERT_NE(first, nullptr);
+    SceneObject* copy = first->GetSceneObject();
+    EXPECT_NE(copy, root);
+    ASSERT_EQ(copy->Children().size(), static_cast<size_t>(parts));
+    std::vector<Linked*> copied{first};
+    for (SceneObject* part : copy->Children()) copied.push_back(part->GetComponent<Linked>());
+    for (size_t i = 0; i < copied.size(); ++i) {
+      ASSERT_NE(copied[i], nullptr);
+      EXPECT_NE(copied[i], links[i]);
+      EXPECT_EQ(copied[i]->number, links[i]->number);
+      EXPECT_EQ(copied[i]->peer.Get(), copied[(i + 1) % copied.size()]) << i;
+      EXPECT_EQ(copied[i]->target.Get(), i == 0 ? outside : copied[i - 1]->GetSceneObject()) << i;
+    }
+  }
+}
+
 TEST_F(InstantiateTest, ComponentFormReturnsTheMatchingComponentUnderTheParent) {
   SceneObject* parent = SceneObject::Create("parent");
   Linked* original = SceneObject::Create("thing")->AddComponent<Linked>();
@@ -213,6 +253,7 @@ void ExpectSameShape(const SceneObject& original, const SceneObject& copy, bool 
   SCOPED_TRACE(original.Name());
   EXPECT_EQ(copy.Name(), root ? original.Name() + "(Clone)" : original.Name());
   EXPECT_EQ(copy.ActiveSelf(), original.ActiveSelf());
+  EXPECT_EQ(copy.Tag(), original.Tag());
   EXPECT_FALSE(copy.IsTemplate());
   const auto from = original.Components();
   const auto to = copy.Components();
@@ -281,8 +322,10 @@ TEST_F(InstantiateTest, ACopyHasItsOriginalsNamesComponentsAndActivityWhateverIt
          SceneObject* root = SceneObject::Create("root");
          linked(root, 1, "root");
          SceneObject* shown = under("shown", root);
+         shown->SetTag("Player");
          linked(shown, 2, "shown", false);
          SceneObject* hidden = under("hidden", root);
+         hidden->SetTag("a tag longer than the short strings hold");
          hidden->SetActive(false);
          linked(under("below hidden", hidden), 3, "deep");
          under("leaf", shown);
@@ -296,6 +339,7 @@ TEST_F(InstantiateTest, ACopyHasItsOriginalsNamesComponentsAndActivityWhateverIt
        }},
       {"a template", [&] {
          SceneObject* root = SceneObject::CreateTemplate("a template with a long enough name");
+         root->SetTag("");
          linked(root, 5, "template");
          linked(SceneObject::CreateTemplate("part", root), 6, "part", false);
          return root;
