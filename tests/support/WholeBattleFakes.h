@@ -84,9 +84,11 @@ inline std::string NameOf(const ActorNames& names, Actor* actor) {
 // recipe (such a slot plays as a plain hit).
 class SkillBook : public IEnemySkillRecipes {
  public:
+  using Recipes = std::map<std::string, std::shared_ptr<Skill::SkillRecipe>>;
   const Skill::SkillRecipe* Find(const std::string& name) const {
-    auto it = recipes.find(name);
-    return it == recipes.end() ? nullptr : it->second.get();
+    if (!recipes) return nullptr;
+    auto it = recipes->find(name);
+    return it == recipes->end() ? nullptr : it->second.get();
   }
   void Build(Actor& actor, const ActorInfo& info) {
     auto& slots = active[&actor];
@@ -109,7 +111,8 @@ class SkillBook : public IEnemySkillRecipes {
     return Find(actor->Skills()[static_cast<size_t>(skillIndex)].recipeId);
   }
 
-  std::map<std::string, std::shared_ptr<Skill::SkillRecipe>> recipes;
+  // The description's recipes as read once: every battle made from it shares them, none copies them.
+  std::shared_ptr<const Recipes> recipes;
   std::map<const Actor*, std::vector<std::shared_ptr<Skill::Skill>>> active;
 };
 
