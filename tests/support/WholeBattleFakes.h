@@ -2,6 +2,7 @@
 // The presentation stand-ins of the whole battle: scripts and deaths that last battle time and
 // hit as the real action scripts' events would, automatic turns, and the actor model step that
 // gives every actor its states. Every record goes to the battle's log.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,7 +92,7 @@ class SkillBook : public IEnemySkillRecipes {
     return it == recipes->end() ? nullptr : it->second.get();
   }
   void Build(Actor& actor, const ActorInfo& info) {
-    auto& slots = active[&actor];
+    auto& slots = SlotsOf(actor);
     slots.clear();
     slots.reserve(info.data.activeSkills.size());
     // One builder for all of the actor's skills: each build starts from a cleared builder.
@@ -102,7 +103,7 @@ class SkillBook : public IEnemySkillRecipes {
     }
   }
   Skill::Skill* Active(const Actor& actor, int32_t index) const {
-    auto it = active.find(&actor);
+    auto it = std::ranges::find(active, &actor, &ActorSkills::first);
     if (it == active.end() || index < 0 || static_cast<size_t>(index) >= it->second.size()) return nullptr;
     return it->second[static_cast<size_t>(index)].get();
   }
@@ -113,7 +114,17 @@ class SkillBook : public IEnemySkillRecipes {
 
   // The description's recipes as read once: every battle made from it shares them, none copies them.
   std::shared_ptr<const Recipes> recipes;
-  std::map<const Actor*, std::vector<std::shared_ptr<Skill::Skill>>> active;
+  // A battle's few actors, each with its built skills: a list walked in order finds one as soon
+  // as a tree would, without a node for each.
+  using ActorSkills = std::pair<const Actor*, std::vector<std::shared_ptr<Skill::Skill>>>;
+  std::vector<ActorSkills> active;
+
+ private:
+  std::vector<std::shared_ptr<Skill::Skill>>& SlotsOf(const Actor& actor) {
+    auto it = std::ranges::find(active, &actor, &ActorSkills::first);
+    if (it != active.end()) return it->second;
+    return active.emplace_back(&actor, std::vector<std::shared_ptr<Skill::Skill>>{}).second;
+  }
 };
 
 // The log's name of a turn action's kind.
