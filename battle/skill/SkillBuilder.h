@@ -98,6 +98,8 @@ class SkillBuilder {
     effectTriggers_.clear();
     skillInvokeTrigger_ = nullptr;
   }
+  // Room for as many invokers as the build will hold at once, so the list is not grown step by step.
+  void ReserveInvokers(size_t count) { invokers_.reserve(count); }
   void SetRepeat(bool repeat) { repeat_ = repeat; }
   bool repeat() const { return repeat_; }
 

@@ -1,7 +1,9 @@
 #include "battle/skill/SkillRecipe.h"
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <type_traits>
 
@@ -14,6 +16,14 @@ namespace Battle::Skill {
 std::shared_ptr<Skill> SkillRecipe::Build(ActorSkillBuilder& builder, bool repeat) const {
   builder.Clear();
   builder.SetRepeat(repeat);
+  // At most the groups closed so far and the open group's entries are held at once.
+  size_t closed = 0, most = 0;
+  for (const auto& group : groups) {
+    if (!group) continue;
+    most = std::max(most, closed + group->effects.size());
+    if (!group->effects.empty()) ++closed;
+  }
+  builder.ReserveInvokers(most);
   if (skillInvokeTrigger && skillInvokeTrigger->type != SkillInvokeTriggerType::None)
     builder.SetSkillInvokeTrigger(skillInvokeTrigger->type, *skillInvokeTrigger);
   if (target && target->type != SkillEffectTargetType::None) builder.SetMainTarget(target->type, *target);

@@ -297,7 +297,7 @@ class WholeBattle {
     std::vector<RoundInfo> rounds;
     std::vector<BuddyData> buddies;
     // The skills recipes by name: templates that each battle's skills are built from.
-    std::map<std::string, std::shared_ptr<Skill::SkillRecipe>> recipes;
+    std::shared_ptr<const SkillBook::Recipes> recipes;
     // The burst gauge's settings of a battle with skills.
     int32_t gaugeStart = 0;
     std::vector<Burst::BurstGaugeLevelState> gaugeLevels;
@@ -305,13 +305,16 @@ class WholeBattle {
 
   static ReadEntries Read(const nlohmann::json& description) {
     ReadEntries read;
-    if (description.contains("recipes"))
+    if (description.contains("recipes")) {
+      SkillBook::Recipes recipes;
       for (const auto& [name, recipe] : description["recipes"].items()) {
         std::string error;
         auto made = Skill::SkillRecipe::FromRecord(recipe, &error);
         if (!made) throw std::invalid_argument("recipe " + name + ": " + error);
-        read.recipes[name] = std::move(made);
+        recipes[name] = std::move(made);
       }
+      read.recipes = std::make_shared<const SkillBook::Recipes>(std::move(recipes));
+    }
     read.id = description.value("id", 1);
     for (const auto& m : description["maps"]) read.maps.push_back(MapInfo{m.get<std::string>(), nullptr});
     bool first = true;
@@ -371,7 +374,7 @@ class WholeBattle {
       buddy.data = data;
       buddy.assets = std::make_shared<SkillAssets>();
       if (book_ && book_->Find(buddy.data.linkSupport.recipeId))
-        buddy.assets->recipe = book_->recipes.at(buddy.data.linkSupport.recipeId);
+        buddy.assets->recipe = book_->recipes->at(buddy.data.linkSupport.recipeId);
       auto entity = std::make_shared<Ostrel::Network::Models::EntityUserBuddy>();
       entity->mst_buddy_id = static_cast<int32_t>(buddy.data.id);
       info->entityBuddies.push_back(entity);

@@ -2,6 +2,7 @@
 // The presentation stand-ins of the whole battle: scripts and deaths that last battle time and
 // hit as the real action scripts' events would, automatic turns, and the actor model step that
 // gives every actor its states. Every record goes to the battle's log.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,12 +85,14 @@ inline std::string NameOf(const ActorNames& names, Actor* actor) {
 // recipe (such a slot plays as a plain hit).
 class SkillBook : public IEnemySkillRecipes {
  public:
+  using Recipes = std::map<std::string, std::shared_ptr<Skill::SkillRecipe>>;
   const Skill::SkillRecipe* Find(const std::string& name) const {
-    auto it = recipes.find(name);
-    return it == recipes.end() ? nullptr : it->second.get();
+    if (!recipes) return nullptr;
+    auto it = recipes->find(name);
+    return it == recipes->end() ? nullptr : it->second.get();
   }
   void Build(Actor& actor, const ActorInfo& info) {
-    auto& slots = active[&actor];
+    auto& slots = SlotsOf(actor);
     slots.clear();
     slots.reserve(info.data.activeSkills.size());
     // One builder for all of the actor's skills: each build starts from a cleared builder.
@@ -100,7 +103,7 @@ class SkillBook : public IEnemySkillRecipes {
     }
   }
   Skill::Skill* Active(const Actor& actor, int32_t index) const {
-    auto it = active.find(&actor);
+    auto it = std::ranges::find(active, &actor, &ActorSkills::first);
     if (it == active.end() || index < 0 || static_cast<size_t>(index) >= it->second.size()) return nullptr;
     return it->second[static_cast<size_t>(index)].get();
   }
@@ -109,8 +112,19 @@ class SkillBook : public IEnemySkillRecipes {
     return Find(actor->Skills()[static_cast<size_t>(skillIndex)].recipeId);
   }
 
-  std::map<std::string, std::shared_ptr<Skill::SkillRecipe>> recipes;
-  std::map<const Actor*, std::vector<std::shared_ptr<Skill::Skill>>> active;
+  // The description's recipes as read once: every battle made from it shares them, none copies them.
+  std::shared_ptr<const Recipes> recipes;
+  // A battle's few actors, each with its built skills: a list walked in order finds one as soon
+  // as a tree would, without a node for each.
+  using ActorSkills = std::pair<const Actor*, std::vector<std::shared_ptr<Skill::Skill>>>;
+  std::vector<ActorSkills> active;
+
+ private:
+  std::vector<std::shared_ptr<Skill::Skill>>& SlotsOf(const Actor& actor) {
+    auto it = std::ranges::find(active, &actor, &ActorSkills::first);
+    if (it != active.end()) return it->second;
+    return active.emplace_back(&actor, std::vector<std::shared_ptr<Skill::Skill>>{}).second;
+  }
 };
 
 // The log's name of a turn action's kind.

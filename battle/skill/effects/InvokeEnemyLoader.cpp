@@ -1,6 +1,7 @@
 #include "battle/skill/effects/InvokeEnemyLoader.h"
 
 #include <array>
+#include <ranges>
 #include <vector>
 
 #include "battle/actors/ActorManager.h"
@@ -144,7 +145,11 @@ engine::Transform* InvokeEnemyLoader::UpdateEnemyPositions() {
     battle->CreateEnemyUI(*placed, panel);
   }
   if (Actor* summoner = parent_.Get()) {
-    std::vector<Actor*> characters(manager->Characters().begin(), manager->Characters().end());
+    // Sized for every registered actor at once: the filtered view would grow it one push at a time.
+    ActorView view = manager->Characters();
+    std::vector<Actor*> characters;
+    characters.reserve(std::ranges::size(view.base()));
+    for (Actor* character : view) characters.push_back(character);
     for (Actor* character : characters) character->SetTarget(summoner, true);
   }
   return result;
