@@ -53,7 +53,8 @@ void Actor::Initialize(const ActorData& data, std::shared_ptr<ActorAssets> asset
   if (IActorBattleContext* battle = IActorBattleContext::Get(); battle && e)
     burstGauge_ = battle->MakeBurstGauge(data.burstTurn, isCharacter_, *e);
   assets_ = std::move(assets);
-  if (auto* charger = GetComponent<ISpecialCharger>()) charger->Initialize(this, true);
+  if (ISpecialCharger::AnyInBeing())
+    if (auto* charger = GetComponent<ISpecialCharger>()) charger->Initialize(this, true);
   if (burstGauge_) {
     engine::Ref<Actor> self(this);
     gaugeListener_ = burstGauge_->onChangeValue().Add([self](bool ready) {
@@ -61,10 +62,12 @@ void Actor::Initialize(const ActorData& data, std::shared_ptr<ActorAssets> asset
     });
   }
   if (e) e->onDeadFinish().Add(this, &Actor::OnDeadFinishResetGauge);
-  if (auto* action = GetComponent<ISpecialAction>()) action->Initialize(data);
+  if (ISpecialAction::AnyInBeing())
+    if (auto* action = GetComponent<ISpecialAction>()) action->Initialize(data);
   chestOffsetY_ = data.chestOffsetY;
   // Last, so its first switch-off finds the gauge in place.
-  if (auto* force = GetComponent<ForceActivation>()) force->Initialize();
+  if (ForceActivation::AnyInBeing())
+    if (auto* force = GetComponent<ForceActivation>()) force->Initialize();
 }
 
 void Actor::Initialize(int32_t buddyId) {

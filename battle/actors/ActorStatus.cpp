@@ -246,8 +246,10 @@ void ActorStatus::OnHeal(const HealInfo& info) { ChangeHp(info.heal); }
 void ActorStatus::OnDeadFinish() {
   if (container_) container_->DisabledAll();
   SetSpecialState(SpecialState::None);
-  if (auto* charger = GetComponent<ISpecialCharger>()) charger->Initialize(actor(), false);
-  if (auto* action = GetComponent<ISpecialAction>(); action && actorData_) action->Initialize(*actorData_);
+  if (ISpecialCharger::AnyInBeing())
+    if (auto* charger = GetComponent<ISpecialCharger>()) charger->Initialize(actor(), false);
+  if (ISpecialAction::AnyInBeing())
+    if (auto* action = GetComponent<ISpecialAction>(); action && actorData_) action->Initialize(*actorData_);
 }
 
 // Compared here, so that only a change pays for the property's notification path. Unchanged

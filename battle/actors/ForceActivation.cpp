@@ -140,6 +140,8 @@ void ForceActivation::OnReborn() {
 }
 
 bool ForceActivation::EvaluateInvokedForceActivation(const std::vector<Actor*>& actors, int32_t laterRoundMonsters) {
+  // With none in being, no actor has one to count or to switch.
+  if (!AnyInBeing()) return laterRoundMonsters > 0;
   int64_t count = laterRoundMonsters > 0 ? laterRoundMonsters : 0;
   for (Actor* a : actors) {
     if (!a || !a->IsEnemy() || !a->IsAlive()) continue;

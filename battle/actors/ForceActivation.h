@@ -22,6 +22,12 @@ class ForceActivation : public ActorBehaviour {
   static constexpr const char* kTypeName = "Battle.ForceActivation";
   bool isReceivedOppositionAction = false;
 
+  ForceActivation() { ++live_; }
+  ~ForceActivation() override { --live_; }
+  // Whether one is in being at all: most actors have none, and without one no look-up can
+  // find one.
+  static bool AnyInBeing() { return live_ > 0; }
+
   bool burstAbilityEnable() const { return burstAbilityEnable_ && burstAbilityEnable_->Value(); }
   platform::reactive::Observable<bool> observableBurstAbilityEnable() const;
 
@@ -53,6 +59,7 @@ class ForceActivation : public ActorBehaviour {
   void OnReborn();
 
   std::unique_ptr<platform::reactive::ReactiveProperty<bool>> burstAbilityEnable_;
+  static inline int live_ = 0;
 };
 
 }  // namespace Battle

@@ -7,16 +7,36 @@ namespace Battle {
 
 class Actor;
 
+// Each counts its implementers in being, here in the base so that none goes uncounted: most
+// actors have neither, and without one in being no look-up can find one.
 class ISpecialCharger {
  public:
-  virtual ~ISpecialCharger() = default;
+  ISpecialCharger(const ISpecialCharger&) = delete;
+  ISpecialCharger& operator=(const ISpecialCharger&) = delete;
+  virtual ~ISpecialCharger() { --live_; }
   virtual void Initialize(Actor* actor, bool useEndTurnHook) = 0;
+  static bool AnyInBeing() { return live_ > 0; }
+
+ protected:
+  ISpecialCharger() { ++live_; }
+
+ private:
+  static inline int live_ = 0;
 };
 
 class ISpecialAction {
  public:
-  virtual ~ISpecialAction() = default;
+  ISpecialAction(const ISpecialAction&) = delete;
+  ISpecialAction& operator=(const ISpecialAction&) = delete;
+  virtual ~ISpecialAction() { --live_; }
   virtual void Initialize(const ActorData& data) = 0;
+  static bool AnyInBeing() { return live_ > 0; }
+
+ protected:
+  ISpecialAction() { ++live_; }
+
+ private:
+  static inline int live_ = 0;
 };
 
 }  // namespace Battle

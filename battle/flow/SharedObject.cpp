@@ -4,8 +4,8 @@
 
 namespace Battle {
 
-std::unordered_map<std::type_index, std::shared_ptr<void>>& SharedObject::objects() {
-  static std::unordered_map<std::type_index, std::shared_ptr<void>> map;
+std::unordered_map<const void*, std::shared_ptr<void>>& SharedObject::objects() {
+  static std::unordered_map<const void*, std::shared_ptr<void>> map;
   static engine::ResetHookRegistration reset([] { map.clear(); });
   return map;
 }

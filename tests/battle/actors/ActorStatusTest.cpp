@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/actors/ForceActivation.h"
 #include "battle/actors/ISpecialStates.h"
 #include "battle/actors/FloatActorParameter.h"
 #include "battle/actors/IntActorParameter.h"
 #include "battle/actors/ParameterMath.h"
+#include "engine/Templates.h"
 #include "engine/UpdateHooks.h"
 #include "net/models/EntityUserBuddy.h"
 #include "tests/battle/actors/ActorFixture.h"
@@ -496,6 +498,30 @@ TEST_F(SpecialStatesSetUpTest, TheActorSetsThemUpAndEveryDeathFinishSetsThemUpAg
   special->log.clear();
   for (int death = 0; death < 2; ++death) actor->events()->onDeadFinish().Invoke();
   EXPECT_EQ(special->log, (std::vector<std::string>{"charger boss", "action boss", "charger boss", "action boss"}));
+}
+
+// An actor set up while none is in being skips the search, but one added later still hears
+// every death finish; once the last is gone, none is counted in being.
+TEST_F(SpecialStatesSetUpTest, OnesAddedAfterTheSetUpAreSetUpAtADeathFinishAndTheLastGoneLeavesNoneInBeing) {
+  ASSERT_FALSE(ISpecialCharger::AnyInBeing() || ISpecialAction::AnyInBeing() || ForceActivation::AnyInBeing());
+  auto* object = engine::SceneObject::Create("Actor (boss)");
+  object->AddComponent<ActorEvents>();
+  auto* status = object->AddComponent<ActorStatus>();
+  auto* actor = object->AddComponent<Actor>();
+  const ActorData data = Data(ActorType::Boss, "boss");
+  status->Initialize(data);
+  actor->Initialize(data, nullptr);
+
+  auto* special = object->AddComponent<RecordingSpecialStates>();
+  auto* force = object->AddComponent<ForceActivation>();
+  EXPECT_TRUE(ISpecialCharger::AnyInBeing() && ISpecialAction::AnyInBeing() && ForceActivation::AnyInBeing());
+  actor->events()->onDeadFinish().Invoke();
+  EXPECT_EQ(special->log, (std::vector<std::string>{"charger boss", "action boss"}));
+
+  engine::DestroyImmediate(special);
+  engine::DestroyImmediate(force);
+  Step(1);
+  EXPECT_FALSE(ISpecialCharger::AnyInBeing() || ISpecialAction::AnyInBeing() || ForceActivation::AnyInBeing());
 }
 
 }  // namespace
