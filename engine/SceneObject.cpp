@@ -243,10 +243,15 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 namespace {
-bool MayHostRoutines(Behaviour& host) {
-  if (Lifecycle::Get().MayHostRoutines(host)) return true;
+// Out of line: a routine that may start builds no message and saves no registers for one.
+[[gnu::noinline, gnu::cold]] void RefuseRoutine(const Behaviour& host) {
   Debug::LogError("Routine couldn't be started because the object '" + host.GetSceneObject()->Name() +
                   "' is inactive or being destroyed");
+}
+bool MayHostRoutines(const Behaviour& host) {
+  if (Lifecycle::Get().MayHostRoutines(host)) [[likely]]
+    return true;
+  RefuseRoutine(host);
   return false;
 }
 }  // namespace

@@ -386,11 +386,6 @@ void Lifecycle::Settle(const SceneObject& o, bool now, uint64_t version, CallLis
   }
 }
 
-bool Lifecycle::MayHostRoutines(const Behaviour& b) const {
-  const SceneObject* object = b.GetSceneObject();
-  return b.IsLiving() && !object->isTemplate_ && object->activeInHierarchy_;
-}
-
 void Lifecycle::RunQueuedStarts() {
   // Behaviours enabled by these Starts start on the next frame, like those made in Update.
   // The batch runs from a buffer kept between frames, so a frame with starts allocates nothing.
