@@ -75,7 +75,7 @@ SceneObject* SceneObject::CreateTemplate(std::string name, SceneObject* parent) 
   if (components_.size() == components_.capacity() && components_.size() < kComponentsAtOnce)
     components_.reserve(kComponentsAtOnce);
   components_.push_back(std::move(component));
-  ForgetLookups();
+  // Added last, it changes no remembered answer (see CachedLookup).
   HierarchyChanged();
   SubtreeChanged();
   if (behaviour) {
