@@ -90,7 +90,7 @@ Transform* SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement,
   return Lifecycle::Get().SwapTransform(*this, std::move(replacement), type);
 }
 
-void SceneObject::SetActive(bool active) {
+[[gnu::aligned(64)]] void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active || Destroying()) return;
   activeSelf_ = active;
   Lifecycle::Get().RefreshActive(*this);

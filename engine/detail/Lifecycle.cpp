@@ -139,7 +139,7 @@ bool Lifecycle::Move(SceneObject& node, SceneObject* parent, Scene* scene) {
   return true;
 }
 
-bool Lifecycle::MoveAndRefresh(SceneObject& node, SceneObject* parent, Scene* scene) {
+[[gnu::aligned(64)]] bool Lifecycle::MoveAndRefresh(SceneObject& node, SceneObject* parent, Scene* scene) {
   if (!Relink(node, parent, scene)) return false;
   const bool rootNow = node.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
   if (rootNow == node.activeInHierarchy_) {
