@@ -75,7 +75,7 @@ SceneObject* SceneObject::CreateTemplate(std::string name, SceneObject* parent) 
   if (components_.size() == components_.capacity() && components_.size() < kComponentsAtOnce)
     components_.reserve(kComponentsAtOnce);
   components_.push_back(std::move(component));
-  ForgetLookups();
+  // Added last, it changes no remembered answer (see CachedLookup).
   HierarchyChanged();
   SubtreeChanged();
   if (behaviour) {
@@ -90,7 +90,7 @@ Transform* SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement,
   return Lifecycle::Get().SwapTransform(*this, std::move(replacement), type);
 }
 
-void SceneObject::SetActive(bool active) {
+[[gnu::aligned(64)]] void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active || Destroying()) return;
   activeSelf_ = active;
   Lifecycle::Get().RefreshActive(*this);
@@ -243,10 +243,15 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 namespace {
-bool MayHostRoutines(Behaviour& host) {
-  if (Lifecycle::Get().MayHostRoutines(host)) return true;
+// Out of line: a routine that may start builds no message and saves no registers for one.
+[[gnu::noinline, gnu::cold]] void RefuseRoutine(const Behaviour& host) {
   Debug::LogError("Routine couldn't be started because the object '" + host.GetSceneObject()->Name() +
                   "' is inactive or being destroyed");
+}
+bool MayHostRoutines(const Behaviour& host) {
+  if (Lifecycle::Get().MayHostRoutines(host)) [[likely]]
+    return true;
+  RefuseRoutine(host);
   return false;
 }
 }  // namespace

@@ -124,12 +124,17 @@ class SceneObject final : public Object {
   int32_t subtreeWatch_ = -1;
 
   // The last component lookups by type, so that the usual "find my sibling" asks no cast: two
-  // ways a set of types, the newest first. Made on the first lookup; any change of the list
-  // empties it; an entry whose component has died is looked up afresh.
+  // ways a set of types, the newest first. Made on the first lookup; an entry whose component
+  // has died is looked up afresh. Components are added last, so an addition leaves every found
+  // answer the first match, and an absence holds for the components it searched: a later lookup
+  // searches only those added since. A removal or a replaced transform empties it.
   struct CachedLookup {
     const std::type_info* type = nullptr;
     Component* component = nullptr;  // none when the lookup found nothing
-    void* typed = nullptr;           // the same component as the type asked for
+    union {
+      void* typed = nullptr;  // found: the same component as the type asked for
+      size_t searched;        // none found: how many components the lookup searched
+    };
   };
   static constexpr size_t kLookupSets = 16;
   struct Lookups {

@@ -139,7 +139,7 @@ bool Lifecycle::Move(SceneObject& node, SceneObject* parent, Scene* scene) {
   return true;
 }
 
-bool Lifecycle::MoveAndRefresh(SceneObject& node, SceneObject* parent, Scene* scene) {
+[[gnu::aligned(64)]] bool Lifecycle::MoveAndRefresh(SceneObject& node, SceneObject* parent, Scene* scene) {
   if (!Relink(node, parent, scene)) return false;
   const bool rootNow = node.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
   if (rootNow == node.activeInHierarchy_) {
@@ -384,11 +384,6 @@ void Lifecycle::Settle(const SceneObject& o, bool now, uint64_t version, CallLis
       if (change(grand) && !grand.children_.Empty()) Settle(grand, now, version, behaviours);
     }
   }
-}
-
-bool Lifecycle::MayHostRoutines(const Behaviour& b) const {
-  const SceneObject* object = b.GetSceneObject();
-  return b.IsLiving() && !object->isTemplate_ && object->activeInHierarchy_;
 }
 
 void Lifecycle::RunQueuedStarts() {

@@ -86,8 +86,12 @@ class Lifecycle {
   void RefreshBehaviour(Behaviour& behaviour);
   // The component as a behaviour, or null: told by a flag set when it was attached.
   static Behaviour* AsBehaviour(Component* component);
-  // Alive (or destroyed later this frame), not a template, on an active object.
-  bool MayHostRoutines(const Behaviour& behaviour) const;
+  // Alive (or destroyed later this frame), not a template, on an active object. Inline: every
+  // routine's start asks it.
+  bool MayHostRoutines(const Behaviour& behaviour) const {
+    const SceneObject* object = behaviour.GetSceneObject();
+    return behaviour.IsLiving() && !object->isTemplate_ && object->activeInHierarchy_;
+  }
   // The Start of every behaviour enabled since the last run. The frame-loop entries below test
   // for work inline: most frames have none, and then they cost no call.
   void RunStarts() {

@@ -124,8 +124,11 @@ T* SceneObject::GetComponent() const {
   if (lookups_)
     for (const CachedLookup& lookup : lookups_->sets[detail::AskedKindSet<std::remove_cv_t<T>, kLookupSets>()])
       if (lookup.type == type) {
-        if (!lookup.component) return nullptr;
-        if (lookup.component->IsAlive()) return static_cast<T*>(lookup.typed);
+        if (!lookup.component) {
+          if (lookup.searched == components_.size()) return nullptr;
+        } else if (lookup.component->IsAlive()) {
+          return static_cast<T*>(lookup.typed);
+        }
         break;
       }
   return LookUp<T>();
@@ -136,21 +139,30 @@ T* SceneObject::LookUp() const {
   const std::type_info* type = &typeid(T);
   if (!lookups_) lookups_ = std::make_unique<Lookups>();
   std::array<CachedLookup, 2>& ways = lookups_->sets[detail::AskedKindSet<std::remove_cv_t<T>, kLookupSets>()];
-  CachedLookup found{type, nullptr, nullptr};
-  for (const auto& c : components_)
+  CachedLookup* slot = ways[0].type == type ? &ways[0] : ways[1].type == type ? &ways[1] : nullptr;
+  // A remembered absence stands for the components it searched: only those added since are new.
+  const size_t count = components_.size();
+  size_t from = slot && !slot->component ? slot->searched : 0;
+  CachedLookup found;
+  found.type = type;
+  found.searched = count;
+  for (; from < count; ++from) {
+    Component* c = components_[from].get();
     if (c->IsAlive())
-      if (auto* typed = detail::ComponentAs<T>(c.get())) {
-        found = {type, c.get(), typed};
+      if (auto* typed = detail::ComponentAs<T>(c)) {
+        found.component = c;
+        found.typed = typed;
         break;
       }
-  // A dead answer is replaced in place; a new one goes first, pushing out the set's older.
-  CachedLookup* slot = ways[0].type == type ? &ways[0] : ways[1].type == type ? &ways[1] : nullptr;
+  }
+  // A dead or outgrown answer is replaced in place; a new one goes first, pushing out the set's
+  // older.
   if (!slot) {
     ways[1] = ways[0];
     slot = &ways[0];
   }
   *slot = found;
-  return static_cast<T*>(found.typed);
+  return found.component ? static_cast<T*>(found.typed) : nullptr;
 }
 
 template <class T>

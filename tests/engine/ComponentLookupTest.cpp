@@ -126,6 +126,47 @@ TEST_F(ComponentLookupTest, AnAnswerFollowsEveryAdditionRemovalAndDeath) {
   EXPECT_NE(object->GetComponent<engine::Transform>(), nullptr);
 }
 
+// A remembered absence outlasts the additions of other kinds and gives way to one of its kind,
+// however far behind the absence it was added and whatever base it is found through; a removal
+// followed by an addition, which leaves the count as it was, is seen too.
+TEST_F(ComponentLookupTest, AnAbsenceHoldsThroughOtherAdditionsAndGivesWayToItsKindOrAChangeOfParts) {
+  struct Case {
+    const char* name;
+    int othersBefore;  // parts of other kinds added after the absence was remembered
+    int othersAfter;   // and after the part of the kind
+  };
+  for (const Case c : {Case{"next", 0, 0}, Case{"after one", 1, 2}, Case{"after many", 20, 3}}) {
+    SceneObject* object = SceneObject::Create(c.name);
+    object->AddComponent<Quiet>();
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(object->GetComponent<Speaker>(), nullptr) << c.name;
+      EXPECT_EQ(object->GetComponent<Talker<3>>(), nullptr) << c.name;
+    }
+    std::vector<engine::Component*> others;
+    for (int i = 0; i < c.othersBefore; ++i) {
+      others.push_back(object->AddComponent<Inert<1>>());
+      EXPECT_EQ(object->GetComponent<Speaker>(), nullptr) << c.name << ", other " << i;
+    }
+    EXPECT_EQ(object->GetComponent<Talker<3>>(), nullptr) << c.name;
+    auto* talker = object->AddComponent<Talker<3>>();
+    for (int i = 0; i < c.othersAfter; ++i) object->AddComponent<Inert<2>>();
+    ASSERT_EQ(object->GetComponent<Speaker>(), static_cast<Speaker*>(talker)) << c.name;
+    EXPECT_EQ(object->GetComponent<Speaker>()->Word(), 3) << c.name;
+    EXPECT_EQ(object->GetComponent<Talker<3>>(), talker) << c.name;
+    EXPECT_EQ(object->GetComponent<Inert<1>>(), others.empty() ? nullptr : others.front()) << c.name;
+
+    // The absence of a second kind, then one part out and one of that kind in: the same count.
+    EXPECT_EQ(object->GetComponent<Loud>(), nullptr) << c.name;
+    const size_t parts = object->Components().size();
+    engine::DestroyImmediate(object->GetComponent<Quiet>());
+    Loud* loud = object->AddComponent<Loud>();
+    ASSERT_EQ(object->Components().size(), parts) << c.name;
+    EXPECT_EQ(object->GetComponent<Loud>(), loud) << c.name;
+    EXPECT_EQ(object->GetComponent<Quiet>(), nullptr) << c.name;
+    EXPECT_EQ(object->GetComponent<Speaker>(), static_cast<Speaker*>(talker)) << c.name << ": the first speaker still";
+  }
+}
+
 TEST_F(ComponentLookupTest, ManyTypesAskedInTurnAllAnswerRight) {
   SceneObject* object = SceneObject::Create("object");
   Loud* loud = object->AddComponent<Loud>();

@@ -506,6 +506,47 @@ TEST_F(RoutineTest, CannotStartOnAnInactiveObject) {
   EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Error, "inactive"));
 }
 
+// A routine starts on a behaviour still living (a deferred destruction counts) on an object that
+// is active in its hierarchy and not part of a template; anywhere else it is refused and logged
+// with the object's name.
+TEST_F(RoutineTest, OnlyALivingBehaviourOfAnActiveLiveObjectHostsARoutine) {
+  struct Case {
+    const char* name;
+    Host* (*make)();
+    bool starts;
+  };
+  const Case cases[] = {
+      {"active", [] { return SceneObject::Create("plain")->AddComponent<Host>(); }, true},
+      {"destroyed later this frame",
+       [] {
+         auto* h = SceneObject::Create("doomed")->AddComponent<Host>();
+         engine::Destroy(h->GetSceneObject());
+         return h;
+       },
+       true},
+      {"under an inactive parent",
+       [] {
+         SceneObject* parent = SceneObject::Create("hidden parent");
+         SceneObject* child = SceneObject::Create("hidden child");
+         child->GetTransform()->SetParent(parent->GetTransform());
+         parent->SetActive(false);
+         return child->AddComponent<Host>();
+       },
+       false},
+      {"of a template", [] { return SceneObject::CreateTemplate("template")->AddComponent<Host>(); }, false},
+  };
+  for (const Case& c : cases) {
+    engine::Debug::ClearMessages();
+    Host* h = c.make();
+    const std::string object = h->GetSceneObject()->Name();
+    auto live = std::make_shared<int>(0);
+    const bool started = static_cast<bool>(h->StartRoutine(Guarded(live)));
+    EXPECT_EQ(started, c.starts) << c.name;
+    EXPECT_EQ(*live, c.starts ? 1 : 0) << c.name;
+    EXPECT_EQ(engine::Debug::HasMessage(engine::LogType::Error, "'" + object + "' is inactive"), !c.starts) << c.name;
+  }
+}
+
 Routine Throws(std::shared_ptr<int> live) {
   Guard g(live.get());
   co_await engine::WaitForNextFrame{};

@@ -172,4 +172,33 @@ TEST_F(WorldResetTest, AResetCallsNothingAndFreesEveryObjectChildrenFirst) {
   }
 }
 
+
+// Registries register their hooks on first use, which may be from inside another's hook: the new
+// hooks run in the same reset, and the running hook, whose list may grow meanwhile, keeps its
+// captures in place. Hooks last for the process, so these only count.
+int lateHookRuns = 0;
+
+TEST_F(WorldResetTest, HooksAHookRegistersRunInTheSameResetWhileItKeepsItsOwnState) {
+  constexpr int kLate = 300;  // enough to grow any list the hooks are kept in
+  static bool registered = false;
+  static bool tagIntact = false;
+  if (!registered) {
+    registered = true;
+    // Small enough to sit inside its function object, so that a move of the hooks would move it.
+    engine::World::AddResetHook([tag = 0x5eed, done = false]() mutable {
+      if (done) return;
+      done = true;
+      for (int i = 0; i < kLate; ++i) engine::World::AddResetHook([] { ++lateHookRuns; });
+      tagIntact = tag == 0x5eed && done;
+    });
+  }
+  lateHookRuns = 0;
+  engine::World::Reset();
+  EXPECT_TRUE(tagIntact) << "the running hook was moved by the hooks it registered";
+  EXPECT_EQ(lateHookRuns, kLate);
+  lateHookRuns = 0;
+  engine::World::Reset();
+  EXPECT_EQ(lateHookRuns, kLate) << "each hook runs once a reset";
+}
+
 }  // namespace
