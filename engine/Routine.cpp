@@ -29,10 +29,6 @@ void Routine::Destroy() {
   std::exchange(handle_, {}).destroy();
 }
 
-void Routine::Begin() {
-  if (!Done()) Resume(handle_);
-}
-
 void Routine::Ended(Handle handle) {
   auto& promise = handle.promise();
   if (!promise.error) return;

@@ -120,8 +120,10 @@ class Routine {
 
  private:
   friend class detail::Scheduler;
-  // Runs the first step.
-  void Begin();
+  // Runs the first step. In line: the scheduler's every start runs one.
+  void Begin() {
+    if (!Done()) Resume(handle_);
+  }
   // Resumes one routine of a chain and logs the exception it ended with, if any. A routine
   // that now waits for a kind without a target lets go of what its last wait held here, once
   // it has suspended: the common waits then cost a routine no more than a store.

@@ -86,7 +86,7 @@ RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
   tasks_[task.slot] = std::move(owned);
   // A routine started from a wait's predicate is not that wait.
   const bool polling = std::exchange(polling_, false);
-  if (!task.routine.Done()) Routine::Resume(task.routine.handle_);  // as Routine::Begin would
+  task.routine.Begin();
   polling_ = polling;
   slots_[task.slot].SetRunning(false);
   AfterResume(task);
