@@ -11,6 +11,7 @@
 #include "battle/actors/IActorBuilder.h"
 #include "battle/actors/IActorDeathPresentation.h"
 #include "battle/actors/PooledFunctor.h"
+#include "battle/actors/SpareList.h"
 #include "battle/flow/BattleCounter.h"
 #include "battle/flow/BattleEvents.h"
 #include "battle/flow/BattleTime.h"
@@ -317,20 +318,19 @@ int32_t BattleManager::GetInvokedForceActivationEnemyCount() const {
   return count + LaterRoundForceActivationMonsters();
 }
 
+namespace {
+struct ForceActivationCheck;
+}  // namespace
+
 void BattleManager::EvaluateInvokedForceActivation() {
-  // The registry's list is kept between rounds, so an evaluation takes no heap block; taken out
-  // while in use, so an evaluation from inside another fills a list of its own.
-  static std::vector<Actor*> kept;
-  std::vector<Actor*> living = std::move(kept);
-  living.clear();
+  // The registry's list is kept between rounds, so an evaluation takes no heap block.
+  SpareList<std::vector<Actor*>, ForceActivationCheck> living;
   if (ActorManager* actors = ActorManager::Instance()) {
-    living.reserve(kActorsRoom);
+    living->reserve(kActorsRoom);
     for (const engine::Ref<Actor>& ref : actors->registered())
-      if (Actor* a = ref.Get()) living.push_back(a);
+      if (Actor* a = ref.Get()) living->push_back(a);
   }
-  isInvokedForceActivation_ = ForceActivation::EvaluateInvokedForceActivation(living, LaterRoundForceActivationMonsters());
-  living.clear();
-  kept = std::move(living);
+  isInvokedForceActivation_ = ForceActivation::EvaluateInvokedForceActivation(*living, LaterRoundForceActivationMonsters());
 }
 
 engine::Routine BattleManager::DelayDestroy(engine::Ref<engine::SceneObject> object, float time) {

@@ -9,6 +9,7 @@
 #include "battle/actors/IActorBattleContext.h"
 #include "battle/actors/IActorPresentation.h"
 #include "battle/actors/PooledFunctor.h"
+#include "battle/actors/SpareList.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BattleRewardData.h"
 #include "battle/flow/BattleTime.h"
@@ -35,20 +36,16 @@ int32_t& UserCoin() {
 }
 
 // Calls `each` with every character, from a list of the party taken first: what `each` sets off
-// may change the registry. The list is kept between ends, so an end takes no heap block for it;
-// taken out while in use, so a walk from inside another fills a list of its own.
+// may change the registry. The list is kept between ends, so an end takes no heap block for it.
+struct Party;
 template <class Each>
 void ForEachCharacter(Each&& each) {
-  static std::vector<Actor*> kept;
-  std::vector<Actor*> party = std::move(kept);
-  party.clear();
+  SpareList<std::vector<Actor*>, Party> party;
   if (ActorManager* m = ActorManager::Instance()) {
-    party.reserve(8);  // a party: the list grows at most once
-    for (Actor* a : m->Characters()) party.push_back(a);
+    party->reserve(8);  // a party: the list grows at most once
+    for (Actor* a : m->Characters()) party->push_back(a);
   }
-  for (Actor* a : party) each(a);
-  party.clear();
-  kept = std::move(party);
+  for (Actor* a : *party) each(a);
 }
 
 // The characters that fell play their downing cut scene.

@@ -11,6 +11,7 @@
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/IActorPresentation.h"
 #include "battle/actors/PooledFunctor.h"
+#include "battle/actors/SpareList.h"
 #include "battle/actors/StatusAilmentAction.h"
 #include "battle/turn/AilmentEffectPlacement.h"
 #include "battle/turn/IInvokeEnemyLoader.h"
@@ -176,21 +177,17 @@ constexpr int32_t kMyDead = 30;
 constexpr int32_t kPartyDead = 31;
 
 // The living party but `except` cheers a death with `voice`, one of them drawn by the
-// presentation. The list is kept between deaths, so a cheer takes no heap block; it is taken out
-// while in use, so a cheer raised from inside another fills a list of its own.
+// presentation. The list is kept between deaths, so a cheer takes no heap block.
+struct Cheer;
 void CheerByLivingCharacters(IPerformancePresentation& p, const Actor* except, int32_t voice) {
-  static std::vector<Actor*> kept;
-  std::vector<Actor*> living = std::move(kept);
-  living.clear();
+  SpareList<std::vector<Actor*>, Cheer> living;
   if (ActorManager* manager = ActorManager::Instance()) {
-    living.reserve(kActorsRoom);
+    living->reserve(kActorsRoom);
     const ActorFilter isCharacter{ActorFilter::Kind::Characters, manager->PlayerType, nullptr};
     for (const engine::Ref<Actor>& ref : manager->registered())
-      if (Actor* c = ref.Get(); isCharacter(c) && c != except && c->IsAlive()) living.push_back(c);
+      if (Actor* c = ref.Get(); isCharacter(c) && c != except && c->IsAlive()) living->push_back(c);
   }
-  if (!living.empty()) p.RandomSituationVoice(living, voice);
-  living.clear();
-  kept = std::move(living);
+  if (!living->empty()) p.RandomSituationVoice(*living, voice);
 }
 
 bool AnyAllyAlive(Actor* actor) {
