@@ -168,9 +168,7 @@ namespace {
 // an absence, and adding one moves the version on. With none of the kind in being there is
 // nothing to look for, so an actor's first play searches its components only when one exists.
 template <class T>
-T* KeptSibling(const engine::Component& self, engine::Ref<T>& slot, uint64_t& absentAt) {
-  if (slot) return slot.Get();
-  if (!T::AnyInBeing()) return nullptr;
+[[gnu::noinline]] T* SearchSibling(const engine::Component& self, engine::Ref<T>& slot, uint64_t& absentAt) {
   const engine::SceneObject* owner = self.GetSceneObject();
   if (!owner) return nullptr;
   const uint64_t version = owner->SubtreeVersion();
@@ -178,6 +176,13 @@ T* KeptSibling(const engine::Component& self, engine::Ref<T>& slot, uint64_t& ab
   slot = owner->GetComponent<T>();
   if (!slot) absentAt = version;
   return slot.Get();
+}
+// Every play asks for both helpers: the kept one, or none in being, is answered in line.
+template <class T>
+[[gnu::always_inline]] inline T* KeptSibling(const engine::Component& self, engine::Ref<T>& slot, uint64_t& absentAt) {
+  if (slot) return slot.Get();
+  if (!T::AnyInBeing()) return nullptr;
+  return SearchSibling(self, slot, absentAt);
 }
 
 }  // namespace
@@ -215,7 +220,8 @@ void ActorAnimation::Play(MotionState state, bool lockPass, bool absorbOffset, B
   if (playLock && !lockPass) return;
   if (static_cast<int>(state) >= kStateCount) return;
   if (playResetsSpeed_) ResetMotionSpeed();
-  callbackPlay_.Invoke();
+  // Most plays have no listener: the raise is not entered for nothing.
+  if (!callbackPlay_.Empty()) callbackPlay_.Invoke();
   played_ = OptimizedState(state);
   lastNormalizedTime_ = normalizedTime;
   lastTransitionDuration_ = transitionDuration;
@@ -233,8 +239,10 @@ void ActorAnimation::PlaySlot(const engine::AnimationClip* clip, bool lockPass, 
 
 void ActorAnimation::PlayAfter(MotionState state, bool absorbOffset, BalancerMode balancerMode) {
   lastPlayState_ = state;
-  if (AbsorbMotionOffset* absorb = absorbMotionOffset()) absorb->SetActive(absorbOffset);
-  if (MotionBalancer* balancer = motionBalancer()) balancer->SetMode(balancerMode);
+  if (AbsorbMotionOffset* absorb = KeptSibling(*this, absorbMotionOffset_, absorbMotionOffsetAbsentAt_))
+    absorb->SetActive(absorbOffset);
+  if (MotionBalancer* balancer = KeptSibling(*this, motionBalancer_, motionBalancerAbsentAt_))
+    balancer->SetMode(balancerMode);
   if (ActorEvents* e = events()) {
     e->onAnimationChangeOnce().Invoke();
     // Listeners of the old motion's change and end must not hear the new one's.

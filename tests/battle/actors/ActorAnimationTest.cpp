@@ -297,6 +297,29 @@ TEST_F(ActorAnimationTest, EachPlayResetsTheMotionSpeedBeforeItsListenersHearIt)
   EXPECT_EQ(heard, (std::vector<float>{1.0f, 0.5f}));
 }
 
+TEST_F(ActorAnimationTest, PlayListenersAreHeardWhileAddedWhateverCameAndWentBefore) {
+  // Listeners come and go between plays, and one leaves from within its own call: each play is
+  // heard by exactly those present when it starts.
+  std::vector<std::string> heard;
+  engine::Event<>& played = anime->callbackPlay();
+  const auto play = [&] { anime->Play(MotionState::Run, false, false, BalancerMode::Normal, 0.0f, 0.0f); };
+  play();
+  const auto first = played.Add([&] { heard.push_back("first"); });
+  play();
+  engine::Event<>::Token once = 0;
+  once = played.Add([&] {
+    heard.push_back("once");
+    played.Remove(once);
+  });
+  play();
+  played.Remove(first);
+  play();
+  play();
+  played.Add([&] { heard.push_back("late"); });
+  play();
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "first", "once", "late"}));
+}
+
 TEST_F(ActorAnimationTest, TheViewerPlaysAnyClipThroughTheLastSlot) {
   engine::AnimationClip* clip = Clip("viewer");
   anime->Play(clip, nullptr, false, WeaponForm::Short, 0.0f, 0.0f, BalancerMode::Normal);
