@@ -228,6 +228,45 @@ TEST_F(RoutingTest, ReadyForTheNextScriptLetsACharacterHandOverToTheNextCharacte
   }
 }
 
+TEST_F(RoutingTest, ACommandStartedWhileTheOneBeforeStillWaitsEndsOnlyWithItsOwnScript) {
+  // A character handing over early leaves its command's wait listening while the next one
+  // starts: each script end completes its own command alone, in either order, and again after.
+  auto turns = std::make_shared<NextActorTurns>();
+  app::ServiceSlot<ITurnManager>::Set(turns);
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  Actor* mate = MakeWithHolder(ActorType::NonPlayer, "mate");
+  actions->scriptSeconds = -1;
+  for (bool heroEndsFirst : {true, false, true}) {
+    SCOPED_TRACE(heroEndsFirst);
+    auto first = std::make_shared<SkillCommand>(hero, 0, true);
+    hero->commands()->Post(first);
+    Step(3);
+    turns->next = mate;
+    hero->events()->onReadyNextScript().Invoke(nullptr);
+    ASSERT_EQ(first->status(), CommandStatus::Success);
+    // The mate's own holder is not asked to hand over: only the battle's worker ends its command.
+    auto second = std::make_shared<AttackCommand>(mate);
+    commandManager->worker()->Post(second);
+    Step(3);
+    ASSERT_EQ(second->status(), CommandStatus::Processing);
+    if (heroEndsFirst) {
+      first->SetStatus(CommandStatus::Processing);  // so that a second completion would show
+      FakeActorActions::Finish(hero);
+      EXPECT_EQ(first->status(), CommandStatus::Success);
+      EXPECT_EQ(second->status(), CommandStatus::Processing);
+      FakeActorActions::Finish(mate);
+      EXPECT_EQ(second->status(), CommandStatus::Success);
+    } else {
+      FakeActorActions::Finish(mate);
+      EXPECT_EQ(second->status(), CommandStatus::Success);
+      first->SetStatus(CommandStatus::Processing);
+      FakeActorActions::Finish(hero);
+      EXPECT_EQ(first->status(), CommandStatus::Success);
+    }
+    Step();
+  }
+}
+
 TEST_F(RoutingTest, HowEverACommandEndsNoListenerOfItStaysOnTheActorsScriptEvents) {
   auto turns = std::make_shared<NextActorTurns>();
   app::ServiceSlot<ITurnManager>::Set(turns);
