@@ -237,7 +237,8 @@ void ActorAnimation::PlaySlot(const engine::AnimationClip* clip, bool lockPass, 
   Play(slot, lockPass, absorbOffset, balancerMode, normalizedTime, transitionDuration);
 }
 
-void ActorAnimation::PlayAfter(MotionState state, bool absorbOffset, BalancerMode balancerMode) {
+// In line in both plays: it is most of what a play does.
+[[gnu::always_inline]] void ActorAnimation::PlayAfter(MotionState state, bool absorbOffset, BalancerMode balancerMode) {
   lastPlayState_ = state;
   if (AbsorbMotionOffset* absorb = KeptSibling(*this, absorbMotionOffset_, absorbMotionOffsetAbsentAt_))
     absorb->SetActive(absorbOffset);
@@ -245,9 +246,10 @@ void ActorAnimation::PlayAfter(MotionState state, bool absorbOffset, BalancerMod
     balancer->SetMode(balancerMode);
   if (ActorEvents* e = events()) {
     e->onAnimationChangeOnce().Invoke();
-    // Listeners of the old motion's change and end must not hear the new one's.
-    e->onAnimationChangeOnce().Clear();
-    e->onAnimationFinish().Clear();
+    // Listeners of the old motion's change and end must not hear the new one's. Most plays
+    // find both empty, and clearing an empty event does nothing.
+    if (!e->onAnimationChangeOnce().Empty()) e->onAnimationChangeOnce().Clear();
+    if (!e->onAnimationFinish().Empty()) e->onAnimationFinish().Clear();
   }
   stateFinish_ = false;
   playedImmediatelyAfter_ = true;
