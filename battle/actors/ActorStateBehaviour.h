@@ -11,11 +11,17 @@ class ActorStateMachine;
 class ActorStateBehaviour : public StateBehaviour<ActorState> {
  public:
   ~ActorStateBehaviour() override { actor_.Reset(); }
-  Actor* actor();
+  // In line while kept, as it is from the first call on: states ask for it at every hook.
+  Actor* actor() {
+    if (Actor* kept = actor_.Get()) return kept;
+    return FindActor();
+  }
   ActorStateMachine* machine();
   bool SetNeutralState() { return SetState(ActorState::Idle); }
 
  private:
+  Actor* FindActor();
+
   engine::Ref<Actor> actor_;
 };
 

@@ -85,9 +85,10 @@ void ActorStateDead::OnStateEnter() {
   // before the handle is kept, so the handle is dropped here in that case. The watch filters
   // the values itself: a filter stage would add handlers of its own to each entry.
   // Only this watch's own first value can revive during Subscribe (any other watch is made from
-  // inside that revive), so the count of revives tells whether it did.
+  // inside that revive), so the count of revives tells whether it did. On the property itself:
+  // an observable made only to subscribe through would be made and dropped at every death.
   const uint32_t revivesBefore = revives_;
-  reviving = status->observableHp().Subscribe(ReviveWatch{{}, self});
+  reviving = status->hpProperty().Subscribe(ReviveWatch{{}, self});
   if (revives_ != revivesBefore) reviving.Dispose();
 }
 

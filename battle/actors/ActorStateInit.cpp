@@ -51,10 +51,11 @@ engine::Ref<ActorStateMachine> StopWaiting(const void* state, uint64_t id = 0) {
 }
 
 // Before the round starts nothing is to be done: the machine rests until the battle's round
-// machine changes state. Only the battle's own context reads the round from a machine that
-// tells its changes, and a machine whose silent reset lands at the start or main part could
-// move on unheard: otherwise the state keeps asking every frame.
-void RestUntilTheRoundChanges(ActorStateInit& state, ActorStateMachine* own) {
+// machine changes state (into anything but the start, for all but a boss). Only the battle's
+// own context reads the round from a machine that tells its changes, and a machine whose silent
+// reset lands at the start or main part could move on unheard: otherwise the state keeps asking
+// every frame.
+void RestUntilTheRoundChanges(ActorStateInit& state, ActorStateMachine* own, bool boss) {
   IActorBattleContext* installed = IActorBattleContext::Get();
   // The battle's context is of that very type: no walk of the class graph to see it.
   auto* context = installed && typeid(*installed) == typeid(BattleActorContext)
@@ -65,16 +66,20 @@ void RestUntilTheRoundChanges(ActorStateInit& state, ActorStateMachine* own) {
   if (!own || !round || round->defaultState == RoundState::Start || round->defaultState == RoundState::Main) return;
   // The copy may go before the round moves on: the wake finds its machine in the wait, gone, or
   // woken to no harm once it serves another state. A wait is its own only while the id
-  // matches: a later copy at the same address makes one of its own.
+  // matches: a later copy at the same address makes one of its own. The id's low bit tells a
+  // boss, for which the round's start is a change that matters (a handler of two words is kept
+  // in the event's own storage).
   static uint64_t lastId = 0;
   const void* key = &state;
-  const uint64_t id = ++lastId;
+  const uint64_t id = (++lastId << 1) | (boss ? 1 : 0);
   RoundWait& wait = RoundWaits().emplace_back();
   wait.state = key;
   wait.id = id;
   wait.round = round;
   wait.machine = own;
-  wait.token = round->OnChangeState().Add([key, id](RoundState, RoundState) {
+  wait.token = round->OnChangeState().Add([key, id](RoundState, RoundState entered) {
+    // Woken at the start, all but a boss would only ask and rest again: the wait goes on.
+    if (entered == RoundState::Start && (id & 1) == 0) return;
     if (ActorStateMachine* m = StopWaiting(key, id).Get()) {
       engine::ResumeUpdateHook(*m, engine::UpdateHook::Update);
       engine::ResumeUpdateHook(*m, engine::UpdateHook::LateUpdate);
@@ -103,13 +108,14 @@ void ActorStateInit::OnStateUpdate() {
   // Asked once a frame, and again only after a call that may move the round on.
   RoundState round = battle->roundState();
   // Only a boss has anything to do at the round's start.
-  if (round != RoundState::Main && (round != RoundState::Start || a->Type() != ActorType::Boss))
-    return RestUntilTheRoundChanges(*this, machine());
+  const bool boss = a->Type() == ActorType::Boss;
+  if (round != RoundState::Main && (round != RoundState::Start || !boss))
+    return RestUntilTheRoundChanges(*this, machine(), boss);
   // Dead once the round's main part listens for deaths, so a side made only of such actors
   // has fallen; it never appears, idles or acts.
   if (setUpWithoutHp_) {
     // A boss's round start waits for its appearance; one that never appears lets it go on.
-    if (!appearanceTold_ && round == RoundState::Start && a->Type() == ActorType::Boss)
+    if (!appearanceTold_ && round == RoundState::Start && boss)
       if (ActorEvents* e = a->events(); e && !e->onAppearFinish().Empty()) {
         appearanceTold_ = true;
         e->onAppearFinish().Invoke();
@@ -118,7 +124,7 @@ void ActorStateInit::OnStateUpdate() {
     if (round == RoundState::Main) SetState(ActorState::Dead);
     return;
   }
-  if (round == RoundState::Start && a->Type() == ActorType::Boss) {
+  if (round == RoundState::Start && boss) {
     SetState(ActorState::Appear);
     round = battle->roundState();
   }

@@ -11,9 +11,8 @@
 
 namespace Battle {
 
-Actor* ActorStateBehaviour::actor() {
-  if (!actor_)
-    if (engine::SceneObject* owner = sceneObject()) actor_ = owner->GetComponent<Actor>();
+Actor* ActorStateBehaviour::FindActor() {
+  if (engine::SceneObject* owner = sceneObject()) actor_ = owner->GetComponent<Actor>();
   return actor_.Get();
 }
 

@@ -50,6 +50,28 @@ TEST_F(ActorInitRoundWaitTest, RestsUntilTheRoundChangesAndMovesOnTheFrameAfter)
   EXPECT_EQ(StateOf(fallen), ActorState::Dead);
 }
 
+TEST_F(ActorInitRoundWaitTest, TheRoundsStartWakesOnlyABossAndAnyOtherChangeWakesEveryone) {
+  Actor* zako = Make(Data(ActorType::Zako, "slime"));
+  Actor* boss = Make(Data(ActorType::Boss, "dragon"));
+  Step(2);
+  ASSERT_TRUE(Resting(zako));
+  ASSERT_TRUE(Resting(boss));
+  // Woken at the change itself, not at the next frame.
+  round->SetState(RoundState::Start);
+  EXPECT_FALSE(Resting(boss));
+  EXPECT_TRUE(Resting(zako)) << "the start gives all but a boss nothing to do";
+  // A change into any other state still ends the wait, as the state's own question would.
+  round->SetState(RoundState::End);
+  EXPECT_FALSE(Resting(zako));
+  Step();
+  EXPECT_EQ(StateOf(zako), ActorState::Init);
+  EXPECT_TRUE(Resting(zako)) << "it asks, finds nothing to do and rests again";
+  round->SetState(RoundState::Main);
+  EXPECT_FALSE(Resting(zako));
+  Step();
+  EXPECT_EQ(StateOf(zako), ActorState::Idle);
+}
+
 TEST_F(ActorInitRoundWaitTest, AnotherContextIsAskedEveryFrame) {
   // A context that is not the battle's own tells no change: the state keeps asking.
   FakeActorBattleContext& fake = FakeActorBattleContext::Install();
