@@ -103,6 +103,14 @@ class ListenerEvent {
     const size_t slot = Push(key, &CallOperation<C>, nullptr);
     return {key, slot};
   }
+  // The same for an object the event keeps alive while it keeps the listener (as Add(owner,
+  // operation) does), removed with the ticket as Remove(key) would remove it.
+  template <class C>
+  Ticket AddOnce(std::shared_ptr<C> owner, void (C::*operation)(Args...)) {
+    const Key key = KeyOf(owner.get(), operation);
+    const size_t slot = Push(key, &CallOperation<C>, MakeHeld(Handler(), std::move(owner)));
+    return {key, slot};
+  }
   // The holder's listener (see Ticket); the holder stays put while it is registered.
   Ticket AddHeld(const void* holder, Handler handler) {
     Key key{holder, {}};

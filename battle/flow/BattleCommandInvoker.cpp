@@ -15,13 +15,14 @@ namespace {
 struct ScriptEndWait {
   engine::Ref<Actor> owner;
   CommandWorker::CompletionHandler completion;
-  ActorEvents::ActionHeaderEvent::Key finishKey;
-  ActorEvents::ActionHeaderEvent::Key cancelKey;
+  // Removed by ticket: each is the wait's only listener on its event, found without a search.
+  ActorEvents::ActionHeaderEvent::Ticket finishTicket;
+  ActorEvents::ActionHeaderEvent::Ticket cancelTicket;
 
   void Fire(ActionHeader* /*header*/) {
     if (ActorEvents* events = owner ? owner->events() : nullptr) {
-      events->onFinishScript().Remove(finishKey);
-      events->onCancelScript().Remove(cancelKey);
+      events->onFinishScript().Remove(finishTicket);
+      events->onCancelScript().Remove(cancelTicket);
     }
     completion();
   }
@@ -48,8 +49,8 @@ Actor* BattleCommandInvokerHandler::Prepare(ActorCommand& command, CompletionHan
   w.completion = std::move(completion);
   // The wait owns itself through its listeners until one of them fires; the last takes the
   // handle made here.
-  w.finishKey = events->onFinishScript().Add(wait, &ScriptEndWait::Fire);
-  w.cancelKey = events->onCancelScript().Add(std::move(wait), &ScriptEndWait::Fire);
+  w.finishTicket = events->onFinishScript().AddOnce(wait, &ScriptEndWait::Fire);
+  w.cancelTicket = events->onCancelScript().AddOnce(std::move(wait), &ScriptEndWait::Fire);
   return owner;
 }
 

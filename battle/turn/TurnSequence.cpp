@@ -98,31 +98,32 @@ bool TurnSequence::Process() {
     return false;
   }
   // Most frames only ask the playing action whether it goes on.
-  if (current_ && current_->Update()) return true;
+  if (current_) return current_->Update() || Retire();
   return Advance();
 }
 
+bool TurnSequence::Retire() {
+  // It has just said it is done.
+  current_->SetIsDone(true);
+  // One that left the list already is not looked for again.
+  if (current_.get() != unlisted_) Remove(current_.get());
+  unlisted_ = nullptr;
+  if (ITurnServices* services = ITurnServices::Get()) services->SetRefreshWhenPlayCutScene();
+  current_.reset();
+  if (order_ == TurnActionOrder::EnemyBeforeAction) SetOrder(TurnActionOrder::BeginTurn);
+  return true;
+}
+
 bool TurnSequence::Advance() {
-  if (current_) {
-    // It has just said it is done.
-    current_->SetIsDone(true);
-    // One that left the list already is not looked for again.
-    if (current_.get() != unlisted_) Remove(current_.get());
-    unlisted_ = nullptr;
-    if (ITurnServices* services = ITurnServices::Get()) services->SetRefreshWhenPlayCutScene();
-    current_.reset();
-    if (order_ == TurnActionOrder::EnemyBeforeAction) SetOrder(TurnActionOrder::BeginTurn);
-    return true;
-  }
   if (PerformanceManager* queue = PerformanceManager::Get(); queue && queue->Process()) return true;
 
-  current_ = NextAction();
-  if (!current_) {
+  if (!NextAction()) {
     SetOrder(TurnActionOrder::EndTurn);
     actions_->clear();
     onOrderChanged_.Clear();
     return false;
   }
+  current_ = actions_->front();
   // A presentation queued while the phase climbed plays before the next action starts. The
   // queue is only asked when the phase fell short.
   if (order_ < current_->order() && PresentationBusy()) {
@@ -168,7 +169,7 @@ bool TurnSequence::Advance() {
   return true;
 }
 
-std::shared_ptr<TurnAction> TurnSequence::NextAction() {
+bool TurnSequence::NextAction() {
   // An ended round skips the remaining phases at once, so none of their hooks run. The loop's
   // last answer still holds after it: only SetOrder's listeners can end the round.
   bool ended = false;
@@ -183,7 +184,7 @@ std::shared_ptr<TurnAction> TurnSequence::NextAction() {
     actions_->clear();
     onOrderChanged_.Clear();
   }
-  return actions_->empty() ? nullptr : actions_->front();
+  return !actions_->empty();
 }
 
 void TurnSequence::AddAction(std::shared_ptr<TurnAction> action, bool sort, bool force) {

@@ -83,10 +83,12 @@ class TurnSequence : public engine::CustomYieldInstruction {
   TurnActionListEvent& onActionSorted() { return onActionSorted_; }
 
  private:
-  // The step past the playing action: retiring it, or starting the next; out of line, so the
-  // frames an action plays through stay short.
+  // The steps past the playing action, out of line so that the frames an action plays through
+  // stay short: retiring the one that just ended, or starting the next.
+  [[gnu::noinline]] bool Retire();
   [[gnu::noinline]] bool Advance();
-  std::shared_ptr<TurnAction> NextAction();
+  // Climbs the phases up to the first action's; true when there is one to play (the front).
+  bool NextAction();
   void Sort();
   void Remove(const TurnAction* action);
   void RemoveWhere(const std::function<bool(const TurnAction&)>& predicate);

@@ -186,6 +186,92 @@ TEST(ListenerEventChurnTest, WhatARemovedListenerHeldGoesWithItsRemoval) {
   EXPECT_EQ(raised.Count(), 2u);
 }
 
+// An object kept alive by its listeners and removing them by their tickets: between raises it
+// goes at once, from the middle as well; from inside a raise of one of its events (as a wait
+// that leaves both of its events when either fires) the other event lets go at once and the
+// raised one at the raise's end, and neither calls it again.
+TEST(ListenerEventChurnTest, AnOwnedListenerRemovedByItsTicketGoesWithWhatItHeld) {
+  struct Waiter {
+    std::string* log;
+    char name;
+    Event* events[2] = {nullptr, nullptr};
+    Event::Ticket tickets[2];
+    void Hear(int) {
+      *log += name;
+      for (int i = 0; i < 2; ++i)
+        if (events[i]) events[i]->Remove(tickets[i]);
+    }
+  };
+  struct Plain {
+    std::string* log;
+    char name;
+    void Hear(int) { *log += name; }
+  };
+  std::string log;
+  Plain first{&log, 'f'}, last{&log, 'l'};
+
+  // Between raises.
+  Event event;
+  event.Add(&first, &Plain::Hear);
+  auto owned = std::make_shared<Waiter>(Waiter{&log, 'o'});
+  std::weak_ptr<Waiter> ownedWatch = owned;
+  const Event::Ticket ownedTicket = event.AddOnce(std::move(owned), &Waiter::Hear);
+  event.Add(&last, &Plain::Hear);
+  event.Invoke(0);
+  EXPECT_EQ(log, "fol");
+  event.Remove(ownedTicket);
+  EXPECT_TRUE(ownedWatch.expired()) << "freed at once, though a listener stands after it";
+  log.clear();
+  event.Invoke(0);
+  EXPECT_EQ(log, "fl");
+
+  // From inside a raise, on both of its events, either of which may fire.
+  for (int fired = 0; fired < 2; ++fired) {
+    Event both[2];
+    auto waiter = std::make_shared<Waiter>(Waiter{&log, 'w'});
+    std::weak_ptr<Waiter> watch = waiter;
+    Waiter& w = *waiter;
+    for (int i = 0; i < 2; ++i) {
+      both[i].Add(&first, &Plain::Hear);
+      w.events[i] = &both[i];
+    }
+    w.tickets[0] = both[0].AddOnce(waiter, &Waiter::Hear);
+    w.tickets[1] = both[1].AddOnce(std::move(waiter), &Waiter::Hear);
+    for (Event& e : both) e.Add(&last, &Plain::Hear);
+    bool heldDuringRaise = false;
+    both[fired].Add([&](int) { heldDuringRaise = !watch.expired(); });
+    log.clear();
+    both[fired].Invoke(0);
+    EXPECT_EQ(log, "fwl") << fired;
+    EXPECT_TRUE(heldDuringRaise) << "the raise under way still holds it: " << fired;
+    EXPECT_TRUE(watch.expired()) << "let go by both once the raise ended: " << fired;
+    for (Event& e : both) {
+      log.clear();
+      e.Invoke(0);
+      EXPECT_EQ(log, "fl") << fired;
+      EXPECT_EQ(e.Count(), &e == &both[fired] ? 3u : 2u) << fired;
+    }
+  }
+
+  // Added during a raise and removed in the same raise: never called, let go at its end.
+  Event raised;
+  std::weak_ptr<Waiter> lateWatch;
+  Event::Ticket lateTicket{};
+  raised.Add([&](int) {
+    auto late = std::make_shared<Waiter>(Waiter{&log, 'm'});
+    lateWatch = late;
+    lateTicket = raised.AddOnce(std::move(late), &Waiter::Hear);
+    raised.Remove(lateTicket);
+    EXPECT_FALSE(lateWatch.expired()) << "still held by the raise under way";
+  });
+  raised.Add(&last, &Plain::Hear);
+  log.clear();
+  raised.Invoke(0);
+  EXPECT_EQ(log, "l");
+  EXPECT_TRUE(lateWatch.expired()) << "let go when the raise ended";
+  EXPECT_EQ(raised.Count(), 2u);
+}
+
 // A handler's captured state lives in its listener's record, whether it fits the function's
 // own buffer or not: it must come through the moves of a growing list and of gaps being closed
 // up, be copied with the event, and go exactly at its listener's removal (at the raise's end for

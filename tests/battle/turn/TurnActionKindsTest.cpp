@@ -420,6 +420,44 @@ TEST_F(TurnActionKindsTest, ABlockPlaysItsActionsInOrderAFrameToStartAndOneToEnd
   EXPECT_TRUE(block.actions().empty());
 }
 
+// An action listed more than once in a block is played once: when it ends, every entry of it
+// leaves the list, the others keep their order, and the block holds none of its counts.
+TEST_F(TurnActionKindsTest, AFinishedActionLeavesEveryEntryOfItInTheBlock) {
+  Actor* hero = PlainHero("hero", 1);
+  const struct Case {
+    const char* what;
+    std::vector<int> at;  // the entries, by index into the actions
+    std::vector<std::string> left;  // the names listed once the first entry's action ended
+    std::vector<std::string> played;
+  } cases[] = {
+      {"once each", {0, 1, 2}, {"b", "c"}, {"start a", "start b", "start c"}},
+      {"again after another", {0, 1, 0, 2}, {"b", "c"}, {"start a", "start b", "start c"}},
+      {"twice at the front", {0, 0, 1}, {"b"}, {"start a", "start b"}},
+      {"at the end", {1, 2, 1}, {"c"}, {"start b", "start c"}},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    const std::shared_ptr<TurnAction> actions[] = {Action(hero, O::CharacterAttackAction, "a", 5, 0),
+                                                   Action(hero, O::CharacterAttackAction, "b", 5, 0),
+                                                   Action(hero, O::CharacterAttackAction, "c", 5, 0)};
+    TurnActionList given;
+    for (int i : c.at) given.push_back(actions[i]);
+    ActionBlock block(std::move(given), nullptr);
+    const std::shared_ptr<TurnAction>& first = actions[c.at.front()];
+    EXPECT_TRUE(block.Update()) << c.what;  // starts it
+    EXPECT_TRUE(block.Update()) << c.what;  // ends it
+    EXPECT_TRUE(first->isDone()) << c.what;
+    EXPECT_EQ(first.use_count(), 1) << c.what;
+    std::vector<std::string> left;
+    for (const auto& a : block.actions()) left.push_back(a->name());
+    EXPECT_EQ(left, c.left) << c.what;
+    while (block.Update()) {
+    }
+    EXPECT_EQ(log, c.played) << c.what;
+    EXPECT_TRUE(block.actions().empty()) << c.what;
+  }
+}
+
 // A block keeps only the actions it was given: nulls among them, wherever they stand, are left out
 // of its list, its name and its play; the phase and priority are the first entry's.
 TEST_F(TurnActionKindsTest, ABlockLeavesOutTheNullsAmongItsActions) {
