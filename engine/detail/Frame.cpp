@@ -90,9 +90,7 @@ Event<>& Frame::InputPhase() { return Input(); }
   c.inEndOfFrame = true;
   scheduler.RunPhase(Phase::EndOfFrame);
   c.inEndOfFrame = false;
-  lifecycle.QueueDue(c.time);
-  lifecycle.RunDeferredDestruction();
-  lifecycle.CollectGraveyard();
+  lifecycle.EndFrame(c.time);
   if (!NothingIn(storage.assetUnloads)) Assets::EndOfFrame();
 }
 
