@@ -46,18 +46,21 @@ void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>
     }
     return;
   }
+  // A callable member has a word: the walk goes by pointers from the first word to the last.
   const uint64_t* const words = awake.data();
-  const size_t count = awake.size();
-  for (size_t w = 0; w < count; ++w) {
-    uint64_t bits = words[w];
-    while (bits != 0) {
+  const uint64_t* const end = words + awake.size();
+  const uint64_t* word = words;
+  Behaviour* const* wordPlaces = places;  // the places the word stands for
+  do {
+    for (uint64_t bits = *word; bits != 0;) {
       const int bit = std::countr_zero(bits);
-      Behaviour* b = places[w * kWordBits + static_cast<size_t>(bit)];
+      Behaviour* b = wordPlaces[bit];
       Guarded([b, &call] { call(b); });
       if (awake.data() != words) return;  // the world was reset
-      bits = words[w] & (~uint64_t{1} << bit);  // the places after this one
+      bits = *word & (~uint64_t{1} << bit);  // the places after this one
     }
-  }
+    wordPlaces += kWordBits;
+  } while (++word != end);
 }
 
 // Constant-initialised: the hooks' suspends and resumes, many a frame, reach it without a guard.
