@@ -24,6 +24,11 @@ Event<>& Input() {
   return event;
 }
 
+// The token the input event's next handler takes, as it stood when the event was last emptied:
+// while it stands so, no handler was added since, and the event has none. Most worlds add none,
+// and then the frame reads one number instead of counting the event's handlers.
+constinit Event<>::Token inputQuietToken = 1;
+
 void RunFixedSteps(Clock& c, UpdateLists& updates, Scheduler& scheduler) {
   // Steps with nothing to call and nothing to resume only move the fixed clock on: nothing runs
   // in them that could give the next one work.
@@ -77,7 +82,7 @@ Event<>& Frame::InputPhase() { return Input(); }
   if (!NothingIn(storage.playingSources)) AudioSource::StepAll(c.unscaledDeltaTime);
   if (!NothingIn(storage.renderLog)) Graphics::ClearLog();
   // Tested here: the raise is out of line, and most frames have no input handler.
-  if (!parts.input.Empty()) GuardedInvoke(parts.input);
+  if (parts.input.NextToken() != inputQuietToken && !parts.input.Empty()) GuardedInvoke(parts.input);
   lifecycle.RunStarts();
   RunFixedSteps(c, updates, scheduler);
   lifecycle.RunStarts();
@@ -90,9 +95,7 @@ Event<>& Frame::InputPhase() { return Input(); }
   c.inEndOfFrame = true;
   scheduler.RunPhase(Phase::EndOfFrame);
   c.inEndOfFrame = false;
-  lifecycle.QueueDue(c.time);
-  lifecycle.RunDeferredDestruction();
-  lifecycle.CollectGraveyard();
+  lifecycle.EndFrame(c.time);
   if (!NothingIn(storage.assetUnloads)) Assets::EndOfFrame();
 }
 
@@ -106,6 +109,7 @@ void Frame::ResetWorld() {
   lifecycle.Reset();
   AnimationPhase::Get().Reset();
   Input().Clear();
+  inputQuietToken = Input().NextToken();
   TheClock() = Clock{};
   currentDeltaTime = TheClock().deltaTime;
   ResetInstanceIds();

@@ -451,11 +451,21 @@ void Lifecycle::DestroyLater(Object* object) {
   if (object->LifeState() != Life::Alive) return;
   object->SetLife(Life::DestroyQueued);
   destroyQueue_.emplace_back(object);
+  deferredDue_ = true;
 }
 
 void Lifecycle::DestroyAt(Object* object, double dueTime) {
   if (!object || object->LifeState() != Life::Alive) return;
   timedDestroy_.emplace_back(Ref<Object>(object), dueTime);
+  deferredDue_ = true;
+}
+
+void Lifecycle::RunDeferred(double now) {
+  if (!timedDestroy_.empty()) QueueDueNow(now);
+  if (!destroyQueue_.empty()) RunQueuedDestruction();
+  // The queue ran until it was empty; the timed ones not due yet wait. What a destructor asks for
+  // when the graveyard is freed next sets the flag again, for the next frame's end.
+  deferredDue_ = !timedDestroy_.empty();
 }
 
 void Lifecycle::QueueDueNow(double now) {

@@ -104,14 +104,14 @@ class Lifecycle {
   void DestroyLater(Object* object);
   // Queued for deferred destruction once the scaled clock reaches `dueTime`.
   void DestroyAt(Object* object, double dueTime);
-  // Moves every timed destruction that is due by `now` to the deferred queue.
-  void QueueDue(double now) {
-    if (!timedDestroy_.empty()) QueueDueNow(now);
+  // The frame's end: the timed destructions due by `now` join the deferred queue, that queue
+  // runs, and the graveyard is freed. One flag tells whether the first two may have work, so a
+  // frame tests one byte instead of two lists before the graveyard's own test.
+  void EndFrame(double now) {
+    if (deferredDue_) RunDeferred(now);
+    CollectGraveyard();
   }
   void DestroyNow(Object* object);
-  void RunDeferredDestruction() {
-    if (!destroyQueue_.empty()) RunQueuedDestruction();
-  }
   // Keeps a dead object's memory until the end of the frame.
   void Bury(std::unique_ptr<Object> object);
   void CollectGraveyard() {
@@ -143,6 +143,7 @@ class Lifecycle {
 
  private:
   void RunQueuedStarts();
+  void RunDeferred(double now);
   void QueueDueNow(double now);
   void RunQueuedDestruction();
   void FreeBuried();
@@ -168,10 +169,13 @@ class Lifecycle {
   std::vector<Behaviour*> startQueue_;  // null where one left
   std::vector<Behaviour*> starting_;    // the batch RunStarts is running
   std::vector<Ref<Object>> destroyQueue_;
-  std::vector<Ref<Object>> deferredBatch_;  // the queue RunDeferredDestruction is running
+  std::vector<Ref<Object>> deferredBatch_;  // the queue RunQueuedDestruction is running
   bool runningDeferred_ = false;
   std::vector<std::pair<Ref<Object>, double>> timedDestroy_;
   std::vector<std::unique_ptr<Object>> graveyard_;
+  // Set where the deferred queue or the timed destructions take an entry; cleared only by
+  // EndFrame, once both are empty.
+  bool deferredDue_ = false;
   uint64_t nextOrder_ = 1;
   // The lists a destruction gathers, kept between destructions so that destroying allocates
   // nothing once warmed up; one set per depth, as an OnDestroy may destroy more.

@@ -46,18 +46,21 @@ void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>
     }
     return;
   }
+  // A callable member has a word: the walk goes by pointers from the first word to the last.
   const uint64_t* const words = awake.data();
-  const size_t count = awake.size();
-  for (size_t w = 0; w < count; ++w) {
-    uint64_t bits = words[w];
-    while (bits != 0) {
+  const uint64_t* const end = words + awake.size();
+  const uint64_t* word = words;
+  Behaviour* const* wordPlaces = places;  // the places the word stands for
+  do {
+    for (uint64_t bits = *word; bits != 0;) {
       const int bit = std::countr_zero(bits);
-      Behaviour* b = places[w * kWordBits + static_cast<size_t>(bit)];
+      Behaviour* b = wordPlaces[bit];
       Guarded([b, &call] { call(b); });
       if (awake.data() != words) return;  // the world was reset
-      bits = words[w] & (~uint64_t{1} << bit);  // the places after this one
+      bits = *word & (~uint64_t{1} << bit);  // the places after this one
     }
-  }
+    wordPlaces += kWordBits;
+  } while (++word != end);
 }
 
 // Constant-initialised: the hooks' suspends and resumes, many a frame, reach it without a guard.
@@ -73,6 +76,7 @@ void UpdateLists::Enter(Behaviour& b) {
     List& list = lists_[k];
     b.updateSlot_[k] = -static_cast<int32_t>(list.entering.size()) - 2;
     list.entering.push_back(&b);
+    list.due.absorb = true;
   }
 }
 
@@ -87,7 +91,7 @@ void UpdateLists::Leave(Behaviour& b) {
       place = kHole;
       list.awake[static_cast<size_t>(slot) / kWordBits] &= ~BitOf(static_cast<size_t>(slot));
       ++list.holes;
-      list.compactDue = list.holes * 4 > list.members.size();
+      list.due.compact = list.holes * 4 > list.members.size();
     } else {
       list.entering[static_cast<size_t>(-slot - 2)] = nullptr;
       // Compacted here too, not only when the list runs: the fixed-update list does not run
@@ -102,7 +106,7 @@ void UpdateLists::Leave(Behaviour& b) {
 template <UpdateLists::Hook kHook, class Call>
 [[gnu::always_inline]] inline void UpdateLists::RunListedAs(Call call) {
   // Tested here: most runs have no newcomer, and the absorbing body is not inlined.
-  if (!lists_[kHook].entering.empty()) Absorb(kHook);
+  if (lists_[kHook].due.absorb) Absorb(kHook);
   // Members never move while the list runs: entering ones wait in `entering`, leaving ones
   // leave a hole, so the index stays valid whatever a hook does.
   List& list = lists_[kHook];
@@ -110,7 +114,7 @@ template <UpdateLists::Hook kHook, class Call>
   if (list.callable != 0) RunEach(list.members, list.awake, list.callable, call);
   // Holes are skipped for a while rather than closed at once: closing moves every later
   // member, and a behaviour made and destroyed each frame would pay that in every frame.
-  if (list.compactDue) Compact(kHook);
+  if (list.due.compact) Compact(kHook);
 }
 
 // Each on a line of its own: where the code before it in the binary ends moved the dispatch
@@ -203,6 +207,7 @@ void UpdateLists::Absorb(Hook hook) {
   std::vector<Behaviour*>& entering = list.absorbing;
   entering.swap(list.entering);
   list.enteringHoles = 0;
+  list.due.absorb = false;
   std::erase(entering, nullptr);
   if (entering.empty()) return;
   const auto runsEarlier = [hook](Behaviour* a, Behaviour* b) {
@@ -233,7 +238,7 @@ void UpdateLists::Absorb(Hook hook) {
       members[--at] = old > 0 && runsEarlier(entering[next - 1], members[old - 1]) ? members[--old] : entering[--next];
     from = at;
   }
-  list.compactDue = list.holes * 4 > members.size();
+  list.due.compact = list.holes * 4 > members.size();
   for (size_t i = from; i < members.size(); ++i) Unmarked(members[i])->updateSlot_[hook] = static_cast<int32_t>(i);
   MarkAwake(list, from);
   entering.clear();
@@ -254,7 +259,7 @@ void UpdateLists::Compact(Hook hook) {
   }
   members.resize(kept);
   list.holes = 0;
-  list.compactDue = false;
+  list.due.compact = false;
   list.lastOrder = members.empty() ? 0 : RunKey(Unmarked(members.back()), hook);
   MarkAwake(list, 0);
 }
@@ -287,6 +292,7 @@ void UpdateLists::CompactEntering(Hook hook) {
   }
   entering.resize(kept);
   list.enteringHoles = 0;
+  list.due.absorb = kept != 0;
 }
 
 uint64_t UpdateLists::RunKey(const Behaviour* b, Hook hook) {

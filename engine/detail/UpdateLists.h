@@ -13,6 +13,7 @@
 // walked at all.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -41,7 +42,7 @@ class UpdateLists {
   }
   bool HasWork(Hook hook) const {
     const List& list = lists_[hook];
-    return list.callable != 0 || !list.entering.empty() || list.compactDue;
+    return list.callable != 0 || list.due.Any();
   }
   // Skips or calls again one hook of a listed behaviour; no-op where it is not listed.
   void Suspend(Behaviour& behaviour, Hook hook);
@@ -62,9 +63,19 @@ class UpdateLists {
     size_t holes = 0;
     size_t callable = 0;  // members neither holes nor suspended
     size_t enteringHoles = 0;
-    // More than a quarter of the places are holes: the next run closes them. Kept where holes
-    // or places change, so the frame's test of an idle list reads one flag.
-    bool compactDue = false;
+    // What gives a run work besides a callable member, kept where it changes, so that the
+    // frame's test of an idle list reads the count and one word.
+    struct Due {
+      bool absorb = false;   // `entering` is not empty
+      bool compact = false;  // more than a quarter of the places are holes: the next run closes them
+      bool Any() const {
+        uint16_t both;
+        std::memcpy(&both, this, sizeof both);
+        return both != 0;
+      }
+    };
+    static_assert(sizeof(Due) == sizeof(uint16_t));
+    Due due;
     uint64_t lastOrder = 0;  // run key of the latest member to enter; it may have left
 
   };

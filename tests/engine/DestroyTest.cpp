@@ -276,6 +276,38 @@ TEST_F(DestroyTest, DestructionsDeferredDuringTheDeferredRunAndTimedOnesGoInOrde
   }
 }
 
+// Asks, as its memory goes at the end of a frame, for another object's destruction.
+class AsksWhenFreed : public engine::Behaviour {
+ public:
+  Ref<SceneObject> other;
+  ~AsksWhenFreed() override {
+    if (other) engine::Destroy(other.Get());
+  }
+};
+
+// What the freeing of the dead asks for goes at the next frame's end, that frame having nothing
+// else to destroy; a frame after that with nothing to do destroys nothing more.
+TEST_F(DestroyTest, ADestructionAskedForWhileTheDeadAreFreedGoesAtTheNextFramesEnd) {
+  SceneObject* other = SceneObject::Create("other");
+  other->AddComponent<Witness>()->tag = "other";
+  SceneObject* bystander = SceneObject::Create("bystander");
+  bystander->AddComponent<Witness>()->tag = "bystander";
+  auto* asker = SceneObject::Create("asker")->AddComponent<AsksWhenFreed>();
+  asker->other = other;
+  const Ref<SceneObject> otherRef = other;
+  engine::Destroy(asker->GetSceneObject());
+  Step();
+  EXPECT_TRUE(otherRef);
+  EXPECT_TRUE(calls.empty());
+  Step();
+  EXPECT_FALSE(otherRef);
+  EXPECT_EQ(calls, (std::vector<std::string>{"other.OnDisable", "other.OnDestroy"}));
+  calls.clear();
+  Step(3);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(Ref<SceneObject>(bystander));
+}
+
 }  // namespace
 
 namespace {

@@ -16,6 +16,7 @@
 
 namespace {
 
+using engine::Event;
 using engine::SceneObject;
 using engine::Time;
 
@@ -239,6 +240,35 @@ TEST_F(FrameTest, AResetHookThatRegistersMoreFinishesItsCallAndTheNewOnesRunToo)
   engine::World::Reset();
   EXPECT_EQ(GrowingRegistry::Finished(), finished + 2);
   EXPECT_EQ(GrowingRegistry::AddedRuns(), added + 2 * GrowingRegistry::kAdded);
+}
+
+// The input phase calls what a world hooks on it from the next frame on: in a world after a
+// reset, after a handler goes, and after a reset from inside the phase by a handler that then
+// hooks again, as the input state does.
+TEST_F(FrameTest, TheInputPhaseCallsWhatEachWorldHooksOnIt) {
+  int calls = 0;
+  Event<>& phase = engine::FrameDriver::InputPhase();
+  engine::World::Reset();
+  Step();
+  const Event<>::Token token = phase += [&calls] { ++calls; };
+  Step(2);
+  EXPECT_EQ(calls, 2);
+  phase.Remove(token);
+  Step();
+  EXPECT_EQ(calls, 2);
+  engine::World::Reset();
+  Step();
+  phase += [&calls] { ++calls; };
+  Step();
+  EXPECT_EQ(calls, 3);
+  phase += [&calls, &phase] {
+    engine::World::Reset();
+    phase += [&calls] { ++calls; };
+  };
+  Step();  // the counter, then the reset
+  EXPECT_EQ(calls, 4);
+  Step(2);  // the counter hooked again alone
+  EXPECT_EQ(calls, 6);
 }
 
 // How a frame comes to call a handler outside any behaviour: `arm` adds `handler` and then

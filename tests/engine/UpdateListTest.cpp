@@ -206,6 +206,27 @@ TEST_F(UpdateListTest, OneEnabledDuringThePassWaitsForTheNextFrame) {
   EXPECT_EQ(calls, (std::vector<std::string>{"enabler", "t"}));
 }
 
+// A newcomer that leaves again before its first run leaves its list with nothing to do; entering
+// once more, it is called at the next run.
+TEST_F(UpdateListTest, ANewcomerGoneBeforeItsFirstRunLeavesItsListIdle) {
+  const UpdateLists& lists = UpdateLists::Get();
+  Ticker* t = Make("t");
+  Step();
+  t->SetEnabled(false);
+  Step();  // its place is closed up
+  EXPECT_FALSE(lists.HasWork(UpdateLists::kUpdate));
+  t->SetEnabled(true);
+  EXPECT_TRUE(lists.HasWork(UpdateLists::kUpdate));
+  t->SetEnabled(false);
+  EXPECT_FALSE(lists.HasWork(UpdateLists::kUpdate));
+  calls.clear();
+  Step();
+  EXPECT_TRUE(calls.empty());
+  t->SetEnabled(true);
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"t"}));
+}
+
 TEST_F(UpdateListTest, LateUpdateListIsSeparate) {
   SceneObject::Create("l")->AddComponent<LateOnly>();
   Step();
