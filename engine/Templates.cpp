@@ -22,9 +22,9 @@ struct Pose {
   Quaternion rotation;
 };
 struct CloneState;
-// The copy's root is named after the original plus "(Clone)", or as the original with `sameName`.
+// The copy's root is named after the original plus "(Clone)", or `*name` (taken) when given.
 SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worldPositionStays,
-                       const std::optional<Pose>& pose, CloneState* kept = nullptr, bool sameName = false);
+                       const std::optional<Pose>& pose, CloneState* kept = nullptr, std::string* name = nullptr);
 
 struct TemplateStore {
   std::unordered_map<std::string, Templates::Builder> builders;
@@ -261,7 +261,8 @@ bool Templates::InstantiateSceneFile(const std::string& text, std::string_view s
   // Every root is in place, under its own name, before the first one wakes.
   std::vector<SceneObject*> live;
   for (SceneObject* t : templates) {
-    if (SceneObject* copy = CopyInert(t, nullptr, false, std::nullopt, nullptr, true)) live.push_back(copy);
+    std::string name = t->Name();
+    if (SceneObject* copy = CopyInert(t, nullptr, false, std::nullopt, nullptr, &name)) live.push_back(copy);
     DestroyImmediate(t);
   }
   for (SceneObject* copy : live)
@@ -356,7 +357,7 @@ namespace {
 // Copies `original` into a live object that is not yet woken; the caller wakes it. With a pose
 // the copy is placed there before anything wakes.
 SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worldPositionStays,
-                       const std::optional<Pose>& pose, CloneState* kept, bool sameName) {
+                       const std::optional<Pose>& pose, CloneState* kept, std::string* name) {
   if (!IsAlive(original)) return nullptr;
   if (parent && parent->GetSceneObject()->IsTemplate()) {
     Debug::LogError("Instantiate cannot place a copy inside a template");
@@ -371,7 +372,7 @@ SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worl
   CloneState& state = kept ? *kept : *own.emplace();
   if (!kept) state.Clear();
   SceneObject* copy =
-      CloneNode(*original, nullptr, state, sameName ? original->Name() : detail::CloneName(original->Name()));
+      CloneNode(*original, nullptr, state, name ? std::move(*name) : detail::CloneName(original->Name()));
   state.Seal();
   ReferenceRemap remap = [&](Object* o) -> Object* {
     Object* copied = state.CopyOf(o);
@@ -407,12 +408,14 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool wo
 }
 
 namespace detail {
-Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays) {
+namespace {
+Component* InstantiateComponentNamed(const Component* original, Transform* parent, bool worldPositionStays,
+                                     std::string* name) {
   if (!IsAlive(original)) return nullptr;
   NestedScratch<CloneState> lease;
   CloneState& state = *lease;
   state.Clear();
-  SceneObject* copy = CopyInert(original->GetSceneObject(), parent, worldPositionStays, std::nullopt, &state);
+  SceneObject* copy = CopyInert(original->GetSceneObject(), parent, worldPositionStays, std::nullopt, &state, name);
   if (!copy) return nullptr;
   // Taken from the clone map before anything wakes: an Awake that adds or removes components
   // cannot make it another one.
@@ -421,6 +424,16 @@ Component* InstantiateComponent(const Component* original, Transform* parent, bo
   if (Object* copied = state.CopyOf(original)) match = static_cast<Component*>(copied);
   Lifecycle::Get().RefreshActive(*copy);
   return match.Get();
+}
+}  // namespace
+
+Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays) {
+  return InstantiateComponentNamed(original, parent, worldPositionStays, nullptr);
+}
+
+Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays,
+                                std::string name) {
+  return InstantiateComponentNamed(original, parent, worldPositionStays, &name);
 }
 }  // namespace detail
 

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/SceneObject.h"
 
@@ -52,6 +53,8 @@ SceneObject* Instantiate(const SceneObject* original, const Vector3& position, c
 
 namespace detail {
 Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays);
+Component* InstantiateComponent(const Component* original, Transform* parent, bool worldPositionStays,
+                                std::string name);
 }
 
 // Copies the component's object and returns the copy of that component (null when the copy's
@@ -60,6 +63,14 @@ template <class T>
   requires std::is_base_of_v<Component, T>
 T* Instantiate(const T* original, Transform* parent = nullptr, bool worldPositionStays = false) {
   return dynamic_cast<T*>(detail::InstantiateComponent(original, parent, worldPositionStays));
+}
+
+// As above, with the copy's root named `name` from the start (its Awake already sees it), for a
+// caller that renames the copy anyway: the "(Clone)" name is then never made.
+template <class T>
+  requires std::is_base_of_v<Component, T>
+T* Instantiate(const T* original, Transform* parent, bool worldPositionStays, std::string name) {
+  return dynamic_cast<T*>(detail::InstantiateComponent(original, parent, worldPositionStays, std::move(name)));
 }
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "battle/actors/Actor.h"
 
+#include <charconv>
+#include <cstdint>
+#include <string>
+
 #include "app/text/GameTextManager.h"
 #include "battle/actors/ActorAnimation.h"
 #include "battle/actors/ActorEvents.h"
@@ -14,14 +18,29 @@
 #include "battle/actors/ISpecialStates.h"
 #include "data/master/MasterData.h"
 #include "engine/TypeRegistry.h"
-#include "platform/text/CompositeFormat.h"
 
 namespace Battle {
 
 namespace {
 
-std::string LocalisedLabel(std::string_view format, int32_t value) {
-  const std::string label = platform::text::TryFormat(format, value).value_or(std::string(format));
+// A non-player's label, "nps{0:D4}" with its person: the sign, then the magnitude in at least four
+// digits. Written out here, as the general formatter takes some thousand instructions for it.
+std::string NonPlayerLabel(int32_t person) {
+  const bool negative = person < 0;
+  const uint32_t magnitude = negative ? 0u - static_cast<uint32_t>(person) : static_cast<uint32_t>(person);
+  char digits[10];
+  const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+  const auto count = static_cast<std::size_t>(end - digits);
+  std::string label;
+  label.reserve(3 + (negative ? 1 : 0) + (count < 4 ? 4 : count));
+  label.append("nps");
+  if (negative) label.push_back('-');
+  if (count < 4) label.append(4 - count, '0');
+  label.append(digits, count);
+  return label;
+}
+
+std::string LocalisedLabel(const std::string& label) {
   app::GameTextManager* texts =
       foundation::ComponentSingleton<app::GameTextManager>::IsExist() ? app::GameTextManager::Instance() : nullptr;
   return texts ? texts->GetText(label) : label;
@@ -46,7 +65,7 @@ void Actor::Initialize(const ActorData& data, std::shared_ptr<ActorAssets> asset
   weaponElementType_ = data.weaponShort.elementType;
   chargeTurn_ = data.chargeTurn;
   level_ = data.level;
-  name_ = (isPlayer_ || isEnemy_) ? data.name : LocalisedLabel("nps{0:D4}", personId_);
+  name_ = (isPlayer_ || isEnemy_) ? data.name : LocalisedLabel(NonPlayerLabel(personId_));
   skills_ = data.activeSkills;
   passiveSkills_ = data.passiveSkills;
   ActorEvents* e = events();

@@ -14,14 +14,14 @@ namespace Battle {
 
 Actor* ActorFactory::Create(const ActorInfo& info, engine::Transform* parent) {
   if (!actorTemplate) return nullptr;
-  Actor* actor = engine::Instantiate(actorTemplate.Get(), parent, false);
-  if (!actor) return nullptr;
-  // "Actor ({0})" with the name: a plain join, as a text argument is written unchanged.
+  // "Actor ({0})" with the name: a plain join, as a text argument is written unchanged. Given to
+  // the copy as it is made, so that no "(Clone)" name is made only to be replaced.
   static constexpr std::string_view kOpen = "Actor (";
   std::string name;
   name.reserve(kOpen.size() + info.data.name.size() + 1);
   name.append(kOpen).append(info.data.name).append(1, ')');
-  actor->GetSceneObject()->SetName(std::move(name));
+  Actor* actor = engine::Instantiate(actorTemplate.Get(), parent, false, std::move(name));
+  if (!actor) return nullptr;
   IActorBuilder* builder = IActorBuilder::Get();
   if (builder) builder->BuildModel(*actor, info);
   // The data's active skills are already a list; a record without any holds an empty one.

@@ -1,6 +1,7 @@
 #include "battle/actors/ActorManager.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "battle/actors/ActorStatus.h"
 #include "battle/actors/IActorBattleContext.h"
@@ -9,6 +10,11 @@
 #include "foundation/utility/ServiceSlot.h"
 
 namespace Battle {
+
+namespace {
+// A party, its support and a wave of enemies.
+constexpr std::size_t kUsualActors = 16;
+}  // namespace
 
 void ActorManager::Awake() {
   PlayerType = ActorType::Player;
@@ -25,6 +31,8 @@ std::vector<engine::SceneObject*> ActorManager::LivingCharacterObjects() const {
 
 void ActorManager::AddActor(Actor* actor) {
   if (!actor) return;
+  // Room for a battle's usual line-up at the first, rather than a new block at each doubling.
+  if (actors_.capacity() == 0) actors_.reserve(kUsualActors);
   actors_.emplace_back(actor);
   registryStamp_ = NewRegistryStamp();
   if (!avator_ && actor->IsPlayer()) avator_ = actor;

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <type_traits>
+#include <utility>
 
 #include "app/GameDefine.h"
 #include "battle/actors/Actor.h"
@@ -35,6 +37,18 @@ const std::vector<StatusAilments> ActorStatus::ActionImpossibilityStatus = {Stat
 
 ActorStatus::ActorStatus() = default;
 ActorStatus::~ActorStatus() = default;
+
+template <class T, class... A>
+ActorStatus::Pooled<T> ActorStatus::MakePooled(A&&... args) {
+  platform::PooledAllocator<T> pool;
+  T* block = pool.allocate(1);
+  try {
+    return Pooled<T>(::new (static_cast<void*>(block)) T(std::forward<A>(args)...));
+  } catch (...) {
+    pool.deallocate(block, 1);
+    throw;
+  }
+}
 
 namespace {
 
@@ -134,12 +148,12 @@ void ActorStatus::Initialize(const ActorData& data) {
   // Only a status initialised before (it holds parameters then) can hold registrations of its
   // own to remove: a first initialisation makes them without searching for old ones.
   const bool again = parameters_ != nullptr;
-  auto kept = std::make_unique<ActorData>(data);
+  auto kept = MakePooled<ActorData>(data);
   parameters_ = std::make_unique<ActorParameterSet>(*kept);
   WatchHp(*this, *parameters_);
   skills_.clear();
   skills_.reserve(kept->activeSkills.size());
-  for (const SkillData& skill : kept->activeSkills) skills_.push_back(std::make_unique<SkillStatus>(skill));
+  for (const SkillData& skill : kept->activeSkills) skills_.push_back(MakePooled<SkillStatus>(skill));
   statusAilments_.emplace(StatusAilments::None);
   _attackEnabled = true;
   _attackSelf = false;
@@ -178,7 +192,7 @@ void ActorStatus::Initialize(const ActorData& data) {
 }
 
 void ActorStatus::Initialize(const Ostrel::Network::Models::EntityUserBuddy& entityBuddy) {
-  auto data = std::make_unique<ActorData>();
+  auto data = MakePooled<ActorData>();
   const auto toGame = [](int32_t v) {
     return ParameterMath::Trunc(std::floor(static_cast<double>(v) / GameDefine::SYSTEM::ParameterCoefficient));
   };

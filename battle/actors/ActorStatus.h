@@ -22,6 +22,7 @@
 #include "data/battle/ActorData.h"
 #include "battle/skill/ActorSkillEffectContainer.h"
 #include "battle/skill/PassiveSkillEffectContainer.h"
+#include "platform/PooledAllocator.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace Ostrel::Network::Models {
@@ -231,14 +232,28 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   // Runs `onRemove` when `effect` leaves this status's registry.
   void OnEffectRemoved(Skill::ISkillEffect* effect, std::function<void()> onRemove);
 
-  std::unique_ptr<ActorData> actorData_;
+  // The kept data and the skill slots are made and dropped with each actor: their blocks come
+  // from the engine's size-class pool rather than the heap.
+  template <class T>
+  struct PoolDelete {
+    void operator()(T* p) const noexcept {
+      p->~T();
+      platform::PooledAllocator<T>{}.deallocate(p, 1);
+    }
+  };
+  template <class T>
+  using Pooled = std::unique_ptr<T, PoolDelete<T>>;
+  template <class T, class... A>
+  static Pooled<T> MakePooled(A&&... args);
+
+  Pooled<ActorData> actorData_;
   std::unique_ptr<ActorParameterSet> parameters_;
   int32_t _burstAttackRate = 100;
   int32_t _burstDefenceRate = 100;
   int32_t _activationAttackRate = 100;
   int32_t _activationDefenceRate = 100;
   int32_t _downDefenceRate = 100;
-  std::vector<std::unique_ptr<SkillStatus>> skills_;
+  std::vector<Pooled<SkillStatus>> skills_;
   // In place, made again at each set-up and reset (dropping the old one's subscribers); empty
   // until the first. Each actor would otherwise take two allocations more.
   std::optional<platform::reactive::ReactiveProperty<StatusAilments>> statusAilments_;

@@ -6,16 +6,23 @@ namespace Battle {
 
 PassiveSkillUpParameters::PassiveSkillUpParameters() = default;
 
+PassiveSkillUpParameters::~PassiveSkillUpParameters() {
+  if (made_ == 0) return;
+  // Last slot first, as the members' own order would end them.
+  for (std::size_t i = parameters_.size(); i-- > 0;) delete parameters_[i];
+}
+
 FloatActorParameter* PassiveSkillUpParameters::operator[](ActorParameterType type) const {
   const int i = static_cast<int>(type);
   if (i < 0 || i >= kKindCount) return nullptr;
-  std::unique_ptr<FloatActorParameter>& slot = parameters_[static_cast<std::size_t>(i)];
-  if (slot) return slot.get();
+  FloatActorParameter*& slot = parameters_[static_cast<std::size_t>(i)];
+  if (slot) return slot;
   // Made as it is first asked for: until then it stands at its initial value with no operator,
   // which is all a parameter made with the set would be.
-  slot = std::make_unique<FloatActorParameter>(ParameterInitializeValue, 0.0f, std::numeric_limits<float>::max(), type,
-                                               ParameterOperateMode::Add, true);
-  FloatActorParameter* p = slot.get();
+  slot = new FloatActorParameter(ParameterInitializeValue, 0.0f, std::numeric_limits<float>::max(), type,
+                                 ParameterOperateMode::Add, true);
+  ++made_;
+  FloatActorParameter* p = slot;
   auto* targets = &effectTargets_;
   p->onAddParameter = [targets](ActorParameter* target, EffectId id) {
     // The first kind an effect touches wins.
@@ -28,7 +35,7 @@ FloatActorParameter* PassiveSkillUpParameters::operator[](ActorParameterType typ
 float PassiveSkillUpParameters::ValueOf(ActorParameterType type) const {
   const int i = static_cast<int>(type);
   if (i < 0 || i >= kKindCount) return ParameterInitializeValue;
-  const std::unique_ptr<FloatActorParameter>& slot = parameters_[static_cast<std::size_t>(i)];
+  const FloatActorParameter* slot = parameters_[static_cast<std::size_t>(i)];
   return slot ? slot->value() : ParameterInitializeValue;
 }
 

@@ -14,6 +14,7 @@ class PassiveSkillUpParameters {
   static constexpr int kKindCount = static_cast<int>(ActorParameterType::Any) + 1;
 
   PassiveSkillUpParameters();
+  ~PassiveSkillUpParameters();
   PassiveSkillUpParameters(const PassiveSkillUpParameters&) = delete;
   PassiveSkillUpParameters& operator=(const PassiveSkillUpParameters&) = delete;
 
@@ -31,8 +32,10 @@ class PassiveSkillUpParameters {
  private:
   // Each made on first use: most actors never take a passive skill-up, and a slot left empty
   // costs a pointer rather than a whole parameter. Handed out for change even from a const set,
-  // as they always were.
-  mutable std::array<std::unique_ptr<FloatActorParameter>, kKindCount> parameters_;
+  // as they always were. Owned here, and counted, so that a set that made none ends without
+  // visiting every slot (each actor's set ends with dozens of them empty).
+  mutable std::array<FloatActorParameter*, kKindCount> parameters_{};
+  mutable int made_ = 0;
   mutable ReusingOrderedMap<EffectId, ActorParameterType> effectTargets_;
 };
 

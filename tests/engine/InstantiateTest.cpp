@@ -393,6 +393,55 @@ TEST_F(InstantiateTest, ACopyMadeWhileAnotherWakesLeavesTheOuterCopyWhole) {
   EXPECT_EQ(innerLink->target.Get(), inner->Children()[0]) << "remapped into the inner copy";
 }
 
+// Records the name its object has when it wakes.
+class NameAtWake : public engine::Behaviour {
+ public:
+  static inline std::vector<std::string> seen;
+
+ protected:
+  void Awake() override { seen.push_back(GetSceneObject()->Name()); }
+};
+ENGINE_REGISTER_TYPE(NameAtWake);
+
+// A component copy given a name has it from the start, so its Awake already sees it; its parts
+// keep their own names, it sits under the parent, and its references point at its own parts,
+// from a template as from a live original.
+TEST_F(InstantiateTest, AComponentCopyGivenANameWakesUnderItWithItsPartsAsTheyWere) {
+  engine::Templates::Register("Things/Named", [](SceneObject& root) {
+    root.AddComponent<NameAtWake>();
+    SceneObject* part = SceneObject::CreateTemplate("part", &root);
+    Linked* link = root.AddComponent<Linked>();
+    link->number = 5;
+    link->target = part;
+  });
+  SceneObject* live = SceneObject::Create("live original");
+  live->AddComponent<NameAtWake>();
+  SceneObject* livePart = SceneObject::Create("part");
+  livePart->GetTransform()->SetParent(live->GetTransform());
+  Linked* liveLink = live->AddComponent<Linked>();
+  liveLink->number = 5;
+  liveLink->target = livePart;
+  SceneObject* parent = SceneObject::Create("parent");
+  for (SceneObject* original : {engine::Templates::Get("Things/Named"), live}) {
+    ASSERT_NE(original, nullptr);
+    SCOPED_TRACE(original->Name());
+    const std::string name = "a name longer than any short string kept in place";
+    NameAtWake::seen.clear();
+    Linked* copy = engine::Instantiate(original->GetComponent<Linked>(), parent->GetTransform(), false, name);
+    ASSERT_NE(copy, nullptr);
+    SceneObject* object = copy->GetSceneObject();
+    EXPECT_NE(object, original);
+    EXPECT_EQ(object->Name(), name);
+    EXPECT_EQ(NameAtWake::seen, std::vector<std::string>{name});
+    EXPECT_EQ(object->Parent(), parent);
+    ASSERT_EQ(object->Children().size(), 1u);
+    EXPECT_EQ(object->Children()[0]->Name(), "part");
+    EXPECT_EQ(copy->number, 5);
+    EXPECT_EQ(copy->target.Get(), object->Children()[0]);
+    EXPECT_NE(original->Name(), name) << "the original keeps its own";
+  }
+}
+
 // A scene file's roots are copies of the templates read from it, under the names the file
 // gives them, and nothing of the templates stays.
 TEST_F(InstantiateTest, ASceneFilesRootsKeepTheirOwnNamesAndNoTemplateStays) {

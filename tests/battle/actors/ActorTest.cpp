@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "battle/actors/ActorExtension.h"
 #include "battle/actors/IActorHitProcessor.h"
 #include "tests/battle/actors/ActorFixture.h"
@@ -16,6 +18,11 @@ TEST_F(ActorTest, NonPlayerCharactersAreNamedByTheirPersonLabel) {
     const char* expected;
   };
   for (const Case& c : {Case{ActorType::NonPlayer, 7, "nps0007"}, Case{ActorType::NonPlayer, 12345, "nps12345"},
+                        Case{ActorType::NonPlayer, 0, "nps0000"}, Case{ActorType::NonPlayer, 999, "nps0999"},
+                        Case{ActorType::NonPlayer, 1000, "nps1000"}, Case{ActorType::NonPlayer, -5, "nps-0005"},
+                        Case{ActorType::NonPlayer, -12345, "nps-12345"},
+                        Case{ActorType::NonPlayer, INT32_MAX, "nps2147483647"},
+                        Case{ActorType::NonPlayer, INT32_MIN, "nps-2147483648"},
                         Case{ActorType::Player, 7, "data name"}, Case{ActorType::Zako, 7, "data name"},
                         Case{ActorType::Boss, 7, "data name"}}) {
     ActorData data = Data(c.type, "data name");
