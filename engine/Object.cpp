@@ -43,7 +43,8 @@ void* detail::Link::operator new(std::size_t size) { return detail::AllocateFram
 void detail::Link::operator delete(void* link, std::size_t size) noexcept { detail::FreeFrame(link, size); }
 #endif
 
-Object::Object() : Object(std::string()) {}
+// Most components are made nameless: no empty name is made and moved in.
+Object::Object() : id_(nextInstanceId++), link_(new detail::Link) {}
 
 Object::Object(std::string name) : name_(std::move(name)), id_(nextInstanceId++), link_(new detail::Link) {}
 
