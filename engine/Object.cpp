@@ -38,16 +38,13 @@ std::string detail::CloneName(const std::string& original) {
 #ifdef GAME_POOL_BYPASS
 void* detail::Link::operator new(std::size_t size) { return ::operator new(size); }
 void detail::Link::operator delete(void* link, std::size_t) noexcept { ::operator delete(link); }
-void* Object::operator new(std::size_t size) { return ::operator new(size); }
-void Object::operator delete(void* object, std::size_t) noexcept { ::operator delete(object); }
 #else
 void* detail::Link::operator new(std::size_t size) { return detail::AllocateFrame(size); }
 void detail::Link::operator delete(void* link, std::size_t size) noexcept { detail::FreeFrame(link, size); }
-void* Object::operator new(std::size_t size) { return detail::AllocateFrame(size); }
-void Object::operator delete(void* object, std::size_t size) noexcept { detail::FreeFrame(object, size); }
 #endif
 
-Object::Object() : Object(std::string()) {}
+// Most components are made nameless: no empty name is made and moved in.
+Object::Object() : id_(nextInstanceId++), link_(new detail::Link) {}
 
 Object::Object(std::string name) : name_(std::move(name)), id_(nextInstanceId++), link_(new detail::Link) {}
 

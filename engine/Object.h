@@ -5,6 +5,8 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/detail/FramePool.h"
+
 namespace engine {
 
 template <class T>
@@ -46,9 +48,14 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   // Effects and UI make and free objects by the dozen a frame: their memory comes from the
-  // engine's size-class pool, where freeing is a push onto a list.
-  static void* operator new(std::size_t size);
-  static void operator delete(void* object, std::size_t size) noexcept;
+  // engine's size-class pool, where freeing is a push onto a list, taken in line.
+#ifdef GAME_POOL_BYPASS
+  static void* operator new(std::size_t size) { return ::operator new(size); }
+  static void operator delete(void* object, std::size_t) noexcept { ::operator delete(object); }
+#else
+  static void* operator new(std::size_t size) { return detail::AllocateFrame(size); }
+  static void operator delete(void* object, std::size_t size) noexcept { detail::FreeFrame(object, size); }
+#endif
 
   // A component answers with its object's name, and renaming it renames the object.
   virtual const std::string& Name() const { return name_; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 
 #include "engine/Object.h"
@@ -14,7 +15,8 @@ namespace app {
 template <class I>
 class ServiceSlot {
  public:
-  static I* Get() {
+  // In line at every caller: the battle asks its slots some thousands of times a battle.
+  [[gnu::always_inline]] static I* Get() {
     State& s = S();
     if (s.owned) return s.owned.get();
     if (s.raw && s.owner) return s.raw;
@@ -40,16 +42,24 @@ class ServiceSlot {
     I* raw = nullptr;
     engine::Ref<engine::Object> owner;
   };
-  // The state and the reset hook that empties it, made together on first use: every look-up
-  // then tests one guard, in line, instead of calling out to test two.
+  // The state and the reset hook that empties it, made together on first use.
   struct Held {
-    [[gnu::noinline]] Held() : reset([this] { state = State{}; }) {}
+    Held() : reset([this] { state = State{}; }) {}
     State state;
     engine::ResetHookRegistration reset;
   };
-  [[gnu::always_inline]] static State& S() {
+  // Where the state is once made: a look-up tests one pointer in line, and only the first one
+  // calls out to make it. Plain data, so it needs no guard of its own.
+  static inline std::atomic<State*> made_{nullptr};
+  [[gnu::noinline]] static State& Make() {
     static Held held;
+    made_.store(&held.state, std::memory_order_release);
     return held.state;
+  }
+  [[gnu::always_inline]] static State& S() {
+    if (State* s = made_.load(std::memory_order_acquire)) [[likely]]
+      return *s;
+    return Make();
   }
 };
 

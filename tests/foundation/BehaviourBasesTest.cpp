@@ -51,6 +51,14 @@ struct IWeather {
 };
 struct Rain : IWeather {};
 
+// Each first used by one test, through an installation rather than a look-up.
+template <int N>
+struct IProbe {
+  virtual ~IProbe() = default;
+};
+struct OwnedProbe : IProbe<0> {};
+struct SelfProbe : IProbe<1> {};
+
 }  // namespace Managers
 
 namespace {
@@ -309,5 +317,33 @@ TEST_F(BehaviourBasesTest, SlotsFirstUsedInAWorldAreEmptiedByItsResetAndServeThe
     EXPECT_TRUE(held.expired()) << "a reset lets go of the service";
     EXPECT_FALSE(Quarry::InstanceExist());
     EXPECT_EQ(app::ServiceSlot<IWeather>::Get(), nullptr);
+  }
+}
+
+TEST_F(BehaviourBasesTest, SlotsFirstUsedByAnInstallationServeItAndAreEmptiedByTheReset) {
+  using Managers::IProbe;
+  for (int world = 0; world < 2; ++world) {
+    SCOPED_TRACE(world);
+    auto owned = std::make_shared<Managers::OwnedProbe>();
+    app::ServiceSlot<IProbe<0>>::Set(owned);
+    EXPECT_EQ(app::ServiceSlot<IProbe<0>>::Get(), owned.get());
+    std::weak_ptr<Managers::OwnedProbe> held = owned;
+    owned.reset();
+    engine::World::Reset();
+    EXPECT_TRUE(held.expired()) << "a reset lets go of the service";
+    EXPECT_EQ(app::ServiceSlot<IProbe<0>>::Get(), nullptr);
+  }
+  Managers::SelfProbe probe;
+  for (int world = 0; world < 2; ++world) {
+    SCOPED_TRACE(world);
+    SceneObject* owner = SceneObject::Create("Owner");
+    app::ServiceSlot<IProbe<1>>::Set(&probe, owner);
+    EXPECT_EQ(app::ServiceSlot<IProbe<1>>::Get(), &probe);
+    engine::DestroyImmediate(owner);
+    EXPECT_EQ(app::ServiceSlot<IProbe<1>>::Get(), nullptr) << "absent once its owner is destroyed";
+    app::ServiceSlot<IProbe<1>>::Set(&probe, SceneObject::Create("Next owner"));
+    EXPECT_EQ(app::ServiceSlot<IProbe<1>>::Get(), &probe);
+    engine::World::Reset();
+    EXPECT_EQ(app::ServiceSlot<IProbe<1>>::Get(), nullptr);
   }
 }
