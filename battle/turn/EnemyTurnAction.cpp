@@ -131,6 +131,13 @@ SpecialCharger* EnemyTurnAction::charger() {
   return charger_.Get();
 }
 
+SpecialAction* EnemyTurnAction::special() {
+  if (SpecialAction* kept = special_.Get()) return kept;
+  if (!ISpecialAction::AnyInBeing()) return nullptr;
+  special_ = GetSceneObject()->GetComponent<SpecialAction>();
+  return special_.Get();
+}
+
 std::vector<const EnemyTurnAction::SkillActionInfo*> EnemyTurnAction::TriggerSkills(TriggerType trigger) const {
   std::vector<const SkillActionInfo*> found;
   const auto [first, last] = TriggerRange(skillInfos_, trigger);
@@ -182,13 +189,14 @@ void EnemyTurnAction::GetTurnActions(TurnActionList& list) {
   }
   SetSkipAction(false);
   onBeginTurnAction().Invoke();
-  if (auto* special = GetSceneObject()->GetComponent<SpecialAction>()) special->onBeginTurnAction().Invoke();
+  if (SpecialAction* action = special()) action->onBeginTurnAction().Invoke();
 
   auto add = [&list](std::shared_ptr<TurnAction> action) {
     if (action) list.push_back(std::move(action));
   };
   ActorStatus* st = status();
-  ForceActivation* force = GetSceneObject()->GetComponent<ForceActivation>();
+  // Most battles have none in being: then no search can find one.
+  ForceActivation* force = ForceActivation::AnyInBeing() ? GetSceneObject()->GetComponent<ForceActivation>() : nullptr;
   if (force && force->IsExecuteWaitAndSeeAction()) {
     if (auto* factory = IEnemyTurnActionFactory::Get())
       add(factory->MakeWaitAndSeeAction(self, TurnActionOrder::EnemyAction));
@@ -216,8 +224,8 @@ void EnemyTurnAction::GetTurnActions(TurnActionList& list) {
   placeholder(TriggerType::BeforeAction);
   placeholder(TriggerType::BeforeActionSkipTrue);
   placeholder(TriggerType::BeforeActionSkipFalse);
-  auto* special = GetSceneObject()->GetComponent<SpecialAction>();
-  const int32_t repeats = special ? special->actionRepeatTimes : 1;
+  SpecialAction* action = special();
+  const int32_t repeats = action ? action->actionRepeatTimes : 1;
   for (int32_t i = 0; i < repeats; ++i) placeholder(TriggerType::Action);
   placeholder(TriggerType::AfterAction);
 }
@@ -347,9 +355,9 @@ void EnemyTurnAction::GetActiveConditionTypeSkills(PickSpan set, Picks& out) {
   ActorStatus* st = status();
   const bool activated = st && st->specialState() == SpecialState::Activation;
   // Its special actions only matter in the activation state.
-  auto* special = activated ? GetSceneObject()->GetComponent<SpecialAction>() : nullptr;
-  if (special && !special->specialActionsAfterActivationProcessed) {
-    special->specialActionsAfterActivationProcessed = true;
+  SpecialAction* action = activated ? special() : nullptr;
+  if (action && !action->specialActionsAfterActivationProcessed) {
+    action->specialActionsAfterActivationProcessed = true;
     const int32_t others = OtherLivingAllies();
     if (others >= 1) {
       WithCondition(set, Condition::AfterActivationNotAlone, out);

@@ -20,6 +20,7 @@
 
 namespace Battle {
 
+class SpecialAction;
 class SpecialCharger;
 
 class EnemyTurnAction : public ActorTurnAction {
@@ -85,9 +86,13 @@ class EnemyTurnAction : public ActorTurnAction {
   // The other enemies on this enemy's side that are alive with hp above 0.
   int32_t OtherLivingAllies();
   SpecialCharger* charger();
+  // The enemy's special action component, asked at each plan: kept while it lives, found again
+  // once it is gone, as a look-up would.
+  SpecialAction* special();
 
   int32_t localTurnCount_ = 0;
   engine::Ref<SpecialCharger> charger_;
+  engine::Ref<SpecialAction> special_;
   // Every skill's state in one list taken once per enemy, grouped by trigger in the triggers'
   // order and by slot within a group; the group of each trigger a turn asks for is kept by index.
   static constexpr size_t kTriggers = 8;

@@ -338,6 +338,29 @@ TEST_F(EnemyTurnActionTest, PlanningRunsTheReservedSpecialStateChangesAndARetire
   EXPECT_EQ(reserved, 1);
 }
 
+// Each plan reads the special action the enemy has then, after its begin-turn event: the count a
+// listener sets counts, and one put in place of a destroyed one is the one heard and read.
+TEST_F(EnemyTurnActionTest, EachPlanReadsTheSpecialActionTheEnemyHasThen) {
+  Actor* enemy = MakePlanner("enemy", {{.trigger = T::Action}});
+  const auto actions = [&] {
+    TurnActionList plan;
+    Planner(enemy)->GetTurnActions(plan);
+    return std::count_if(plan.begin(), plan.end(), [](const auto& a) { return a->triggerType() == T::Action; });
+  };
+  Special(enemy)->onBeginTurnAction().Add([&] { Special(enemy)->actionRepeatTimes = 2; });
+  EXPECT_EQ(actions(), 2);
+
+  engine::DestroyImmediate(Special(enemy));
+  EXPECT_EQ(actions(), 1);
+
+  auto* replaced = enemy->GetSceneObject()->AddComponent<SpecialAction>();
+  int heard = 0;
+  replaced->onBeginTurnAction().Add([&] { ++heard; });
+  replaced->actionRepeatTimes = 3;
+  EXPECT_EQ(actions(), 3);
+  EXPECT_EQ(heard, 1);
+}
+
 TEST_F(EnemyTurnActionTest, TheTriggerPhases) {
   const std::vector<std::pair<T, O>> table{
       {T::Action, O::EnemyAction},          {T::BeforeAction, O::BeginEnemyAction},
