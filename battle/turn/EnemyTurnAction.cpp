@@ -263,18 +263,18 @@ int32_t EnemyTurnAction::OtherLivingAllies() {
 std::shared_ptr<TurnAction> EnemyTurnAction::GetSkillAction(TriggerType trigger) {
   addActionCount_ = 0;
   if (trigger == TriggerType::BeforeAction) ++localTurnCount_;
-  Actor* self = actor();
-  if (!self || skipAction()) return nullptr;
-  // Most triggers of a turn have no skill: found out before the actor's state is asked, which
-  // would give no action either way.
+  // Most triggers of a turn have no skill: found out before the actor and its state are asked,
+  // which would give no action either way.
+  if (skipAction()) return nullptr;
   const std::span<SkillActionInfo> found = TriggerGroup(trigger);
   if (found.empty()) return nullptr;
-  if (self->IsFreeze() || HasActionBlockingAilment(status())) return nullptr;
   return ChooseSkillAction(found, trigger);
 }
 
 std::shared_ptr<TurnAction> EnemyTurnAction::ChooseSkillAction(std::span<SkillActionInfo> infos,
                                                                TriggerType trigger) {
+  Actor* self = actor();
+  if (!self || self->IsFreeze() || HasActionBlockingAilment(status())) return nullptr;
   const int32_t activation = CurrentActivation();
   Picks candidates;
   candidates.reserve(infos.size());

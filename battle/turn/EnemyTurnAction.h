@@ -72,8 +72,8 @@ class EnemyTurnAction : public ActorTurnAction {
   // for none).
   using Picks = StackList<SkillActionInfo*, 8>;
   using PickSpan = std::span<SkillActionInfo* const>;
-  // The choice among the trigger's skills once the enemy may act; out of line, so the many
-  // queries that end before it (a trigger without skills) do not set up its lists.
+  // The choice among the trigger's skills, if the enemy may act; out of line, so the many
+  // queries that end before it (a trigger without skills) set up neither its lists nor a frame.
   [[gnu::noinline]] std::shared_ptr<TurnAction> ChooseSkillAction(std::span<SkillActionInfo> infos,
                                                                   TriggerType trigger);
   void GetActiveHighPriorityConditionTypeSkills(PickSpan set, Picks& out);
