@@ -24,13 +24,18 @@ void CharacterTurnAction::GetTurnActions(TurnActionList& list) {
     }
   }
   add(factory->MakeSingleAttackAction(self, self->Target()));
-  for (int32_t slot = 0; slot < kSkillSlots; ++slot) {
-    if (!skillReserved_[static_cast<size_t>(slot)]) continue;
-    if (slot == static_cast<int32_t>(CharacterSkillType::Burst))
-      add(factory->MakeBurstSkillAction(self));
-    else
-      add(factory->MakeAbilityAction(self, slot));
-  }
+  // Most turns reserve nothing: one test each for the skills and the supports then.
+  constexpr std::array<bool, kSkillSlots> noSkill{};
+  if (skillReserved_ != noSkill)
+    for (int32_t slot = 0; slot < kSkillSlots; ++slot) {
+      if (!skillReserved_[static_cast<size_t>(slot)]) continue;
+      if (slot == static_cast<int32_t>(CharacterSkillType::Burst))
+        add(factory->MakeBurstSkillAction(self));
+      else
+        add(factory->MakeAbilityAction(self, slot));
+    }
+  constexpr std::array<bool, kLinkSupports> noSupport{};
+  if (linkSupportReserved_ == noSupport) return;
   ITurnServices* services = ITurnServices::Get();
   for (int32_t index = 0; index < kLinkSupports; ++index) {
     if (!linkSupportReserved_[static_cast<size_t>(index)]) continue;

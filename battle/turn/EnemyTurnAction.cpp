@@ -108,6 +108,10 @@ void EnemyTurnAction::Initialize(const std::vector<SkillData>& skills) {
     if (group.begin == group.end) group.begin = at;
     group.end = at + 1;
   }
+  uint32_t answers = kCountedTrigger;
+  for (uint32_t at = 0; at < kTriggers; ++at)
+    if (triggerGroups_[at].begin != triggerGroups_[at].end) answers |= 1u << at;
+  SetAnswers(answers);
   subscription_.Dispose();
   // The activation only restarts the counts of skills counted until it: an enemy without one has
   // nothing to hear, and most have none.
@@ -129,6 +133,13 @@ void EnemyTurnAction::OnDestroy() {
 SpecialCharger* EnemyTurnAction::charger() {
   if (!charger_ && GetSceneObject()) charger_ = GetSceneObject()->GetComponent<SpecialCharger>();
   return charger_.Get();
+}
+
+SpecialAction* EnemyTurnAction::special() {
+  if (SpecialAction* kept = special_.Get()) return kept;
+  if (!ISpecialAction::AnyInBeing()) return nullptr;
+  special_ = GetSceneObject()->GetComponent<SpecialAction>();
+  return special_.Get();
 }
 
 std::vector<const EnemyTurnAction::SkillActionInfo*> EnemyTurnAction::TriggerSkills(TriggerType trigger) const {
@@ -182,13 +193,14 @@ void EnemyTurnAction::GetTurnActions(TurnActionList& list) {
   }
   SetSkipAction(false);
   onBeginTurnAction().Invoke();
-  if (auto* special = GetSceneObject()->GetComponent<SpecialAction>()) special->onBeginTurnAction().Invoke();
+  if (SpecialAction* action = special()) action->onBeginTurnAction().Invoke();
 
   auto add = [&list](std::shared_ptr<TurnAction> action) {
     if (action) list.push_back(std::move(action));
   };
   ActorStatus* st = status();
-  ForceActivation* force = GetSceneObject()->GetComponent<ForceActivation>();
+  // Most battles have none in being: then no search can find one.
+  ForceActivation* force = ForceActivation::AnyInBeing() ? GetSceneObject()->GetComponent<ForceActivation>() : nullptr;
   if (force && force->IsExecuteWaitAndSeeAction()) {
     if (auto* factory = IEnemyTurnActionFactory::Get())
       add(factory->MakeWaitAndSeeAction(self, TurnActionOrder::EnemyAction));
@@ -216,8 +228,8 @@ void EnemyTurnAction::GetTurnActions(TurnActionList& list) {
   placeholder(TriggerType::BeforeAction);
   placeholder(TriggerType::BeforeActionSkipTrue);
   placeholder(TriggerType::BeforeActionSkipFalse);
-  auto* special = GetSceneObject()->GetComponent<SpecialAction>();
-  const int32_t repeats = special ? special->actionRepeatTimes : 1;
+  SpecialAction* action = special();
+  const int32_t repeats = action ? action->actionRepeatTimes : 1;
   for (int32_t i = 0; i < repeats; ++i) placeholder(TriggerType::Action);
   placeholder(TriggerType::AfterAction);
 }
@@ -255,18 +267,18 @@ int32_t EnemyTurnAction::OtherLivingAllies() {
 std::shared_ptr<TurnAction> EnemyTurnAction::GetSkillAction(TriggerType trigger) {
   addActionCount_ = 0;
   if (trigger == TriggerType::BeforeAction) ++localTurnCount_;
-  Actor* self = actor();
-  if (!self || skipAction()) return nullptr;
-  // Most triggers of a turn have no skill: found out before the actor's state is asked, which
-  // would give no action either way.
+  // Most triggers of a turn have no skill: found out before the actor and its state are asked,
+  // which would give no action either way.
+  if (skipAction()) return nullptr;
   const std::span<SkillActionInfo> found = TriggerGroup(trigger);
   if (found.empty()) return nullptr;
-  if (self->IsFreeze() || HasActionBlockingAilment(status())) return nullptr;
   return ChooseSkillAction(found, trigger);
 }
 
 std::shared_ptr<TurnAction> EnemyTurnAction::ChooseSkillAction(std::span<SkillActionInfo> infos,
                                                                TriggerType trigger) {
+  Actor* self = actor();
+  if (!self || self->IsFreeze() || HasActionBlockingAilment(status())) return nullptr;
   const int32_t activation = CurrentActivation();
   Picks candidates;
   candidates.reserve(infos.size());
@@ -347,9 +359,9 @@ void EnemyTurnAction::GetActiveConditionTypeSkills(PickSpan set, Picks& out) {
   ActorStatus* st = status();
   const bool activated = st && st->specialState() == SpecialState::Activation;
   // Its special actions only matter in the activation state.
-  auto* special = activated ? GetSceneObject()->GetComponent<SpecialAction>() : nullptr;
-  if (special && !special->specialActionsAfterActivationProcessed) {
-    special->specialActionsAfterActivationProcessed = true;
+  SpecialAction* action = activated ? special() : nullptr;
+  if (action && !action->specialActionsAfterActivationProcessed) {
+    action->specialActionsAfterActivationProcessed = true;
     const int32_t others = OtherLivingAllies();
     if (others >= 1) {
       WithCondition(set, Condition::AfterActivationNotAlone, out);

@@ -20,6 +20,7 @@
 
 namespace Battle {
 
+class SpecialAction;
 class SpecialCharger;
 
 class EnemyTurnAction : public ActorTurnAction {
@@ -44,6 +45,10 @@ class EnemyTurnAction : public ActorTurnAction {
   using SkillActionInfos = std::vector<SkillActionInfo*>;
 
   static constexpr int32_t allActivation = 2;
+
+  // Before its set-up it has no skill to answer with; asking for the before-action trigger
+  // always counts its local turn.
+  EnemyTurnAction() { SetAnswers(kCountedTrigger); }
 
   // Called once for every enemy when it is built; `skills` are its active skills by slot.
   void Initialize(const std::vector<SkillData>& skills);
@@ -71,8 +76,8 @@ class EnemyTurnAction : public ActorTurnAction {
   // for none).
   using Picks = StackList<SkillActionInfo*, 8>;
   using PickSpan = std::span<SkillActionInfo* const>;
-  // The choice among the trigger's skills once the enemy may act; out of line, so the many
-  // queries that end before it (a trigger without skills) do not set up its lists.
+  // The choice among the trigger's skills, if the enemy may act; out of line, so the many
+  // queries that end before it (a trigger without skills) set up neither its lists nor a frame.
   [[gnu::noinline]] std::shared_ptr<TurnAction> ChooseSkillAction(std::span<SkillActionInfo> infos,
                                                                   TriggerType trigger);
   void GetActiveHighPriorityConditionTypeSkills(PickSpan set, Picks& out);
@@ -85,12 +90,17 @@ class EnemyTurnAction : public ActorTurnAction {
   // The other enemies on this enemy's side that are alive with hp above 0.
   int32_t OtherLivingAllies();
   SpecialCharger* charger();
+  // The enemy's special action component, asked at each plan: kept while it lives, found again
+  // once it is gone, as a look-up would.
+  SpecialAction* special();
 
   int32_t localTurnCount_ = 0;
   engine::Ref<SpecialCharger> charger_;
+  engine::Ref<SpecialAction> special_;
   // Every skill's state in one list taken once per enemy, grouped by trigger in the triggers'
   // order and by slot within a group; the group of each trigger a turn asks for is kept by index.
-  static constexpr size_t kTriggers = 8;
+  static constexpr size_t kTriggers = ActorTurnAction::kTriggers;
+  static constexpr uint32_t kCountedTrigger = 1u << static_cast<uint32_t>(TriggerType::BeforeAction);
   struct Group {
     uint32_t begin = 0;
     uint32_t end = 0;

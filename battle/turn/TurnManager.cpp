@@ -167,6 +167,8 @@ void TurnManager::ReactTo(TurnActionOrder order) {
 }
 
 void TurnManager::AddEnemyActionsTriggerType(TurnSequence& sequence, SkillActionData::TriggerType trigger) {
+  // While no planner in being has a skill for the phase, each enemy's answer would be none.
+  if (!ActorTurnAction::AnyMayAnswer(trigger)) return;
   ActorManager* manager = ActorManager::Instance();
   if (!manager) return;
   // Most enemies have no skill for the phase: nothing to hand over then.
@@ -236,6 +238,20 @@ void TurnManager::ResetEnemyActions() {
   });
 }
 
+// In line in the update: a waiting frame at rest makes no call for its answer.
+[[gnu::always_inline]] inline TurnManager::ActorsActivity TurnManager::Activity(ITurnServices& services) {
+  // At rest, the answer needs neither the retired states nor the turn's long down: while the
+  // queries and the registry keep their stamps, every actor is still at rest.
+  const uint64_t motion = services.motionStamp();
+  ActorManager* manager = ActorManager::Instance();
+  if (motion != 0 && motion == restMotionStamp_ && manager && manager->registryStamp() == restRegistryStamp_)
+    return {.atRest = true};
+  const ActorsActivity activity = WalkActors();
+  restMotionStamp_ = activity.atRest ? motion : 0;
+  restRegistryStamp_ = activity.atRest && manager ? manager->registryStamp() : 0;
+  return activity;
+}
+
 // Run every frame a turn waits for its start, as the engine's frame functions are: it starts a
 // cache line, so that code linked before it does not move an idle frame's time.
 [[gnu::aligned(64)]] void TurnManager::Update() {
@@ -261,19 +277,6 @@ void TurnManager::ResetEnemyActions() {
 }
 
 void TurnManager::WakeUpdate() { engine::ResumeUpdateHook(*this, engine::UpdateHook::Update); }
-
-TurnManager::ActorsActivity TurnManager::Activity(ITurnServices& services) {
-  // At rest, the answer needs neither the retired states nor the turn's long down: while the
-  // queries and the registry keep their stamps, every actor is still at rest.
-  const uint64_t motion = services.motionStamp();
-  ActorManager* manager = ActorManager::Instance();
-  if (motion != 0 && motion == restMotionStamp_ && manager && manager->registryStamp() == restRegistryStamp_)
-    return {.atRest = true};
-  const ActorsActivity activity = WalkActors();
-  restMotionStamp_ = activity.atRest ? motion : 0;
-  restRegistryStamp_ = activity.atRest && manager ? manager->registryStamp() : 0;
-  return activity;
-}
 
 // IsActioningSomeActors and IsIdlingAllActors in one walk: the auto play asks both every frame
 // it waits.

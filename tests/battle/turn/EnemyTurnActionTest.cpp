@@ -338,6 +338,63 @@ TEST_F(EnemyTurnActionTest, PlanningRunsTheReservedSpecialStateChangesAndARetire
   EXPECT_EQ(reserved, 1);
 }
 
+// Each plan reads the special action the enemy has then, after its begin-turn event: the count a
+// listener sets counts, and one put in place of a destroyed one is the one heard and read.
+TEST_F(EnemyTurnActionTest, EachPlanReadsTheSpecialActionTheEnemyHasThen) {
+  Actor* enemy = MakePlanner("enemy", {{.trigger = T::Action}});
+  const auto actions = [&] {
+    TurnActionList plan;
+    Planner(enemy)->GetTurnActions(plan);
+    return std::count_if(plan.begin(), plan.end(), [](const auto& a) { return a->triggerType() == T::Action; });
+  };
+  Special(enemy)->onBeginTurnAction().Add([&] { Special(enemy)->actionRepeatTimes = 2; });
+  EXPECT_EQ(actions(), 2);
+
+  engine::DestroyImmediate(Special(enemy));
+  EXPECT_EQ(actions(), 1);
+
+  auto* replaced = enemy->GetSceneObject()->AddComponent<SpecialAction>();
+  int heard = 0;
+  replaced->onBeginTurnAction().Add([&] { ++heard; });
+  replaced->actionRepeatTimes = 3;
+  EXPECT_EQ(actions(), 3);
+  EXPECT_EQ(heard, 1);
+}
+
+// A trigger's phase asks the enemies only while some planner in being may act on it: an enemy's
+// for the triggers it has skills for and the before-action one, which counts its turn; a
+// character's for none; a planner of another kind for any.
+TEST_F(EnemyTurnActionTest, ATriggersPhaseAsksTheEnemiesWhileAPlannerMayActOnIt) {
+  using A = ActorTurnAction;
+  const std::vector<T> phases{T::EnemyBeforeAction, T::BeginTurn, T::EndTurn};
+  const auto asked = [&] {
+    std::vector<T> found;
+    for (T trigger : phases)
+      if (A::AnyMayAnswer(trigger)) found.push_back(trigger);
+    return found;
+  };
+  MakeCharacter("hero");
+  MakePlanner("plain", {{.trigger = T::Action}});
+  EXPECT_EQ(asked(), std::vector<T>{});
+  EXPECT_TRUE(A::AnyMayAnswer(T::Action));
+  EXPECT_TRUE(A::AnyMayAnswer(T::BeforeAction));
+
+  Actor* ender = MakePlanner("ender", {{.trigger = T::Action}, {.trigger = T::EndTurn}});
+  EXPECT_EQ(asked(), std::vector<T>{T::EndTurn});
+  log.clear();
+  PlayTurn();
+  const std::vector<std::string> played = Played();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "skill 1 ender"), 1) << "the end skill is still played";
+
+  Planner(ender)->Initialize({EnemySkill({.trigger = T::BeginTurn})});
+  EXPECT_EQ(asked(), std::vector<T>{T::BeginTurn});
+  engine::DestroyImmediate(ender->GetSceneObject());
+  Step(1);  // its memory goes at the frame's end
+  EXPECT_EQ(asked(), std::vector<T>{});
+  MakeEnemy("scripted");
+  EXPECT_EQ(asked(), phases);
+}
+
 TEST_F(EnemyTurnActionTest, TheTriggerPhases) {
   const std::vector<std::pair<T, O>> table{
       {T::Action, O::EnemyAction},          {T::BeforeAction, O::BeginEnemyAction},

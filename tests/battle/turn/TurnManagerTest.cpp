@@ -248,6 +248,39 @@ TEST_F(TurnManagerTest, LinkSupportsJoinTheReservingCharactersPlanUnderTheBuddys
   EXPECT_EQ(buddy->Target(), enemy);
 }
 
+// Any one reservation, in any slot, joins the attack; clearing it leaves the attack alone.
+TEST_F(TurnManagerTest, EachSingleReservationJoinsThePlanFromAnySlot) {
+  Actor* hero = MakeCharacter("hero");
+  Actor* buddy = Make(Data(ActorType::Player, "buddy"), false);
+  auto* planner = hero->GetSceneObject()->GetComponent<CharacterTurnAction>();
+  const auto names = [&] {
+    TurnActionList list;
+    planner->GetTurnActions(list);
+    std::vector<std::string> found;
+    for (const auto& a : list) found.push_back(a->name());
+    return found;
+  };
+  for (int32_t slot = 0; slot < CharacterTurnAction::kSkillSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    planner->ReserveSkill(slot, true);
+    const std::string skill = slot == static_cast<int32_t>(CharacterSkillType::Burst)
+                                  ? "burst hero"
+                                  : "ability " + std::to_string(slot) + " hero";
+    EXPECT_EQ(names(), (std::vector<std::string>{"attack hero", skill}));
+    planner->ReserveSkill(slot, false);
+    EXPECT_EQ(names(), std::vector<std::string>{"attack hero"});
+  }
+  for (int32_t index = 0; index < CharacterTurnAction::kLinkSupports; ++index) {
+    SCOPED_TRACE(index);
+    services->linkSupports.assign(static_cast<size_t>(index) + 1, nullptr);
+    services->linkSupports.back() = buddy;
+    planner->ReserveLinkSupport(index, true);
+    EXPECT_EQ(names(), (std::vector<std::string>{"attack hero", "link " + std::to_string(index) + " hero"}));
+    planner->ReserveLinkSupport(index, false);
+    EXPECT_EQ(names(), std::vector<std::string>{"attack hero"});
+  }
+}
+
 TEST_F(TurnManagerTest, AutomaticPlayStartsAfterTheIdleWaitOrTheStuckTimeout) {
   MakeCharacter("hero");
   Actor* enemy = MakeEnemy("enemy");
