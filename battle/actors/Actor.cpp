@@ -114,14 +114,6 @@ void Actor::OnDeadFinishResetGauge() {
   if (burstGauge_) burstGauge_->Reset(true);
 }
 
-bool Actor::IsDead() {
-  ActorStateMachine* m = stateMachine();
-  return m && m->CurrentState() == ActorState::Dead;
-}
-bool Actor::IsDeadWait() {
-  ActorStateMachine* m = stateMachine();
-  return m && m->CurrentState() == ActorState::DeadWait;
-}
 bool Actor::IsAttacking() {
   ActorStateMachine* m = stateMachine();
   return m && m->CurrentState() == ActorState::Action;

@@ -10,6 +10,7 @@
 
 #include "app/GameDefine.h"
 #include "battle/actors/ActorBehaviour.h"
+#include "battle/actors/ActorStateMachine.h"
 #include "data/battle/ActorType.h"
 #include "battle/actors/AttackInfo.h"
 #include "battle/actors/HealInfo.h"
@@ -59,12 +60,19 @@ class Actor : public ActorBehaviour {
   IBurstGauge* BurstGauge() const { return burstGauge_.get(); }
 
   // --- life ---------------------------------------------------------------------------------
-  bool IsDead();
+  // Inline: the turn's checks ask these of every actor again and again.
+  bool IsDead() {
+    ActorStateMachine* m = stateMachine();
+    return m && m->CurrentState() == ActorState::Dead;
+  }
   bool IsAlive() { return !IsDead(); }
   bool CanTargeted() { return !IsDead(); }
   bool IsRetire() { return IsDead(); }
   bool IsGoingRetire() { return IsDead(); }
-  bool IsDeadWait();
+  bool IsDeadWait() {
+    ActorStateMachine* m = stateMachine();
+    return m && m->CurrentState() == ActorState::DeadWait;
+  }
   bool IsAttacking();
   bool IsFreeze();
   bool IsReactHit();

@@ -27,9 +27,7 @@ class SkillTarget : public ISkillTarget {
     for (std::size_t i = 0; i < count; ++i) out[i] = objects_[i].Get();
     return objects_.size();
   }
-  void SetObjects(const std::vector<engine::Object*>& objects) override {
-    objects_.assign(objects.begin(), objects.end());
-  }
+  void SetObjects(const std::vector<engine::Object*>& objects) override { SetObjectsOf(objects); }
   void Update(engine::Object* owner) override {
     if (auto* typed = ObjectAs<TOwner>(owner)) Update(*typed);
   }
@@ -41,17 +39,30 @@ class SkillTarget : public ISkillTarget {
   virtual std::vector<Actor*> Targets(TOwner& owner) = 0;
 
  protected:
+  // The same live objects again, as most updates choose, leave the kept list as it is instead of
+  // dropping and taking every reference anew.
   template <class T>
   void SetObjectsOf(const std::vector<T*>& objects) {
+    if (Holds(objects)) return;
     objects_.assign(objects.begin(), objects.end());
   }
   // One object, or none for null: the kept list takes it without a list made for the call.
   void SetObjectOf(engine::Object* object) {
+    if (object && objects_.size() == 1 && objects_.front().Get() == object) return;
     objects_.clear();
     if (object) objects_.emplace_back(object);
   }
 
  private:
+  // Compared through the references, so a destroyed object never passes for a new one in its memory.
+  template <class T>
+  bool Holds(const std::vector<T*>& objects) const {
+    if (objects.size() != objects_.size()) return false;
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (!objects[i] || objects_[i].Get() != static_cast<engine::Object*>(objects[i])) return false;
+    return true;
+  }
+
   std::vector<engine::Ref<engine::Object>> objects_;
 };
 

@@ -15,6 +15,7 @@
 #include "battle/skill/targets/selectors/Cycle.h"
 #include "battle/skill/targets/selectors/Random.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
 #include "tests/battle/skill/SkillActorFixture.h"
 
 namespace Battle::Skill {
@@ -231,6 +232,29 @@ TEST_F(SkillTargetsTest, ATargetUpdatedAgainHoldsOnlyWhatItsLatestUpdateChose) {
   e0->SetTarget(hero, true);
   EXPECT_EQ(Chosen(picked, e0), Objects({hero})) << "an enemy owner: one candidate, fewer than the count";
   EXPECT_EQ(Chosen(allAttack, e0), Objects({hero}));
+}
+
+// An update choosing what the target holds keeps it; one held object destroyed since is never
+// taken for the object chosen now, even one made in the same memory.
+TEST_F(SkillTargetsTest, AnUpdateAfterAHeldObjectWasDestroyedHoldsTheNewChoice) {
+  SkillTargetArgs args;
+  ActorSkillBuilder builder(hero);
+  auto single = builder.CreateSkillEffectTarget(T::Target, args);
+  auto everyone = Group(T::Opponents, M::First, 0);
+  hero->SetTarget(e1, true);
+  for (const char* step : {"first", "again"}) {
+    EXPECT_EQ(Chosen(single), Objects({e1})) << step;
+    EXPECT_EQ(Chosen(everyone), Objects({e3, e1, e2})) << step;
+  }
+  engine::DestroyImmediate(e1->GetSceneObject());
+  Actor* e4 = Enemy("e4", 4, 400);
+  hero->SetTarget(e4, true);
+  EXPECT_EQ(Chosen(single), Objects({e4}));
+  EXPECT_EQ(Chosen(everyone), Objects({e3, e2, e4}));
+  single->SetObjects(Objects({e4}));
+  EXPECT_EQ(single->objects(), Objects({e4}));
+  single->SetObjects({});
+  EXPECT_TRUE(single->objects().empty());
 }
 
 // The rebuild a group asks for at the turn's beginning may update the same group again: the
