@@ -44,6 +44,17 @@ template <class Slots, class Tasks>
   return slot;
 }
 
+// What a hook's step threw, logged as a routine's exception is.
+[[gnu::cold]] void LogStepFailure() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Debug::LogException(std::string("routine ended by an exception: ") + e.what());
+  } catch (...) {
+    Debug::LogException("routine ended by an unknown exception");
+  }
+}
+
 void LogFailure(const char* context) {
   try {
     throw;
@@ -420,6 +431,41 @@ void Scheduler::Reset() {
   // against the next ticket. The list only grows while it is walked (no sweep runs then), and a
   // world reset sets the count to 0, so the count taken here bounds the walk.
   for (size_t at = 0; at < hooksDue_; ++at) RunHook(at, frame);
+  inHookRun_ = false;
+}
+
+[[gnu::aligned(64)]] void Scheduler::RunOnlyHook() {
+  const int64_t frame = C().frameCount;
+  hooksDue_ = 1;
+  {
+    const HookEntry& entry = hooks_.front();
+    if (entry.due > frame || slots_[entry.slot].token != entry.token) return;
+    inHookRun_ = true;
+    slots_[entry.slot].flags |= kRunning;  // the step may stop its own hook
+    const uint64_t epoch = epoch_;
+    bool again = false;
+    try {
+      again = entry.step(entry.context);  // the entry may move: nothing of it is read after
+    } catch (...) {
+      LogStepFailure();
+    }
+    if (epoch_ != epoch) {  // the world was reset
+      inHookRun_ = false;
+      return;
+    }
+    // Still the front, and its task still there: no sweep runs while the hook runs, and a
+    // hook cannot end while running but by a reset.
+    HookEntry& ran = hooks_.front();
+    Slot& slot = slots_[ran.slot];
+    slot.SetRunning(false);
+    runSequence_ = ran.sequence;
+    if (again && !slot.StopRequested()) {
+      ran.due = frame + 1;
+    } else {
+      if (!inPhase_) ReadClock();
+      End(*tasks_[ran.slot]);
+    }
+  }
   inHookRun_ = false;
 }
 

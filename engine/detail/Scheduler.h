@@ -62,7 +62,10 @@ class Scheduler {
   // fixed step. Tested inline: most phases of most frames have nothing filed.
   [[gnu::always_inline]] void RunPhase(Phase phase) {
     if (phase == Phase::EndOfFrame && endOfFrame_.empty()) {
-      if (!hooks_.empty()) RunHooksAlone();
+      if (hooks_.end() - hooks_.begin() == 1 && staleHooks_ == 0) [[likely]]
+        RunOnlyHook();
+      else if (!hooks_.empty())
+        RunHooksAlone();
       return;
     }
     if (phase == Phase::Update) return RunUpdate();
@@ -220,6 +223,10 @@ class Scheduler {
   // The usual end of a frame: hooks, and no routine waiting for it. Outside a phase: a step
   // that starts or stops a routine reads the clock for it, as any caller outside one does.
   void RunHooksAlone();
+  // The most usual end of a frame: one hook, none stale (the battle clock's). Run as the walk
+  // would run it, in a function of its own that keeps little across the step's call; running,
+  // it is told by its slot's flag, as a polled routine is, so no ticket is made for it.
+  void RunOnlyHook();
   // Out of line: inlined in RunFiled, its loop over many tickets comes out slower.
   template <bool kWithHooks>
   void RunReady();
