@@ -55,7 +55,7 @@ template <class Slots, class Tasks>
   }
 }
 
-void LogFailure(const char* context) {
+[[gnu::cold, gnu::noinline]] void LogFailure(const char* context) {
   try {
     throw;
   } catch (const std::exception& e) {
@@ -282,7 +282,9 @@ void Scheduler::AfterResume(RoutineTask& task) {
   PollAlone();
 }
 
-// As RunReady would run the one ticket: it is not kept, whatever the poll ends in.
+// As RunReady would run the one ticket: it is not kept, whatever the poll ends in. The usual
+// answer, to wait on with nothing asked or woken, is filed again here; the rest of what a poll
+// may end in is out of line, so that this path keeps little across the predicate's call.
 [[gnu::always_inline]] inline void Scheduler::PollAlone() {
   const Ticket ticket = polled_.tickets.front();
   polled_.tickets.clear();
@@ -291,7 +293,25 @@ void Scheduler::AfterResume(RoutineTask& task) {
   if (!Valid(ticket)) return;  // stopped since it was filed
   inUpdateRun_ = true;
   current_ = &ticket;
-  PollNow(ticket);
+  bool failed = false;
+  const bool over = AskWait(ticket, failed);
+  if (!over && !failed && !paceRequest_.asked && !parkRequest_ && !wokeInRun_) [[likely]] {
+    Slot& slot = slots_[ticket.slot];
+    if (!slot.StopRequested()) [[likely]] {
+      polling_ = false;
+      slot.SetRunning(false);
+      current_ = nullptr;
+      runSequence_ = ticket.sequence;
+      polled_.Push(ticket, C().frameCount);
+      inUpdateRun_ = false;
+      return;
+    }
+  }
+  PollAloneRest(ticket, over, failed);
+}
+
+void Scheduler::PollAloneRest(const Ticket& ticket, bool over, bool failed) {
+  FilePolled(ticket, over, failed);
   if (wokeInRun_) [[unlikely]] {
     // Woken by the poll for later in this run: they run now, in start order, as they would
     // after it among other tickets.
@@ -512,10 +532,15 @@ void Scheduler::DropStaleHooks() {
 [[gnu::aligned(64)]] void Scheduler::Poll(Ticket ticket) { PollNow(ticket); }
 
 [[gnu::always_inline]] inline void Scheduler::PollNow(const Ticket& ticket) {
+  bool failed = false;
+  const bool over = AskWait(ticket, failed);
+  FilePolled(ticket, over, failed);
+}
+
+[[gnu::always_inline]] inline bool Scheduler::AskWait(const Ticket& ticket, bool& failed) {
   const Wait& wait = ticket.leaf.promise().wait;
   slots_[ticket.slot].flags |= kRunning;  // the predicate may stop its own routine
   bool over = true;
-  bool failed = false;
   paceRequest_.asked = false;
   polling_ = wait.kind == WaitKind::Poll;  // only a waitable's own poll may hand it over
   try {
@@ -527,6 +552,10 @@ void Scheduler::DropStaleHooks() {
     LogFailure("routine wait failed: ");
     failed = true;
   }
+  return over;
+}
+
+[[gnu::always_inline]] inline void Scheduler::FilePolled(const Ticket& ticket, bool over, bool failed) {
   polling_ = false;
   const bool paced = std::exchange(paceRequest_.asked, false);
   ParkedWait* const park = std::exchange(parkRequest_, nullptr);

@@ -220,6 +220,7 @@ class Scheduler {
     return slot.token != ticket.token || slot.queue == Queue::Polled;
   }
   void PollAlone();
+  [[gnu::noinline]] void PollAloneRest(const Ticket& ticket, bool over, bool failed);
   // The usual end of a frame: hooks, and no routine waiting for it. Outside a phase: a step
   // that starts or stops a routine reads the clock for it, as any caller outside one does.
   void RunHooksAlone();
@@ -241,6 +242,10 @@ class Scheduler {
   void AfterResume(RoutineTask& task);
   void Poll(Ticket ticket);
   void PollNow(const Ticket& ticket);
+  // A poll's two halves: the predicate's answer, whether the wait is over (or failed); then
+  // what that answer and the requests made in it file the routine under.
+  bool AskWait(const Ticket& ticket, bool& failed);
+  void FilePolled(const Ticket& ticket, bool over, bool failed);
   void Schedule(RoutineTask& task);
   void End(RoutineTask& task);
   static void AddToHost(Behaviour& host, const std::shared_ptr<RoutineTask>& task);

@@ -1314,6 +1314,49 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfEndsWhenItNextWaits) {
   }
 }
 
+// At its second poll: answers that it waits on (0), stops itself and waits on (1), throws (2).
+Routine SecondPollDoes(int way, Host* host, std::shared_ptr<engine::RoutineHandle> self,
+                       std::shared_ptr<std::vector<std::string>> log, std::shared_ptr<int> live) {
+  Guard g(live.get());
+  int polls = 0;
+  co_await engine::WaitUntil{[&polls, way, host, self, log] {
+    ++polls;
+    log->push_back("poll" + std::to_string(engine::Time::FrameCount()));
+    if (polls == 2 && way == 1) host->StopRoutine(*self);
+    if (polls == 2 && way == 2) throw std::runtime_error("poll failure");
+    return polls == 3;
+  }};
+  log->push_back("over" + std::to_string(engine::Time::FrameCount()));
+}
+
+// A frame's only poll has a path of its own: whatever the poll does, it ends as the same poll
+// beside a routine resumed each frame does.
+TEST_F(RoutineTest, AFramesOnlyPollEndsAsAPollAmongOthers) {
+  const std::vector<std::string> expected[] = {
+      {"poll1", "poll2", "poll3", "over3"},
+      {"poll1", "poll2"},
+      {"poll1", "poll2"},
+  };
+  for (int way = 0; way < 3; ++way) {
+    for (const bool alone : {true, false}) {
+      SCOPED_TRACE(std::to_string(way) + (alone ? " alone" : " beside another"));
+      engine::World::Reset();
+      engine::Debug::ClearMessages();
+      Host* h = SceneObject::Create("host")->AddComponent<Host>();
+      if (!alone) h->StartRoutine(EveryFrame());
+      auto log = std::make_shared<std::vector<std::string>>();
+      auto live = std::make_shared<int>(0);
+      auto self = std::make_shared<engine::RoutineHandle>();
+      *self = h->StartRoutine(SecondPollDoes(way, h, self, log, live));
+      Step(5);
+      EXPECT_EQ(*log, expected[way]);
+      EXPECT_EQ(*live, 0);
+      EXPECT_FALSE(self->IsRunning());
+      EXPECT_EQ(engine::Debug::HasMessage(engine::LogType::Exception, "poll failure"), way == 2);
+    }
+  }
+}
+
 Routine WaitsOn(int kind, std::shared_ptr<engine::RoutineHandle> other, std::shared_ptr<int> live) {
   Guard g(live.get());
   switch (kind) {
