@@ -454,31 +454,27 @@ void Scheduler::Reset() {
   inHookRun_ = false;
 }
 
+// Outside the update phase's run, so it leaves that run's place alone; the hooks' own bounds
+// are set by the walks that read them.
 [[gnu::aligned(64)]] void Scheduler::RunOnlyHook() {
   const int64_t frame = C().frameCount;
-  hooksDue_ = 1;
-  {
-    const HookEntry& entry = hooks_.front();
-    if (entry.due > frame || slots_[entry.slot].token != entry.token) return;
-    inHookRun_ = true;
-    slots_[entry.slot].flags |= kRunning;  // the step may stop its own hook
-    const uint64_t epoch = epoch_;
-    bool again = false;
-    try {
-      again = entry.step(entry.context);  // the entry may move: nothing of it is read after
-    } catch (...) {
-      LogStepFailure();
-    }
-    if (epoch_ != epoch) {  // the world was reset
-      inHookRun_ = false;
-      return;
-    }
+  const HookEntry& entry = hooks_.front();
+  if (entry.due > frame || slots_[entry.slot].token != entry.token) return;
+  inHookRun_ = true;
+  slots_[entry.slot].flags |= kRunning;  // the step may stop its own hook
+  const uint64_t epoch = epoch_;
+  bool again = false;
+  try {
+    again = entry.step(entry.context);  // the entry may move: nothing of it is read after
+  } catch (...) {
+    LogStepFailure();
+  }
+  if (epoch_ == epoch) {  // else the world was reset
     // Still the front, and its task still there: no sweep runs while the hook runs, and a
     // hook cannot end while running but by a reset.
     HookEntry& ran = hooks_.front();
     Slot& slot = slots_[ran.slot];
     slot.SetRunning(false);
-    runSequence_ = ran.sequence;
     if (again && !slot.StopRequested()) {
       ran.due = frame + 1;
     } else {
@@ -823,7 +819,7 @@ bool Scheduler::PaceCurrent(PaceStep step, float elapsed, float goal, float* cou
 
 bool Scheduler::AdvancePaces() {
   for (Pace& pace : paces_) pace.value = pace.step();
-  const size_t count = paced_.size();
+  const size_t count = pacedElapsed_.size();  // as many as the entries; counted without a division
   float* const elapsed = pacedElapsed_.data();
   float* const goal = pacedGoal_.data();
   // Every count moves on, one add each as before; nearly always by the one pace, in a loop plain
