@@ -540,7 +540,9 @@ void Scheduler::DropStaleHooks() {
   paceRequest_.asked = false;
   polling_ = wait.kind == WaitKind::Poll;  // only a waitable's own poll may hand it over
   try {
-    if (const auto* predicate = wait.Predicate()) {
+    if (const WaitTarget* target = wait.target.get(); target && target->poll) {
+      over = !target->poll(target->polled);  // a waitable's: only a Poll fills it
+    } else if (const auto* predicate = wait.Predicate()) {
       const bool answer = (*predicate)();
       over = wait.kind == WaitKind::Until ? answer : !answer;
     }

@@ -410,6 +410,34 @@ TEST_F(RoutineTest, AnyKeepWaitingObjectIsPolledOncePerFrame) {
   EXPECT_TRUE(*done);
 }
 
+struct SharedGate {
+  int64_t opensAt;
+  bool KeepWaiting() const { return engine::Time::FrameCount() < opensAt; }
+};
+
+std::shared_ptr<const SharedGate> MakeGate(int64_t opensAt, std::weak_ptr<const SharedGate>& seen) {
+  auto gate = std::make_shared<const SharedGate>(SharedGate{opensAt});
+  seen = gate;
+  return gate;
+}
+
+Routine AwaitSharedGate(std::shared_ptr<std::vector<std::string>> log) {
+  std::weak_ptr<const SharedGate> seen;
+  co_await MakeGate(3, seen);
+  log->push_back(std::to_string(engine::Time::FrameCount()) + (seen.expired() ? " gone" : " held"));
+  co_await engine::WaitForNextFrame{};
+  log->push_back(std::to_string(engine::Time::FrameCount()) + (seen.expired() ? " gone" : " held"));
+}
+
+// A shared waitable is held by the wait that polls it, through the resume, and let go as soon
+// as the routine waits for something else.
+TEST_F(RoutineTest, ASharedWaitableIsHeldByItsWaitAndLetGoAtTheNextWait) {
+  auto log = std::make_shared<std::vector<std::string>>();
+  host->StartRoutine(AwaitSharedGate(log));
+  Step(5);
+  EXPECT_EQ(*log, (std::vector<std::string>{"3 held", "4 gone"}));
+}
+
 Routine Guarded(std::shared_ptr<int> live) {
   Guard g(live.get());
   while (true) co_await engine::WaitForNextFrame{};
