@@ -56,6 +56,9 @@ bool Routine::Step() {
 void Routine::promise_type::ClearTarget() {
   wait.held = false;
   wait.target->predicate = nullptr;
+  wait.target->poll = nullptr;
+  wait.target->polled = nullptr;
+  wait.target->keep.reset();
   // The child goes, its place stays: a routine that awaits several in turn (a load of one part
   // after another) makes it once. An empty child is done, as a missing one is.
   if (wait.target->child) *wait.target->child = Routine();

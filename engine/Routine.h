@@ -140,7 +140,12 @@ namespace detail {
 // The parts of a wait that only the kinds from Until on have; made when a routine first needs
 // them and kept for its life, so the common waits keep the coroutine frame small.
 struct WaitTarget {
-  std::function<bool()> predicate;      // Until, While; Poll: true while it keeps waiting
+  std::function<bool()> predicate;      // Until, While
+  // Poll: the waitable's KeepWaiting, called through a plain function on the waitable, which
+  // `keep` holds when the routine shares it; true while it keeps waiting.
+  bool (*poll)(void* waitable) = nullptr;
+  void* polled = nullptr;
+  std::shared_ptr<const void> keep;
   std::unique_ptr<Routine> child;       // Nested
   std::weak_ptr<RoutineTask> awaited;   // Join
 #ifndef GAME_POOL_BYPASS
@@ -230,7 +235,7 @@ struct Routine::promise_type {
              !std::derived_from<std::remove_cvref_t<T>, RoutineHandle>)
   std::suspend_always await_transform(T&& waitable) {
     SetHeld(detail::WaitKind::Poll);
-    wait.Target().predicate = [target = &waitable] { return static_cast<bool>(target->KeepWaiting()); };
+    SetPoll<std::remove_reference_t<T>>(wait.Target(), &waitable);
     return {};
   }
   template <class T>
@@ -240,7 +245,9 @@ struct Routine::promise_type {
       return await_transform(static_cast<const RoutineHandle&>(*waitable));
     } else {
       SetHeld(detail::WaitKind::Poll);
-      wait.Target().predicate = [target = waitable] { return static_cast<bool>(target->KeepWaiting()); };
+      detail::WaitTarget& target = wait.Target();
+      SetPoll<T>(target, waitable.get());
+      target.keep = waitable;
       return {};
     }
   }
@@ -253,6 +260,15 @@ struct Routine::promise_type {
   [[gnu::always_inline]] std::suspend_always Set(detail::WaitKind kind) {
     wait.kind = kind;
     return {};
+  }
+  template <class T>
+  static bool PollOf(void* waitable) {
+    return static_cast<bool>(static_cast<T*>(waitable)->KeepWaiting());
+  }
+  template <class T>
+  static void SetPoll(detail::WaitTarget& target, T* waitable) {
+    target.poll = &PollOf<T>;
+    target.polled = const_cast<void*>(static_cast<const void*>(waitable));
   }
   // For the kinds from Until on, which fill the target anew.
   std::suspend_always SetHeld(detail::WaitKind kind) {

@@ -44,7 +44,18 @@ template <class Slots, class Tasks>
   return slot;
 }
 
-void LogFailure(const char* context) {
+// What a hook's step threw, logged as a routine's exception is.
+[[gnu::cold]] void LogStepFailure() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Debug::LogException(std::string("routine ended by an exception: ") + e.what());
+  } catch (...) {
+    Debug::LogException("routine ended by an unknown exception");
+  }
+}
+
+[[gnu::cold, gnu::noinline]] void LogFailure(const char* context) {
   try {
     throw;
   } catch (const std::exception& e) {
@@ -271,7 +282,9 @@ void Scheduler::AfterResume(RoutineTask& task) {
   PollAlone();
 }
 
-// As RunReady would run the one ticket: it is not kept, whatever the poll ends in.
+// As RunReady would run the one ticket: it is not kept, whatever the poll ends in. The usual
+// answer, to wait on with nothing asked or woken, is filed again here; the rest of what a poll
+// may end in is out of line, so that this path keeps little across the predicate's call.
 [[gnu::always_inline]] inline void Scheduler::PollAlone() {
   const Ticket ticket = polled_.tickets.front();
   polled_.tickets.clear();
@@ -280,7 +293,25 @@ void Scheduler::AfterResume(RoutineTask& task) {
   if (!Valid(ticket)) return;  // stopped since it was filed
   inUpdateRun_ = true;
   current_ = &ticket;
-  PollNow(ticket);
+  bool failed = false;
+  const bool over = AskWait(ticket, failed);
+  if (!over && !failed && !paceRequest_.asked && !parkRequest_ && !wokeInRun_) [[likely]] {
+    Slot& slot = slots_[ticket.slot];
+    if (!slot.StopRequested()) [[likely]] {
+      polling_ = false;
+      slot.SetRunning(false);
+      current_ = nullptr;
+      runSequence_ = ticket.sequence;
+      polled_.Push(ticket, C().frameCount);
+      inUpdateRun_ = false;
+      return;
+    }
+  }
+  PollAloneRest(ticket, over, failed);
+}
+
+void Scheduler::PollAloneRest(const Ticket& ticket, bool over, bool failed) {
+  FilePolled(ticket, over, failed);
   if (wokeInRun_) [[unlikely]] {
     // Woken by the poll for later in this run: they run now, in start order, as they would
     // after it among other tickets.
@@ -423,6 +454,37 @@ void Scheduler::Reset() {
   inHookRun_ = false;
 }
 
+// Outside the update phase's run, so it leaves that run's place alone; the hooks' own bounds
+// are set by the walks that read them.
+[[gnu::aligned(64)]] void Scheduler::RunOnlyHook() {
+  const int64_t frame = C().frameCount;
+  const HookEntry& entry = hooks_.front();
+  if (entry.due > frame || slots_[entry.slot].token != entry.token) return;
+  inHookRun_ = true;
+  slots_[entry.slot].flags |= kRunning;  // the step may stop its own hook
+  const uint64_t epoch = epoch_;
+  bool again = false;
+  try {
+    again = entry.step(entry.context);  // the entry may move: nothing of it is read after
+  } catch (...) {
+    LogStepFailure();
+  }
+  if (epoch_ == epoch) {  // else the world was reset
+    // Still the front, and its task still there: no sweep runs while the hook runs, and a
+    // hook cannot end while running but by a reset.
+    HookEntry& ran = hooks_.front();
+    Slot& slot = slots_[ran.slot];
+    slot.SetRunning(false);
+    if (again && !slot.StopRequested()) {
+      ran.due = frame + 1;
+    } else {
+      if (!inPhase_) ReadClock();
+      End(*tasks_[ran.slot]);
+    }
+  }
+  inHookRun_ = false;
+}
+
 // As the frame loop resumes a routine that waits for the end of the frame again.
 [[gnu::always_inline]] inline void Scheduler::RunHook(size_t index, int64_t frame) {
   const HookEntry entry = hooks_[index];
@@ -466,14 +528,21 @@ void Scheduler::DropStaleHooks() {
 [[gnu::aligned(64)]] void Scheduler::Poll(Ticket ticket) { PollNow(ticket); }
 
 [[gnu::always_inline]] inline void Scheduler::PollNow(const Ticket& ticket) {
+  bool failed = false;
+  const bool over = AskWait(ticket, failed);
+  FilePolled(ticket, over, failed);
+}
+
+[[gnu::always_inline]] inline bool Scheduler::AskWait(const Ticket& ticket, bool& failed) {
   const Wait& wait = ticket.leaf.promise().wait;
   slots_[ticket.slot].flags |= kRunning;  // the predicate may stop its own routine
   bool over = true;
-  bool failed = false;
   paceRequest_.asked = false;
   polling_ = wait.kind == WaitKind::Poll;  // only a waitable's own poll may hand it over
   try {
-    if (const auto* predicate = wait.Predicate()) {
+    if (const WaitTarget* target = wait.target.get(); target && target->poll) {
+      over = !target->poll(target->polled);  // a waitable's: only a Poll fills it
+    } else if (const auto* predicate = wait.Predicate()) {
       const bool answer = (*predicate)();
       over = wait.kind == WaitKind::Until ? answer : !answer;
     }
@@ -481,6 +550,10 @@ void Scheduler::DropStaleHooks() {
     LogFailure("routine wait failed: ");
     failed = true;
   }
+  return over;
+}
+
+[[gnu::always_inline]] inline void Scheduler::FilePolled(const Ticket& ticket, bool over, bool failed) {
   polling_ = false;
   const bool paced = std::exchange(paceRequest_.asked, false);
   ParkedWait* const park = std::exchange(parkRequest_, nullptr);
@@ -748,7 +821,7 @@ bool Scheduler::PaceCurrent(PaceStep step, float elapsed, float goal, float* cou
 
 bool Scheduler::AdvancePaces() {
   for (Pace& pace : paces_) pace.value = pace.step();
-  const size_t count = paced_.size();
+  const size_t count = pacedElapsed_.size();  // as many as the entries; counted without a division
   float* const elapsed = pacedElapsed_.data();
   float* const goal = pacedGoal_.data();
   // Every count moves on, one add each as before; nearly always by the one pace, in a loop plain

@@ -62,7 +62,10 @@ class Scheduler {
   // fixed step. Tested inline: most phases of most frames have nothing filed.
   [[gnu::always_inline]] void RunPhase(Phase phase) {
     if (phase == Phase::EndOfFrame && endOfFrame_.empty()) {
-      if (!hooks_.empty()) RunHooksAlone();
+      if (hooks_.end() - hooks_.begin() == 1 && staleHooks_ == 0) [[likely]]
+        RunOnlyHook();
+      else if (!hooks_.empty())
+        RunHooksAlone();
       return;
     }
     if (phase == Phase::Update) return RunUpdate();
@@ -217,9 +220,14 @@ class Scheduler {
     return slot.token != ticket.token || slot.queue == Queue::Polled;
   }
   void PollAlone();
+  [[gnu::noinline]] void PollAloneRest(const Ticket& ticket, bool over, bool failed);
   // The usual end of a frame: hooks, and no routine waiting for it. Outside a phase: a step
   // that starts or stops a routine reads the clock for it, as any caller outside one does.
   void RunHooksAlone();
+  // The most usual end of a frame: one hook, none stale (the battle clock's). Run as the walk
+  // would run it, in a function of its own that keeps little across the step's call; running,
+  // it is told by its slot's flag, as a polled routine is, so no ticket is made for it.
+  void RunOnlyHook();
   // Out of line: inlined in RunFiled, its loop over many tickets comes out slower.
   template <bool kWithHooks>
   void RunReady();
@@ -234,6 +242,10 @@ class Scheduler {
   void AfterResume(RoutineTask& task);
   void Poll(Ticket ticket);
   void PollNow(const Ticket& ticket);
+  // A poll's two halves: the predicate's answer, whether the wait is over (or failed); then
+  // what that answer and the requests made in it file the routine under.
+  bool AskWait(const Ticket& ticket, bool& failed);
+  void FilePolled(const Ticket& ticket, bool over, bool failed);
   void Schedule(RoutineTask& task);
   void End(RoutineTask& task);
   static void AddToHost(Behaviour& host, const std::shared_ptr<RoutineTask>& task);

@@ -158,6 +158,28 @@ TEST_F(EndOfFrameHookTest, AHookDoesWhatTheRoutineItStandsForDoes) {
          w.host->StartRoutine(EveryEndOfFrame(w.log, "b"));
        },
        {"hook1", "b1", "hook2", "b2", "joined3", "b3"}},
+      {"alone at the frame's end, answering false ends it",
+       [](Run& w) {
+         w.looper.endAt = 2;
+         w.handle = w.Start(w.looper);
+         w.host->StartRoutine(AwaitHandle(w.log, &w.handle));
+       },
+       {"hook1", "hook2", "joined3"}},
+      {"alone at the frame's end, starting many routines in its step: it goes on, and they run",
+       [](Run& w) {
+         w.looper.during = [&w](int call) {
+           if (call != 1) return;
+           for (int i = 0; i < 100; ++i) w.host->StartRoutine(LogAfter(w.log, "r" + std::to_string(i) + "@", 0));
+         };
+         w.handle = w.Start(w.looper);
+       },
+       [] {
+         Log expected{"hook1"};
+         for (int i = 0; i < 100; ++i) expected.push_back("r" + std::to_string(i) + "@2");
+         expected.push_back("hook2");
+         expected.push_back("hook3");
+         return expected;
+       }()},
       {"a throw ends it, logged",
        [](Run& w) {
          w.looper.throwAt = 1;

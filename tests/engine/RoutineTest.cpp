@@ -410,6 +410,34 @@ TEST_F(RoutineTest, AnyKeepWaitingObjectIsPolledOncePerFrame) {
   EXPECT_TRUE(*done);
 }
 
+struct SharedGate {
+  int64_t opensAt;
+  bool KeepWaiting() const { return engine::Time::FrameCount() < opensAt; }
+};
+
+std::shared_ptr<const SharedGate> MakeGate(int64_t opensAt, std::weak_ptr<const SharedGate>& seen) {
+  auto gate = std::make_shared<const SharedGate>(SharedGate{opensAt});
+  seen = gate;
+  return gate;
+}
+
+Routine AwaitSharedGate(std::shared_ptr<std::vector<std::string>> log) {
+  std::weak_ptr<const SharedGate> seen;
+  co_await MakeGate(3, seen);
+  log->push_back(std::to_string(engine::Time::FrameCount()) + (seen.expired() ? " gone" : " held"));
+  co_await engine::WaitForNextFrame{};
+  log->push_back(std::to_string(engine::Time::FrameCount()) + (seen.expired() ? " gone" : " held"));
+}
+
+// A shared waitable is held by the wait that polls it, through the resume, and let go as soon
+// as the routine waits for something else.
+TEST_F(RoutineTest, ASharedWaitableIsHeldByItsWaitAndLetGoAtTheNextWait) {
+  auto log = std::make_shared<std::vector<std::string>>();
+  host->StartRoutine(AwaitSharedGate(log));
+  Step(5);
+  EXPECT_EQ(*log, (std::vector<std::string>{"3 held", "4 gone"}));
+}
+
 Routine Guarded(std::shared_ptr<int> live) {
   Guard g(live.get());
   while (true) co_await engine::WaitForNextFrame{};
@@ -1311,6 +1339,49 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfEndsWhenItNextWaits) {
     EXPECT_EQ(*log, (std::vector<std::string>{"asked"}));
     EXPECT_EQ(*live, 0);
     EXPECT_FALSE(self->IsRunning());
+  }
+}
+
+// At its second poll: answers that it waits on (0), stops itself and waits on (1), throws (2).
+Routine SecondPollDoes(int way, Host* host, std::shared_ptr<engine::RoutineHandle> self,
+                       std::shared_ptr<std::vector<std::string>> log, std::shared_ptr<int> live) {
+  Guard g(live.get());
+  int polls = 0;
+  co_await engine::WaitUntil{[&polls, way, host, self, log] {
+    ++polls;
+    log->push_back("poll" + std::to_string(engine::Time::FrameCount()));
+    if (polls == 2 && way == 1) host->StopRoutine(*self);
+    if (polls == 2 && way == 2) throw std::runtime_error("poll failure");
+    return polls == 3;
+  }};
+  log->push_back("over" + std::to_string(engine::Time::FrameCount()));
+}
+
+// A frame's only poll has a path of its own: whatever the poll does, it ends as the same poll
+// beside a routine resumed each frame does.
+TEST_F(RoutineTest, AFramesOnlyPollEndsAsAPollAmongOthers) {
+  const std::vector<std::string> expected[] = {
+      {"poll1", "poll2", "poll3", "over3"},
+      {"poll1", "poll2"},
+      {"poll1", "poll2"},
+  };
+  for (int way = 0; way < 3; ++way) {
+    for (const bool alone : {true, false}) {
+      SCOPED_TRACE(std::to_string(way) + (alone ? " alone" : " beside another"));
+      engine::World::Reset();
+      engine::Debug::ClearMessages();
+      Host* h = SceneObject::Create("host")->AddComponent<Host>();
+      if (!alone) h->StartRoutine(EveryFrame());
+      auto log = std::make_shared<std::vector<std::string>>();
+      auto live = std::make_shared<int>(0);
+      auto self = std::make_shared<engine::RoutineHandle>();
+      *self = h->StartRoutine(SecondPollDoes(way, h, self, log, live));
+      Step(5);
+      EXPECT_EQ(*log, expected[way]);
+      EXPECT_EQ(*live, 0);
+      EXPECT_FALSE(self->IsRunning());
+      EXPECT_EQ(engine::Debug::HasMessage(engine::LogType::Exception, "poll failure"), way == 2);
+    }
   }
 }
 
