@@ -45,18 +45,6 @@ std::string NamesOf(const TurnActionList& actions) {
   return names;
 }
 
-// The finished action leaves the list, the rest closing up by swaps, which hand no count over;
-// it is let go from the back in line, without an out-of-line range erase.
-void LetGo(TurnActionList& list, const TurnAction* done) {
-  auto out = std::find_if(list.begin(), list.end(), [done](const auto& a) { return a.get() == done; });
-  if (out == list.end()) return;
-  const auto end = list.end();
-  for (auto it = out + 1; it != end; ++it)
-    if (it->get() != done) (out++)->swap(*it);
-  const auto kept = static_cast<size_t>(out - list.begin());
-  while (list.size() > kept) list.pop_back();
-}
-
 }  // namespace
 
 ActionBlock::ActionBlock(TurnActionList actions, ActionChanged onActionChanged)
@@ -95,7 +83,7 @@ bool ActionBlock::Update() {
   if (current_) {
     if (current_->Update()) return true;
     current_->SetIsDone(true);
-    LetGo(actions_.list, current_.get());
+    RemoveEvery(actions_.list, current_.get());
     current_.reset();
     if (ITurnServices* services = ITurnServices::Get()) services->SetRefreshWhenPlayCutScene();
     return true;

@@ -146,4 +146,18 @@ class TurnActionOf : public Base {
 
 using TurnActionList = std::vector<std::shared_ptr<TurnAction>>;
 
+// Takes every entry of `action` out of `list`, the rest keeping their order. They close up by
+// swaps, which hand no count over, and what goes is let go from the back: usually one, in line,
+// without a range erase.
+inline void RemoveEvery(TurnActionList& list, const TurnAction* action) {
+  auto out = list.begin();
+  while (out != list.end() && out->get() != action) ++out;
+  if (out == list.end()) return;
+  const auto end = list.end();
+  for (auto it = out + 1; it != end; ++it)
+    if (it->get() != action) (out++)->swap(*it);
+  const auto kept = static_cast<size_t>(out - list.begin());
+  while (list.size() > kept) list.pop_back();
+}
+
 }  // namespace Battle

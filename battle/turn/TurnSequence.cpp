@@ -217,18 +217,7 @@ void TurnSequence::Sort() {
   onActionSorted_.Invoke(snapshot);
 }
 
-void TurnSequence::Remove(const TurnAction* action) {
-  // The rest close up by swaps, which hand no count over; what goes is let go at the end.
-  TurnActionList& list = *actions_;
-  auto out = std::find_if(list.begin(), list.end(), [action](const auto& a) { return a.get() == action; });
-  if (out == list.end()) return;
-  const auto end = list.end();
-  for (auto it = out + 1; it != end; ++it)
-    if (it->get() != action) (out++)->swap(*it);
-  // Usually one goes, from the back: in line, without a range erase. All are the same action.
-  const auto kept = static_cast<size_t>(out - list.begin());
-  while (list.size() > kept) list.pop_back();
-}
+void TurnSequence::Remove(const TurnAction* action) { RemoveEvery(*actions_, action); }
 
 void TurnSequence::RemoveWhere(const std::function<bool(const TurnAction&)>& predicate) {
   const size_t removed = std::erase_if(*actions_, [&](const std::shared_ptr<TurnAction>& a) { return predicate(*a); });
