@@ -1,6 +1,7 @@
 #pragma once
 // An actor's turn planner: appends the actor's actions for the coming turn. Planners that fill
 // their plan over several calls keep a buffer that is frozen once the turn's plan is complete.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,8 +17,17 @@ class TurnSequence;
 
 class ActorTurnAction : public ActorBehaviour {
  public:
+  ActorTurnAction() { SetAnswers(kAnyTrigger); }
+  ~ActorTurnAction() override { SetAnswers(0); }
+
   // The planner component of the actor, or null.
   static ActorTurnAction* Of(Actor* actor);
+  // Whether any planner in being may do something when asked for `trigger`'s skill action:
+  // while none may, a phase that asks every enemy for it has nothing to ask.
+  static bool AnyMayAnswer(SkillActionData::TriggerType trigger) {
+    const auto at = static_cast<uint32_t>(trigger);
+    return at >= kTriggers || answering_[at] > 0;
+  }
 
   virtual void GetTurnActions(TurnActionList& list) = 0;
   virtual void GetBurstChargeAction(Actor* target, TurnActionList& list);
@@ -42,8 +52,20 @@ class ActorTurnAction : public ActorBehaviour {
 
  protected:
   bool IsPlanFrozen() const { return planFrozen_; }
+  // The triggers whose question this planner may act on, a bit each by value; a kind that says
+  // nothing may act on any.
+  static constexpr uint32_t kTriggers = 8;
+  static constexpr uint32_t kAnyTrigger = (1u << kTriggers) - 1;
+  void SetAnswers(uint32_t triggers) {
+    for (uint32_t at = 0; at < kTriggers; ++at)
+      answering_[at] += static_cast<int32_t>((triggers >> at) & 1u) - static_cast<int32_t>((answers_ >> at) & 1u);
+    answers_ = triggers;
+  }
 
  private:
+  uint32_t answers_ = 0;
+  // The planners in being that may act on each trigger.
+  static inline std::array<int32_t, kTriggers> answering_{};
   std::weak_ptr<TurnSequence> current_;
   bool planFrozen_ = false;
   TurnActionList currentTurnActions_;

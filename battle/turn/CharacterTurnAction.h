@@ -13,6 +13,9 @@ class CharacterTurnAction : public ActorTurnAction {
   static constexpr int32_t kSkillSlots = 5;
   static constexpr int32_t kLinkSupports = 5;
 
+  // Its answer to every trigger is the planner's none.
+  CharacterTurnAction() { SetAnswers(0); }
+
   void GetTurnActions(TurnActionList& list) override;
   void ReserveSkill(int32_t skillType, bool on) override;
   void ReserveLinkSupport(int32_t index, bool on) override;

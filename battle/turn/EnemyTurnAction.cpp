@@ -108,6 +108,10 @@ void EnemyTurnAction::Initialize(const std::vector<SkillData>& skills) {
     if (group.begin == group.end) group.begin = at;
     group.end = at + 1;
   }
+  uint32_t answers = kCountedTrigger;
+  for (uint32_t at = 0; at < kTriggers; ++at)
+    if (triggerGroups_[at].begin != triggerGroups_[at].end) answers |= 1u << at;
+  SetAnswers(answers);
   subscription_.Dispose();
   // The activation only restarts the counts of skills counted until it: an enemy without one has
   // nothing to hear, and most have none.

@@ -46,6 +46,10 @@ class EnemyTurnAction : public ActorTurnAction {
 
   static constexpr int32_t allActivation = 2;
 
+  // Before its set-up it has no skill to answer with; asking for the before-action trigger
+  // always counts its local turn.
+  EnemyTurnAction() { SetAnswers(kCountedTrigger); }
+
   // Called once for every enemy when it is built; `skills` are its active skills by slot.
   void Initialize(const std::vector<SkillData>& skills);
 
@@ -95,7 +99,8 @@ class EnemyTurnAction : public ActorTurnAction {
   engine::Ref<SpecialAction> special_;
   // Every skill's state in one list taken once per enemy, grouped by trigger in the triggers'
   // order and by slot within a group; the group of each trigger a turn asks for is kept by index.
-  static constexpr size_t kTriggers = 8;
+  static constexpr size_t kTriggers = ActorTurnAction::kTriggers;
+  static constexpr uint32_t kCountedTrigger = 1u << static_cast<uint32_t>(TriggerType::BeforeAction);
   struct Group {
     uint32_t begin = 0;
     uint32_t end = 0;

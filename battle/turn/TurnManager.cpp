@@ -167,6 +167,8 @@ void TurnManager::ReactTo(TurnActionOrder order) {
 }
 
 void TurnManager::AddEnemyActionsTriggerType(TurnSequence& sequence, SkillActionData::TriggerType trigger) {
+  // While no planner in being has a skill for the phase, each enemy's answer would be none.
+  if (!ActorTurnAction::AnyMayAnswer(trigger)) return;
   ActorManager* manager = ActorManager::Instance();
   if (!manager) return;
   // Most enemies have no skill for the phase: nothing to hand over then.

@@ -361,6 +361,40 @@ TEST_F(EnemyTurnActionTest, EachPlanReadsTheSpecialActionTheEnemyHasThen) {
   EXPECT_EQ(heard, 1);
 }
 
+// A trigger's phase asks the enemies only while some planner in being may act on it: an enemy's
+// for the triggers it has skills for and the before-action one, which counts its turn; a
+// character's for none; a planner of another kind for any.
+TEST_F(EnemyTurnActionTest, ATriggersPhaseAsksTheEnemiesWhileAPlannerMayActOnIt) {
+  using A = ActorTurnAction;
+  const std::vector<T> phases{T::EnemyBeforeAction, T::BeginTurn, T::EndTurn};
+  const auto asked = [&] {
+    std::vector<T> found;
+    for (T trigger : phases)
+      if (A::AnyMayAnswer(trigger)) found.push_back(trigger);
+    return found;
+  };
+  MakeCharacter("hero");
+  MakePlanner("plain", {{.trigger = T::Action}});
+  EXPECT_EQ(asked(), std::vector<T>{});
+  EXPECT_TRUE(A::AnyMayAnswer(T::Action));
+  EXPECT_TRUE(A::AnyMayAnswer(T::BeforeAction));
+
+  Actor* ender = MakePlanner("ender", {{.trigger = T::Action}, {.trigger = T::EndTurn}});
+  EXPECT_EQ(asked(), std::vector<T>{T::EndTurn});
+  log.clear();
+  PlayTurn();
+  const std::vector<std::string> played = Played();
+  EXPECT_EQ(std::count(played.begin(), played.end(), "skill 1 ender"), 1) << "the end skill is still played";
+
+  Planner(ender)->Initialize({EnemySkill({.trigger = T::BeginTurn})});
+  EXPECT_EQ(asked(), std::vector<T>{T::BeginTurn});
+  engine::DestroyImmediate(ender->GetSceneObject());
+  Step(1);  // its memory goes at the frame's end
+  EXPECT_EQ(asked(), std::vector<T>{});
+  MakeEnemy("scripted");
+  EXPECT_EQ(asked(), phases);
+}
+
 TEST_F(EnemyTurnActionTest, TheTriggerPhases) {
   const std::vector<std::pair<T, O>> table{
       {T::Action, O::EnemyAction},          {T::BeforeAction, O::BeginEnemyAction},
