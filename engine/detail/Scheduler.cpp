@@ -497,10 +497,8 @@ void Scheduler::Reset() {
   bool again = false;
   try {
     again = step(context);
-  } catch (const std::exception& e) {
-    Debug::LogException(std::string("routine ended by an exception: ") + e.what());
   } catch (...) {
-    Debug::LogException("routine ended by an unknown exception");
+    LogStepFailure();
   }
   current_ = nullptr;
   runSequence_ = entry.sequence;
