@@ -11,22 +11,17 @@
 #include "battle/actors/AttackInfo.h"
 #include "battle/actors/ParameterEffectInfo.h"
 #include "battle/actors/StatusAilmentEffectInfo.h"
+#include "foundation/utility/CountedInBeing.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace Battle {
 
 class Actor;
 
-class ForceActivation : public ActorBehaviour {
+class ForceActivation : public ActorBehaviour, public foundation::CountedInBeing<ForceActivation> {
  public:
   static constexpr const char* kTypeName = "Battle.ForceActivation";
   bool isReceivedOppositionAction = false;
-
-  ForceActivation() { ++live_; }
-  ~ForceActivation() override { --live_; }
-  // Whether one is in being at all: most actors have none, and without one no look-up can
-  // find one.
-  static bool AnyInBeing() { return live_ > 0; }
 
   bool burstAbilityEnable() const { return burstAbilityEnable_ && burstAbilityEnable_->Value(); }
   platform::reactive::Observable<bool> observableBurstAbilityEnable() const;
@@ -59,7 +54,6 @@ class ForceActivation : public ActorBehaviour {
   void OnReborn();
 
   std::unique_ptr<platform::reactive::ReactiveProperty<bool>> burstAbilityEnable_;
-  static inline int live_ = 0;
 };
 
 }  // namespace Battle

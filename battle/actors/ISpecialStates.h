@@ -2,6 +2,7 @@
 // The special-state components of an actor as the actor and its status set them up again;
 // both re-register their hooks on every set-up, so they take the old ones off first.
 #include "data/battle/ActorData.h"
+#include "foundation/utility/CountedInBeing.h"
 
 namespace Battle {
 
@@ -9,34 +10,26 @@ class Actor;
 
 // Each counts its implementers in being, here in the base so that none goes uncounted: most
 // actors have neither, and without one in being no look-up can find one.
-class ISpecialCharger {
+class ISpecialCharger : public foundation::CountedInBeing<ISpecialCharger> {
  public:
   ISpecialCharger(const ISpecialCharger&) = delete;
   ISpecialCharger& operator=(const ISpecialCharger&) = delete;
-  virtual ~ISpecialCharger() { --live_; }
+  virtual ~ISpecialCharger() = default;
   virtual void Initialize(Actor* actor, bool useEndTurnHook) = 0;
-  static bool AnyInBeing() { return live_ > 0; }
 
  protected:
-  ISpecialCharger() { ++live_; }
-
- private:
-  static inline int live_ = 0;
+  ISpecialCharger() = default;
 };
 
-class ISpecialAction {
+class ISpecialAction : public foundation::CountedInBeing<ISpecialAction> {
  public:
   ISpecialAction(const ISpecialAction&) = delete;
   ISpecialAction& operator=(const ISpecialAction&) = delete;
-  virtual ~ISpecialAction() { --live_; }
+  virtual ~ISpecialAction() = default;
   virtual void Initialize(const ActorData& data) = 0;
-  static bool AnyInBeing() { return live_ > 0; }
 
  protected:
-  ISpecialAction() { ++live_; }
-
- private:
-  static inline int live_ = 0;
+  ISpecialAction() = default;
 };
 
 }  // namespace Battle

@@ -8,17 +8,13 @@
 #include "engine/Behaviour.h"
 #include "engine/Transform.h"
 #include "engine/math/Vector3.h"
+#include "foundation/utility/CountedInBeing.h"
 
 namespace Battle {
 
-class AbsorbMotionOffset : public engine::Behaviour {
+class AbsorbMotionOffset : public engine::Behaviour, public foundation::CountedInBeing<AbsorbMotionOffset> {
  public:
   static constexpr int WAIT_FRAME = 1;
-
-  AbsorbMotionOffset() { ++live_; }
-  ~AbsorbMotionOffset() override { --live_; }
-  // Whether one is in being at all: without one no look-up can find one.
-  static bool AnyInBeing() { return live_ > 0; }
 
   void Initialize(engine::Transform* actorTransform, std::shared_ptr<ActorModel> actorModel) {
     actorTransform_ = actorTransform;
@@ -51,7 +47,6 @@ class AbsorbMotionOffset : public engine::Behaviour {
   bool active_ = false;
   engine::Vector3 motionPosition_;
   int waitFrame_ = 0;
-  static inline int live_ = 0;
 };
 
 namespace ActorParts {

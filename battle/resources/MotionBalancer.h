@@ -9,21 +9,17 @@
 #include "battle/actors/MotionState.h"
 #include "battle/presentation/Gravity.h"
 #include "battle/resources/ActorModel.h"
+#include "foundation/utility/CountedInBeing.h"
 
 namespace Battle {
 
 class AbsorbMotionOffset;
 
-class MotionBalancer : public ActorBehaviour {
+class MotionBalancer : public ActorBehaviour, public foundation::CountedInBeing<MotionBalancer> {
  public:
   static constexpr const char* kTypeName = "Battle.MotionBalancer";
   using Mode = BalancerMode;
   static constexpr float BACK_LOCK_TIME = 0.15f;
-
-  MotionBalancer() { ++live_; }
-  ~MotionBalancer() override { --live_; }
-  // Whether one is in being at all: without one no look-up can find one.
-  static bool AnyInBeing() { return live_ > 0; }
 
   // ResetNormal is a request only: it clamps to the ground and ends in Normal. A value outside
   // the modes is ignored.
@@ -59,7 +55,6 @@ class MotionBalancer : public ActorBehaviour {
   // The absorber found on this object, good while the object's subtree version is the one seen.
   const AbsorbMotionOffset* absorb_ = nullptr;
   uint64_t absorbSeen_ = ~uint64_t{0};
-  static inline int live_ = 0;
 };
 
 namespace ActorParts {

@@ -7,17 +7,13 @@
 #include "battle/turn/BurstGauge.h"
 #include "battle/turn/BurstGaugeSettings.h"
 #include "foundation/behaviours/CachedBehaviour.h"
+#include "foundation/utility/CountedInBeing.h"
 
 namespace Battle::Burst {
 
-class BurstGaugeFactory : public foundation::CachedBehaviour {
+class BurstGaugeFactory : public foundation::CachedBehaviour, public foundation::CountedInBeing<BurstGaugeFactory> {
  public:
   static constexpr const char* kTypeName = "Battle.Burst.BurstGaugeFactory";
-
-  BurstGaugeFactory() { ++live_; }
-  ~BurstGaugeFactory() override { --live_; }
-  // Whether a factory is in being at all, active or not: without one no search can find one.
-  static bool AnyInBeing() { return live_ > 0; }
 
   engine::Ref<BurstGaugeSettings> settings;
 
@@ -25,9 +21,6 @@ class BurstGaugeFactory : public foundation::CachedBehaviour {
   std::shared_ptr<BurstGauge> Make(int32_t turnCount, bool isAutoBurst, ActorEvents* onUsedBurstSkill) const;
 
   static void DescribeFields(auto& f) { f.Field("settings", &BurstGaugeFactory::settings); }
-
- private:
-  static inline int live_ = 0;
 };
 
 }  // namespace Battle::Burst
