@@ -37,6 +37,14 @@ struct AllBurstChargeAction::Charge : std::enable_shared_from_this<AllBurstCharg
   float fadeSpeed = 0.0f;
   float fadeStartTime = 0.0f;
   bool ended = false;
+  // One per participant, listening for its script's end: the events hold the charge through the
+  // seat itself, so a listener needs no handler of its own. Sized once, before any listens.
+  struct Seat {
+    Charge* charge;
+    size_t index;
+    void Done(ActionHeader*) { charge->Count(index); }
+  };
+  std::vector<Seat> seats;
 
   int32_t count() const { return static_cast<int32_t>(participants.size()); }
   bool finished() const { return ended || chargeFinishActorCount >= count(); }
@@ -48,25 +56,22 @@ struct AllBurstChargeAction::Charge : std::enable_shared_from_this<AllBurstCharg
       if (!counted[i] && !participants[i]) Count(i);
   }
 
-  ActorEvents::ActionHeaderEvent::Key KeyOf(size_t i) const {
-    return ActorEvents::ActionHeaderEvent::KeyOf(this, static_cast<uint64_t>(i) + 1);
-  }
-
   void Subscribe(size_t i) {
     Actor* participant = participants[i].Get();
     ActorEvents* events = participant ? participant->events() : nullptr;
     if (!events) return;
-    std::shared_ptr<Charge> self = shared_from_this();
-    events->onFinishScript().Add(KeyOf(i), [self, i](ActionHeader*) { self->Count(i); });
-    events->onCancelScript().Add(KeyOf(i), [self, i](ActionHeader*) { self->Count(i); });
+    // The seat's pointer shares the charge's own count, so the events keep the whole charge alive.
+    std::shared_ptr<Seat> seat(shared_from_this(), &seats[i]);
+    events->onFinishScript().Add(seat, &Seat::Done);
+    events->onCancelScript().Add(std::move(seat), &Seat::Done);
   }
 
   void Unsubscribe(size_t i) {
     Actor* participant = participants[i].Get();
     ActorEvents* events = participant ? participant->events() : nullptr;
     if (!events) return;
-    events->onFinishScript().Remove(KeyOf(i));
-    events->onCancelScript().Remove(KeyOf(i));
+    events->onFinishScript().Remove(&seats[i], &Seat::Done);
+    events->onCancelScript().Remove(&seats[i], &Seat::Done);
   }
 
   void Count(size_t i) {
@@ -117,9 +122,10 @@ using Charge = AllBurstChargeAction::Charge;
 void SubscribeCutScene(const std::shared_ptr<Charge>& charge) {
   IActorPresentation* look = IActorPresentation::Get();
   if (!look) return;
-  auto token = std::make_shared<engine::Event<>::Token>(0);
-  *token = look->onPlayCutScene().Add([charge, token]() {
-    if (IActorPresentation* l = IActorPresentation::Get()) l->onPlayCutScene().Remove(*token);
+  // The token the listener is about to take, known before it is added: no shared cell for it.
+  const engine::Event<>::Token token = look->onPlayCutScene().NextToken();
+  look->onPlayCutScene().Add([charge, token]() {
+    if (IActorPresentation* l = IActorPresentation::Get()) l->onPlayCutScene().Remove(token);
     charge->OnCutScene();
   });
 }
@@ -206,6 +212,8 @@ AllBurstChargeAction::AllBurstChargeAction(Actor* actor, std::vector<Actor*> bur
   charge_->monster = actor;
   for (Actor* a : burstChargeableActors) charge_->participants.emplace_back(a);
   charge_->counted.assign(charge_->participants.size(), false);
+  charge_->seats.reserve(charge_->participants.size());
+  for (size_t i = 0; i < charge_->participants.size(); ++i) charge_->seats.push_back({charge_.get(), i});
   ITurnActionPresentation* presentation = ITurnActionPresentation::Get();
   const AllBurstChargeDirectionConfig settings =
       presentation ? presentation->allBurstChargeDirection() : AllBurstChargeDirectionConfig{};

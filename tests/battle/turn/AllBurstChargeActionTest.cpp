@@ -219,6 +219,35 @@ TEST_F(AllBurstChargeActionTest, TheCutSceneShowsOnlyTheLivingParticipantsAndThe
   EXPECT_EQ(presentation->hidden.size(), 1u);
 }
 
+TEST_F(AllBurstChargeActionTest, TheParticipantsScriptEndsStillEndTheChargeAfterItsActionIsGone) {
+  Actor* monster = Monster("monster");
+  std::vector<Actor*> party = Party(2);
+  ToIdle();
+  look->direction.burstChargeDelayTime = 0.0f;
+  auto charge = std::make_unique<AllBurstChargeAction>(monster, party, O::EnemyAction, 1);
+  charge->Start();
+  ASSERT_EQ(actions->played.size(), 2u);
+  std::vector<size_t> listening;
+  for (Actor* p : party) listening.push_back(p->events()->onFinishScript().Count());
+  // The listeners alone keep the charge: each participant counts once, by either event, and
+  // then nothing listens on it; the other's listeners stay.
+  charge.reset();
+  FakeActorActions::Finish(party[1]);
+  EXPECT_EQ(party[1]->events()->onFinishScript().Count(), 0u);
+  EXPECT_EQ(party[1]->events()->onCancelScript().Count(), 0u);
+  EXPECT_EQ(party[0]->events()->onFinishScript().Count(), listening[0]);
+  EXPECT_EQ(finished, 0);
+  EXPECT_TRUE(monster->status()->undead());
+  party[0]->events()->onCancelScript().Invoke(nullptr);
+  EXPECT_EQ(party[0]->events()->onFinishScript().Count(), 0u);
+  EXPECT_EQ(party[0]->events()->onCancelScript().Count(), 0u);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(monster->status()->undead());
+  FakeActorActions::Finish(party[0]);
+  party[1]->events()->onCancelScript().Invoke(nullptr);
+  EXPECT_EQ(finished, 1);
+}
+
 TEST_F(AllBurstChargeActionTest, AMonsterBroughtToZeroDuringTheChargeDiesOnlyWhenTheChargeEnds) {
   Actor* monster = Monster("monster");
   std::vector<Actor*> party = Party(1);
