@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <ranges>
 #include <utility>
 
 #include "battle/actors/ActorManager.h"
@@ -13,17 +12,14 @@
 namespace Battle::Skill::Targets {
 
 namespace {
-// The filtered view holds at most every registered actor: sized for that at once, rather than
-// grown one doubling after another.
-template <class View>
-size_t MostOf(const View& view) {
-  return std::ranges::size(view.base());
-}
-
-template <class View>
-void Collect(View&& view, std::vector<Actor*>& out) {
-  out.reserve(MostOf(view));
-  for (Actor* actor : view) out.push_back(actor);
+// The actors a view of the manager passes, in the registry's order: the registry is walked with
+// the view's own filter instead of stepped through the view, and the list is sized at once for
+// every registered actor, the most it can hold.
+void Collect(const ActorManager& manager, const ActorFilter& pass, std::vector<Actor*>& out) {
+  const std::vector<engine::Ref<Actor>>& registered = manager.registered();
+  out.reserve(registered.size());
+  for (const engine::Ref<Actor>& ref : registered)
+    if (Actor* actor = ref.Get(); pass(actor)) out.push_back(actor);
 }
 }  // namespace
 
@@ -55,13 +51,14 @@ void ActorGroup::Fill(Actor& owner, std::vector<Actor*>& candidates) {
   ActorManager* manager = ActorManager::Instance();
   if (manager) {
     switch (type) {
-      case SkillEffectTargetType::All:
-        candidates.reserve(MostOf(manager->Actors()));
-        for (Actor* actor : manager->Actors())
-          if (!(excludeSelf && actor == &owner)) candidates.push_back(actor);
+      case SkillEffectTargetType::All: {
+        ActorFilter everyone = manager->Actors().pred();
+        if (excludeSelf) everyone.exclude = &owner;
+        Collect(*manager, everyone, candidates);
         break;
-      case SkillEffectTargetType::Opponents: Collect(manager->GetOpponents(owner), candidates); break;
-      case SkillEffectTargetType::Allies: Collect(manager->GetAllies(owner, excludeSelf), candidates); break;
+      }
+      case SkillEffectTargetType::Opponents: Collect(*manager, manager->OpponentFilter(owner), candidates); break;
+      case SkillEffectTargetType::Allies: Collect(*manager, manager->GetAllies(owner, excludeSelf).pred(), candidates); break;
       default: break;
     }
   }

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "battle/actors/ActorManager.h"
 #include "battle/skill/ActorSkillBuilder.h"
 #include "battle/skill/Skill.h"
 #include "battle/skill/SkillEffectInvoker.h"
@@ -108,6 +109,36 @@ TEST_F(SkillTargetsTest, GroupKindsGiveTheirCandidatesAndExcludeSelfWhereItAppli
   none.SetObjects(Objects({e1}));
   none.Update(static_cast<engine::Object*>(hero));
   EXPECT_EQ(none.objects(), Objects({e1})) << "a group without candidates keeps its objects";
+}
+
+// A group's candidates are the actors the manager's own lists give for its kind, in their
+// order, for an owner on either side, with or without itself, once an actor is gone too.
+TEST_F(SkillTargetsTest, GroupCandidatesAreTheManagersListsOfTheirKind) {
+  Actor* friendOf = Hero("friend", 2);
+  ActorManager* manager = ActorManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  auto listed = [](auto view) { return std::vector<Actor*>(view.begin(), view.end()); };
+  auto check = [&](const char* when) {
+    for (Actor* owner : {hero, e1}) {
+      for (bool excludeSelf : {false, true}) {
+        auto members = [&](T type) {
+          ActorGroup group(type, 0, excludeSelf, false, ActorGroup::AllSelector());
+          return group.Targets(*owner);
+        };
+        std::vector<Actor*> everyone = listed(manager->Actors());
+        if (excludeSelf) std::erase(everyone, owner);
+        EXPECT_EQ(members(T::All), everyone) << when << excludeSelf;
+        EXPECT_EQ(members(T::Allies), listed(manager->GetAllies(*owner, excludeSelf))) << when << excludeSelf;
+        EXPECT_EQ(members(T::Opponents), listed(manager->GetOpponents(*owner))) << when << excludeSelf;
+      }
+    }
+  };
+  check("all there");
+  engine::DestroyImmediate(e2->GetSceneObject());
+  engine::DestroyImmediate(friendOf->GetSceneObject());
+  check("two gone");
+  ActorGroup allies(T::Allies, 0, false, false, ActorGroup::AllSelector());
+  EXPECT_EQ(allies.Targets(*hero), (std::vector<Actor*>{hero}));
 }
 
 TEST_F(SkillTargetsTest, ParameterSelectionRanksTheLivingAndHonoursHate) {
