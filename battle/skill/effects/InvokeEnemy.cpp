@@ -1,7 +1,9 @@
 #include "battle/skill/effects/InvokeEnemy.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/ActorStatus.h"
@@ -26,19 +28,34 @@ const ActorSkillCreatorRegistration registration([] {
   });
 });
 
-// The position, in member-index order, of the first member down to less than 1 hp, else the
-// number of members.
+// The position, in member-index order (equal indices in registration order), of the first member
+// down to less than 1 hp, else the number of members: counted over the registry in place rather
+// than on a sorted copy of the side.
 int32_t FirstFreeSlot(Actor& owner) {
   ActorManager* manager = ActorManager::Instance();
   if (!manager) return 0;
-  auto allies = manager->GetAllies(owner, false);
-  std::vector<Actor*> side(allies.begin(), allies.end());
-  std::stable_sort(side.begin(), side.end(), [](Actor* a, Actor* b) { return a->MemberIndex < b->MemberIndex; });
-  for (size_t i = 0; i < side.size(); ++i) {
-    ActorStatus* status = side[i]->status();
-    if (!status || status->hp() < 1) return static_cast<int32_t>(i);
+  const ActorFilter side = manager->GetAllies(owner, false).pred();
+  const std::vector<engine::Ref<Actor>>& registered = manager->registered();
+  int32_t members = 0;
+  Actor* vacant = nullptr;  // the least member index, the first registered among equals
+  size_t vacantAt = 0;
+  for (size_t i = 0; i < registered.size(); ++i) {
+    Actor* member = registered[i].Get();
+    if (!side(member)) continue;
+    ++members;
+    ActorStatus* status = member->status();
+    if ((!status || status->hp() < 1) && (!vacant || member->MemberIndex < vacant->MemberIndex)) {
+      vacant = member;
+      vacantAt = i;
+    }
   }
-  return static_cast<int32_t>(side.size());
+  if (!vacant) return members;
+  int32_t before = 0;
+  for (size_t i = 0; i < vacantAt; ++i)
+    if (Actor* member = registered[i].Get(); side(member) && member->MemberIndex <= vacant->MemberIndex) ++before;
+  for (size_t i = vacantAt + 1; i < registered.size(); ++i)
+    if (Actor* member = registered[i].Get(); side(member) && member->MemberIndex < vacant->MemberIndex) ++before;
+  return before;
 }
 
 }  // namespace
@@ -62,7 +79,8 @@ Ostrel::Network::Models::EntityMemberMonster InvokeEnemy::SummonedMember(const E
 }
 
 void InvokeEnemy::Apply(Actor& owner, Actor& /*target*/, float /*weight*/) {
-  std::vector<int32_t> used;
+  // The slots taken by this call's summons: every one is at most kMaxEnemyIndex.
+  std::array<bool, kMaxEnemyIndex + 1> used{};
   if (invokeNum_ < 1) return;
   // Nothing to draw from: no enemy comes and the turn waits for none.
   if (enemyInvokeData_.empty()) {
@@ -71,10 +89,10 @@ void InvokeEnemy::Apply(Actor& owner, Actor& /*target*/, float /*weight*/) {
   }
   for (int32_t n = 0; n < invokeNum_; ++n) {
     int32_t slot = FirstFreeSlot(owner);
-    while (std::find(used.begin(), used.end(), slot) != used.end()) ++slot;
+    while (slot <= kMaxEnemyIndex && used[static_cast<size_t>(slot)]) ++slot;
     if (slot > kMaxEnemyIndex) return;
     if (ActorManager* manager = ActorManager::Instance()) manager->ClearDeadEnemies();
-    used.push_back(slot);
+    used[static_cast<size_t>(slot)] = true;
 
     const int32_t drawn = BattleRandom::Range(0, static_cast<int32_t>(enemyInvokeData_.size()));
     const EnemyInvokeData& entry = enemyInvokeData_[static_cast<size_t>(std::clamp<int32_t>(

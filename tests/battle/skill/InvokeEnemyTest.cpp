@@ -177,6 +177,46 @@ TEST_F(InvokeEnemyTest, SlotsComeFromTheFirstFallenMemberAndStopAtThree) {
   }
 }
 
+// The side is taken in member-index order whatever the order its members joined in, members of
+// equal index in the order they joined.
+TEST_F(InvokeEnemyTest, TheFirstFallenMemberIsFoundInMemberIndexOrder) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> indices;  // in the order the members join
+    std::vector<bool> alive;
+    int32_t slot;
+  };
+  const std::vector<Case> cases = {
+      {"the last index fallen, joined first", {2, 0, 1}, {false, true, true}, 2},
+      {"index 1 fallen, joined first", {1, 0}, {false, true}, 1},
+      {"both fallen", {1, 0}, {false, false}, 0},
+      {"the two lowest fallen, joined last", {2, 1, 0}, {true, false, false}, 0},
+      {"equal indices, the later fallen", {0, 0, 1}, {true, false, true}, 1},
+      {"equal indices, the later joined last", {0, 1, 0}, {true, true, false}, 1},
+      {"equal indices, the earlier fallen", {1, 0, 1}, {false, true, true}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Actor*> side;
+    for (size_t i = 0; i < c.indices.size(); ++i) {
+      ActorData data = Data(ActorType::Zako, "enemy" + std::to_string(i));
+      Actor* a = Make(data);
+      a->MemberIndex = c.indices[i];
+      if (!c.alive[i]) a->status()->SetHp(0);
+      side.push_back(a);
+    }
+    // Summoned straight through the typed application: a fallen owner summons as well.
+    Summon(1)->Apply(*side[0], *side[0], 1.0f);
+    EXPECT_EQ(LoaderSlots(), (std::vector<int32_t>{c.slot}));
+    for (int32_t slot : LoaderSlots()) engine::DestroyImmediate(engine::SceneObject::Find(InvokeEnemyLoader::ObjectName(slot)));
+    for (Actor* a : side)
+      if (engine::Ref<Actor>(a)) engine::DestroyImmediate(a->GetSceneObject());
+    manager->ClearDeadEnemies();
+    turn->Clear();
+    summons->members.clear();
+  }
+}
+
 TEST_F(InvokeEnemyTest, TheFallenMemberIsClearedBeforeTheSummon) {
   std::vector<Actor*> side = Side({true, false});
   engine::Ref<Actor> fallen = side[1];
