@@ -458,28 +458,28 @@ void Scheduler::Reset() {
 // are set by the walks that read them.
 [[gnu::aligned(64)]] void Scheduler::RunOnlyHook() {
   const int64_t frame = C().frameCount;
-  const HookEntry& entry = hooks_.front();
-  if (entry.due > frame || slots_[entry.slot].token != entry.token) return;
+  HookEntry& entry = hooks_.front();
+  const uint32_t slotIndex = entry.slot;
+  if (entry.due > frame || slots_[slotIndex].token != entry.token) return;
+  // Due again next frame, written ahead of the step: a hook that ends is never run again, so
+  // nothing of the entry is read after the step, which may move it. Nor does its slot move:
+  // no sweep runs while the hook runs, and a hook cannot end while running but by a reset.
+  entry.due = frame + 1;
   inHookRun_ = true;
-  slots_[entry.slot].flags |= kRunning;  // the step may stop its own hook
+  slots_[slotIndex].flags |= kRunning;  // the step may stop its own hook
   const uint64_t epoch = epoch_;
   bool again = false;
   try {
-    again = entry.step(entry.context);  // the entry may move: nothing of it is read after
+    again = entry.step(entry.context);
   } catch (...) {
     LogStepFailure();
   }
-  if (epoch_ == epoch) {  // else the world was reset
-    // Still the front, and its task still there: no sweep runs while the hook runs, and a
-    // hook cannot end while running but by a reset.
-    HookEntry& ran = hooks_.front();
-    Slot& slot = slots_[ran.slot];
+  if (epoch_ == epoch) [[likely]] {  // else the world was reset
+    Slot& slot = slots_[slotIndex];
     slot.SetRunning(false);
-    if (again && !slot.StopRequested()) {
-      ran.due = frame + 1;
-    } else {
+    if (!again || slot.StopRequested()) [[unlikely]] {
       if (!inPhase_) ReadClock();
-      End(*tasks_[ran.slot]);
+      End(*tasks_[slotIndex]);
     }
   }
   inHookRun_ = false;
