@@ -283,34 +283,46 @@ void Scheduler::AfterResume(RoutineTask& task) {
 }
 
 // As RunReady would run the one ticket: it is not kept, whatever the poll ends in. The usual
-// answer, to wait on with nothing asked or woken, is filed again here; the rest of what a poll
-// may end in is out of line, so that this path keeps little across the predicate's call.
+// answer, to wait on with nothing asked or woken, files it again, which here is to leave it where
+// it is, now filed in this frame: what is filed in the poll comes after it, and a later start,
+// and the queue is sorted as it would be with the ticket taken out and filed last. The rest of
+// what a poll may end in is out of line, so that this path keeps little across the predicate's
+// call; that takes the ticket out first, as if it never stood through the poll.
 [[gnu::always_inline]] inline void Scheduler::PollAlone() {
   const Ticket ticket = polled_.tickets.front();
-  polled_.tickets.clear();
   polled_.sorted = true;
   polled_.lastFrom = 0;
-  if (!Valid(ticket)) return;  // stopped since it was filed
+  if (!Valid(ticket)) {  // stopped since it was filed
+    polled_.tickets.clear();
+    return;
+  }
   inUpdateRun_ = true;
   current_ = &ticket;
+  const uint64_t epoch = epoch_;  // a reset in the poll empties the queue
   bool failed = false;
   const bool over = AskWait(ticket, failed);
   if (!over && !failed && !paceRequest_.asked && !parkRequest_ && !wokeInRun_) [[likely]] {
     Slot& slot = slots_[ticket.slot];
-    if (!slot.StopRequested()) [[likely]] {
+    if (!slot.StopRequested() && epoch_ == epoch) [[likely]] {
       polling_ = false;
       slot.SetRunning(false);
       current_ = nullptr;
       runSequence_ = ticket.sequence;
-      polled_.Push(ticket, C().frameCount);
+      polled_.lastFrame = C().frameCount;
+      polled_.lastFrom = 0;
       inUpdateRun_ = false;
       return;
     }
   }
-  PollAloneRest(ticket, over, failed);
+  PollAloneRest(ticket, over, failed, epoch);  // after a reset, it files the ticket into the emptied queue
 }
 
-void Scheduler::PollAloneRest(const Ticket& ticket, bool over, bool failed) {
+void Scheduler::PollAloneRest(const Ticket& ticket, bool over, bool failed, uint64_t epoch) {
+  if (epoch_ == epoch) {
+    // What was filed in the poll stays, as it would have been filed into the emptied queue.
+    polled_.tickets.erase(polled_.tickets.begin());
+    polled_.lastFrom = 0;
+  }
   FilePolled(ticket, over, failed);
   if (wokeInRun_) [[unlikely]] {
     // Woken by the poll for later in this run: they run now, in start order, as they would

@@ -220,7 +220,7 @@ class Scheduler {
     return slot.token != ticket.token || slot.queue == Queue::Polled;
   }
   void PollAlone();
-  [[gnu::noinline]] void PollAloneRest(const Ticket& ticket, bool over, bool failed);
+  [[gnu::noinline]] void PollAloneRest(const Ticket& ticket, bool over, bool failed, uint64_t epoch);
   // The usual end of a frame: hooks, and no routine waiting for it. Outside a phase: a step
   // that starts or stops a routine reads the clock for it, as any caller outside one does.
   void RunHooksAlone();
