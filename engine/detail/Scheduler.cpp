@@ -839,6 +839,11 @@ bool Scheduler::AdvancePaces() {
   bool anyOver = false;
   if (paces_.size() == 1) {
     const float step = paces_.front().value;
+    // Most often one wait counts: the loop's set-up for many would cost more than its one add.
+    if (count == 1) {
+      elapsed[0] += step;
+      return !(elapsed[0] < goal[0]);
+    }
     for (size_t i = 0; i < count; ++i) {
       elapsed[i] += step;
       anyOver |= !(elapsed[i] < goal[i]);
