@@ -277,9 +277,31 @@ void Scheduler::AfterResume(RoutineTask& task) {
   inPhase_ = false;
 }
 
+// Called with polled tickets filed. The lone poll's tests, as PolledAlone and PollAlone make
+// them, are made here once: whether any ticket is due, whether one alone, whether it still stands.
 [[gnu::aligned(64)]] void Scheduler::RunPolledOnly() {
-  if (!PolledAlone(C().frameCount)) return RunFiled(Phase::Update);
-  PollAlone();
+  if (polled_.lastFrame >= C().frameCount) {  // filed in this frame: those before it are due
+    if (polled_.lastFrom != 0) RunFiled(Phase::Update);
+    return;
+  }
+  if (polled_.tickets.size() != 1) return RunFiled(Phase::Update);
+  const Ticket& front = polled_.tickets.front();
+  const Slot& slot = slots_[front.slot];
+  if (slot.token != front.token) return DropLonePoll();
+  if (slot.queue != Queue::Polled) return RunFiled(Phase::Update);
+  PollStandingAlone();
+}
+
+// The one polled ticket, stale: it goes, as its poll would have dropped it.
+[[gnu::always_inline]] inline void Scheduler::DropLonePoll() {
+  polled_.tickets.clear();
+  polled_.sorted = true;
+  polled_.lastFrom = 0;
+}
+
+[[gnu::always_inline]] inline void Scheduler::PollAlone() {
+  if (!Valid(polled_.tickets.front())) return DropLonePoll();  // stopped since it was filed
+  PollStandingAlone();
 }
 
 // As RunReady would run the one ticket: it is not kept, whatever the poll ends in. The usual
@@ -288,20 +310,15 @@ void Scheduler::AfterResume(RoutineTask& task) {
 // and the queue is sorted as it would be with the ticket taken out and filed last. The rest of
 // what a poll may end in is out of line, so that this path keeps little across the predicate's
 // call; that takes the ticket out first, as if it never stood through the poll.
-[[gnu::always_inline]] inline void Scheduler::PollAlone() {
+[[gnu::always_inline]] inline void Scheduler::PollStandingAlone() {
   const Ticket ticket = polled_.tickets.front();
   polled_.sorted = true;
   polled_.lastFrom = 0;
-  if (!Valid(ticket)) {  // stopped since it was filed
-    polled_.tickets.clear();
-    return;
-  }
   inUpdateRun_ = true;
   current_ = &ticket;
   const uint64_t epoch = epoch_;  // a reset in the poll empties the queue
-  bool failed = false;
-  const bool over = AskWait(ticket, failed);
-  if (!over && !failed && !paceRequest_.asked && !parkRequest_ && !wokeInRun_) [[likely]] {
+  const Answer answer = Ask(ticket);
+  if (answer == Answer::WaitOn && !paceRequest_.asked && !parkRequest_ && !wokeInRun_) [[likely]] {
     Slot& slot = slots_[ticket.slot];
     if (!slot.StopRequested() && epoch_ == epoch) [[likely]] {
       polling_ = false;
@@ -314,7 +331,8 @@ void Scheduler::AfterResume(RoutineTask& task) {
       return;
     }
   }
-  PollAloneRest(ticket, over, failed, epoch);  // after a reset, it files the ticket into the emptied queue
+  // Anything else, a reset in the poll too: the ticket is then filed into the emptied queue.
+  PollAloneRest(ticket, answer != Answer::WaitOn, answer == Answer::Failed, epoch);
 }
 
 void Scheduler::PollAloneRest(const Ticket& ticket, bool over, bool failed, uint64_t epoch) {
@@ -544,21 +562,29 @@ void Scheduler::DropStaleHooks() {
 }
 
 [[gnu::always_inline]] inline bool Scheduler::AskWait(const Ticket& ticket, bool& failed) {
+  const Answer answer = Ask(ticket);
+  failed = answer == Answer::Failed;
+  return answer != Answer::WaitOn;
+}
+
+// One answer, so that the usual one, to wait on, is told by one test.
+[[gnu::always_inline]] inline Scheduler::Answer Scheduler::Ask(const Ticket& ticket) {
   const Wait& wait = ticket.leaf.promise().wait;
   slots_[ticket.slot].flags |= kRunning;  // the predicate may stop its own routine
-  bool over = true;
+  Answer over = Answer::Over;
   paceRequest_.asked = false;
   polling_ = wait.kind == WaitKind::Poll;  // only a waitable's own poll may hand it over
   try {
     if (const WaitTarget* target = wait.target.get(); target && target->poll) {
-      over = !target->poll(target->polled);  // a waitable's: only a Poll fills it
+      // A waitable's: only a Poll fills it.
+      over = target->poll(target->polled) ? Answer::WaitOn : Answer::Over;
     } else if (const auto* predicate = wait.Predicate()) {
       const bool answer = (*predicate)();
-      over = wait.kind == WaitKind::Until ? answer : !answer;
+      over = answer == (wait.kind == WaitKind::Until) ? Answer::Over : Answer::WaitOn;
     }
   } catch (...) {
     LogFailure("routine wait failed: ");
-    failed = true;
+    return Answer::Failed;  // and over
   }
   return over;
 }
@@ -823,7 +849,7 @@ bool Scheduler::PaceCurrent(PaceStep step, float elapsed, float goal, float* cou
   pacesAdvanced_ = true;
   if (AdvancePaces()) {
     RunFiled(Phase::Update);
-  } else if (polled_.AnyDue(C().frameCount)) {
+  } else if (!polled_.tickets.empty()) {
     RunPolledOnly();  // a poll among others runs the whole phase, which then finds no pace ended
   }
   pacesAdvanced_ = false;
