@@ -78,12 +78,23 @@ void BattleTime::Timer::StartLoop() {
 // The hook goes with the timer's routines, before the timer is destroyed.
 bool BattleTime::Timer::LastFrame(void* self) {
   Timer* timer = static_cast<Timer*>(self);
-  // Nearly always the clock's step alone; one handler called directly is the same raise.
-  if (timer->clockAlone_)
-    ApplyPending(*timer->clock_);
-  else
-    timer->_onLastFrame.Invoke();
-  return true;
+  // Nearly always the clock's step alone, with nothing to apply: told by the step's own two tests,
+  // the engine's scale read first so that little is kept across that call, and nothing set up for
+  // the raise. What changes goes the whole way, which reads the scale again.
+  const float scale = engine::Time::TimeScale();
+  if (timer->clockAlone_) [[likely]] {
+    const State& c = *timer->clock_;
+    if (battleSpeed_ == c.nextBattleSpeed && scale == c.nextTimeScale) [[likely]]
+      return true;
+  }
+  return [](Timer* t) __attribute__((noinline)) {
+    // One handler called directly is the same raise.
+    if (t->clockAlone_)
+      ApplyPending(*t->clock_);
+    else
+      t->_onLastFrame.Invoke();
+    return true;
+  }(timer);
 }
 
 // --- clock ----------------------------------------------------------------------------------

@@ -277,40 +277,70 @@ void Scheduler::AfterResume(RoutineTask& task) {
   inPhase_ = false;
 }
 
+// Called with polled tickets filed. The lone poll's tests, as PolledAlone and PollAlone make
+// them, are made here once: whether any ticket is due, whether one alone, whether it still stands.
 [[gnu::aligned(64)]] void Scheduler::RunPolledOnly() {
-  if (!PolledAlone(C().frameCount)) return RunFiled(Phase::Update);
-  PollAlone();
+  if (polled_.lastFrame >= C().frameCount) {  // filed in this frame: those before it are due
+    if (polled_.lastFrom != 0) RunFiled(Phase::Update);
+    return;
+  }
+  if (polled_.tickets.size() != 1) return RunFiled(Phase::Update);
+  const Ticket& front = polled_.tickets.front();
+  const Slot& slot = slots_[front.slot];
+  if (slot.token != front.token) return DropLonePoll();
+  if (slot.queue != Queue::Polled) return RunFiled(Phase::Update);
+  PollStandingAlone();
 }
 
-// As RunReady would run the one ticket: it is not kept, whatever the poll ends in. The usual
-// answer, to wait on with nothing asked or woken, is filed again here; the rest of what a poll
-// may end in is out of line, so that this path keeps little across the predicate's call.
-[[gnu::always_inline]] inline void Scheduler::PollAlone() {
-  const Ticket ticket = polled_.tickets.front();
+// The one polled ticket, stale: it goes, as its poll would have dropped it.
+[[gnu::always_inline]] inline void Scheduler::DropLonePoll() {
   polled_.tickets.clear();
   polled_.sorted = true;
   polled_.lastFrom = 0;
-  if (!Valid(ticket)) return;  // stopped since it was filed
+}
+
+[[gnu::always_inline]] inline void Scheduler::PollAlone() {
+  if (!Valid(polled_.tickets.front())) return DropLonePoll();  // stopped since it was filed
+  PollStandingAlone();
+}
+
+// As RunReady would run the one ticket: it is not kept, whatever the poll ends in. The usual
+// answer, to wait on with nothing asked or woken, files it again, which here is to leave it where
+// it is, now filed in this frame: what is filed in the poll comes after it, and a later start,
+// and the queue is sorted as it would be with the ticket taken out and filed last. The rest of
+// what a poll may end in is out of line, so that this path keeps little across the predicate's
+// call; that takes the ticket out first, as if it never stood through the poll.
+[[gnu::always_inline]] inline void Scheduler::PollStandingAlone() {
+  const Ticket ticket = polled_.tickets.front();
+  polled_.sorted = true;
+  polled_.lastFrom = 0;
   inUpdateRun_ = true;
   current_ = &ticket;
-  bool failed = false;
-  const bool over = AskWait(ticket, failed);
-  if (!over && !failed && !paceRequest_.asked && !parkRequest_ && !wokeInRun_) [[likely]] {
+  const uint64_t epoch = epoch_;  // a reset in the poll empties the queue
+  const Answer answer = Ask(ticket);
+  if (answer == Answer::WaitOn && !paceRequest_.asked && !parkRequest_ && !wokeInRun_) [[likely]] {
     Slot& slot = slots_[ticket.slot];
-    if (!slot.StopRequested()) [[likely]] {
+    if (!slot.StopRequested() && epoch_ == epoch) [[likely]] {
       polling_ = false;
       slot.SetRunning(false);
       current_ = nullptr;
       runSequence_ = ticket.sequence;
-      polled_.Push(ticket, C().frameCount);
+      polled_.lastFrame = C().frameCount;
+      polled_.lastFrom = 0;
       inUpdateRun_ = false;
       return;
     }
   }
-  PollAloneRest(ticket, over, failed);
+  // Anything else, a reset in the poll too: the ticket is then filed into the emptied queue.
+  PollAloneRest(ticket, answer != Answer::WaitOn, answer == Answer::Failed, epoch);
 }
 
-void Scheduler::PollAloneRest(const Ticket& ticket, bool over, bool failed) {
+void Scheduler::PollAloneRest(const Ticket& ticket, bool over, bool failed, uint64_t epoch) {
+  if (epoch_ == epoch) {
+    // What was filed in the poll stays, as it would have been filed into the emptied queue.
+    polled_.tickets.erase(polled_.tickets.begin());
+    polled_.lastFrom = 0;
+  }
   FilePolled(ticket, over, failed);
   if (wokeInRun_) [[unlikely]] {
     // Woken by the poll for later in this run: they run now, in start order, as they would
@@ -458,28 +488,28 @@ void Scheduler::Reset() {
 // are set by the walks that read them.
 [[gnu::aligned(64)]] void Scheduler::RunOnlyHook() {
   const int64_t frame = C().frameCount;
-  const HookEntry& entry = hooks_.front();
-  if (entry.due > frame || slots_[entry.slot].token != entry.token) return;
+  HookEntry& entry = hooks_.front();
+  const uint32_t slotIndex = entry.slot;
+  if (entry.due > frame || slots_[slotIndex].token != entry.token) return;
+  // Due again next frame, written ahead of the step: a hook that ends is never run again, so
+  // nothing of the entry is read after the step, which may move it. Nor does its slot move:
+  // no sweep runs while the hook runs, and a hook cannot end while running but by a reset.
+  entry.due = frame + 1;
   inHookRun_ = true;
-  slots_[entry.slot].flags |= kRunning;  // the step may stop its own hook
+  slots_[slotIndex].flags |= kRunning;  // the step may stop its own hook
   const uint64_t epoch = epoch_;
   bool again = false;
   try {
-    again = entry.step(entry.context);  // the entry may move: nothing of it is read after
+    again = entry.step(entry.context);
   } catch (...) {
     LogStepFailure();
   }
-  if (epoch_ == epoch) {  // else the world was reset
-    // Still the front, and its task still there: no sweep runs while the hook runs, and a
-    // hook cannot end while running but by a reset.
-    HookEntry& ran = hooks_.front();
-    Slot& slot = slots_[ran.slot];
+  if (epoch_ == epoch) [[likely]] {  // else the world was reset
+    Slot& slot = slots_[slotIndex];
     slot.SetRunning(false);
-    if (again && !slot.StopRequested()) {
-      ran.due = frame + 1;
-    } else {
+    if (!again || slot.StopRequested()) [[unlikely]] {
       if (!inPhase_) ReadClock();
-      End(*tasks_[ran.slot]);
+      End(*tasks_[slotIndex]);
     }
   }
   inHookRun_ = false;
@@ -532,21 +562,29 @@ void Scheduler::DropStaleHooks() {
 }
 
 [[gnu::always_inline]] inline bool Scheduler::AskWait(const Ticket& ticket, bool& failed) {
+  const Answer answer = Ask(ticket);
+  failed = answer == Answer::Failed;
+  return answer != Answer::WaitOn;
+}
+
+// One answer, so that the usual one, to wait on, is told by one test.
+[[gnu::always_inline]] inline Scheduler::Answer Scheduler::Ask(const Ticket& ticket) {
   const Wait& wait = ticket.leaf.promise().wait;
   slots_[ticket.slot].flags |= kRunning;  // the predicate may stop its own routine
-  bool over = true;
+  Answer over = Answer::Over;
   paceRequest_.asked = false;
   polling_ = wait.kind == WaitKind::Poll;  // only a waitable's own poll may hand it over
   try {
     if (const WaitTarget* target = wait.target.get(); target && target->poll) {
-      over = !target->poll(target->polled);  // a waitable's: only a Poll fills it
+      // A waitable's: only a Poll fills it.
+      over = target->poll(target->polled) ? Answer::WaitOn : Answer::Over;
     } else if (const auto* predicate = wait.Predicate()) {
       const bool answer = (*predicate)();
-      over = wait.kind == WaitKind::Until ? answer : !answer;
+      over = answer == (wait.kind == WaitKind::Until) ? Answer::Over : Answer::WaitOn;
     }
   } catch (...) {
     LogFailure("routine wait failed: ");
-    failed = true;
+    return Answer::Failed;  // and over
   }
   return over;
 }
@@ -811,7 +849,7 @@ bool Scheduler::PaceCurrent(PaceStep step, float elapsed, float goal, float* cou
   pacesAdvanced_ = true;
   if (AdvancePaces()) {
     RunFiled(Phase::Update);
-  } else if (polled_.AnyDue(C().frameCount)) {
+  } else if (!polled_.tickets.empty()) {
     RunPolledOnly();  // a poll among others runs the whole phase, which then finds no pace ended
   }
   pacesAdvanced_ = false;
@@ -827,6 +865,11 @@ bool Scheduler::AdvancePaces() {
   bool anyOver = false;
   if (paces_.size() == 1) {
     const float step = paces_.front().value;
+    // Most often one wait counts: the loop's set-up for many would cost more than its one add.
+    if (count == 1) {
+      elapsed[0] += step;
+      return !(elapsed[0] < goal[0]);
+    }
     for (size_t i = 0; i < count; ++i) {
       elapsed[i] += step;
       anyOver |= !(elapsed[i] < goal[i]);

@@ -201,14 +201,14 @@ class Scheduler {
     if (UnpacedDue()) return RunFiled(Phase::Update);
     if (!paced_.empty()) [[unlikely]]
       return RunPacedUpdate();
-    if (polled_.AnyDue(theClock.frameCount)) RunPolledOnly();
+    if (!polled_.tickets.empty()) RunPolledOnly();  // which tells whether any is due
   }
   // Paced waits count on at once: if one ends, the whole phase runs (its take of the paced waits
   // then only takes); else only the polls, as above.
   void RunPacedUpdate();
   // The first half of TakePaced: every paced count moves on; whether one reached its goal.
   bool AdvancePaces();
-  // Only polled tickets are due: the one poll alone, or else the whole phase. The lone poll runs
+  // Only polled tickets may be due: none, the one poll alone, or else the whole phase. The lone poll runs
   // outside a phase, as the hooks do, the clock read only where the wait ends.
   void RunPolledOnly();
   // The update phase's one due ticket is a poll's, filed before this frame, or stale: the
@@ -220,7 +220,10 @@ class Scheduler {
     return slot.token != ticket.token || slot.queue == Queue::Polled;
   }
   void PollAlone();
-  [[gnu::noinline]] void PollAloneRest(const Ticket& ticket, bool over, bool failed);
+  // PollAlone's two ways: the ticket still stands, or it does not.
+  void PollStandingAlone();
+  void DropLonePoll();
+  [[gnu::noinline]] void PollAloneRest(const Ticket& ticket, bool over, bool failed, uint64_t epoch);
   // The usual end of a frame: hooks, and no routine waiting for it. Outside a phase: a step
   // that starts or stops a routine reads the clock for it, as any caller outside one does.
   void RunHooksAlone();
@@ -245,6 +248,8 @@ class Scheduler {
   // A poll's two halves: the predicate's answer, whether the wait is over (or failed); then
   // what that answer and the requests made in it file the routine under.
   bool AskWait(const Ticket& ticket, bool& failed);
+  enum class Answer : uint8_t { WaitOn, Over, Failed };  // failed is over too
+  Answer Ask(const Ticket& ticket);
   void FilePolled(const Ticket& ticket, bool over, bool failed);
   void Schedule(RoutineTask& task);
   void End(RoutineTask& task);

@@ -9,6 +9,7 @@
 #include "battle/flow/TimeStopper.h"
 #include "battle/flow/WaitBattleTime.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -199,6 +200,39 @@ TEST_F(BattleTimeTest, TheClocksStepAppliesChangesAloneAndAmongOtherHandlers) {
   Step();
   EXPECT_EQ(speedEvents, (std::vector<float>{2, 1, 2}));
   EXPECT_EQ(scaleEvents, (std::vector<float>{0.5f}));
+}
+
+// The frame's end tells each change by itself, the engine's scale set around the clock too, which
+// the clock puts back; a frame after it, with nothing changed, raises nothing.
+TEST_F(BattleTimeTest, EachChangeIsAppliedAtTheFramesEndAndOnlyThen) {
+  const struct {
+    const char* name;
+    float speed, scale, engineScale;
+    std::vector<float> speeds, scales;
+  } cases[] = {
+      {"speed", 2, 1, 1, {2}, {}},
+      {"engine scale", 1, 1, 0.25f, {}, {1}},
+      {"speed and scale", 2, 0.5f, 1, {2}, {0.5f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BattleTime::SetBattleSpeed(1);
+    BattleTime::SetTimeScale(1);
+    Step();
+    speedEvents.clear();
+    scaleEvents.clear();
+    BattleTime::SetBattleSpeed(c.speed);
+    BattleTime::SetTimeScale(c.scale);
+    engine::Time::SetTimeScale(c.engineScale);
+    Step();
+    EXPECT_EQ(speedEvents, c.speeds);
+    EXPECT_EQ(scaleEvents, c.scales);
+    EXPECT_EQ(BattleTime::battleSpeed(), c.speed);
+    EXPECT_EQ(engine::Time::TimeScale(), c.scale);
+    Step();
+    EXPECT_EQ(speedEvents.size(), c.speeds.size());
+    EXPECT_EQ(scaleEvents.size(), c.scales.size());
+  }
 }
 
 // --- WaitBattleTime ------------------------------------------------------------------------------

@@ -1385,6 +1385,47 @@ TEST_F(RoutineTest, AFramesOnlyPollEndsAsAPollAmongOthers) {
   }
 }
 
+// A frame's only poll that starts two polled routines in its second check and then waits on,
+// ends, stops itself or throws: the new ones go on as they would have beside a routine resumed
+// each frame, checked from the next frame in the order they started, and the first one with
+// them while it waits.
+TEST_F(RoutineTest, PollsStartedInAFramesOnlyPollGoOnAsAmongOthersWhateverItEndsIn) {
+  const struct {
+    const char* name;
+    int polls;  // of the first routine
+    bool stop, fail;
+    std::vector<std::string> log;
+  } ways[] = {
+      {"waits on", 4, false, false, {"a1", "a2", "a3", "b3", "c3", "c over 3", "a4", "a over 4", "b4", "b over 4"}},
+      {"ends", 2, false, false, {"a1", "a2", "a over 2", "b3", "c3", "c over 3", "b4", "b over 4"}},
+      {"stops itself", 4, true, false, {"a1", "a2", "b3", "c3", "c over 3", "b4", "b over 4"}},
+      {"throws", 4, false, true, {"a1", "a2", "b3", "c3", "c over 3", "b4", "b over 4"}},
+  };
+  for (const auto& way : ways) {
+    for (const bool alone : {true, false}) {
+      SCOPED_TRACE(std::string(way.name) + (alone ? " alone" : " beside another"));
+      engine::World::Reset();
+      engine::Debug::ClearMessages();
+      Host* h = SceneObject::Create("host")->AddComponent<Host>();
+      if (!alone) h->StartRoutine(EveryFrame());
+      auto log = std::make_shared<std::vector<std::string>>();
+      auto self = std::make_shared<engine::RoutineHandle>();
+      *self = h->StartRoutine(PolledFor(log, "a", way.polls, [&way, h, self, log](int check) {
+        if (check != 2) return;
+        h->StartRoutine(PolledFor(log, "b", 2, {}));
+        h->StartRoutine(PolledFor(log, "c", 1, {}));
+        if (way.stop) h->StopRoutine(*self);
+        if (way.fail) throw std::runtime_error("poll failure");
+      }));
+      Step(6);
+      EXPECT_EQ(*log, way.log);
+      EXPECT_FALSE(self->IsRunning());
+      EXPECT_EQ(h->RunningRoutineCount(), alone ? 0u : 1u);
+      EXPECT_EQ(engine::Debug::HasMessage(engine::LogType::Exception, "poll failure"), way.fail);
+    }
+  }
+}
+
 Routine WaitsOn(int kind, std::shared_ptr<engine::RoutineHandle> other, std::shared_ptr<int> live) {
   Guard g(live.get());
   switch (kind) {
