@@ -172,12 +172,17 @@ bool TurnSequence::Advance() {
 bool TurnSequence::NextAction() {
   // An ended round skips the remaining phases at once, so none of their hooks run. The loop's
   // last answer still holds after it: only SetOrder's listeners can end the round.
+  // Advance comes here only once the presentation queue has been found idle: only a phase's
+  // listeners can have queued one since, so the queue is asked from the second phase on.
   bool ended = false;
+  bool raised = false;
   while (!(ended = RoundEnded())) {
     const TurnActionOrder limit = actions_->empty() ? TurnActionOrder::EndTurn : actions_->front()->order();
     if (order_ >= limit) break;
-    if (PresentationBusy()) break;
-    SetOrder(Next(order_));
+    if (raised && PresentationBusy()) break;
+    // In line: a walk raises a dozen phases a turn.
+    [[clang::always_inline]] SetOrder(Next(order_));
+    raised = true;
   }
   if (ended) SetOrder(TurnActionOrder::EndTurn);
   if (order_ == TurnActionOrder::EndTurn) {
