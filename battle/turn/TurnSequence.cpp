@@ -97,8 +97,10 @@ bool TurnSequence::Process() {
     SetOrder(RoundEnded() ? TurnActionOrder::EndTurn : TurnActionOrder::BeginTurn);
     return false;
   }
-  // Most frames only ask the playing action whether it goes on.
+  // Most frames only ask the playing action whether it goes on, or play the presentation queue
+  // between two actions.
   if (current_) return current_->Update() || Retire();
+  if (PerformanceManager* queue = PerformanceManager::Get(); queue && queue->Process()) return true;
   return Advance();
 }
 
@@ -115,8 +117,6 @@ bool TurnSequence::Retire() {
 }
 
 bool TurnSequence::Advance() {
-  if (PerformanceManager* queue = PerformanceManager::Get(); queue && queue->Process()) return true;
-
   if (!NextAction()) {
     SetOrder(TurnActionOrder::EndTurn);
     actions_->clear();
@@ -172,8 +172,8 @@ bool TurnSequence::Advance() {
 bool TurnSequence::NextAction() {
   // An ended round skips the remaining phases at once, so none of their hooks run. The loop's
   // last answer still holds after it: only SetOrder's listeners can end the round.
-  // Advance comes here only once the presentation queue has been found idle: only a phase's
-  // listeners can have queued one since, so the queue is asked from the second phase on.
+  // The walk starts only once the frame step has found the presentation queue idle: only the
+  // listeners of a phase it raises can fill it, so the queue is asked after the first raise.
   bool ended = false;
   bool raised = false;
   while (!(ended = RoundEnded())) {
