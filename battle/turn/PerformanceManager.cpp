@@ -53,13 +53,6 @@ void PerformanceManager::AddCommand(std::shared_ptr<PerformanceCommand> command,
   onCommandAdded_.Invoke(snapshot);
 }
 
-bool PerformanceManager::Process() {
-  // Most frames only ask the playing command whether it goes on, or find nothing queued.
-  if (current_) return current_->Update() || Retire();
-  if (commands_.empty()) return false;
-  return StartNext();
-}
-
 bool PerformanceManager::Retire() {
   const PerformanceCommand* finished = current_.get();
   std::erase_if(commands_, [finished](const auto& c) { return c.get() == finished; });

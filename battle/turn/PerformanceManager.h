@@ -18,7 +18,13 @@ class PerformanceManager : public foundation::SingletonBehaviour<PerformanceMana
  public:
   void AddCommand(std::shared_ptr<PerformanceCommand> command, bool sort);
   // Plays the queue for one frame; true while something plays, was just started or finished.
-  bool Process();
+  // In line: every step of a turn between its actions asks it, and most find nothing queued or
+  // a command playing on.
+  bool Process() {
+    if (current_) return current_->Update() || Retire();
+    if (commands_.empty()) return false;
+    return StartNext();
+  }
   PerformanceCommand* NextCommand() const { return commands_.empty() ? nullptr : commands_.front().get(); }
   PerformanceCommand* current() const { return current_.get(); }
   bool isEmpty() const { return !current_ && commands_.empty(); }

@@ -97,8 +97,10 @@ bool TurnSequence::Process() {
     SetOrder(RoundEnded() ? TurnActionOrder::EndTurn : TurnActionOrder::BeginTurn);
     return false;
   }
-  // Most frames only ask the playing action whether it goes on.
+  // Most frames only ask the playing action whether it goes on, or play the presentation queue
+  // between two actions.
   if (current_) return current_->Update() || Retire();
+  if (PerformanceManager* queue = PerformanceManager::Get(); queue && queue->Process()) return true;
   return Advance();
 }
 
@@ -115,8 +117,6 @@ bool TurnSequence::Retire() {
 }
 
 bool TurnSequence::Advance() {
-  if (PerformanceManager* queue = PerformanceManager::Get(); queue && queue->Process()) return true;
-
   if (!NextAction()) {
     SetOrder(TurnActionOrder::EndTurn);
     actions_->clear();
@@ -172,12 +172,17 @@ bool TurnSequence::Advance() {
 bool TurnSequence::NextAction() {
   // An ended round skips the remaining phases at once, so none of their hooks run. The loop's
   // last answer still holds after it: only SetOrder's listeners can end the round.
+  // The walk starts only once the frame step has found the presentation queue idle: only the
+  // listeners of a phase it raises can fill it, so the queue is asked after the first raise.
   bool ended = false;
+  bool raised = false;
   while (!(ended = RoundEnded())) {
     const TurnActionOrder limit = actions_->empty() ? TurnActionOrder::EndTurn : actions_->front()->order();
     if (order_ >= limit) break;
-    if (PresentationBusy()) break;
-    SetOrder(Next(order_));
+    if (raised && PresentationBusy()) break;
+    // In line: a walk raises a dozen phases a turn.
+    [[clang::always_inline]] SetOrder(Next(order_));
+    raised = true;
   }
   if (ended) SetOrder(TurnActionOrder::EndTurn);
   if (order_ == TurnActionOrder::EndTurn) {

@@ -146,6 +146,38 @@ TEST_F(TurnSequenceTest, APresentationQueuedWhileClimbingStopsTheClimbUntilItHas
   EXPECT_EQ(log.back(), "start hero");
 }
 
+TEST_F(TurnSequenceTest, APresentationQueuedAtAnyPhaseOfTheClimbHoldsTheActionBackUnlessAtItsOwnPhase) {
+  // The first phase climbed to, one further on, and the action's own phase, which starts it.
+  const struct {
+    O queuedAt;
+    bool held;
+  } cases[] = {{O::BeginCharacterAction, true}, {O::AttackLinkSupportAction, true}, {O::CharacterAttackAction, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.queuedAt));
+    TurnSequence one;
+    Actor* hero = MakeCharacter("hero");
+    std::vector<std::string> shown;
+    one.Ready();
+    one.SetOrder(O::BeginTurn);
+    one.AddAction(Action(hero, O::CharacterAttackAction, "hero"), true, false);
+    one.onOrderChanged().Add([&, hero](TurnActionOrder o) {
+      if (o == c.queuedAt)
+        performance->AddCommand(std::make_shared<ScriptedCommand>(PerformanceOrder::Poison, hero, "poison", &shown), true);
+    });
+    one.Start();
+    log.clear();
+    EXPECT_TRUE(one.Process());
+    EXPECT_EQ(one.order(), c.queuedAt);
+    EXPECT_EQ(one.current() == nullptr, c.held);
+    EXPECT_EQ(log.empty(), c.held);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_GT(RunUntilDone(one), 0);
+    EXPECT_EQ(shown, (std::vector<std::string>{"show poison"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start hero"}));
+    performance->Clear();
+  }
+}
+
 TEST_F(TurnSequenceTest, AnEndedRoundJumpsStraightToTheEndAndLeavesTheRoundEndEvent) {
   Actor* hero = MakeCharacter("hero");
   Actor* enemy = MakeEnemy("enemy");
