@@ -228,6 +228,32 @@ TEST_F(RoutingTest, ReadyForTheNextScriptLetsACharacterHandOverToTheNextCharacte
   }
 }
 
+TEST_F(RoutingTest, AnEnemysCommandIsNotHandedOverAtItsNextScriptsReadinessButEndsWithItsScript) {
+  auto turns = std::make_shared<NextActorTurns>();
+  app::ServiceSlot<ITurnManager>::Set(turns);
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  Actor* enemy = MakeWithHolder(ActorType::Zako, "enemy");
+  actions->scriptSeconds = -1;
+  ActorEvents* e = enemy->events();
+  const size_t readyBefore = e->onReadyNextScript().Count();
+  enum class End { Finish, Cancel };
+  for (End end : {End::Finish, End::Cancel, End::Finish}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    auto command = std::make_shared<AttackCommand>(enemy);
+    enemy->commands()->Post(command);
+    Step(3);
+    ASSERT_EQ(command->status(), CommandStatus::Processing);
+    turns->next = hero;
+    e->onReadyNextScript().Invoke(nullptr);
+    EXPECT_EQ(command->status(), CommandStatus::Processing);
+    if (end == End::Cancel) e->onCancelScript().Invoke(nullptr);
+    else FakeActorActions::Finish(enemy);
+    EXPECT_EQ(command->status(), CommandStatus::Success);
+    Step();
+    EXPECT_EQ(e->onReadyNextScript().Count(), readyBefore);
+  }
+}
+
 TEST_F(RoutingTest, ACommandStartedWhileTheOneBeforeStillWaitsEndsOnlyWithItsOwnScript) {
   // A character handing over early leaves its command's wait listening while the next one
   // starts: each script end completes its own command alone, in either order, and again after.
