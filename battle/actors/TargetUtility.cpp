@@ -26,17 +26,9 @@ bool HasHitPoints(Actor& actor) {
   return !status || status->hp() > 0;
 }
 
-}  // namespace
-
-Actor* TargetUtility::ChoiceTarget(Actor* self, Actor* beforeTarget) {
-  if (!self) return beforeTarget;
-  return self->IsCharacter() ? CharacterChoiceTarget(self, beforeTarget) : EnemyChoiceTarget(self, beforeTarget);
-}
-
-Actor* TargetUtility::CharacterChoiceTarget(Actor* self, Actor* beforeTarget) {
-  // A foe whose hit points are gone still stands while its death plays out; a character's next
-  // action goes to one that can still be hurt, and only when none is left to the fallen one.
-  if (beforeTarget && beforeTarget->CanTargeted() && HasHitPoints(*beforeTarget)) return beforeTarget;
+// A character's pick when its target is gone: the nearest foe that can still be hurt. Apart,
+// so that keeping the target, as most asks do, sets up no frame for the walk.
+[[gnu::noinline]] Actor* NewCharacterTarget(Actor* self, Actor* beforeTarget) {
   ActorManager* manager = ActorManager::Instance();
   if (!self || !manager) return beforeTarget;
   Actor* best = nullptr;
@@ -57,6 +49,20 @@ Actor* TargetUtility::CharacterChoiceTarget(Actor* self, Actor* beforeTarget) {
   for (Actor* a : manager->GetOpponents(*self))
     if (a->CanTargeted()) return a;
   return beforeTarget ? beforeTarget : FirstOpponent(*self);
+}
+
+}  // namespace
+
+Actor* TargetUtility::ChoiceTarget(Actor* self, Actor* beforeTarget) {
+  if (!self) return beforeTarget;
+  return self->IsCharacter() ? CharacterChoiceTarget(self, beforeTarget) : EnemyChoiceTarget(self, beforeTarget);
+}
+
+Actor* TargetUtility::CharacterChoiceTarget(Actor* self, Actor* beforeTarget) {
+  // A foe whose hit points are gone still stands while its death plays out; a character's next
+  // action goes to one that can still be hurt, and only when none is left to the fallen one.
+  if (beforeTarget && beforeTarget->CanTargeted() && HasHitPoints(*beforeTarget)) return beforeTarget;
+  return NewCharacterTarget(self, beforeTarget);
 }
 
 Actor* TargetUtility::EnemyChoiceTarget(Actor* self, Actor*) {

@@ -47,7 +47,11 @@ void BattleCommandHolderHandler::Handle(Actor* owner, std::shared_ptr<Command> c
   }
   finishTicket_ = events->onFinishScript().AddOnce(this, &BattleCommandHolderHandler::OnFinishScript);
   cancelTicket_ = events->onCancelScript().AddOnce(this, &BattleCommandHolderHandler::OnCancelScript);
-  readyTicket_ = events->onReadyNextScript().AddOnce(this, &BattleCommandHolderHandler::OnReadyNextScript);
+  // Only a character's command ends early at its next script's readiness; an enemy's listener
+  // would only be added and taken off again.
+  listeningReady_ = owner->IsCharacter();
+  if (listeningReady_)
+    readyTicket_ = events->onReadyNextScript().AddOnce(this, &BattleCommandHolderHandler::OnReadyNextScript);
   listening_ = true;
   worker->Post(command_);
 }
@@ -77,7 +81,7 @@ void BattleCommandHolderHandler::Unsubscribe() {
   if (ActorEvents* events = owner_ ? owner_->events() : nullptr) {
     events->onFinishScript().Remove(finishTicket_);
     events->onCancelScript().Remove(cancelTicket_);
-    events->onReadyNextScript().Remove(readyTicket_);
+    if (listeningReady_) events->onReadyNextScript().Remove(readyTicket_);
   }
 }
 

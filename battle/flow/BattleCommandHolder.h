@@ -46,6 +46,7 @@ class BattleCommandHolderHandler : public BattleCommandHandler {
   ListenerEvent<ActionHeader*>::Ticket cancelTicket_;
   ListenerEvent<ActionHeader*>::Ticket readyTicket_;
   bool listening_ = false;
+  bool listeningReady_ = false;  // on the ready event too: a character's command
   // Held until it completes, so its completion always finds it.
   std::shared_ptr<Command> command_;
 };

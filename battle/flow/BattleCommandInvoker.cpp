@@ -1,11 +1,12 @@
 #include "battle/flow/BattleCommandInvoker.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/IActorActions.h"
-#include "platform/PooledAllocator.h"
 
 namespace Battle {
 
@@ -14,19 +15,71 @@ namespace {
 // One command's wait for its owner's script end; both listeners go as soon as either fires.
 struct ScriptEndWait {
   engine::Ref<Actor> owner;
+  // The events it listens on: once they are gone, nothing can call it any more.
+  engine::Ref<ActorEvents> events;
   CommandWorker::CompletionHandler completion;
   // Removed by ticket: each is the wait's only listener on its event, found without a search.
   ActorEvents::ActionHeaderEvent::Ticket finishTicket;
   ActorEvents::ActionHeaderEvent::Ticket cancelTicket;
+  bool inUse = false;
 
-  void Fire(ActionHeader* /*header*/) {
-    if (ActorEvents* events = owner ? owner->events() : nullptr) {
-      events->onFinishScript().Remove(finishTicket);
-      events->onCancelScript().Remove(cancelTicket);
-    }
-    completion();
+  void Fire(ActionHeader* header);
+  void Clear() {
+    owner.Reset();
+    events.Reset();
+    completion = {};
+    inUse = false;
   }
 };
+
+// The waits, kept for the next commands: a command's start and end make and free none, and its
+// listeners hold no share of it. A wait goes back once both its listeners are off the events they
+// were added to; one whose listeners could not be taken off (its actor or its events went from
+// under it) stays out, callable as before, until those events are gone. Never freed: a wait may
+// be listening at any time, and the battle's worker may go before the actors it started. For
+// the engine's thread only, as the rest of the battle.
+class ScriptEndWaits {
+ public:
+  static ScriptEndWaits& Instance() {
+    static ScriptEndWaits* const waits = new ScriptEndWaits();
+    return *waits;
+  }
+  ScriptEndWait& Take() {
+    if (free_.empty()) [[unlikely]]
+      Refill();
+    ScriptEndWait& w = *free_.back();
+    free_.pop_back();
+    w.inUse = true;
+    return w;
+  }
+  void GiveBack(ScriptEndWait& w) {
+    w.Clear();
+    free_.push_back(&w);
+  }
+
+ private:
+  [[gnu::noinline]] void Refill() {
+    for (const auto& w : all_)
+      if (w->inUse && !w->events) GiveBack(*w);
+    if (!free_.empty()) return;
+    all_.push_back(std::make_unique<ScriptEndWait>());
+    free_.reserve(all_.size());
+    free_.push_back(all_.back().get());
+  }
+  std::vector<std::unique_ptr<ScriptEndWait>> all_;
+  std::vector<ScriptEndWait*> free_;
+};
+
+void ScriptEndWait::Fire(ActionHeader* /*header*/) {
+  ActorEvents* found = owner ? owner->events() : nullptr;
+  if (found) {
+    found->onFinishScript().Remove(finishTicket);
+    found->onCancelScript().Remove(cancelTicket);
+  }
+  completion();
+  // Both listeners are off the events they were added to: nothing calls this wait any more.
+  if (found && found == events.Get()) ScriptEndWaits::Instance().GiveBack(*this);
+}
 
 }  // namespace
 
@@ -43,14 +96,12 @@ Actor* BattleCommandInvokerHandler::Prepare(ActorCommand& command, CompletionHan
     completion("no action player");
     return nullptr;
   }
-  auto wait = std::allocate_shared<ScriptEndWait>(platform::PooledAllocator<ScriptEndWait>{});
-  ScriptEndWait& w = *wait;
+  ScriptEndWait& w = ScriptEndWaits::Instance().Take();
   w.owner = owner;
+  w.events = events;
   w.completion = std::move(completion);
-  // The wait owns itself through its listeners until one of them fires; the last takes the
-  // handle made here.
-  w.finishTicket = events->onFinishScript().AddOnce(wait, &ScriptEndWait::Fire);
-  w.cancelTicket = events->onCancelScript().AddOnce(std::move(wait), &ScriptEndWait::Fire);
+  w.finishTicket = events->onFinishScript().AddOnce(&w, &ScriptEndWait::Fire);
+  w.cancelTicket = events->onCancelScript().AddOnce(&w, &ScriptEndWait::Fire);
   return owner;
 }
 

@@ -43,9 +43,9 @@ bool CommandLooper::RemoveHandleCommand(Token token) {
   return true;
 }
 
-void CommandLooper::HandleCommand(const std::shared_ptr<Command>& command) {
+void CommandLooper::HandleCommandOthers(const std::shared_ptr<Command>& command) {
   if (more_.empty()) {
-    // One handler or none, the usual: whatever it adds or removes, nothing else was there.
+    // One handler or none: whatever it adds or removes, nothing else was there.
     if (!hasFirst_) return;
     if (const HandlerCall call = first_.call) return call(first_.context, command);
     CommandHandler handler = first_.function;

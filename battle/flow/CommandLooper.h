@@ -108,7 +108,13 @@ class CommandLooper {
   Token AddHandleCommand(CommandHandler handler);
   Token AddHandleCommand(HandlerCall call, void* context);
   bool RemoveHandleCommand(Token token);
-  void HandleCommand(const std::shared_ptr<Command>& command);
+  // In line for the usual looper, whose one handler is its worker's plain function: a command
+  // then reaches its worker without a call of its own.
+  void HandleCommand(const std::shared_ptr<Command>& command) {
+    if (more_.empty() && hasFirst_ && first_.call) [[likely]]
+      return first_.call(first_.context, command);
+    HandleCommandOthers(command);
+  }
 
   virtual void Process() = 0;
   // The commands still waiting, in the order they will start.
@@ -123,6 +129,8 @@ class CommandLooper {
     CommandHandler function;
   };
   void Add(Entry entry);
+  // No handler, a std::function, or more than one.
+  void HandleCommandOthers(const std::shared_ptr<Command>& command);
   size_t HandlerCount() const { return hasFirst_ ? 1 + more_.size() : 0; }
   const Entry& HandlerAt(size_t i) const { return i == 0 ? first_ : more_[i - 1]; }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/actors/ActorEvents.h"
 #include "battle/flow/BattleCommandHolder.h"
@@ -13,6 +14,7 @@
 #include "battle/turn/LinkSupportCommand.h"
 #include "battle/turn/PassiveSkillCommand.h"
 #include "battle/turn/SkillCommand.h"
+#include "engine/SceneObject.h"
 #include "tests/battle/actors/ActorFixture.h"
 #include "tests/support/FakeActorActions.h"
 
@@ -225,6 +227,81 @@ TEST_F(RoutingTest, ReadyForTheNextScriptLetsACharacterHandOverToTheNextCharacte
     FakeActorActions::Finish(hero);
     EXPECT_EQ(command->status(), CommandStatus::Success);
     Step();
+  }
+}
+
+TEST_F(RoutingTest, AnEnemysCommandIsNotHandedOverAtItsNextScriptsReadinessButEndsWithItsScript) {
+  auto turns = std::make_shared<NextActorTurns>();
+  app::ServiceSlot<ITurnManager>::Set(turns);
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  Actor* enemy = MakeWithHolder(ActorType::Zako, "enemy");
+  actions->scriptSeconds = -1;
+  ActorEvents* e = enemy->events();
+  const size_t readyBefore = e->onReadyNextScript().Count();
+  enum class End { Finish, Cancel };
+  for (End end : {End::Finish, End::Cancel, End::Finish}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    auto command = std::make_shared<AttackCommand>(enemy);
+    enemy->commands()->Post(command);
+    Step(3);
+    ASSERT_EQ(command->status(), CommandStatus::Processing);
+    turns->next = hero;
+    e->onReadyNextScript().Invoke(nullptr);
+    EXPECT_EQ(command->status(), CommandStatus::Processing);
+    if (end == End::Cancel) e->onCancelScript().Invoke(nullptr);
+    else FakeActorActions::Finish(enemy);
+    EXPECT_EQ(command->status(), CommandStatus::Success);
+    Step();
+    EXPECT_EQ(e->onReadyNextScript().Count(), readyBefore);
+  }
+}
+
+TEST_F(RoutingTest, ManyWaitingCommandsAndOneLostWithItsActorEachEndOnlyWithTheirOwnScript) {
+  // Characters hand over early, so their commands' waits stay listening side by side; one actor
+  // goes while its wait listens. Each command is marked failed once handed over, so that any
+  // completion by another's script end would show.
+  auto turns = std::make_shared<NextActorTurns>();
+  app::ServiceSlot<ITurnManager>::Set(turns);
+  actions->scriptSeconds = -1;
+  Actor* next = MakeWithHolder(ActorType::NonPlayer, "next");
+  turns->next = next;
+  constexpr int kActors = 40;
+  constexpr int kLost = 7;
+  std::vector<Actor*> heroes;
+  std::vector<std::shared_ptr<Command>> commands;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    heroes.clear();
+    commands.clear();
+    for (int i = 0; i < kActors; ++i) {
+      Actor* hero = MakeWithHolder(ActorType::Player, "hero " + std::to_string(i));
+      auto command = std::make_shared<AttackCommand>(hero);
+      hero->commands()->Post(command);
+      Step(3);
+      ASSERT_EQ(command->status(), CommandStatus::Processing) << i;
+      hero->events()->onReadyNextScript().Invoke(nullptr);
+      ASSERT_EQ(command->status(), CommandStatus::Success) << i;
+      command->SetStatus(CommandStatus::Failure);
+      heroes.push_back(hero);
+      commands.push_back(command);
+      if (i == kLost) {
+        engine::Destroy(hero->GetSceneObject());
+        Step(2);
+      }
+    }
+    for (int i = kActors; i-- > 0;) {
+      if (i == kLost) continue;
+      FakeActorActions::Finish(heroes[static_cast<size_t>(i)]);
+      for (int j = 0; j < kActors; ++j)
+        EXPECT_EQ(commands[static_cast<size_t>(j)]->status(), j == i ? CommandStatus::Success : CommandStatus::Failure)
+            << i << " " << j;
+      commands[static_cast<size_t>(i)]->SetStatus(CommandStatus::Failure);
+      FakeActorActions::Finish(heroes[static_cast<size_t>(i)]);
+      EXPECT_EQ(commands[static_cast<size_t>(i)]->status(), CommandStatus::Failure) << i;
+    }
+    for (int i = 0; i < kActors; ++i)
+      if (i != kLost) engine::Destroy(heroes[static_cast<size_t>(i)]->GetSceneObject());
+    Step(2);
   }
 }
 
