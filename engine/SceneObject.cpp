@@ -134,6 +134,15 @@ SceneObject* FindAnywhere(SceneObject& from, const std::vector<std::string_view>
   return nullptr;
 }
 
+// FindAnywhere for a plain name, the usual search: each node is tested once, in the same order.
+SceneObject* FindNamed(SceneObject& from, std::string_view name) {
+  if (!from.ActiveInHierarchy()) return nullptr;
+  if (from.Name() == name) return &from;
+  for (SceneObject* child : from.Children())
+    if (SceneObject* found = FindNamed(*child, name)) return found;
+  return nullptr;
+}
+
 }  // namespace
 
 namespace detail {
@@ -175,7 +184,13 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
   bool fromRoot = !nameOrPath.empty() && nameOrPath.front() == '/';
   const auto& parts = SplitPath(nameOrPath);
   if (parts.empty()) return nullptr;
-  for (SceneObject* root : RootsToSearch()) {
+  const auto& roots = RootsToSearch();
+  if (!fromRoot && parts.size() == 1) {
+    for (SceneObject* root : roots)
+      if (SceneObject* found = FindNamed(*root, parts.front())) return found;
+    return nullptr;
+  }
+  for (SceneObject* root : roots) {
     SceneObject* found = fromRoot ? MatchPath(*root, parts, 0) : FindAnywhere(*root, parts);
     if (found) return found;
   }
@@ -204,7 +219,8 @@ void DestroyImmediate(Object* object) { Lifecycle::Get().DestroyNow(object); }
 
 void DontDestroyOnLoad(Object* object) {
   if (!IsAlive(object)) return;
-  SceneObject* target = dynamic_cast<SceneObject*>(object);
+  // The class is final: the exact type is the test, without a walk of the class tree.
+  SceneObject* target = typeid(*object) == typeid(SceneObject) ? static_cast<SceneObject*>(object) : nullptr;
   if (!target)
     if (auto* c = dynamic_cast<Component*>(object)) target = c->GetSceneObject();
   if (!target || target->IsTemplate()) return;

@@ -15,18 +15,9 @@ template <class T>
 class ComponentSingleton : public engine::Behaviour {
  public:
   static T* Instance() {
-    if (auto& slot = Slot()) return slot.Get();
-    // With no instance in being, active or not, the search of every loaded scene finds none.
-    T* found = live_ > 0 ? engine::FindObjectOfType<T>() : nullptr;
-    if (!found) {
-      engine::SceneObject* object = engine::SceneObject::Create(engine::FullTypeName<T>());
-      object->AddComponent<T>();  // wakes it: it registers itself and runs OnInitialize
-      if (engine::Application::IsPlaying()) engine::DontDestroyOnLoad(object);
-      found = object->GetComponent<T>();
-      if (!found) return nullptr;
-    }
-    Initialize(found);
-    return Slot().Get();
+    if (T* registered = Slot().Get()) [[likely]]
+      return registered;
+    return LocateOrMake();
   }
   static T* instance() { return Instance(); }
 
@@ -58,10 +49,31 @@ class ComponentSingleton : public engine::Behaviour {
   // Instances of T (or of a type derived from it) in being, whatever their state.
   static inline int live_ = 0;
 
-  static engine::Ref<T>& Slot() {
-    static engine::Ref<T> slot;
-    static engine::ResetHookRegistration reset([] { slot.Reset(); });
-    return slot;
+  // None registered: an active one in the loaded scenes, else a new object for it.
+  [[gnu::noinline]] static T* LocateOrMake() {
+    // With no instance in being, active or not, the search of every loaded scene finds none.
+    T* found = live_ > 0 ? engine::FindObjectOfType<T>() : nullptr;
+    if (!found) {
+      engine::SceneObject* object = engine::SceneObject::Create(engine::FullTypeName<T>());
+      object->AddComponent<T>();  // wakes it: it registers itself and runs OnInitialize
+      if (engine::Application::IsPlaying()) engine::DontDestroyOnLoad(object);
+      found = object->GetComponent<T>();
+      if (!found) return nullptr;
+    }
+    Initialize(found);
+    return Slot().Get();
+  }
+
+  // The reference and the reset hook that clears it, made together on first use: a look-up
+  // then tests one guard, in line, instead of calling out to test two.
+  struct Held {
+    [[gnu::noinline]] Held() : reset([this] { slot.Reset(); }) {}
+    engine::Ref<T> slot;
+    engine::ResetHookRegistration reset;
+  };
+  [[gnu::always_inline]] static engine::Ref<T>& Slot() {
+    static Held held;
+    return held.slot;
   }
 
   static void Initialize(T* candidate) {

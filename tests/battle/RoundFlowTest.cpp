@@ -102,6 +102,29 @@ TEST_F(RoundFlowTest, TheFirstRoundLoadsAndBuildsItsEnemiesBehindABlackScreenOnT
   EXPECT_FALSE(OutGame::LoadingObjectPool::instance()->IsShow());
 }
 
+// The stand-ins of a battle that records nothing make no lines, but their loads take the same
+// frames: the round is built and handed over on the same frames as a logged one.
+class RoundQuietStandInsTest : public RoundFlowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RoundQuietStandInsTest, TheRoundKeepsItsFramesWhetherTheStandInsLogOrNot) {
+  const bool keepLog = GetParam();
+  Describe({{Enemy("left"), Enemy("right")}});
+  AddParty(2);
+  resources->frames = 2;
+  resources->keepLog = keepLog;
+  round->keepLog = keepLog;
+  EnableRound();
+  const int toBuilt = FramesUntil([&] { return !built.empty(); });
+  const int toStart = StepUntil(RoundState::Start);
+  EXPECT_EQ(toBuilt, 17) << "each load takes its two frames";
+  EXPECT_EQ(toStart, 4);
+  EXPECT_EQ(built.size(), 2u);
+  EXPECT_EQ(resources->log.empty(), !keepLog);
+  EXPECT_EQ(round->log.empty(), !keepLog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, RoundQuietStandInsTest, ::testing::Bool());
+
 struct MapCase {
   int round;
   int maps;

@@ -65,6 +65,29 @@ TEST_F(HierarchyTest, FindByNameSeesActiveObjectsOnlyButTransformFindSeesAll) {
   EXPECT_EQ(root->GetTransform()->Find("b/zz"), nullptr);
 }
 
+// A plain name finds the first active match depth first, this object before its children and
+// the roots in load order, and never one below an inactive parent; a path behaves the same.
+TEST_F(HierarchyTest, FindByNameTakesTheFirstActiveMatchDepthFirst) {
+  SceneObject* deep = Child("twin", a1);
+  SceneObject* shallow = Child("twin", root);
+  Child("hidden", b);
+  SceneObject* other = SceneObject::Create("other");
+  SceneObject* later = Child("twin", other);
+  struct Case {
+    const char* name;
+    SceneObject* expected;
+  };
+  for (const Case& c : {Case{"twin", deep}, Case{"twin/", deep}, Case{"a1/twin", deep}, Case{"root", root},
+                        Case{"hidden", nullptr}, Case{"b", nullptr}, Case{"other", other}, Case{"", nullptr}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SceneObject::Find(c.name), c.expected);
+  }
+  a->SetActive(false);
+  EXPECT_EQ(SceneObject::Find("twin"), shallow) << "the deeper match went with its inactive parent";
+  shallow->SetActive(false);
+  EXPECT_EQ(SceneObject::Find("twin"), later) << "the next root's match";
+}
+
 TEST_F(HierarchyTest, FindObjectOfTypeSkipsInactiveObjects) {
   root->SetActive(false);
   EXPECT_EQ(engine::FindObjectOfType<Marker>(), nullptr);

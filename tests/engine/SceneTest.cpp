@@ -39,6 +39,27 @@ TEST_F(SceneTest, SingleLoadReplacesEveryOtherSceneButThePersistentOne) {
   EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "C");
 }
 
+// The object itself, one of its components or its transform moves the root object; a child,
+// or a part of one, stays where it is.
+TEST_F(SceneTest, DontDestroyOnLoadMovesTheRootGivenAsItselfOrAsAPart) {
+  enum class Given { Object, Transform, ChildObject, ChildTransform };
+  for (Given given : {Given::Object, Given::Transform, Given::ChildObject, Given::ChildTransform}) {
+    SCOPED_TRACE(static_cast<int>(given));
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* child = SceneObject::Create("child");
+    child->GetTransform()->SetParent(root->GetTransform());
+    engine::Object* target = given == Given::Object           ? static_cast<engine::Object*>(root)
+                             : given == Given::Transform      ? root->GetTransform()
+                             : given == Given::ChildObject    ? static_cast<engine::Object*>(child)
+                                                              : child->GetTransform();
+    engine::DontDestroyOnLoad(target);
+    const bool moved = given == Given::Object || given == Given::Transform;
+    EXPECT_EQ(root->GetScene()->Name(), moved ? "DontDestroyOnLoad" : SceneManager::GetActiveScene()->Name());
+    EXPECT_EQ(child->Parent(), root);
+    engine::DestroyImmediate(root);
+  }
+}
+
 TEST_F(SceneTest, AsyncLoadHeldAtNinetyPercentUntilActivationIsAllowed) {
   auto op = SceneManager::LoadSceneAsync("A");
   op->SetAllowSceneActivation(false);

@@ -46,6 +46,7 @@ struct Config {
 
 // Touched by one test only: its slots are first used there, after the fixture's world reset.
 class Quarry : public foundation::SingletonBehaviour<Quarry> {};
+class Foreman : public foundation::ComponentSingleton<Foreman> {};
 struct IWeather {
   virtual ~IWeather() = default;
 };
@@ -299,14 +300,22 @@ TEST_F(NestedTemplateTest, ChildWithAnotherNameIsSkippedButItsSiblingsAreNot) {
 }  // namespace
 
 TEST_F(BehaviourBasesTest, SlotsFirstUsedInAWorldAreEmptiedByItsResetAndServeTheNextAfresh) {
+  using Managers::Foreman;
   using Managers::IWeather;
   using Managers::Quarry;
   using Managers::Rain;
+  engine::Ref<Foreman> lastForeman;
   for (int world = 0; world < 2; ++world) {
     SCOPED_TRACE(world);
     EXPECT_FALSE(Quarry::InstanceExist());
+    EXPECT_FALSE(Foreman::IsExist());
     EXPECT_EQ(app::ServiceSlot<IWeather>::Get(), nullptr);
     ASSERT_TRUE(Quarry::Create(false));
+    Foreman* foreman = Foreman::Instance();
+    ASSERT_NE(foreman, nullptr);
+    EXPECT_EQ(Foreman::Instance(), foreman) << "the registered one, asked again";
+    if (world > 0) EXPECT_FALSE(lastForeman) << "the last world's one went with it";
+    lastForeman = foreman;
     auto rain = std::make_shared<Rain>();
     app::ServiceSlot<IWeather>::Set(rain);
     EXPECT_EQ(app::ServiceSlot<IWeather>::Get(), rain.get());
@@ -316,6 +325,7 @@ TEST_F(BehaviourBasesTest, SlotsFirstUsedInAWorldAreEmptiedByItsResetAndServeThe
     engine::World::Reset();
     EXPECT_TRUE(held.expired()) << "a reset lets go of the service";
     EXPECT_FALSE(Quarry::InstanceExist());
+    EXPECT_FALSE(Foreman::IsExist());
     EXPECT_EQ(app::ServiceSlot<IWeather>::Get(), nullptr);
   }
 }

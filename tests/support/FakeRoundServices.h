@@ -27,9 +27,9 @@ class RoundTestHost : public engine::Behaviour {};
 class FakeRoundPresentation : public IRoundPresentation {
  public:
   engine::Transform* cameraParent() override { return camera.Get(); }
-  void RefreshCameras() override { log.push_back("refresh cameras"); }
+  void RefreshCameras() override { Log("refresh cameras"); }
   void PlayCutScene(const std::string& cutScene) override {
-    log.push_back("cut scene " + cutScene);
+    if (keepLog) log.push_back("cut scene " + cutScene);
     cutScenes.push_back(cutScene);
   }
   float CutSceneLength(const std::string& cutScene) const override {
@@ -38,7 +38,7 @@ class FakeRoundPresentation : public IRoundPresentation {
   }
   void SetKeepCamera(bool keep) override {
     keepCamera = keep;
-    log.push_back(keep ? "keep camera" : "release camera");
+    Log(keep ? "keep camera" : "release camera");
   }
   std::string battleStartCutScene() const override { return "battle start"; }
   std::string waveStartCutScene() const override { return "wave start"; }
@@ -50,25 +50,25 @@ class FakeRoundPresentation : public IRoundPresentation {
     if (host) host->StartRoutine(FinishAfter(moveTime, std::move(onFinished)));
   }
   void AllInvokePassiveSkill(Actor* actor) override { passives.push_back(actor); }
-  void RefleshActors() override { log.push_back("reflesh actors"); }
+  void RefleshActors() override { Log("reflesh actors"); }
   ListenerEvent<>& onEndPlayTurnAnnounce() override { return endTurnAnnounce; }
   void CreateEnemyUI(Actor* enemy, int32_t index) override { enemyPanels.emplace_back(enemy, index); }
-  void InitializeEnemyDetailUI() override { log.push_back("enemy detail"); }
+  void InitializeEnemyDetailUI() override { Log("enemy detail"); }
   void ClearEnemyUI() override {
     enemyPanels.clear();
-    log.push_back("clear enemy panels");
+    Log("clear enemy panels");
   }
   void CloseRetireConfirmWindow() override {
-    if (retireOpen) log.push_back("close retire confirm");
+    if (retireOpen) Log("close retire confirm");
     retireOpen = false;
   }
   void CloseOptionWindow() override {
-    if (optionOpen) log.push_back("close option window");
+    if (optionOpen) Log("close option window");
     optionOpen = false;
   }
   void OpenMessage(const std::string& text) override { messages.push_back(text); }
-  void CloseCurrentDialog() override { log.push_back("close help dialog"); }
-  void StartLimitedTutorials() override { log.push_back("limited tutorials"); }
+  void CloseCurrentDialog() override { Log("close help dialog"); }
+  void StartLimitedTutorials() override { Log("limited tutorials"); }
 
   static engine::Routine FinishAfter(float seconds, std::function<void()> onFinished) {
     co_await engine::WaitForSeconds{seconds};
@@ -86,6 +86,8 @@ class FakeRoundPresentation : public IRoundPresentation {
   engine::Ref<RoundTestHost> host;
   std::map<std::string, float> lengths{{"battle start", 2.0f}, {"wave start", 1.5f}};
   std::vector<std::string> log;
+  // Off, no line is made: nobody reads them.
+  bool keepLog = true;
   std::vector<std::string> cutScenes;
   bool keepCamera = false;
   std::vector<std::pair<Actor*, engine::Vector3>> lookats;
@@ -96,6 +98,10 @@ class FakeRoundPresentation : public IRoundPresentation {
   bool retireOpen = false;
   bool optionOpen = false;
   std::vector<std::string> messages;
+
+  void Log(const char* line) {
+    if (keepLog) log.emplace_back(line);
+  }
 
   // `host` runs the runs' timers.
   static FakeRoundPresentation& Install(engine::Transform* cameraParent, RoundTestHost* host) {
@@ -147,25 +153,35 @@ class FakePositionFactory : public IBattlePositionFactory {
 // Loads take `frames` frames each.
 class FakeRoundResources : public IRoundResources {
  public:
-  void ReferenceCountUpCommonAssetBundles_RoundStateInit() override { log.push_back("bundles up"); }
-  engine::Routine ReferenceCountDownCommonAssetBundles_RoundStateInit() override { return Note(&log, "bundles down", frames); }
-  engine::Routine LoadActorAssetsAsync(const ActorData& data) override { return Note(&log, "load " + data.name, frames); }
+  void ReferenceCountUpCommonAssetBundles_RoundStateInit() override {
+    if (keepLog) log.push_back("bundles up");
+  }
+  engine::Routine ReferenceCountDownCommonAssetBundles_RoundStateInit() override {
+    return Note(Kept(), keepLog ? "bundles down" : std::string(), frames);
+  }
+  engine::Routine LoadActorAssetsAsync(const ActorData& data) override {
+    return Note(Kept(), keepLog ? "load " + data.name : std::string(), frames);
+  }
   std::shared_ptr<ActorAssets> GetActorAssets(const ActorData& data) override {
     auto& assets = cache[data.name];
     if (!assets) assets = std::make_shared<ActorAssets>();
     return assets;
   }
   engine::Routine LoadActorPerformanceAssetsAsync(std::shared_ptr<ActorAssets> assets, const ActorData& data) override {
+    if (!keepLog) return Note(nullptr, {}, frames);
     return Note(&log, std::string(assets ? "performance " : "performance without assets ") + data.name, frames);
   }
 
   static engine::Routine Note(std::vector<std::string>* log, std::string what, int frames) {
     for (int i = 0; i < frames; ++i) co_await engine::WaitForNextFrame{};
-    log->push_back(std::move(what));
+    if (log) log->push_back(std::move(what));
   }
 
   int frames = 1;
   std::vector<std::string> log;
+  // Off, no line is made: nobody reads them. The loads take their frames all the same.
+  bool keepLog = true;
+  std::vector<std::string>* Kept() { return keepLog ? &log : nullptr; }
   std::map<std::string, std::shared_ptr<ActorAssets>> cache;
 
   static FakeRoundResources& Install() {

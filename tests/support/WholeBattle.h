@@ -430,14 +430,17 @@ class WholeBattle {
                                        : FakeRoundPresentation::Install(camera, host);
     for (auto& [name, length] : round.lengths) length *= options_.presentationSeconds;
     // The stand-ins log every call; room for a battle's lines at once, not a doubling at a time.
-    round.log.reserve(kStandInLogRoom);
+    // A battle that records nothing has nobody to read them: they make none.
+    round.keepLog = recording();
+    if (round.keepLog) round.log.reserve(kStandInLogRoom);
     app::ServiceSlot<IBattlePositionFactory>::Set(std::make_shared<FakePositionFactory>());
     // Without a store the headless battle has no asset bundles: the round's and the summons'
     // actor assets then come from this stand-in of the resource cache.
     if (!IRoundResources::Get()) {
       FakeRoundResources& resources = FakeRoundResources::Install();
       resources.frames = options_.presentationSeconds > 0 ? 1 : 0;
-      resources.log.reserve(kStandInLogRoom);
+      resources.keepLog = recording();
+      if (resources.keepLog) resources.log.reserve(kStandInLogRoom);
     }
     TurnActionFactory::Install();
     auto model = options_.realActors ? std::make_shared<RealActorModel>(record, names_, realActors_)
