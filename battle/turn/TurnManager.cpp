@@ -93,19 +93,34 @@ bool TurnManager::isProcessing() const {
   return current_ && current_->order() != TurnActionOrder::BeginTurn && current_->order() != TurnActionOrder::EndTurn;
 }
 
-// Whether the phase has anything for ReactTo to do. Half of a turn's phases ask nothing of the
-// manager; of the rest, a trigger phase that no planner may act on and an event phase that nobody
-// hears do nothing either, and without a turn none does. In line in the listener: those return
-// before the sequence is held or a frame is set up.
-inline bool TurnManager::HasWorkAt(TurnActionOrder order) const {
-  using Trigger = SkillActionData::TriggerType;
-  if (!current_) return false;
+namespace {
+
+// The phases ReactTo acts at; half of a turn's pass it by.
+constexpr bool ReactsTo(TurnActionOrder order) {
   switch (order) {
     case TurnActionOrder::EnemyBeforeAction:
     case TurnActionOrder::BeginTurn:
+    case TurnActionOrder::BeginTurnAction:
     case TurnActionOrder::BeginEnemyAction:
+    case TurnActionOrder::EndTurnAction:
+    case TurnActionOrder::AfterHealStepAction:
+    case TurnActionOrder::AfterDamageStepAction:
+    case TurnActionOrder::BeginEndTurnAction:
     case TurnActionOrder::EndTurn:
       return true;
+    default:
+      return order <= TurnActionOrder::BeginTurn;
+  }
+}
+
+}  // namespace
+
+// Whether one of those phases has anything to do in this turn: a trigger phase that no planner
+// may act on, and an event phase that nobody hears, do nothing; without a turn, none does.
+[[gnu::always_inline]] inline bool TurnManager::HasWorkAt(TurnActionOrder order) const {
+  using Trigger = SkillActionData::TriggerType;
+  if (!current_) return false;
+  switch (order) {
     case TurnActionOrder::BeginTurnAction:
       return !current_->instant() && ActorTurnAction::AnyMayAnswer(Trigger::BeginTurn);
     case TurnActionOrder::EndTurnAction:
@@ -117,13 +132,14 @@ inline bool TurnManager::HasWorkAt(TurnActionOrder order) const {
     case TurnActionOrder::BeginEndTurnAction:
       return !onBeginEndTurnAction_.Empty();
     default:
-      // Only the wake-up of the update, for a phase before the turn's start.
-      return order <= TurnActionOrder::BeginTurn;
+      return true;
   }
 }
 
 void TurnManager::OnTurnActionOrderChanged(TurnActionOrder order) {
-  if (HasWorkAt(order)) ReactTo(order);
+  // The phases passed by return on a bare test, and those with nothing to do before the turn is
+  // held or a frame is set up.
+  if (ReactsTo(order) && HasWorkAt(order)) ReactTo(order);
 }
 
 void TurnManager::ReactTo(TurnActionOrder order) {
