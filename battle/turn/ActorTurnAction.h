@@ -18,7 +18,10 @@ class TurnSequence;
 class ActorTurnAction : public ActorBehaviour {
  public:
   ActorTurnAction() { SetAnswers(kAnyTrigger); }
-  ~ActorTurnAction() override { SetAnswers(0); }
+  ~ActorTurnAction() override {
+    SetAnswers(0);
+    SetSkipAction(false);
+  }
 
   // The planner component of the actor, or null.
   static ActorTurnAction* Of(Actor* actor);
@@ -48,7 +51,14 @@ class ActorTurnAction : public ActorBehaviour {
 
   ListenerEvent<>& onBeginTurnAction() { return onBeginTurnAction_; }
   bool skipAction() const { return skipAction_; }
-  void SetSkipAction(bool skip) { skipAction_ = skip; }
+  void SetSkipAction(bool skip) {
+    if (skip == skipAction_) return;
+    skipAction_ = skip;
+    skipping_ += skip ? 1 : -1;
+  }
+  // Whether any planner in being has its skip set: while none has, clearing the enemies' skips at
+  // each turn's end has nothing to clear.
+  static bool AnySkipping() { return skipping_ > 0; }
 
  protected:
   bool IsPlanFrozen() const { return planFrozen_; }
@@ -66,6 +76,8 @@ class ActorTurnAction : public ActorBehaviour {
   uint32_t answers_ = 0;
   // The planners in being that may act on each trigger.
   static inline std::array<int32_t, kTriggers> answering_{};
+  // The planners in being whose skip is set.
+  static inline int32_t skipping_ = 0;
   std::weak_ptr<TurnSequence> current_;
   bool planFrozen_ = false;
   TurnActionList currentTurnActions_;

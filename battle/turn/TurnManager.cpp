@@ -50,24 +50,6 @@ class EnemiesNow : public ActorsNow {
   }
 };
 
-// The phases OnTurnActionOrderChanged does anything at; the others pass it by.
-constexpr bool ReactsTo(TurnActionOrder order) {
-  switch (order) {
-    case TurnActionOrder::EnemyBeforeAction:
-    case TurnActionOrder::BeginTurn:
-    case TurnActionOrder::BeginTurnAction:
-    case TurnActionOrder::BeginEnemyAction:
-    case TurnActionOrder::EndTurnAction:
-    case TurnActionOrder::AfterHealStepAction:
-    case TurnActionOrder::AfterDamageStepAction:
-    case TurnActionOrder::BeginEndTurnAction:
-    case TurnActionOrder::EndTurn:
-      return true;
-    default:
-      return order <= TurnActionOrder::BeginTurn;
-  }
-}
-
 }  // namespace
 
 void TurnManager::Awake() {
@@ -111,9 +93,53 @@ bool TurnManager::isProcessing() const {
   return current_ && current_->order() != TurnActionOrder::BeginTurn && current_->order() != TurnActionOrder::EndTurn;
 }
 
+namespace {
+
+// The phases ReactTo acts at; half of a turn's pass it by.
+constexpr bool ReactsTo(TurnActionOrder order) {
+  switch (order) {
+    case TurnActionOrder::EnemyBeforeAction:
+    case TurnActionOrder::BeginTurn:
+    case TurnActionOrder::BeginTurnAction:
+    case TurnActionOrder::BeginEnemyAction:
+    case TurnActionOrder::EndTurnAction:
+    case TurnActionOrder::AfterHealStepAction:
+    case TurnActionOrder::AfterDamageStepAction:
+    case TurnActionOrder::BeginEndTurnAction:
+    case TurnActionOrder::EndTurn:
+      return true;
+    default:
+      return order <= TurnActionOrder::BeginTurn;
+  }
+}
+
+}  // namespace
+
+// Whether one of those phases has anything to do in this turn: a trigger phase that no planner
+// may act on, and an event phase that nobody hears, do nothing; without a turn, none does.
+[[gnu::always_inline]] inline bool TurnManager::HasWorkAt(TurnActionOrder order) const {
+  using Trigger = SkillActionData::TriggerType;
+  if (!current_) return false;
+  switch (order) {
+    case TurnActionOrder::BeginTurnAction:
+      return !current_->instant() && ActorTurnAction::AnyMayAnswer(Trigger::BeginTurn);
+    case TurnActionOrder::EndTurnAction:
+      return !current_->instant() && ActorTurnAction::AnyMayAnswer(Trigger::EndTurn);
+    case TurnActionOrder::AfterHealStepAction:
+      return !onAfterHealStepTurn_.Empty();
+    case TurnActionOrder::AfterDamageStepAction:
+      return !onAfterDamageStepTurn_.Empty();
+    case TurnActionOrder::BeginEndTurnAction:
+      return !onBeginEndTurnAction_.Empty();
+    default:
+      return true;
+  }
+}
+
 void TurnManager::OnTurnActionOrderChanged(TurnActionOrder order) {
-  // Half of a turn's phases ask nothing of the manager: those return before anything is set up.
-  if (ReactsTo(order)) ReactTo(order);
+  // The phases passed by return on a bare test, and those with nothing to do before the turn is
+  // held or a frame is set up.
+  if (ReactsTo(order) && HasWorkAt(order)) ReactTo(order);
 }
 
 void TurnManager::ReactTo(TurnActionOrder order) {
@@ -231,6 +257,8 @@ void TurnManager::StartTurn() {
 }
 
 void TurnManager::ResetEnemyActions() {
+  // Most turns end with no skip set anywhere: no enemy to walk then.
+  if (!ActorTurnAction::AnySkipping()) return;
   ActorManager* manager = ActorManager::Instance();
   if (!manager) return;
   ForEachOfSide(*manager, ActorFilter::Kind::Enemies, [](Actor* enemy) {

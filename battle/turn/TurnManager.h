@@ -78,6 +78,7 @@ class TurnManager : public foundation::SingletonBehaviour<TurnManager>, public I
   // The walk's answer, or the one it last gave while every actor was at rest and neither the
   // motions nor the registry have changed since.
   ActorsActivity Activity(ITurnServices& services);
+  bool HasWorkAt(TurnActionOrder order) const;
   void OnTurnActionOrderChanged(TurnActionOrder order);
   // The phases the manager acts at; out of line, so the others cost only the test.
   [[gnu::noinline]] void ReactTo(TurnActionOrder order);

@@ -133,6 +133,71 @@ TEST_F(TurnManagerTest, TheEnemiesAmongTheCharactersPlanAndAreAskedInTheOrderThe
   EXPECT_FALSE(PlannerOf(late)->skipAction());
 }
 
+// A turn that starts with nobody to hear its end phases, and no planner to ask at its end
+// trigger, still reaches those that came during it: a summoned enemy's end skill plays, and each
+// end event is raised for a listener added in the enemy phase, while the other two, whose
+// listener was taken off again, are not.
+TEST_F(TurnManagerTest, TheEndPhasesReachListenersAndPlannersThatCameDuringTheTurn) {
+  struct Case {
+    const char* what;
+    TurnEvent& (TurnManager::*event)();
+  };
+  const std::vector<Case> table{{"heal", &TurnManager::onAfterHealStepTurn},
+                                {"damage", &TurnManager::onAfterDamageStepTurn},
+                                {"begin end", &TurnManager::onBeginEndTurnAction}};
+  MakeCharacter("hero");
+  ASSERT_FALSE(ActorTurnAction::AnyMayAnswer(T::EndTurn));
+  Actor* summoned = nullptr;
+  int unheard = 0;
+  for (const Case& c : table) {
+    for (const Case& each : table) (turns->*each.event)().Clear();
+    std::shared_ptr<TurnSequence> turn = ToInput();
+    std::vector<std::string> heard;
+    turn->onOrderChanged().Add([&](TurnActionOrder order) {
+      if (order != O::BeginEnemyAction) return;
+      if (!summoned) {
+        summoned = MakeEnemy("summoned");
+        PlannerOf(summoned)->skill = [&summoned, this](T trigger) -> std::shared_ptr<TurnAction> {
+          return trigger == T::EndTurn ? Action(summoned, O::EndTurnAction, "summoned end skill") : nullptr;
+        };
+      }
+      (turns->*c.event)().Add([&](int32_t, bool) { heard.push_back(c.what); });
+      for (const Case& other : table)
+        if (&other != &c) {
+          const auto key = (turns->*other.event)().Add([&](int32_t, bool) { ++unheard; });
+          (turns->*other.event)().Remove(key);
+        }
+    });
+    log.clear();
+    turn->Start();
+    Finish(*turn);
+    EXPECT_EQ(heard, std::vector<std::string>{c.what});
+    EXPECT_EQ(std::count(log.begin(), log.end(), "start summoned end skill"), 1) << c.what;
+  }
+  EXPECT_EQ(unheard, 0);
+}
+
+// The enemies' skips are cleared at each turn's end however the planners that set and cleared
+// theirs before came and went.
+TEST_F(TurnManagerTest, AnEnemysSkipIsClearedAtTheTurnsEndAfterOthersSetClearedAndLeft) {
+  MakeCharacter("hero");
+  Actor* gone = MakeEnemy("gone");
+  Actor* plain = MakeEnemy("plain");
+  Actor* skipping = MakeEnemy("skipping");
+  PlannerOf(gone)->SetSkipAction(true);
+  for (int i = 0; i < 3; ++i) PlannerOf(plain)->SetSkipAction(false);  // none set: nothing to take back
+  engine::DestroyImmediate(gone->GetSceneObject());
+  Step(1);  // its memory goes at the frame's end
+  PlannerOf(plain)->SetSkipAction(true);
+  PlannerOf(plain)->SetSkipAction(false);
+  PlannerOf(skipping)->SetSkipAction(true);
+  std::shared_ptr<TurnSequence> turn = ToInput();
+  turn->Start();
+  Finish(*turn);
+  EXPECT_FALSE(PlannerOf(skipping)->skipAction());
+  EXPECT_FALSE(PlannerOf(plain)->skipAction());
+}
+
 TEST_F(TurnManagerTest, AnInstantTurnStartsAtOnceSkipsTheEnemiesAndIsNotCounted) {
   Actor* hero = MakeCharacter("hero");
   Actor* enemy = MakeEnemy("enemy");
