@@ -451,21 +451,22 @@ void Lifecycle::DestroyLater(Object* object) {
   if (object->LifeState() != Life::Alive) return;
   object->SetLife(Life::DestroyQueued);
   destroyQueue_.emplace_back(object);
-  deferredDue_ = true;
+  endDue_ = true;
 }
 
 void Lifecycle::DestroyAt(Object* object, double dueTime) {
   if (!object || object->LifeState() != Life::Alive) return;
   timedDestroy_.emplace_back(Ref<Object>(object), dueTime);
-  deferredDue_ = true;
+  endDue_ = true;
 }
 
-void Lifecycle::RunDeferred(double now) {
+void Lifecycle::RunFrameEnd(double now) {
   if (!timedDestroy_.empty()) QueueDueNow(now);
   if (!destroyQueue_.empty()) RunQueuedDestruction();
-  // The queue ran until it was empty; the timed ones not due yet wait. What a destructor asks for
-  // when the graveyard is freed next sets the flag again, for the next frame's end.
-  deferredDue_ = !timedDestroy_.empty();
+  CollectGraveyard();
+  // The queue ran until it was empty, and the graveyard too; the timed ones not due yet wait,
+  // and what a destructor asked for while the dead were freed goes at the next frame's end.
+  endDue_ = !timedDestroy_.empty() || !destroyQueue_.empty() || !graveyard_.empty();
 }
 
 void Lifecycle::QueueDueNow(double now) {
@@ -709,7 +710,10 @@ void Lifecycle::RunQueuedDestruction() {
   if (outer) runningDeferred_ = false;
 }
 
-void Lifecycle::Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
+void Lifecycle::Bury(std::unique_ptr<Object> object) {
+  graveyard_.push_back(std::move(object));
+  endDue_ = true;
+}
 
 [[gnu::aligned(64)]] void Lifecycle::FreeBuried() {
   // Freeing can run destructors that destroy more; keep going until nothing is left.

@@ -105,11 +105,10 @@ class Lifecycle {
   // Queued for deferred destruction once the scaled clock reaches `dueTime`.
   void DestroyAt(Object* object, double dueTime);
   // The frame's end: the timed destructions due by `now` join the deferred queue, that queue
-  // runs, and the graveyard is freed. One flag tells whether the first two may have work, so a
-  // frame tests one byte instead of two lists before the graveyard's own test.
+  // runs, and the graveyard is freed. One flag tells whether any of the three may have work, so
+  // a frame with none tests one byte instead of three lists.
   void EndFrame(double now) {
-    if (deferredDue_) RunDeferred(now);
-    CollectGraveyard();
+    if (endDue_) RunFrameEnd(now);
   }
   void DestroyNow(Object* object);
   // Keeps a dead object's memory until the end of the frame.
@@ -143,7 +142,7 @@ class Lifecycle {
 
  private:
   void RunQueuedStarts();
-  void RunDeferred(double now);
+  void RunFrameEnd(double now);
   void QueueDueNow(double now);
   void RunQueuedDestruction();
   void FreeBuried();
@@ -173,9 +172,9 @@ class Lifecycle {
   bool runningDeferred_ = false;
   std::vector<std::pair<Ref<Object>, double>> timedDestroy_;
   std::vector<std::unique_ptr<Object>> graveyard_;
-  // Set where the deferred queue or the timed destructions take an entry; cleared only by
-  // EndFrame, once both are empty.
-  bool deferredDue_ = false;
+  // Set where the deferred queue, the timed destructions or the graveyard take an entry;
+  // cleared only by EndFrame, once all three are empty.
+  bool endDue_ = false;
   uint64_t nextOrder_ = 1;
   // The lists a destruction gathers, kept between destructions so that destroying allocates
   // nothing once warmed up; one set per depth, as an OnDestroy may destroy more.
