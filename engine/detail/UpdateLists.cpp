@@ -34,9 +34,10 @@ uint64_t BitOf(size_t place) { return uint64_t{1} << (place % kWordBits); }
 // place; any other by its awake bits, each word read again after every call, so that the
 // suspended and the holes cost nothing.
 template <class Call>
-void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>& awake, size_t callable, Call call) {
+void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>& awake, size_t callable,
+             size_t denseAbove, Call call) {
   Behaviour* const* const places = members.data();
-  if (callable * 4 > members.size() * 3) {
+  if (callable > denseAbove) {
     const size_t count = members.size();
     for (size_t i = 0; i < count; ++i) {
       if (Behaviour* b = places[i]; !IsMarked(b)) {
@@ -111,7 +112,7 @@ template <UpdateLists::Hook kHook, class Call>
   // leave a hole, so the index stays valid whatever a hook does.
   List& list = lists_[kHook];
   // Only a called member can resume another, so a run that starts with none callable calls none.
-  if (list.callable != 0) RunEach(list.members, list.awake, list.callable, call);
+  if (list.callable != 0) RunEach(list.members, list.awake, list.callable, list.denseAbove, call);
   // Holes are skipped for a while rather than closed at once: closing moves every later
   // member, and a behaviour made and destroyed each frame would pay that in every frame.
   if (list.due.compact) Compact(kHook);
@@ -266,6 +267,8 @@ void UpdateLists::Compact(Hook hook) {
 
 void UpdateLists::MarkAwake(List& list, size_t from) {
   const size_t count = list.members.size();
+  // callable * 4 > count * 3 exactly when callable > count * 3 / 4, rounded down.
+  list.denseAbove = count * 3 / 4;
   std::vector<uint64_t>& awake = list.awake;
   awake.resize((count + kWordBits - 1) / kWordBits);
   // Cleared from `from` on first: no bit is ever left past the last member.

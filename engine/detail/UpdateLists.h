@@ -62,6 +62,9 @@ class UpdateLists {
     std::vector<uint64_t> awake;  // a bit per place of members: set where neither a hole nor suspended
     size_t holes = 0;
     size_t callable = 0;  // members neither holes nor suspended
+    // Three quarters of the places, rounded down: with more callable than this, a run walks place
+    // by place. Kept where the places change, so a run compares two numbers it has at hand.
+    size_t denseAbove = 0;
     size_t enteringHoles = 0;
     // What gives a run work besides a callable member, kept where it changes, so that the
     // frame's test of an idle list reads the count and one word.
