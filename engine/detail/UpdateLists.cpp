@@ -25,6 +25,28 @@ Behaviour* Unmarked(Behaviour* b) {
 Behaviour* Marked(Behaviour* b) { return reinterpret_cast<Behaviour*>(reinterpret_cast<uintptr_t>(b) | kSuspendedBit); }
 
 constexpr size_t kWordBits = 64;
+
+// What a hook threw, logged as Guarded logs it. Out of line and cold: the runs' loops then keep
+// nothing of the logging in their registers.
+[[gnu::noinline, gnu::cold]] void LogThrown() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Debug::LogException(e.what());
+  } catch (...) {
+    Debug::LogException("unknown exception");
+  }
+}
+
+// One hook's call; a throw ends that call only.
+template <class Call>
+[[gnu::always_inline]] inline void CallGuarded(Call& call, Behaviour* b) {
+  try {
+    call(b);
+  } catch (...) {
+    LogThrown();
+  }
+}
 uint64_t BitOf(size_t place) { return uint64_t{1} << (place % kWordBits); }
 
 // One loop per hook: the hook is chosen once per run, not once per behaviour. Each member is
@@ -41,7 +63,7 @@ void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>
     const size_t count = members.size();
     for (size_t i = 0; i < count; ++i) {
       if (Behaviour* b = places[i]; !IsMarked(b)) {
-        Guarded([b, &call] { call(b); });
+        CallGuarded(call, b);
         if (members.data() != places) return;  // the world was reset
       }
     }
@@ -56,7 +78,7 @@ void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>
     for (uint64_t bits = *word; bits != 0;) {
       const int bit = std::countr_zero(bits);
       Behaviour* b = wordPlaces[bit];
-      Guarded([b, &call] { call(b); });
+      CallGuarded(call, b);
       if (awake.data() != words) return;  // the world was reset
       bits = *word & (~uint64_t{1} << bit);  // the places after this one
     }
@@ -107,15 +129,15 @@ void UpdateLists::Leave(Behaviour& b) {
 template <UpdateLists::Hook kHook, class Call>
 [[gnu::always_inline]] inline void UpdateLists::RunListedAs(Call call) {
   // Tested here: most runs have no newcomer, and the absorbing body is not inlined.
-  if (lists_[kHook].due.absorb) Absorb(kHook);
+  if (theLists.lists_[kHook].due.absorb) theLists.Absorb(kHook);
   // Members never move while the list runs: entering ones wait in `entering`, leaving ones
   // leave a hole, so the index stays valid whatever a hook does.
-  List& list = lists_[kHook];
+  List& list = theLists.lists_[kHook];
   // Only a called member can resume another, so a run that starts with none callable calls none.
   if (list.callable != 0) RunEach(list.members, list.awake, list.callable, list.denseAbove, call);
   // Holes are skipped for a while rather than closed at once: closing moves every later
   // member, and a behaviour made and destroyed each frame would pay that in every frame.
-  if (list.due.compact) Compact(kHook);
+  if (list.due.compact) theLists.Compact(kHook);
 }
 
 // Each on a line of its own: where the code before it in the binary ends moved the dispatch

@@ -84,12 +84,13 @@ class UpdateLists {
   };
   // Creation order, behind the type's priority in the late-update list.
   static uint64_t RunKey(const Behaviour* b, Hook hook);
-  // A run of one hook's list; the hook is known where it is called.
-  void RunUpdates();
-  void RunLateUpdates();
-  void RunFixedUpdates();
+  // A run of one hook's list; the hook is known where it is called. Static: the lists' one
+  // instance has a fixed place, so a run reads its list there and keeps no pointer across calls.
+  static void RunUpdates();
+  static void RunLateUpdates();
+  static void RunFixedUpdates();
   template <Hook kHook, class Call>
-  void RunListedAs(Call call);
+  static void RunListedAs(Call call);
   void Absorb(Hook hook);
   void Compact(Hook hook);
   void CompactEntering(Hook hook);
