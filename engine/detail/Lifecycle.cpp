@@ -282,6 +282,7 @@ void Lifecycle::QueueStart(Behaviour& b) {
   b.stage_ = Behaviour::Stage::StartQueued;
   b.startSlot_ = static_cast<int32_t>(startQueue_.size());
   startQueue_.push_back(&b);
+  startsDue_ = true;
 }
 
 // The behaviours a change of activity calls, in the walk's order. Its growth is out of line, so
@@ -402,6 +403,7 @@ void Lifecycle::RunQueuedStarts() {
     return {};
   };
   queue.swap(startQueue_);
+  startsDue_ = false;  // what these Starts enable queues anew
   for (Behaviour* b : queue)
     if (b) b->startSlot_ = -1;  // the slots named startQueue_, which is a new list from here
   for (Behaviour* b : queue) {
@@ -747,6 +749,7 @@ void Lifecycle::MarkAllDead() {
   for (Behaviour* b : startQueue_)
     if (b) b->startSlot_ = -1;
   startQueue_.clear();
+  startsDue_ = false;
   destroyQueue_.clear();
   timedDestroy_.clear();
 }

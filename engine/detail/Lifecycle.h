@@ -95,7 +95,7 @@ class Lifecycle {
   // The Start of every behaviour enabled since the last run. The frame-loop entries below test
   // for work inline: most frames have none, and then they cost no call.
   void RunStarts() {
-    if (!startQueue_.empty()) RunQueuedStarts();
+    if (startsDue_) RunQueuedStarts();
   }
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
@@ -166,6 +166,9 @@ class Lifecycle {
 
   NodeList templateRoots_;
   std::vector<Behaviour*> startQueue_;  // null where one left
+  // Set where the start queue takes an entry; cleared where its batch is taken. A byte the
+  // frame reads twice, instead of the queue's two ends.
+  bool startsDue_ = false;
   std::vector<Behaviour*> starting_;    // the batch RunStarts is running
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Ref<Object>> deferredBatch_;  // the queue RunQueuedDestruction is running

@@ -133,6 +133,29 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
                                                "c.LateUpdate"}));
 }
 
+// Adds a probe to its own object in its Start.
+class StartSpawner : public Probe {
+ protected:
+  void Start() override {
+    Probe::Start();
+    GetSceneObject()->AddComponent<Probe>()->tag = "spawned";
+  }
+};
+
+// A behaviour added by another's Start wakes at once and starts in the frame's second run of
+// starts, after the fixed steps and before Update; a frame after that starts nothing more.
+TEST_F(LifecycleTest, ABehaviourAddedByAStartStartsBeforeThatFramesUpdate) {
+  SceneObject::Create("s")->AddComponent<StartSpawner>()->tag = "s";
+  journal.clear();
+  Step();
+  // Tagged once added: its Awake and OnEnable ran under the default tag.
+  EXPECT_EQ(journal, (std::vector<std::string>{"s.Start", "p.Awake", "p.OnEnable", "spawned.Start",
+                                               "s.Update", "spawned.Update", "s.LateUpdate", "spawned.LateUpdate"}));
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"s.Update", "spawned.Update", "s.LateUpdate", "spawned.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
   Spawner* s = SceneObject::Create("s")->AddComponent<Spawner>();
   Step();
