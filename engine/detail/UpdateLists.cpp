@@ -331,13 +331,17 @@ uint64_t UpdateLists::RunKey(const Behaviour* b, Hook hook) {
 
 namespace engine {
 
-void SuspendUpdateHook(Behaviour& behaviour, UpdateHook hook) {
-  detail::UpdateLists::Get().Suspend(behaviour, static_cast<detail::UpdateLists::Hook>(hook));
+// One entry per hook and way: each finds its list at a fixed place, not from the hook.
+namespace detail {
+[[gnu::flatten]] void SuspendUpdate(Behaviour& behaviour) { theLists.Suspend(behaviour, UpdateLists::kUpdate); }
+[[gnu::flatten]] void SuspendLateUpdate(Behaviour& behaviour) { theLists.Suspend(behaviour, UpdateLists::kLateUpdate); }
+[[gnu::flatten]] void SuspendFixedUpdate(Behaviour& behaviour) {
+  theLists.Suspend(behaviour, UpdateLists::kFixedUpdate);
 }
-
-void ResumeUpdateHook(Behaviour& behaviour, UpdateHook hook) {
-  detail::UpdateLists::Get().Resume(behaviour, static_cast<detail::UpdateLists::Hook>(hook));
-}
+[[gnu::flatten]] void ResumeUpdate(Behaviour& behaviour) { theLists.Resume(behaviour, UpdateLists::kUpdate); }
+[[gnu::flatten]] void ResumeLateUpdate(Behaviour& behaviour) { theLists.Resume(behaviour, UpdateLists::kLateUpdate); }
+[[gnu::flatten]] void ResumeFixedUpdate(Behaviour& behaviour) { theLists.Resume(behaviour, UpdateLists::kFixedUpdate); }
+}  // namespace detail
 
 void SuspendUpdateUntilSubtreeChanges(Behaviour& behaviour) { detail::Lifecycle::Get().WatchSubtree(behaviour); }
 

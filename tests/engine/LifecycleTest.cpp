@@ -200,7 +200,7 @@ class HookThrower : public engine::Behaviour {
 
 // A per-frame hook that throws is logged and ends only its own call: every other behaviour of
 // its list is called as often, whether the list is walked place by place (all awake) or by its
-// awake ones (most suspended).
+// awake ones (half suspended, then resumed).
 TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndEndsOnlyItsOwnCall) {
   constexpr int kCount = 8;
   constexpr int kThrower = 2;
@@ -229,6 +229,11 @@ TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndEndsOnlyItsOwnCall) {
         for (int i = 0; i < kCount; ++i) EXPECT_EQ(all[i]->calls, sparse && i % 2 == 1 ? 0 : runs) << course << " " << i;
         EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, standard ? "boom in a hook" : "unknown exception"))
             << course;
+        // Resumed, the suspended ones are called as often as the rest again.
+        for (int i = 1; i < kCount; i += 2) engine::ResumeUpdateHook(*all[i], hook);
+        for (HookThrower* b : all) b->calls = 0;
+        Step(3);
+        for (int i = 0; i < kCount; ++i) EXPECT_EQ(all[i]->calls, all[kThrower]->calls) << course << " resumed " << i;
         engine::DestroyImmediate(node);
       }
     }
