@@ -453,22 +453,21 @@ void Lifecycle::DestroyLater(Object* object) {
   if (object->LifeState() != Life::Alive) return;
   object->SetLife(Life::DestroyQueued);
   destroyQueue_.emplace_back(object);
-  endDue_ = true;
+  endDue_.deferred = true;
 }
 
 void Lifecycle::DestroyAt(Object* object, double dueTime) {
   if (!object || object->LifeState() != Life::Alive) return;
   timedDestroy_.emplace_back(Ref<Object>(object), dueTime);
-  endDue_ = true;
+  endDue_.deferred = true;
 }
 
-void Lifecycle::RunFrameEnd(double now) {
+void Lifecycle::RunDeferred(double now) {
   if (!timedDestroy_.empty()) QueueDueNow(now);
   if (!destroyQueue_.empty()) RunQueuedDestruction();
-  CollectGraveyard();
-  // The queue ran until it was empty, and the graveyard too; the timed ones not due yet wait,
-  // and what a destructor asked for while the dead were freed goes at the next frame's end.
-  endDue_ = !timedDestroy_.empty() || !destroyQueue_.empty() || !graveyard_.empty();
+  // The queue ran until it was empty; the timed ones not due yet wait. What a destructor asks for
+  // when the graveyard is freed next sets the flag again, for the next frame's end.
+  endDue_.deferred = !timedDestroy_.empty();
 }
 
 void Lifecycle::QueueDueNow(double now) {
@@ -714,7 +713,7 @@ void Lifecycle::RunQueuedDestruction() {
 
 void Lifecycle::Bury(std::unique_ptr<Object> object) {
   graveyard_.push_back(std::move(object));
-  endDue_ = true;
+  endDue_.buried = true;
 }
 
 [[gnu::aligned(64)]] void Lifecycle::FreeBuried() {
@@ -731,6 +730,7 @@ void Lifecycle::Bury(std::unique_ptr<Object> object) {
     batch.swap(graveyard_);
     batch.clear();
   }
+  endDue_.buried = false;
   if (outer) collecting = false;
 }
 

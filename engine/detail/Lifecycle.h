@@ -15,6 +15,7 @@
 // Scene operations asked for during the sequence wait until the outermost destruction ends.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -105,10 +106,12 @@ class Lifecycle {
   // Queued for deferred destruction once the scaled clock reaches `dueTime`.
   void DestroyAt(Object* object, double dueTime);
   // The frame's end: the timed destructions due by `now` join the deferred queue, that queue
-  // runs, and the graveyard is freed. One flag tells whether any of the three may have work, so
-  // a frame with none tests one byte instead of three lists.
+  // runs, and the graveyard is freed. Two flags, read as one word, tell whether any of the three
+  // may have work, so a frame with none reads that word instead of a flag and a list.
   void EndFrame(double now) {
-    if (endDue_) RunFrameEnd(now);
+    if (!endDue_.Any()) return;
+    if (endDue_.deferred) RunDeferred(now);
+    if (endDue_.buried) FreeBuried();  // what the deferred run buried included
   }
   void DestroyNow(Object* object);
   // Keeps a dead object's memory until the end of the frame.
@@ -142,7 +145,7 @@ class Lifecycle {
 
  private:
   void RunQueuedStarts();
-  void RunFrameEnd(double now);
+  void RunDeferred(double now);
   void QueueDueNow(double now);
   void RunQueuedDestruction();
   void FreeBuried();
@@ -175,9 +178,20 @@ class Lifecycle {
   bool runningDeferred_ = false;
   std::vector<std::pair<Ref<Object>, double>> timedDestroy_;
   std::vector<std::unique_ptr<Object>> graveyard_;
-  // Set where the deferred queue, the timed destructions or the graveyard take an entry;
-  // cleared only by EndFrame, once all three are empty.
-  bool endDue_ = false;
+  struct EndDue {
+    // Set where the deferred queue or the timed destructions take an entry; cleared only by
+    // EndFrame, once both are empty.
+    bool deferred = false;
+    // Set where the graveyard takes an entry; cleared where it was freed to the last.
+    bool buried = false;
+    bool Any() const {
+      uint16_t both;
+      std::memcpy(&both, this, sizeof both);
+      return both != 0;
+    }
+  };
+  static_assert(sizeof(EndDue) == sizeof(uint16_t));
+  EndDue endDue_;
   uint64_t nextOrder_ = 1;
   // The lists a destruction gathers, kept between destructions so that destroying allocates
   // nothing once warmed up; one set per depth, as an OnDestroy may destroy more.
