@@ -287,7 +287,8 @@ void UpdateLists::Compact(Hook hook) {
   MarkAwake(list, 0);
 }
 
-void UpdateLists::MarkAwake(List& list, size_t from) {
+// In line in both callers: a compaction's, from the first place, then clears nothing by halves.
+[[gnu::always_inline]] void UpdateLists::MarkAwake(List& list, size_t from) {
   const size_t count = list.members.size();
   // callable * 4 > count * 3 exactly when callable > count * 3 / 4, rounded down.
   list.denseAbove = count * 3 / 4;
