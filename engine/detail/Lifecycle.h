@@ -111,7 +111,7 @@ class Lifecycle {
   void EndFrame(double now) {
     if (!endDue_.Any()) return;
     if (endDue_.deferred) RunDeferred(now);
-    if (endDue_.buried) FreeBuried();  // what the deferred run buried included
+    if (endDue_.buried) FreeBuried();  // with the dead the deferred run left
   }
   void DestroyNow(Object* object);
   // Keeps a dead object's memory until the end of the frame.

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <exception>
 
 #include "engine/Behaviour.h"
+#include "engine/Debug.h"
 #include "engine/TypeRegistry.h"
 #include "engine/UpdateHooks.h"
-#include "engine/detail/Guarded.h"
 #include "engine/detail/Lifecycle.h"
 
 namespace engine::detail {
@@ -25,9 +26,10 @@ Behaviour* Unmarked(Behaviour* b) {
 Behaviour* Marked(Behaviour* b) { return reinterpret_cast<Behaviour*>(reinterpret_cast<uintptr_t>(b) | kSuspendedBit); }
 
 constexpr size_t kWordBits = 64;
+uint64_t BitOf(size_t place) { return uint64_t{1} << (place % kWordBits); }
 
-// What a hook threw, logged as Guarded logs it. Out of line and cold: the runs' loops then keep
-// nothing of the logging in their registers.
+// What a hook threw, logged as Guarded logs it (engine/detail/Guarded.h). Out of line and
+// cold: the runs' loops then keep nothing of the logging in their registers.
 [[gnu::noinline, gnu::cold]] void LogThrown() {
   try {
     throw;
@@ -47,7 +49,6 @@ template <class Call>
     LogThrown();
   }
 }
-uint64_t BitOf(size_t place) { return uint64_t{1} << (place % kWordBits); }
 
 // One loop per hook: the hook is chosen once per run, not once per behaviour. Each member is
 // read when the run gets to it, so one suspended, resumed or removed by a member called before
