@@ -13,8 +13,30 @@ class Behaviour;
 
 enum class UpdateHook : uint8_t { Update = 0, LateUpdate = 1, FixedUpdate = 2 };
 
-void SuspendUpdateHook(Behaviour& behaviour, UpdateHook hook);
-void ResumeUpdateHook(Behaviour& behaviour, UpdateHook hook);
+namespace detail {
+void SuspendUpdate(Behaviour& behaviour);
+void SuspendLateUpdate(Behaviour& behaviour);
+void SuspendFixedUpdate(Behaviour& behaviour);
+void ResumeUpdate(Behaviour& behaviour);
+void ResumeLateUpdate(Behaviour& behaviour);
+void ResumeFixedUpdate(Behaviour& behaviour);
+}  // namespace detail
+
+// Inline: the callers name the hook, which then picks its own entry, many times a frame.
+inline void SuspendUpdateHook(Behaviour& behaviour, UpdateHook hook) {
+  switch (hook) {
+    case UpdateHook::Update: return detail::SuspendUpdate(behaviour);
+    case UpdateHook::LateUpdate: return detail::SuspendLateUpdate(behaviour);
+    case UpdateHook::FixedUpdate: return detail::SuspendFixedUpdate(behaviour);
+  }
+}
+inline void ResumeUpdateHook(Behaviour& behaviour, UpdateHook hook) {
+  switch (hook) {
+    case UpdateHook::Update: return detail::ResumeUpdate(behaviour);
+    case UpdateHook::LateUpdate: return detail::ResumeLateUpdate(behaviour);
+    case UpdateHook::FixedUpdate: return detail::ResumeFixedUpdate(behaviour);
+  }
+}
 bool IsUpdateHookSuspended(const Behaviour& behaviour, UpdateHook hook);
 // Suspends the behaviour's Update until its object's subtree next changes (the object's
 // SubtreeVersion moves), and resumes it then, as ResumeUpdateHook would at that moment: for a

@@ -282,6 +282,7 @@ void Lifecycle::QueueStart(Behaviour& b) {
   b.stage_ = Behaviour::Stage::StartQueued;
   b.startSlot_ = static_cast<int32_t>(startQueue_.size());
   startQueue_.push_back(&b);
+  startsDue_ = true;
 }
 
 // The behaviours a change of activity calls, in the walk's order. Its growth is out of line, so
@@ -402,6 +403,7 @@ void Lifecycle::RunQueuedStarts() {
     return {};
   };
   queue.swap(startQueue_);
+  startsDue_ = false;  // what these Starts enable queues anew
   for (Behaviour* b : queue)
     if (b) b->startSlot_ = -1;  // the slots named startQueue_, which is a new list from here
   for (Behaviour* b : queue) {
@@ -451,13 +453,13 @@ void Lifecycle::DestroyLater(Object* object) {
   if (object->LifeState() != Life::Alive) return;
   object->SetLife(Life::DestroyQueued);
   destroyQueue_.emplace_back(object);
-  deferredDue_ = true;
+  endDue_.deferred = true;
 }
 
 void Lifecycle::DestroyAt(Object* object, double dueTime) {
   if (!object || object->LifeState() != Life::Alive) return;
   timedDestroy_.emplace_back(Ref<Object>(object), dueTime);
-  deferredDue_ = true;
+  endDue_.deferred = true;
 }
 
 void Lifecycle::RunDeferred(double now) {
@@ -465,7 +467,7 @@ void Lifecycle::RunDeferred(double now) {
   if (!destroyQueue_.empty()) RunQueuedDestruction();
   // The queue ran until it was empty; the timed ones not due yet wait. What a destructor asks for
   // when the graveyard is freed next sets the flag again, for the next frame's end.
-  deferredDue_ = !timedDestroy_.empty();
+  endDue_.deferred = !timedDestroy_.empty();
 }
 
 void Lifecycle::QueueDueNow(double now) {
@@ -709,7 +711,10 @@ void Lifecycle::RunQueuedDestruction() {
   if (outer) runningDeferred_ = false;
 }
 
-void Lifecycle::Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
+void Lifecycle::Bury(std::unique_ptr<Object> object) {
+  graveyard_.push_back(std::move(object));
+  endDue_.buried = true;
+}
 
 [[gnu::aligned(64)]] void Lifecycle::FreeBuried() {
   // Freeing can run destructors that destroy more; keep going until nothing is left.
@@ -725,6 +730,7 @@ void Lifecycle::Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std:
     batch.swap(graveyard_);
     batch.clear();
   }
+  endDue_.buried = false;
   if (outer) collecting = false;
 }
 
@@ -743,6 +749,7 @@ void Lifecycle::MarkAllDead() {
   for (Behaviour* b : startQueue_)
     if (b) b->startSlot_ = -1;
   startQueue_.clear();
+  startsDue_ = false;
   destroyQueue_.clear();
   timedDestroy_.clear();
 }

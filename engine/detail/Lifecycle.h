@@ -15,6 +15,7 @@
 // Scene operations asked for during the sequence wait until the outermost destruction ends.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -95,7 +96,7 @@ class Lifecycle {
   // The Start of every behaviour enabled since the last run. The frame-loop entries below test
   // for work inline: most frames have none, and then they cost no call.
   void RunStarts() {
-    if (!startQueue_.empty()) RunQueuedStarts();
+    if (startsDue_) RunQueuedStarts();
   }
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
@@ -105,11 +106,12 @@ class Lifecycle {
   // Queued for deferred destruction once the scaled clock reaches `dueTime`.
   void DestroyAt(Object* object, double dueTime);
   // The frame's end: the timed destructions due by `now` join the deferred queue, that queue
-  // runs, and the graveyard is freed. One flag tells whether the first two may have work, so a
-  // frame tests one byte instead of two lists before the graveyard's own test.
+  // runs, and the graveyard is freed. Two flags, read as one word, tell whether any of the three
+  // may have work, so a frame with none reads that word instead of a flag and a list.
   void EndFrame(double now) {
-    if (deferredDue_) RunDeferred(now);
-    CollectGraveyard();
+    if (!endDue_.Any()) return;
+    if (endDue_.deferred) RunDeferred(now);
+    if (endDue_.buried) FreeBuried();  // with the dead the deferred run left
   }
   void DestroyNow(Object* object);
   // Keeps a dead object's memory until the end of the frame.
@@ -167,15 +169,29 @@ class Lifecycle {
 
   NodeList templateRoots_;
   std::vector<Behaviour*> startQueue_;  // null where one left
+  // Set where the start queue takes an entry; cleared where its batch is taken. A byte the
+  // frame reads twice, instead of the queue's two ends.
+  bool startsDue_ = false;
   std::vector<Behaviour*> starting_;    // the batch RunStarts is running
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Ref<Object>> deferredBatch_;  // the queue RunQueuedDestruction is running
   bool runningDeferred_ = false;
   std::vector<std::pair<Ref<Object>, double>> timedDestroy_;
   std::vector<std::unique_ptr<Object>> graveyard_;
-  // Set where the deferred queue or the timed destructions take an entry; cleared only by
-  // EndFrame, once both are empty.
-  bool deferredDue_ = false;
+  struct EndDue {
+    // Set where the deferred queue or the timed destructions take an entry; cleared only by
+    // EndFrame, once both are empty.
+    bool deferred = false;
+    // Set where the graveyard takes an entry; cleared where it was freed to the last.
+    bool buried = false;
+    bool Any() const {
+      uint16_t both;
+      std::memcpy(&both, this, sizeof both);
+      return both != 0;
+    }
+  };
+  static_assert(sizeof(EndDue) == sizeof(uint16_t));
+  EndDue endDue_;
   uint64_t nextOrder_ = 1;
   // The lists a destruction gathers, kept between destructions so that destroying allocates
   // nothing once warmed up; one set per depth, as an OnDestroy may destroy more.

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <exception>
 
 #include "engine/Behaviour.h"
+#include "engine/Debug.h"
 #include "engine/TypeRegistry.h"
 #include "engine/UpdateHooks.h"
-#include "engine/detail/Guarded.h"
 #include "engine/detail/Lifecycle.h"
 
 namespace engine::detail {
@@ -27,6 +28,28 @@ Behaviour* Marked(Behaviour* b) { return reinterpret_cast<Behaviour*>(reinterpre
 constexpr size_t kWordBits = 64;
 uint64_t BitOf(size_t place) { return uint64_t{1} << (place % kWordBits); }
 
+// What a hook threw, logged as Guarded logs it (engine/detail/Guarded.h). Out of line and
+// cold: the runs' loops then keep nothing of the logging in their registers.
+[[gnu::noinline, gnu::cold]] void LogThrown() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Debug::LogException(e.what());
+  } catch (...) {
+    Debug::LogException("unknown exception");
+  }
+}
+
+// One hook's call; a throw ends that call only.
+template <class Call>
+[[gnu::always_inline]] inline void CallGuarded(Call& call, Behaviour* b) {
+  try {
+    call(b);
+  } catch (...) {
+    LogThrown();
+  }
+}
+
 // One loop per hook: the hook is chosen once per run, not once per behaviour. Each member is
 // read when the run gets to it, so one suspended, resumed or removed by a member called before
 // is skipped or called as it stands then. Neither vector moves while the list runs; only a
@@ -34,13 +57,14 @@ uint64_t BitOf(size_t place) { return uint64_t{1} << (place % kWordBits); }
 // place; any other by its awake bits, each word read again after every call, so that the
 // suspended and the holes cost nothing.
 template <class Call>
-void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>& awake, size_t callable, Call call) {
+void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>& awake, size_t callable,
+             size_t denseAbove, Call call) {
   Behaviour* const* const places = members.data();
-  if (callable * 4 > members.size() * 3) {
+  if (callable > denseAbove) {
     const size_t count = members.size();
     for (size_t i = 0; i < count; ++i) {
       if (Behaviour* b = places[i]; !IsMarked(b)) {
-        Guarded([b, &call] { call(b); });
+        CallGuarded(call, b);
         if (members.data() != places) return;  // the world was reset
       }
     }
@@ -55,7 +79,7 @@ void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>
     for (uint64_t bits = *word; bits != 0;) {
       const int bit = std::countr_zero(bits);
       Behaviour* b = wordPlaces[bit];
-      Guarded([b, &call] { call(b); });
+      CallGuarded(call, b);
       if (awake.data() != words) return;  // the world was reset
       bits = *word & (~uint64_t{1} << bit);  // the places after this one
     }
@@ -106,15 +130,15 @@ void UpdateLists::Leave(Behaviour& b) {
 template <UpdateLists::Hook kHook, class Call>
 [[gnu::always_inline]] inline void UpdateLists::RunListedAs(Call call) {
   // Tested here: most runs have no newcomer, and the absorbing body is not inlined.
-  if (lists_[kHook].due.absorb) Absorb(kHook);
+  if (theLists.lists_[kHook].due.absorb) theLists.Absorb(kHook);
   // Members never move while the list runs: entering ones wait in `entering`, leaving ones
   // leave a hole, so the index stays valid whatever a hook does.
-  List& list = lists_[kHook];
+  List& list = theLists.lists_[kHook];
   // Only a called member can resume another, so a run that starts with none callable calls none.
-  if (list.callable != 0) RunEach(list.members, list.awake, list.callable, call);
+  if (list.callable != 0) RunEach(list.members, list.awake, list.callable, list.denseAbove, call);
   // Holes are skipped for a while rather than closed at once: closing moves every later
   // member, and a behaviour made and destroyed each frame would pay that in every frame.
-  if (list.due.compact) Compact(kHook);
+  if (list.due.compact) theLists.Compact(kHook);
 }
 
 // Each on a line of its own: where the code before it in the binary ends moved the dispatch
@@ -264,8 +288,11 @@ void UpdateLists::Compact(Hook hook) {
   MarkAwake(list, 0);
 }
 
-void UpdateLists::MarkAwake(List& list, size_t from) {
+// In line in both callers: a compaction's, from the first place, then clears nothing by halves.
+[[gnu::always_inline]] void UpdateLists::MarkAwake(List& list, size_t from) {
   const size_t count = list.members.size();
+  // callable * 4 > count * 3 exactly when callable > count * 3 / 4, rounded down.
+  list.denseAbove = count * 3 / 4;
   std::vector<uint64_t>& awake = list.awake;
   awake.resize((count + kWordBits - 1) / kWordBits);
   // Cleared from `from` on first: no bit is ever left past the last member.
@@ -306,13 +333,17 @@ uint64_t UpdateLists::RunKey(const Behaviour* b, Hook hook) {
 
 namespace engine {
 
-void SuspendUpdateHook(Behaviour& behaviour, UpdateHook hook) {
-  detail::UpdateLists::Get().Suspend(behaviour, static_cast<detail::UpdateLists::Hook>(hook));
+// One entry per hook and way: each finds its list at a fixed place, not from the hook.
+namespace detail {
+[[gnu::flatten]] void SuspendUpdate(Behaviour& behaviour) { theLists.Suspend(behaviour, UpdateLists::kUpdate); }
+[[gnu::flatten]] void SuspendLateUpdate(Behaviour& behaviour) { theLists.Suspend(behaviour, UpdateLists::kLateUpdate); }
+[[gnu::flatten]] void SuspendFixedUpdate(Behaviour& behaviour) {
+  theLists.Suspend(behaviour, UpdateLists::kFixedUpdate);
 }
-
-void ResumeUpdateHook(Behaviour& behaviour, UpdateHook hook) {
-  detail::UpdateLists::Get().Resume(behaviour, static_cast<detail::UpdateLists::Hook>(hook));
-}
+[[gnu::flatten]] void ResumeUpdate(Behaviour& behaviour) { theLists.Resume(behaviour, UpdateLists::kUpdate); }
+[[gnu::flatten]] void ResumeLateUpdate(Behaviour& behaviour) { theLists.Resume(behaviour, UpdateLists::kLateUpdate); }
+[[gnu::flatten]] void ResumeFixedUpdate(Behaviour& behaviour) { theLists.Resume(behaviour, UpdateLists::kFixedUpdate); }
+}  // namespace detail
 
 void SuspendUpdateUntilSubtreeChanges(Behaviour& behaviour) { detail::Lifecycle::Get().WatchSubtree(behaviour); }
 

@@ -62,6 +62,9 @@ class UpdateLists {
     std::vector<uint64_t> awake;  // a bit per place of members: set where neither a hole nor suspended
     size_t holes = 0;
     size_t callable = 0;  // members neither holes nor suspended
+    // Three quarters of the places, rounded down: with more callable than this, a run walks place
+    // by place. Kept where the places change, so a run compares two numbers it has at hand.
+    size_t denseAbove = 0;
     size_t enteringHoles = 0;
     // What gives a run work besides a callable member, kept where it changes, so that the
     // frame's test of an idle list reads the count and one word.
@@ -81,12 +84,13 @@ class UpdateLists {
   };
   // Creation order, behind the type's priority in the late-update list.
   static uint64_t RunKey(const Behaviour* b, Hook hook);
-  // A run of one hook's list; the hook is known where it is called.
-  void RunUpdates();
-  void RunLateUpdates();
-  void RunFixedUpdates();
+  // A run of one hook's list; the hook is known where it is called. Static: the lists' one
+  // instance has a fixed place, so a run reads its list there and keeps no pointer across calls.
+  static void RunUpdates();
+  static void RunLateUpdates();
+  static void RunFixedUpdates();
   template <Hook kHook, class Call>
-  void RunListedAs(Call call);
+  static void RunListedAs(Call call);
   void Absorb(Hook hook);
   void Compact(Hook hook);
   void CompactEntering(Hook hook);

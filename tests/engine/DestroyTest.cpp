@@ -308,6 +308,58 @@ TEST_F(DestroyTest, ADestructionAskedForWhileTheDeadAreFreedGoesAtTheNextFramesE
   EXPECT_TRUE(Ref<SceneObject>(bystander));
 }
 
+// Notes when its memory goes, and then destroys another object at once.
+class NotesWhenFreed : public engine::Behaviour {
+ public:
+  std::string tag;
+  Ref<SceneObject> other;
+  ~NotesWhenFreed() override {
+    calls.push_back(tag + " freed");
+    if (other) engine::DestroyImmediate(other.Get());
+  }
+};
+
+// Destroys its target at once from its Update, in the middle of a frame.
+class DestroysInUpdate : public engine::Behaviour {
+ public:
+  Ref<SceneObject> target;
+
+ protected:
+  void Update() override {
+    if (target) engine::DestroyImmediate(target.Get());
+  }
+};
+
+// What a destruction at once leaves goes at the end of the frame it happened in (or of the next
+// one, between frames), though that frame defers no destruction; one destroyed at once while the
+// dead are freed goes with them; a frame after that has nothing left to free.
+TEST_F(DestroyTest, WhatIsDestroyedAtOnceIsFreedAtThatFramesEnd) {
+  auto* first = SceneObject::Create("first")->AddComponent<NotesWhenFreed>();
+  first->tag = "first";
+  auto* second = SceneObject::Create("second")->AddComponent<NotesWhenFreed>();
+  second->tag = "second";
+  first->other = second->GetSceneObject();
+  Step();
+  EXPECT_TRUE(calls.empty());
+  engine::DestroyImmediate(first->GetSceneObject());
+  EXPECT_TRUE(calls.empty());
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first freed", "second freed"}));
+  calls.clear();
+
+  auto* third = SceneObject::Create("third")->AddComponent<NotesWhenFreed>();
+  third->tag = "third";
+  auto* destroyer = SceneObject::Create("destroyer")->AddComponent<DestroysInUpdate>();
+  Step(2);
+  EXPECT_TRUE(calls.empty());
+  destroyer->target = third->GetSceneObject();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"third freed"}));
+  calls.clear();
+  Step(2);
+  EXPECT_TRUE(calls.empty());
+}
+
 }  // namespace
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/UpdateHooks.h"
 #include "engine/World.h"
 #include "tests/support/EngineTest.h"
 
@@ -132,6 +133,29 @@ TEST_F(LifecycleTest, UpdatesRunInCreationOrder) {
                                                "c.LateUpdate"}));
 }
 
+// Adds a probe to its own object in its Start.
+class StartSpawner : public Probe {
+ protected:
+  void Start() override {
+    Probe::Start();
+    GetSceneObject()->AddComponent<Probe>()->tag = "spawned";
+  }
+};
+
+// A behaviour added by another's Start wakes at once and starts in the frame's second run of
+// starts, after the fixed steps and before Update; a frame after that starts nothing more.
+TEST_F(LifecycleTest, ABehaviourAddedByAStartStartsBeforeThatFramesUpdate) {
+  SceneObject::Create("s")->AddComponent<StartSpawner>()->tag = "s";
+  journal.clear();
+  Step();
+  // Tagged once added: its Awake and OnEnable ran under the default tag.
+  EXPECT_EQ(journal, (std::vector<std::string>{"s.Start", "p.Awake", "p.OnEnable", "spawned.Start",
+                                               "s.Update", "spawned.Update", "s.LateUpdate", "spawned.LateUpdate"}));
+  journal.clear();
+  Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"s.Update", "spawned.Update", "s.LateUpdate", "spawned.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
   Spawner* s = SceneObject::Create("s")->AddComponent<Spawner>();
   Step();
@@ -148,6 +172,72 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
   Step();
   EXPECT_EQ(good->updates, 1);
   EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, "boom in update"));
+}
+
+// Counts its calls of one hook, and throws from it when asked: a standard exception, or
+// something else.
+class HookThrower : public engine::Behaviour {
+ public:
+  engine::UpdateHook hook = engine::UpdateHook::Update;
+  bool throws = false;
+  bool standard = true;
+  int calls = 0;
+
+ protected:
+  void Update() override { Called(engine::UpdateHook::Update); }
+  void LateUpdate() override { Called(engine::UpdateHook::LateUpdate); }
+  void FixedUpdate() override { Called(engine::UpdateHook::FixedUpdate); }
+
+ private:
+  void Called(engine::UpdateHook called) {
+    if (called != hook) return;
+    ++calls;
+    if (!throws) return;
+    if (standard) throw std::runtime_error("boom in a hook");
+    throw 7;
+  }
+};
+
+// A per-frame hook that throws is logged and ends only its own call: every other behaviour of
+// its list is called as often, whether the list is walked place by place (all awake) or by its
+// awake ones (half suspended, then resumed).
+TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndEndsOnlyItsOwnCall) {
+  constexpr int kCount = 8;
+  constexpr int kThrower = 2;
+  for (const auto hook : {engine::UpdateHook::Update, engine::UpdateHook::LateUpdate, engine::UpdateHook::FixedUpdate}) {
+    for (const bool standard : {true, false}) {
+      for (const bool sparse : {false, true}) {
+        const std::string course = std::to_string(static_cast<int>(hook)) + (standard ? " standard" : " other") +
+                                   (sparse ? " sparse" : " dense");
+        SceneObject* node = SceneObject::Create("node");
+        std::vector<HookThrower*> all;
+        for (int i = 0; i < kCount; ++i) {
+          all.push_back(node->AddComponent<HookThrower>());
+          all.back()->hook = hook;
+        }
+        Step();
+        // Every other one suspended, the thrower kept: four of eight are too few for the walk by place.
+        if (sparse)
+          for (int i = 1; i < kCount; i += 2) engine::SuspendUpdateHook(*all[i], hook);
+        all[kThrower]->throws = true;
+        all[kThrower]->standard = standard;
+        for (HookThrower* b : all) b->calls = 0;
+        engine::Debug::ClearMessages();
+        Step(3);
+        const int runs = all[kThrower]->calls;
+        EXPECT_GT(runs, 0) << course;
+        for (int i = 0; i < kCount; ++i) EXPECT_EQ(all[i]->calls, sparse && i % 2 == 1 ? 0 : runs) << course << " " << i;
+        EXPECT_TRUE(engine::Debug::HasMessage(engine::LogType::Exception, standard ? "boom in a hook" : "unknown exception"))
+            << course;
+        // Resumed, the suspended ones are called as often as the rest again.
+        for (int i = 1; i < kCount; i += 2) engine::ResumeUpdateHook(*all[i], hook);
+        for (HookThrower* b : all) b->calls = 0;
+        Step(3);
+        for (int i = 0; i < kCount; ++i) EXPECT_EQ(all[i]->calls, all[kThrower]->calls) << course << " resumed " << i;
+        engine::DestroyImmediate(node);
+      }
+    }
+  }
 }
 
 // Throws from its OnDisable: a standard exception, or something else.
