@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -119,7 +120,11 @@ std::unique_ptr<Object> CloneAsset(const Object& original) {
   std::unique_ptr<Object> copy = type->createAsset();
   for (const auto& field : type->fields) field.copy(*copy, original);
   if (type->afterRead) type->afterRead(*copy);
-  copy->SetName(detail::CloneName(original.Name()));
+  // Most assets are made in code without a name (every actor's states are), and the copies of
+  // them all share one name: it is copied ready-made rather than joined anew for each.
+  static const std::string kNamelessCopy = detail::CloneName(std::string());
+  const std::string& name = original.Name();
+  copy->SetName(name.empty() ? kNamelessCopy : detail::CloneName(name));
   return copy;
 }
 
