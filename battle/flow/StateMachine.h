@@ -211,7 +211,9 @@ class StateMachine : public foundation::CachedBehaviour {
           behaviours_.emplace(behaviours_.begin() + static_cast<std::ptrdiff_t>(at), state, std::move(copy));
       }
     current_ = currentState_ ? GetBehaviour(*currentState_) : nullptr;
-    onChangeState_ = StateMachineEvent();
+    // An event that never took a handler is as a new one already: every actor's machine wakes
+    // so, and the replacement would only make and drop an empty event.
+    if (onChangeState_.NextToken() != kFreshToken) onChangeState_ = StateMachineEvent();
     AllowAllTransition();
   }
   void Start() override { Reset(); }
@@ -237,6 +239,8 @@ class StateMachine : public foundation::CachedBehaviour {
 
  private:
   static constexpr size_t kStatesAtOnce = 12;
+  // The token a new event's first handler gets.
+  static constexpr typename StateMachineEvent::Token kFreshToken = 1;
   // An enumeration machine is in its first enumerator from the start; a string one has no state
   // until its first Reset.
   static constexpr bool kAlwaysInAState = std::is_enum_v<T>;
