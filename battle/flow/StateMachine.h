@@ -21,6 +21,7 @@
 #include "engine/TypeRegistry.h"
 #include "engine/UpdateHooks.h"
 #include "foundation/behaviours/CachedBehaviour.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle {
 
@@ -314,7 +315,9 @@ class StateMachine : public foundation::CachedBehaviour {
   StateMachineEvent onChangeState_;
   // By state in key order, as a map would keep them: a machine has a dozen states at most, and
   // a sorted array finds one with fewer steps and is made with one allocation, not one a state.
-  std::vector<std::pair<T, std::unique_ptr<StateBehaviourT>>> behaviours_;
+  // That block comes from the engine's pool: every actor's machine makes and drops one.
+  using KeptCopy = std::pair<T, std::unique_ptr<StateBehaviourT>>;
+  std::vector<KeptCopy, platform::PooledAllocator<KeptCopy>> behaviours_;
   std::vector<std::unique_ptr<StateBehaviourT>> retired_;
   TransitionList transitions_;
   // AllowAllTransition's rule stands first, ahead of `transitions_`, until the rules are cleared
