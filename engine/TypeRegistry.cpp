@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -108,6 +110,9 @@ const TypeInfo* FindForClone(const std::type_info& type) {
   return info;
 }
 
+// What detail::CloneName makes of an empty name.
+constexpr std::string_view kNamelessCopy = "(Clone)";
+
 }  // namespace
 
 std::unique_ptr<Object> CloneAsset(const Object& original) {
@@ -119,7 +124,10 @@ std::unique_ptr<Object> CloneAsset(const Object& original) {
   std::unique_ptr<Object> copy = type->createAsset();
   for (const auto& field : type->fields) field.copy(*copy, original);
   if (type->afterRead) type->afterRead(*copy);
-  copy->SetName(detail::CloneName(original.Name()));
+  // Most assets are made in code without a name (every actor's states are): their copies' one
+  // name is made from a literal of known length, in line, rather than joined anew for each.
+  const std::string& name = original.Name();
+  copy->SetName(name.empty() ? std::string(kNamelessCopy) : detail::CloneName(name));
   return copy;
 }
 

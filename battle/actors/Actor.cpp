@@ -14,6 +14,7 @@
 #include "battle/actors/IActorBattleContext.h"
 #include "battle/actors/IActorHitProcessor.h"
 #include "battle/actors/IActorPresentation.h"
+#include "battle/actors/PooledFunctor.h"
 #include "battle/actors/ForceActivation.h"
 #include "battle/actors/ISpecialStates.h"
 #include "data/master/MasterData.h"
@@ -76,9 +77,10 @@ void Actor::Initialize(const ActorData& data, std::shared_ptr<ActorAssets> asset
     if (auto* charger = GetComponent<ISpecialCharger>()) charger->Initialize(this, true);
   if (burstGauge_) {
     engine::Ref<Actor> self(this);
-    gaugeListener_ = burstGauge_->onChangeValue().Add([self](bool ready) {
+    // Its reference does not fit the handler's own storage: the handler's copy comes from the pool.
+    gaugeListener_ = burstGauge_->onChangeValue().Add(Pooled([self](bool ready) {
       if (self) self->OnBurstGaugeChanged(ready);
-    });
+    }));
   }
   if (e) e->onDeadFinish().Add(this, &Actor::OnDeadFinishResetGauge);
   if (ISpecialAction::AnyInBeing())

@@ -21,6 +21,7 @@
 #include "engine/TypeRegistry.h"
 #include "engine/UpdateHooks.h"
 #include "foundation/behaviours/CachedBehaviour.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle {
 
@@ -211,7 +212,9 @@ class StateMachine : public foundation::CachedBehaviour {
           behaviours_.emplace(behaviours_.begin() + static_cast<std::ptrdiff_t>(at), state, std::move(copy));
       }
     current_ = currentState_ ? GetBehaviour(*currentState_) : nullptr;
-    onChangeState_ = StateMachineEvent();
+    // An event that never took a handler is as a new one already: every actor's machine wakes
+    // so, and the replacement would only make and drop an empty event.
+    if (onChangeState_.NextToken() != kFreshToken) onChangeState_ = StateMachineEvent();
     AllowAllTransition();
   }
   void Start() override { Reset(); }
@@ -237,6 +240,8 @@ class StateMachine : public foundation::CachedBehaviour {
 
  private:
   static constexpr size_t kStatesAtOnce = 12;
+  // The token a new event's first handler gets.
+  static constexpr typename StateMachineEvent::Token kFreshToken = 1;
   // An enumeration machine is in its first enumerator from the start; a string one has no state
   // until its first Reset.
   static constexpr bool kAlwaysInAState = std::is_enum_v<T>;
@@ -310,7 +315,9 @@ class StateMachine : public foundation::CachedBehaviour {
   StateMachineEvent onChangeState_;
   // By state in key order, as a map would keep them: a machine has a dozen states at most, and
   // a sorted array finds one with fewer steps and is made with one allocation, not one a state.
-  std::vector<std::pair<T, std::unique_ptr<StateBehaviourT>>> behaviours_;
+  // That block comes from the engine's pool: every actor's machine makes and drops one.
+  using KeptCopy = std::pair<T, std::unique_ptr<StateBehaviourT>>;
+  std::vector<KeptCopy, platform::PooledAllocator<KeptCopy>> behaviours_;
   std::vector<std::unique_ptr<StateBehaviourT>> retired_;
   TransitionList transitions_;
   // AllowAllTransition's rule stands first, ahead of `transitions_`, until the rules are cleared

@@ -320,6 +320,37 @@ TEST_F(StateMachineTest, ConfiguredRulesAndEarlyListenersAreDroppedWhenTheMachin
   EXPECT_EQ(heard, 0);
 }
 
+// Whatever its change event took before waking, a woken machine's event is a new one: only
+// listeners added since are heard, and its handlers are numbered from the first again, so that
+// a token handed out before the wake cannot take off one added after it.
+TEST_F(StateMachineTest, AWokenMachineChangeEventIsNewWhateverItTookBefore) {
+  struct Case {
+    const char* name;
+    int added;    // listeners added before waking
+    int removed;  // of those, taken off again before waking
+  };
+  const Case cases[] = {{"untouched", 0, 0}, {"one kept", 1, 0}, {"one taken off", 1, 1}, {"two, one taken off", 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* object = engine::SceneObject::Create("m");
+    object->SetActive(false);
+    auto* machine = object->AddComponent<PhaseMachine>();
+    machine->entries = {{Phase::Init, Asset("Init")}, {Phase::Start, Asset("Start")}};
+    int early = 0;
+    std::vector<engine::Event<Phase, Phase>::Token> tokens;
+    for (int i = 0; i < c.added; ++i) tokens.push_back(machine->OnChangeState().Add([&early](Phase, Phase) { ++early; }));
+    for (int i = 0; i < c.removed; ++i) machine->OnChangeState().Remove(tokens[static_cast<size_t>(i)]);
+    object->SetActive(true);
+    Step();
+
+    int late = 0;
+    EXPECT_EQ(machine->OnChangeState().Add([&late](Phase, Phase) { ++late; }), 1u);
+    EXPECT_TRUE(machine->SetState(Phase::Start));
+    EXPECT_EQ(early, 0);
+    EXPECT_EQ(late, 1);
+  }
+}
+
 class ConfiguredPhaseMachine : public Battle::ConfiguredStateMachine<Phase, LoggingState> {};
 
 // A configured list wakes to the same copies whatever its order: by state, a state's first

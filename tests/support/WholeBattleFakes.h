@@ -401,12 +401,13 @@ class BattleActorModel : public IActorBuilder {
   void BuildActions(Actor& actor, const ActorInfo& info) override {
     (*names_)[&actor] = info.data.name;
     if (book) book->Build(actor, info);
-    if (record_) record_("enter " + info.data.name);
+    // Without a recorder there is nothing to log: no copy of the name or the recorder is made.
+    if (!record_) return;
+    record_("enter " + info.data.name);
     ActorStateMachine* machine = actor.stateMachine();
     if (!machine) return;
     Recorder record = record_;
     std::string name = info.data.name;
-    if (!record) return;
     machine->OnChangeState().Add([name, record](ActorState from, ActorState to) {
       record("  " + name + " " + Name(from) + " -> " + Name(to));
     });

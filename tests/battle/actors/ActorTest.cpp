@@ -208,6 +208,13 @@ TEST_F(ActorTest, TheBurstFullSoundPlaysWhenTheGaugeIsReadyUnlessMuted) {
   EXPECT_EQ(presentation->sounds, std::vector<SEIndex>{SEIndex::SE_BTL_BURST_FULL});
   EXPECT_EQ(gauge.events, actor->events());
   EXPECT_TRUE(gauge.isCharacter);
+
+  // The gauge may outlive its actor: the listener left on it then plays nothing.
+  actor->muteBurstSound = false;
+  engine::Destroy(actor->GetSceneObject());
+  Step();
+  gauge.changed.Invoke(true);
+  EXPECT_EQ(presentation->sounds, std::vector<SEIndex>{SEIndex::SE_BTL_BURST_FULL});
 }
 
 }  // namespace
