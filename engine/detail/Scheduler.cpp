@@ -67,11 +67,6 @@ template <class Slots, class Tasks>
 
 }  // namespace
 
-Scheduler& Scheduler::Get() {
-  static Scheduler scheduler;
-  return scheduler;
-}
-
 void Scheduler::ReadClock() {
   const Clock& c = C();
   now_ = {c.frameCount, c.time, c.realtime, c.fixedStepCount, c.inEndOfFrame};
@@ -638,8 +633,9 @@ void Scheduler::DropStaleHooks() {
 }
 
 // Files the task under the wait of the innermost routine of its chain; the wake-up is worked
-// out now, from the clock of this moment.
-void Scheduler::Schedule(RoutineTask& task) {
+// out now, from the clock of this moment. In line in its two callers, a start and a step's
+// slow end, neither of them in the frame loop: most starts file their routine here.
+[[gnu::always_inline]] inline void Scheduler::Schedule(RoutineTask& task) {
   const Routine::Handle root = task.routine.handle_;
   Routine::Handle leaf = root;
   Wait* wait = &leaf.promise().wait;
