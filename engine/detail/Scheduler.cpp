@@ -67,11 +67,6 @@ template <class Slots, class Tasks>
 
 }  // namespace
 
-Scheduler& Scheduler::Get() {
-  static Scheduler scheduler;
-  return scheduler;
-}
-
 void Scheduler::ReadClock() {
   const Clock& c = C();
   now_ = {c.frameCount, c.time, c.realtime, c.fixedStepCount, c.inEndOfFrame};
@@ -79,29 +74,42 @@ void Scheduler::ReadClock() {
 
 // The task is owned by its record and its host alone: nothing the first step does ends a
 // routine that is running, and the record keeps it until it ends, so no third count is taken
-// here for the start.
+// here for the start. Its handle is made once the first step is back, and only for a routine
+// that goes on: one that ended there had no other owner, so a handle to it would already be
+// empty, and the task then goes with no weak count left to free it later.
 RoutineHandle Scheduler::Start(Behaviour& host, Routine routine) {
   if (!inPhase_) ReadClock();
-  std::shared_ptr<RoutineTask> owned = NewTask();
-  RoutineTask& task = *owned;
-  // The task's routine is empty: the frame changes hands without an assignment's test of it.
-  task.routine.handle_ = std::exchange(routine.handle_, {});
-  task.host = &host;
-  task.sequence = nextSequence_++;
-  task.slot = TakeSlot(slots_, tasks_, freeSlots_);
-  Slot& slot = slots_[task.slot];
-  slot.queue = Queue::None;
-  slot.flags = kRunning;
-  RoutineHandle handle(owned);
-  AddToHost(host, owned);
-  tasks_[task.slot] = std::move(owned);
+  RoutineTask* task = nullptr;
+  uint32_t slotIndex = 0;
+  {
+    std::shared_ptr<RoutineTask> owned = NewTask();
+    task = owned.get();
+    // The task's routine is empty: the frame changes hands without an assignment's test of it.
+    task->routine.handle_ = std::exchange(routine.handle_, {});
+    task->host = &host;
+    task->sequence = nextSequence_++;
+    slotIndex = task->slot = TakeSlot(slots_, tasks_, freeSlots_);
+    Slot& slot = slots_[slotIndex];
+    slot.queue = Queue::None;
+    slot.flags = kRunning;
+    AddToHost(host, owned);
+    tasks_[slotIndex] = std::move(owned);
+  }
   // A routine started from a wait's predicate is not that wait.
   const bool polling = std::exchange(polling_, false);
-  task.routine.Begin();
+  const uint64_t epoch = epoch_;  // a reset takes the task with it
+  task->routine.Begin();
   polling_ = polling;
-  slots_[task.slot].SetRunning(false);
-  AfterResume(task);
-  return handle;
+  if (epoch_ != epoch) [[unlikely]]
+    return {};
+  Slot& slot = slots_[slotIndex];
+  slot.SetRunning(false);
+  if (slot.StopRequested() || task->routine.Done()) {
+    End(*task);
+    return {};
+  }
+  Schedule(*task);
+  return RoutineHandle(tasks_[slotIndex]);
 }
 
 RoutineHandle Scheduler::StartHook(Behaviour& host, EndOfFrameStep step, void* context) {
@@ -625,8 +633,9 @@ void Scheduler::DropStaleHooks() {
 }
 
 // Files the task under the wait of the innermost routine of its chain; the wake-up is worked
-// out now, from the clock of this moment.
-void Scheduler::Schedule(RoutineTask& task) {
+// out now, from the clock of this moment. In line in its two callers, a start and a step's
+// slow end, neither of them in the frame loop: most starts file their routine here.
+[[gnu::always_inline]] inline void Scheduler::Schedule(RoutineTask& task) {
   const Routine::Handle root = task.routine.handle_;
   Routine::Handle leaf = root;
   Wait* wait = &leaf.promise().wait;

@@ -48,7 +48,11 @@ struct RoutineTask {
 
 class Scheduler {
  public:
-  static Scheduler& Get();
+  // In line: every start and stop of a routine comes through here.
+  static Scheduler& Get() {
+    static Scheduler scheduler;
+    return scheduler;
+  }
 
   // Runs the routine at once up to its first wait, then schedules it. Whether the host may run
   // routines is the caller's to check.

@@ -720,6 +720,57 @@ TEST_F(RoutineTest, WhatAStoppedRoutinesLocalsStartOnTheHostRuns) {
   }
 }
 
+enum class FirstStepEnd { Returns, Throws, StopsItsHost, StartsASibling, StartsOnItsWayOut };
+
+Routine EndsInItsFirstStep(Host* host, FirstStepEnd how, std::shared_ptr<std::vector<std::string>> log,
+                           std::shared_ptr<int> live) {
+  Guard g(live.get());
+  if (how == FirstStepEnd::Throws) throw std::runtime_error("first step failure");
+  if (how == FirstStepEnd::StartsASibling) host->StartRoutine(NotesEachFrame(log, "sibling"));
+  if (how == FirstStepEnd::StartsOnItsWayOut) {
+    StartsOnItsWayOut local{host, log};
+    co_return;
+  }
+  if (how == FirstStepEnd::StopsItsHost) {
+    host->StopAllRoutines();
+    co_await engine::WaitForNextFrame{};
+    log->push_back("never");
+  }
+}
+
+// However a routine ends in its first step, the start hands back an empty handle, its locals are
+// gone, and what it started on the host, even into the place it left, runs on as its own.
+TEST_F(RoutineTest, ARoutineEndingInItsFirstStepHandsBackAnEmptyHandleHoweverItEnds) {
+  struct Case {
+    const char* name;
+    FirstStepEnd how;
+    std::vector<std::string> log;  // after the start and one frame
+    size_t left;
+  };
+  const Case cases[] = {
+      {"returns", FirstStepEnd::Returns, {}, 0},
+      {"throws", FirstStepEnd::Throws, {}, 0},
+      {"stops its host", FirstStepEnd::StopsItsHost, {}, 0},
+      {"starts a sibling", FirstStepEnd::StartsASibling, {"sibling", "sibling"}, 1},
+      {"starts on its way out", FirstStepEnd::StartsOnItsWayOut, {"started on the way out", "started on the way out"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto log = std::make_shared<std::vector<std::string>>();
+    auto live = std::make_shared<int>(0);
+    const engine::RoutineHandle handle = host->StartRoutine(EndsInItsFirstStep(host, c.how, log, live));
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(*live, 0);
+    EXPECT_EQ(host->RunningRoutineCount(), c.left);
+    Step();
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(*log, c.log);
+    EXPECT_EQ(host->RunningRoutineCount(), c.left);
+    host->StopAllRoutines();
+  }
+}
+
 TEST_F(RoutineTest, SteppedByHandOneWaitPerStep) {
   auto log = std::make_shared<std::vector<std::string>>();
   Routine r = Parent(log);
