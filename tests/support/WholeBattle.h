@@ -398,6 +398,8 @@ class WholeBattle {
     look.appearSeconds = options_.presentationSeconds;
     auto& performance = FakePerformancePresentation::InstallAgain();
     performance.scriptTime = options_.presentationSeconds;
+    // A battle that records nothing has nobody to read what the stand-in keeps of its calls.
+    performance.keepLog = recording();
     performance.playAppears = [seconds = options_.presentationSeconds](Actor* actor, std::function<void()> onEnd) {
       if (actor) actor->StartRoutine(CallAfterBattleTime(seconds, std::move(onEnd)));
     };

@@ -16,9 +16,15 @@ class FakePerformancePresentation : public IPerformancePresentation {
  public:
   FakePerformancePresentation() : s(Defaults()) {}
   const PerformanceSettings& settings() const override { return s; }
-  void MakeEffect(const AilmentEffect& e) override { effects.push_back(e); }
-  void PlayDowningCutScene(Actor* actor) override { cutScenes.push_back("down " + actor->Name()); }
-  void PlayCutScene(const std::string& name, Actor*) override { cutScenes.push_back(name); }
+  void MakeEffect(const AilmentEffect& e) override {
+    if (keepLog) effects.push_back(e);
+  }
+  void PlayDowningCutScene(Actor* actor) override {
+    if (keepLog) cutScenes.push_back("down " + actor->Name());
+  }
+  void PlayCutScene(const std::string& name, Actor*) override {
+    if (keepLog) cutScenes.push_back(name);
+  }
   bool IsPlayingCutScene(const std::string&) const override { return false; }
   void PlayMotion(Actor* actor, MotionState motion) override { motions.emplace_back(actor, motion); }
   std::string ModelName(Actor* actor) const override { return actor->Name(); }
@@ -38,9 +44,11 @@ class FakePerformancePresentation : public IPerformancePresentation {
     appearEnd = std::move(onEnd);
   }
   void PlayPersonVoice(Actor* speaker, int32_t situation) override {
+    if (!keepLog) return;
     voices.push_back(speaker->Name() + " " + std::to_string(situation));
   }
   void RandomSituationVoice(const std::vector<Actor*>& candidates, int32_t situation) override {
+    if (!keepLog) return;
     std::string names;
     for (Actor* c : candidates) names += c->Name() + ",";
     voices.push_back("random of " + names + " " + std::to_string(situation));
@@ -109,6 +117,7 @@ class FakePerformancePresentation : public IPerformancePresentation {
     playAppears = nullptr;
     holding = false;
     cursor = false;
+    keepLog = true;
   }
 
   PerformanceSettings s;
@@ -122,6 +131,9 @@ class FakePerformancePresentation : public IPerformancePresentation {
   float scriptTime = 0.0f;
   // Plays a summoned enemy's appearance; unset, the end waits in `appearEnd` for the test.
   std::function<void(Actor*, std::function<void()>)> playAppears;
+  // Off, the effects, cut scenes and voices asked for are not kept: a battle that records nothing
+  // reads none of them.
+  bool keepLog = true;
   bool holding = false;
   bool cursor = false;
 };
