@@ -205,6 +205,49 @@ TEST_F(TurnActionKindsTest, AnAttacksNameIsItsLabelsTextAsItStoodWhenTheAttackWa
   EXPECT_EQ(copy->name(), "Strike");
 }
 
+// A block of one attack reads its attack's text and a ',', as a block built from its actions'
+// names does, in whichever language the attack was named, and keeps it when the attack is renamed
+// after; a renamed attack, or more than one, is named from the names as they stand.
+TEST_F(TurnActionKindsTest, ABlockOfOneAttackReadsItsAttacksTextAsABlockOfNamesDoes) {
+  Actor* hero = PlainHero("hero", 1);
+  Actor* goblin = Monster("goblin");
+  texttest::TempResources resources;
+  resources.WriteTables({"b_action_normal_attack"}, {"Attack"});
+  resources.Write("Text/text_en.bytes", texttest::Pack({"Strike"}));
+  const auto load = [](app::GameTextManager::LanguageCode code) {
+    app::GameTextManager::Instance()->LoadTextDataFromResources(code);
+  };
+  const auto attack = [&] { return std::make_shared<SingleAttackAction>(hero, goblin); };
+  const auto blockOf = [](TurnActionList actions) -> std::shared_ptr<TurnAction> {
+    return std::make_shared<ActionBlock>(std::move(actions), ActionBlock::ActionChanged());
+  };
+  const auto namesOf = [](const std::vector<std::shared_ptr<TurnAction>>& blocks) {
+    std::vector<std::string> names;
+    for (const auto& b : blocks) names.push_back(b->name());
+    return names;
+  };
+  std::vector<std::shared_ptr<TurnAction>> blocks{blockOf({attack()})};
+  load(app::GameTextManager::LanguageCode::ja);
+  const auto first = attack();
+  blocks.push_back(blockOf({first}));
+  load(app::GameTextManager::LanguageCode::en);
+  blocks.push_back(blockOf({attack()}));
+  blocks.push_back(blockOf({first, attack()}));
+  const auto renamed = attack();
+  renamed->SetName("renamed");
+  blocks.push_back(blockOf({renamed}));
+  first->SetName("later");
+  blocks.push_back(blockOf({first}));
+  blocks.push_back(blocks[2]->Clone());
+  const std::vector<std::string> expected{"b_action_normal_attack,", "Attack,", "Strike,", "Attack,Strike,",
+                                          "renamed,", "later,", "Strike,"};
+  EXPECT_EQ(namesOf(blocks), expected);
+  // Blocks made after these are gone read their own names, whichever way the gone ones were named.
+  blocks.clear();
+  blocks = {blockOf({renamed, renamed}), blockOf({attack()}), blockOf({first})};
+  EXPECT_EQ(namesOf(blocks), (std::vector<std::string>{"renamed,renamed,", "Strike,", "later,"}));
+}
+
 TEST_F(TurnActionKindsTest, ALinkSupportsPhaseFollowsItsLinkSkillsDivision) {
   Actor* hero = PlainHero("hero", 1);
   Links({Named("instant link", D::InstantLinkSupport), Named("instant ability", D::InstantAbility),
