@@ -39,13 +39,16 @@ std::vector<std::unique_ptr<Kept>>& KeptTexts() {
   return kept;
 }
 
-}  // namespace
-
-const std::string& LastingText(std::string_view label) {
-  std::vector<std::unique_ptr<Kept>>& kept = KeptTexts();
+// The label's text as it stands now.
+std::string_view CurrentText(std::string_view label) {
   app::GameTextManager* texts = Texts();
   const std::string* found = texts ? texts->FindText(label) : nullptr;
-  const std::string_view text = found ? std::string_view(*found) : label;
+  return found ? std::string_view(*found) : label;
+}
+
+// The one kept entry of `label` with `text`, made if there is none.
+const std::string& KeptText(std::string_view label, std::string_view text) {
+  std::vector<std::unique_ptr<Kept>>& kept = KeptTexts();
   for (auto it = kept.rbegin(); it != kept.rend(); ++it)
     if ((*it)->label == label && (*it)->text == text) return (*it)->text;
   std::string listed;
@@ -53,6 +56,18 @@ const std::string& LastingText(std::string_view label) {
   listed.append(text).push_back(',');
   kept.push_back(std::make_unique<Kept>(Kept{std::string(label), std::string(text), std::move(listed)}));
   return kept.back()->text;
+}
+
+}  // namespace
+
+const std::string& LastingText(std::string_view label) { return KeptText(label, CurrentText(label)); }
+
+const std::string& LastingText(std::string_view label, const std::string*& last) {
+  // `last` is the entry of this label given last: while the text stands, it is the one a search
+  // would find, as no label keeps two of one text.
+  const std::string_view text = CurrentText(label);
+  if (!last || *last != text) last = &KeptText(label, text);
+  return *last;
 }
 
 const std::string* LastingListed(const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "battle/turn/AbilityAction.h"
 #include "battle/turn/ActionBlock.h"
 #include "battle/turn/ActionImpossibilityAction.h"
+#include "battle/turn/ActionText.h"
 #include "battle/turn/ActivationAction.h"
 #include "battle/turn/ActivationEndAction.h"
 #include "battle/turn/BurstSkillAction.h"
@@ -203,6 +205,31 @@ TEST_F(TurnActionKindsTest, AnAttacksNameIsItsLabelsTextAsItStoodWhenTheAttackWa
   EXPECT_EQ(second->name(), "moved in");
   EXPECT_EQ(third->name(), "Attack");
   EXPECT_EQ(copy->name(), "Strike");
+}
+
+// A caller that keeps the text it was given last for its one label gets, language after language,
+// the very string a search of the kept texts gives, also where another label has the same text.
+TEST_F(TurnActionKindsTest, AKeptTextGivenAgainIsTheOneASearchGives) {
+  texttest::TempResources resources;
+  resources.WriteTables({"kept_first", "kept_second"}, {"Same", "Same"});
+  resources.Write("Text/text_en.bytes", texttest::Pack({"First", "Same"}));
+  using Code = app::GameTextManager::LanguageCode;
+  const std::string* last[2] = {nullptr, nullptr};
+  const char* labels[2] = {"kept_first", "kept_second"};
+  const std::optional<Code> steps[] = {std::nullopt, Code::ja, Code::en, Code::ja, Code::ja, Code::en};
+  std::vector<std::string> read;
+  for (const auto& step : steps) {
+    if (step) app::GameTextManager::Instance()->LoadTextDataFromResources(*step);
+    for (int i = 0; i < 2; ++i) {
+      const std::string& given = ActionText::LastingText(labels[i], last[i]);
+      EXPECT_EQ(&given, &ActionText::LastingText(labels[i])) << read.size();
+      EXPECT_EQ(last[i], &given) << read.size();
+      read.push_back(given);
+    }
+  }
+  EXPECT_EQ(read, (std::vector<std::string>{"kept_first", "kept_second", "Same", "Same", "First", "Same", "Same",
+                                            "Same", "Same", "Same", "First", "Same"}));
+  EXPECT_NE(&ActionText::LastingText(labels[0]), &ActionText::LastingText(labels[1]));
 }
 
 // A block of one attack reads its attack's text and a ',', as a block built from its actions'
