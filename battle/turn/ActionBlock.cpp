@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/turn/ActionText.h"
 #include "battle/turn/ActionUtility.h"
 #include "battle/turn/ITurnServices.h"
 #include "battle/turn/SpareActionRooms.h"
@@ -59,7 +60,14 @@ ActionBlock::ActionBlock(TurnActionList actions, ActionChanged onActionChanged)
       std::erase(actions_.list, nullptr);
       break;
     }
-  SetName(NamesOf(actions_.list));
+  // A block of one attack is named by its kept text and a ',': that name is kept as long, and
+  // read in place rather than built for each block.
+  const std::string* listed =
+      actions_.list.size() == 1 ? ActionText::LastingListed(actions_.list.front()->name()) : nullptr;
+  if (listed)
+    SetLastingName(*listed);
+  else
+    SetName(NamesOf(actions_.list));
   SetIsBlock(true);
 }
 
@@ -69,9 +77,10 @@ ActionBlock::ActionBlock(TurnActionList actions, const ListenerEvent<TurnAction*
 }
 
 ActionBlock::~ActionBlock() {
-  // Only a buffer of the heap is worth keeping.
+  // Only a buffer of the heap is worth keeping; a name read in place leaves none.
   std::vector<std::string>& spare = SpareNames();
-  if (spare.size() < kSpareNamesKept && name().capacity() > std::string().capacity()) spare.push_back(TakeName());
+  std::string taken = TakeName();
+  if (spare.size() < kSpareNamesKept && taken.capacity() > std::string().capacity()) spare.push_back(std::move(taken));
 }
 
 ActionBlock::OwnList::~OwnList() {

@@ -23,21 +23,58 @@ std::string Text(std::string_view label) {
   return texts ? texts->GetText(label) : std::string(label);
 }
 
-const std::string& LastingText(std::string_view label) {
-  struct Kept {
-    std::string label;
-    std::string text;
-  };
-  // Actions are named on the engine's thread only. Never destroyed: an action that outlives the
-  // statics still reads its name.
+namespace {
+
+struct Kept {
+  std::string label;
+  std::string text;
+  // The text with the ',' a block's name puts after each of its actions.
+  std::string listed;
+};
+
+// Actions are named on the engine's thread only. Never destroyed: an action that outlives the
+// statics still reads its name.
+std::vector<std::unique_ptr<Kept>>& KeptTexts() {
   static std::vector<std::unique_ptr<Kept>>& kept = *new std::vector<std::unique_ptr<Kept>>;
+  return kept;
+}
+
+// The label's text as it stands now.
+std::string_view CurrentText(std::string_view label) {
   app::GameTextManager* texts = Texts();
   const std::string* found = texts ? texts->FindText(label) : nullptr;
-  const std::string_view text = found ? std::string_view(*found) : label;
+  return found ? std::string_view(*found) : label;
+}
+
+// The one kept entry of `label` with `text`, made if there is none.
+const std::string& KeptText(std::string_view label, std::string_view text) {
+  std::vector<std::unique_ptr<Kept>>& kept = KeptTexts();
   for (auto it = kept.rbegin(); it != kept.rend(); ++it)
     if ((*it)->label == label && (*it)->text == text) return (*it)->text;
-  kept.push_back(std::make_unique<Kept>(Kept{std::string(label), std::string(text)}));
+  std::string listed;
+  listed.reserve(text.size() + 1);
+  listed.append(text).push_back(',');
+  kept.push_back(std::make_unique<Kept>(Kept{std::string(label), std::string(text), std::move(listed)}));
   return kept.back()->text;
+}
+
+}  // namespace
+
+const std::string& LastingText(std::string_view label) { return KeptText(label, CurrentText(label)); }
+
+const std::string& LastingText(std::string_view label, const std::string*& last) {
+  // `last` is the entry of this label given last: while the text stands, it is the one a search
+  // would find, as no label keeps two of one text.
+  const std::string_view text = CurrentText(label);
+  if (!last || *last != text) last = &KeptText(label, text);
+  return *last;
+}
+
+const std::string* LastingListed(const std::string& text) {
+  // A kept text is never changed nor freed: its place alone tells it.
+  for (const auto& k : KeptTexts())
+    if (&k->text == &text) return &k->listed;
+  return nullptr;
 }
 
 std::string Format(std::string_view label, std::string_view value) {

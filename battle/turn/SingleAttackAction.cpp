@@ -14,7 +14,11 @@ SingleAttackAction::SingleAttackAction(Actor* actor, Actor* /*target*/)
                          : ActionUtility::UNKNOWN_PRIORITY) {
   ActorStatus* status = actor ? actor->status() : nullptr;
   const bool confused = status && status->HasStatusAilment(StatusAilments::Confusion);
-  SetLastingName(ActionText::LastingText(confused ? "b_action_confusion_attack" : "b_action_normal_attack"));
+  // Each label's text given last, asked again for each attack. Engine thread only.
+  static const std::string* normal = nullptr;
+  static const std::string* confusion = nullptr;
+  SetLastingName(confused ? ActionText::LastingText("b_action_confusion_attack", confusion)
+                          : ActionText::LastingText("b_action_normal_attack", normal));
 }
 
 void SingleAttackAction::Start() { Post(platform::MakePooled<AttackCommand>(actor())); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "battle/turn/AbilityAction.h"
 #include "battle/turn/ActionBlock.h"
 #include "battle/turn/ActionImpossibilityAction.h"
+#include "battle/turn/ActionText.h"
 #include "battle/turn/ActivationAction.h"
 #include "battle/turn/ActivationEndAction.h"
 #include "battle/turn/BurstSkillAction.h"
@@ -203,6 +205,74 @@ TEST_F(TurnActionKindsTest, AnAttacksNameIsItsLabelsTextAsItStoodWhenTheAttackWa
   EXPECT_EQ(second->name(), "moved in");
   EXPECT_EQ(third->name(), "Attack");
   EXPECT_EQ(copy->name(), "Strike");
+}
+
+// A caller that keeps the text it was given last for its one label gets, language after language,
+// the very string a search of the kept texts gives, also where another label has the same text.
+TEST_F(TurnActionKindsTest, AKeptTextGivenAgainIsTheOneASearchGives) {
+  texttest::TempResources resources;
+  resources.WriteTables({"kept_first", "kept_second"}, {"Same", "Same"});
+  resources.Write("Text/text_en.bytes", texttest::Pack({"First", "Same"}));
+  using Code = app::GameTextManager::LanguageCode;
+  const std::string* last[2] = {nullptr, nullptr};
+  const char* labels[2] = {"kept_first", "kept_second"};
+  const std::optional<Code> steps[] = {std::nullopt, Code::ja, Code::en, Code::ja, Code::ja, Code::en};
+  std::vector<std::string> read;
+  for (const auto& step : steps) {
+    if (step) app::GameTextManager::Instance()->LoadTextDataFromResources(*step);
+    for (int i = 0; i < 2; ++i) {
+      const std::string& given = ActionText::LastingText(labels[i], last[i]);
+      EXPECT_EQ(&given, &ActionText::LastingText(labels[i])) << read.size();
+      EXPECT_EQ(last[i], &given) << read.size();
+      read.push_back(given);
+    }
+  }
+  EXPECT_EQ(read, (std::vector<std::string>{"kept_first", "kept_second", "Same", "Same", "First", "Same", "Same",
+                                            "Same", "Same", "Same", "First", "Same"}));
+  EXPECT_NE(&ActionText::LastingText(labels[0]), &ActionText::LastingText(labels[1]));
+}
+
+// A block of one attack reads its attack's text and a ',', as a block built from its actions'
+// names does, in whichever language the attack was named, and keeps it when the attack is renamed
+// after; a renamed attack, or more than one, is named from the names as they stand.
+TEST_F(TurnActionKindsTest, ABlockOfOneAttackReadsItsAttacksTextAsABlockOfNamesDoes) {
+  Actor* hero = PlainHero("hero", 1);
+  Actor* goblin = Monster("goblin");
+  texttest::TempResources resources;
+  resources.WriteTables({"b_action_normal_attack"}, {"Attack"});
+  resources.Write("Text/text_en.bytes", texttest::Pack({"Strike"}));
+  const auto load = [](app::GameTextManager::LanguageCode code) {
+    app::GameTextManager::Instance()->LoadTextDataFromResources(code);
+  };
+  const auto attack = [&] { return std::make_shared<SingleAttackAction>(hero, goblin); };
+  const auto blockOf = [](TurnActionList actions) -> std::shared_ptr<TurnAction> {
+    return std::make_shared<ActionBlock>(std::move(actions), ActionBlock::ActionChanged());
+  };
+  const auto namesOf = [](const std::vector<std::shared_ptr<TurnAction>>& blocks) {
+    std::vector<std::string> names;
+    for (const auto& b : blocks) names.push_back(b->name());
+    return names;
+  };
+  std::vector<std::shared_ptr<TurnAction>> blocks{blockOf({attack()})};
+  load(app::GameTextManager::LanguageCode::ja);
+  const auto first = attack();
+  blocks.push_back(blockOf({first}));
+  load(app::GameTextManager::LanguageCode::en);
+  blocks.push_back(blockOf({attack()}));
+  blocks.push_back(blockOf({first, attack()}));
+  const auto renamed = attack();
+  renamed->SetName("renamed");
+  blocks.push_back(blockOf({renamed}));
+  first->SetName("later");
+  blocks.push_back(blockOf({first}));
+  blocks.push_back(blocks[2]->Clone());
+  const std::vector<std::string> expected{"b_action_normal_attack,", "Attack,", "Strike,", "Attack,Strike,",
+                                          "renamed,", "later,", "Strike,"};
+  EXPECT_EQ(namesOf(blocks), expected);
+  // Blocks made after these are gone read their own names, whichever way the gone ones were named.
+  blocks.clear();
+  blocks = {blockOf({renamed, renamed}), blockOf({attack()}), blockOf({first})};
+  EXPECT_EQ(namesOf(blocks), (std::vector<std::string>{"renamed,renamed,", "Strike,", "later,"}));
 }
 
 TEST_F(TurnActionKindsTest, ALinkSupportsPhaseFollowsItsLinkSkillsDivision) {
