@@ -2,15 +2,18 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/detail/Assets.h"
 #include "engine/detail/Lifecycle.h"
 
 namespace engine {
@@ -79,39 +82,56 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 namespace {
 
 // Clones come in runs of a few types (an actor's states); hashing the type's name is most of a
-// lookup, so the types found are remembered by the address of their type_info, two to a set so
-// that two types of one run falling on one set do not keep pushing each other out. Registrations
-// are never dropped, so a remembered one stays right; a type not found is not remembered.
-const TypeInfo* FindForClone(const std::type_info& type) {
+// lookup, so the types found are remembered by the address of their type_info, four to a set,
+// newest first, so that the few types of one run falling on one set do not keep pushing each
+// other out. A type_info is two pointers, so the fold drops four bits: type_infos side by side
+// go to sets side by side. Registrations are never dropped, so a remembered one stays right; a
+// type not found is not remembered. Whether the type's objects are components (which rename
+// their scene object) is remembered with it: it is one answer for one dynamic type.
+struct CloneType {
+  const TypeInfo* info = nullptr;
+  bool component = false;
+};
+
+CloneType FindForClone(const Object& original) {
   struct Slot {
     const std::type_info* type = nullptr;
-    const TypeInfo* info = nullptr;
+    CloneType found;
   };
-  struct Set {
-    Slot newer, older;
-  };
-  // A battle clones a score of kinds: twice as many sets, their addresses folded as the cast memo
-  // folds them, keep three of them from meeting in one set and pushing each other out.
   constexpr size_t kSets = 64;
-  thread_local std::array<Set, kSets> sets;
-  Set& set = sets[detail::TypeSet<kSets>(&type)];
-  if (set.newer.type == &type) return set.newer.info;
-  if (set.older.type == &type) {
-    std::swap(set.newer, set.older);
-    return set.newer.info;
+  constexpr size_t kWays = 4;
+  thread_local std::array<std::array<Slot, kWays>, kSets> sets;
+  const std::type_info& type = typeid(original);
+  const auto bits = reinterpret_cast<std::uintptr_t>(&type);
+  std::array<Slot, kWays>& set = sets[((bits >> 4) ^ (bits >> 10)) & (kSets - 1)];
+  if (set[0].type == &type) return set[0].found;
+  for (size_t way = 1; way < kWays; ++way)
+    if (set[way].type == &type) {
+      const Slot hit = set[way];
+      std::move_backward(set.begin(), set.begin() + way, set.begin() + way + 1);
+      set[0] = hit;
+      return hit.found;
+    }
+  const CloneType found{TypeRegistry::Find(std::type_index(type)), dynamic_cast<const Component*>(&original) != nullptr};
+  if (found.info) {
+    std::move_backward(set.begin(), set.end() - 1, set.end());
+    set[0] = {&type, found};
   }
-  const TypeInfo* info = TypeRegistry::Find(std::type_index(type));
-  if (info) {
-    set.older = set.newer;
-    set.newer = {&type, info};
-  }
-  return info;
+  return found;
 }
 
 }  // namespace
 
+void detail::Assets::NameClone(Object& copy, const std::string& original) {
+  static constexpr std::string_view kSuffix = "(Clone)";
+  std::string& name = copy.name_;
+  name.clear();
+  name.reserve(original.size() + kSuffix.size());
+  name.append(original).append(kSuffix);
+}
+
 std::unique_ptr<Object> CloneAsset(const Object& original) {
-  const TypeInfo* type = FindForClone(typeid(original));
+  const auto [type, component] = FindForClone(original);
   if (!type || !type->createAsset) {
     Debug::LogError("data asset '" + original.Name() + "' cannot be cloned: its type is not registered");
     return nullptr;
@@ -119,7 +139,9 @@ std::unique_ptr<Object> CloneAsset(const Object& original) {
   std::unique_ptr<Object> copy = type->createAsset();
   for (const auto& field : type->fields) field.copy(*copy, original);
   if (type->afterRead) type->afterRead(*copy);
-  copy->SetName(detail::CloneName(original.Name()));
+  // A plain asset's name is set in place; a component's goes through its own SetName.
+  if (component) copy->SetName(detail::CloneName(original.Name()));
+  else detail::Assets::NameClone(*copy, original.Name());
   return copy;
 }
 

@@ -36,8 +36,17 @@ class LoudTune : public Tune {
 
 class Unregistered : public engine::Object {};
 
+// Made with a name of its own, which a copy's name replaces.
+class PresetTune : public engine::Object {
+ public:
+  PresetTune() : engine::Object("a preset named as it is made") {}
+  int bars = 4;
+  static void DescribeFields(auto& f) { f.Field("bars", &PresetTune::bars); }
+};
+
 const engine::TypeRegistration<Tune> tuneType;
 const engine::TypeRegistration<LoudTune> loudType;
+const engine::TypeRegistration<PresetTune> presetType;
 
 using AssetCloneTest = engine::testing::EngineTest;
 
@@ -102,6 +111,22 @@ TEST_F(AssetCloneTest, ACopyIsNamedAfterTheOriginalAtTheTimeAndKeepsItsOwnName) 
     EXPECT_EQ(asset.Name(), "renamed");
     EXPECT_EQ(object->Name(), "renamed");
   }
+}
+
+TEST_F(AssetCloneTest, ACopyOfATypeNamedAsItIsMadeTakesOnlyTheOriginalsNamePlusCloneMark) {
+  const std::string names[] = {"", "b", "a preset renamed to something longer than it was"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    PresetTune original;
+    original.SetName(name);
+    original.bars = 8;
+    std::unique_ptr<PresetTune> copy = engine::CloneAsset(original);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Name(), name + "(Clone)");
+    EXPECT_EQ(copy->bars, 8);
+  }
+  PresetTune unnamed;
+  EXPECT_EQ(engine::CloneAsset(unnamed)->Name(), "a preset named as it is made(Clone)");
 }
 
 TEST_F(AssetCloneTest, FreeingACloneDestroysItAtOnce) {
