@@ -82,12 +82,13 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 namespace {
 
 // Clones come in runs of a few types (an actor's states); hashing the type's name is most of a
-// lookup, so the types found are remembered by the address of their type_info, four to a set,
-// newest first, so that the few types of one run falling on one set do not keep pushing each
-// other out. A type_info is two pointers, so the fold drops four bits: type_infos side by side
-// go to sets side by side. Registrations are never dropped, so a remembered one stays right; a
-// type not found is not remembered. Whether the type's objects are components (which rename
-// their scene object) is remembered with it: it is one answer for one dynamic type.
+// lookup, so the types found are remembered by the address of their type_info, four to a set, so
+// that the few types of one run falling on one set do not push each other out. A hit moves
+// nothing: a set only changes when a type is first met, the newest going first and the oldest
+// out. A type_info is two pointers, so the fold drops four bits: type_infos side by side go to
+// sets side by side. Registrations are never dropped, so a remembered one stays right; a type
+// not found is not remembered. Whether the type's objects are components (which rename their
+// scene object) is remembered with it: it is one answer for one dynamic type.
 struct CloneType {
   const TypeInfo* info = nullptr;
   bool component = false;
@@ -104,14 +105,8 @@ CloneType FindForClone(const Object& original) {
   const std::type_info& type = typeid(original);
   const auto bits = reinterpret_cast<std::uintptr_t>(&type);
   std::array<Slot, kWays>& set = sets[((bits >> 4) ^ (bits >> 10)) & (kSets - 1)];
-  if (set[0].type == &type) return set[0].found;
-  for (size_t way = 1; way < kWays; ++way)
-    if (set[way].type == &type) {
-      const Slot hit = set[way];
-      std::move_backward(set.begin(), set.begin() + way, set.begin() + way + 1);
-      set[0] = hit;
-      return hit.found;
-    }
+  for (const Slot& slot : set)
+    if (slot.type == &type) return slot.found;
   const CloneType found{TypeRegistry::Find(std::type_index(type)), dynamic_cast<const Component*>(&original) != nullptr};
   if (found.info) {
     std::move_backward(set.begin(), set.end() - 1, set.end());
