@@ -97,10 +97,12 @@ bool SafeRelative(std::string_view path) {
   return true;
 }
 
-// root / path + suffix for a relative path, spelled as the path operators would spell it.
-std::string Joined(std::string_view path, const char* suffix) {
+// root / path + suffix for a relative path, spelled as the path operators would spell it. In
+// one buffer kept for it, read before the next load can begin: a load builds the name anew.
+const std::string& Joined(std::string_view path, const char* suffix) {
   const std::string& root = Store().root;
-  std::string name;
+  thread_local std::string name;
+  name.clear();
   name.reserve(root.size() + 1 + path.size() + std::strlen(suffix));
   name += root;
   if (!name.empty() && name.back() != '/') name += '/';

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "engine/Debug.h"
 #include "engine/SceneObject.h"
+#include "engine/detail/Assets.h"
 #include "engine/detail/Lifecycle.h"
 
 namespace engine {
@@ -81,42 +83,51 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
 namespace {
 
 // Clones come in runs of a few types (an actor's states); hashing the type's name is most of a
-// lookup, so the types found are remembered by the address of their type_info, two to a set so
-// that two types of one run falling on one set do not keep pushing each other out. Registrations
-// are never dropped, so a remembered one stays right; a type not found is not remembered.
-const TypeInfo* FindForClone(const std::type_info& type) {
+// lookup, so the types found are remembered by the address of their type_info, four to a set, so
+// that the few types of one run falling on one set do not push each other out. A hit moves
+// nothing: a set only changes when a type is first met, the newest going first and the oldest
+// out. A type_info is two pointers, so the fold drops four bits: type_infos side by side go to
+// sets side by side. Registrations are never dropped, so a remembered one stays right; a type
+// not found is not remembered. Whether the type's objects are components (which rename their
+// scene object) is remembered with it: it is one answer for one dynamic type.
+struct CloneType {
+  const TypeInfo* info = nullptr;
+  bool component = false;
+};
+
+CloneType FindForClone(const Object& original) {
   struct Slot {
     const std::type_info* type = nullptr;
-    const TypeInfo* info = nullptr;
+    CloneType found;
   };
-  struct Set {
-    Slot newer, older;
-  };
-  // A battle clones a score of kinds: twice as many sets, their addresses folded as the cast memo
-  // folds them, keep three of them from meeting in one set and pushing each other out.
   constexpr size_t kSets = 64;
-  thread_local std::array<Set, kSets> sets;
-  Set& set = sets[detail::TypeSet<kSets>(&type)];
-  if (set.newer.type == &type) return set.newer.info;
-  if (set.older.type == &type) {
-    std::swap(set.newer, set.older);
-    return set.newer.info;
+  constexpr size_t kWays = 4;
+  thread_local std::array<std::array<Slot, kWays>, kSets> sets;
+  const std::type_info& type = typeid(original);
+  const auto bits = reinterpret_cast<std::uintptr_t>(&type);
+  std::array<Slot, kWays>& set = sets[((bits >> 4) ^ (bits >> 10)) & (kSets - 1)];
+  for (const Slot& slot : set)
+    if (slot.type == &type) return slot.found;
+  const CloneType found{TypeRegistry::Find(std::type_index(type)), dynamic_cast<const Component*>(&original) != nullptr};
+  if (found.info) {
+    std::move_backward(set.begin(), set.end() - 1, set.end());
+    set[0] = {&type, found};
   }
-  const TypeInfo* info = TypeRegistry::Find(std::type_index(type));
-  if (info) {
-    set.older = set.newer;
-    set.newer = {&type, info};
-  }
-  return info;
+  return found;
 }
-
-// What detail::CloneName makes of an empty name.
-constexpr std::string_view kNamelessCopy = "(Clone)";
 
 }  // namespace
 
+void detail::Assets::NameClone(Object& copy, const std::string& original) {
+  static constexpr std::string_view kSuffix = "(Clone)";
+  std::string& name = copy.name_;
+  name.clear();
+  name.reserve(original.size() + kSuffix.size());
+  name.append(original).append(kSuffix);
+}
+
 std::unique_ptr<Object> CloneAsset(const Object& original) {
-  const TypeInfo* type = FindForClone(typeid(original));
+  const auto [type, component] = FindForClone(original);
   if (!type || !type->createAsset) {
     Debug::LogError("data asset '" + original.Name() + "' cannot be cloned: its type is not registered");
     return nullptr;
@@ -124,10 +135,9 @@ std::unique_ptr<Object> CloneAsset(const Object& original) {
   std::unique_ptr<Object> copy = type->createAsset();
   for (const auto& field : type->fields) field.copy(*copy, original);
   if (type->afterRead) type->afterRead(*copy);
-  // Most assets are made in code without a name (every actor's states are): their copies' one
-  // name is made from a literal of known length, in line, rather than joined anew for each.
-  const std::string& name = original.Name();
-  copy->SetName(name.empty() ? std::string(kNamelessCopy) : detail::CloneName(name));
+  // A plain asset's name is set in place; a component's goes through its own SetName.
+  if (component) copy->SetName(detail::CloneName(original.Name()));
+  else detail::Assets::NameClone(*copy, original.Name());
   return copy;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The resource store's side of destruction and unloading. Only engine sources include this.
 #include <cstdint>
+#include <string>
 
 namespace engine {
 class Object;
@@ -23,6 +24,9 @@ class Assets {
   // identity vouch for its content, so that a world reset does not read it again (3); tests
   // shorten it. Gives the age it replaces.
   static int SetTrustedAge(int seconds);
+  // Names a fresh copy of a data asset that does not rename itself (not a component) after
+  // its original, as SetName(CloneName(original)) would, in its own string at once.
+  static void NameClone(Object& copy, const std::string& original);
 
  private:
   static uint32_t Holders(const Object& asset);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -36,8 +38,44 @@ class LoudTune : public Tune {
 
 class Unregistered : public engine::Object {};
 
+// Made with a name of its own, which a copy's name replaces.
+class PresetTune : public engine::Object {
+ public:
+  PresetTune() : engine::Object("a preset named as it is made") {}
+  int bars = 4;
+  static void DescribeFields(auto& f) { f.Field("bars", &PresetTune::bars); }
+};
+
 const engine::TypeRegistration<Tune> tuneType;
 const engine::TypeRegistration<LoudTune> loudType;
+const engine::TypeRegistration<PresetTune> presetType;
+
+// Many kinds of one shape, told apart by their type and the value they carry.
+template <int N>
+class Kind : public engine::Object {
+ public:
+  int value = -1;
+  static void DescribeFields(auto& f) { f.Field("value", &Kind::value); }
+};
+
+template <int... N>
+std::vector<std::unique_ptr<engine::Object>> OneOfEachKind(std::integer_sequence<int, N...>) {
+  std::vector<std::unique_ptr<engine::Object>> kinds;
+  (engine::TypeRegistry::Of<Kind<N>>(), ...);
+  (kinds.push_back(std::make_unique<Kind<N>>()), ...);
+  (static_cast<void>(static_cast<Kind<N>&>(*kinds[N]).value = N * 3), ...);
+  return kinds;
+}
+
+// The value an object of Kind<n> carries; -2 when it is of another type.
+template <int... N>
+int ValueAsKind(const engine::Object& object, int n, std::integer_sequence<int, N...>) {
+  int value = -2;
+  static_cast<void>(((N == n && typeid(object) == typeid(Kind<N>) &&
+                      (value = static_cast<const Kind<N>&>(object).value, true)) ||
+                     ...));
+  return value;
+}
 
 using AssetCloneTest = engine::testing::EngineTest;
 
@@ -102,6 +140,38 @@ TEST_F(AssetCloneTest, ACopyIsNamedAfterTheOriginalAtTheTimeAndKeepsItsOwnName) 
     EXPECT_EQ(asset.Name(), "renamed");
     EXPECT_EQ(object->Name(), "renamed");
   }
+}
+
+TEST_F(AssetCloneTest, ACopyOfATypeNamedAsItIsMadeTakesOnlyTheOriginalsNamePlusCloneMark) {
+  const std::string names[] = {"", "b", "a preset renamed to something longer than it was"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    PresetTune original;
+    original.SetName(name);
+    original.bars = 8;
+    std::unique_ptr<PresetTune> copy = engine::CloneAsset(original);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Name(), name + "(Clone)");
+    EXPECT_EQ(copy->bars, 8);
+  }
+  PresetTune unnamed;
+  EXPECT_EQ(engine::CloneAsset(unnamed)->Name(), "a preset named as it is made(Clone)");
+}
+
+// More kinds than the remembered types can hold side by side, cloned in turn and in other
+// orders: each copy is of its original's own type, with its fields.
+TEST_F(AssetCloneTest, ManyKindsClonedInAnyOrderEachCopyTheirOwnType) {
+  using Kinds = std::make_integer_sequence<int, 96>;
+  std::vector<std::unique_ptr<engine::Object>> originals = OneOfEachKind(Kinds{});
+  const int count = static_cast<int>(originals.size());
+  for (int round = 0; round < 4; ++round)
+    for (int i = 0; i < count; ++i) {
+      const int n = round % 2 == 0 ? (i * 7 + round) % count : count - 1 - i;
+      SCOPED_TRACE(testing::Message() << "round " << round << " kind " << n);
+      std::unique_ptr<engine::Object> copy = engine::CloneAsset(*originals[n]);
+      ASSERT_TRUE(copy);
+      EXPECT_EQ(ValueAsKind(*copy, n, Kinds{}), n * 3);
+    }
 }
 
 TEST_F(AssetCloneTest, FreeingACloneDestroysItAtOnce) {
