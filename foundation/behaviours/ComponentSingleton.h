@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "foundation/behaviours/ResetClearedRef.h"
 
 namespace foundation {
 
@@ -64,17 +65,7 @@ class ComponentSingleton : public engine::Behaviour {
     return Slot().Get();
   }
 
-  // The reference and the reset hook that clears it, made together on first use: a look-up
-  // then tests one guard, in line, instead of calling out to test two.
-  struct Held {
-    [[gnu::noinline]] Held() : reset([this] { slot.Reset(); }) {}
-    engine::Ref<T> slot;
-    engine::ResetHookRegistration reset;
-  };
-  [[gnu::always_inline]] static engine::Ref<T>& Slot() {
-    static Held held;
-    return held.slot;
-  }
+  [[gnu::always_inline]] static engine::Ref<T>& Slot() { return ResetClearedRef<ComponentSingleton, T>(); }
 
   static void Initialize(T* candidate) {
     auto& slot = Slot();

@@ -2,6 +2,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "foundation/behaviours/CachedBehaviour.h"
+#include "foundation/behaviours/ResetClearedRef.h"
 
 namespace foundation {
 
@@ -42,17 +43,7 @@ class SingletonBehaviour : public CachedBehaviour {
   SingletonBehaviour() = default;
 
  private:
-  // The reference and the reset hook that clears it, made together on first use: every look-up
-  // then tests one guard, in line, instead of calling out to test two.
-  struct Held {
-    [[gnu::noinline]] Held() : reset([this] { slot.Reset(); }) {}
-    engine::Ref<T> slot;
-    engine::ResetHookRegistration reset;
-  };
-  [[gnu::always_inline]] static engine::Ref<T>& Slot() {
-    static Held held;
-    return held.slot;
-  }
+  [[gnu::always_inline]] static engine::Ref<T>& Slot() { return ResetClearedRef<SingletonBehaviour, T>(); }
 };
 
 }  // namespace foundation
