@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "battle/actors/ActorExtension.h"
+#include "battle/actors/ActorHitProcessor.h"
 #include "battle/actors/IActorHitProcessor.h"
 #include "tests/battle/actors/ActorFixture.h"
 
@@ -151,6 +153,36 @@ TEST_F(ActorTest, HitsKeepTheirRecordOnlyWhenTheyLandAndADeadActorTakesOnlyReviv
   EXPECT_TRUE(processor->heals.empty());
   slime->Heal(heal, true);
   EXPECT_EQ(processor->heals, std::vector<int32_t>{3});
+}
+
+// A hit goes to the object's first living processor, whichever joined or left since the last.
+TEST_F(ActorTest, HitsGoToTheFirstLivingProcessorAsProcessorsJoinAndLeave) {
+  Actor* slime = Make(Data(ActorType::Zako));
+  ToIdle();
+  engine::SceneObject* object = slime->GetSceneObject();
+  // The product's processor names the actor hit; the recording one leaves it blank.
+  const auto handler = [&]() -> std::string {
+    AttackInfo attack;
+    HitInfo hit;
+    if (!slime->Hit(attack, hit)) return "none";
+    return hit.target.Get() == slime ? "product" : "recording";
+  };
+  EXPECT_EQ(handler(), "none");
+  auto* first = object->AddComponent<ActorHitProcessor>();
+  EXPECT_EQ(handler(), "product");
+  auto* recording = object->AddComponent<RecordingHitProcessor>();
+  EXPECT_EQ(handler(), "product") << "the earlier stays first";
+  engine::DestroyImmediate(first);
+  EXPECT_EQ(handler(), "recording");
+  object->AddComponent<ActorHitProcessor>();
+  EXPECT_EQ(handler(), "recording") << "one joining later comes after";
+  recording->lands = false;
+  EXPECT_EQ(handler(), "none");
+  engine::DestroyImmediate(recording);
+  EXPECT_EQ(handler(), "product");
+  slime->Damage(AttackInfo{});
+  ASSERT_TRUE(slime->LastHit().has_value());
+  EXPECT_EQ(slime->LastHit()->target.Get(), slime);
 }
 
 TEST_F(ActorTest, LookAtPointsAverageTheOpponentsFirstPositions) {
