@@ -1,12 +1,15 @@
 #include "battle/flow/BattleCommandInvoker.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/IActorActions.h"
+#include "engine/Time.h"
 
 namespace Battle {
 
@@ -22,6 +25,9 @@ struct ScriptEndWait {
   ActorEvents::ActionHeaderEvent::Ticket finishTicket;
   ActorEvents::ActionHeaderEvent::Ticket cancelTicket;
   bool inUse = false;
+  // The frame its events were first found gone in: they stay in memory, and a raise of theirs
+  // under way may still call the wait, until that frame's end.
+  std::optional<int64_t> eventsGoneIn;
 
   void Fire(ActionHeader* header);
   void Clear() {
@@ -29,15 +35,17 @@ struct ScriptEndWait {
     events.Reset();
     completion = {};
     inUse = false;
+    eventsGoneIn.reset();
   }
 };
 
 // The waits, kept for the next commands: a command's start and end make and free none, and its
 // listeners hold no share of it. A wait goes back once both its listeners are off the events they
 // were added to; one whose listeners could not be taken off (its actor or its events went from
-// under it) stays out, callable as before, until those events are gone. Never freed: a wait may
-// be listening at any time, and the battle's worker may go before the actors it started. For
-// the engine's thread only, as the rest of the battle.
+// under it) stays out, callable as before, until a frame after the one its events were found gone
+// in, by when they and their listeners are freed. Never freed: a wait may be listening at any
+// time, and the battle's worker may go before the actors it started. For the engine's thread
+// only, as the rest of the battle.
 class ScriptEndWaits {
  public:
   static ScriptEndWaits& Instance() {
@@ -59,8 +67,12 @@ class ScriptEndWaits {
 
  private:
   [[gnu::noinline]] void Refill() {
-    for (const auto& w : all_)
-      if (w->inUse && !w->events) GiveBack(*w);
+    const int64_t frame = engine::Time::FrameCount();
+    for (const auto& w : all_) {
+      if (!w->inUse || w->events) continue;
+      if (!w->eventsGoneIn) w->eventsGoneIn = frame;
+      else if (*w->eventsGoneIn != frame) GiveBack(*w);
+    }
     if (!free_.empty()) return;
     all_.push_back(std::make_unique<ScriptEndWait>());
     free_.reserve(all_.size());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -303,6 +305,40 @@ TEST_F(RoutingTest, ManyWaitingCommandsAndOneLostWithItsActorEachEndOnlyWithThei
       if (i != kLost) engine::Destroy(heroes[static_cast<size_t>(i)]->GetSceneObject());
     Step(2);
   }
+}
+
+TEST_F(RoutingTest, AWaitWhoseActorGoesInItsScriptsEndIsNotReusedWhileThatEndIsStillRaised) {
+  // A listener ahead of the lost actor's wait destroys the actor at once and starts so many
+  // commands of another that the kept waits run out: the lost wait, which the same raise calls
+  // next, ends its own command and none of theirs.
+  actions->scriptSeconds = -1;
+  Actor* lost = Make(Data(ActorType::Player, "lost"));
+  Actor* other = Make(Data(ActorType::Player, "other"));
+  BattleCommandInvokerHandler handler;
+  constexpr size_t kOthers = 300;
+  std::vector<std::shared_ptr<Command>> others;
+  const auto start = [&handler](Actor* owner) {
+    auto command = std::make_shared<AttackCommand>(owner);
+    handler.HandleCommand(*command, command, CommandWorker::CompletionHandler(command));
+    command->SetStatus(CommandStatus::Failure);  // so that a completion shows
+    return command;
+  };
+  lost->events()->onFinishScript().Add([&](ActionHeader*) {
+    engine::DestroyImmediate(lost->GetSceneObject());
+    for (size_t i = 0; i < kOthers; ++i) others.push_back(start(other));
+  });
+  const auto command = start(lost);
+  const auto ended = [&others] {
+    return std::count_if(others.begin(), others.end(),
+                         [](const auto& c) { return c->status() == CommandStatus::Success; });
+  };
+  FakeActorActions::Finish(lost);
+  EXPECT_EQ(command->status(), CommandStatus::Success);
+  ASSERT_EQ(others.size(), kOthers);
+  EXPECT_EQ(ended(), 0);
+  FakeActorActions::Finish(other);
+  EXPECT_EQ(ended(), static_cast<std::ptrdiff_t>(kOthers));
+  Step(2);
 }
 
 TEST_F(RoutingTest, ACommandStartedWhileTheOneBeforeStillWaitsEndsOnlyWithItsOwnScript) {
