@@ -327,8 +327,9 @@ void Scheduler::AfterResume(RoutineTask& task) {
   const uint64_t epoch = epoch_;  // a reset in the poll empties the queue
   const Answer answer = Ask(ticket);
   if (answer == Answer::WaitOn && !paceRequest_.asked && !parkRequest_ && !wokeInRun_) [[likely]] {
-    Slot& slot = slots_[ticket.slot];
-    if (!slot.StopRequested() && epoch_ == epoch) [[likely]] {
+    // The epoch first: after a reset in the poll the slots are gone.
+    if (epoch_ == epoch && !slots_[ticket.slot].StopRequested()) [[likely]] {
+      Slot& slot = slots_[ticket.slot];
       polling_ = false;
       slot.SetRunning(false);
       current_ = nullptr;
