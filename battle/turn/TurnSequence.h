@@ -88,6 +88,8 @@ class TurnSequence : public engine::CustomYieldInstruction {
   [[gnu::noinline]] bool Retire();
   [[gnu::noinline]] bool Advance();
   // Climbs the phases up to the first action's; true when there is one to play (the front).
+  // Called only once the frame has found the presentation queue idle: the first phase's raise
+  // goes without asking it.
   bool NextAction();
   void Sort();
   void Remove(const TurnAction* action);
