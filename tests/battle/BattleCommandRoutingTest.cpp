@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/actors/ActorEvents.h"
+#include "battle/actors/ActorStateMachine.h"
 #include "battle/flow/BattleCommandHolder.h"
 #include "battle/flow/BattleCommandInvoker.h"
 #include "battle/flow/BattleCommandManager.h"
@@ -324,6 +325,8 @@ TEST_F(RoutingTest, AWaitWhoseActorGoesInItsScriptsEndIsNotReusedWhileThatEndIsS
     return command;
   };
   lost->events()->onFinishScript().Add([&](ActionHeader*) {
+    // Out of its action first, so that none of its own listeners is left for the raise to call.
+    lost->stateMachine()->SetState(ActorState::Idle);
     engine::DestroyImmediate(lost->GetSceneObject());
     for (size_t i = 0; i < kOthers; ++i) others.push_back(start(other));
   });
