@@ -118,13 +118,7 @@ CloneType FindForClone(const Object& original) {
 
 }  // namespace
 
-void detail::Assets::NameClone(Object& copy, const std::string& original) {
-  static constexpr std::string_view kSuffix = "(Clone)";
-  std::string& name = copy.name_;
-  name.clear();
-  name.reserve(original.size() + kSuffix.size());
-  name.append(original).append(kSuffix);
-}
+void detail::Assets::NameClone(Object& copy, const std::string& original) { copy.name_ = CloneName(original); }
 
 std::unique_ptr<Object> CloneAsset(const Object& original) {
   const auto [type, component] = FindForClone(original);
