@@ -565,15 +565,8 @@ void Scheduler::DropStaleHooks() {
 [[gnu::aligned(64)]] void Scheduler::Poll(Ticket ticket) { PollNow(ticket); }
 
 [[gnu::always_inline]] inline void Scheduler::PollNow(const Ticket& ticket) {
-  bool failed = false;
-  const bool over = AskWait(ticket, failed);
-  FilePolled(ticket, over, failed);
-}
-
-[[gnu::always_inline]] inline bool Scheduler::AskWait(const Ticket& ticket, bool& failed) {
   const Answer answer = Ask(ticket);
-  failed = answer == Answer::Failed;
-  return answer != Answer::WaitOn;
+  FilePolled(ticket, answer != Answer::WaitOn, answer == Answer::Failed);
 }
 
 // One answer, so that the usual one, to wait on, is told by one test.

@@ -251,7 +251,6 @@ class Scheduler {
   void PollNow(const Ticket& ticket);
   // A poll's two halves: the predicate's answer, whether the wait is over (or failed); then
   // what that answer and the requests made in it file the routine under.
-  bool AskWait(const Ticket& ticket, bool& failed);
   enum class Answer : uint8_t { WaitOn, Over, Failed };  // failed is over too
   Answer Ask(const Ticket& ticket);
   void FilePolled(const Ticket& ticket, bool over, bool failed);
