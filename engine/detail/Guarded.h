@@ -9,14 +9,24 @@
 
 namespace engine::detail {
 
-template <class Fn>
-void Guarded(Fn&& fn) {
+// What the call threw, logged. Out of line and cold: a guarded call in a loop then keeps
+// nothing of the logging in its registers.
+[[gnu::cold, gnu::noinline]] inline void LogThrown() {
   try {
-    fn();
+    throw;
   } catch (const std::exception& e) {
     Debug::LogException(e.what());
   } catch (...) {
     Debug::LogException("unknown exception");
+  }
+}
+
+template <class Fn>
+void Guarded(Fn&& fn) {
+  try {
+    fn();
+  } catch (...) {
+    LogThrown();
   }
 }
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <exception>
 
 #include "engine/Behaviour.h"
-#include "engine/Debug.h"
 #include "engine/TypeRegistry.h"
 #include "engine/UpdateHooks.h"
+#include "engine/detail/Guarded.h"
 #include "engine/detail/Lifecycle.h"
 
 namespace engine::detail {
@@ -28,28 +27,6 @@ Behaviour* Marked(Behaviour* b) { return reinterpret_cast<Behaviour*>(reinterpre
 constexpr size_t kWordBits = 64;
 uint64_t BitOf(size_t place) { return uint64_t{1} << (place % kWordBits); }
 
-// What a hook threw, logged as Guarded logs it (engine/detail/Guarded.h). Out of line and
-// cold: the runs' loops then keep nothing of the logging in their registers.
-[[gnu::noinline, gnu::cold]] void LogThrown() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    Debug::LogException(e.what());
-  } catch (...) {
-    Debug::LogException("unknown exception");
-  }
-}
-
-// One hook's call; a throw ends that call only.
-template <class Call>
-[[gnu::always_inline]] inline void CallGuarded(Call& call, Behaviour* b) {
-  try {
-    call(b);
-  } catch (...) {
-    LogThrown();
-  }
-}
-
 // One loop per hook: the hook is chosen once per run, not once per behaviour. Each member is
 // read when the run gets to it, so one suspended, resumed or removed by a member called before
 // is skipped or called as it stands then. Neither vector moves while the list runs; only a
@@ -64,7 +41,7 @@ void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>
     const size_t count = members.size();
     for (size_t i = 0; i < count; ++i) {
       if (Behaviour* b = places[i]; !IsMarked(b)) {
-        CallGuarded(call, b);
+        Guarded([b, &call] { call(b); });
         if (members.data() != places) return;  // the world was reset
       }
     }
@@ -79,7 +56,7 @@ void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>
     for (uint64_t bits = *word; bits != 0;) {
       const int bit = std::countr_zero(bits);
       Behaviour* b = wordPlaces[bit];
-      CallGuarded(call, b);
+      Guarded([b, &call] { call(b); });
       if (awake.data() != words) return;  // the world was reset
       bits = *word & (~uint64_t{1} << bit);  // the places after this one
     }
