@@ -86,7 +86,8 @@ void ActorGroup::Update(Actor& owner) {
     SetObjectOf(owner.Target());
     return;
   }
-  if (count < 1 || count >= static_cast<int>(candidates.size())) {
+  // The shared every-candidate selector would only copy the candidates for the pick.
+  if (count < 1 || count >= static_cast<int>(candidates.size()) || selector == AllSelector()) {
     SetObjectsOf(candidates);
     BuildSequence();
     return;

@@ -92,6 +92,26 @@ TEST_F(SkillTargetsTest, CountsOfZeroOrAllCandidatesTakeEveryoneWithoutTheSelect
   EXPECT_EQ(selector->calls, 1);
 }
 
+// The every-candidate mode takes them all whatever its count, in the registry's order, asks
+// for the turn beginning's rebuild as any pick does, and follows the candidates as they change.
+TEST_F(SkillTargetsTest, TheAllModeTakesEveryCandidateWhateverItsCount) {
+  services->beginTurn = true;
+  int rebuilds = services->rebuilds;
+  for (int count : {1, 2, 3, 0}) {
+    auto group = Group(T::Opponents, M::All, count);
+    EXPECT_EQ(Chosen(group), Objects({e3, e1, e2})) << count;
+    EXPECT_EQ(services->rebuilds, ++rebuilds) << count;
+    EXPECT_EQ(Chosen(group), Objects({e3, e1, e2})) << count << " again";
+    ++rebuilds;
+  }
+  auto group = Group(T::Opponents, M::All, 1);
+  EXPECT_EQ(Chosen(group), Objects({e3, e1, e2}));
+  engine::DestroyImmediate(e1->GetSceneObject());
+  Actor* e4 = Enemy("e4", 4, 400);
+  EXPECT_EQ(Chosen(group), Objects({e3, e2, e4}));
+  EXPECT_EQ(Chosen(Group(T::Allies, M::All, 1)), Objects({hero})) << "fewer candidates than the count";
+}
+
 TEST_F(SkillTargetsTest, GroupKindsGiveTheirCandidatesAndExcludeSelfWhereItApplies) {
   Actor* friendOf = Hero("friend", 2);
   auto members = [&](T type, bool excludeSelf) {
