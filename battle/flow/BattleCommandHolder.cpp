@@ -12,27 +12,28 @@ namespace Battle {
 BattleCommandHolderHandler::~BattleCommandHolderHandler() { Unsubscribe(); }
 
 void BattleCommandHolderHandler::HandleCommand(AttackCommand& command, const std::shared_ptr<Command>& held,
-                                               CompletionHandler completion) {
+                                               CompletionHandler&& completion) {
   Handle(command.owner(), held, std::move(completion));
 }
 void BattleCommandHolderHandler::HandleCommand(SkillCommand& command, const std::shared_ptr<Command>& held,
-                                               CompletionHandler completion) {
+                                               CompletionHandler&& completion) {
   Handle(command.owner(), held, std::move(completion));
 }
 void BattleCommandHolderHandler::HandleCommand(LinkSupportCommand& command, const std::shared_ptr<Command>& held,
-                                               CompletionHandler completion) {
+                                               CompletionHandler&& completion) {
   Handle(command.owner(), held, std::move(completion));
 }
 void BattleCommandHolderHandler::HandleCommand(PassiveSkillCommand& command, const std::shared_ptr<Command>& held,
-                                               CompletionHandler completion) {
+                                               CompletionHandler&& completion) {
   Handle(command.owner(), held, std::move(completion));
 }
 
-void BattleCommandHolderHandler::Handle(Actor* owner, std::shared_ptr<Command> command, CompletionHandler completion) {
+void BattleCommandHolderHandler::Handle(Actor* owner, const std::shared_ptr<Command>& command,
+                                        CompletionHandler&& completion) {
   Unsubscribe();
   owner_ = owner;
   completionHandler_ = std::move(completion);
-  command_ = std::move(command);
+  command_ = command;
   ActorEvents* events = owner_ ? owner_->events() : nullptr;
   if (!events) {
     // Nobody would ever finish a script for it: end it here rather than hold the worker.

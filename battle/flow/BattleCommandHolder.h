@@ -22,16 +22,17 @@ class BattleCommandHolderHandler : public BattleCommandHandler {
   BattleCommandHolderHandler& operator=(const BattleCommandHolderHandler&) = delete;
   ~BattleCommandHolderHandler() override;
 
-  void HandleCommand(AttackCommand& command, const std::shared_ptr<Command>& held, CompletionHandler completion) override;
-  void HandleCommand(SkillCommand& command, const std::shared_ptr<Command>& held, CompletionHandler completion) override;
-  void HandleCommand(LinkSupportCommand& command, const std::shared_ptr<Command>& held, CompletionHandler completion) override;
-  void HandleCommand(PassiveSkillCommand& command, const std::shared_ptr<Command>& held, CompletionHandler completion) override;
+  void HandleCommand(AttackCommand& command, const std::shared_ptr<Command>& held, CompletionHandler&& completion) override;
+  void HandleCommand(SkillCommand& command, const std::shared_ptr<Command>& held, CompletionHandler&& completion) override;
+  void HandleCommand(LinkSupportCommand& command, const std::shared_ptr<Command>& held, CompletionHandler&& completion) override;
+  void HandleCommand(PassiveSkillCommand& command, const std::shared_ptr<Command>& held, CompletionHandler&& completion) override;
 
   Actor* owner() const { return owner_.Get(); }
 
  private:
-  // The command comes as the worker's kind, so holding it and posting it take one count.
-  void Handle(Actor* owner, std::shared_ptr<Command> command, CompletionHandler completion);
+  // The command comes as the worker's kind, so holding it and posting it take one count; the
+  // completion is taken from the worker's own, so passing it on makes no handler of its own.
+  void Handle(Actor* owner, const std::shared_ptr<Command>& command, CompletionHandler&& completion);
   void OnFinishScript(ActionHeader* script);
   void OnCancelScript(ActionHeader* script);
   void OnReadyNextScript(ActionHeader* script);

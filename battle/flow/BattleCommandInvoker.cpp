@@ -95,7 +95,7 @@ void ScriptEndWait::Fire(ActionHeader* /*header*/) {
 
 }  // namespace
 
-Actor* BattleCommandInvokerHandler::Prepare(ActorCommand& command, CompletionHandler completion,
+Actor* BattleCommandInvokerHandler::Prepare(ActorCommand& command, CompletionHandler&& completion,
                                             IActorActions*& actions) {
   Actor* owner = command.owner();
   ActorEvents* events = owner ? owner->events() : nullptr;
@@ -118,27 +118,27 @@ Actor* BattleCommandInvokerHandler::Prepare(ActorCommand& command, CompletionHan
 }
 
 void BattleCommandInvokerHandler::HandleCommand(AttackCommand& command, const std::shared_ptr<Command>& /*held*/,
-                                                CompletionHandler completion) {
+                                                CompletionHandler&& completion) {
   IActorActions* actions = nullptr;
   if (Actor* owner = Prepare(command, std::move(completion), actions)) actions->Attack(*owner);
 }
 
 void BattleCommandInvokerHandler::HandleCommand(SkillCommand& command, const std::shared_ptr<Command>& /*held*/,
-                                                CompletionHandler completion) {
+                                                CompletionHandler&& completion) {
   IActorActions* actions = nullptr;
   if (Actor* owner = Prepare(command, std::move(completion), actions))
     actions->ActiveSkill(*owner, command.index(), command.force(), false);
 }
 
 void BattleCommandInvokerHandler::HandleCommand(LinkSupportCommand& command, const std::shared_ptr<Command>& /*held*/,
-                                                CompletionHandler completion) {
+                                                CompletionHandler&& completion) {
   IActorActions* actions = nullptr;
   if (Actor* owner = Prepare(command, std::move(completion), actions))
     actions->LinkSupport(*owner, command.index(), command.force());
 }
 
 void BattleCommandInvokerHandler::HandleCommand(PassiveSkillCommand& command, const std::shared_ptr<Command>& /*held*/,
-                                                CompletionHandler completion) {
+                                                CompletionHandler&& completion) {
   IActorActions* actions = nullptr;
   if (Actor* owner = Prepare(command, std::move(completion), actions))
     actions->PassiveSkill(*owner, command.index(), false);

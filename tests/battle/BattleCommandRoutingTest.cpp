@@ -445,6 +445,25 @@ TEST_F(RoutingTest, WithoutAnActionPlayerEveryKindEndsInErrorAndLeavesNoWaitBehi
   EXPECT_EQ(again.played[0].actor, hero);
 }
 
+// A command whose actor went before it started ends in error as the battle worker takes it, and
+// the worker moves on to the next actor's command, which ends with its own script.
+TEST_F(RoutingTest, ACommandWhoseActorIsGoneEndsInErrorAndTheNextOnePlays) {
+  Actor* gone = MakeWithHolder(ActorType::Enemy, "gone");
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  actions->scriptSeconds = 0.05f;
+  auto lost = std::make_shared<AttackCommand>(gone);
+  auto next = std::make_shared<SkillCommand>(hero, 0, true);
+  commandManager->Post(lost);
+  commandManager->Post(next);
+  engine::DestroyImmediate(gone->GetSceneObject());
+  Step();
+  EXPECT_EQ(lost->status(), CommandStatus::Error);
+  for (int i = 0; i < 20 && !next->isDone(); ++i) Step();
+  EXPECT_EQ(next->status(), CommandStatus::Success);
+  ASSERT_EQ(actions->played.size(), 1u);
+  EXPECT_EQ(actions->played[0].actor, hero);
+}
+
 TEST_F(RoutingTest, HolderWithoutABattleManagerEndsTheCommandInError) {
   Actor* hero = MakeWithHolder(ActorType::Player, "hero");
   engine::Destroy(commandManager->GetSceneObject());
