@@ -148,7 +148,8 @@ bool Actor::IsSelectedCharacter() {
 void Actor::SetTarget(Actor* target, bool force) {
   if (!target) return;
   if (!force && (target->IsDead() || IsAlly(*target))) return;
-  target_ = target;
+  // The enemies are given the main attacker at every turn: one already held is not taken again.
+  if (target_.Get() != target) target_ = target;
   if (IsSelectedCharacter())
     if (ActorEvents* e = events()) e->onChangeTarget().Invoke(target);
 }
@@ -156,8 +157,10 @@ void Actor::SetTarget(Actor* target, bool force) {
 void Actor::UpdateTarget() {
   IActorBattleContext* battle = IActorBattleContext::Get();
   if (!battle) return;
-  Actor* chosen = battle->ChoiceTarget(this, Target());
-  if (chosen == Target()) return;
+  // Read once: the choice changes no actor's target.
+  Actor* const before = Target();
+  Actor* chosen = battle->ChoiceTarget(this, before);
+  if (chosen == before) return;
   target_ = chosen;
   if (IsSelectedCharacter())
     if (ActorEvents* e = events()) e->onChangeTarget().Invoke(Target());

@@ -33,7 +33,8 @@ void ActorHitDamage::ReactHit(const AttackInfo& attack) {
     if (ActorStateMachine* machine = stateMachine()) machine->SetState(ActorState::Down);
     if (presentation)
       if (Actor* target = attack.target.Get()) presentation->GenerateDownText(*target);
-  } else if (self && self->IsReactHit() && !self->IsSuperArmor(attack) && attack.stumbleType != StumbleType::None) {
+  } else if (self && attack.stumbleType != StumbleType::None && self->IsReactHit() && !self->IsSuperArmor(attack)) {
+    // The stumble is read first: a hit without one staggers nobody, so it asks nothing of the actor.
     if (presentation) presentation->CutAction(*self);
     switch (attack.stumbleType) {
       case StumbleType::Blow:

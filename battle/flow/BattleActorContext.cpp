@@ -74,9 +74,19 @@ int32_t BattleActorContext::dividerLeaderId() const {
 
 Actor* BattleActorContext::ChoiceTarget(Actor* actor, Actor* current) { return TargetUtility::ChoiceTarget(actor, current); }
 
+Burst::BurstGaugeFactory* BattleActorContext::GaugeFactory() {
+  using Factory = Burst::BurstGaugeFactory;
+  if (!Factory::AnyInBeing()) return nullptr;
+  // The only factory in being, living on an object active in the scenes, is what their search
+  // finds: each actor made asks without a walk of the scenes, which collected their roots anew.
+  if (Factory* kept = factory_.Get(); kept && Factory::InBeing() == 1)
+    if (const engine::SceneObject* owner = kept->GetSceneObject(); owner && owner->ActiveInHierarchy()) return kept;
+  factory_ = engine::FindObjectOfType<Factory>();
+  return factory_.Get();
+}
+
 std::shared_ptr<IBurstGauge> BattleActorContext::MakeBurstGauge(int32_t burstTurn, bool isCharacter, ActorEvents& events) {
-  if (auto* factory = Burst::BurstGaugeFactory::AnyInBeing() ? engine::FindObjectOfType<Burst::BurstGaugeFactory>() : nullptr)
-    return factory->Make(burstTurn, isCharacter, &events);
+  if (Burst::BurstGaugeFactory* factory = GaugeFactory()) return factory->Make(burstTurn, isCharacter, &events);
   return std::make_shared<Burst::BurstGauge>(engine::Ref<Burst::BurstGaugeSettings>(), burstTurn, isCharacter, &events);
 }
 

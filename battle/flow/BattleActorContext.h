@@ -16,6 +16,9 @@
 namespace Battle {
 
 class BattleManager;
+namespace Burst {
+class BurstGaugeFactory;
+}
 
 class BattleActorContext : public IActorBattleContext, public IActorCombatContext, public ISpecialStateRules {
  public:
@@ -48,7 +51,11 @@ class BattleActorContext : public IActorBattleContext, public IActorCombatContex
   BattleManager* manager() const { return manager_.Get(); }
 
  private:
+  // The scene's gauge factory: the one found last while it is the only one and stays active.
+  Burst::BurstGaugeFactory* GaugeFactory();
+
   engine::Ref<BattleManager> manager_;
+  engine::Ref<Burst::BurstGaugeFactory> factory_;
 };
 
 }  // namespace Battle

@@ -1,5 +1,6 @@
 #include "battle/flow/SystemParameter.h"
 
+#include <atomic>
 #include <memory>
 #include <span>
 #include <utility>
@@ -24,10 +25,26 @@ struct Values {
   std::map<ResonanceEffectTargetParameter, ResonanceEffectParameterLimitData> resonanceEffectParameterLimits;
 };
 
+// The values and the reset hook that empties them, made together on first use.
+struct Held {
+  Values values;
+  engine::ResetHookRegistration reset{[this] { values = Values{}; }};
+};
+
+// Where the values are once made: each getter tests one pointer in line instead of passing two
+// guards, as the damage maths ask for them at every hit.
+constinit std::atomic<Values*> made{nullptr};
+
+[[gnu::noinline]] Values& Make() {
+  static Held held;
+  made.store(&held.values, std::memory_order_release);
+  return held.values;
+}
+
 Values& V() {
-  static Values values;
-  static engine::ResetHookRegistration reset([] { values = Values{}; });
-  return values;
+  if (Values* values = made.load(std::memory_order_acquire)) [[likely]]
+    return *values;
+  return Make();
 }
 
 // What the actor parameters read through their service slot.

@@ -9,6 +9,8 @@ template <class T>
 class CountedInBeing {
  public:
   static bool AnyInBeing() { return live_ > 0; }
+  // With one in being, an answer found for it stands for as long as it does.
+  static int InBeing() { return live_; }
 
  protected:
   CountedInBeing() { ++live_; }

@@ -107,6 +107,30 @@ TEST_F(SystemParameterTest, UnconfiguredKeysGetTheUnboundedDefaults) {
   EXPECT_EQ(resonance.parameterDownLimit, -kMax);
 }
 
+TEST_F(SystemParameterTest, AWorldResetLeavesNoRuleValueOrLimitOfTheLastBattle) {
+  SystemParameterDefineData data;
+  data.attackTypeVantageFactor = 1.5f;
+  data.damageRandomLowerLimit = 0.9f;
+  data.damageRandomUpperLimit = 1.1f;
+  data.defaultHate = 7;
+  data.paramterVariationLimitDataList = {Limit(ActorParameterType::Attack, 3.0f, 0.5f)};
+  SystemParameter::Initialize(data);
+  ASSERT_FLOAT_EQ(SystemParameter::damageRandomUpperLimit(), 1.1f);
+
+  engine::World::Reset();
+  EXPECT_TRUE(SystemParameter::attackSituationFactors().empty());
+  EXPECT_EQ(SystemParameter::damageRandomLowerLimit(), 0.0f);
+  EXPECT_EQ(SystemParameter::damageRandomUpperLimit(), 0.0f);
+  EXPECT_EQ(SystemParameter::defaultHate(), 0);
+  EXPECT_EQ(SystemParameter::GetParameterVariationLimit(ActorParameterType::Attack).parameterUpRateLimit, kMax);
+
+  // And the next battle's values are kept again after the reset.
+  data.paramterVariationLimitDataList = {Limit(ActorParameterType::Attack, 9.0f, 0.1f)};
+  SystemParameter::Initialize(data);
+  EXPECT_FLOAT_EQ(SystemParameter::attackSituationFactors().at(1), 1.5f);
+  EXPECT_FLOAT_EQ(SystemParameter::GetParameterVariationLimit(ActorParameterType::Attack).parameterUpRateLimit, 9.0f);
+}
+
 TEST_F(SystemParameterTest, TheActorParametersReadTheStoredLimitsOnceInitialised) {
   SystemParameterDefineData data;
   data.paramterVariationLimitDataList = {Limit(ActorParameterType::Hp, 2.0f, 0.25f)};

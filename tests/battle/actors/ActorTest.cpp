@@ -95,6 +95,24 @@ TEST_F(ActorTest, OnlyTheSelectedCharacterAnnouncesItsTarget) {
   EXPECT_TRUE(allyHeard.empty());
 }
 
+TEST_F(ActorTest, SettingTheHeldTargetAgainKeepsItAndStillAnnouncesIt) {
+  Actor* hero = Make(Data(ActorType::Player));
+  Actor* slime = Make(Data(ActorType::Zako));
+  Actor* other = Make(Data(ActorType::Zako));
+  std::vector<Actor*> heard;
+  hero->events()->onChangeTarget().Add([&](Actor* a) { heard.push_back(a); });
+  manager->SetSelectedCharacter(hero);
+  hero->SetTarget(slime, false);
+  hero->SetTarget(slime, false);
+  EXPECT_EQ(hero->Target(), slime);
+  hero->SetTarget(other, false);
+  engine::DestroyImmediate(other->GetSceneObject());
+  EXPECT_EQ(hero->Target(), nullptr) << "a destroyed target reads as none";
+  hero->SetTarget(slime, false);
+  EXPECT_EQ(hero->Target(), slime);
+  EXPECT_EQ(heard, (std::vector<Actor*>{slime, slime, other, slime}));
+}
+
 TEST_F(ActorTest, UpdateTargetActsOnlyOnAChangedChoice) {
   Actor* hero = Make(Data(ActorType::Player));
   Actor* a = Make(Data(ActorType::Zako));
