@@ -1,6 +1,7 @@
 #include "battle/actors/ActorStateDead.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorAnimation.h"
@@ -88,12 +89,13 @@ void ActorStateDead::OnStateEnter() {
   // inside that revive), so the count of revives tells whether it did. On the property itself:
   // an observable made only to subscribe through would be made and dropped at every death.
   const uint32_t revivesBefore = revives_;
-  reviving = status->hpProperty().Subscribe(ReviveWatch{{}, self});
+  reviving = status->hpProperty().Subscribe(ReviveWatch{this});
   if (revives_ != revivesBefore) reviving.Dispose();
 }
 
 void ActorStateDead::ReviveWatch::operator()(int32_t hp) {
-  if (hp <= 0 || revived || !self) return;
+  static_assert(std::is_trivially_copyable_v<ReviveWatch> && sizeof(ReviveWatch) <= 16);
+  if (hp <= 0 || revived || !self->IsAlive()) return;
   revived = true;  // the property calls the handler where it keeps it, never a copy
   ++self->revives_;
   self->OnRevive();

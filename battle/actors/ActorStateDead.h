@@ -39,9 +39,12 @@ class ActorStateDead : public ActorStateBehaviour {
   foundation::StateLite<Sequence> _sequence{Sequence::SetNone, Sequence::Charge, Sequence::SetNone};
   bool deadActionHeaderPlayed_ = false;
   bool deadActionHeaderFinished_ = false;
-  // One entry's watch of the hit points; it revives the actor once at most.
-  struct ReviveWatch : PooledFunctor {
-    engine::Ref<ActorStateDead> self;
+  // One entry's watch of the hit points; it revives the actor once at most. It holds the state
+  // by a plain pointer, so that its handler keeps it in its own storage instead of a block made
+  // at each death: the state disposes the watch before it goes, and asking whether the state is
+  // still alive answers what a reference would.
+  struct ReviveWatch {
+    ActorStateDead* self;
     bool revived = false;
     void operator()(int32_t hp);
   };

@@ -18,17 +18,24 @@ void ActorStateRevive::OnStateEnter() {
   if (ActorAnimation* animation = a->anime()) animation->playLock = false;
   if (IActorDeathPresentation* death = IActorDeathPresentation::Get()) death->SetDefaultWeaponForm(*a);
   if (ActorEvents* e = a->events()) {
-    e->onFinishScript().Add(this, &ActorStateRevive::OnFinishScript);
-    e->onCancelScript().Add(this, &ActorStateRevive::OnFinishScript);
+    ++entries_;
+    finishTicket_ = e->onFinishScript().AddOnce(this, &ActorStateRevive::OnFinishScript);
+    cancelTicket_ = e->onCancelScript().AddOnce(this, &ActorStateRevive::OnFinishScript);
   }
 }
 
 void ActorStateRevive::OnStateExit() {
   Actor* a = actor();
-  if (ActorEvents* e = a ? a->events() : nullptr) {
+  ActorEvents* e = a ? a->events() : nullptr;
+  if (!e) return;
+  if (entries_ == 1) {
+    e->onFinishScript().Remove(finishTicket_);
+    e->onCancelScript().Remove(cancelTicket_);
+  } else {
     e->onFinishScript().Remove(this, &ActorStateRevive::OnFinishScript);
     e->onCancelScript().Remove(this, &ActorStateRevive::OnFinishScript);
   }
+  entries_ = 0;
 }
 
 void ActorStateRevive::OnFinishScript(ActionHeader* script) {

@@ -13,22 +13,29 @@ void BattleEvents::Awake() {
 }
 
 namespace {
+// The instance is looked up once a call: each look-up tests the slot's guard and its liveness.
 template <class E>
-E* Of(std::optional<E>& event) {
-  return event ? &*event : nullptr;
+E* Of(std::optional<E> BattleEvents::*event) {
+  BattleEvents* events = BattleEvents::Instance();
+  std::optional<E>* kept = events ? &(events->*event) : nullptr;
+  return kept && *kept ? &**kept : nullptr;
 }
 }  // namespace
 
-BattleEvents::BattleEvent* BattleEvents::onBattleStart() { return Instance() ? Of(Instance()->_onBattleStart) : nullptr; }
-BattleEvents::BattleEvent* BattleEvents::onBattleEnd() { return Instance() ? Of(Instance()->_onBattleEnd) : nullptr; }
-BattleEvents::RoundEvent* BattleEvents::onRoundStart() { return Instance() ? Of(Instance()->_onRoundStart) : nullptr; }
-BattleEvents::RoundEvent* BattleEvents::onRoundEnd() { return Instance() ? Of(Instance()->_onRoundEnd) : nullptr; }
-BattleEvents::ActorEvent* BattleEvents::onActorAlive() { return Instance() ? Of(Instance()->_onActorAlive) : nullptr; }
-BattleEvents::ActorEvent* BattleEvents::onActorDead() { return Instance() ? Of(Instance()->_onActorDead) : nullptr; }
+BattleEvents::BattleEvent* BattleEvents::onBattleStart() { return Of(&BattleEvents::_onBattleStart); }
+BattleEvents::BattleEvent* BattleEvents::onBattleEnd() { return Of(&BattleEvents::_onBattleEnd); }
+BattleEvents::RoundEvent* BattleEvents::onRoundStart() { return Of(&BattleEvents::_onRoundStart); }
+BattleEvents::RoundEvent* BattleEvents::onRoundEnd() { return Of(&BattleEvents::_onRoundEnd); }
+BattleEvents::ActorEvent* BattleEvents::onActorAlive() { return Of(&BattleEvents::_onActorAlive); }
+BattleEvents::ActorEvent* BattleEvents::onActorDead() { return Of(&BattleEvents::_onActorDead); }
 engine::Event<>* BattleEvents::onFinishedAllBurstCharge() {
-  return Instance() ? &Instance()->_onFinishedAllBurstCharge : nullptr;
+  BattleEvents* events = Instance();
+  return events ? &events->_onFinishedAllBurstCharge : nullptr;
 }
-engine::Event<>* BattleEvents::onFinishedContinue() { return Instance() ? &Instance()->_onFinishedContinue : nullptr; }
+engine::Event<>* BattleEvents::onFinishedContinue() {
+  BattleEvents* events = Instance();
+  return events ? &events->_onFinishedContinue : nullptr;
+}
 
 }  // namespace Battle
 

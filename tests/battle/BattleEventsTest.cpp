@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,37 @@ TEST_F(BattleEventsTest, WakingRegistersTheSceneInstanceWithItsEvents) {
   engine::Destroy(object);
   Step();
   EXPECT_EQ(BattleEvents::onBattleStart(), nullptr) << "the events go with the scene";
+}
+
+// Each accessor reaches an event of its own, held by the instance: a raise through one is heard
+// by none of the listeners added through another.
+TEST_F(BattleEventsTest, EachAccessorReachesItsOwnEventOfTheInstance) {
+  auto* events = engine::SceneObject::Create("BattleEvents")->AddComponent<BattleEvents>();
+  const void* reached[] = {
+      BattleEvents::onBattleStart(), BattleEvents::onBattleEnd(),
+      BattleEvents::onRoundStart(),  BattleEvents::onRoundEnd(),
+      BattleEvents::onActorAlive(),  BattleEvents::onActorDead(),
+      BattleEvents::onFinishedAllBurstCharge(), BattleEvents::onFinishedContinue(),
+  };
+  const auto* begin = reinterpret_cast<const unsigned char*>(events);
+  for (size_t i = 0; i < std::size(reached); ++i) {
+    SCOPED_TRACE(i);
+    const auto* at = static_cast<const unsigned char*>(reached[i]);
+    EXPECT_TRUE(at >= begin && at < begin + sizeof(BattleEvents)) << "not an event of the instance";
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(reached[i], reached[j]);
+  }
+  std::vector<std::string> heard;
+  BattleEvents::onBattleStart()->Add([&] { heard.push_back("start"); });
+  BattleEvents::onRoundStart()->Add([&](int) { heard.push_back("round start"); });
+  BattleEvents::onActorAlive()->Add([&](Battle::Actor*) { heard.push_back("alive"); });
+  BattleEvents::onBattleEnd()->Invoke();
+  BattleEvents::onRoundEnd()->Invoke(1);
+  BattleEvents::onActorDead()->Invoke(nullptr);
+  EXPECT_TRUE(heard.empty());
+  BattleEvents::onBattleStart()->Invoke();
+  BattleEvents::onRoundStart()->Invoke(1);
+  BattleEvents::onActorAlive()->Invoke(nullptr);
+  EXPECT_EQ(heard, (std::vector<std::string>{"start", "round start", "alive"}));
 }
 
 TEST_F(BattleEventsTest, ListenersHearInTheOrderTheyWereAdded) {

@@ -104,6 +104,7 @@ class FakeBattleFlowServices : public IBattleFlowServices {
   }
   void PlayDowning(Actor* character) override {
     Log([&] { return "downing " + Named(character); });
+    if (fallen.capacity() == 0) fallen.reserve(8);  // room for a battle's downings, not a doubling at a time
     fallen.emplace_back(character);
   }
   void PlayContinue(Actor* character, bool isFirst, std::function<void()> onFinish) override {

@@ -347,6 +347,39 @@ TEST_F(ActorDeathStatesTest, TheRevivalEndsAfterTheSecondContinueScriptWithTheTa
   EXPECT_EQ(death->log.size(), 2u);
 }
 
+// However often the revival was entered since it was last left, leaving it takes every one of
+// its script listeners off both events, and the listeners of others, added among them, stay.
+TEST_F(ActorDeathStatesTest, LeavingTheRevivalTakesOffEveryEntrysScriptListenersAndNoOtherListener) {
+  for (int entries : {1, 2, 3}) {
+    SCOPED_TRACE(entries);
+    Actor* hero = MakeCharacter("hero " + std::to_string(entries));
+    MakeEnemy("enemy " + std::to_string(entries));
+    ToIdle();
+    Kill(hero);
+    std::vector<std::string> others;
+    hero->events()->onFinishScript().Add([&](ActionHeader*) { others.push_back("finish before"); });
+    hero->status()->SetHp(100);
+    ASSERT_EQ(StateOf(hero), ActorState::Revive);
+    hero->events()->onCancelScript().Add([&](ActionHeader*) { others.push_back("cancel between"); });
+    // Entered again without a leave, as a kept copy's enter may be called.
+    for (int i = 1; i < entries; ++i) {
+      hero->stateMachine()->GetBehaviour(ActorState::Revive)->OnStateEnter();
+      hero->events()->onFinishScript().Add([&](ActionHeader*) { others.push_back("finish after"); });
+    }
+    hero->stateMachine()->SetState(ActorState::Idle);
+    death->log.clear();
+
+    hero->events()->onFinishScript().Invoke(nullptr);
+    hero->events()->onCancelScript().Invoke(nullptr);
+    EXPECT_TRUE(death->log.empty()) << "a script end reached the revival after it was left";
+    std::vector<std::string> expected{"finish before"};
+    for (int i = 1; i < entries; ++i) expected.push_back("finish after");
+    expected.push_back("cancel between");
+    EXPECT_EQ(others, expected);
+    EXPECT_EQ(StateOf(hero), ActorState::Idle);
+  }
+}
+
 TEST_F(ActorDeathStatesTest, TheDelayedDeathMotionRunsAfterItsBattleTime) {
   Actor* enemy = MakeEnemy("enemy");
   bool ran = false;
