@@ -157,7 +157,7 @@ class WholeBattle {
     if (options_.resetWorld) engine::World::Reset();
     if (options_.stores) options_.stores();
     if (options_.battleCamera) camera.MakeScene(options_.presentationSeconds);
-    engine::Random::InitState(options_.seed.value_or(description_.value("seed", 1)));
+    engine::Random::InitState(options_.seed.value_or(Entries().seed));
     InstallServices();
     if (options_.battleCamera) camera.Decorate(options_.battleVoices);
     InstallMonsters();
@@ -299,6 +299,8 @@ class WholeBattle {
   struct ReadEntries {
     std::weak_ptr<const nlohmann::json> of;
     int32_t id = 1;
+    int32_t seed = 1;
+    int32_t missionId = 1;
     std::vector<MapInfo> maps;
     std::vector<ActorInfo> characters;
     std::vector<RoundInfo> rounds;
@@ -326,6 +328,8 @@ class WholeBattle {
     }
     read.mission = ReadMonsters(description);
     read.id = description.value("id", 1);
+    read.seed = description.value("seed", 1);
+    read.missionId = description.value("missionId", 1);
     for (const auto& m : description["maps"]) read.maps.push_back(MapInfo{m.get<std::string>(), nullptr});
     bool first = true;
     read.characters.reserve(description["characters"].size());
@@ -486,7 +490,7 @@ class WholeBattle {
     app::ServiceSlot<IBattleControllerBackend>::Set(backend);
     app::ServiceSlot<IGameManager>::Set(std::make_shared<InstantGameManager>());
     IGameManager::SingleBattleParams params;
-    params.missionID = description_.value("missionId", 1);
+    params.missionID = Entries().missionId;
     BattleUtility::CreateSingleBattle(params, nullptr, nullptr);
     SharedObject::Set<BattleInfo>(Description());
   }
