@@ -169,6 +169,34 @@ TEST_F(WholeBattleTest, BattlesPlayedOneAfterAnotherFromOneSharedDescriptionEach
   }
 }
 
+// Each battle installs the performance stand-in again; the one the last battle left must come
+// back with nothing of that battle in it, its settings as made.
+TEST_F(WholeBattleTest, APerformanceStandInInstalledAgainKeepsNothingOfTheLastBattle) {
+  FakePerformancePresentation& first = FakePerformancePresentation::InstallAgain();
+  const PerformanceSettings& defaults = FakePerformancePresentation::Defaults();
+  first.keepLog = true;
+  first.scriptTime = 2.0f;
+  first.holding = true;
+  first.cursor = true;
+  first.AppearsFromInvoke(nullptr, [] {});
+  first.playAppears = [](Actor*, std::function<void()>) {};
+  first.PlayCutScene("cut", nullptr);
+  first.PlayMotion(nullptr, MotionState{});
+  engine::World::Reset();
+
+  FakePerformancePresentation& again = FakePerformancePresentation::InstallAgain();
+  EXPECT_EQ(&again, &first);  // taken back, with its storage
+  EXPECT_EQ(app::ServiceSlot<IPerformancePresentation>::Get(), &again);
+  EXPECT_TRUE(again.cutScenes.empty() && again.motions.empty() && again.appears.empty() && again.effects.empty());
+  EXPECT_FALSE(again.appearEnd || again.playAppears);
+  EXPECT_EQ(again.scriptTime, 0.0f);
+  EXPECT_TRUE(again.keepLog);
+  EXPECT_FALSE(again.holding || again.cursor);
+  EXPECT_EQ(again.settings().poison.effect, defaults.poison.effect);
+  EXPECT_EQ(again.settings().regenerate.enemyFinishTime, defaults.regenerate.enemyFinishTime);
+  EXPECT_EQ(again.settings().statusAilmentCharacterCutScene, defaults.statusAilmentCharacterCutScene);
+}
+
 TEST_F(WholeBattleTest, PresentationDurationsChangeTheTimingButNotTheCourse) {
   int slowFrames = 0;
   int quickFrames = 0;

@@ -157,7 +157,7 @@ class WholeBattle {
     if (options_.resetWorld) engine::World::Reset();
     if (options_.stores) options_.stores();
     if (options_.battleCamera) camera.MakeScene(options_.presentationSeconds);
-    engine::Random::InitState(options_.seed.value_or(description_.value("seed", 1)));
+    engine::Random::InitState(options_.seed.value_or(Entries().seed));
     InstallServices();
     if (options_.battleCamera) camera.Decorate(options_.battleVoices);
     InstallMonsters();
@@ -264,9 +264,17 @@ class WholeBattle {
   }
 
   void InstallMonsters() {
-    if (!description_.contains("monsters")) return;
+    const std::shared_ptr<Master::Mission>& mission = Entries().mission;
+    if (!mission) return;
+    Master::MasterData::SetMission(mission);
+    Master::MasterData::Reset();
+  }
+
+  // The description's monsters as the mission's master rows, which the battle only reads.
+  static std::shared_ptr<Master::Mission> ReadMonsters(const nlohmann::json& description) {
+    if (!description.contains("monsters")) return nullptr;
     auto mission = std::make_shared<Master::Mission>();
-    for (const auto& m : description_["monsters"]) {
+    for (const auto& m : description["monsters"]) {
       auto category = std::make_shared<Master::mst_monster_categories>();
       category->id = m.value("category", 0);
       category->resource_id = m.value("resource", std::string("em000"));
@@ -282,8 +290,7 @@ class WholeBattle {
       monster->special_weakness = m.value("specialWeakness", -1);
       mission->mst_monsters.push_back(monster);
     }
-    Master::MasterData::SetMission(mission);
-    Master::MasterData::Reset();
+    return mission;
   }
 
   // What the description's battle is made of, before any asset. The entries and the buddies'
@@ -292,6 +299,8 @@ class WholeBattle {
   struct ReadEntries {
     std::weak_ptr<const nlohmann::json> of;
     int32_t id = 1;
+    int32_t seed = 1;
+    int32_t missionId = 1;
     std::vector<MapInfo> maps;
     std::vector<ActorInfo> characters;
     std::vector<RoundInfo> rounds;
@@ -301,6 +310,8 @@ class WholeBattle {
     // The burst gauge's settings of a battle with skills.
     int32_t gaugeStart = 0;
     std::vector<Burst::BurstGaugeLevelState> gaugeLevels;
+    // The mission's master rows; null when the description has no monsters.
+    std::shared_ptr<Master::Mission> mission;
   };
 
   static ReadEntries Read(const nlohmann::json& description) {
@@ -315,7 +326,10 @@ class WholeBattle {
       }
       read.recipes = std::make_shared<const SkillBook::Recipes>(std::move(recipes));
     }
+    read.mission = ReadMonsters(description);
     read.id = description.value("id", 1);
+    read.seed = description.value("seed", 1);
+    read.missionId = description.value("missionId", 1);
     for (const auto& m : description["maps"]) read.maps.push_back(MapInfo{m.get<std::string>(), nullptr});
     bool first = true;
     read.characters.reserve(description["characters"].size());
@@ -476,7 +490,7 @@ class WholeBattle {
     app::ServiceSlot<IBattleControllerBackend>::Set(backend);
     app::ServiceSlot<IGameManager>::Set(std::make_shared<InstantGameManager>());
     IGameManager::SingleBattleParams params;
-    params.missionID = description_.value("missionId", 1);
+    params.missionID = Entries().missionId;
     BattleUtility::CreateSingleBattle(params, nullptr, nullptr);
     SharedObject::Set<BattleInfo>(Description());
   }

@@ -88,6 +88,8 @@ class FakePerformancePresentation : public IPerformancePresentation {
   // Installs a fake just as fresh as Install's, made again from the one an earlier install left
   // when nothing holds it any more: a whole battle installs one each time, and a new one copies
   // every default setting into new storage (the largest part of a battle's fixture set-up).
+  // The settings are the ones it was made with: callers of InstallAgain only read them, so a
+  // battle does not copy them all again over themselves.
   static FakePerformancePresentation& InstallAgain() {
     static std::shared_ptr<FakePerformancePresentation> kept;
     if (kept && kept.use_count() == 1)
@@ -103,9 +105,9 @@ class FakePerformancePresentation : public IPerformancePresentation {
     return names;
   }
 
-  // Back to a new fake's state, keeping the storage: every member below is reset here.
+  // Back to a new fake's state, keeping the storage: every member below but the settings is
+  // reset here.
   void Restart() {
-    s = Defaults();
     effects.clear();
     cutScenes.clear();
     motions.clear();
