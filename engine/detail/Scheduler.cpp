@@ -507,6 +507,7 @@ void Scheduler::Reset() {
   inHookRun_ = true;
   slots_[slotIndex].flags |= kRunning;  // the step may stop its own hook
   const uint64_t epoch = epoch_;
+  restAsked_ = false;
   bool again = false;
   try {
     again = entry.step(entry.context);
@@ -519,6 +520,8 @@ void Scheduler::Reset() {
     if (!again || slot.StopRequested()) [[unlikely]] {
       if (!inPhase_) ReadClock();
       End(*tasks_[slotIndex]);
+    } else if (restAsked_) [[unlikely]] {
+      hooks_.front().due = kResting;  // still this hook's: the list only grew
     }
   }
   inHookRun_ = false;
@@ -533,23 +536,34 @@ void Scheduler::Reset() {
   const Ticket ticket{{}, entry.sequence, entry.slot, entry.token};
   current_ = &ticket;
   const uint64_t epoch = epoch_;
+  restAsked_ = false;
   bool again = false;
   try {
     again = step(context);
   } catch (...) {
     LogStepFailure();
   }
+  const bool rest = restAsked_;
   current_ = nullptr;
   runSequence_ = entry.sequence;
   if (epoch_ != epoch) return;  // the world was reset
   const Slot& slot = slots_[entry.slot];
   if (slot.token != entry.token) return;
   if (again && !slot.StopRequested()) {
-    hooks_[index].due = frame + 1;
+    hooks_[index].due = rest ? kResting : frame + 1;
     return;
   }
   if (!inPhase_) ReadClock();
   End(*tasks_[entry.slot]);
+}
+
+// Due in this frame, as each was before it rested: a walk that passed its place already leaves it
+// for the next frame's.
+void Scheduler::WakeHooks(EndOfFrameStep step) {
+  restAsked_ = false;
+  const int64_t frame = C().frameCount;
+  for (HookEntry& entry : hooks_)
+    if (entry.due == kResting && (!step || entry.step == step)) entry.due = frame;
 }
 
 void Scheduler::RunHooksBefore(uint64_t sequence) {
@@ -1007,5 +1021,10 @@ bool PaceCurrentWait(PaceStep step, float elapsed, float goal, float* count) {
 bool ParkedWait::Park() { return detail::Scheduler::Get().ParkCurrent(*this); }
 void ParkedWait::WakeParked() { detail::Scheduler::Get().Unpark(*this); }
 void ParkedWait::Forget() { detail::Scheduler::Get().Forget(*this); }
+
+void RestEndOfFrameHook() { detail::Scheduler::Get().RestCurrentHook(); }
+void WakeEndOfFrameHooks(EndOfFrameStep step) {
+  if (step) detail::Scheduler::Get().WakeHooks(step);
+}
 
 }  // namespace engine

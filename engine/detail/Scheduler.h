@@ -77,6 +77,9 @@ class Scheduler {
   }
   // Whether a fixed step would resume any routine.
   bool FixedFiled() const { return Filed(Phase::Fixed); }
+  // See engine/EndOfFrameHook.h; a null step wakes every resting hook.
+  void RestCurrentHook() { restAsked_ = true; }
+  void WakeHooks(EndOfFrameStep step);
   // Stops every routine, running their locals' destructors, and empties every queue.
   void Reset();
   // See engine/PacedWait.h.
@@ -340,11 +343,16 @@ class Scheduler {
     EndOfFrameStep step;
     void* context;
   };
+  // The due frame of a resting hook: past every frame, so the walks pass it over in its place.
+  static constexpr int64_t kResting = INT64_MAX;
   std::vector<HookEntry> hooks_;
   size_t hookAt_ = 0;        // the next to run in this end-of-frame phase
   size_t hooksDue_ = 0;      // those there when the phase began; the later ones are due later
   uint32_t staleHooks_ = 0;  // ended, still listed
   bool inHookRun_ = false;   // hooks_ is being walked: not swept
+  // Asked by the step being called; cleared before each step, so it is that step's alone. A wake
+  // meanwhile takes it back.
+  bool restAsked_ = false;
 
   std::vector<Ticket> ready_;  // reused by every phase
   bool readySorted_ = true;
