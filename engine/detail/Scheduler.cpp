@@ -241,6 +241,7 @@ void Scheduler::AfterResume(RoutineTask& task) {
         TakeDue(realtime_, now_.realtime, staleRealtime_);
       if (!paced_.empty()) TakePaced();  // tested here, as most frames pace nothing
       if (!woken_.empty()) TakeWoken();
+      timedOrWoken_ = !seconds_.empty() || !realtime_.empty();
       // Most frames that resume anything poll one routine's wait and nothing else: that poll
       // needs no list of tickets to run. Taken last, as the ready tickets are sorted anyway.
       if (ready_.empty() && PolledAlone(now_.frame)) [[likely]] {
@@ -465,6 +466,7 @@ void Scheduler::Reset() {
   parkRequest_ = nullptr;
   woken_.clear();
   wokenLater_.clear();
+  timedOrWoken_ = false;
   wokeInRun_ = false;
   ++epoch_;
   inUpdateRun_ = false;
@@ -663,6 +665,7 @@ void Scheduler::DropStaleHooks() {
       if (!(due > from)) break;  // no time to wait: the next frame
       auto& heap = scaled ? seconds_ : realtime_;
       heap.push_back({ticket, due});
+      timedOrWoken_ = true;
       std::push_heap(heap.begin(), heap.end(), Later<TimeEntry, TimeEntry>);
       slot.queue = scaled ? Queue::Seconds : Queue::Realtime;
       return;
@@ -980,6 +983,7 @@ void Scheduler::Unpark(ParkedWait& park) {
     wokeInRun_ = true;
   } else {
     woken_.push_back(ticket);
+    timedOrWoken_ = true;
   }
 }
 
