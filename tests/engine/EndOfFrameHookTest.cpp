@@ -339,8 +339,9 @@ TEST_F(EndOfFrameHookTest, ARestingHookIsPassedOverInItsPlaceUntilWoken) {
     }
   };
   const auto wake = [] { engine::WakeEndOfFrameHooks(&Rester::Step); };
+  const char* const settings[] = {"alone", "among hooks", "among hooks and a routine"};
   for (const int neighbours : {0, 1, 2}) {
-    SCOPED_TRACE(neighbours);
+    SCOPED_TRACE(settings[neighbours]);
     engine::World::Reset();
     auto log = std::make_shared<Log>();
     auto* host = engine::SceneObject::Create("h")->AddComponent<Host>();

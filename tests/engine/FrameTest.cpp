@@ -250,7 +250,7 @@ TEST_F(FrameTest, AResetHookThatRegistersMoreFinishesItsCallAndTheNewOnesRunToo)
 // A step the frame passed over while its storage was empty works in the frame after that storage
 // takes an entry, at first and again after idle frames once the storage was emptied.
 TEST_F(FrameTest, AStepPassedOverWhileItsStorageWasEmptyWorksOnceItTakesAnEntryAgain) {
-  const engine::AudioClip clip("one second", 100, 1, 100);
+  engine::AudioClip clip("one second", 100, 1, 100);
   engine::AudioSource* source = nullptr;
   engine::Camera* camera = nullptr;
   std::shared_ptr<engine::AsyncOperation> unload;
@@ -266,7 +266,7 @@ TEST_F(FrameTest, AStepPassedOverWhileItsStorageWasEmptyWorksOnceItTakesAnEntryA
       {"audio",
        [&] {
          source = SceneObject::Create("speaker")->AddComponent<engine::AudioSource>();
-         source->SetClip(const_cast<engine::AudioClip*>(&clip));
+         source->SetClip(&clip);
          source->Play();
        },
        [&] { return source->Time() > 0; }, [&] { source->Stop(); }},
