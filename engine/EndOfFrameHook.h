@@ -22,4 +22,13 @@ using EndOfFrameStep = bool (*)(void* context);
 // Empty, with an error logged, where the host may not run routines (as StartRoutine).
 RoutineHandle StartEndOfFrameHook(Behaviour& host, EndOfFrameStep step, void* context);
 
+// Called by a step that, returning true, has nothing to do until what it watches changes: the hook
+// rests from then on, passed over in its place, until woken. Woken, it is called from the end of
+// this frame on (the next frame's where its place in this end of frame has passed), as if it had
+// been called with nothing to do meanwhile. A call outside a step is of no effect.
+void RestEndOfFrameHook();
+// Wakes every resting hook of the step, and takes back a rest the step under way asked for. Any set
+// of the time scale (Time::SetTimeScale) wakes every resting hook, as many watch it.
+void WakeEndOfFrameHooks(EndOfFrameStep step);
+
 }  // namespace engine

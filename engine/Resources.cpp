@@ -418,6 +418,7 @@ std::vector<std::string> Resources::ListPaths(std::string_view folder, Kind kind
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
   auto op = std::make_shared<AsyncOperation>();
   Store().unloads.push_back(op);
+  detail::stepPending.assetUnloads = true;
   return op;
 }
 

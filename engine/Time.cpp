@@ -1,6 +1,7 @@
 #include "engine/Time.h"
 
 #include "engine/detail/Clock.h"
+#include "engine/detail/Scheduler.h"
 
 namespace engine {
 namespace {
@@ -13,7 +14,10 @@ float Time::UnscaledTime() { return static_cast<float>(C().unscaledTime); }
 double Time::RealtimeSinceStartup() { return C().realtime; }
 int64_t Time::FrameCount() { return C().frameCount; }
 float Time::TimeScale() { return C().timeScale; }
-void Time::SetTimeScale(float scale) { C().timeScale = scale < 0 ? 0 : scale; }
+void Time::SetTimeScale(float scale) {
+  C().timeScale = scale < 0 ? 0 : scale;
+  detail::Scheduler::Get().WakeHooks(nullptr);  // resting end-of-frame hooks watch the scale
+}
 float Time::FixedDeltaTime() { return C().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float step) {
   C().fixedDeltaTime = step;

@@ -40,6 +40,7 @@ engine::Event<>::Token BattleTime::Timer::AddOnLastFrame(TimerCallback callback)
   const bool first = _onLastFrame.Empty();
   engine::Event<>::Token token = _onLastFrame.Add(std::move(callback));
   NoteHandlers();
+  engine::WakeEndOfFrameHooks(&LastFrame);
   if (first) StartLoop();
   return token;
 }
@@ -48,6 +49,7 @@ bool BattleTime::Timer::RemoveOnLastFrame(engine::Event<>::Token token) {
   if (!_onLastFrame.Remove(token)) return false;
   if (token == clockStep_) clockStep_ = 0;
   NoteHandlers();
+  engine::WakeEndOfFrameHooks(&LastFrame);
   if (_onLastFrame.Empty() && loop_) {
     StopRoutine(loop_);
     loop_ = {};
@@ -84,8 +86,12 @@ bool BattleTime::Timer::LastFrame(void* self) {
   const float scale = engine::Time::TimeScale();
   if (timer->clockAlone_) [[likely]] {
     const State& c = *timer->clock_;
-    if (battleSpeed_ == c.nextBattleSpeed && scale == c.nextTimeScale) [[likely]]
+    if (battleSpeed_ == c.nextBattleSpeed && scale == c.nextTimeScale) [[likely]] {
+      // Nor will there be until a set or a change of handlers wakes the hook, as any set of the
+      // engine's scale does: it rests till then.
+      engine::RestEndOfFrameHook();
       return true;
+    }
   }
   return [](Timer* t) __attribute__((noinline)) {
     // One handler called directly is the same raise.
@@ -110,6 +116,7 @@ void BattleTime::Initialize() {
   timer->clockStep_ = timer->AddOnLastFrame(EndOfFrameStep(&BattleTime::ApplyPending));
   timer->clock_ = &c;
   timer->NoteHandlers();
+  engine::WakeEndOfFrameHooks(&Timer::LastFrame);
 }
 
 void BattleTime::ApplyPending() { ApplyPending(TheState()); }
@@ -131,15 +138,20 @@ engine::Event<float>& BattleTime::onChangedBattleSpeed() { return TheState().onC
 void BattleTime::SetBattleSpeed(float speed) {
   TheState().lastBattleSpeed = speed;
   TheState().nextBattleSpeed = speed;
+  engine::WakeEndOfFrameHooks(&Timer::LastFrame);
 }
 
 void BattleTime::ForcedSetBattleSpeed(bool flag) {
   State& c = TheState();
   c.nextBattleSpeed = flag ? 1.0f : c.lastBattleSpeed;
+  engine::WakeEndOfFrameHooks(&Timer::LastFrame);
 }
 
 float BattleTime::timeScale() { return engine::Time::TimeScale(); }
-void BattleTime::SetTimeScale(float scale) { TheState().nextTimeScale = scale; }
+void BattleTime::SetTimeScale(float scale) {
+  TheState().nextTimeScale = scale;
+  engine::WakeEndOfFrameHooks(&Timer::LastFrame);
+}
 
 float BattleTime::fixedDeltaTime() { return battleSpeed() * engine::Time::FixedDeltaTime(); }
 float BattleTime::unscaledDeltaTime() { return battleSpeed() * engine::Time::UnscaledDeltaTime(); }

@@ -33,8 +33,10 @@ AudioSource::~AudioSource() = default;
 
 void AudioSource::Track() {
   auto& list = Playing();
-  if (std::none_of(list.begin(), list.end(), [this](const Ref<AudioSource>& s) { return s.Get() == this; }))
+  if (std::none_of(list.begin(), list.end(), [this](const Ref<AudioSource>& s) { return s.Get() == this; })) {
     list.emplace_back(this);
+    detail::stepPending.playingSources = true;
+  }
 }
 
 void AudioSource::SetClip(AudioClip* clip) {

@@ -17,6 +17,7 @@ AnimationPhase& AnimationPhase::Get() {
 void AnimationPhase::Enter(IAnimated& animated) {
   if (std::find(members_.begin(), members_.end(), &animated) != members_.end()) return;
   members_.push_back(&animated);
+  stepPending.animated = true;
 }
 
 void AnimationPhase::Leave(IAnimated& animated) {

@@ -33,7 +33,8 @@ void RunFixedSteps(Clock& c, UpdateLists& updates, Scheduler& scheduler) {
   // Steps with nothing to call and nothing to resume only move the fixed clock on: nothing runs
   // in them that could give the next one work.
   const bool idle =
-      !updates.HasWork(UpdateLists::kFixedUpdate) && NothingIn(stepStorage.colliders) && !scheduler.FixedFiled();
+      !updates.HasWork(UpdateLists::kFixedUpdate) && !Pending(stepPending.colliders, stepStorage.colliders) &&
+      !scheduler.FixedFiled();
   while (c.fixedDeltaTime > 0 && c.fixedTime + c.fixedDeltaTime <= c.time + 1e-9) {
     c.fixedTime += c.fixedDeltaTime;
     ++c.fixedStepCount;
@@ -41,7 +42,7 @@ void RunFixedSteps(Clock& c, UpdateLists& updates, Scheduler& scheduler) {
     c.inFixedStep = true;
     currentDeltaTime = c.fixedDeltaTime;
     updates.Run(UpdateLists::kFixedUpdate);
-    if (!NothingIn(stepStorage.colliders)) TriggerContacts::Step();
+    if (Pending(stepPending.colliders, stepStorage.colliders)) TriggerContacts::Step();
     scheduler.RunPhase(Phase::Fixed);
     c.inFixedStep = false;
     currentDeltaTime = c.deltaTime;
@@ -78,9 +79,10 @@ Event<>& Frame::InputPhase() { return Input(); }
   Scheduler& scheduler = parts.scheduler;
   // The steps below that most frames have nothing for are tested here, not called.
   const StepStorage& storage = stepStorage;
+  StepPending& pending = stepPending;
   // Sound advances with the frame's real length, whatever the time scale.
-  if (!NothingIn(storage.playingSources)) AudioSource::StepAll(c.unscaledDeltaTime);
-  if (!NothingIn(storage.renderLog)) Graphics::ClearLog();
+  if (Pending(pending.playingSources, storage.playingSources)) AudioSource::StepAll(c.unscaledDeltaTime);
+  if (Pending(pending.renderLog, storage.renderLog)) Graphics::ClearLog();
   // Tested here: the raise is out of line, and most frames have no input handler.
   if (parts.input.NextToken() != inputQuietToken && !parts.input.Empty()) GuardedInvoke(parts.input);
   lifecycle.RunStarts();
@@ -88,15 +90,20 @@ Event<>& Frame::InputPhase() { return Input(); }
   lifecycle.RunStarts();
   updates.Run(UpdateLists::kUpdate);
   scheduler.RunPhase(Phase::Update);
-  if (SceneSystem& scenes = parts.scenes; scenes.LoadsPending()) scenes.RunAsyncLoads(c.frameCount);
-  if (!NothingIn(storage.animated)) AnimationPhase::Get().Run();
+  if (pending.sceneLoads) [[unlikely]] {
+    if (SceneSystem& scenes = parts.scenes; scenes.LoadsPending())
+      scenes.RunAsyncLoads(c.frameCount);
+    else
+      pending.sceneLoads = false;
+  }
+  if (Pending(pending.animated, storage.animated)) AnimationPhase::Get().Run();
   updates.Run(UpdateLists::kLateUpdate);
-  if (!NothingIn(storage.enabledCameras)) Graphics::RenderFrame();
+  if (Pending(pending.enabledCameras, storage.enabledCameras)) Graphics::RenderFrame();
   c.inEndOfFrame = true;
   scheduler.RunPhase(Phase::EndOfFrame);
   c.inEndOfFrame = false;
   lifecycle.EndFrame(c.time);
-  if (!NothingIn(storage.assetUnloads)) Assets::EndOfFrame();
+  if (Pending(pending.assetUnloads, storage.assetUnloads)) Assets::EndOfFrame();
 }
 
 void Frame::ResetWorld() {

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/detail/Guarded.h"
 #include "engine/detail/Lifecycle.h"
+#include "engine/detail/StepStorage.h"
 
 namespace engine::detail {
 
@@ -130,6 +131,7 @@ void SceneSystem::LoadNow(const std::string& name, LoadSceneMode mode) {
 std::shared_ptr<AsyncOperation> SceneSystem::LoadAsync(std::string name, LoadSceneMode mode, int64_t frame) {
   auto op = std::make_shared<AsyncOperation>();
   pendingLoads_.push_back({op, std::move(name), mode, frame});
+  stepPending.sceneLoads = true;
   return op;
 }
 
@@ -143,6 +145,7 @@ std::shared_ptr<AsyncOperation> SceneSystem::UnloadAsync(Scene* scene) {
   const int handle = scene->handle_;
   Run([this, handle] { UnloadNow(handle); });
   finishNextFrame.push_back(op);
+  stepPending.sceneLoads = true;
   return op;
 }
 

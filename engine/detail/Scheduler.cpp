@@ -241,6 +241,7 @@ void Scheduler::AfterResume(RoutineTask& task) {
         TakeDue(realtime_, now_.realtime, staleRealtime_);
       if (!paced_.empty()) TakePaced();  // tested here, as most frames pace nothing
       if (!woken_.empty()) TakeWoken();
+      timedOrWoken_ = !seconds_.empty() || !realtime_.empty();
       // Most frames that resume anything poll one routine's wait and nothing else: that poll
       // needs no list of tickets to run. Taken last, as the ready tickets are sorted anyway.
       if (ready_.empty() && PolledAlone(now_.frame)) [[likely]] {
@@ -465,6 +466,7 @@ void Scheduler::Reset() {
   parkRequest_ = nullptr;
   woken_.clear();
   wokenLater_.clear();
+  timedOrWoken_ = false;
   wokeInRun_ = false;
   ++epoch_;
   inUpdateRun_ = false;
@@ -507,6 +509,7 @@ void Scheduler::Reset() {
   inHookRun_ = true;
   slots_[slotIndex].flags |= kRunning;  // the step may stop its own hook
   const uint64_t epoch = epoch_;
+  restAsked_ = false;
   bool again = false;
   try {
     again = entry.step(entry.context);
@@ -519,6 +522,8 @@ void Scheduler::Reset() {
     if (!again || slot.StopRequested()) [[unlikely]] {
       if (!inPhase_) ReadClock();
       End(*tasks_[slotIndex]);
+    } else if (restAsked_) [[unlikely]] {
+      hooks_.front().due = kResting;  // still this hook's: the list only grew
     }
   }
   inHookRun_ = false;
@@ -533,23 +538,34 @@ void Scheduler::Reset() {
   const Ticket ticket{{}, entry.sequence, entry.slot, entry.token};
   current_ = &ticket;
   const uint64_t epoch = epoch_;
+  restAsked_ = false;
   bool again = false;
   try {
     again = step(context);
   } catch (...) {
     LogStepFailure();
   }
+  const bool rest = restAsked_;
   current_ = nullptr;
   runSequence_ = entry.sequence;
   if (epoch_ != epoch) return;  // the world was reset
   const Slot& slot = slots_[entry.slot];
   if (slot.token != entry.token) return;
   if (again && !slot.StopRequested()) {
-    hooks_[index].due = frame + 1;
+    hooks_[index].due = rest ? kResting : frame + 1;
     return;
   }
   if (!inPhase_) ReadClock();
   End(*tasks_[entry.slot]);
+}
+
+// Due in this frame, as each was before it rested: a walk that passed its place already leaves it
+// for the next frame's.
+void Scheduler::WakeHooks(EndOfFrameStep step) {
+  restAsked_ = false;
+  const int64_t frame = C().frameCount;
+  for (HookEntry& entry : hooks_)
+    if (entry.due == kResting && (!step || entry.step == step)) entry.due = frame;
 }
 
 void Scheduler::RunHooksBefore(uint64_t sequence) {
@@ -649,6 +665,7 @@ void Scheduler::DropStaleHooks() {
       if (!(due > from)) break;  // no time to wait: the next frame
       auto& heap = scaled ? seconds_ : realtime_;
       heap.push_back({ticket, due});
+      timedOrWoken_ = true;
       std::push_heap(heap.begin(), heap.end(), Later<TimeEntry, TimeEntry>);
       slot.queue = scaled ? Queue::Seconds : Queue::Realtime;
       return;
@@ -966,6 +983,7 @@ void Scheduler::Unpark(ParkedWait& park) {
     wokeInRun_ = true;
   } else {
     woken_.push_back(ticket);
+    timedOrWoken_ = true;
   }
 }
 
@@ -1007,5 +1025,10 @@ bool PaceCurrentWait(PaceStep step, float elapsed, float goal, float* count) {
 bool ParkedWait::Park() { return detail::Scheduler::Get().ParkCurrent(*this); }
 void ParkedWait::WakeParked() { detail::Scheduler::Get().Unpark(*this); }
 void ParkedWait::Forget() { detail::Scheduler::Get().Forget(*this); }
+
+void RestEndOfFrameHook() { detail::Scheduler::Get().RestCurrentHook(); }
+void WakeEndOfFrameHooks(EndOfFrameStep step) {
+  if (step) detail::Scheduler::Get().WakeHooks(step);
+}
 
 }  // namespace engine

@@ -66,9 +66,9 @@ class Scheduler {
   // fixed step. Tested inline: most phases of most frames have nothing filed.
   [[gnu::always_inline]] void RunPhase(Phase phase) {
     if (phase == Phase::EndOfFrame && endOfFrame_.empty()) {
-      if (hooks_.end() - hooks_.begin() == 1 && staleHooks_ == 0) [[likely]]
-        RunOnlyHook();
-      else if (!hooks_.empty())
+      if (hooks_.end() - hooks_.begin() == 1 && staleHooks_ == 0) [[likely]] {
+        if (hooks_.front().due <= theClock.frameCount) RunOnlyHook();  // not when it rests
+      } else if (!hooks_.empty())
         RunHooksAlone();
       return;
     }
@@ -77,6 +77,9 @@ class Scheduler {
   }
   // Whether a fixed step would resume any routine.
   bool FixedFiled() const { return Filed(Phase::Fixed); }
+  // See engine/EndOfFrameHook.h; a null step wakes every resting hook.
+  void RestCurrentHook() { restAsked_ = true; }
+  void WakeHooks(EndOfFrameStep step);
   // Stops every routine, running their locals' destructors, and empties every queue.
   void Reset();
   // See engine/PacedWait.h.
@@ -194,8 +197,9 @@ class Scheduler {
   // Whether it has anything due besides polled and paced waits.
   bool UnpacedDue() const {
     const Clock& c = theClock;
-    return nextFrame_.AnyDue(c.frameCount) || !woken_.empty() || (!seconds_.empty() && seconds_.front().due <= c.time) ||
-           (!realtime_.empty() && realtime_.front().due <= c.realtime);
+    return nextFrame_.AnyDue(c.frameCount) ||
+           (timedOrWoken_ && (!woken_.empty() || (!seconds_.empty() && seconds_.front().due <= c.time) ||
+                              (!realtime_.empty() && realtime_.front().due <= c.realtime)));
   }
   void RunFiled(Phase phase);
   // The update phase. Most frames that resume anything poll one routine's wait and have nothing
@@ -281,6 +285,9 @@ class Scheduler {
   // Ahead of the tasks: the waitables a task holds may go with it.
   ParkedWait* parkRequest_ = nullptr;
   std::vector<Ticket> woken_;
+  // Set where woken_, seconds_ or realtime_ take a ticket; cleared where the update phase's take
+  // leaves all three empty. Most frames have none: their test then reads this byte alone.
+  bool timedOrWoken_ = false;
   std::vector<Ticket> wokenLater_;
   uint64_t epoch_ = 1;
   bool inUpdateRun_ = false;  // in the update phase's loop over the ready tickets
@@ -340,11 +347,16 @@ class Scheduler {
     EndOfFrameStep step;
     void* context;
   };
+  // The due frame of a resting hook: past every frame, so the walks pass it over in its place.
+  static constexpr int64_t kResting = INT64_MAX;
   std::vector<HookEntry> hooks_;
   size_t hookAt_ = 0;        // the next to run in this end-of-frame phase
   size_t hooksDue_ = 0;      // those there when the phase began; the later ones are due later
   uint32_t staleHooks_ = 0;  // ended, still listed
   bool inHookRun_ = false;   // hooks_ is being walked: not swept
+  // Asked by the step being called; cleared before each step, so it is that step's alone. A wake
+  // meanwhile takes it back.
+  bool restAsked_ = false;
 
   std::vector<Ticket> ready_;  // reused by every phase
   bool readySorted_ = true;

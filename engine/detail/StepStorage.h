@@ -32,6 +32,21 @@ struct StepStorage {
 
 inline constinit StepStorage stepStorage;
 
+// A byte per such step, set where its storage takes an entry and cleared by the frame where it
+// finds that storage empty: a clear byte is an empty storage, so a frame that has nothing for
+// these steps reads a byte for each instead of a pointer and the storage's two ends.
+struct StepPending {
+  bool playingSources = false;
+  bool renderLog = false;
+  bool colliders = false;
+  bool sceneLoads = false;  // SceneSystem::LoadsPending
+  bool animated = false;
+  bool enabledCameras = false;
+  bool assetUnloads = false;
+};
+
+inline constinit StepPending stepPending;
+
 // Made as a function-local static next to the storage it records.
 struct StorageRecord {
   template <class T>
@@ -43,6 +58,16 @@ struct StorageRecord {
 template <class T>
 bool NothingIn(const T* storage) {
   return !storage || storage->empty();
+}
+
+// Whether the step has entries to work on; a pending byte whose storage it finds empty is cleared.
+template <class T>
+bool Pending(bool& pending, const T* storage) {
+  if (!pending) [[likely]]
+    return false;
+  if (!NothingIn(storage)) return true;
+  pending = false;
+  return false;
 }
 
 }  // namespace engine::detail

@@ -1017,6 +1017,7 @@ struct Collected {
 void TriggerContacts::Register(SphereCollider* collider) {
   State& s = S();
   s.colliders.push_back(collider);
+  detail::stepPending.colliders = true;
   s.few.version = 0;
   s.few.quick = false;
 }

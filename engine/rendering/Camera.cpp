@@ -24,7 +24,10 @@ std::vector<Camera*>& EnabledList() {
 }
 }  // namespace
 
-void Camera::OnEnable() { EnabledList().push_back(this); }
+void Camera::OnEnable() {
+  EnabledList().push_back(this);
+  detail::stepPending.enabledCameras = true;
+}
 
 void Camera::OnDisable() { std::erase(EnabledList(), this); }
 

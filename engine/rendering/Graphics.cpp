@@ -84,6 +84,7 @@ void Graphics::Blit(const Texture* source, RenderTexture* destination, const Mat
   record.material = material;
   record.pass = pass;
   State().log.push_back(std::move(record));
+  detail::stepPending.renderLog = true;
 }
 
 void Graphics::RecordRender(const Camera& camera) {
@@ -92,6 +93,7 @@ void Graphics::RecordRender(const Camera& camera) {
   record.cameraName = camera.Name();
   record.target = camera.TargetTexture();
   State().log.push_back(std::move(record));
+  detail::stepPending.renderLog = true;
 }
 
 void Graphics::RenderFrame() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -232,6 +233,35 @@ TEST_F(BattleTimeTest, EachChangeIsAppliedAtTheFramesEndAndOnlyThen) {
     Step();
     EXPECT_EQ(speedEvents.size(), c.speeds.size());
     EXPECT_EQ(scaleEvents.size(), c.scales.size());
+  }
+}
+
+// After frames with nothing to apply, each way of giving the clock work by itself is applied at
+// the end of the frame it came in, as in any frame.
+TEST_F(BattleTimeTest, WhatComesAfterFramesWithNothingToApplyIsAppliedAtThatFramesEnd) {
+  BattleTime::Timer* timer = BattleTime::Timer::Instance();
+  int handlerCalls = 0;
+  const struct {
+    const char* name;
+    std::function<void()> give;
+    std::function<bool()> applied;
+  } cases[] = {
+      {"speed", [] { BattleTime::SetBattleSpeed(2); }, [] { return BattleTime::battleSpeed() == 2; }},
+      {"forced speed", [] { BattleTime::ForcedSetBattleSpeed(true); }, [] { return BattleTime::battleSpeed() == 1; }},
+      {"released speed", [] { BattleTime::ForcedSetBattleSpeed(false); },
+       [] { return BattleTime::battleSpeed() == 2; }},
+      {"scale", [] { BattleTime::SetTimeScale(0.5f); }, [] { return engine::Time::TimeScale() == 0.5f; }},
+      {"engine scale alone", [] { engine::Time::SetTimeScale(0.25f); },
+       [] { return engine::Time::TimeScale() == 0.5f; }},
+      {"a handler", [&] { timer->AddOnLastFrame([&handlerCalls] { ++handlerCalls; }); },
+       [&] { return handlerCalls == 1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Step(3);
+    c.give();
+    Step();
+    EXPECT_TRUE(c.applied());
   }
 }
 

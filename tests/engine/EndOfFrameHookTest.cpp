@@ -4,11 +4,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Debug.h"
 #include "engine/EndOfFrameHook.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -316,6 +319,85 @@ TEST_F(EndOfFrameHookTest, ManyHooksStartedAndStoppedKeepTheRestInOrder) {
     for (int i = 3; i < 200; i += 10) expected.push_back("h" + std::to_string(i) + "@" + std::to_string(frame));
   EXPECT_EQ(*log, expected);
   EXPECT_EQ(host->RunningRoutineCount(), 20u);
+}
+
+// A hook that rests is passed over in its place until woken; woken, it is called from that end of
+// frame on, or the next one's where its place there has passed. A wake in its own step takes its
+// rest back, any set of the time scale wakes it, and a rest asked outside a step does nothing.
+// Alone, among hooks, and among hooks and a routine, which the frame runs in three ways.
+TEST_F(EndOfFrameHookTest, ARestingHookIsPassedOverInItsPlaceUntilWoken) {
+  struct Rester {
+    std::shared_ptr<Log> log;
+    bool rest = true;       // asks to rest at each call
+    bool wakeSelf = false;  // then wakes itself
+    static bool Step(void* self) {
+      Rester& r = *static_cast<Rester*>(self);
+      r.log->push_back("r" + Frame());
+      if (r.rest) engine::RestEndOfFrameHook();
+      if (r.wakeSelf) engine::WakeEndOfFrameHooks(&Step);
+      return true;
+    }
+  };
+  const auto wake = [] { engine::WakeEndOfFrameHooks(&Rester::Step); };
+  const char* const settings[] = {"alone", "among hooks", "among hooks and a routine"};
+  for (const int neighbours : {0, 1, 2}) {
+    SCOPED_TRACE(settings[neighbours]);
+    engine::World::Reset();
+    auto log = std::make_shared<Log>();
+    auto* host = engine::SceneObject::Create("h")->AddComponent<Host>();
+    std::function<void()> before, after;  // run once by the hook before the rester, and the one after
+    Looper first{log, "a"}, last{log, "c"};
+    first.during = [&](int) {
+      if (auto f = std::exchange(before, {})) f();
+    };
+    last.during = [&](int) {
+      if (auto f = std::exchange(after, {})) f();
+    };
+    Rester rester{log};
+    if (neighbours > 0) engine::StartEndOfFrameHook(*host, &Looper::Step, &first);
+    if (neighbours > 1) host->StartRoutine(EveryEndOfFrame(log, "e"));
+    engine::StartEndOfFrameHook(*host, &Rester::Step, &rester);
+    if (neighbours > 0) engine::StartEndOfFrameHook(*host, &Looper::Step, &last);
+    const auto resterFrames = [&] {
+      Log frames;
+      for (const std::string& entry : *log)
+        if (entry[0] == 'r') frames.push_back(entry.substr(1));
+      log->clear();
+      return frames;
+    };
+    Step(3);
+    EXPECT_EQ(resterFrames(), (Log{"1"})) << "rests after its first call";
+    wake();
+    Step(2);
+    EXPECT_EQ(resterFrames(), (Log{"4"})) << "woken between frames";
+    rester.wakeSelf = true;
+    wake();
+    Step(2);
+    rester.wakeSelf = false;
+    Step(2);
+    EXPECT_EQ(resterFrames(), (Log{"6", "7", "8"})) << "a wake in its step keeps it awake";
+    engine::Time::SetTimeScale(1);
+    Step(2);
+    EXPECT_EQ(resterFrames(), (Log{"10"})) << "woken by a set of the time scale";
+    rester.rest = false;
+    wake();
+    Step();
+    engine::RestEndOfFrameHook();
+    Step();
+    EXPECT_EQ(resterFrames(), (Log{"12", "13"})) << "a rest asked outside a step";
+    rester.rest = true;
+    Step(2);
+    resterFrames();
+    if (neighbours == 0) continue;
+    before = wake;
+    Step();
+    EXPECT_EQ(*log, (neighbours > 1 ? Log{"a16", "e16", "r16", "c16"} : Log{"a16", "r16", "c16"}))
+        << "woken in the end of frame ahead of its place";
+    log->clear();
+    after = wake;
+    Step(2);
+    EXPECT_EQ(resterFrames(), (Log{"18"})) << "woken in the end of frame behind its place";
+  }
 }
 
 }  // namespace

@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "engine/AsyncOperation.h"
+#include "engine/AudioClip.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Graphics.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -240,6 +245,54 @@ TEST_F(FrameTest, AResetHookThatRegistersMoreFinishesItsCallAndTheNewOnesRunToo)
   engine::World::Reset();
   EXPECT_EQ(GrowingRegistry::Finished(), finished + 2);
   EXPECT_EQ(GrowingRegistry::AddedRuns(), added + 2 * GrowingRegistry::kAdded);
+}
+
+// A step the frame passed over while its storage was empty works in the frame after that storage
+// takes an entry, at first and again after idle frames once the storage was emptied.
+TEST_F(FrameTest, AStepPassedOverWhileItsStorageWasEmptyWorksOnceItTakesAnEntryAgain) {
+  engine::AudioClip clip("one second", 100, 1, 100);
+  engine::AudioSource* source = nullptr;
+  engine::Camera* camera = nullptr;
+  std::shared_ptr<engine::AsyncOperation> unload;
+  int loads = 0, loaded = 0;
+  engine::SceneManager::RegisterScene("Later", [&loaded](engine::Scene&) { ++loaded; });
+  struct Case {
+    const char* step;
+    std::function<void()> give;    // an entry for the step
+    std::function<bool()> worked;  // a frame later
+    std::function<void()> empty;   // the step's storage is empty a frame later
+  };
+  const Case cases[] = {
+      {"audio",
+       [&] {
+         source = SceneObject::Create("speaker")->AddComponent<engine::AudioSource>();
+         source->SetClip(&clip);
+         source->Play();
+       },
+       [&] { return source->Time() > 0; }, [&] { source->Stop(); }},
+      {"render", [&] { camera = SceneObject::Create("eye")->AddComponent<engine::Camera>(); },
+       [] { return !engine::Graphics::Log().empty(); }, [&] { camera->SetEnabled(false); }},
+      {"asset unloads", [&] { unload = engine::Resources::UnloadUnusedAssets(); }, [&] { return unload->IsDone(); },
+       [] {}},
+      {"scene loads",
+       [&] {
+         ++loads;
+         engine::SceneManager::LoadSceneAsync("Later", engine::LoadSceneMode::Additive);
+       },
+       [&] { return loaded == loads; }, [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    Step(2);
+    for (int round = 0; round < 2; ++round) {
+      c.give();
+      Step();
+      EXPECT_TRUE(c.worked()) << "round " << round;
+      c.empty();
+      Step(3);
+    }
+    EXPECT_TRUE(engine::Graphics::Log().empty()) << "the last frame's log is cleared";
+  }
 }
 
 // The input phase calls what a world hooks on it from the next frame on: in a world after a

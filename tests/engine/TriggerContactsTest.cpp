@@ -230,6 +230,20 @@ TEST_F(TriggerContactsTest, AnEntryIsToldOncePerContactWithTheOtherSideAndItsPos
   EXPECT_EQ(log->entered.size(), 2u) << "leaving and coming back is a second contact";
 }
 
+// Spheres made after fixed steps with none touch as any do, and again once those went.
+TEST_F(TriggerContactsTest, SpheresMadeAfterStepsWithoutAnyAreTold) {
+  for (int round = 0; round < 2; ++round) {
+    Step(4);
+    SceneObject* bullet = Sphere("bullet", {0, 0, 0}, true);
+    auto* log = bullet->AddComponent<EnterLog>();
+    SceneObject* target = Sphere("target", {0, 0, 0.5f}, false);
+    Step(2);
+    EXPECT_EQ(log->entered, (std::vector<std::string>{"target"})) << "round " << round;
+    Destroy(bullet);
+    Destroy(target);
+  }
+}
+
 TEST_F(TriggerContactsTest, ScaleWidensTheSphereAndOffOrInactiveSpheresDoNotTouch) {
   SceneObject* bullet = Sphere("bullet", {0, 0, 0}, true);
   auto* log = bullet->AddComponent<EnterLog>();
