@@ -18,7 +18,8 @@ class ActorStateRevive : public ActorStateBehaviour {
   void OnFinishScript(ActionHeader* script);
 
   // The two listeners of the last entry, taken off by their tickets when that entry was the
-  // only one since the last exit; otherwise by their keys, which drops every registration.
+  // only one since the last exit that found the events; otherwise by their keys, which drops
+  // every registration.
   ListenerEvent<ActionHeader*>::Ticket finishTicket_;
   ListenerEvent<ActionHeader*>::Ticket cancelTicket_;
   int32_t entries_ = 0;

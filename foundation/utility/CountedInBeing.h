@@ -9,7 +9,7 @@ template <class T>
 class CountedInBeing {
  public:
   static bool AnyInBeing() { return live_ > 0; }
-  // With one in being, an answer found for it stands for as long as it does.
+  // With one in being, an answer found for it stands for as long as it does and stays findable.
   static int InBeing() { return live_; }
 
  protected:
