@@ -232,8 +232,8 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   // Runs `onRemove` when `effect` leaves this status's registry.
   void OnEffectRemoved(Skill::ISkillEffect* effect, std::function<void()> onRemove);
 
-  // The kept data and the skill slots are made and dropped with each actor: their blocks come
-  // from the engine's size-class pool rather than the heap.
+  // The kept data, the skill slots and their list are made and dropped with each actor: their
+  // blocks come from the engine's size-class pool rather than the heap.
   template <class T>
   struct PoolDelete {
     void operator()(T* p) const noexcept {
@@ -253,7 +253,7 @@ class ActorStatus : public ActorBehaviour, public Skill::ActorSkillEffectContain
   int32_t _activationAttackRate = 100;
   int32_t _activationDefenceRate = 100;
   int32_t _downDefenceRate = 100;
-  std::vector<Pooled<SkillStatus>> skills_;
+  std::vector<Pooled<SkillStatus>, platform::PooledAllocator<Pooled<SkillStatus>>> skills_;
   // In place, made again at each set-up and reset (dropping the old one's subscribers); empty
   // until the first. Each actor would otherwise take two allocations more.
   std::optional<platform::reactive::ReactiveProperty<StatusAilments>> statusAilments_;

@@ -54,19 +54,27 @@ class FloatActorParameter final : public TypedActorParameter<float> {
  protected:
   void Refresh(const OperatorsSet& operatorsSet) override;
   void RefreshWithoutOperators() override {
+    if (fresh_) return Told();
     // Each empty layer clamps once; twice differs from once when the limits cross.
     _value = Clamp(Clamp(_baseValue, _minValue, _maxValue), _minValue, _maxValue);
-    ApplyResonance();
+    Resonate();
+    // Before telling: a watcher that writes ends it.
+    fresh_ = true;
+    Told();
   }
   float GetSpecialValue(const OperatorsSet& operatorsSet) override;
   void ApplyResonance() override {
+    Resonate();
+    Wrote();
+  }
+  // The factor applied to the value, within the limits; written, not yet told.
+  void Resonate() {
     if (operateMode() == ParameterOperateMode::Correct) {
       _value = _value * _resonance;
     } else {
       _value = _value + _resonance;
     }
     _value = Clamp(_value, _minValue, _maxValue);
-    Wrote();
   }
   void InitParameterLimit(float& minValue, float& maxValue) override;
 

@@ -22,6 +22,7 @@ class TypedActorParameter : public ActorParameter {
   // Drops every effect: the factors are set while the actor is initialised, before any effect.
   void SetResonance(float factor) {
     _resonance = factor;
+    fresh_ = false;
     Reset();
   }
 
@@ -59,13 +60,23 @@ class TypedActorParameter : public ActorParameter {
   void InitLimitsAndClamp(bool clamp) {
     InitParameterLimit(_minValue, _maxValue);
     if (clamp) _value = _baseValue = Clamp(_baseValue, _minValue, _maxValue);
+    fresh_ = false;
   }
   void SetLimits(T minValue, T maxValue) {
     _minValue = minValue;
     _maxValue = maxValue;
+    fresh_ = false;
   }
-  void SetResonanceRaw(float factor) { _resonance = factor; }
+  void SetResonanceRaw(float factor) {
+    _resonance = factor;
+    fresh_ = false;
+  }
   void Wrote() const {
+    fresh_ = false;
+    Told();
+  }
+  // The watcher's part of a write.
+  void Told() const {
     if (watcher_) watcher_(watcherContext_);
   }
 
@@ -78,6 +89,11 @@ class TypedActorParameter : public ActorParameter {
   float _resonance;
   // Every write after the constructors is followed by Wrote().
   T _value;
+  // The value is what a recomputation without operators gives, one having run since the last
+  // write (of the value, its base, limits or factor): running it again would only tell the
+  // watcher. A revived actor's set resets every parameter, most of them unwritten since the
+  // last revival. Set by the recomputation, cleared by Wrote() and the other writes above.
+  mutable bool fresh_ = false;
 
  private:
   WriteWatcher watcher_ = nullptr;

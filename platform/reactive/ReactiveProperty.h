@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/PooledAllocator.h"
 #include "platform/reactive/Observable.h"
 
 namespace platform::reactive {
@@ -79,7 +80,7 @@ class ReactiveProperty {
     // is being told. Most properties have one subscriber, kept without a list; the later ones
     // follow it in the list, in order, where a change reads them one after another.
     std::shared_ptr<Subscriber> first;
-    std::vector<std::shared_ptr<Subscriber>> rest;
+    std::vector<std::shared_ptr<Subscriber>, PooledAllocator<std::shared_ptr<Subscriber>>> rest;
     int telling = 0;
 
     void Keep(std::shared_ptr<Subscriber> s) {
@@ -115,7 +116,7 @@ class ReactiveProperty {
 
     void Attach(const std::shared_ptr<SubscriptionState>& state, OnNext next) override {
       next(value);
-      auto s = std::make_shared<Subscriber>();
+      auto s = MakePooled<Subscriber>();
       s->chain = state;
       s->state = state.get();
       s->next = std::move(next);
@@ -126,7 +127,7 @@ class ReactiveProperty {
     // from within its own block, which outlives its function.
     Subscription Subscribe(OnNext next, Filter filter) override {
       if (!filter || filter(value)) next(value);
-      auto s = std::make_shared<Subscriber>();
+      auto s = MakePooled<Subscriber>();
       s->state = &s->own;
       if (filter) {
         s->next = [filter = std::move(filter), next = std::move(next), state = s->state](const T& v) {
@@ -146,10 +147,12 @@ class ReactiveProperty {
     if (core_) core_->value = value_;
   }
 
-  // The subscribers' state, made with the first of them: most properties never have one.
+  // The subscribers' state, made with the first of them: most properties never have one. It and
+  // each subscriber's block come from the engine's pool: every actor's death check subscribes
+  // to two properties, and every death to one more.
   const std::shared_ptr<Core>& Shared() const {
     if (!core_) {
-      core_ = std::make_shared<Core>();
+      core_ = MakePooled<Core>();
       core_->value = value_;
     }
     return core_;

@@ -251,6 +251,53 @@ TEST_F(ReactiveTest, APropertyLetsGoOfTheFunctionsItDropsWhileTheHandlesRemain) 
   EXPECT_FALSE(late.IsDisposed());
 }
 
+// However many subscribers a property has (its list grows past the first), and whichever of the
+// property, the handles and an observable of it goes last, every function is let go once all
+// are gone, and a property made next (in the blocks just freed) hears only its own.
+TEST_F(ReactiveTest, APropertysBlocksGoWithTheLastOfItsPropertyHandlesAndObservables) {
+  enum class Last { Property, Handles, Observable };
+  for (const int count : {1, 2, 5, 17})
+    for (const Last last : {Last::Property, Last::Handles, Last::Observable}) {
+      SCOPED_TRACE(::testing::Message() << count << " subscribers, last " << static_cast<int>(last));
+      auto token = std::make_shared<int>(0);
+      std::vector<int> heard;
+      auto p = std::make_unique<ReactiveProperty<int>>(1);
+      std::vector<platform::reactive::Subscription> handles;
+      for (int i = 0; i < count; ++i)
+        handles.push_back(p->Subscribe([token, &heard, i](int v) { heard.push_back(i * 100 + v); }));
+      std::optional<platform::reactive::Observable<int>> observable = p->AsObservable();
+      p->SetValue(2);
+      ASSERT_EQ(heard.size(), static_cast<size_t>(2 * count));
+      EXPECT_EQ(heard.back(), (count - 1) * 100 + 2);
+      EXPECT_EQ(token.use_count(), count + 1);
+      if (last != Last::Property) p.reset();
+      if (last != Last::Handles) handles.clear();
+      if (last != Last::Observable) observable.reset();
+      size_t told = 2 * static_cast<size_t>(count);
+      if (last == Last::Property) {
+        p->SetValue(3);  // dropping a handle does not end its subscription
+        told += static_cast<size_t>(count);
+        p.reset();
+      } else if (last == Last::Handles) {
+        for (auto& h : handles) EXPECT_FALSE(h.IsDisposed());
+        handles.clear();
+      } else {
+        auto late = observable->Subscribe([&heard](int v) { heard.push_back(-v); });
+        observable.reset();
+      }
+      EXPECT_EQ(token.use_count(), 1);
+      EXPECT_EQ(heard.size(), told);
+
+      std::vector<int> fresh;
+      ReactiveProperty<int> next(7);
+      auto a = next.Subscribe([&fresh](int v) { fresh.push_back(v); });
+      auto b = next.Subscribe([&fresh](int v) { fresh.push_back(10 + v); });
+      next.SetValue(8);
+      EXPECT_EQ(fresh, (std::vector<int>{7, 17, 8, 18}));
+      EXPECT_EQ(heard.size(), told);
+    }
+}
+
 // Scripts of subscribing, ending and changing, some of it done by a subscriber or by the owner's
 // reaction while a change is told, each played through every way to the property: all hear
 // the same, in order. "+a" subscribes a, "-a" ends it, "=n" changes the value, "!n" forces it,

@@ -399,10 +399,11 @@ class BattleActorModel : public IActorBuilder {
       for (auto& [state, behaviour] : states_) machine->AddState(state, behaviour.get(), true);
   }
   void BuildActions(Actor& actor, const ActorInfo& info) override {
-    (*names_)[&actor] = info.data.name;
     if (book) book->Build(actor, info);
-    // Without a recorder there is nothing to log: no copy of the name or the recorder is made.
+    // Without a recorder there is nothing to log, and the names are read only for the log: no
+    // copy of the name or the recorder is made, nor an entry for the actor.
     if (!record_) return;
+    (*names_)[&actor] = info.data.name;
     record_("enter " + info.data.name);
     ActorStateMachine* machine = actor.stateMachine();
     if (!machine) return;

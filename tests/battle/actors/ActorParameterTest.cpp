@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/actors/FloatActorParameter.h"
@@ -589,6 +590,84 @@ TEST_F(ActorParameterTest, ATypedResetEndsAsTheSharedResetDoes) {
     prepare(fShared, c.holds);
     check(i, iShared);
     check(f, fShared);
+  }
+}
+
+// A second reset with nothing written since the first keeps its value and still tells the
+// watcher; any write between (of the value, its base, its factor, or by an effect come and
+// gone) makes the next reset recompute, as for a twin that was never reset before the write.
+TEST_F(ActorParameterTest, AResetAfterAWriteRecomputesAndOneAfterAResetOnlyTells) {
+  auto& limits = testing::FakeSystemParameterLimits::Install();
+  limits.SetLimit(T::Defense, LimitCalculationMode::Rate, 50.0f, 300.0f);
+  limits.SetLimit(T::HitRate, LimitCalculationMode::Rate, 50.0f, 300.0f);
+  enum class Write { Nothing, Value, TypedValue, Base, Factor, EffectGone, WatcherWrites };
+  struct Case {
+    const char* name;
+    Write write;
+    ParameterOperateMode operate;
+  } cases[] = {
+      {"nothing", Write::Nothing, Correct},         {"value", Write::Value, Correct},
+      {"value, add mode", Write::Value, AddMode},   {"typed value", Write::TypedValue, Correct},
+      {"base", Write::Base, Correct},               {"factor", Write::Factor, Correct},
+      {"effect gone", Write::EffectGone, AddMode},  {"watcher writes", Write::WatcherWrites, Correct},
+  };
+  struct Watch {
+    int told = 0;
+    ActorParameter* writeBack = nullptr;  // written once when told, as a watcher may
+    static void Count(void* watch) {
+      auto* w = static_cast<Watch*>(watch);
+      ++w->told;
+      if (ActorParameter* p = std::exchange(w->writeBack, nullptr)) p->SetFloatValue(200.0f);
+    }
+  };
+  const auto write = [&](auto& p, Write what) {
+    switch (what) {
+      case Write::Nothing:
+      case Write::WatcherWrites:
+        break;
+      case Write::Value:
+        p.SetValue(static_cast<decltype(p.value())>(250));
+        break;
+      case Write::TypedValue:
+        p.SetFloatValue(260.0f);
+        break;
+      case Write::Base:
+        p.ResetValue(static_cast<decltype(p.value())>(80));
+        break;
+      case Write::Factor:
+        p.SetResonance(2.5f);
+        break;
+      case Write::EffectGone:
+        Place(p, &effectA, s1, [](auto& q, auto id) { return q.Correct(id, 0.5f, false); });
+        p.Remove(&effectA, &s1);
+        break;
+    }
+  };
+  const auto check = [&](auto& p, auto& twin, const Case& c) {
+    p.SetResonance(1.5f);
+    twin.SetResonance(1.5f);
+    Watch watch, twinWatch;
+    p.WatchWrites(&Watch::Count, &watch);
+    twin.WatchWrites(&Watch::Count, &twinWatch);
+    p.Reset();
+    if (c.write == Write::WatcherWrites) watch.writeBack = &p;
+    p.Reset();  // told; a watcher's write there ends what the first reset made
+    write(p, c.write);
+    write(twin, c.write);
+    watch.told = twinWatch.told = 0;
+    p.Reset();
+    twin.Reset();
+    EXPECT_EQ(std::bit_cast<uint32_t>(static_cast<float>(p.value())), std::bit_cast<uint32_t>(static_cast<float>(twin.value())))
+        << p.value() << " against " << twin.value();
+    EXPECT_EQ(watch.told, twinWatch.told);
+    EXPECT_EQ(watch.told, 1);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IntActorParameter i(40, T::Defense, c.operate, true), iTwin(40, T::Defense, c.operate, true);
+    FloatActorParameter f(40.0f, T::HitRate, c.operate, true), fTwin(40.0f, T::HitRate, c.operate, true);
+    check(i, iTwin, c);
+    check(f, fTwin, c);
   }
 }
 
