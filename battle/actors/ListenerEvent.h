@@ -386,9 +386,9 @@ class ListenerEvent {
     // Those removed during the raise let go of what they held now, in their order: first the
     // listeners, then those added. Those removed before it hold nothing already.
     if (state.markedHolds) {
-      state.markedHolds = false;
       for (Listener& l : state.listeners)
         if (l.removed()) FreeHeld(l);
+      state.markedHolds = false;
     }
     if (state.HasAdded()) {
       for (Listener& l : *state.added)
