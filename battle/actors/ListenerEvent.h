@@ -237,6 +237,9 @@ class ListenerEvent {
     // A raise marked or added listeners: the last raise to end puts them in order. Most raises
     // change nothing and have nothing to settle.
     bool unsettled = false;
+    // One of `listeners` marked during the raise held something, to let go as it settles; most
+    // hold nothing.
+    bool markedHolds = false;
     // Its event went away during a raise: the last raise to end frees it.
     bool orphaned = false;
     bool HasAdded() const { return added && !added->empty(); }
@@ -302,28 +305,37 @@ class ListenerEvent {
   // holder stands before it: looking back from its slot finds it first.
   static Listener* FindHeld(State& state, const Ticket& ticket) {
     auto& listeners = state.listeners;
+    // Most are still where they were placed.
+    if (ticket.slot < listeners.size()) {
+      Listener& l = listeners[ticket.slot];
+      if (!l.removed() && l.key == ticket.key) return &l;
+    }
     size_t i = std::min(ticket.slot, listeners.size());
-    if (i < listeners.size()) ++i;
     while (i > 0) {
       Listener& l = listeners[--i];
       if (!l.removed() && l.key == ticket.key) return &l;
     }
     return nullptr;
   }
+  // Removed during a raise, as one of `listeners`: it keeps its slot and what it holds until the
+  // raise settles.
+  static void Mark(State& state, Listener& l) {
+    l.call = nullptr;
+    ++state.dead;
+    state.unsettled = true;
+    state.markedHolds |= l.held != nullptr;
+  }
+  // One of those added during the raise, which all let go of what they hold as it settles.
+  static void MarkAdded(State& state, Listener& l) {
+    l.call = nullptr;
+    state.unsettled = true;
+  }
   [[gnu::noinline]] static void MarkHeld(State& state, const Ticket& ticket) {
     // An unplaced one may still wait among those added during a raise, the newest of all.
     if (ticket.slot == kUnplaced && state.added)
       for (auto it = state.added->rbegin(); it != state.added->rend(); ++it)
-        if (!it->removed() && it->key == ticket.key) {
-          it->call = nullptr;
-          state.unsettled = true;
-          return;
-        }
-    if (Listener* l = FindHeld(state, ticket)) {
-      l->call = nullptr;
-      ++state.dead;
-      state.unsettled = true;
-    }
+        if (!it->removed() && it->key == ticket.key) return MarkAdded(state, *it);
+    if (Listener* l = FindHeld(state, ticket)) Mark(state, *l);
   }
   template <class Predicate>
   void Drop(Predicate matches) {
@@ -346,17 +358,10 @@ class ListenerEvent {
     }
     // Marked only: the raise under way may be inside one of them.
     for (Listener& l : state.listeners)
-      if (!l.removed() && matches(l)) {
-        l.call = nullptr;
-        ++state.dead;
-        state.unsettled = true;
-      }
+      if (!l.removed() && matches(l)) Mark(state, l);
     if (state.added)
       for (Listener& l : *state.added)
-        if (!l.removed() && matches(l)) {
-          l.call = nullptr;
-          state.unsettled = true;
-        }
+        if (!l.removed() && matches(l)) MarkAdded(state, l);
   }
   static void CloseUp(State& state) {
     std::erase_if(state.listeners, [](const Listener& l) { return l.removed(); });
@@ -379,11 +384,13 @@ class ListenerEvent {
   static void Settle(State& state) {
     state.unsettled = false;
     // Those removed during the raise let go of what they held now, in their order: first the
-    // listeners, then those added.
-    if (state.dead > 0)
+    // listeners, then those added. Those removed before it hold nothing already.
+    if (state.markedHolds) {
       for (Listener& l : state.listeners)
         if (l.removed()) FreeHeld(l);
-    if (state.added) {
+      state.markedHolds = false;
+    }
+    if (state.HasAdded()) {
       for (Listener& l : *state.added)
         if (!l.removed()) {
           if (state.listeners.size() == state.listeners.capacity() && state.dead > 0) CloseUp(state);

@@ -29,7 +29,8 @@ bool RoundEnded() {
   return battle && battle->roundState() == RoundState::End;
 }
 
-bool PresentationBusy() {
+// In line: a phase walk asks it after each phase it raises.
+[[gnu::always_inline]] inline bool PresentationBusy() {
   PerformanceManager* queue = PerformanceManager::Get();
   return queue && (queue->current() || queue->NextCommand());
 }

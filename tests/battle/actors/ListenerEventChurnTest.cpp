@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -270,6 +271,84 @@ TEST(ListenerEventChurnTest, AnOwnedListenerRemovedByItsTicketGoesWithWhatItHeld
   EXPECT_EQ(log, "l");
   EXPECT_TRUE(lateWatch.expired()) << "let go when the raise ended";
   EXPECT_EQ(raised.Count(), 2u);
+}
+
+// An action's listeners leave by their tickets inside the raise that ends its script, most of
+// them holding nothing: what the others held goes at the raise's end and in their order (the
+// listeners first, then one added during the raise), whichever kinds left, and what one that
+// left before the raise held went with it then.
+TEST(ListenerEventChurnTest, WhatListenersLeavingInARaiseHeldGoesAtItsEndInTheirOrder) {
+  struct Mark {
+    Mark(std::string* freed, char name) : freed(freed), name(name) {}
+    Mark(const Mark&) = delete;
+    Mark& operator=(const Mark&) = delete;
+    ~Mark() { *freed += name; }
+    std::string* freed;
+    char name;
+  };
+  struct Listener {
+    std::string* log;
+    char name;
+    std::shared_ptr<Mark> mark;
+    std::function<void()> during;
+    void Hear(int) {
+      *log += name;
+      if (during) std::exchange(during, nullptr)();
+    }
+  };
+  struct Case {
+    bool ownedHolds, handlerHolds, addedHolds;
+    const char* released;
+  };
+  const Case cases[] = {{true, true, true, "OHA"},
+                        {false, true, false, "H"},
+                        {true, false, true, "OA"},
+                        {false, false, false, ""}};
+  for (const Case& c : cases) {
+    std::string log, freed;
+    Event event;
+    // A listener holding a mark if `holds`, by its object or by a handler; else a plain one.
+    std::vector<std::unique_ptr<Listener>> plain;
+    const auto add = [&](char name, bool holds, bool handler) {
+      auto made = std::make_unique<Listener>(Listener{&log, name});
+      if (holds) made->mark = std::make_shared<Mark>(&freed, static_cast<char>(name - 'a' + 'A'));
+      if (!holds) {
+        plain.push_back(std::move(made));
+        return event.AddOnce(plain.back().get(), &Listener::Hear);
+      }
+      if (handler) {
+        Listener* holder = made.get();
+        std::shared_ptr<Mark> mark = std::move(made->mark);
+        plain.push_back(std::move(made));
+        return event.AddHeld(holder, [holder, mark](int v) { holder->Hear(v); });
+      }
+      return event.AddOnce(std::shared_ptr<Listener>(std::move(made)), &Listener::Hear);
+    };
+    const Event::Ticket first = add('l', false, false);
+    const Event::Ticket gone = add('g', true, false);
+    const Event::Ticket quiet = add('q', false, false);
+    const Event::Ticket owned = add('o', c.ownedHolds, false);
+    const Event::Ticket handler = add('h', c.handlerHolds, true);
+    add('z', false, false);
+    event.Remove(gone);
+    EXPECT_EQ(freed, "G") << "one leaving between raises lets go at once";
+
+    std::string freedDuring;
+    plain.front()->during = [&] {
+      for (const Event::Ticket& t : {first, quiet, owned, handler}) event.Remove(t);
+      const Event::Ticket added = add('a', c.addedHolds, false);
+      event.Remove(added);
+      freedDuring = freed;
+    };
+    event.Invoke(0);
+    EXPECT_EQ(log, "lz") << c.released;
+    EXPECT_EQ(freedDuring, "G") << "the raise under way keeps them: " << c.released;
+    EXPECT_EQ(freed, std::string("G") + c.released);
+    log.clear();
+    event.Invoke(0);
+    EXPECT_EQ(log, "z") << c.released;
+    EXPECT_EQ(event.Count(), 1u) << c.released;
+  }
 }
 
 // A handler's captured state lives in its listener's record, whether it fits the function's
