@@ -5,13 +5,21 @@
 #include <string_view>
 
 #include "engine/detail/AssetDeaths.h"
+#include "engine/detail/Assets.h"
 #include "engine/detail/FramePool.h"
 #include "engine/detail/Lifecycle.h"
 
 namespace engine {
 namespace {
 int32_t nextInstanceId = 1;
+
+// A copy's name, the original's followed by "(Clone)", spelled at the end of `name`.
+void SpellCloneName(std::string& name, const std::string& original) {
+  static constexpr std::string_view kSuffix = "(Clone)";
+  name.reserve(name.size() + original.size() + kSuffix.size());
+  name.append(original).append(kSuffix);
 }
+}  // namespace
 
 void detail::ResetInstanceIds() { nextInstanceId = 1; }
 
@@ -28,11 +36,15 @@ void detail::ReturnInstanceId(int32_t id) {
 }
 
 std::string detail::CloneName(const std::string& original) {
-  static constexpr std::string_view kSuffix = "(Clone)";
   std::string name;
-  name.reserve(original.size() + kSuffix.size());
-  name.append(original).append(kSuffix);
+  SpellCloneName(name, original);
   return name;
+}
+
+// Spelled in the copy's own string: no second string is made and its bytes moved in.
+void detail::Assets::NameClone(Object& copy, const std::string& original) {
+  copy.name_.clear();
+  SpellCloneName(copy.name_, original);
 }
 
 #ifdef GAME_POOL_BYPASS

@@ -34,6 +34,8 @@ struct AssetStore {
   int collections = 0;
   // Unloads asked for this frame; decided and finished at its end.
   std::vector<std::shared_ptr<AsyncOperation>> unloads;
+  // Always empty: the room of the list being finished, so a frame's unloads allocate no list.
+  std::vector<std::shared_ptr<AsyncOperation>> spareUnloads;
 };
 
 std::string DefaultRoot() {
@@ -46,7 +48,7 @@ std::string DefaultRoot() {
 }
 
 AssetStore& Store() {
-  static AssetStore store{DefaultRoot(), {}, {}, 0, {}};
+  static AssetStore store{DefaultRoot(), {}, {}, 0, {}, {}};
   // The root stays: it is where the resources are, not part of a world.
   static ResetHookRegistration reset([] {
     store.assets.clear();
@@ -453,8 +455,10 @@ void Assets::Destroy(Object& asset) {
 void Assets::EndOfFrame() {
   AssetStore& store = Store();
   if (store.unloads.empty()) return;
-  auto unloads = std::move(store.unloads);
-  store.unloads.clear();
+  // The unloads asked for from here on go to the spare's room; these keep theirs for later.
+  std::vector<std::shared_ptr<AsyncOperation>> unloads = std::move(store.spareUnloads);
+  store.spareUnloads.clear();
+  unloads.swap(store.unloads);
   for (bool freed = true; freed;) {
     freed = false;
     for (auto it = store.assets.begin(); it != store.assets.end();) {
@@ -471,6 +475,8 @@ void Assets::EndOfFrame() {
     Lifecycle::Get().CollectGraveyard();
   }
   for (auto& op : unloads) op->Finish();
+  unloads.clear();
+  if (unloads.capacity() > store.spareUnloads.capacity()) store.spareUnloads.swap(unloads);
 }
 
 }  // namespace detail

@@ -118,8 +118,6 @@ CloneType FindForClone(const Object& original) {
 
 }  // namespace
 
-void detail::Assets::NameClone(Object& copy, const std::string& original) { copy.name_ = CloneName(original); }
-
 std::unique_ptr<Object> CloneAsset(const Object& original) {
   const auto [type, component] = FindForClone(original);
   if (!type || !type->createAsset) {

@@ -22,17 +22,24 @@ void from_json(const nlohmann::json& j, ScreenVibrationInfo& info) {
 
 namespace {
 
-engine::Ref<BattleConfig>& Loaded() {
-  static engine::Ref<BattleConfig> loaded;
-  static engine::ResetHookRegistration reset([] { loaded.Reset(); });
-  return loaded;
+// The asset this world loaded; a world reset forgets it, so the next world loads its own. One
+// static for both, as the many calls a battle makes each pass its guard.
+struct Loaded {
+  engine::Ref<BattleConfig> config;
+  engine::ResetHookRegistration reset{[this] { config.Reset(); }};
+};
+
+Loaded& Kept() {
+  static Loaded kept;
+  return kept;
 }
 
 }  // namespace
 
 BattleConfig* BattleConfig::Instance() {
-  engine::Ref<BattleConfig>& loaded = Loaded();
-  if (!loaded) loaded = engine::Resources::Load<BattleConfig>(PATH);
+  engine::Ref<BattleConfig>& loaded = Kept().config;
+  if (BattleConfig* config = loaded.Get()) return config;
+  loaded = engine::Resources::Load<BattleConfig>(PATH);
   return loaded.Get();
 }
 

@@ -6,20 +6,49 @@
 
 namespace data::record {
 
+namespace {
+
+// The twelve records of one banker, made and freed together: one block instead of one each.
+// Declared in the getters' order, so they are made and destroyed in the order they were apart.
+struct Records {
+  UserRecord user;
+  OptionRecord option;
+  NewsReadRecord newsRead;
+  BattleOptionRecord battleOption;
+  InterruptDescriptionReadRecord interruptDescriptionRead;
+  FavoriteRecord favorite;
+  BadgeRecord badge;
+  DataBaseRecord dataBase;
+  BattleTutorialReadRecord battleTutorialRead;
+  OutGameTutorialRecord outGameTutorial;
+  MissionCheckRecord missionCheck;
+  PurchaseRecord purchase;
+};
+
+// A record's own pointer shares the block: any one held (a save's handler may keep it) keeps
+// every record alive.
+template <class T>
+std::shared_ptr<T> Share(const std::shared_ptr<Records>& records, T& record) {
+  return std::shared_ptr<T>(records, &record);
+}
+
+}  // namespace
+
 void RecordBanker::OnInitialize() {
   _storageManager = std::make_unique<ZVLib::FStorageManager>(std::make_shared<Record::JsonSerializer>());
-  _userRecord = std::make_shared<UserRecord>();
-  _optionRecord = std::make_shared<OptionRecord>();
-  _newsReadRecord = std::make_shared<NewsReadRecord>();
-  _battleOptionRecord = std::make_shared<BattleOptionRecord>();
-  _interruptDescriptionReadRecord = std::make_shared<InterruptDescriptionReadRecord>();
-  _favoriteRecord = std::make_shared<FavoriteRecord>();
-  _badgeRecord = std::make_shared<BadgeRecord>();
-  _dataBaseRecord = std::make_shared<DataBaseRecord>();
-  _battleTutorialReadRecord = std::make_shared<BattleTutorialReadRecord>();
-  _outGameTutorialRecord = std::make_shared<OutGameTutorialRecord>();
-  _missionCheckRecord = std::make_shared<MissionCheckRecord>();
-  _purchaseRecord = std::make_shared<PurchaseRecord>();
+  const auto records = std::make_shared<Records>();
+  _userRecord = Share(records, records->user);
+  _optionRecord = Share(records, records->option);
+  _newsReadRecord = Share(records, records->newsRead);
+  _battleOptionRecord = Share(records, records->battleOption);
+  _interruptDescriptionReadRecord = Share(records, records->interruptDescriptionRead);
+  _favoriteRecord = Share(records, records->favorite);
+  _badgeRecord = Share(records, records->badge);
+  _dataBaseRecord = Share(records, records->dataBase);
+  _battleTutorialReadRecord = Share(records, records->battleTutorialRead);
+  _outGameTutorialRecord = Share(records, records->outGameTutorial);
+  _missionCheckRecord = Share(records, records->missionCheck);
+  _purchaseRecord = Share(records, records->purchase);
   ComponentSingleton::OnInitialize();
 }
 

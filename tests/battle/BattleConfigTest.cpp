@@ -4,6 +4,8 @@
 
 #include "battle/flow/BattleConfig.h"
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "tests/battle/ResourceFolder.h"
 #include "tests/support/EngineTest.h"
 
@@ -27,6 +29,33 @@ TEST_F(BattleConfigTest, TheBuiltInAssetLoadsOnceWithItsTuning) {
   EXPECT_EQ(config->BodyRadiusBorder, (std::vector<float>{4.5f, 7.5f, 11.5f}));
   EXPECT_EQ(config->BodyHeightBorder, (std::vector<float>{3.5f, 6.5f, 10.5f}));
   EXPECT_FLOAT_EQ(config->MissionFailedBGMFadeout, 3.0f);
+}
+
+// The asset is kept while it lives in this world; a new world, or the asset destroyed, loads a
+// fresh one with the file's tuning, not the changes made to the last.
+TEST_F(BattleConfigTest, ANewWorldOrADestroyedAssetLoadsAFreshOne) {
+  struct Case {
+    const char* name;
+    void (*end)(BattleConfig&);
+  };
+  const Case cases[] = {
+      {"world reset", [](BattleConfig&) { engine::World::Reset(); }},
+      {"destroyed", [](BattleConfig& config) { engine::DestroyImmediate(&config); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BattleConfig* config = BattleConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    config->BurstSkillCost = 99;
+    const engine::Ref<BattleConfig> old(config);
+    EXPECT_EQ(BattleConfig::Instance(), config);
+    c.end(*config);
+    EXPECT_FALSE(old);
+    BattleConfig* fresh = BattleConfig::Instance();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->BurstSkillCost, 1);
+    EXPECT_EQ(BattleConfig::Instance(), fresh);
+  }
 }
 
 TEST_F(BattleConfigTest, AMissingAssetAnswersNoneAndIsTriedAgainLater) {

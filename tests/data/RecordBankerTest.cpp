@@ -185,6 +185,32 @@ TEST_F(RecordBankerTest, APointerKeptAcrossALoadStaysValidAndSeesTheLoadedConten
   EXPECT_TRUE(Restart()->userRecord()->isAgreedToS());
 }
 
+// A save hands out the record itself; whoever keeps it keeps a live record after the banker is
+// gone, and the next world's banker starts from fresh defaults.
+TEST_F(RecordBankerTest, ARecordASaveHandedOutOutlivesTheBankerAndTheNextBankerStartsFresh) {
+  RecordBanker* banker = Banker();
+  banker->favoriteRecord()->UpdateFavoriteData({2, 40});
+  banker->missionCheckRecord()->AddID(std::vector<std::int32_t>{11});
+  Outcome outcome;
+  banker->Save(banker->favoriteRecord(), outcome.Handler());
+  ASSERT_EQ(outcome.ret, IO_RESULT::SAVE_SUCCESS);
+
+  engine::World::Reset();
+  PrepareWorld();
+  const auto kept = outcome.As<FavoriteRecord>();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->GetFavoriteList(), (std::vector<std::int32_t>{2, 40}));
+  kept->UpdateFavoriteData({5});
+  EXPECT_EQ(kept->GetFavoriteList(), std::vector<std::int32_t>{5});
+
+  RecordBanker* next = RecordBanker::Instance();
+  ASSERT_NE(next->favoriteRecord(), kept.get());
+  EXPECT_EQ(next->favoriteRecord()->GetFavoriteList(), std::vector<std::int32_t>{3});
+  const auto fresh = std::dynamic_pointer_cast<RecordBase>(next->missionCheckRecord()->NewFromJsonText("{}"));
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(next->missionCheckRecord()->ToJsonText(), fresh->ToJsonText());
+}
+
 TEST_F(RecordBankerTest, ARecordTheBankerDoesNotOwnIsNotSaved) {
   RecordBanker* banker = Banker();
   UserRecord stranger("1", "2");

@@ -858,6 +858,40 @@ TEST_F(ResourcesTest, UnloadUnusedAssetsKeepsReferencedOnes) {
   EXPECT_TRUE(op->IsDone());
 }
 
+// Unloads asked while the frame's unloads finish (from their completion) are kept whole for the
+// next frame's end, one frame after another, and each is finished once.
+TEST_F(ResourcesTest, UnloadsAskedWhileOthersFinishAreDecidedAtTheNextFrameEnd) {
+  std::vector<std::shared_ptr<engine::AsyncOperation>> ops;
+  std::vector<int> finishedAt;
+  int frame = 0;
+  std::function<void(int)> ask = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      auto op = engine::Resources::UnloadUnusedAssets();
+      op->Completed += [&](engine::AsyncOperation&) {
+        finishedAt.push_back(frame);
+        if (ops.size() < 7) ask(ops.size() % 2 + 1);
+      };
+      ops.push_back(std::move(op));
+    }
+  };
+  ask(1);
+  for (frame = 1; frame <= 3; ++frame) {
+    SCOPED_TRACE(frame);
+    engine::Resources::Load<engine::TextAsset>("Text/b");
+    EXPECT_EQ(engine::Resources::CachedAssetCount(), 1u);
+    Step();
+    EXPECT_EQ(engine::Resources::CachedAssetCount(), 0u) << "decided at this frame's end";
+  }
+  ASSERT_EQ(ops.size(), 7u);
+  for (const auto& op : ops) EXPECT_TRUE(op->IsDone());
+  EXPECT_EQ(finishedAt, (std::vector<int>{1, 2, 2, 3, 3, 3, 3}));
+  // None is left behind to decide a later frame's end.
+  engine::Resources::Load<engine::TextAsset>("Text/b");
+  Step(2);
+  EXPECT_EQ(engine::Resources::CachedAssetCount(), 1u);
+  EXPECT_EQ(finishedAt.size(), 7u);
+}
+
 }  // namespace game_test
 
 namespace game_test {
