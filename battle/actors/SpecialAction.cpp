@@ -83,6 +83,8 @@ Burst::BurstGauge* SpecialAction::gauge() {
 }
 
 bool SpecialAction::IsForceActivationEnabled() {
+  // Asked at every hit taken: with none in being there is nothing to search for.
+  if (!ForceActivation::AnyInBeing()) return false;
   ForceActivation* force = GetComponent<ForceActivation>();
   return force && force->Enabled();
 }
@@ -92,16 +94,19 @@ float SpecialAction::burstHpRate() {
 }
 
 void SpecialAction::CalculateBurstGaugeValue(const AttackInfo& info) {
-  if (state() == SpecialState::LongDown || downReserve || IsForceActivationEnabled()) return;
+  // The state is read once: nothing before the gauge's change below can change it.
+  ActorStatus* s = status();
+  const SpecialState current = s ? s->specialState() : SpecialState::None;
+  if (current == SpecialState::LongDown || downReserve || IsForceActivationEnabled()) return;
   if (info.damage <= 0) return;
   Burst::BurstGauge* g = gauge();
-  ActorStatus* s = status();
   if (!g || !s) return;
-  const float whole = static_cast<float>(s->maxHp()) * burstHpRate();
+  const bool activation = current == SpecialState::Activation;
+  const float whole = static_cast<float>(s->maxHp()) * (activation ? downChangeHpRate : burstChangeHpRate);
   // A rate of 0 makes any damage a whole share.
   const float share = whole > 0.0f ? std::min(static_cast<float>(info.damage) / whole, 1.0f) : 1.0f;
   const float amount = std::floor(share * 100.0f);
-  const float sign = state() == SpecialState::Activation ? -1.0f : 1.0f;
+  const float sign = activation ? -1.0f : 1.0f;
   g->SetValue(std::floor(sign * amount + s->activationGaugeUpRateCorrection() + g->Value()));
 }
 

@@ -174,6 +174,24 @@ TEST_F(FrameTest, SharedRandomSourceIsSeedableAndInRange) {
   EXPECT_EQ(engine::Random::Range(5, 5), 5);
 }
 
+TEST_F(FrameTest, AWorldResetRestartsTheSharedRandomStreamAndEachDrawTakesOneStep) {
+  std::vector<uint32_t> fresh;
+  for (int i = 0; i < 4; ++i) fresh.push_back(engine::Random::NextUInt());
+  engine::Random::InitState(7);
+  (void)engine::Random::NextUInt();
+  engine::World::Reset();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(engine::Random::NextUInt(), fresh[static_cast<size_t>(i)]);
+  engine::World::Reset();
+  (void)engine::Random::Value();
+  (void)engine::Random::Range(0, 10);
+  EXPECT_EQ(engine::Random::Range(4, 4), 4);  // an empty range draws nothing
+  (void)engine::Random::Range(0.0f, 2.0f);
+  EXPECT_EQ(engine::Random::NextUInt(), fresh[3]);
+  engine::World::Reset();
+  (void)engine::Random::InsideUnitCircle();
+  EXPECT_EQ(engine::Random::NextUInt(), fresh[2]);
+}
+
 TEST_F(FrameTest, PointsInsideTheUnitCircleFillTheDiscFromTheSeed) {
   engine::Random::InitState(99);
   const engine::Vector2 first = engine::Random::InsideUnitCircle();

@@ -175,6 +175,18 @@ TEST_F(SpecialActionTest, ForcedActivationHoldsTheGaugeAndTheState) {
   EXPECT_EQ(status->specialState(), SpecialState::Activation);
 }
 
+TEST_F(SpecialActionTest, WithoutAForcedActivationComponentDamageFillsTheGaugeAndDrainsItInActivation) {
+  engine::DestroyImmediate(Force(enemy));
+  ASSERT_EQ(Force(enemy), nullptr);
+  Damage(enemy, 500);
+  EXPECT_FLOAT_EQ(gauge->Value(), 25.0f);
+  special->ForceChangeSpecialState(SpecialState::Activation);
+  ASSERT_EQ(status->specialState(), SpecialState::Activation);
+  const float before = gauge->Value();
+  Damage(enemy, 500);
+  EXPECT_FLOAT_EQ(gauge->Value(), before - 50.0f);  // drained, by the Activation rate's share
+}
+
 TEST_F(SpecialActionTest, AllyActivationSpreadsWithMakeAllActivate) {
   Actor* second = MakeSpecial(EnemyData("second"));
   Actor* downed = MakeSpecial(EnemyData("downed"));
