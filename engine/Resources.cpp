@@ -34,7 +34,8 @@ struct AssetStore {
   int collections = 0;
   // Unloads asked for this frame; decided and finished at its end.
   std::vector<std::shared_ptr<AsyncOperation>> unloads;
-  // Always empty: the room of the list being finished, so a frame's unloads allocate no list.
+  // Always empty: the room of the list finished at the last frame that unloaded, so a frame's
+  // unloads allocate no list.
   std::vector<std::shared_ptr<AsyncOperation>> spareUnloads;
 };
 

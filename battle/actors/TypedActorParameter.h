@@ -87,7 +87,8 @@ class TypedActorParameter : public ActorParameter {
   T _minValue{};
   T _maxValue{};
   float _resonance;
-  // Every write after the constructors is followed by Wrote().
+  // Every write after the constructors is followed by Wrote(), or by Told() where the
+  // recomputation sets fresh_.
   T _value;
   // The value is what a recomputation without operators gives, one having run since the last
   // write (of the value, its base, limits or factor): running it again would only tell the

@@ -182,12 +182,16 @@ TEST_F(WholeBattleTest, APerformanceStandInInstalledAgainKeepsNothingOfTheLastBa
   first.playAppears = [](Actor*, std::function<void()>) {};
   first.PlayCutScene("cut", nullptr);
   first.PlayMotion(nullptr, MotionState{});
+  first.RemoveStatusAilmentEffectObject(nullptr, StatusAilments{}, 0.0f);
+  first.voices.push_back("voice");
+  first.keepLog = false;
   engine::World::Reset();
 
   FakePerformancePresentation& again = FakePerformancePresentation::InstallAgain();
   EXPECT_EQ(&again, &first);  // taken back, with its storage
   EXPECT_EQ(app::ServiceSlot<IPerformancePresentation>::Get(), &again);
   EXPECT_TRUE(again.cutScenes.empty() && again.motions.empty() && again.appears.empty() && again.effects.empty());
+  EXPECT_TRUE(again.removed.empty() && again.voices.empty());
   EXPECT_FALSE(again.appearEnd || again.playAppears);
   EXPECT_EQ(again.scriptTime, 0.0f);
   EXPECT_TRUE(again.keepLog);

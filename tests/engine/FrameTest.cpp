@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/detail/AnimationPhase.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
 #include "tests/support/EngineTest.h"
@@ -274,6 +275,10 @@ TEST_F(FrameTest, AStepPassedOverWhileItsStorageWasEmptyWorksOnceItTakesAnEntryA
   std::shared_ptr<engine::AsyncOperation> unload;
   int loads = 0, loaded = 0;
   engine::SceneManager::RegisterScene("Later", [&loaded](engine::Scene&) { ++loaded; });
+  struct Animated final : engine::detail::IAnimated {
+    int advances = 0;
+    void AdvanceAnimation() override { ++advances; }
+  } animated;
   struct Case {
     const char* step;
     std::function<void()> give;    // an entry for the step
@@ -298,6 +303,12 @@ TEST_F(FrameTest, AStepPassedOverWhileItsStorageWasEmptyWorksOnceItTakesAnEntryA
          engine::SceneManager::LoadSceneAsync("Later", engine::LoadSceneMode::Additive);
        },
        [&] { return loaded == loads; }, [] {}},
+      {"animation",
+       [&] {
+         animated.advances = 0;
+         engine::detail::AnimationPhase::Get().Enter(animated);
+       },
+       [&] { return animated.advances == 1; }, [&] { engine::detail::AnimationPhase::Get().Leave(animated); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);

@@ -595,12 +595,13 @@ TEST_F(ActorParameterTest, ATypedResetEndsAsTheSharedResetDoes) {
 
 // A second reset with nothing written since the first keeps its value and still tells the
 // watcher; any write between (of the value, its base, its factor, or by an effect come and
-// gone) makes the next reset recompute, as for a twin that was never reset before the write.
+// gone, or by the watcher while a recomputation tells it) makes the next reset recompute, as
+// for a twin whose only recomputation follows the write.
 TEST_F(ActorParameterTest, AResetAfterAWriteRecomputesAndOneAfterAResetOnlyTells) {
   auto& limits = testing::FakeSystemParameterLimits::Install();
   limits.SetLimit(T::Defense, LimitCalculationMode::Rate, 50.0f, 300.0f);
   limits.SetLimit(T::HitRate, LimitCalculationMode::Rate, 50.0f, 300.0f);
-  enum class Write { Nothing, Value, TypedValue, Base, Factor, EffectGone, WatcherWrites };
+  enum class Write { Nothing, Value, TypedValue, Base, Factor, EffectGone, WatcherWrites, WatcherWritesInRecompute };
   struct Case {
     const char* name;
     Write write;
@@ -610,6 +611,7 @@ TEST_F(ActorParameterTest, AResetAfterAWriteRecomputesAndOneAfterAResetOnlyTells
       {"value, add mode", Write::Value, AddMode},   {"typed value", Write::TypedValue, Correct},
       {"base", Write::Base, Correct},               {"factor", Write::Factor, Correct},
       {"effect gone", Write::EffectGone, AddMode},  {"watcher writes", Write::WatcherWrites, Correct},
+      {"watcher writes in a recomputation", Write::WatcherWritesInRecompute, Correct},
   };
   struct Watch {
     int told = 0;
@@ -624,6 +626,7 @@ TEST_F(ActorParameterTest, AResetAfterAWriteRecomputesAndOneAfterAResetOnlyTells
     switch (what) {
       case Write::Nothing:
       case Write::WatcherWrites:
+      case Write::WatcherWritesInRecompute:
         break;
       case Write::Value:
         p.SetValue(static_cast<decltype(p.value())>(250));
@@ -644,16 +647,17 @@ TEST_F(ActorParameterTest, AResetAfterAWriteRecomputesAndOneAfterAResetOnlyTells
     }
   };
   const auto check = [&](auto& p, auto& twin, const Case& c) {
-    p.SetResonance(1.5f);
-    twin.SetResonance(1.5f);
     Watch watch, twinWatch;
     p.WatchWrites(&Watch::Count, &watch);
     twin.WatchWrites(&Watch::Count, &twinWatch);
+    if (c.write == Write::WatcherWritesInRecompute) watch.writeBack = &p;
+    p.SetResonance(1.5f);  // recomputes; a watcher's write while it tells ends what it made
     p.Reset();
     if (c.write == Write::WatcherWrites) watch.writeBack = &p;
     p.Reset();  // told; a watcher's write there ends what the first reset made
     write(p, c.write);
     write(twin, c.write);
+    twin.SetResonance(c.write == Write::Factor ? 2.5f : 1.5f);  // the twin recomputes only after the write
     watch.told = twinWatch.told = 0;
     p.Reset();
     twin.Reset();
