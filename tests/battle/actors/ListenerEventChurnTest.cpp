@@ -351,6 +351,95 @@ TEST(ListenerEventChurnTest, WhatListenersLeavingInARaiseHeldGoesAtItsEndInTheir
   }
 }
 
+// A hold let go as a raise settles may use the event again: raise it, add listeners or remove
+// them. The others removed in that raise still let go of theirs once each and in their order,
+// and the listeners left keep their own order.
+TEST(ListenerEventChurnTest, AReleaseUsingTheEventAsARaiseSettlesLetsTheOthersGoInOrder) {
+  struct Owner {
+    std::string* log = nullptr;
+    std::string* freed = nullptr;
+    char name = '?';
+    std::function<void()> onRelease;
+    ~Owner() {
+      *freed += static_cast<char>(name - 'a' + 'A');
+      if (onRelease) onRelease();
+    }
+    void Hear(int) { *log += name; }
+  };
+  struct Plain {
+    std::string* log;
+    char name;
+    std::function<void()> during;
+    void Hear(int) {
+      *log += name;
+      if (during) std::exchange(during, nullptr)();
+    }
+  };
+  struct Env {
+    Event event;
+    std::string log;
+    Plain* r;
+    Event::Ticket p, z;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Env&)> release;
+    const char* heard;
+    const char* after;
+    size_t count;
+  };
+  const Case cases[] = {
+      // The trim settling the inner raise would take the last one's slot before the outer
+      // settling reached it, and the listener added after would take its place.
+      {"raises, where one removes a plain listener, then adds one",
+       [](Env& e) {
+         e.r->during = [&e] { e.event.Remove(e.p); };
+         e.event.Invoke(0);
+         e.event.Add([&e](int) { e.log += 'n'; });
+       },
+       "krpzkrz", "krzn", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string freed;
+    auto env = std::make_unique<Env>();
+    Env& e = *env;
+    Plain k{&e.log, 'k'}, r{&e.log, 'r'}, p{&e.log, 'p'}, z{&e.log, 'z'};
+    e.r = &r;
+    std::vector<std::weak_ptr<Owner>> watches;
+    const auto owned = [&](char name) {
+      auto owner = std::make_shared<Owner>();
+      owner->log = &e.log;
+      owner->freed = &freed;
+      owner->name = name;
+      watches.push_back(owner);
+      return e.event.AddOnce(std::move(owner), &Owner::Hear);
+    };
+    e.event.AddOnce(&k, &Plain::Hear);
+    e.event.AddOnce(&r, &Plain::Hear);
+    const Event::Ticket o = owned('o');
+    e.p = e.event.AddOnce(&p, &Plain::Hear);
+    const Event::Ticket m = owned('m');
+    e.z = e.event.AddOnce(&z, &Plain::Hear);
+    const Event::Ticket l = owned('l');
+    watches.front().lock()->onRelease = [&] { c.release(e); };
+    k.during = [&] {
+      for (const Event::Ticket& t : {o, m, l}) e.event.Remove(t);
+    };
+
+    e.event.Invoke(0);
+    EXPECT_EQ(e.log, c.heard);
+    EXPECT_EQ(freed, "OML") << "all at the raise's end, in order";
+    for (const auto& w : watches) EXPECT_TRUE(w.expired());
+    e.log.clear();
+    e.event.Invoke(0);
+    EXPECT_EQ(e.log, c.after);
+    EXPECT_EQ(e.event.Count(), c.count);
+    env.reset();
+    EXPECT_EQ(freed, "OML") << "none let go twice";
+  }
+}
+
 // A handler's captured state lives in its listener's record, whether it fits the function's
 // own buffer or not: it must come through the moves of a growing list and of gaps being closed
 // up, be copied with the event, and go exactly at its listener's removal (at the raise's end for
