@@ -135,8 +135,8 @@ class ListenerEvent {
     Listener* l = FindHeld(state, ticket);
     if (!l) return;
     l->call = nullptr;
+    ++state.dead;  // counted first: what it held may use the event as it goes
     FreeHeld(*l);
-    ++state.dead;
     TrimDead(state);
     CloseUpIfSparse(state);
   }
@@ -344,12 +344,21 @@ class ListenerEvent {
     if (state.raising == 0) {
       // Emptied where they stand: a removal moves none of the others.
       // A removed slot keeps its key: the key is asked first, as most listeners are not the one.
+      // Walked by place, and counted before a hold goes: a release may change the list (one it
+      // adds stays).
       size_t dropped = 0;
-      for (Listener& l : state.listeners)
-        if (matches(l) && !l.removed()) {
+      Listener* listeners = state.listeners.data();
+      const size_t count = state.listeners.size();
+      for (size_t i = 0, end = count; i < end; ++i)
+        if (Listener& l = listeners[i]; matches(l) && !l.removed()) {
           l.call = nullptr;
-          FreeHeld(l);
           ++dropped;
+          if (l.held) {
+            state.dead += std::exchange(dropped, 0);
+            DestroyHeld(std::exchange(l.held, nullptr));
+            listeners = state.listeners.data();
+            end = std::min(count, state.listeners.size());
+          }
         }
       state.dead += dropped;
       TrimDead(state);
@@ -363,7 +372,11 @@ class ListenerEvent {
       for (Listener& l : *state.added)
         if (!l.removed() && matches(l)) MarkAdded(state, l);
   }
+  // Those marked in a raise hold on until it settles, and a release settling it may close up
+  // or trim: the slots dropped let go first, in order, and the list is walked by place.
   static void CloseUp(State& state) {
+    for (size_t i = 0; i < state.listeners.size(); ++i)
+      if (state.listeners[i].removed()) FreeHeld(state.listeners[i]);
     std::erase_if(state.listeners, [](const Listener& l) { return l.removed(); });
     state.dead = 0;
   }
@@ -377,27 +390,48 @@ class ListenerEvent {
   static void TrimDead(State& state) {
     auto& listeners = state.listeners;
     while (!listeners.empty() && listeners.back().removed()) {
+      if (listeners.back().held) [[unlikely]]
+        return LetGoAndTrim(state);
       listeners.pop_back();
       --state.dead;
     }
   }
+  // Some still hold, marked in a raise whose settling runs a release that removes others.
+  [[gnu::noinline]] static void LetGoAndTrim(State& state) {
+    size_t from = state.listeners.size();
+    while (from > 0 && state.listeners[from - 1].removed()) --from;
+    for (size_t i = from; i < state.listeners.size(); ++i)
+      if (state.listeners[i].removed()) FreeHeld(state.listeners[i]);
+    TrimDead(state);
+  }
   static void Settle(State& state) {
     state.unsettled = false;
     // Those removed during the raise let go of what they held now, in their order: first the
-    // listeners, then those added. Those removed before it hold nothing already.
+    // listeners, then those added. Those removed before it hold nothing already. A release may
+    // use the event again, so the lists are walked by place.
     if (state.markedHolds) {
-      for (Listener& l : state.listeners)
-        if (l.removed()) FreeHeld(l);
+      Listener* listeners = state.listeners.data();
+      for (size_t i = 0, end = state.listeners.size(); i < end; ++i)
+        if (listeners[i].removed() && listeners[i].held) {
+          FreeHeld(listeners[i]);
+          listeners = state.listeners.data();
+          end = state.listeners.size();
+        }
       state.markedHolds = false;
     }
     if (state.HasAdded()) {
-      for (Listener& l : *state.added)
+      std::deque<Listener>& added = *state.added;
+      bool holds = false;  // among those removed as soon as added; most hold nothing
+      for (Listener& l : added)
         if (!l.removed()) {
           if (state.listeners.size() == state.listeners.capacity() && state.dead > 0) CloseUp(state);
           state.listeners.push_back(std::exchange(l, Listener{}));
+        } else {
+          holds |= l.held != nullptr;
         }
-      for (Listener& l : *state.added) FreeHeld(l);
-      state.added->clear();
+      if (holds)
+        for (size_t i = 0; i < added.size(); ++i) FreeHeld(added[i]);
+      added.clear();
     }
     TrimDead(state);
     CloseUpIfSparse(state);

@@ -380,6 +380,9 @@ TEST(ListenerEventChurnTest, AReleaseUsingTheEventAsARaiseSettlesLetsTheOthersGo
     std::string log;
     Plain* r;
     Event::Ticket p, z;
+    void AddPlain(int n) {
+      for (int i = 0; i < n; ++i) event.Add([this](int) { log += 'n'; });
+    }
   };
   struct Case {
     const char* name;
@@ -398,6 +401,10 @@ TEST(ListenerEventChurnTest, AReleaseUsingTheEventAsARaiseSettlesLetsTheOthersGo
          e.event.Add([&e](int) { e.log += 'n'; });
        },
        "krpzkrz", "krzn", 4},
+      {"adds past the room, which closes up", [](Env& e) { e.AddPlain(3); }, "krpz", "krpznnn", 7},
+      {"adds past the room twice, which closes up, then grows", [](Env& e) { e.AddPlain(5); }, "krpz", "krpznnnnn", 9},
+      {"removes a plain listener, leaving removed ones last", [](Env& e) { e.event.Remove(e.z); }, "krpz", "krp", 3},
+      {"clears the event", [](Env& e) { e.event.Clear(); }, "krpz", "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
