@@ -10,23 +10,14 @@ void ActorStateAction::OnStateEnter() {
   Actor* a = actor();
   ActorEvents* e = a ? a->events() : nullptr;
   if (!e) return;
-  ++entries_;
-  finishTicket_ = e->onFinishScript().AddOnce(this, &ActorStateAction::OnFinishScript);
-  cancelTicket_ = e->onCancelScript().AddOnce(this, &ActorStateAction::OnFinishScript);
+  scriptEnd_.Add(*e, this, &ActorStateAction::OnFinishScript);
 }
 
 void ActorStateAction::OnStateExit() {
   Actor* a = actor();
   ActorEvents* e = a ? a->events() : nullptr;
   if (!e) return;
-  if (entries_ == 1) {
-    e->onFinishScript().Remove(finishTicket_);
-    e->onCancelScript().Remove(cancelTicket_);
-  } else {
-    e->onFinishScript().Remove(this, &ActorStateAction::OnFinishScript);
-    e->onCancelScript().Remove(this, &ActorStateAction::OnFinishScript);
-  }
-  entries_ = 0;
+  scriptEnd_.Remove(*e, this, &ActorStateAction::OnFinishScript);
 }
 
 void ActorStateAction::OnFinishScript(ActionHeader* /*header*/) { SetNeutralState(); }

@@ -18,9 +18,7 @@ void ActorStateRevive::OnStateEnter() {
   if (ActorAnimation* animation = a->anime()) animation->playLock = false;
   if (IActorDeathPresentation* death = IActorDeathPresentation::Get()) death->SetDefaultWeaponForm(*a);
   if (ActorEvents* e = a->events()) {
-    ++entries_;
-    finishTicket_ = e->onFinishScript().AddOnce(this, &ActorStateRevive::OnFinishScript);
-    cancelTicket_ = e->onCancelScript().AddOnce(this, &ActorStateRevive::OnFinishScript);
+    scriptEnd_.Add(*e, this, &ActorStateRevive::OnFinishScript);
   }
 }
 
@@ -28,14 +26,7 @@ void ActorStateRevive::OnStateExit() {
   Actor* a = actor();
   ActorEvents* e = a ? a->events() : nullptr;
   if (!e) return;
-  if (entries_ == 1) {
-    e->onFinishScript().Remove(finishTicket_);
-    e->onCancelScript().Remove(cancelTicket_);
-  } else {
-    e->onFinishScript().Remove(this, &ActorStateRevive::OnFinishScript);
-    e->onCancelScript().Remove(this, &ActorStateRevive::OnFinishScript);
-  }
-  entries_ = 0;
+  scriptEnd_.Remove(*e, this, &ActorStateRevive::OnFinishScript);
 }
 
 void ActorStateRevive::OnFinishScript(ActionHeader* script) {

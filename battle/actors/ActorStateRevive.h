@@ -1,9 +1,7 @@
 #pragma once
 // Brings a revived actor back: waits for the revival script and returns the actor to Idle.
-#include <cstdint>
-
 #include "battle/actors/ActorStateBehaviour.h"
-#include "battle/actors/ListenerEvent.h"
+#include "battle/actors/ScriptEndListeners.h"
 
 namespace Battle {
 
@@ -17,12 +15,7 @@ class ActorStateRevive : public ActorStateBehaviour {
  private:
   void OnFinishScript(ActionHeader* script);
 
-  // The two listeners of the last entry, taken off by their tickets when that entry was the
-  // only one since the last exit that found the events; otherwise by their keys, which drops
-  // every registration.
-  ListenerEvent<ActionHeader*>::Ticket finishTicket_;
-  ListenerEvent<ActionHeader*>::Ticket cancelTicket_;
-  int32_t entries_ = 0;
+  ScriptEndListeners<ActorStateRevive> scriptEnd_;
 };
 
 }  // namespace Battle
