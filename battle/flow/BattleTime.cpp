@@ -115,8 +115,7 @@ void BattleTime::Initialize() {
   Timer* timer = Timer::Instance();
   timer->clockStep_ = timer->AddOnLastFrame(EndOfFrameStep(&BattleTime::ApplyPending));
   timer->clock_ = &c;
-  timer->NoteHandlers();
-  engine::WakeEndOfFrameHooks(&Timer::LastFrame);
+  timer->NoteHandlers();  // the add above woke the hook
 }
 
 void BattleTime::ApplyPending() { ApplyPending(TheState()); }
