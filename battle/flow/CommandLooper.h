@@ -1,5 +1,6 @@
 #pragma once
 // Drives a command worker's queue once a frame.
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -10,82 +11,117 @@
 
 namespace Battle {
 
-// Commands first in, first out, in one buffer: an empty queue holds no memory (every worker has
-// one, and most battles' actors never queue more than one command at a time), and taking the
-// front moves nothing. The buffer is never shrunk: its places are used again from the start once
-// the queue has run empty, and the waiting commands move up when a post finds it full.
+// Commands first in, first out, in one buffer: its first two places sit in the queue itself, so
+// a queue that never holds more than two at a time (every worker has one, and most battles'
+// actors never queue more than one command at a time) allocates nothing, and taking the front
+// moves nothing. A larger buffer, once taken, is never shrunk: its places are used again from
+// the start once the queue has run empty, and the waiting commands move up when a post finds
+// it full.
 class CommandQueue {
  public:
   using value_type = std::shared_ptr<Command>;
-  using iterator = std::vector<value_type>::iterator;
-  using const_iterator = std::vector<value_type>::const_iterator;
+  using iterator = value_type*;
+  using const_iterator = const value_type*;
 
   CommandQueue() = default;
-  CommandQueue(const CommandQueue&) = default;
-  CommandQueue& operator=(const CommandQueue&) = default;
-  // A queue moved from is empty.
-  CommandQueue(CommandQueue&& other) noexcept
-      : items_(std::move(other.items_)), head_(std::exchange(other.head_, 0)), tail_(std::exchange(other.tail_, 0)) {
-    other.items_.clear();
+  CommandQueue(const CommandQueue& other)
+      : inline_(other.inline_), spilled_(other.spilled_), head_(other.head_), tail_(other.tail_) {
+    Aim();
   }
-  CommandQueue& operator=(CommandQueue&& other) noexcept {
+  CommandQueue& operator=(const CommandQueue& other) {
     if (this != &other) {
-      items_ = std::move(other.items_);
-      other.items_.clear();
-      head_ = std::exchange(other.head_, 0);
-      tail_ = std::exchange(other.tail_, 0);
+      CommandQueue copy(other);
+      *this = std::move(copy);
     }
     return *this;
   }
+  // A queue moved from is empty.
+  CommandQueue(CommandQueue&& other) noexcept { TakeFrom(other); }
+  CommandQueue& operator=(CommandQueue&& other) noexcept {
+    if (this != &other) {
+      CommandQueue gone(std::move(*this));
+      TakeFrom(other);
+    }
+    return *this;
+  }
+  // Front first, as a buffer of them goes.
+  ~CommandQueue() { clear(); }
 
   bool empty() const { return head_ == tail_; }
   size_t size() const { return tail_ - head_; }
-  value_type& front() { return items_[head_]; }
-  const value_type& front() const { return items_[head_]; }
-  iterator begin() { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
-  iterator end() { return items_.begin() + static_cast<std::ptrdiff_t>(tail_); }
-  const_iterator begin() const { return items_.begin() + static_cast<std::ptrdiff_t>(head_); }
-  const_iterator end() const { return items_.begin() + static_cast<std::ptrdiff_t>(tail_); }
+  value_type& front() { return places_[head_]; }
+  const value_type& front() const { return places_[head_]; }
+  iterator begin() { return places_ + head_; }
+  iterator end() { return places_ + tail_; }
+  const_iterator begin() const { return places_ + head_; }
+  const_iterator end() const { return places_ + tail_; }
 
   void push_back(value_type command) {
-    if (tail_ == items_.size()) [[unlikely]]
+    if (tail_ == room_) [[unlikely]]
       MakeRoom();
-    items_[tail_++] = std::move(command);
+    places_[tail_++] = std::move(command);
   }
   // The loopers move the front out before they take it, so what is left there is usually null.
   void pop_front() {
-    if (items_[head_]) [[unlikely]]
+    if (places_[head_]) [[unlikely]]
       return TakeFront();
     Advance();
   }
+  // The commands go, front first, once the queue is empty, so that their ends may post.
   void clear() {
-    std::vector<value_type> gone = std::move(items_);
-    items_.clear();
+    std::array<value_type, kInline> goneInline = std::move(inline_);
+    std::vector<value_type> gone = std::move(spilled_);
+    spilled_.clear();
     head_ = tail_ = 0;
+    Aim();
+    for (value_type& command : goneInline) command.reset();
   }
 
  private:
+  static constexpr size_t kInline = 2;
+
+  // Where the places are: in the queue until a larger buffer is taken.
+  void Aim() noexcept {
+    places_ = spilled_.empty() ? inline_.data() : spilled_.data();
+    room_ = spilled_.empty() ? kInline : spilled_.size();
+  }
+  // Into an empty queue.
+  void TakeFrom(CommandQueue& other) noexcept {
+    spilled_ = std::move(other.spilled_);
+    other.spilled_.clear();
+    for (size_t i = 0; i < kInline; ++i) inline_[i] = std::move(other.inline_[i]);
+    head_ = std::exchange(other.head_, 0);
+    tail_ = std::exchange(other.tail_, 0);
+    Aim();
+    other.Aim();
+  }
   void Advance() {
     if (++head_ == tail_) head_ = tail_ = 0;
   }
   // The command taken goes once the queue is whole again, so that its end may post.
   [[gnu::noinline]] void TakeFront() {
-    value_type taken = std::move(items_[head_]);
+    value_type taken = std::move(places_[head_]);
     Advance();
   }
-  // Moves the waiting commands up to the start, or grows the buffer when none was taken.
+  // Moves the waiting commands up to the start, or doubles the room when none was taken.
   [[gnu::noinline]] void MakeRoom() {
     if (head_ == 0) {
-      items_.resize(items_.empty() ? 2 : 2 * items_.size());
+      std::vector<value_type> bigger(2 * room_);
+      std::move(begin(), end(), bigger.begin());
+      spilled_ = std::move(bigger);
+      Aim();
       return;
     }
-    std::move(begin(), end(), items_.begin());
+    std::move(begin(), end(), places_);
     tail_ -= head_;
     head_ = 0;
   }
 
-  // Live in [head_, tail_); every other place holds null.
-  std::vector<value_type> items_;
+  // Live in [head_, tail_) of places_; every other place holds null.
+  std::array<value_type, kInline> inline_{};
+  std::vector<value_type> spilled_;  // empty while the places are inline_
+  value_type* places_ = inline_.data();
+  size_t room_ = kInline;
   size_t head_ = 0;
   size_t tail_ = 0;
 };

@@ -489,6 +489,83 @@ TEST(CommandQueueTest, ACommandLetGoByATakeMayQueueAnother) {
   }
 }
 
+// A copy holds the same commands and goes its own way; a move hands them over and leaves the
+// source empty and usable; whether the waiting ones fit the queue's own places or not, and with
+// the front taken or not.
+TEST(CommandQueueTest, CopiesAndMovesKeepTheWaitingCommandsInOrder) {
+  for (int waiting : {0, 1, 2, 3, 5}) {
+    for (bool taken : {false, true}) {
+      SCOPED_TRACE(std::to_string(waiting) + " waiting" + (taken ? ", the first taken" : ""));
+      Battle::CommandQueue queue;
+      std::vector<std::shared_ptr<Command>> expected;
+      for (int i = 0; i < waiting; ++i) {
+        expected.push_back(MakeOrder(i));
+        queue.push_back(expected.back());
+      }
+      if (taken && waiting > 0) {
+        queue.pop_front();
+        expected.erase(expected.begin());
+      }
+      const auto contents = [](const Battle::CommandQueue& q) {
+        return std::vector<std::shared_ptr<Command>>(q.begin(), q.end());
+      };
+      Battle::CommandQueue copy(queue);
+      EXPECT_EQ(contents(copy), expected);
+      auto extra = MakeOrder(100);
+      copy.push_back(extra);
+      if (!copy.empty()) copy.pop_front();
+      EXPECT_EQ(contents(queue), expected) << "the copy's changes leave the original";
+
+      Battle::CommandQueue assigned;
+      assigned.push_back(MakeOrder(200));
+      assigned = queue;
+      EXPECT_EQ(contents(assigned), expected);
+
+      Battle::CommandQueue moved(std::move(queue));
+      EXPECT_EQ(contents(moved), expected);
+      EXPECT_TRUE(queue.empty());
+      queue.push_back(extra);
+      EXPECT_EQ(contents(queue), std::vector<std::shared_ptr<Command>>{extra}) << "a queue moved from takes posts";
+
+      Battle::CommandQueue target;
+      target.push_back(MakeOrder(300));
+      target = std::move(moved);
+      EXPECT_EQ(contents(target), expected);
+      EXPECT_TRUE(moved.empty());
+      expected.push_back(extra);
+      target.push_back(extra);
+      EXPECT_EQ(contents(target), expected) << "a queue moved to takes posts behind its own";
+    }
+  }
+}
+
+// A queue that never holds more than two at a time takes no memory of its own; a third waiting
+// one does, once.
+TEST(CommandQueueTest, UpToTwoWaitingAllocateNothing) {
+  if (!engine::testing::AllocationProbe::Available()) GTEST_SKIP() << "needs the sanitizer allocator";
+  std::vector<std::shared_ptr<Command>> orders;
+  for (int i = 0; i < 8; ++i) orders.push_back(MakeOrder(i));
+  {
+    engine::testing::AllocationProbe probe;
+    Battle::CommandQueue queue;
+    for (int round = 0; round < 3; ++round) {
+      queue.push_back(orders[0]);
+      queue.push_back(orders[1]);
+      queue.pop_front();
+      queue.push_back(orders[2]);
+      queue.pop_front();
+      queue.pop_front();
+    }
+    queue.push_back(orders[3]);
+    queue.clear();
+    EXPECT_EQ(probe.Allocated(), 0u);
+  }
+  engine::testing::AllocationProbe probe;
+  Battle::CommandQueue queue;
+  for (int i = 0; i < 3; ++i) queue.push_back(orders[static_cast<size_t>(i)]);
+  EXPECT_GT(probe.Allocated(), 0u);
+}
+
 // Commands posted while one is being handed over, and while one runs, queue behind those
 // already waiting, in the order posted; each starts only once the one before it completed.
 TEST_F(CommandWorkerTest, CommandsPostedDuringACommandQueueBehindTheWaitingOnesInOrder) {
