@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorAnimation.h"
@@ -15,6 +17,7 @@
 #include "battle/turn/PerformanceManager.h"
 #include "battle/turn/TurnManager.h"
 #include "engine/UpdateHooks.h"
+#include "engine/World.h"
 
 namespace Battle {
 namespace {
@@ -44,6 +47,13 @@ template <class Player>
 void Play(Actor* actor) {
   Player player;
   player.Init(actor);
+}
+
+// The reactions resting until the presentation's next wake; a world reset forgets them.
+std::vector<engine::Ref<StatusAilmentAction>>& Resting() {
+  static std::vector<engine::Ref<StatusAilmentAction>> resting;
+  static engine::ResetHookRegistration reset([] { resting.clear(); });
+  return resting;
 }
 
 }  // namespace
@@ -258,7 +268,30 @@ void StatusAilmentAction::Update() {
       OnPlayStatusAilmentEffectByPriority();
     return;
   }
-  if (p->HasStatusAilmentEffectObjects(self)) p->RemoveStatusAilmentEffectObject(self, StatusAilments::None, 0.0f);
+  if (p->HasStatusAilmentEffectObjects(self)) {
+    p->RemoveStatusAilmentEffectObject(self, StatusAilments::None, 0.0f);
+    return;
+  }
+  // Nothing to show or take down until the presentation wakes it.
+  Rest();
+}
+
+void StatusAilmentAction::Rest() {
+  engine::SuspendUpdateHook(*this, engine::UpdateHook::Update);
+  if (std::exchange(listed_, true)) return;
+  Resting().emplace_back(this);
+}
+
+void StatusAilmentAction::WakeResting() {
+  std::vector<engine::Ref<StatusAilmentAction>>& resting = Resting();
+  // Each looks again at its next frame update and rests again there if nothing it shows changed.
+  for (const engine::Ref<StatusAilmentAction>& ref : resting) {
+    if (StatusAilmentAction* reaction = ref.Get()) {
+      reaction->listed_ = false;
+      engine::ResumeUpdateHook(*reaction, engine::UpdateHook::Update);
+    }
+  }
+  resting.clear();
 }
 
 }  // namespace Battle

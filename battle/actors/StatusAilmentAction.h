@@ -42,6 +42,10 @@ class StatusAilmentAction : public ActorBehaviour {
   void RecoveryDrain(const StatusAilmentEffectInfo& info);
   void RecoveryStatusAilment(const StatusAilmentEffectInfo& info);
   void RemoveStatusAilmentPriority(StatusAilmentsEffectPriority effectPriority);
+  // Outside the battle display, with no effect object shown for its actor, a reaction holding
+  // ailments has nothing to do and rests; the presentation wakes every resting one when the enemy
+  // cursor comes on or an ailment effect object is kept for an actor.
+  static void WakeResting();
 
   const std::vector<StatusAilmentsEffectPriority>& actionImpossivilityStateList() const { return list_; }
   // Set by the poison effect; a later computation before the step replaces the earlier one.
@@ -55,9 +59,12 @@ class StatusAilmentAction : public ActorBehaviour {
 
  private:
   void OnAfterHealStep(int32_t turnCount, bool instant);
+  void Rest();
 
   std::vector<StatusAilmentsEffectPriority> list_;
   std::optional<AttackInfo> poisonAttackInfo_;
+  // Listed among the resting reactions until the next wake.
+  bool listed_ = false;
 };
 
 }  // namespace Battle

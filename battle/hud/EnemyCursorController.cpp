@@ -2,6 +2,7 @@
 
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorManager.h"
+#include "battle/actors/StatusAilmentAction.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/resources/ActorModel.h"
 #include "engine/SceneObject.h"
@@ -31,6 +32,8 @@ bool EnemyCursorController::IsEnabled() {
 
 void EnemyCursorController::SetEnable(bool enable) {
   if (EnemyCursorController* cursor = Instance()) cursor->SetEnabled(enable);
+  // The cursor counts as on by its flag alone, which an inactive object takes without an OnEnable.
+  if (enable) StatusAilmentAction::WakeResting();
 }
 
 void EnemyCursorController::Follow(Actor* actor) {
@@ -65,6 +68,8 @@ void EnemyCursorController::UpdateCursorPosition() {
 
 void EnemyCursorController::OnEnable() {
   if (cursor) cursor->GetSceneObject()->SetActive(true);
+  // The held ailments' loops show during the battle display: resting reactions look again.
+  StatusAilmentAction::WakeResting();
 }
 
 void EnemyCursorController::OnDisable() {

@@ -5,6 +5,7 @@
 #include "app/ServiceSlot.h"
 #include "app/text/GameTextManager.h"
 #include "battle/actors/StatusAilment.h"
+#include "battle/actors/StatusAilmentAction.h"
 #include "battle/flow/TimeStopper.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/presentation/ActorEffectTexts.h"
@@ -196,6 +197,8 @@ void EffectManager::PoolStatusAilmentEffectObject(Actor* actor, StatusAilments a
                                [ailment](const auto& held) { return held.first == ailment; });
   if (recorded == entry->holders.end()) {
     entry->holders.emplace_back(ailment, holder);
+    // The actor's ailment reaction may be resting outside the battle display: it takes this down.
+    StatusAilmentAction::WakeResting();
     return;
   }
   // A second loop for the same ailment could never be taken down again: it goes now.

@@ -84,7 +84,11 @@ void TurnSkillServices::PlaySE3D(std::string_view name, const engine::Vector3& p
   IRoundPresentation* round = IRoundPresentation::Get();
   engine::Transform* ear = round ? round->cameraParent() : nullptr;
   if (!ear) return;
-  Sound::SoundUtility::PlayBattleSE3D(std::string(name), Sound::PlayerID::SE_FIRST, position, ear->Position());
+  // The sound player looks names up as strings: one kept for the purpose takes each name without
+  // a heap block of its own (the damage sound's name is too long to sit in place).
+  static std::string clip;
+  clip.assign(name);
+  Sound::SoundUtility::PlayBattleSE3D(clip, Sound::PlayerID::SE_FIRST, position, ear->Position());
 }
 
 }  // namespace Battle

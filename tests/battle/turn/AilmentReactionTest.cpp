@@ -134,6 +134,52 @@ TEST_F(AilmentReactionTest, TheReactionRestsWithoutAilmentsAndWakesForTheFirstHe
   EXPECT_EQ(look->effects.back().templateName, "poison last");
 }
 
+// Outside the battle display, with nothing shown for its actor, a reaction holding ailments rests;
+// the cursor coming on wakes it in time for that frame's display, and an effect object shown for
+// its actor wakes it to take the objects down, every frame while they are shown.
+TEST_F(AilmentReactionTest, OutsideTheBattleDisplayTheReactionRestsUntilTheCursorOrAShownEffectWakesIt) {
+  Actor* hero = WithReaction(MakeCharacter("hero"));
+  Actor* enemy = WithReaction(MakeEnemy("enemy"));
+  Step(1);
+  Add(hero, S::Stun);
+  Add(enemy, S::Poison);
+  performance->Clear();
+  const auto resting = [](Actor* a) { return engine::IsUpdateHookSuspended(*Reaction(a), engine::UpdateHook::Update); };
+  const auto removals = [&](Actor* a) {
+    return std::count(look->removed.begin(), look->removed.end(), std::make_pair(a, S::None));
+  };
+  Step(1);
+  EXPECT_TRUE(resting(hero));
+  EXPECT_TRUE(resting(enemy));
+  Step(3);
+  EXPECT_TRUE(performance->commands().empty());
+  EXPECT_TRUE(look->removed.empty());
+
+  look->cursor = true;
+  EXPECT_FALSE(resting(hero));
+  EXPECT_FALSE(resting(enemy));
+  Step(1);
+  std::vector<PerformanceOrder> shown;
+  for (auto& c : performance->commands()) shown.push_back(c->order());
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<PerformanceOrder>{PerformanceOrder::Poison, PerformanceOrder::Stun}));
+  EXPECT_FALSE(resting(hero));  // the display goes on asking while the cursor is on
+
+  look->cursor = false;
+  Step(1);
+  EXPECT_TRUE(resting(hero));
+  EXPECT_TRUE(resting(enemy));
+  look->holding = true;
+  Step(2);
+  EXPECT_EQ(removals(hero), 2);
+  EXPECT_EQ(removals(enemy), 2);
+  look->holding = false;
+  Step(1);
+  EXPECT_TRUE(resting(hero));
+  EXPECT_TRUE(resting(enemy));
+  EXPECT_EQ(look->removed.size(), 4u);
+}
+
 TEST_F(AilmentReactionTest, EachAilmentStartsOrQueuesItsPresentationByTheActorsSide) {
   Actor* hero = WithReaction(MakeCharacter("hero"));
   Actor* enemy = WithReaction(MakeEnemy("enemy"));

@@ -8,9 +8,25 @@
 #include <vector>
 
 #include "battle/actors/Actor.h"
+#include "battle/actors/StatusAilmentAction.h"
 #include "battle/turn/IPerformancePresentation.h"
 
 namespace Battle::testing {
+
+// An answer of the presentation that ailment reactions rest on while it is false: setting it wakes
+// them, as the presentation does when the enemy cursor comes on or an ailment effect is kept.
+class WakingAnswer {
+ public:
+  WakingAnswer& operator=(bool value) {
+    value_ = value;
+    StatusAilmentAction::WakeResting();
+    return *this;
+  }
+  operator bool() const { return value_; }
+
+ private:
+  bool value_ = false;
+};
 
 class FakePerformancePresentation : public IPerformancePresentation {
  public:
@@ -136,8 +152,8 @@ class FakePerformancePresentation : public IPerformancePresentation {
   // Off, the effects, cut scenes and voices asked for are not kept: a battle that records nothing
   // reads none of them.
   bool keepLog = true;
-  bool holding = false;
-  bool cursor = false;
+  WakingAnswer holding;
+  WakingAnswer cursor;
 };
 
 }  // namespace Battle::testing
