@@ -19,10 +19,6 @@ namespace Battle::testing {
 
 class FakeBattleFlowServices : public IBattleFlowServices {
  public:
-  // Room for a whole battle's dialogs, so that they are not moved as they grow; the log takes
-  // its room with its first line.
-  FakeBattleFlowServices() { dialogLog.reserve(16); }
-
   struct Dialog {
     std::string kind;  // "dialog", "retry", "continue", "retire"
     std::string text;
@@ -71,19 +67,20 @@ class FakeBattleFlowServices : public IBattleFlowServices {
 
   // --- dialogs ----------------------------------------------------------------------------
   void ShowDialog(const std::string& text, std::function<void()> onClose) override {
-    Open({"dialog", text, std::move(onClose), nullptr});
+    Open("dialog", [&] { return text; }, std::move(onClose), nullptr);
   }
   void ShowRetryDialog(const std::string& text, std::function<void()> onRetry,
                        std::function<void()> onGiveUp) override {
-    Open({"retry", text, std::move(onRetry), std::move(onGiveUp)});
+    Open("retry", [&] { return text; }, std::move(onRetry), std::move(onGiveUp));
   }
   void OpenContinuePrompt(int32_t currentCoins, int32_t coinsAfter, std::function<void()> onDecide,
                           std::function<void()> onCancel) override {
-    Open({"continue", std::to_string(currentCoins) + "/" + std::to_string(coinsAfter), std::move(onDecide),
-          std::move(onCancel)});
+    Open("continue", [&] { return std::to_string(currentCoins) + "/" + std::to_string(coinsAfter); },
+         std::move(onDecide), std::move(onCancel));
   }
   void OpenRetirePrompt(bool failure, std::function<void()> onDecide, std::function<void()> onCancel) override {
-    Open({"retire", failure ? "failure" : "closable", std::move(onDecide), std::move(onCancel)});
+    Open("retire", [&] { return std::string(failure ? "failure" : "closable"); }, std::move(onDecide),
+         std::move(onCancel));
   }
   void CloseBattleWindows(bool immediately) override { Log(immediately ? "windows closed at once" : "windows closed"); }
 
@@ -190,7 +187,8 @@ class FakeBattleFlowServices : public IBattleFlowServices {
   bool autoYes = true;
 
   std::vector<std::string> log;
-  // Off, with no sink either, no line is made: nobody reads them.
+  // Off, with no sink either, no line is made: nobody reads them. Off, the dialog record is not
+  // kept either; with no sink too, a dialog answered as it opens makes no text.
   bool keepLog = true;
   std::vector<Dialog> dialogs;
   std::vector<std::string> dialogLog;
@@ -223,8 +221,19 @@ class FakeBattleFlowServices : public IBattleFlowServices {
     if (log.capacity() == 0) log.reserve(128);  // room for a whole battle's lines
     log.push_back(std::move(line));
   }
-  void Open(Dialog d) {
-    dialogLog.push_back(d.kind + " " + d.text);
+  // `text` makes the dialog's text, only for a reader: a log, a sink, or a test that answers it.
+  template <class Text>
+  void Open(const char* kind, Text text, std::function<void()> yes, std::function<void()> no) {
+    if (autoAnswer && !logging()) {
+      auto& f = autoYes ? yes : no;
+      if (f) f();
+      return;
+    }
+    Dialog d{kind, text(), std::move(yes), std::move(no)};
+    if (keepLog) {
+      if (dialogLog.capacity() == 0) dialogLog.reserve(16);  // room for a whole battle's dialogs
+      dialogLog.push_back(d.kind + " " + d.text);
+    }
     Log([&] { return d.kind + " " + d.text; });
     if (autoAnswer) {
       auto& f = autoYes ? d.yes : d.no;

@@ -102,8 +102,9 @@ TEST_F(RoundFlowTest, TheFirstRoundLoadsAndBuildsItsEnemiesBehindABlackScreenOnT
   EXPECT_FALSE(OutGame::LoadingObjectPool::instance()->IsShow());
 }
 
-// The stand-ins of a battle that records nothing make no lines, but their loads take the same
-// frames: the round is built and handed over on the same frames as a logged one.
+// The stand-ins of a battle that records nothing make no lines and record no calls, but their
+// loads take the same frames and their runs the same time: the round is built, handed over and
+// opened on the same frames as a logged one.
 class RoundQuietStandInsTest : public RoundFlowTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RoundQuietStandInsTest, TheRoundKeepsItsFramesWhetherTheStandInsLogOrNot) {
@@ -121,6 +122,11 @@ TEST_P(RoundQuietStandInsTest, TheRoundKeepsItsFramesWhetherTheStandInsLogOrNot)
   EXPECT_EQ(built.size(), 2u);
   EXPECT_EQ(resources->log.empty(), !keepLog);
   EXPECT_EQ(round->log.empty(), !keepLog);
+  const int toMain = StepUntil(RoundState::Main);
+  EXPECT_EQ(toMain, 169) << "the party's runs end after their time";
+  for (const bool none : {round->cutScenes.empty(), round->lookats.empty(), round->runs.empty(),
+                          round->passives.empty(), round->enemyPanels.empty()})
+    EXPECT_EQ(none, !keepLog);
 }
 
 INSTANTIATE_TEST_SUITE_P(Logs, RoundQuietStandInsTest, ::testing::Bool());

@@ -169,6 +169,47 @@ TEST_F(WholeBattleTest, BattlesPlayedOneAfterAnotherFromOneSharedDescriptionEach
   }
 }
 
+// A flow stand-in that answers each dialog as it opens gives the same answer whether anybody
+// reads its lines or not; only a logging one keeps the dialog's line, and a sink hears it either way.
+TEST_F(WholeBattleTest, AFlowStandInAnswersEachDialogAsItOpensWhetherItLogsOrNot) {
+  using Answer = std::function<void()>;
+  struct Case {
+    std::string line;
+    std::function<void(FakeBattleFlowServices&, Answer, Answer)> open;
+    bool hasNo;
+  };
+  const Case cases[] = {
+      {"dialog closing", [](FakeBattleFlowServices& f, Answer yes, Answer) { f.ShowDialog("closing", yes); }, false},
+      {"retry again?", [](FakeBattleFlowServices& f, Answer yes, Answer no) { f.ShowRetryDialog("again?", yes, no); }, true},
+      {"continue 250/150",
+       [](FakeBattleFlowServices& f, Answer yes, Answer no) { f.OpenContinuePrompt(250, 150, yes, no); }, true},
+      {"retire failure", [](FakeBattleFlowServices& f, Answer yes, Answer no) { f.OpenRetirePrompt(true, yes, no); }, true},
+      {"retire closable", [](FakeBattleFlowServices& f, Answer yes, Answer no) { f.OpenRetirePrompt(false, yes, no); }, true},
+  };
+  enum class Reader { Log, Sink, Nobody };
+  for (const Case& c : cases)
+    for (const Reader reader : {Reader::Log, Reader::Sink, Reader::Nobody})
+      for (const bool autoYes : {true, false}) {
+        SCOPED_TRACE(c.line + " reader " + std::to_string(static_cast<int>(reader)) + (autoYes ? " yes" : " no"));
+        FakeBattleFlowServices flow;
+        flow.autoAnswer = true;
+        flow.autoYes = autoYes;
+        flow.keepLog = reader == Reader::Log;
+        std::vector<std::string> sunk;
+        if (reader == Reader::Sink) flow.sink = [&sunk](const std::string& line) { sunk.push_back(line); };
+        int yes = 0, no = 0;
+        c.open(flow, [&yes] { ++yes; }, [&no] { ++no; });
+        EXPECT_EQ(yes, autoYes ? 1 : 0);
+        EXPECT_EQ(no, !autoYes && c.hasNo ? 1 : 0);
+        EXPECT_TRUE(flow.dialogs.empty());
+        const std::vector<std::string> kept = reader == Reader::Log ? std::vector<std::string>{c.line}
+                                                                    : std::vector<std::string>{};
+        EXPECT_EQ(flow.dialogLog, kept);
+        EXPECT_EQ(flow.log, kept);
+        EXPECT_EQ(sunk, reader == Reader::Sink ? std::vector<std::string>{c.line} : std::vector<std::string>{});
+      }
+}
+
 // Each battle installs the performance stand-in again; the one the last battle left must come
 // back with nothing of that battle in it, its settings as made.
 TEST_F(WholeBattleTest, APerformanceStandInInstalledAgainKeepsNothingOfTheLastBattle) {

@@ -76,12 +76,19 @@ class FakeActorBattleContext : public IActorBattleContext {
 class FakeActorPresentation : public IActorPresentation {
  public:
   void PlaySE(SEIndex index, bool duplicates) override {
+    if (!keepCalls) return;
     sounds.push_back(index);
     soundDuplicates.push_back(duplicates);
   }
-  void HideActors(std::span<Actor* const> actors) override { hidden.push_back({actors.begin(), actors.end()}); }
-  void ShowActors(std::span<Actor* const> actors) override { shown.push_back({actors.begin(), actors.end()}); }
-  void ShowActor(Actor* actor, bool isAlive) override { shownOne.emplace_back(actor, isAlive); }
+  void HideActors(std::span<Actor* const> actors) override {
+    if (keepCalls) hidden.push_back({actors.begin(), actors.end()});
+  }
+  void ShowActors(std::span<Actor* const> actors) override {
+    if (keepCalls) shown.push_back({actors.begin(), actors.end()});
+  }
+  void ShowActor(Actor* actor, bool isAlive) override {
+    if (keepCalls) shownOne.emplace_back(actor, isAlive);
+  }
   void UpdateTargetLines() override { ++targetLineUpdates; }
   void PlayOpeningAnnouncer(std::function<void()> onFinish) override {
     ++announcements;
@@ -89,10 +96,12 @@ class FakeActorPresentation : public IActorPresentation {
   }
   // The appear script ends after `appearSeconds` of battle time.
   void Appear(Actor* actor) override {
-    appeared.push_back(actor);
+    if (keepCalls) appeared.push_back(actor);
     if (actor && appearSeconds >= 0) actor->StartRoutine(FinishScriptAfter(engine::Ref<Actor>(actor), appearSeconds));
   }
-  void StopAction(Actor* actor) override { stopped.push_back(actor); }
+  void StopAction(Actor* actor) override {
+    if (keepCalls) stopped.push_back(actor);
+  }
   int32_t ActiveSkillCount(Actor* actor) override { return skillCount >= 0 ? skillCount : ActorSkills(actor); }
   engine::Event<>& onPlayCutScene() override { return cutScene; }
 
@@ -108,6 +117,9 @@ class FakeActorPresentation : public IActorPresentation {
       if (ActorEvents* e = actor->events()) e->onFinishScript().Invoke(nullptr);
   }
 
+  // Off, the calls are not recorded (sounds, hidden and shown actors, appearances, stops): nobody
+  // reads them. The appearances end after their time all the same.
+  bool keepCalls = true;
   std::vector<SEIndex> sounds;
   std::vector<bool> soundDuplicates;
   std::vector<std::vector<Actor*>> hidden;

@@ -29,7 +29,8 @@ class FakeRoundPresentation : public IRoundPresentation {
   engine::Transform* cameraParent() override { return camera.Get(); }
   void RefreshCameras() override { Log("refresh cameras"); }
   void PlayCutScene(const std::string& cutScene) override {
-    if (keepLog) log.push_back("cut scene " + cutScene);
+    if (!keepLog) return;
+    log.push_back("cut scene " + cutScene);
     cutScenes.push_back(cutScene);
   }
   float CutSceneLength(const std::string& cutScene) const override {
@@ -42,17 +43,23 @@ class FakeRoundPresentation : public IRoundPresentation {
   }
   std::string battleStartCutScene() const override { return "battle start"; }
   std::string waveStartCutScene() const override { return "wave start"; }
-  void LookatImmediate(Actor* actor, const engine::Vector3& point) override { lookats.emplace_back(actor, point); }
+  void LookatImmediate(Actor* actor, const engine::Vector3& point) override {
+    if (keepLog) lookats.emplace_back(actor, point);
+  }
   // The run ends after `moveTime` seconds of engine time, as a tween would.
   void CommonMove(Actor* actor, const engine::Vector3& start, const engine::Vector3& end, bool easing,
                   std::function<void()> onFinished, float moveTime) override {
-    runs.push_back({actor, start, end, easing, moveTime});
+    if (keepLog) runs.push_back({actor, start, end, easing, moveTime});
     if (host) host->StartRoutine(FinishAfter(moveTime, std::move(onFinished)));
   }
-  void AllInvokePassiveSkill(Actor* actor) override { passives.push_back(actor); }
+  void AllInvokePassiveSkill(Actor* actor) override {
+    if (keepLog) passives.push_back(actor);
+  }
   void RefleshActors() override { Log("reflesh actors"); }
   ListenerEvent<>& onEndPlayTurnAnnounce() override { return endTurnAnnounce; }
-  void CreateEnemyUI(Actor* enemy, int32_t index) override { enemyPanels.emplace_back(enemy, index); }
+  void CreateEnemyUI(Actor* enemy, int32_t index) override {
+    if (keepLog) enemyPanels.emplace_back(enemy, index);
+  }
   void InitializeEnemyDetailUI() override { Log("enemy detail"); }
   void ClearEnemyUI() override {
     enemyPanels.clear();
@@ -66,7 +73,9 @@ class FakeRoundPresentation : public IRoundPresentation {
     if (optionOpen) Log("close option window");
     optionOpen = false;
   }
-  void OpenMessage(const std::string& text) override { messages.push_back(text); }
+  void OpenMessage(const std::string& text) override {
+    if (keepLog) messages.push_back(text);
+  }
   void CloseCurrentDialog() override { Log("close help dialog"); }
   void StartLimitedTutorials() override { Log("limited tutorials"); }
 
@@ -86,7 +95,8 @@ class FakeRoundPresentation : public IRoundPresentation {
   engine::Ref<RoundTestHost> host;
   std::map<std::string, float> lengths{{"battle start", 2.0f}, {"wave start", 1.5f}};
   std::vector<std::string> log;
-  // Off, no line is made: nobody reads them.
+  // Off, no line is made and no call recorded (cut scenes, looks, runs, passives, enemy panels,
+  // messages): nobody reads them. The runs end after their time all the same.
   bool keepLog = true;
   std::vector<std::string> cutScenes;
   bool keepCamera = false;

@@ -410,6 +410,8 @@ class WholeBattle {
     }
     auto& look = FakeActorPresentation::Install();
     look.appearSeconds = options_.presentationSeconds;
+    // A battle that records nothing has nobody to read what the stand-ins record of their calls.
+    look.keepCalls = recording();
     auto& performance = FakePerformancePresentation::InstallAgain();
     performance.scriptTime = options_.presentationSeconds;
     // A battle that records nothing has nobody to read what the stand-in keeps of its calls.
