@@ -280,20 +280,16 @@ std::shared_ptr<TurnAction> EnemyTurnAction::ChooseSkillAction(std::span<SkillAc
   Actor* self = actor();
   if (!self || self->IsFreeze() || HasActionBlockingAilment(status())) return nullptr;
   const int32_t activation = CurrentActivation();
-  Picks candidates;
-  candidates.reserve(infos.size());
+  // The candidates go straight to their kind, each kind keeping the skills' order.
+  Picks normal;
+  Picks charged;
   for (auto& info : infos) {
     if (info.activation != activation && info.activation != allActivation) continue;
     const bool countAllows = info.data->countType == SkillActionData::CountType::First
                                  ? info.count == 0
                                  : info.data->count == 0 || info.count < info.data->count;
-    if (countAllows) candidates.push_back(&info);
+    if (countAllows) (info.charge ? charged : normal).push_back(&info);
   }
-  Picks normal;
-  Picks charged;
-  normal.reserve(candidates.size());
-  charged.reserve(candidates.size());
-  for (auto* info : candidates) (info->charge ? charged : normal).push_back(info);
 
   Picks high;
   GetActiveHighPriorityConditionTypeSkills(normal, high);
