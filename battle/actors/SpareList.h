@@ -14,8 +14,10 @@ class SpareList {
   SpareList() : list_(std::move(Spare())) { list_.clear(); }
   ~SpareList() {
     list_.clear();
+    // Swapped, not assigned: the spare's own room, if any, goes with this list, and no
+    // moved-from list is let go of on the way.
     List& spare = Spare();
-    if (list_.capacity() > spare.capacity()) spare = std::move(list_);
+    if (list_.capacity() > spare.capacity()) spare.swap(list_);
   }
   SpareList(const SpareList&) = delete;
   SpareList& operator=(const SpareList&) = delete;

@@ -62,9 +62,11 @@ bool HasActionBlockingAilment(ActorStatus* status) {
   return status && status->GetActionImpossibilityStatus() != StatusAilments::None;
 }
 
-// A placeholder skill action for `trigger`: the skill is chosen when it comes up.
-std::shared_ptr<TurnAction> MakePlaceholder(IEnemyTurnActionFactory& factory, Actor* self,
-                                            SkillActionData::TriggerType trigger) {
+// A placeholder skill action for `trigger`: the skill is chosen when it comes up. In line: a
+// plan makes five or more, each for a trigger known where it is made, so its phase is too.
+[[gnu::always_inline]] inline std::shared_ptr<TurnAction> MakePlaceholder(IEnemyTurnActionFactory& factory,
+                                                                          Actor* self,
+                                                                          SkillActionData::TriggerType trigger) {
   std::shared_ptr<TurnAction> placeholder = factory.MakeSkillAction(
       self, 0, EnemyTurnAction::GetTurnActionOrder(trigger), ActionUtility::UNKNOWN_PRIORITY);
   if (!placeholder) return nullptr;
@@ -224,7 +226,10 @@ void EnemyTurnAction::GetTurnActions(TurnActionList& list) {
   // One placeholder per moment the enemy may act, all from the same factory for the same actor.
   IEnemyTurnActionFactory* factory = IEnemyTurnActionFactory::Get();
   if (!factory) return;
-  auto placeholder = [&](TriggerType trigger) { add(MakePlaceholder(*factory, self, trigger)); };
+  auto placeholder = [&](TriggerType trigger) {
+    if (std::shared_ptr<TurnAction> made = MakePlaceholder(*factory, self, trigger))
+      list.push_back(std::move(made));
+  };
   placeholder(TriggerType::BeforeAction);
   placeholder(TriggerType::BeforeActionSkipTrue);
   placeholder(TriggerType::BeforeActionSkipFalse);
@@ -280,20 +285,16 @@ std::shared_ptr<TurnAction> EnemyTurnAction::ChooseSkillAction(std::span<SkillAc
   Actor* self = actor();
   if (!self || self->IsFreeze() || HasActionBlockingAilment(status())) return nullptr;
   const int32_t activation = CurrentActivation();
-  Picks candidates;
-  candidates.reserve(infos.size());
+  // The candidates go straight to their kind, each kind keeping the skills' order.
+  Picks normal;
+  Picks charged;
   for (auto& info : infos) {
     if (info.activation != activation && info.activation != allActivation) continue;
     const bool countAllows = info.data->countType == SkillActionData::CountType::First
                                  ? info.count == 0
                                  : info.data->count == 0 || info.count < info.data->count;
-    if (countAllows) candidates.push_back(&info);
+    if (countAllows) (info.charge ? charged : normal).push_back(&info);
   }
-  Picks normal;
-  Picks charged;
-  normal.reserve(candidates.size());
-  charged.reserve(candidates.size());
-  for (auto* info : candidates) (info->charge ? charged : normal).push_back(info);
 
   Picks high;
   GetActiveHighPriorityConditionTypeSkills(normal, high);

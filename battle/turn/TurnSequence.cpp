@@ -216,7 +216,11 @@ void TurnSequence::AddActions(TurnActionList&& actions) {
 }
 
 void TurnSequence::Sort() {
-  SortActions(*actions_, comparer_);
+  // Most neighbours differ in phase, which the full comparison tests first: that test is made
+  // in line, and the out-of-line comparison only breaks a tie in phase.
+  SmallStableSort(*actions_, [this](const std::shared_ptr<TurnAction>& x, const std::shared_ptr<TurnAction>& y) {
+    return x->order() != y->order() ? x->order() < y->order() : comparer_(x, y);
+  });
   // Listeners may add actions; they get a list of their own, made only when there are any.
   if (onActionSorted_.Empty()) return;
   const TurnActionList snapshot = *actions_;

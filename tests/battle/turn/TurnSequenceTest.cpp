@@ -649,6 +649,53 @@ TEST_F(TurnSequenceTest, MakeBlockMovesEachCharactersAttacksIntoItsBlockAndKeeps
   }
 }
 
+// Whatever the batches and their order, and after an action already listed changes phase, the
+// turn reads in the full comparison's order: phase, priority, higher member, then made first.
+TEST_F(TurnSequenceTest, TheTurnIsKeptInTheComparisonsOrderAcrossBatchesAndAPhaseChanged) {
+  struct Planned {
+    int who;  // 0 "zero", 1 "one", 2 the enemy
+    O order;
+    int32_t priority;
+  };
+  const std::vector<std::vector<Planned>> batches{
+      {{2, O::EnemyAction, 0}, {0, O::CharacterAttackAction, 1020000}, {1, O::CharacterAttackAction, 1020000},
+       {2, O::BeginEnemyAction, -1}, {0, O::BurstAction, 0}},
+      {{1, O::BurstAction, 0}, {2, O::EnemyAction, 0}, {0, O::CharacterAttackAction, 1010000},
+       {2, O::EndEnemyAction, -1}, {1, O::CharacterAttackAction, 1030000}},
+      {{2, O::BeginEnemyAction, -1}, {0, O::EnemyAction, 5}, {1, O::EnemyAction, 5}, {2, O::EnemyAction, -1}},
+  };
+  const auto [zero, one] = MakeZeroAndOne();
+  Actor* enemy = MakeEnemy("enemy");
+  Actor* const who[] = {zero, one, enemy};
+  ToBeginTurn();
+  TurnActionList all;
+  int made = 0;
+  const auto expectComparisonsOrder = [&](const char* when) {
+    TurnActionList expected = all;
+    std::stable_sort(expected.begin(), expected.end(), TurnActionComparer());
+    EXPECT_EQ(sequence.actions(), expected) << when;
+  };
+  for (size_t b = 0; b < batches.size(); ++b) {
+    TurnActionList batch;
+    for (const Planned& p : batches[b]) {
+      batch.push_back(Action(who[p.who], p.order, std::to_string(made++), p.priority));
+      all.push_back(batch.back());
+    }
+    // The last batch comes one by one, each sorted in as it joins.
+    if (b + 1 < batches.size())
+      sequence.AddActions(std::move(batch));
+    else
+      for (auto& a : batch) sequence.AddAction(std::move(a), true, false);
+    expectComparisonsOrder("after a batch");
+  }
+  // A listed action moved to an earlier phase takes its place at the next sort.
+  all[1]->SetOrder(O::BeginEnemyAction);
+  auto last = Action(enemy, O::EndEnemyAction, "last", -1);
+  all.push_back(last);
+  sequence.AddAction(last, true, false);
+  expectComparisonsOrder("after a phase changed");
+}
+
 TEST_F(TurnSequenceTest, AddingAListTakesTheActionsItKeepsAndLeavesThoseOfAPassedPhase) {
   Actor* hero = MakeCharacter("hero");
   Actor* enemy = MakeEnemy("enemy");
