@@ -503,9 +503,10 @@ TEST_F(ActorParameterSetTest, ASetMadeAfterOthersWereFreedStartsFresh) {
 }
 
 // A set ends only the parameters that hold something; whatever one was given, in any slot,
-// goes with the set: callbacks, permanent and effect operators, with the kinds made first and last.
+// goes with the set: callbacks, permanent and effect operators, the scratch of a special value
+// read with no operator at all, with the kinds made first and last.
 TEST_F(ActorParameterSetTest, AFreedSetLetsGoOfWhatEachOfItsParametersHeld) {
-  enum class Given { AddCallback, RemoveCallback, PermanentOperator, EffectOperator, OperatorRemovedAgain };
+  enum class Given { AddCallback, RemoveCallback, PermanentOperator, EffectOperator, OperatorRemovedAgain, SpecialRead };
   struct Case {
     T kind;
     Given given;
@@ -515,7 +516,8 @@ TEST_F(ActorParameterSetTest, AFreedSetLetsGoOfWhatEachOfItsParametersHeld) {
       {T::Attack, Given::PermanentOperator}, {T::CriticalPower, Given::EffectOperator},
       {T::Hate, Given::PermanentOperator},   {T::ResistDebuffAndBadStatusAilments, Given::EffectOperator},
       {T::HealRate, Given::AddCallback},     {T::Defense, Given::OperatorRemovedAgain},
-      {T::CriticalRateTaken, Given::OperatorRemovedAgain},
+      {T::CriticalRateTaken, Given::OperatorRemovedAgain}, {T::ResistFire, Given::SpecialRead},
+      {T::SkillPower, Given::SpecialRead},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
@@ -548,6 +550,9 @@ TEST_F(ActorParameterSetTest, AFreedSetLetsGoOfWhatEachOfItsParametersHeld) {
           p->AddOperator(&effectA, op);
           p->AddSchedule(&effectA, &s1);
           p->Remove(&effectA, &s1);
+          break;
+        case Given::SpecialRead:
+          p->GetSpecialValue();
           break;
       }
       EXPECT_FALSE(p->OwnsNothing());
