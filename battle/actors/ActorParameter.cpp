@@ -10,12 +10,18 @@ const ActorParameter::Effects& ActorParameter::NoEffects() {
 }
 
 ActorParameter::Effects& ActorParameter::effects() {
-  if (!effects_) effects_ = std::make_unique<Effects>();
+  if (!effects_) {
+    effects_ = std::make_unique<Effects>();
+    madeAny_ = true;
+  }
   return *effects_;
 }
 
 ActorParameter::Scratch& ActorParameter::scratch() {
-  if (!scratch_) scratch_ = std::make_unique<Scratch>();
+  if (!scratch_) {
+    scratch_ = std::make_unique<Scratch>();
+    madeAny_ = true;
+  }
   return *scratch_;
 }
 
@@ -44,6 +50,7 @@ bool ActorParameter::AddOperator(EffectId id, OperatorPtr op) {
   bool result = true;
   if (id == nullptr) {
     permanentOperators_.push_back(std::move(op));
+    madeAny_ = true;
   } else {
     // A refused operator is reported as placed; it simply has no effect on this mode.
     if (!IsAddedOperator(*op)) return true;

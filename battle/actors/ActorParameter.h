@@ -47,9 +47,7 @@ class ActorParameter {
 
   // True while the parameter holds nothing outside itself: no callback, operator, effect or
   // scratch. Its destructor would then only find that out, so its owner may skip it.
-  bool OwnsNothing() const {
-    return !onAddParameter && !onRemoveParameter && permanentOperators_.capacity() == 0 && !effects_ && !scratch_;
-  }
+  bool OwnsNothing() const { return !madeAny_ && !onAddParameter && !onRemoveParameter; }
 
   bool positive() const { return positive_; }
   ActorParameterType parameterType() const { return parameterType_; }
@@ -149,6 +147,9 @@ class ActorParameter {
   void ResetOperators();
 
   bool positive_;
+  // Set as the first permanent operator, the effects or the scratch is made: a set ends dozens of
+  // parameters at once, and one flag is read faster than the three it stands for.
+  bool madeAny_ = false;
   ActorParameterType parameterType_;
   ParameterOperateMode operateMode_;
   OperatorList permanentOperators_;

@@ -72,23 +72,11 @@ bool SameBits(V a, V b) {
   else return a == b;
 }
 
-// Whether setting the factor a fresh parameter (no operator, no write watcher) already has
-// would recompute exactly the value it holds: within its limits, and unchanged by applying the
-// factor (an integer times 1 goes through a float, exact up to 2^24; -0 plus 0 is +0).
+// Whether setting the factor would recompute exactly the value the parameter holds: it holds a
+// recomputed value already (a parameter of a set just made mostly does), under the same factor.
 template <class Parameter>
 bool FactorKeepsValue(const Parameter& p, float factor) {
-  const auto v = p.value();
-  using V = decltype(v);
-  if (!SameBits(factor, p.Resonance()) || !SameBits(p.baseValue(), v) || !(p.min() <= v && v <= p.max()))
-    return false;
-  if (p.operateMode() == ParameterOperateMode::Correct) {
-    if (factor != 1.0f) return false;
-    if constexpr (std::is_integral_v<V>) return v >= -(1 << 24) && v <= (1 << 24);
-    return true;
-  }
-  if (!SameBits(factor, 0.0f)) return false;
-  if constexpr (std::is_floating_point_v<V>) return !(v == 0.0f && std::signbit(v));
-  return true;
+  return p.HoldsRecomputedValue() && SameBits(factor, p.Resonance());
 }
 
 // Reached through the set's typed groups, which hold the same parameters as its lookup by kind.

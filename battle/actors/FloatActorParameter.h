@@ -1,5 +1,7 @@
 #pragma once
 // An actor parameter held as a single-precision float (rates, odds, resistances to ailments).
+#include <cmath>
+
 #include "battle/actors/ISystemParameterLimits.h"
 #include "battle/actors/TypedActorParameter.h"
 
@@ -17,6 +19,10 @@ class FloatActorParameter final : public TypedActorParameter<float> {
       : TypedActorParameter(parameterType, operateMode, positive, baseValue) {
     LimitsOf(limit, _baseValue, _minValue, _maxValue);
     _value = _baseValue = Clamp(_baseValue, _minValue, _maxValue);
+    // Known here at little cost, so that the set's first factors and reset need not recompute:
+    // within limits that do not cross, the factor (1, or +0 added) keeps the value, except -0 + 0.
+    fresh_ = _minValue <= _value && _value <= _maxValue &&
+             (operateMode == ParameterOperateMode::Correct || !(_value == 0.0f && std::signbit(_value)));
   }
   // Explicit limits: no limit lookup, no clamping, resonance factor 0.
   FloatActorParameter(float baseValue, float minValue, float maxValue, ActorParameterType parameterType,

@@ -17,6 +17,9 @@ class IntActorParameter final : public TypedActorParameter<int32_t> {
       : TypedActorParameter(parameterType, operateMode, positive, baseValue) {
     LimitsOf(limit, _baseValue, _minValue, _maxValue);
     _value = _baseValue = Clamp(_baseValue, _minValue, _maxValue);
+    // As in the float form; the factor 1 goes through a float, exact up to 2^24.
+    fresh_ = _minValue <= _value && _value <= _maxValue &&
+             (operateMode != ParameterOperateMode::Correct || (_value >= -(1 << 24) && _value <= (1 << 24)));
   }
 
   using ActorParameter::Add;

@@ -19,6 +19,8 @@ class TypedActorParameter : public ActorParameter {
   T max() const { return _maxValue; }
 
   float Resonance() const { return _resonance; }
+  // A recomputation without operators would give the held value bit for bit, so it need not run.
+  bool HoldsRecomputedValue() const { return fresh_; }
   // Drops every effect: the factors are set while the actor is initialised, before any effect.
   void SetResonance(float factor) {
     _resonance = factor;

@@ -303,6 +303,66 @@ TEST_F(ActorParameterSetTest, EveryParameterIsMadeResetAndFactoredBitForBitAsOne
   }
 }
 
+// A set's first reset, with nothing written since it was made, leaves every parameter holding bit
+// for bit what one made alone from the same base holds once it is reset, at the values where the
+// recomputation moves what the making gave: -0 plus an added 0, integers past 2^24 through the
+// float factor, limits that cross. Each case moves at least one value, so the reset is seen to run.
+TEST_F(ActorParameterSetTest, AFirstResetHoldsWhatARecomputationGivesWhereItMovesTheValue) {
+  struct Case {
+    const char* name;
+    void (*prepare)(ActorData::ParameterData&);
+    std::vector<T> crossed;
+  };
+  const Case cases[] = {
+      {"-0 added to", [](ActorData::ParameterData& d) { d.hate = -0.0f; d.healRate = -0.0f; d.hitRate = -0.0f; }, {}},
+      {"integers about 2^24",
+       [](ActorData::ParameterData& d) {
+         d.hp = 1 << 24;
+         d.attack = (1 << 24) + 1;
+         d.defense = -(1 << 24) - 1;
+         d.resistFire = (1 << 24) + 2;
+       },
+       {}},
+      {"limits that cross", [](ActorData::ParameterData& d) { d.criticalPower = 1.0f; d.attack = 1; d.hate = 1.0f; },
+       {T::CriticalPower, T::Attack, T::Hate, T::HealRate}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ActorData data;
+    c.prepare(data.parameter);
+    // Wide limits keep every base as the data gives it.
+    auto& limits = testing::FakeSystemParameterLimits::Install();
+    for (int i = 0; i < static_cast<int>(T::Any); ++i)
+      limits.SetLimit(static_cast<T>(i), LimitCalculationMode::Fixed, -1e12f, 1e12f);
+    const ActorParameterSet wide(data);
+    std::map<T, std::pair<int32_t, float>> bases;
+    for (const auto& [kind, p] : wide.parameters()) bases[kind] = {p->intBaseValue(), p->floatBaseValue()};
+    for (T kind : c.crossed) limits.SetLimit(kind, LimitCalculationMode::Fixed, 200.0f, 50.0f);
+
+    ActorParameterSet set(data);
+    std::map<T, uint32_t> made;
+    const auto bits = [](const ActorParameter* p) {
+      if (auto* i = dynamic_cast<const IntActorParameter*>(p)) return static_cast<uint32_t>(i->value());
+      return std::bit_cast<uint32_t>(dynamic_cast<const FloatActorParameter*>(p)->value());
+    };
+    for (const auto& [kind, p] : set.parameters()) made[kind] = bits(p);
+    set.ResetAll();
+    int moved = 0;
+    for (const auto& [kind, p] : set.parameters()) {
+      SCOPED_TRACE(static_cast<int>(kind));
+      std::unique_ptr<ActorParameter> alone;
+      if (dynamic_cast<IntActorParameter*>(p))
+        alone = std::make_unique<IntActorParameter>(bases[kind].first, kind, p->operateMode(), p->positive());
+      else
+        alone = std::make_unique<FloatActorParameter>(bases[kind].second, kind, p->operateMode(), p->positive());
+      alone->Reset();
+      EXPECT_EQ(bits(p), bits(alone.get()));
+      if (bits(p) != made[kind]) ++moved;
+    }
+    EXPECT_GT(moved, 0);
+  }
+}
+
 TEST_F(ActorParameterSetTest, ElementIndexerAnswersNeutralOutsideTheElements) {
   ActorData data;
   data.parameter.resistNone = 70;
@@ -443,9 +503,10 @@ TEST_F(ActorParameterSetTest, ASetMadeAfterOthersWereFreedStartsFresh) {
 }
 
 // A set ends only the parameters that hold something; whatever one was given, in any slot,
-// goes with the set: callbacks, permanent and effect operators, with the kinds made first and last.
+// goes with the set: callbacks, permanent and effect operators, the scratch of a special value
+// read with no operator at all, with the kinds made first and last.
 TEST_F(ActorParameterSetTest, AFreedSetLetsGoOfWhatEachOfItsParametersHeld) {
-  enum class Given { AddCallback, RemoveCallback, PermanentOperator, EffectOperator, OperatorRemovedAgain };
+  enum class Given { AddCallback, RemoveCallback, PermanentOperator, EffectOperator, OperatorRemovedAgain, SpecialRead };
   struct Case {
     T kind;
     Given given;
@@ -455,7 +516,8 @@ TEST_F(ActorParameterSetTest, AFreedSetLetsGoOfWhatEachOfItsParametersHeld) {
       {T::Attack, Given::PermanentOperator}, {T::CriticalPower, Given::EffectOperator},
       {T::Hate, Given::PermanentOperator},   {T::ResistDebuffAndBadStatusAilments, Given::EffectOperator},
       {T::HealRate, Given::AddCallback},     {T::Defense, Given::OperatorRemovedAgain},
-      {T::CriticalRateTaken, Given::OperatorRemovedAgain},
+      {T::CriticalRateTaken, Given::OperatorRemovedAgain}, {T::ResistFire, Given::SpecialRead},
+      {T::SkillPower, Given::SpecialRead},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
@@ -488,6 +550,9 @@ TEST_F(ActorParameterSetTest, AFreedSetLetsGoOfWhatEachOfItsParametersHeld) {
           p->AddOperator(&effectA, op);
           p->AddSchedule(&effectA, &s1);
           p->Remove(&effectA, &s1);
+          break;
+        case Given::SpecialRead:
+          p->GetSpecialValue();
           break;
       }
       EXPECT_FALSE(p->OwnsNothing());
