@@ -129,6 +129,7 @@ RoutineHandle Scheduler::StartHook(Behaviour& host, EndOfFrameStep step, void* c
   tasks_[task.slot] = std::move(owned);
   // Due as a routine that waits for the end of the frame from here would be.
   hooks_.push_back({task.sequence, task.slot, ++slot.token, now_.frame + (now_.inEndOfFrame ? 1 : 0), step, context});
+  EndNotQuiet();
   return handle;
 }
 
@@ -210,6 +211,7 @@ void Scheduler::StopAll(Behaviour& host) {
       current_ = nullptr;
       endOfFrame_.push_back({Ticket{leaf, ticket.sequence, slotIndex, ++slot.token}, now_.frame + (now_.inEndOfFrame ? 1 : 0)});
       slot.queue = Queue::EndOfFrame;
+      EndNotQuiet();
       return false;
     }
   }
@@ -452,6 +454,7 @@ void Scheduler::Reset() {
   endOfFrame_.clear();
   fixed_.clear();
   hooks_.clear();
+  EndNotQuiet();
   hookAt_ = hooksDue_ = 0;
   staleHooks_ = 0;
   inHookRun_ = false;
@@ -473,6 +476,22 @@ void Scheduler::Reset() {
   staleSeconds_ = staleRealtime_ = staleFixed_ = stalePaced_ = 0;
   ready_.clear();
   inPhase_ = false;
+}
+
+// What was known when it last ran may no longer hold: the phase runs as it stands, and then tells
+// from what is left how long it has nothing to do.
+[[gnu::aligned(64)]] void Scheduler::RunEndOfFrame() {
+  if (!endOfFrame_.empty()) {
+    RunFiled(Phase::EndOfFrame);
+  } else if (hooks_.end() - hooks_.begin() == 1 && staleHooks_ == 0) [[likely]] {
+    if (hooks_.front().due <= C().frameCount) RunOnlyHook();  // not when it rests
+  } else if (!hooks_.empty()) {
+    RunHooksAlone();
+  }
+  if (!endOfFrame_.empty() || staleHooks_ != 0 || hooks_.size() > 1)
+    endQuietUntil_ = INT64_MIN;
+  else
+    endQuietUntil_ = hooks_.empty() ? INT64_MAX : hooks_.front().due;
 }
 
 [[gnu::aligned(64)]] void Scheduler::RunHooksAlone() {
@@ -566,6 +585,7 @@ void Scheduler::WakeHooks(EndOfFrameStep step) {
   const int64_t frame = C().frameCount;
   for (HookEntry& entry : hooks_)
     if (entry.due == kResting && (!step || entry.step == step)) entry.due = frame;
+  EndNotQuiet();
 }
 
 void Scheduler::RunHooksBefore(uint64_t sequence) {
@@ -673,6 +693,7 @@ void Scheduler::DropStaleHooks() {
     case WaitKind::EndOfFrame:
       endOfFrame_.push_back({ticket, now_.frame + (now_.inEndOfFrame ? 1 : 0)});
       slot.queue = Queue::EndOfFrame;
+      EndNotQuiet();
       return;
     case WaitKind::Fixed:
       fixed_.push_back({ticket, now_.fixedStep + 1});
@@ -728,6 +749,7 @@ void Scheduler::End(RoutineTask& task) {
       break;
     case Queue::Hook:
       // Swept at the next end-of-frame phase; here too once many are, unless they are being walked.
+      EndNotQuiet();
       if (++staleHooks_ >= kStaleSweep && staleHooks_ * 2 >= hooks_.size() && !inHookRun_) DropStaleHooks();
       break;
     default:
