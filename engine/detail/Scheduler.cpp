@@ -137,6 +137,7 @@ void Scheduler::Stop(RoutineTask& task) {
   if (task.finished) return;
   if (Running(task.slot)) {
     slots_[task.slot].flags |= kStopRequested;
+    pollAsked_ = true;
     return;
   }
   if (!inPhase_) ReadClock();
@@ -152,6 +153,7 @@ void Scheduler::StopAll(Behaviour& host) {
     std::shared_ptr<RoutineTask>& only = host.routines_.front();
     if (!only->finished && Running(only->slot)) {
       slots_[only->slot].flags |= kStopRequested;
+      pollAsked_ = true;
       only->hostIndex = 0;  // it ends, and leaves the host, when it next waits
       return;
     }
@@ -174,6 +176,7 @@ void Scheduler::StopAll(Behaviour& host) {
     if (task->finished) continue;
     if (Running(task->slot)) {
       slots_[task->slot].flags |= kStopRequested;
+      pollAsked_ = true;
       AddToHost(host, task);  // it ends, and leaves the host, when it next waits
       continue;
     }
@@ -328,20 +331,18 @@ void Scheduler::AfterResume(RoutineTask& task) {
   inUpdateRun_ = true;
   current_ = &ticket;
   const uint64_t epoch = epoch_;  // a reset in the poll empties the queue
+  pollAsked_ = false;
   const Answer answer = Ask(ticket);
-  if (answer == Answer::WaitOn && !paceRequest_.asked && !parkRequest_ && !wokeInRun_) [[likely]] {
-    // The epoch first: after a reset in the poll the slots are gone.
-    if (epoch_ == epoch && !slots_[ticket.slot].StopRequested()) [[likely]] {
-      Slot& slot = slots_[ticket.slot];
-      polling_ = false;
-      slot.SetRunning(false);
-      current_ = nullptr;
-      runSequence_ = ticket.sequence;
-      polled_.lastFrame = C().frameCount;
-      polled_.lastFrom = 0;
-      inUpdateRun_ = false;
-      return;
-    }
+  // Nothing asked, woken, stopped or reset in the poll: its routine waits on as it stands.
+  if (answer == Answer::WaitOn && !pollAsked_) [[likely]] {
+    polling_ = false;
+    slots_[ticket.slot].SetRunning(false);
+    current_ = nullptr;
+    runSequence_ = ticket.sequence;
+    polled_.lastFrame = C().frameCount;
+    polled_.lastFrom = 0;
+    inUpdateRun_ = false;
+    return;
   }
   // Anything else, a reset in the poll too: the ticket is then filed into the emptied queue.
   PollAloneRest(ticket, answer != Answer::WaitOn, answer == Answer::Failed, epoch);
@@ -472,6 +473,7 @@ void Scheduler::Reset() {
   timedOrWoken_ = false;
   wokeInRun_ = false;
   ++epoch_;
+  pollAsked_ = true;  // a poll under way finds its slots gone
   inUpdateRun_ = false;
   staleSeconds_ = staleRealtime_ = staleFixed_ = stalePaced_ = 0;
   ready_.clear();
@@ -884,6 +886,7 @@ bool Scheduler::PaceCurrent(PaceStep step, float elapsed, float goal, float* cou
   while (pace < paces_.size() && paces_[pace].step != step) ++pace;
   if (pace == paces_.size()) paces_.push_back({step, 0});
   paceRequest_ = {true, pace, elapsed, goal, count};
+  pollAsked_ = true;
   return true;
 }
 
@@ -982,6 +985,7 @@ void Scheduler::DropStalePaced() {
 bool Scheduler::ParkCurrent(ParkedWait& park) {
   if (!polling_ || park.parked_ || parkRequest_ || paceRequest_.asked) return false;
   parkRequest_ = &park;
+  pollAsked_ = true;
   park.parked_ = true;
   park.epoch_ = 0;
   return true;
@@ -1003,6 +1007,7 @@ void Scheduler::Unpark(ParkedWait& park) {
   if (inUpdateRun_ && ticket.sequence > (current_ ? current_->sequence : runSequence_)) {
     wokenLater_.push_back(ticket);
     wokeInRun_ = true;
+    pollAsked_ = true;
   } else {
     woken_.push_back(ticket);
     timedOrWoken_ = true;

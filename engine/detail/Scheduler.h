@@ -333,6 +333,10 @@ class Scheduler {
     float* count = nullptr;
   };
   PaceRequest paceRequest_;
+  // Set by what a frame's lone poll may do besides answering that its quick way out would pass
+  // over: a pace or a park asked, a wake for later in the run, a stop of a running routine, a
+  // reset. Cleared before that poll, so that one test after it tells all of them apart.
+  bool pollAsked_ = false;
   bool pacesAdvanced_ = false;  // this frame's counts have moved on: TakePaced only takes
   bool polling_ = false;  // inside the predicate of a Poll-kind wait
   uint32_t stalePaced_ = 0;
