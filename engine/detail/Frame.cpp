@@ -81,8 +81,10 @@ Event<>& Frame::InputPhase() { return Input(); }
   const StepStorage& storage = stepStorage;
   StepPending& pending = stepPending;
   // Sound advances with the frame's real length, whatever the time scale.
-  if (Pending(pending.playingSources, storage.playingSources)) AudioSource::StepAll(c.unscaledDeltaTime);
-  if (Pending(pending.renderLog, storage.renderLog)) Graphics::ClearLog();
+  if (pending.SoundOrRenderLog()) [[unlikely]] {
+    if (Pending(pending.playingSources, storage.playingSources)) AudioSource::StepAll(c.unscaledDeltaTime);
+    if (Pending(pending.renderLog, storage.renderLog)) Graphics::ClearLog();
+  }
   // Tested here: the raise is out of line, and most frames have no input handler.
   if (parts.input.NextToken() != inputQuietToken && !parts.input.Empty()) GuardedInvoke(parts.input);
   lifecycle.RunStarts();
@@ -90,13 +92,15 @@ Event<>& Frame::InputPhase() { return Input(); }
   lifecycle.RunStarts();
   updates.Run(UpdateLists::kUpdate);
   scheduler.RunPhase(Phase::Update);
-  if (pending.sceneLoads) [[unlikely]] {
-    if (SceneSystem& scenes = parts.scenes; scenes.LoadsPending())
-      scenes.RunAsyncLoads(c.frameCount);
-    else
-      pending.sceneLoads = false;
+  if (pending.SceneLoadsOrAnimated()) [[unlikely]] {
+    if (pending.sceneLoads) {
+      if (SceneSystem& scenes = parts.scenes; scenes.LoadsPending())
+        scenes.RunAsyncLoads(c.frameCount);
+      else
+        pending.sceneLoads = false;
+    }
+    if (Pending(pending.animated, storage.animated)) AnimationPhase::Get().Run();
   }
-  if (Pending(pending.animated, storage.animated)) AnimationPhase::Get().Run();
   updates.Run(UpdateLists::kLateUpdate);
   if (Pending(pending.enabledCameras, storage.enabledCameras)) Graphics::RenderFrame();
   c.inEndOfFrame = true;

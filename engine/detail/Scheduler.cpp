@@ -129,6 +129,7 @@ RoutineHandle Scheduler::StartHook(Behaviour& host, EndOfFrameStep step, void* c
   tasks_[task.slot] = std::move(owned);
   // Due as a routine that waits for the end of the frame from here would be.
   hooks_.push_back({task.sequence, task.slot, ++slot.token, now_.frame + (now_.inEndOfFrame ? 1 : 0), step, context});
+  EndNotQuiet();
   return handle;
 }
 
@@ -136,6 +137,7 @@ void Scheduler::Stop(RoutineTask& task) {
   if (task.finished) return;
   if (Running(task.slot)) {
     slots_[task.slot].flags |= kStopRequested;
+    pollAsked_ = true;
     return;
   }
   if (!inPhase_) ReadClock();
@@ -151,6 +153,7 @@ void Scheduler::StopAll(Behaviour& host) {
     std::shared_ptr<RoutineTask>& only = host.routines_.front();
     if (!only->finished && Running(only->slot)) {
       slots_[only->slot].flags |= kStopRequested;
+      pollAsked_ = true;
       only->hostIndex = 0;  // it ends, and leaves the host, when it next waits
       return;
     }
@@ -173,6 +176,7 @@ void Scheduler::StopAll(Behaviour& host) {
     if (task->finished) continue;
     if (Running(task->slot)) {
       slots_[task->slot].flags |= kStopRequested;
+      pollAsked_ = true;
       AddToHost(host, task);  // it ends, and leaves the host, when it next waits
       continue;
     }
@@ -210,6 +214,7 @@ void Scheduler::StopAll(Behaviour& host) {
       current_ = nullptr;
       endOfFrame_.push_back({Ticket{leaf, ticket.sequence, slotIndex, ++slot.token}, now_.frame + (now_.inEndOfFrame ? 1 : 0)});
       slot.queue = Queue::EndOfFrame;
+      EndNotQuiet();
       return false;
     }
   }
@@ -326,20 +331,18 @@ void Scheduler::AfterResume(RoutineTask& task) {
   inUpdateRun_ = true;
   current_ = &ticket;
   const uint64_t epoch = epoch_;  // a reset in the poll empties the queue
+  pollAsked_ = false;
   const Answer answer = Ask(ticket);
-  if (answer == Answer::WaitOn && !paceRequest_.asked && !parkRequest_ && !wokeInRun_) [[likely]] {
-    // The epoch first: after a reset in the poll the slots are gone.
-    if (epoch_ == epoch && !slots_[ticket.slot].StopRequested()) [[likely]] {
-      Slot& slot = slots_[ticket.slot];
-      polling_ = false;
-      slot.SetRunning(false);
-      current_ = nullptr;
-      runSequence_ = ticket.sequence;
-      polled_.lastFrame = C().frameCount;
-      polled_.lastFrom = 0;
-      inUpdateRun_ = false;
-      return;
-    }
+  // Nothing asked, woken, stopped or reset in the poll: its routine waits on as it stands.
+  if (answer == Answer::WaitOn && !pollAsked_) [[likely]] {
+    polling_ = false;
+    slots_[ticket.slot].SetRunning(false);
+    current_ = nullptr;
+    runSequence_ = ticket.sequence;
+    polled_.lastFrame = C().frameCount;
+    polled_.lastFrom = 0;
+    inUpdateRun_ = false;
+    return;
   }
   // Anything else, a reset in the poll too: the ticket is then filed into the emptied queue.
   PollAloneRest(ticket, answer != Answer::WaitOn, answer == Answer::Failed, epoch);
@@ -452,6 +455,7 @@ void Scheduler::Reset() {
   endOfFrame_.clear();
   fixed_.clear();
   hooks_.clear();
+  EndNotQuiet();
   hookAt_ = hooksDue_ = 0;
   staleHooks_ = 0;
   inHookRun_ = false;
@@ -469,10 +473,27 @@ void Scheduler::Reset() {
   timedOrWoken_ = false;
   wokeInRun_ = false;
   ++epoch_;
+  pollAsked_ = true;  // a poll under way finds its slots gone
   inUpdateRun_ = false;
   staleSeconds_ = staleRealtime_ = staleFixed_ = stalePaced_ = 0;
   ready_.clear();
   inPhase_ = false;
+}
+
+// What was known when it last ran may no longer hold: the phase runs as it stands, and then tells
+// from what is left how long it has nothing to do.
+[[gnu::aligned(64)]] void Scheduler::RunEndOfFrame() {
+  if (!endOfFrame_.empty()) {
+    RunFiled(Phase::EndOfFrame);
+  } else if (hooks_.end() - hooks_.begin() == 1 && staleHooks_ == 0) [[likely]] {
+    if (hooks_.front().due <= C().frameCount) RunOnlyHook();  // not when it rests
+  } else if (!hooks_.empty()) {
+    RunHooksAlone();
+  }
+  if (!endOfFrame_.empty() || staleHooks_ != 0 || hooks_.size() > 1)
+    endQuietUntil_ = INT64_MIN;
+  else
+    endQuietUntil_ = hooks_.empty() ? INT64_MAX : hooks_.front().due;
 }
 
 [[gnu::aligned(64)]] void Scheduler::RunHooksAlone() {
@@ -566,6 +587,7 @@ void Scheduler::WakeHooks(EndOfFrameStep step) {
   const int64_t frame = C().frameCount;
   for (HookEntry& entry : hooks_)
     if (entry.due == kResting && (!step || entry.step == step)) entry.due = frame;
+  EndNotQuiet();
 }
 
 void Scheduler::RunHooksBefore(uint64_t sequence) {
@@ -673,6 +695,7 @@ void Scheduler::DropStaleHooks() {
     case WaitKind::EndOfFrame:
       endOfFrame_.push_back({ticket, now_.frame + (now_.inEndOfFrame ? 1 : 0)});
       slot.queue = Queue::EndOfFrame;
+      EndNotQuiet();
       return;
     case WaitKind::Fixed:
       fixed_.push_back({ticket, now_.fixedStep + 1});
@@ -728,6 +751,7 @@ void Scheduler::End(RoutineTask& task) {
       break;
     case Queue::Hook:
       // Swept at the next end-of-frame phase; here too once many are, unless they are being walked.
+      EndNotQuiet();
       if (++staleHooks_ >= kStaleSweep && staleHooks_ * 2 >= hooks_.size() && !inHookRun_) DropStaleHooks();
       break;
     default:
@@ -862,6 +886,7 @@ bool Scheduler::PaceCurrent(PaceStep step, float elapsed, float goal, float* cou
   while (pace < paces_.size() && paces_[pace].step != step) ++pace;
   if (pace == paces_.size()) paces_.push_back({step, 0});
   paceRequest_ = {true, pace, elapsed, goal, count};
+  pollAsked_ = true;
   return true;
 }
 
@@ -960,6 +985,7 @@ void Scheduler::DropStalePaced() {
 bool Scheduler::ParkCurrent(ParkedWait& park) {
   if (!polling_ || park.parked_ || parkRequest_ || paceRequest_.asked) return false;
   parkRequest_ = &park;
+  pollAsked_ = true;
   park.parked_ = true;
   park.epoch_ = 0;
   return true;
@@ -981,6 +1007,7 @@ void Scheduler::Unpark(ParkedWait& park) {
   if (inUpdateRun_ && ticket.sequence > (current_ ? current_->sequence : runSequence_)) {
     wokenLater_.push_back(ticket);
     wokeInRun_ = true;
+    pollAsked_ = true;
   } else {
     woken_.push_back(ticket);
     timedOrWoken_ = true;

@@ -65,12 +65,11 @@ class Scheduler {
   // Resumes, in start order, the routines whose wait ends in this phase. Fixed runs once per
   // fixed step. Tested inline: most phases of most frames have nothing filed.
   [[gnu::always_inline]] void RunPhase(Phase phase) {
-    if (phase == Phase::EndOfFrame && endOfFrame_.empty()) {
-      if (hooks_.end() - hooks_.begin() == 1 && staleHooks_ == 0) [[likely]] {
-        if (hooks_.front().due <= theClock.frameCount) RunOnlyHook();  // not when it rests
-      } else if (!hooks_.empty())
-        RunHooksAlone();
-      return;
+    if (phase == Phase::EndOfFrame) {
+      // Most frames' ends have nothing: their one hook rests, or is not due yet.
+      if (theClock.frameCount < endQuietUntil_) [[likely]]
+        return;
+      return RunEndOfFrame();
     }
     if (phase == Phase::Update) return RunUpdate();
     if (Filed(phase)) RunFiled(phase);
@@ -232,6 +231,10 @@ class Scheduler {
   void PollStandingAlone();
   void DropLonePoll();
   [[gnu::noinline]] void PollAloneRest(const Ticket& ticket, bool over, bool failed, uint64_t epoch);
+  // The end-of-frame phase of a frame below endQuietUntil_, which it then works out again.
+  void RunEndOfFrame();
+  // Lowered where a routine is filed for the end of the frame, a hook is added, ends or wakes.
+  void EndNotQuiet() { endQuietUntil_ = INT64_MIN; }
   // The usual end of a frame: hooks, and no routine waiting for it. Outside a phase: a step
   // that starts or stops a routine reads the clock for it, as any caller outside one does.
   void RunHooksAlone();
@@ -330,6 +333,10 @@ class Scheduler {
     float* count = nullptr;
   };
   PaceRequest paceRequest_;
+  // Set by what a frame's lone poll may do besides answering that its quick way out would pass
+  // over: a pace or a park asked, a wake for later in the run, a stop of a running routine, a
+  // reset. Cleared before that poll, so that one test after it tells all of them apart.
+  bool pollAsked_ = false;
   bool pacesAdvanced_ = false;  // this frame's counts have moved on: TakePaced only takes
   bool polling_ = false;  // inside the predicate of a Poll-kind wait
   uint32_t stalePaced_ = 0;
@@ -350,6 +357,11 @@ class Scheduler {
   // The due frame of a resting hook: past every frame, so the walks pass it over in its place.
   static constexpr int64_t kResting = INT64_MAX;
   std::vector<HookEntry> hooks_;
+  // Up to this frame, not included, the end-of-frame phase has nothing to do: no routine waits
+  // for it, and its one hook, none stale, is not due (none, or a resting one: never). Worked out
+  // where the phase runs; lowered to the least where a change may give it work sooner, so a
+  // frame's end that has nothing reads this and the clock.
+  int64_t endQuietUntil_ = INT64_MIN;
   size_t hookAt_ = 0;        // the next to run in this end-of-frame phase
   size_t hooksDue_ = 0;      // those there when the phase began; the later ones are due later
   uint32_t staleHooks_ = 0;  // ended, still listed

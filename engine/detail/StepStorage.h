@@ -2,6 +2,9 @@
 // Where the frame finds, without a call, that a step of it has nothing to do: the storage each
 // such step works on, recorded where it lives when it is first made. A step whose storage is
 // not made yet has nothing to do either. Only engine sources include this.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -36,14 +39,28 @@ inline constinit StepStorage stepStorage;
 // finds that storage empty: a clear byte is an empty storage, so a frame that has nothing for
 // these steps reads a byte for each instead of a pointer and the storage's two ends.
 struct StepPending {
+  // The frame's steps that run back to back keep their bytes side by side: a frame tests each
+  // pair as one number, and most frames find both clear.
   bool playingSources = false;
   bool renderLog = false;
-  bool colliders = false;
   bool sceneLoads = false;  // SceneSystem::LoadsPending
   bool animated = false;
+  bool colliders = false;
   bool enabledCameras = false;
   bool assetUnloads = false;
+
+  bool SoundOrRenderLog() const { return EitherOfPairAt(0); }
+  bool SceneLoadsOrAnimated() const { return EitherOfPairAt(2); }
+  // Whether either byte of the pair at `at` is set.
+  bool EitherOfPairAt(size_t at) const {
+    uint16_t both;
+    std::memcpy(&both, reinterpret_cast<const unsigned char*>(this) + at, sizeof both);
+    return both != 0;
+  }
 };
+static_assert(offsetof(StepPending, playingSources) == 0);
+static_assert(offsetof(StepPending, renderLog) == offsetof(StepPending, playingSources) + 1);
+static_assert(offsetof(StepPending, sceneLoads) == 2 && offsetof(StepPending, animated) == 3);
 
 inline constinit StepPending stepPending;
 

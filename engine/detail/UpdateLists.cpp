@@ -27,6 +27,28 @@ Behaviour* Marked(Behaviour* b) { return reinterpret_cast<Behaviour*>(reinterpre
 constexpr size_t kWordBits = 64;
 uint64_t BitOf(size_t place) { return uint64_t{1} << (place % kWordBits); }
 
+// The walk by awake bits of a list of more than one word. Out of line: most lists have one word
+// of places, and their run then keeps fewer registers across its calls.
+template <class Call>
+[[gnu::noinline]] void RunWords(const std::vector<Behaviour*>& members, const std::vector<uint64_t>& awake,
+                                Call call) {
+  // A callable member has a word: the walk goes by pointers from the first word to the last.
+  const uint64_t* const words = awake.data();
+  const uint64_t* const end = words + awake.size();
+  const uint64_t* word = words;
+  Behaviour* const* wordPlaces = members.data();  // the places the word stands for
+  do {
+    for (uint64_t bits = *word; bits != 0;) {
+      const int bit = std::countr_zero(bits);
+      Behaviour* b = wordPlaces[bit];
+      Guarded([b, &call] { call(b); });
+      if (awake.data() != words) return;  // the world was reset
+      bits = *word & (~uint64_t{1} << bit);  // the places after this one
+    }
+    wordPlaces += kWordBits;
+  } while (++word != end);
+}
+
 // One loop per hook: the hook is chosen once per run, not once per behaviour. Each member is
 // read when the run gets to it, so one suspended, resumed or removed by a member called before
 // is skipped or called as it stands then. Neither vector moves while the list runs; only a
@@ -47,21 +69,16 @@ void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>
     }
     return;
   }
-  // A callable member has a word: the walk goes by pointers from the first word to the last.
-  const uint64_t* const words = awake.data();
-  const uint64_t* const end = words + awake.size();
-  const uint64_t* word = words;
-  Behaviour* const* wordPlaces = places;  // the places the word stands for
-  do {
-    for (uint64_t bits = *word; bits != 0;) {
-      const int bit = std::countr_zero(bits);
-      Behaviour* b = wordPlaces[bit];
-      Guarded([b, &call] { call(b); });
-      if (awake.data() != words) return;  // the world was reset
-      bits = *word & (~uint64_t{1} << bit);  // the places after this one
-    }
-    wordPlaces += kWordBits;
-  } while (++word != end);
+  if (awake.end() - awake.begin() != 1) return RunWords(members, awake, call);
+  // The one word, as the walk over words would go through it.
+  const uint64_t* const word = awake.data();
+  for (uint64_t bits = *word; bits != 0;) {
+    const int bit = std::countr_zero(bits);
+    Behaviour* b = places[bit];
+    Guarded([b, &call] { call(b); });
+    if (awake.data() != word) return;  // the world was reset
+    bits = *word & (~uint64_t{1} << bit);  // the places after this one
+  }
 }
 
 // Constant-initialised: the hooks' suspends and resumes, many a frame, reach it without a guard.

@@ -400,4 +400,84 @@ TEST_F(EndOfFrameHookTest, ARestingHookIsPassedOverInItsPlaceUntilWoken) {
   }
 }
 
+
+// Frames whose end has nothing to do, with no hook or with one that rests, end at once; whatever
+// then gives their end work has it done from that frame's end on, given between frames or in an
+// update: a routine that waits for the end of the frame, one that waits for it after a frame, a
+// hook, a wake, and the resting hook's end with a routine after it.
+TEST_F(EndOfFrameHookTest, AFrameEndWithNothingToDoTakesWorkGivenItAtOnce) {
+  struct Rester {
+    std::shared_ptr<Log> log;
+    static bool Step(void* self) {
+      static_cast<Rester*>(self)->log->push_back("r" + Frame());
+      engine::RestEndOfFrameHook();
+      return true;
+    }
+  };
+  struct World {
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    Host* host = nullptr;
+    RoutineHandle rester;
+    Looper looper;
+  };
+  struct Case {
+    const char* name;
+    bool withRester;
+    std::function<void(World&)> give;
+    Log expected;  // from frame 4 on, over two frames
+    Log expectedInUpdate = {};  // where it differs
+  };
+  const Case cases[] = {
+      {"a routine waiting for the end of the frame, no hook", false,
+       [](World& w) { w.host->StartRoutine(EveryEndOfFrame(w.log, "e")); }, {"e4", "e5"}},
+      {"a routine waiting for the end of the frame", true,
+       [](World& w) { w.host->StartRoutine(EveryEndOfFrame(w.log, "e")); }, {"e4", "e5"}},
+      {"a routine that waits a frame and then for its end", true,
+       [](World& w) {
+         w.host->StartRoutine([](std::shared_ptr<Log> log) -> Routine {
+           co_await engine::WaitForNextFrame{};
+           co_await engine::WaitForEndOfFrame{};
+           log->push_back("late" + Frame());
+         }(w.log));
+       },
+       {"late4"},
+       {"late5"}},
+      {"a hook, no hook before", false,
+       [](World& w) { engine::StartEndOfFrameHook(*w.host, &Looper::Step, &w.looper); }, {"hook4", "hook5"}},
+      {"a hook", true, [](World& w) { engine::StartEndOfFrameHook(*w.host, &Looper::Step, &w.looper); },
+       {"hook4", "hook5"}},
+      {"a wake", true, [](World&) { engine::WakeEndOfFrameHooks(&Rester::Step); }, {"r4"}},
+      {"the resting hook's end, then a routine", true,
+       [](World& w) {
+         w.host->StopRoutine(w.rester);
+         w.host->StartRoutine(EveryEndOfFrame(w.log, "e"));
+       },
+       {"e4", "e5"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool inUpdate : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (inUpdate ? ", in an update" : ", between frames"));
+      engine::World::Reset();
+      World w;
+      w.host = engine::SceneObject::Create("host")->AddComponent<Host>();
+      w.looper.log = w.log;
+      w.looper.name = "hook";
+      Rester rester{w.log};
+      if (c.withRester) w.rester = engine::StartEndOfFrameHook(*w.host, &Rester::Step, &rester);
+      Step(3);
+      EXPECT_EQ(*w.log, c.withRester ? Log{"r1"} : Log{});
+      w.log->clear();
+      if (inUpdate) {
+        auto* starter = engine::SceneObject::Create("starter")->AddComponent<StartInUpdate>();
+        starter->at = 4;
+        starter->start = [&] { c.give(w); };
+      } else {
+        c.give(w);
+      }
+      Step(2);
+      EXPECT_EQ(*w.log, inUpdate && !c.expectedInUpdate.empty() ? c.expectedInUpdate : c.expected);
+    }
+  }
+}
+
 }  // namespace

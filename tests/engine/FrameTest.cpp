@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -310,17 +311,34 @@ TEST_F(FrameTest, AStepPassedOverWhileItsStorageWasEmptyWorksOnceItTakesAnEntryA
        },
        [&] { return animated.advances == 1; }, [&] { engine::detail::AnimationPhase::Get().Leave(animated); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.step);
-    Step(2);
-    for (int round = 0; round < 2; ++round) {
-      c.give();
-      Step();
-      EXPECT_TRUE(c.worked()) << "round " << round;
-      c.empty();
-      Step(3);
+  // Steps that run back to back, given entries in the same frame: each works.
+  const auto both = [](const char* step, const Case& a, const Case& b) {
+    return Case{step,
+                [&a, &b] {
+                  a.give();
+                  b.give();
+                },
+                [&a, &b] { return a.worked() && b.worked(); },
+                [&a, &b] {
+                  a.empty();
+                  b.empty();
+                }};
+  };
+  const Case pairs[] = {both("audio and render", cases[0], cases[1]),
+                        both("scene loads and animation", cases[3], cases[4])};
+  for (const std::span<const Case> list : {std::span<const Case>(cases), std::span<const Case>(pairs)}) {
+    for (const Case& c : list) {
+      SCOPED_TRACE(c.step);
+      Step(2);
+      for (int round = 0; round < 2; ++round) {
+        c.give();
+        Step();
+        EXPECT_TRUE(c.worked()) << "round " << round;
+        c.empty();
+        Step(3);
+      }
+      EXPECT_TRUE(engine::Graphics::Log().empty()) << "the last frame's log is cleared";
     }
-    EXPECT_TRUE(engine::Graphics::Log().empty()) << "the last frame's log is cleared";
   }
 }
 

@@ -129,27 +129,34 @@ TEST_F(ParkedWaitTest, AWokenWaitEndsWhereAPolledOneWould) {
   }
 }
 
-// The frame's only due routine polls a wait that opens a parked one's gate: the parked routine
-// ends later in that run when it started after the poll, else the next frame, as among others.
+// The frame's only due routine polls a wait that opens a parked one's gate, and ends or waits on a
+// frame more: the parked routine ends later in that run when it started after the poll, else the
+// next frame, as among others.
 TEST_F(ParkedWaitTest, AWakeFromAFramesOnlyPollEndsWhereItWouldAmongOthers) {
   struct OpensGate {
     std::shared_ptr<Log> log;
     std::shared_ptr<Gate> gate;
+    int64_t overAt = 3;
     bool KeepWaiting() {
-      if (engine::Time::FrameCount() != 3) return true;
-      gate->Open();
-      log->push_back("open3");
-      return false;
+      if (engine::Time::FrameCount() == 3) {
+        gate->Open();
+        log->push_back("open3");
+      }
+      return engine::Time::FrameCount() < overAt;
     }
   };
   struct Case {
     const char* name;
     bool openerFirst;
+    int64_t overAt;
     Log expected;
   };
   const Case cases[] = {
-      {"the parked one started after the poll: later in the same run", true, {"open3", "opener3", "parked3"}},
-      {"started before it: the next frame", false, {"open3", "opener3", "parked4"}},
+      {"the parked one started after the poll: later in the same run", true, 3, {"open3", "opener3", "parked3"}},
+      {"started before it: the next frame", false, 3, {"open3", "opener3", "parked4"}},
+      {"the poll waiting on, the parked one after it: later in the same run", true, 4,
+       {"open3", "parked3", "opener4"}},
+      {"the poll waiting on, the parked one before it: the next frame", false, 4, {"open3", "parked4", "opener4"}},
   };
   for (const Case& c : cases) {
     engine::World::Reset();
@@ -157,7 +164,7 @@ TEST_F(ParkedWaitTest, AWakeFromAFramesOnlyPollEndsWhereItWouldAmongOthers) {
     auto log = std::make_shared<Log>();
     auto gate = std::make_shared<Gate>();
     gate->park = true;
-    auto opener = std::make_shared<OpensGate>(OpensGate{log, gate});
+    auto opener = std::make_shared<OpensGate>(OpensGate{log, gate, c.overAt});
     const auto startOpener = [&] {
       host->StartRoutine([](std::shared_ptr<Log> log, std::shared_ptr<OpensGate> opener) -> Routine {
         co_await opener;

@@ -1403,26 +1403,31 @@ Routine SecondPollDoes(int way, Host* host, std::shared_ptr<engine::RoutineHandl
     log->push_back("poll" + std::to_string(engine::Time::FrameCount()));
     if (polls == 2 && way == 1) host->StopRoutine(*self);
     if (polls == 2 && way == 2) throw std::runtime_error("poll failure");
+    if (polls == 2 && way >= 3) host->GetSceneObject()->SetActive(false);
     return polls == 3;
   }};
   log->push_back("over" + std::to_string(engine::Time::FrameCount()));
 }
 
 // A frame's only poll has a path of its own: whatever the poll does, it ends as the same poll
-// beside a routine resumed each frame does.
+// beside a routine resumed each frame does. Its second poll ends it (way 0), stops it (1), throws
+// (2), or deactivates its host (3), which also hosts a sleeper (4).
 TEST_F(RoutineTest, AFramesOnlyPollEndsAsAPollAmongOthers) {
   const std::vector<std::string> expected[] = {
       {"poll1", "poll2", "poll3", "over3"},
       {"poll1", "poll2"},
       {"poll1", "poll2"},
+      {"poll1", "poll2"},
+      {"poll1", "poll2"},
   };
-  for (int way = 0; way < 3; ++way) {
+  for (int way = 0; way < 5; ++way) {
     for (const bool alone : {true, false}) {
       SCOPED_TRACE(std::to_string(way) + (alone ? " alone" : " beside another"));
       engine::World::Reset();
       engine::Debug::ClearMessages();
       Host* h = SceneObject::Create("host")->AddComponent<Host>();
       if (!alone) h->StartRoutine(EveryFrame());
+      if (way == 4) h->StartRoutine([]() -> Routine { co_await engine::WaitForSeconds{1000}; }());
       auto log = std::make_shared<std::vector<std::string>>();
       auto live = std::make_shared<int>(0);
       auto self = std::make_shared<engine::RoutineHandle>();
@@ -1431,6 +1436,7 @@ TEST_F(RoutineTest, AFramesOnlyPollEndsAsAPollAmongOthers) {
       EXPECT_EQ(*log, expected[way]);
       EXPECT_EQ(*live, 0);
       EXPECT_FALSE(self->IsRunning());
+      EXPECT_EQ(h->RunningRoutineCount(), way >= 3 || alone ? 0u : 1u);
       EXPECT_EQ(engine::Debug::HasMessage(engine::LogType::Exception, "poll failure"), way == 2);
     }
   }

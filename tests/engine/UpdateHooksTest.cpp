@@ -113,7 +113,7 @@ TEST_F(UpdateHooksTest, OneResumedWhileTheListRunsIsCalledWhenItsPlaceComes) {
 
 // A world reset from inside an Update (a hard return to the title) frees every behaviour and the
 // lists themselves: the run under way ends there, whether it walks place by place or by its awake
-// bits, and the next world's frames run as usual.
+// bits, in one word of places or over several, and the next world's frames run as usual.
 class Resetter : public engine::Behaviour {
  public:
   static inline bool armed = false;
@@ -128,21 +128,23 @@ class Resetter : public engine::Behaviour {
 };
 
 TEST_F(UpdateHooksTest, AWorldResetInsideAnUpdateEndsTheRunUnderWay) {
-  for (const bool sparse : {false, true}) {
+  struct Case {
+    const char* walk;
+    int sleepers;  // mostly suspended members make the run go by its awake bits
+  };
+  for (const Case& c : {Case{"place by place", 0}, Case{"by awake bits", 12}, Case{"by awake bits over words", 100}}) {
     engine::World::Reset();
     std::vector<Both*> sleepers;
-    // Mostly suspended members make the run go by its awake bits.
-    if (sparse)
-      for (int i = 0; i < 12; ++i) sleepers.push_back(Make("s" + std::to_string(i)));
+    for (int i = 0; i < c.sleepers; ++i) sleepers.push_back(Make("s" + std::to_string(i)));
     Make("before");
     SceneObject::Create("resetter")->AddComponent<Resetter>();
     Make("after");
     Step();
     for (Both* s : sleepers) engine::SuspendUpdateHook(*s, UpdateHook::Update);
     Resetter::armed = true;
-    EXPECT_EQ(Frame(), (V{"before", "reset"})) << (sparse ? "by awake bits" : "place by place");
+    EXPECT_EQ(Frame(), (V{"before", "reset"})) << c.walk;
     Make("next world");
-    EXPECT_EQ(Frame(), (V{"next world", "late next world"}));
+    EXPECT_EQ(Frame(), (V{"next world", "late next world"})) << c.walk;
   }
 }
 
