@@ -164,12 +164,12 @@ class ListenerEvent {
     if (!state || (state->listeners.empty() && !state->HasAdded())) return;
     // A listener may destroy or replace the event: the raise then frees the listeners it walks.
     // Until then they stay where they are: those added meanwhile wait apart.
+    // Walked by its ends, which hold still while it raises: no count to work out of them.
     ++state->raising;
-    const Listener* listeners = state->listeners.data();
-    const size_t count = state->listeners.size();
-    for (size_t i = 0; i < count; ++i)
-      if (!listeners[i].removed()) listeners[i].call(listeners[i], args...);
-    if (state->raising > 1 || state->unsettled || state->orphaned) [[unlikely]]
+    const Listener* const end = state->listeners.data() + state->listeners.size();
+    for (const Listener* l = state->listeners.data(); l != end; ++l)
+      if (!l->removed()) l->call(*l, args...);
+    if (state->raising > 1 || state->unsettled) [[unlikely]]
       return EndRaise(*state, args...);
     state->raising = 0;
   }
@@ -234,8 +234,8 @@ class ListenerEvent {
     // Removed slots in `listeners`.
     size_t dead = 0;
     int raising = 0;
-    // A raise marked or added listeners: the last raise to end puts them in order. Most raises
-    // change nothing and have nothing to settle.
+    // A raise marked or added listeners, or its event went away: the last raise to end puts them
+    // in order, or frees them. Most raises change nothing and have nothing to settle.
     bool unsettled = false;
     // One of `listeners` marked during the raise held something, to let go as it settles; most
     // hold nothing.
@@ -440,6 +440,7 @@ class ListenerEvent {
   void Release() noexcept {
     if (state_ && state_->raising > 0) {
       state_->orphaned = true;
+      state_->unsettled = true;  // so that the raise's end looks
       (void)state_.release();
     }
     state_.reset();
