@@ -128,17 +128,23 @@ class ListenerEvent {
   }
   // Removes the ticket's listener as Remove(ticket.key) would: it is the only one of its key.
   void Remove(const Ticket& ticket) {
-    if (!state_) return;
-    State& state = *state_;
-    if (state.raising > 0) [[unlikely]]
-      return MarkHeld(state, ticket);
-    Listener* l = FindHeld(state, ticket);
-    if (!l) return;
-    l->call = nullptr;
-    ++state.dead;  // counted first: what it held may use the event as it goes
-    FreeHeld(*l);
-    TrimDead(state);
-    CloseUpIfSparse(state);
+    State* state = state_.get();
+    if (!state) return;
+    if (state->raising > 0) [[unlikely]]
+      return MarkHeld(*state, ticket);
+    // Most are still where they were placed and hold nothing: they go without a call out of line.
+    auto& listeners = state->listeners;
+    if (ticket.slot < listeners.size()) {
+      Listener& l = listeners[ticket.slot];
+      if (!l.removed() && !l.held && l.key == ticket.key) [[likely]] {
+        l.call = nullptr;
+        ++state->dead;
+        TrimDead(*state);
+        CloseUpIfSparse(*state);
+        return;
+      }
+    }
+    RemoveMoved(*state, ticket);
   }
   // Drops every listener of `object`, whatever the operation.
   void RemoveAllOf(const void* object) {
@@ -330,6 +336,16 @@ class ListenerEvent {
     l.call = nullptr;
     state.unsettled = true;
   }
+  // A ticket's listener that holds something, or has moved from its slot.
+  [[gnu::noinline]] static void RemoveMoved(State& state, const Ticket& ticket) {
+    Listener* l = FindHeld(state, ticket);
+    if (!l) return;
+    l->call = nullptr;
+    ++state.dead;  // counted first: what it held may use the event as it goes
+    FreeHeld(*l);
+    TrimDead(state);
+    CloseUpIfSparse(state);
+  }
   [[gnu::noinline]] static void MarkHeld(State& state, const Ticket& ticket) {
     // An unplaced one may still wait among those added during a raise, the newest of all.
     if (ticket.slot == kUnplaced && state.added)
@@ -374,7 +390,7 @@ class ListenerEvent {
   }
   // Those marked in a raise hold on until it settles, and a release settling it may close up
   // or trim: the slots dropped let go first, in order, and the list is walked by place.
-  static void CloseUp(State& state) {
+  [[gnu::noinline]] static void CloseUp(State& state) {
     for (size_t i = 0; i < state.listeners.size(); ++i)
       if (state.listeners[i].removed()) FreeHeld(state.listeners[i]);
     std::erase_if(state.listeners, [](const Listener& l) { return l.removed(); });
