@@ -172,8 +172,8 @@ class ListenerEvent {
     // Until then they stay where they are: those added meanwhile wait apart.
     // Walked by its ends, which hold still while it raises: no count to work out of them.
     ++state->raising;
-    const Listener* const end = state->listeners.data() + state->listeners.size();
-    for (const Listener* l = state->listeners.data(); l != end; ++l)
+    const auto end = state->listeners.cend();
+    for (auto l = state->listeners.cbegin(); l != end; ++l)
       if (!l->removed()) l->call(*l, args...);
     if (state->raising > 1 || state->unsettled) [[unlikely]]
       return EndRaise(*state, args...);
@@ -420,7 +420,8 @@ class ListenerEvent {
       if (state.listeners[i].removed()) FreeHeld(state.listeners[i]);
     TrimDead(state);
   }
-  static void Settle(State& state) {
+  // In line in the end of the raise, its only caller.
+  [[gnu::always_inline]] static void Settle(State& state) {
     state.unsettled = false;
     // Those removed during the raise let go of what they held now, in their order: first the
     // listeners, then those added. Those removed before it hold nothing already. A release may
