@@ -128,17 +128,23 @@ class ListenerEvent {
   }
   // Removes the ticket's listener as Remove(ticket.key) would: it is the only one of its key.
   void Remove(const Ticket& ticket) {
-    if (!state_) return;
-    State& state = *state_;
-    if (state.raising > 0) [[unlikely]]
-      return MarkHeld(state, ticket);
-    Listener* l = FindHeld(state, ticket);
-    if (!l) return;
-    l->call = nullptr;
-    ++state.dead;  // counted first: what it held may use the event as it goes
-    FreeHeld(*l);
-    TrimDead(state);
-    CloseUpIfSparse(state);
+    State* state = state_.get();
+    if (!state) return;
+    if (state->raising > 0) [[unlikely]]
+      return MarkHeld(*state, ticket);
+    // Most are still where they were placed and hold nothing: they go without a call out of line.
+    auto& listeners = state->listeners;
+    if (ticket.slot < listeners.size()) {
+      Listener& l = listeners[ticket.slot];
+      if (!l.removed() && !l.held && l.key == ticket.key) [[likely]] {
+        l.call = nullptr;
+        ++state->dead;
+        TrimDead(*state);
+        CloseUpIfSparse(*state);
+        return;
+      }
+    }
+    RemoveMoved(*state, ticket);
   }
   // Drops every listener of `object`, whatever the operation.
   void RemoveAllOf(const void* object) {
@@ -164,12 +170,12 @@ class ListenerEvent {
     if (!state || (state->listeners.empty() && !state->HasAdded())) return;
     // A listener may destroy or replace the event: the raise then frees the listeners it walks.
     // Until then they stay where they are: those added meanwhile wait apart.
+    // Walked by its ends, which hold still while it raises: no count to work out of them.
     ++state->raising;
-    const Listener* listeners = state->listeners.data();
-    const size_t count = state->listeners.size();
-    for (size_t i = 0; i < count; ++i)
-      if (!listeners[i].removed()) listeners[i].call(listeners[i], args...);
-    if (state->raising > 1 || state->unsettled || state->orphaned) [[unlikely]]
+    const auto end = state->listeners.cend();
+    for (auto l = state->listeners.cbegin(); l != end; ++l)
+      if (!l->removed()) l->call(*l, args...);
+    if (state->raising > 1 || state->unsettled) [[unlikely]]
       return EndRaise(*state, args...);
     state->raising = 0;
   }
@@ -234,8 +240,8 @@ class ListenerEvent {
     // Removed slots in `listeners`.
     size_t dead = 0;
     int raising = 0;
-    // A raise marked or added listeners: the last raise to end puts them in order. Most raises
-    // change nothing and have nothing to settle.
+    // A raise marked or added listeners, or its event went away: the last raise to end puts them
+    // in order, or frees them. Most raises change nothing and have nothing to settle.
     bool unsettled = false;
     // One of `listeners` marked during the raise held something, to let go as it settles; most
     // hold nothing.
@@ -330,6 +336,16 @@ class ListenerEvent {
     l.call = nullptr;
     state.unsettled = true;
   }
+  // A ticket's listener that holds something, or has moved from its slot.
+  [[gnu::noinline]] static void RemoveMoved(State& state, const Ticket& ticket) {
+    Listener* l = FindHeld(state, ticket);
+    if (!l) return;
+    l->call = nullptr;
+    ++state.dead;  // counted first: what it held may use the event as it goes
+    FreeHeld(*l);
+    TrimDead(state);
+    CloseUpIfSparse(state);
+  }
   [[gnu::noinline]] static void MarkHeld(State& state, const Ticket& ticket) {
     // An unplaced one may still wait among those added during a raise, the newest of all.
     if (ticket.slot == kUnplaced && state.added)
@@ -374,7 +390,7 @@ class ListenerEvent {
   }
   // Those marked in a raise hold on until it settles, and a release settling it may close up
   // or trim: the slots dropped let go first, in order, and the list is walked by place.
-  static void CloseUp(State& state) {
+  [[gnu::noinline]] static void CloseUp(State& state) {
     for (size_t i = 0; i < state.listeners.size(); ++i)
       if (state.listeners[i].removed()) FreeHeld(state.listeners[i]);
     std::erase_if(state.listeners, [](const Listener& l) { return l.removed(); });
@@ -404,7 +420,8 @@ class ListenerEvent {
       if (state.listeners[i].removed()) FreeHeld(state.listeners[i]);
     TrimDead(state);
   }
-  static void Settle(State& state) {
+  // In line in the end of the raise, its only caller.
+  [[gnu::always_inline]] static void Settle(State& state) {
     state.unsettled = false;
     // Those removed during the raise let go of what they held now, in their order: first the
     // listeners, then those added. Those removed before it hold nothing already. A release may
@@ -440,6 +457,7 @@ class ListenerEvent {
   void Release() noexcept {
     if (state_ && state_->raising > 0) {
       state_->orphaned = true;
+      state_->unsettled = true;  // so that the raise's end looks
       (void)state_.release();
     }
     state_.reset();

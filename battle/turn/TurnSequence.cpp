@@ -119,9 +119,12 @@ bool TurnSequence::Retire() {
 
 bool TurnSequence::Advance() {
   if (!NextAction()) {
-    SetOrder(TurnActionOrder::EndTurn);
-    actions_->clear();
-    onOrderChanged_.Clear();
+    // A walk that reached the turn's end has closed it already.
+    if (order_ != TurnActionOrder::EndTurn) {
+      SetOrder(TurnActionOrder::EndTurn);
+      actions_->clear();
+      onOrderChanged_.Clear();
+    }
     return false;
   }
   current_ = actions_->front();

@@ -91,6 +91,41 @@ TEST_F(TurnSequenceTest, ThePhaseClimbsToTheFirstQueuedActionInOneStep) {
   EXPECT_TRUE(sequence.onOrderChanged().Empty());
 }
 
+// Past the last action the walk either reaches the end itself, or a presentation queued on the
+// way stops it and the turn ends there at once, leaving the presentation queued. Either way the
+// end is raised once, and the turn lets its actions and phase listeners go.
+TEST_F(TurnSequenceTest, PastTheLastActionTheTurnEndsOnceWhetherTheWalkGetsThereOrAPresentationStopsIt) {
+  const struct {
+    bool queue;
+    std::vector<int> raised;
+  } cases[] = {{false, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17}}, {true, {8, 9, 10, 11, 17}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.queue);
+    Actor* hero = MakeCharacter("hero");
+    TurnSequence one;
+    std::vector<int> raised;
+    one.Ready();
+    one.SetOrder(O::BeginTurn);
+    one.AddAction(Action(hero, O::CharacterAttackAction, "hero"), true, false);
+    one.onOrderChanged().Add([&, hero](TurnActionOrder o) {
+      raised.push_back(static_cast<int>(o));
+      if (c.queue && o == O::EnemyAction)
+        performance->AddCommand(std::make_shared<ScriptedCommand>(PerformanceOrder::Poison, hero, "poison", &log), true);
+    });
+    one.Start();
+    EXPECT_TRUE(one.Process());  // climbs and starts the hero
+    EXPECT_TRUE(one.Process());  // the hero finishes
+    raised.clear();
+    EXPECT_FALSE(one.Process());
+    EXPECT_EQ(raised, c.raised);
+    EXPECT_EQ(one.order(), O::EndTurn);
+    EXPECT_TRUE(one.actions().empty());
+    EXPECT_TRUE(one.onOrderChanged().Empty());
+    EXPECT_EQ(performance->isEmpty(), !c.queue);
+    performance->Clear();
+  }
+}
+
 TEST_F(TurnSequenceTest, AFinishedActionIsMarkedDoneAndAnActionRunsForItsFrames) {
   Actor* hero = MakeCharacter("hero");
   ToBeginTurn();
