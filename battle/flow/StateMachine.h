@@ -90,7 +90,7 @@ class StateMachine : public foundation::CachedBehaviour {
     const T entered = state;
     raising_ = true;
     next->OnStateEnter();
-    onChangeState_.Invoke(left, entered);
+    Raise(left, entered);
     RaisePendingEvents();
     return true;
   }
@@ -269,11 +269,18 @@ class StateMachine : public foundation::CachedBehaviour {
     engine::ResumeUpdateHook(*this, engine::UpdateHook::LateUpdate);
   }
 
+  // An event without handlers is not raised: most machines (every actor's) have none, and the
+  // raise, out of line, would only find that out. Asked at each raise, so a handler added by an
+  // enter or by an earlier handler is heard as before.
+  void Raise(const T& left, const T& entered) {
+    if (!onChangeState_.Empty()) onChangeState_.Invoke(left, entered);
+  }
+
   // Raises the waiting change events oldest first, those queued meanwhile included.
   void RaisePendingEvents() {
     for (size_t i = 0; i < pendingEvents_.size(); ++i) {
       const auto [left, entered] = pendingEvents_[i];
-      onChangeState_.Invoke(left, entered);
+      Raise(left, entered);
     }
     pendingEvents_.clear();
     raising_ = false;
