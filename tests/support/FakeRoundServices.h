@@ -52,7 +52,10 @@ class FakeRoundPresentation : public IRoundPresentation {
   void AllInvokePassiveSkill(Actor* actor) override { passives.push_back(actor); }
   void RefleshActors() override { Log("reflesh actors"); }
   ListenerEvent<>& onEndPlayTurnAnnounce() override { return endTurnAnnounce; }
-  void CreateEnemyUI(Actor* enemy, int32_t index) override { enemyPanels.emplace_back(enemy, index); }
+  void CreateEnemyUI(Actor* enemy, int32_t index) override {
+    enemyPanels.emplace_back(enemy, index);
+    if (onEnemyPanel) onEnemyPanel(enemy, index);
+  }
   void InitializeEnemyDetailUI() override { Log("enemy detail"); }
   void ClearEnemyUI() override {
     enemyPanels.clear();
@@ -95,6 +98,8 @@ class FakeRoundPresentation : public IRoundPresentation {
   std::vector<Actor*> passives;
   ListenerEvent<> endTurnAnnounce;
   std::vector<std::pair<Actor*, int32_t>> enemyPanels;
+  // Called after each panel is noted, as a panel made may act on the battle.
+  std::function<void(Actor*, int32_t)> onEnemyPanel;
   bool retireOpen = false;
   bool optionOpen = false;
   std::vector<std::string> messages;
