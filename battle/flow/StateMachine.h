@@ -219,8 +219,9 @@ class StateMachine : public foundation::CachedBehaviour {
   }
   void Start() override { Reset(); }
   // The late hook rests while the machine runs in Update; Update, called every frame anyway,
-  // wakes it once the machine is switched to the late phase.
-  void Update() override {
+  // wakes it once the machine is switched to the late phase. On a cache line of its own, so code
+  // placed before it does not move an idle frame's time.
+  [[gnu::aligned(64)]] void Update() override {
     if (!lateUpdate) return Exec();
     engine::ResumeUpdateHook(*this, engine::UpdateHook::LateUpdate);
   }
