@@ -76,10 +76,12 @@ void BattleStateEnd::OnStateEnter() {
       if (IBurstGauge* gauge = a->BurstGauge()) gauge->Reset(true);
     });
     if (IActorPresentation* look = IActorPresentation::Get()) {
-      auto token = std::make_shared<engine::Event<>::Token>();
-      *token = look->onPlayCutScene().Add(Pooled([token] {
+      // The listener holds the token its Add returns, read beforehand, rather than a shared
+      // block filled in after.
+      engine::Event<>& cutScene = look->onPlayCutScene();
+      cutScene.Add(Pooled([token = cutScene.NextToken()] {
         DestroyEnemyObjects();
-        if (IActorPresentation* l = IActorPresentation::Get()) l->onPlayCutScene().Remove(*token);
+        if (IActorPresentation* l = IActorPresentation::Get()) l->onPlayCutScene().Remove(token);
       }));
     }
     engine::Ref<BattleStateEnd> self(this);

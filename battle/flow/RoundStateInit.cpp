@@ -10,6 +10,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorFactory.h"
 #include "battle/actors/ActorManager.h"
+#include "battle/actors/SpareList.h"
 #include "battle/flow/IBattleManager.h"
 #include "battle/flow/IBattleResourceLoader.h"
 #include "battle/flow/IRoundPresentation.h"
@@ -121,8 +122,11 @@ void RoundStateInit::BuildRound(Battle::RoundInfo& roundInfo) {
   }
 
   if (actors && presentation) {
-    const std::vector<Actor*> ordered = actors->UIOrderEnemies();
-    for (size_t k = 0; k < ordered.size(); ++k) presentation->CreateEnemyUI(ordered[k], static_cast<int32_t>(k));
+    // A copy, as the panels made may ask for the order again; its room is kept between rounds.
+    SpareList<std::vector<Actor*>, struct EnemyPanelOrder> ordered;
+    const std::vector<Actor*>& order = actors->UIOrderEnemies();
+    ordered->assign(order.begin(), order.end());
+    for (size_t k = 0; k < ordered->size(); ++k) presentation->CreateEnemyUI((*ordered)[k], static_cast<int32_t>(k));
     presentation->InitializeEnemyDetailUI();
   }
 

@@ -8,6 +8,7 @@
 #include "battle/flow/ConfiguredStateMachine.h"
 #include "battle/flow/RoundStateBehaviour.h"
 #include "engine/Object.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle {
 
@@ -27,7 +28,10 @@ class RoundStateMachine : public ConfiguredStateMachine<RoundState, RoundStateBe
   void OnDisable() override;
 
  private:
-  std::vector<engine::Ref<StateMachine<BattleState>>> wakeWhenStopped_;
+  // Mostly the one battle machine; its block comes from the engine's pool, as every battle's
+  // round machine makes and drops one.
+  using Waiting = engine::Ref<StateMachine<BattleState>>;
+  std::vector<Waiting, platform::PooledAllocator<Waiting>> wakeWhenStopped_;
 };
 
 }  // namespace Battle

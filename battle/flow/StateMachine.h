@@ -90,7 +90,7 @@ class StateMachine : public foundation::CachedBehaviour {
     const T entered = state;
     raising_ = true;
     next->OnStateEnter();
-    onChangeState_.Invoke(left, entered);
+    Raise(left, entered);
     RaisePendingEvents();
     return true;
   }
@@ -219,8 +219,9 @@ class StateMachine : public foundation::CachedBehaviour {
   }
   void Start() override { Reset(); }
   // The late hook rests while the machine runs in Update; Update, called every frame anyway,
-  // wakes it once the machine is switched to the late phase.
-  void Update() override {
+  // wakes it once the machine is switched to the late phase. On a cache line of its own, so code
+  // placed before it does not move an idle frame's time.
+  [[gnu::aligned(64)]] void Update() override {
     if (!lateUpdate) return Exec();
     engine::ResumeUpdateHook(*this, engine::UpdateHook::LateUpdate);
   }
@@ -269,11 +270,18 @@ class StateMachine : public foundation::CachedBehaviour {
     engine::ResumeUpdateHook(*this, engine::UpdateHook::LateUpdate);
   }
 
+  // An event without handlers is not raised: most machines (every actor's) have none, and the
+  // raise, out of line, would only find that out. Asked at each raise, so a handler added by an
+  // enter or by an earlier handler is heard as before.
+  void Raise(const T& left, const T& entered) {
+    if (!onChangeState_.Empty()) onChangeState_.Invoke(left, entered);
+  }
+
   // Raises the waiting change events oldest first, those queued meanwhile included.
   void RaisePendingEvents() {
     for (size_t i = 0; i < pendingEvents_.size(); ++i) {
       const auto [left, entered] = pendingEvents_[i];
-      onChangeState_.Invoke(left, entered);
+      Raise(left, entered);
     }
     pendingEvents_.clear();
     raising_ = false;

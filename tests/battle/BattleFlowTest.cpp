@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "battle/flow/BattleCommandHolder.h"
 #include "battle/flow/BattleCounter.h"
 #include "battle/turn/CharacterTurnAction.h"
@@ -247,6 +249,30 @@ TEST_F(BattleFlowTest, ClearingEveryRoundWinsReportsWaitsAndOpensTheResult) {
   EXPECT_EQ(flow->duringBattleReleases, 1);
   ASSERT_NE(SharedObject::Get<BattleRewardData>(), nullptr);
   EXPECT_EQ(SharedObject::Get<BattleInfo>(), nullptr);
+}
+
+// A win clears the enemies at the next cut scene, once: its listener takes itself off by its own
+// token, and one that listened before it goes on listening.
+TEST_F(BattleFlowTest, AWinClearsTheEnemiesAtTheNextCutSceneOnceLeavingTheOtherListeners) {
+  FakeActorPresentation& look = *presentation;
+  int heardBeside = 0;
+  look.cutScene.Add([&heardBeside] { ++heardBeside; });
+  ToBattleMain(Description(1));
+  Make(Data(ActorType::Zako, "Slime"));
+  const auto enemies = [&] { return std::ranges::distance(manager->Enemies()); };
+  ASSERT_EQ(enemies(), 1);
+  const size_t listening = look.cutScene.Count();
+  ClearRound();
+  Step(1);
+  ASSERT_EQ(State(), BattleState::End);
+  ASSERT_EQ(BattleManager::Result()->result, BattleResultType::Win);
+  EXPECT_EQ(look.cutScene.Count(), listening + 1);
+  look.cutScene.Invoke();
+  EXPECT_EQ(enemies(), 0);
+  EXPECT_EQ(look.cutScene.Count(), listening) << "the win's listener is gone after its cut scene";
+  look.cutScene.Invoke();
+  EXPECT_EQ(heardBeside, 2);
+  EXPECT_EQ(look.cutScene.Count(), listening);
 }
 
 TEST_F(BattleFlowTest, AFailedReportOffersARetryOrTheTitleAndNeverWaitsSilently) {

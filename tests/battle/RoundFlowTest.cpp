@@ -102,6 +102,31 @@ TEST_F(RoundFlowTest, TheFirstRoundLoadsAndBuildsItsEnemiesBehindABlackScreenOnT
   EXPECT_FALSE(OutGame::LoadingObjectPool::instance()->IsShow());
 }
 
+// The panels go by the enemies' places as the round was built, in every round, even when a
+// panel made moves an enemy and asks the order again.
+TEST_F(RoundFlowTest, EnemyPanelsFollowTheOrderTakenWhenTheRoundWasBuilt) {
+  Describe({{Enemy("middle"), Enemy("left"), Enemy("right")}, {Enemy("middle 2"), Enemy("left 2")}});
+  AddParty(2);
+  round->onEnemyPanel = [](Actor* enemy, int32_t index) {
+    if (index != 0) return;
+    enemy->SetLocalPosition({9, 0, 10});
+    ActorManager::Instance()->UIOrderEnemies();
+  };
+  EnableRound();
+  ASSERT_GE(FramesUntil([&] { return built.size() == 3; }), 0);
+  EXPECT_EQ(round->enemyPanels, (std::vector<std::pair<Actor*, int32_t>>{{built[1], 0}, {built[0], 1}, {built[2], 2}}));
+  EXPECT_EQ(ActorManager::Instance()->UIOrderEnemies(), (std::vector<Actor*>{built[0], built[2], built[1]}))
+      << "the first panel's move took";
+
+  ASSERT_GE(StepUntil(RoundState::Start), 0);
+  round->enemyPanels.clear();
+  ActorManager::Instance()->ClearEnemies();
+  built.clear();
+  NextRound();
+  ASSERT_GE(FramesUntil([&] { return built.size() == 2; }), 0);
+  EXPECT_EQ(round->enemyPanels, (std::vector<std::pair<Actor*, int32_t>>{{built[1], 0}, {built[0], 1}}));
+}
+
 // The stand-ins of a battle that records nothing make no lines and record no calls, but their
 // loads take the same frames and their runs the same time: the round is built, handed over and
 // opened on the same frames as a logged one.

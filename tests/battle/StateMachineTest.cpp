@@ -730,6 +730,39 @@ TEST_F(StateMachineTest, ChangesMadeFromInsideAChangeAreEnteredAtOnceAndHeardInT
   }
 }
 
+// A machine nobody listens to raises nothing, yet the first listener, even one its own enter
+// adds in the middle of a change, hears that change and the ones queued behind it; one that was
+// taken off again leaves the machine as it was.
+TEST_F(StateMachineTest, TheFirstListenerHearsTheChangeItWasAddedInAndEveryOneQueuedBehind) {
+  auto* object = engine::SceneObject::Create("scripted");
+  object->SetActive(false);
+  auto* machine = object->AddComponent<ScriptedMachine>();
+  std::vector<std::unique_ptr<ScriptedState>> owned;
+  for (Phase p : {Phase::Init, Phase::Start, Phase::Main, Phase::End, Phase::Quit}) {
+    owned.push_back(std::make_unique<ScriptedState>());
+    owned.back()->label = NameOf(p);
+    machine->entries.emplace_back(p, owned.back().get());
+  }
+  object->SetActive(true);
+  Step();
+  auto copy = [&](Phase p) { return dynamic_cast<ScriptedState*>(machine->GetBehaviour(p)); };
+
+  const auto gone = machine->OnChangeState().Add([](Phase, Phase) { Log().push_back("gone"); });
+  machine->OnChangeState().Remove(gone);
+  Log().clear();
+  EXPECT_TRUE(machine->SetState(Phase::End));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"exit Init", "enter End"}));
+
+  copy(Phase::Start)->listenOnEnter = true;
+  copy(Phase::Start)->enterTo = static_cast<int32_t>(Phase::Main);
+  Log().clear();
+  EXPECT_TRUE(machine->SetState(Phase::Start));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"exit End", "enter Start", "exit Start", "enter Main", "late End>Start",
+                                             "late Start>Main"}));
+  EXPECT_EQ(machine->CurrentState(), Phase::Main);
+  engine::DestroyImmediate(object);
+}
+
 // --- resting on a state without per-frame work --------------------------------------------
 
 // A state with no per-frame hook of its own.

@@ -59,6 +59,7 @@ class FakeRoundPresentation : public IRoundPresentation {
   ListenerEvent<>& onEndPlayTurnAnnounce() override { return endTurnAnnounce; }
   void CreateEnemyUI(Actor* enemy, int32_t index) override {
     if (keepLog) enemyPanels.emplace_back(enemy, index);
+    if (onEnemyPanel) onEnemyPanel(enemy, index);
   }
   void InitializeEnemyDetailUI() override { Log("enemy detail"); }
   void ClearEnemyUI() override {
@@ -105,6 +106,8 @@ class FakeRoundPresentation : public IRoundPresentation {
   std::vector<Actor*> passives;
   ListenerEvent<> endTurnAnnounce;
   std::vector<std::pair<Actor*, int32_t>> enemyPanels;
+  // Called after each panel is noted, as a panel made may act on the battle.
+  std::function<void(Actor*, int32_t)> onEnemyPanel;
   bool retireOpen = false;
   bool optionOpen = false;
   std::vector<std::string> messages;
