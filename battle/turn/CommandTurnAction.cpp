@@ -13,9 +13,11 @@ void CommandTurnAction::Post(std::shared_ptr<ActorCommand> command) {
   Actor* self = actor();
   BattleCommandHolder* holder = self ? self->commands() : nullptr;
   if (!holder || !command) return;
-  holder->Post(command);
-  if (command->status() == CommandStatus::Idle) return;
-  command_ = std::move(command);
+  // Taken as the worker's kind once: the holder is handed this pointer, not a converted copy.
+  std::shared_ptr<Command> posted = std::move(command);
+  holder->Post(posted);
+  if (posted->status() == CommandStatus::Idle) return;
+  command_ = std::move(posted);
 }
 
 bool CommandTurnAction::AimSkill(Skill::ISkill* skill, Actor* owner, const std::vector<engine::Ref<Actor>>& aimTargets,
