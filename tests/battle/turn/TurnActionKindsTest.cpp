@@ -708,10 +708,17 @@ TEST_F(TurnActionKindsTest, AFactoryBlockRaisesTheListenersItWasMadeWith) {
   std::shared_ptr<TurnAction> quiet =
       factory->MakeActionBlock({Action(hero, O::CharacterAttackAction, "third", 5, 0)}, emptied);
   emptied.Add([&](TurnAction* a) { heard.push_back("after " + a->name()); });
+  // A block that tells nobody is still a block of its first action, and plays it.
+  ASSERT_NE(quiet, nullptr);
+  EXPECT_TRUE(quiet->isBlock());
+  EXPECT_EQ(quiet->actor(), hero);
+  EXPECT_EQ(quiet->priority(), 5);
+  log.clear();
   quiet->Start();
   for (int i = 0; i < 10 && quiet->Update(); ++i) {
   }
   EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(log, (std::vector<std::string>{"start third"}));
 }
 
 TEST_F(TurnActionKindsTest, TheFactoryIsInstalledByTheTurnManagerAndPlansTheRealKinds) {
