@@ -48,12 +48,11 @@ std::string NamesOf(const TurnActionList& actions) {
 
 }  // namespace
 
-ActionBlock::ActionBlock(TurnActionList actions, ActionChanged onActionChanged)
+ActionBlock::ActionBlock(TurnActionList actions)
     : TurnActionOf(First(actions) ? First(actions)->actor() : nullptr,
                    First(actions) ? First(actions)->order() : TurnActionOrder::CharacterAttackAction,
                    First(actions) ? First(actions)->priority() : ActionUtility::UNKNOWN_PRIORITY),
-      actions_(std::move(actions)),
-      onActionChanged_(std::move(onActionChanged)) {
+      actions_(std::move(actions)) {
   // Nulls are looked for in line: the list is only erased from when one is there.
   for (const auto& a : actions_.list)
     if (!a) {
@@ -71,8 +70,12 @@ ActionBlock::ActionBlock(TurnActionList actions, ActionChanged onActionChanged)
   SetIsBlock(true);
 }
 
+ActionBlock::ActionBlock(TurnActionList actions, ActionChanged onActionChanged) : ActionBlock(std::move(actions)) {
+  onActionChanged_ = std::move(onActionChanged);
+}
+
 ActionBlock::ActionBlock(TurnActionList actions, const ListenerEvent<TurnAction*>& listeners)
-    : ActionBlock(std::move(actions), ActionChanged()) {
+    : ActionBlock(std::move(actions)) {
   listeners_ = listeners;
 }
 

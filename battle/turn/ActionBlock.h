@@ -15,7 +15,8 @@ class ActionBlock : public TurnActionOf<ActionBlock> {
   using ActionChanged = std::function<void(TurnAction*)>;
 
   // The block takes its actor, phase and priority from the first action; `actions` must not be
-  // empty unless an actor-less block is wanted.
+  // empty unless an actor-less block is wanted. This one tells nobody of its actions.
+  explicit ActionBlock(TurnActionList actions);
   ActionBlock(TurnActionList actions, ActionChanged onActionChanged);
   // Raises a copy of `listeners`: those listening now, kept by the block itself rather than in
   // a handler, which would be allocated for each block.

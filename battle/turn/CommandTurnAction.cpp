@@ -1,5 +1,7 @@
 #include "battle/turn/CommandTurnAction.h"
 
+#include <span>
+
 #include "battle/actors/Actor.h"
 #include "battle/flow/BattleCommandHolder.h"
 #include "battle/skill/ISkill.h"
@@ -13,9 +15,11 @@ void CommandTurnAction::Post(std::shared_ptr<ActorCommand> command) {
   Actor* self = actor();
   BattleCommandHolder* holder = self ? self->commands() : nullptr;
   if (!holder || !command) return;
-  holder->Post(command);
-  if (command->status() == CommandStatus::Idle) return;
-  command_ = std::move(command);
+  // Taken as the worker's kind once: the holder is handed this pointer, not a converted copy.
+  std::shared_ptr<Command> posted = std::move(command);
+  holder->Post(posted);
+  if (posted->status() == CommandStatus::Idle) return;
+  command_ = std::move(posted);
 }
 
 bool CommandTurnAction::AimSkill(Skill::ISkill* skill, Actor* owner, const std::vector<engine::Ref<Actor>>& aimTargets,
@@ -24,15 +28,16 @@ bool CommandTurnAction::AimSkill(Skill::ISkill* skill, Actor* owner, const std::
   if (!selector) return false;
   if (!aimTargets.empty()) {
     std::vector<engine::Object*> objects;
+    objects.reserve(aimTargets.size());
     for (const auto& target : aimTargets) objects.push_back(target.Get());
     selector->SetObjects(objects);
   } else {
     selector->Update(owner);
   }
   if (first) {
-    *first = nullptr;
-    const std::vector<engine::Object*> objects = selector->objects();
-    if (!objects.empty()) *first = dynamic_cast<Actor*>(objects.front());
+    // Only the front is wanted: it is read into a room of one, without a list of them all.
+    engine::Object* front = nullptr;
+    *first = selector->CopyObjects(std::span<engine::Object*>(&front, 1)) > 0 ? dynamic_cast<Actor*>(front) : nullptr;
   }
   return true;
 }

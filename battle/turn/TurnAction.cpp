@@ -3,6 +3,12 @@
 #include "battle/actors/Actor.h"
 
 namespace Battle {
+namespace {
+
+// Actor has no kinds of its own: its name is read in line, without a call through the table.
+const std::string& OwnerNameOf(const Actor& actor) { return actor.Actor::Name(); }
+
+}  // namespace
 
 // Nearly every action is made from its actor: the owner's name is copied once, straight into
 // place, rather than into a temporary that is then moved (two copies of its characters).
@@ -10,14 +16,14 @@ TurnAction::TurnAction(Actor* actor, TurnActionOrder order, int32_t priority)
     : actor_(actor),
       order_(order),
       priority_(priority),
-      ownerName_(actor ? actor->Name() : std::string()),
+      ownerName_(actor ? OwnerNameOf(*actor) : std::string()),
       serial_(NextSerial()) {}
 
 TurnAction::TurnAction(Actor* actor, TurnActionOrder order, int32_t priority, const std::string& name)
     : actor_(actor),
       order_(order),
       priority_(priority),
-      ownerName_(actor ? actor->Name() : std::string()),
+      ownerName_(actor ? OwnerNameOf(*actor) : std::string()),
       name_(name),
       serial_(NextSerial()) {}
 

@@ -71,7 +71,7 @@ std::shared_ptr<TurnAction> TurnActionFactory::MakeActionBlock(TurnActionList ac
                                                                const TurnActionEvent& onActionChanged) {
   if (actions.empty()) return nullptr;
   // The block raises the listeners as they are now; with none there is nothing to copy.
-  if (onActionChanged.Empty()) return MakeTurnAction<ActionBlock>(std::move(actions), ActionBlock::ActionChanged());
+  if (onActionChanged.Empty()) return MakeTurnAction<ActionBlock>(std::move(actions));
   return MakeTurnAction<ActionBlock>(std::move(actions), onActionChanged);
 }
 

@@ -417,6 +417,17 @@ TEST_F(TurnActionKindsTest, SkillActionsAimTheirSelectorAndAnEnemySpecialAbility
   EXPECT_EQ(goblin->Target(), other);
   EXPECT_EQ(charged, 1);
 
+  // Of several chosen or several fixed, the first is the one aimed at.
+  club.selector->chosen = {hero, other};
+  SkillAction several(goblin, 0, O::EnemyAction, -1);
+  Play(several);
+  EXPECT_EQ(goblin->Target(), hero);
+  SkillAction fixed(goblin, 1, O::EnemyAction, -1);
+  fixed.SetAimTargets({engine::Ref<Actor>(other), engine::Ref<Actor>(hero)});
+  Play(fixed);
+  EXPECT_EQ(charge.selector->objects(), (std::vector<engine::Object*>{other, hero}));
+  EXPECT_EQ(goblin->Target(), other);
+
   // A passive skill's selector is aimed the same way; without a selector nothing is aimed.
   FakeSkill& guard = look->PassiveSkillOf(hero, 0);
   guard.selector->chosen = {goblin};
@@ -697,10 +708,17 @@ TEST_F(TurnActionKindsTest, AFactoryBlockRaisesTheListenersItWasMadeWith) {
   std::shared_ptr<TurnAction> quiet =
       factory->MakeActionBlock({Action(hero, O::CharacterAttackAction, "third", 5, 0)}, emptied);
   emptied.Add([&](TurnAction* a) { heard.push_back("after " + a->name()); });
+  // A block that tells nobody is still a block of its first action, and plays it.
+  ASSERT_NE(quiet, nullptr);
+  EXPECT_TRUE(quiet->isBlock());
+  EXPECT_EQ(quiet->actor(), hero);
+  EXPECT_EQ(quiet->priority(), 5);
+  log.clear();
   quiet->Start();
   for (int i = 0; i < 10 && quiet->Update(); ++i) {
   }
   EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(log, (std::vector<std::string>{"start third"}));
 }
 
 TEST_F(TurnActionKindsTest, TheFactoryIsInstalledByTheTurnManagerAndPlansTheRealKinds) {

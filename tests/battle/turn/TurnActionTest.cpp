@@ -91,12 +91,16 @@ class NamedOwnerAction : public TurnActionOf<NamedOwnerAction> {
 TEST_F(TurnActionTest, TheOwnerIsTheActorUnlessNamedApartAndEachActionTakesTheNextIdentity) {
   Actor* hero = Make(Data(ActorType::Player, "hero"));
   const std::string helper = "a helper with a name too long to sit in place";
+  // The actor's own name, not its object's: the two differ here.
+  Actor* goblin = Make(Data(ActorType::Zako, "goblin"));
+  goblin->GetSceneObject()->SetName("goblin's object");
   struct Case {
     const char* what;
     std::shared_ptr<TurnAction> action;
     std::string owner;
   } cases[] = {
       {"from its actor", Action(hero, O::EnemyAction, "hit"), "hero"},
+      {"from its actor's own name", Action(goblin, O::EnemyAction, "bite"), "goblin"},
       {"named apart", std::make_shared<NamedOwnerAction>(hero, helper), helper},
       {"named apart, empty", std::make_shared<NamedOwnerAction>(hero, ""), ""},
       {"named apart, no actor", std::make_shared<NamedOwnerAction>(nullptr, "stand-in"), "stand-in"},
