@@ -231,9 +231,10 @@ class Scheduler {
   void PollStandingAlone();
   void DropLonePoll();
   [[gnu::noinline]] void PollAloneRest(const Ticket& ticket, bool over, bool failed, uint64_t epoch);
-  // The end-of-frame phase of a frame below endQuietUntil_, which it then works out again.
+  // The end-of-frame phase of a frame not below endQuietUntil_, which it then works out again.
   void RunEndOfFrame();
-  // Lowered where a routine is filed for the end of the frame, a hook is added, ends or wakes.
+  // Lowered where a routine is filed for the end of the frame, a hook is added, ends or wakes,
+  // and when the world is reset.
   void EndNotQuiet() { endQuietUntil_ = INT64_MIN; }
   // The usual end of a frame: hooks, and no routine waiting for it. Outside a phase: a step
   // that starts or stops a routine reads the clock for it, as any caller outside one does.
