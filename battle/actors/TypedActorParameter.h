@@ -92,10 +92,11 @@ class TypedActorParameter : public ActorParameter {
   // Every write after the constructors is followed by Wrote(), or by Told() where the
   // recomputation sets fresh_.
   T _value;
-  // The value is what a recomputation without operators gives, one having run since the last
-  // write (of the value, its base, limits or factor): running it again would only tell the
-  // watcher. A revived actor's set resets every parameter, most of them unwritten since the
-  // last revival. Set by the recomputation, cleared by Wrote() and the other writes above.
+  // The value is what a recomputation without operators gives, with no write since (of the
+  // value, its base, limits or factor): running it again would only tell the watcher. A revived
+  // actor's set resets every parameter, most of them unwritten since the last revival. Set by the
+  // recomputation, or by the constructors that take a limit entry when the value made is already
+  // what one gives; cleared by Wrote() and the other writes above.
   mutable bool fresh_ = false;
 
  private:
