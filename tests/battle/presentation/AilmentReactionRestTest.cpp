@@ -1,5 +1,5 @@
 // An actor's ailment reaction at rest behind the battle's own presentation: the effect service
-// keeping a loop for the actor and the enemy cursor coming on wake it.
+// keeping a loop for the actor, the enemy cursor coming on and a presentation installed wake it.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/UpdateHooks.h"
+#include "tests/battle/turn/FakePerformancePresentation.h"
 #include "tests/support/EngineTest.h"
 
 namespace Battle {
@@ -76,6 +77,20 @@ TEST_F(AilmentReactionRestTest, TheEnemyCursorComingOnWakesItActiveOrNot) {
   Hud::EnemyCursorController::SetEnable(true);
   ASSERT_TRUE(Hud::EnemyCursorController::IsEnabled());
   EXPECT_FALSE(Resting());
+}
+
+// The reaction rested on the answers of the presentation before; the new one shows a loop for
+// its actor, which it takes down in the first frame.
+TEST_F(AilmentReactionRestTest, APresentationInstalledWakesItToAnswerWhatThatOneShows) {
+  testing::FakePerformancePresentation::Install();
+  engine::Ref<engine::SceneObject> loop(Loop());
+  effects->PoolStatusAilmentEffectObject(hero, S::Poison, loop.Get());
+  Step();
+  ASSERT_TRUE(Resting());
+  ASSERT_TRUE(effects->IsShowingStatusAilmentEffect(hero));
+  engine::SceneObject::Create("Next")->AddComponent<Presentation::BattlePresentation>();
+  Step();
+  EXPECT_FALSE(effects->IsShowingStatusAilmentEffect(hero));
 }
 
 }  // namespace
