@@ -43,8 +43,8 @@ class StatusAilmentAction : public ActorBehaviour {
   void RecoveryStatusAilment(const StatusAilmentEffectInfo& info);
   void RemoveStatusAilmentPriority(StatusAilmentsEffectPriority effectPriority);
   // Outside the battle display, with no effect object shown for its actor, a reaction holding
-  // ailments has nothing to do and rests; the presentation wakes every resting one when the enemy
-  // cursor comes on or an ailment effect object is kept for an actor.
+  // ailments has nothing to do and rests; the presentation wakes every resting one when it is
+  // installed, when the enemy cursor comes on or when an ailment effect object is kept for an actor.
   static void WakeResting();
 
   const std::vector<StatusAilmentsEffectPriority>& actionImpossivilityStateList() const { return list_; }

@@ -14,9 +14,9 @@ namespace Battle {
 // Commands first in, first out, in one buffer: its first two places sit in the queue itself, so
 // a queue that never holds more than two at a time (every worker has one, and most battles'
 // actors never queue more than one command at a time) allocates nothing, and taking the front
-// moves nothing. A larger buffer, once taken, is never shrunk: its places are used again from
-// the start once the queue has run empty, and the waiting commands move up when a post finds
-// it full.
+// moves nothing. A larger buffer, once taken, is kept until clear() or a move gives it up: its
+// places are used again from the start once the queue has run empty, and the waiting commands
+// move up when a post finds it full.
 class CommandQueue {
  public:
   using value_type = std::shared_ptr<Command>;

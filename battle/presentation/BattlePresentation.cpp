@@ -15,6 +15,7 @@
 #include "battle/actors/Actor.h"
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorStateMachine.h"
+#include "battle/actors/StatusAilmentAction.h"
 #include "battle/presentation/ActionDirector.h"
 #include "battle/presentation/ActorActions.h"
 #include "battle/presentation/BattleSoundService.h"
@@ -120,6 +121,8 @@ void BattlePresentation::Awake() {
   InstallInto<IActorDeathPresentation>(this, this);
   InstallInto<ITurnActionPresentation>(this, this);
   InstallInto<IPerformancePresentation>(this, this);
+  // Resting ailment reactions rest on the answers of the presentation that was here before.
+  StatusAilmentAction::WakeResting();
   InstallInto<IActorCombatPresentation>(this, this);
   InstallInto<IBattleFlowServices>(this, this);
   InstallInto<IRoundPresentation>(this, this);

@@ -489,6 +489,44 @@ TEST(CommandQueueTest, ACommandLetGoByATakeMayQueueAnother) {
   }
 }
 
+// A command let go by a clear may post: whether its buffer was the queue's own or a larger one,
+// the post lands in a queue that is whole again, behind nothing.
+TEST(CommandQueueTest, ACommandLetGoByAClearMayQueueAnother) {
+  struct Reposter : Command {
+    Battle::CommandQueue* queue = nullptr;
+    std::shared_ptr<Command> next;
+    ~Reposter() override {
+      if (queue && next) queue->push_back(std::move(next));
+    }
+  };
+  struct Case {
+    int waiting;
+    int reposterAt;
+  };
+  for (const Case c : {Case{1, 0}, Case{2, 1}, Case{3, 0}, Case{3, 2}, Case{5, 3}}) {
+    SCOPED_TRACE(std::to_string(c.waiting) + " waiting, the reposter at " + std::to_string(c.reposterAt));
+    Battle::CommandQueue queue;
+    auto last = MakeOrder(100);
+    for (int i = 0; i < c.waiting; ++i) {
+      if (i != c.reposterAt) {
+        queue.push_back(MakeOrder(i));
+        continue;
+      }
+      auto reposter = std::make_shared<Reposter>();
+      reposter->queue = &queue;
+      reposter->next = last;
+      queue.push_back(std::move(reposter));
+    }
+    queue.clear();
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue.front(), last);
+    auto after = MakeOrder(101);
+    queue.push_back(after);
+    EXPECT_EQ(std::vector<std::shared_ptr<Command>>(queue.begin(), queue.end()),
+              (std::vector<std::shared_ptr<Command>>{last, after}));
+  }
+}
+
 // A copy holds the same commands and goes its own way; a move hands them over and leaves the
 // source empty and usable; whether the waiting ones fit the queue's own places or not, and with
 // the front taken or not.
@@ -520,6 +558,13 @@ TEST(CommandQueueTest, CopiesAndMovesKeepTheWaitingCommandsInOrder) {
       assigned.push_back(MakeOrder(200));
       assigned = queue;
       EXPECT_EQ(contents(assigned), expected);
+
+      // Assigned to itself, by copy or move, a queue keeps what it holds.
+      Battle::CommandQueue& same = assigned;
+      assigned = same;
+      EXPECT_EQ(contents(assigned), expected) << "copied onto itself";
+      assigned = std::move(same);
+      EXPECT_EQ(contents(assigned), expected) << "moved onto itself";
 
       Battle::CommandQueue moved(std::move(queue));
       EXPECT_EQ(contents(moved), expected);

@@ -1,6 +1,10 @@
 // An actor's ailment reaction at rest behind the battle's own presentation: the effect service
-// keeping a loop for the actor and the enemy cursor coming on wake it.
+// keeping a loop for the actor, the enemy cursor coming on and a presentation installed wake it.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -10,9 +14,12 @@
 #include "battle/hud/EnemyCursorController.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "battle/presentation/EffectManager.h"
+#include "battle/turn/PerformanceManager.h"
+#include "engine/Behaviour.h"
 #include "engine/SceneObject.h"
 #include "engine/Templates.h"
 #include "engine/UpdateHooks.h"
+#include "tests/battle/turn/FakePerformancePresentation.h"
 #include "tests/support/EngineTest.h"
 
 namespace Battle {
@@ -21,18 +28,43 @@ namespace {
 using S = StatusAilments;
 using P = StatusAilmentsEffectPriority;
 
+// Turns the enemy cursor on from its own update, once armed.
+class CursorSwitch : public engine::Behaviour {
+ public:
+  static constexpr const char* kTypeName = "Battle.Test.CursorSwitch";
+  bool armed = false;
+  static void DescribeFields(auto&) {}
+
+ protected:
+  void Update() override {
+    if (std::exchange(armed, false)) Hud::EnemyCursorController::SetEnable(true);
+  }
+};
+
+}  // namespace
+ENGINE_REGISTER_TYPE(CursorSwitch);
+namespace {
+
 class AilmentReactionRestTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    Build();
+  }
+  void Build() {
     BattleTime::Initialize();
     effects = engine::SceneObject::Create("EffectManager")->AddComponent<Effect::EffectManager>();
     engine::SceneObject::Create("Presentation")->AddComponent<Presentation::BattlePresentation>();
-    engine::SceneObject* root = engine::SceneObject::Create("hero");
-    hero = root->AddComponent<Actor>();
-    reaction = root->AddComponent<StatusAilmentAction>();
+    reaction = Ailing("hero", &hero);
+  }
+  // An actor holding poison, its reaction started.
+  static StatusAilmentAction* Ailing(const char* name, Actor** actor) {
+    engine::SceneObject* root = engine::SceneObject::Create(name);
+    *actor = root->AddComponent<Actor>();
+    auto* ailing = root->AddComponent<StatusAilmentAction>();
     Step();
-    reaction->RegistrationStatusAilment(S::Poison, P::Poison);
+    ailing->RegistrationStatusAilment(S::Poison, P::Poison);
+    return ailing;
   }
 
   bool Resting() const { return engine::IsUpdateHookSuspended(*reaction, engine::UpdateHook::Update); }
@@ -76,6 +108,109 @@ TEST_F(AilmentReactionRestTest, TheEnemyCursorComingOnWakesItActiveOrNot) {
   Hud::EnemyCursorController::SetEnable(true);
   ASSERT_TRUE(Hud::EnemyCursorController::IsEnabled());
   EXPECT_FALSE(Resting());
+}
+
+// The reaction rested on the answers of the presentation before; the new one shows a loop for
+// its actor, which it takes down in the first frame.
+TEST_F(AilmentReactionRestTest, APresentationInstalledWakesItToAnswerWhatThatOneShows) {
+  testing::FakePerformancePresentation::Install();
+  engine::Ref<engine::SceneObject> loop(Loop());
+  effects->PoolStatusAilmentEffectObject(hero, S::Poison, loop.Get());
+  Step();
+  ASSERT_TRUE(Resting());
+  ASSERT_TRUE(effects->IsShowingStatusAilmentEffect(hero));
+  engine::SceneObject::Create("Next")->AddComponent<Presentation::BattlePresentation>();
+  Step();
+  EXPECT_FALSE(effects->IsShowingStatusAilmentEffect(hero));
+}
+
+// What befalls a resting reaction before the next wake: one that is there again takes the loop
+// kept for its actor down; a wake finds nothing of one that is gone.
+TEST_F(AilmentReactionRestTest, AReactionLeftWhileRestingIsAwakeWhenBackAndUntouchedWhenGone) {
+  struct Case {
+    const char* name;
+    std::function<void()> meanwhile;
+    bool takenDown;
+  };
+  const Case cases[] = {
+      {"disabled and enabled again",
+       [this] {
+         reaction->SetEnabled(false);
+         reaction->SetEnabled(true);
+         EXPECT_FALSE(Resting());
+         Step();
+         ASSERT_TRUE(Resting());
+       },
+       true},
+      {"destroyed",
+       [this] {
+         engine::Destroy(reaction);
+         reaction = nullptr;
+         Step();
+       },
+       false},
+      {"a new world",
+       [this] {
+         engine::World::Reset();
+         Build();
+         EXPECT_FALSE(Resting());
+         Step();
+         ASSERT_TRUE(Resting());
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World::Reset();
+    Build();
+    Step();
+    ASSERT_TRUE(Resting());
+    c.meanwhile();
+    engine::Ref<engine::SceneObject> loop(Loop());
+    effects->PoolStatusAilmentEffectObject(hero, S::Poison, loop.Get());
+    Step(2);
+    EXPECT_EQ(effects->IsShowingStatusAilmentEffect(hero), !c.takenDown);
+    EXPECT_EQ(static_cast<bool>(loop), !c.takenDown);
+  }
+}
+
+// A behaviour turning the cursor on ahead of the reaction in the frame's walk is seen in that
+// frame, one behind it in the next, as when the reaction asked every frame.
+TEST_F(AilmentReactionRestTest, TheCursorTurnedOnFromAnUpdateIsSeenInTheFrameAPollWould) {
+  struct Case {
+    const char* name;
+    bool switchAhead;
+    int framesToAct;
+  };
+  const Case cases[] = {
+      {"switch ahead of the reaction", true, 1},
+      {"switch behind the reaction", false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World::Reset();
+    Build();
+    PerformanceManager::Create(false);
+    engine::SceneObject::Create("Cursor")->AddComponent<Hud::EnemyCursorController>()->SetEnabled(false);
+    CursorSwitch* cursorSwitch = nullptr;
+    const auto makeSwitch = [&] { cursorSwitch = engine::SceneObject::Create("Switch")->AddComponent<CursorSwitch>(); };
+    if (c.switchAhead) makeSwitch();
+    Actor* foe = nullptr;
+    StatusAilmentAction* foeReaction = Ailing("foe", &foe);
+    if (!c.switchAhead) makeSwitch();
+    Step();
+    ASSERT_TRUE(engine::IsUpdateHookSuspended(*foeReaction, engine::UpdateHook::Update));
+    const auto queuedForFoe = [foe] {
+      const PerformanceCommandList& queued = PerformanceManager::Get()->commands();
+      return std::count_if(queued.begin(), queued.end(), [foe](const auto& command) { return command->actor() == foe; });
+    };
+    ASSERT_EQ(queuedForFoe(), 0);
+    cursorSwitch->armed = true;
+    for (int frame = 1; frame <= 2; ++frame) {
+      Step();
+      EXPECT_EQ(queuedForFoe() > 0, frame >= c.framesToAct) << "frame " << frame;
+    }
+  }
 }
 
 }  // namespace
