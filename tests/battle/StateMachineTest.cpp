@@ -647,6 +647,21 @@ class ScriptedMachine : public StateMachine<Phase> {
 };
 const engine::TypeRegistration<ScriptedMachine> scriptedMachineType;
 
+// A scripted machine serving every phase, each from a state asset of its own kept in `owned`;
+// it wakes inside this call.
+ScriptedMachine* ScriptedOfEveryPhase(std::vector<std::unique_ptr<ScriptedState>>& owned) {
+  auto* object = engine::SceneObject::Create("scripted");
+  object->SetActive(false);
+  auto* machine = object->AddComponent<ScriptedMachine>();
+  for (Phase p : {Phase::Init, Phase::Start, Phase::Main, Phase::End, Phase::Quit}) {
+    owned.push_back(std::make_unique<ScriptedState>());
+    owned.back()->label = NameOf(p);
+    machine->entries.emplace_back(p, owned.back().get());
+  }
+  object->SetActive(true);
+  return machine;
+}
+
 // Each case starts in Init, with a listener that logs every change, and switches to `target`.
 // Hooks run at once, a change's event waits until the outermost change has entered, and the
 // events are heard oldest first, each with the states of its own change.
@@ -690,16 +705,9 @@ TEST_F(StateMachineTest, ChangesMadeFromInsideAChangeAreEnteredAtOnceAndHeardInT
   };
   for (const Case& c : cases) {
     Log().clear();
-    auto* object = engine::SceneObject::Create("scripted");
-    object->SetActive(false);
-    auto* machine = object->AddComponent<ScriptedMachine>();
     std::vector<std::unique_ptr<ScriptedState>> owned;
-    for (Phase p : {Phase::Init, Phase::Start, Phase::Main, Phase::End, Phase::Quit}) {
-      owned.push_back(std::make_unique<ScriptedState>());
-      owned.back()->label = NameOf(p);
-      machine->entries.emplace_back(p, owned.back().get());
-    }
-    object->SetActive(true);
+    auto* machine = ScriptedOfEveryPhase(owned);
+    auto* object = machine->GetSceneObject();
     Step();
     Phase target = c.target;
     auto copy = [&](Phase p) { return dynamic_cast<ScriptedState*>(machine->GetBehaviour(p)); };
@@ -734,16 +742,9 @@ TEST_F(StateMachineTest, ChangesMadeFromInsideAChangeAreEnteredAtOnceAndHeardInT
 // adds in the middle of a change, hears that change and the ones queued behind it; one that was
 // taken off again leaves the machine as it was.
 TEST_F(StateMachineTest, TheFirstListenerHearsTheChangeItWasAddedInAndEveryOneQueuedBehind) {
-  auto* object = engine::SceneObject::Create("scripted");
-  object->SetActive(false);
-  auto* machine = object->AddComponent<ScriptedMachine>();
   std::vector<std::unique_ptr<ScriptedState>> owned;
-  for (Phase p : {Phase::Init, Phase::Start, Phase::Main, Phase::End, Phase::Quit}) {
-    owned.push_back(std::make_unique<ScriptedState>());
-    owned.back()->label = NameOf(p);
-    machine->entries.emplace_back(p, owned.back().get());
-  }
-  object->SetActive(true);
+  auto* machine = ScriptedOfEveryPhase(owned);
+  auto* object = machine->GetSceneObject();
   Step();
   auto copy = [&](Phase p) { return dynamic_cast<ScriptedState*>(machine->GetBehaviour(p)); };
 
