@@ -29,6 +29,21 @@ uint64_t BitOf(size_t place) { return uint64_t{1} << (place % kWordBits); }
 
 // The walk by awake bits of a list of more than one word. Out of line: most lists have one word
 // of places, and their run then keeps fewer registers across its calls.
+// The awake places of one word, the word read again after every call; false once a call reset
+// the world, which replaces the list's vectors (`words` was their first word).
+template <class Call>
+[[gnu::always_inline]] inline bool RunWord(const uint64_t* word, Behaviour* const* wordPlaces,
+                                           const std::vector<uint64_t>& awake, const uint64_t* words, Call& call) {
+  for (uint64_t bits = *word; bits != 0;) {
+    const int bit = std::countr_zero(bits);
+    Behaviour* b = wordPlaces[bit];
+    Guarded([b, &call] { call(b); });
+    if (awake.data() != words) return false;
+    bits = *word & (~uint64_t{1} << bit);  // the places after this one
+  }
+  return true;
+}
+
 template <class Call>
 [[gnu::noinline]] void RunWords(const std::vector<Behaviour*>& members, const std::vector<uint64_t>& awake,
                                 Call call) {
@@ -38,13 +53,7 @@ template <class Call>
   const uint64_t* word = words;
   Behaviour* const* wordPlaces = members.data();  // the places the word stands for
   do {
-    for (uint64_t bits = *word; bits != 0;) {
-      const int bit = std::countr_zero(bits);
-      Behaviour* b = wordPlaces[bit];
-      Guarded([b, &call] { call(b); });
-      if (awake.data() != words) return;  // the world was reset
-      bits = *word & (~uint64_t{1} << bit);  // the places after this one
-    }
+    if (!RunWord(word, wordPlaces, awake, words, call)) return;
     wordPlaces += kWordBits;
   } while (++word != end);
 }
@@ -71,14 +80,7 @@ void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>
   }
   if (awake.end() - awake.begin() != 1) return RunWords(members, awake, call);
   // The one word, as the walk over words would go through it.
-  const uint64_t* const word = awake.data();
-  for (uint64_t bits = *word; bits != 0;) {
-    const int bit = std::countr_zero(bits);
-    Behaviour* b = places[bit];
-    Guarded([b, &call] { call(b); });
-    if (awake.data() != word) return;  // the world was reset
-    bits = *word & (~uint64_t{1} << bit);  // the places after this one
-  }
+  RunWord(awake.data(), places, awake, awake.data(), call);
 }
 
 // Constant-initialised: the hooks' suspends and resumes, many a frame, reach it without a guard.
