@@ -36,8 +36,10 @@ namespace {
 struct CheckDeadOnHp {
   ActorStateMachine* machine;
   ActorStatus* status;
+  // Most changes leave hit points above 0: the check would only find that out, reading this very
+  // status through the actor.
   void operator()(int32_t) const {
-    if (machine->IsAlive() && status->IsAlive() && !status->undead()) machine->CheckDead();
+    if (machine->IsAlive() && status->IsAlive() && !status->undead() && status->hp() <= 0) machine->CheckDead();
   }
 };
 // Only the undead flag's fall matters, told straight to the check rather than through a filter.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -68,6 +69,26 @@ TEST_F(ActorStateMachineTest, TheDeathCheckTellsTheAttackerOnceAfterTheStateChan
   slime->status()->SetHp(0);
   Step(3);
   EXPECT_EQ(seen, std::vector<ActorState>{ActorState::DeadWait});
+}
+
+// Falls and rises that leave hit points above 0 change nothing, each told in its own frame; the
+// fall to 0 after them sends the actor on once.
+TEST_F(ActorStateMachineTest, OnlyAFallToZeroHitPointsEndsTheActor) {
+  Actor* actor = Make(Data(ActorType::Zako, "slime"));
+  ToIdle();
+  std::vector<ActorState> entered;
+  actor->stateMachine()->OnChangeState().Add([&entered](ActorState, ActorState to) { entered.push_back(to); });
+  for (const int32_t hp : {3, 1, 9, 2}) {
+    actor->status()->SetHp(hp);
+    Step();
+    EXPECT_EQ(StateOf(actor), ActorState::Idle) << "hp " << hp;
+  }
+  EXPECT_TRUE(entered.empty());
+  actor->status()->SetHp(0);
+  Step(3);
+  ASSERT_FALSE(entered.empty());
+  EXPECT_EQ(entered.front(), ActorState::DeadWait);
+  EXPECT_EQ(std::count(entered.begin(), entered.end(), ActorState::DeadWait), 1);
 }
 
 TEST_F(ActorStateMachineTest, UndeadHoldsOffDeathUntilItIsSwitchedOff) {
