@@ -1,5 +1,7 @@
 #include "battle/flow/BattleStateMain.h"
 
+#include <typeinfo>
+
 #include "battle/flow/BattleEvents.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/RoundStateMachine.h"
@@ -9,6 +11,16 @@
 namespace Battle {
 
 using Ostrel::Network::Models::BattleResultType;
+
+namespace {
+
+// The battle's round machine is of this very type: a cast would walk the class graph to say so.
+RoundStateMachine* AsRoundMachine(StateMachine<RoundState>* machine) {
+  if (machine && typeid(*machine) == typeid(RoundStateMachine)) return static_cast<RoundStateMachine*>(machine);
+  return dynamic_cast<RoundStateMachine*>(machine);
+}
+
+}  // namespace
 
 void BattleStateMain::OnStateEnter() {
   BattleManager* manager = BattleManager::Instance();
@@ -20,7 +32,7 @@ void BattleStateMain::OnStateEnter() {
 }
 
 void BattleStateMain::OnStateExit() {
-  if (auto* round = dynamic_cast<RoundStateMachine*>(roundStateMachine.Get()))
+  if (RoundStateMachine* round = AsRoundMachine(roundStateMachine.Get()))
     if (StateMachine<BattleState>* own = stateMachine()) round->StopWaking(*own);
   if (BattleEvents::BattleEvent* end = BattleEvents::onBattleEnd()) end->Invoke();
 }
@@ -53,7 +65,7 @@ void BattleStateMain::OnStateUpdate() {
 void BattleStateMain::RestWhileTheRoundRuns() {
   StateMachine<RoundState>* machine = roundStateMachine.Get();
   if (!machine->IsActiveAndEnabled()) return;
-  auto* round = dynamic_cast<RoundStateMachine*>(machine);
+  RoundStateMachine* round = AsRoundMachine(machine);
   StateMachine<BattleState>* own = stateMachine();
   if (!round || !own) return;
   round->WakeWhenStopped(*own);

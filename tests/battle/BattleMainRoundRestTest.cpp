@@ -39,7 +39,7 @@ class BattleMainRoundRestTest : public BattleFlowFixture {
     machine->SetEnabled(false);
     roundObject = engine::SceneObject::Create("Round");
     roundObject->SetActive(false);
-    realRound = roundObject->AddComponent<RoundStateMachine>();
+    realRound = AddRound(*roundObject);
     for (int s = 0; s <= 4; ++s) {
       states.push_back(std::make_unique<ScriptedRoundState>());
       realRound->stateBehaviours.push_back({static_cast<RoundState>(s), states.back().get()});
@@ -57,6 +57,7 @@ class BattleMainRoundRestTest : public BattleFlowFixture {
     Step(2);
     ASSERT_EQ(battleManager->CurrentRound(), 1);
   }
+  virtual RoundStateMachine* AddRound(engine::SceneObject& holder) { return holder.AddComponent<RoundStateMachine>(); }
   bool Resting() const { return engine::IsUpdateHookSuspended(*machine, engine::UpdateHook::Update); }
   void TearDown() override {
     roundStep = nullptr;
@@ -125,9 +126,31 @@ TEST_F(BattleMainRoundRestTest, ADestroyedRoundWakesTheBattle) {
   EXPECT_GT(battleManager->CurrentRound(), 1) << "a battle without its round machine goes on";
 }
 
+// A round machine of a kind made from the battle's own: the battle machine finds it all the same.
+class DerivedRoundMachine : public RoundStateMachine {};
+
+class BattleMainDerivedRoundRestTest : public BattleMainRoundRestTest {
+ protected:
+  RoundStateMachine* AddRound(engine::SceneObject& holder) override {
+    return holder.AddComponent<DerivedRoundMachine>();
+  }
+};
+
+TEST_F(BattleMainDerivedRoundRestTest, ARoundOfADerivedKindLetsTheBattleRestAndWakesItWhenItStops) {
+  EXPECT_TRUE(Resting());
+  realRound->SetState(RoundState::Quit);
+  realRound->SetEnabled(false);
+  EXPECT_FALSE(Resting()) << "the stop wakes the battle machine at once";
+  Step(1);
+  EXPECT_EQ(battleManager->CurrentRound(), 2);
+  Step(2);
+  EXPECT_TRUE(Resting()) << "and it rests again through the next round";
+}
+
 }  // namespace
 }  // namespace Battle::testing
 
 namespace {
 const engine::TypeRegistration<Battle::testing::ScriptedRoundState> scriptedRoundType;
+const engine::TypeRegistration<Battle::testing::DerivedRoundMachine> derivedRoundType;
 }  // namespace
