@@ -6,19 +6,24 @@
 #include "battle/actors/ActorEvents.h"
 #include "battle/actors/ActorManager.h"
 #include "battle/actors/IActorPresentation.h"
+#include "battle/actors/SpareList.h"
 #include "engine/TypeRegistry.h"
 
 namespace Battle {
 
 namespace {
-std::vector<Actor*> Everyone(Actor* except) {
-  std::vector<Actor*> out;
+// The characters, then the enemies but `except`, gathered into a list whose room is kept between
+// an appearance's hiding and showing: each would otherwise grow a list of its own a doubling at a
+// time.
+struct Everyone;
+using ActorList = SpareList<std::vector<Actor*>, Everyone>;
+void Gather(std::vector<Actor*>& out, Actor* except) {
   ActorManager* manager = ActorManager::Instance();
-  if (!manager) return out;
+  if (!manager) return;
+  out.reserve(manager->registered().size());
   for (Actor* c : manager->Characters()) out.push_back(c);
   for (Actor* e : manager->Enemies())
     if (e != except) out.push_back(e);
-  return out;
 }
 }  // namespace
 
@@ -32,8 +37,9 @@ void ActorStateAppear::OnStateEnter() {
   }
   if (ActorEvents* e = a ? a->events() : nullptr) e->onFinishScript().Add(this, &ActorStateAppear::OnFinishScript);
   if (presentation) {
-    const std::vector<Actor*> hidden = Everyone(a);
-    presentation->HideActors(hidden);
+    ActorList hidden;
+    Gather(*hidden, a);
+    presentation->HideActors(*hidden);
   }
 }
 
@@ -50,8 +56,9 @@ void ActorStateAppear::OnFinishScript(ActionHeader* /*header*/) {
 
 void ActorStateAppear::OnStateExit() {
   if (IActorPresentation* presentation = IActorPresentation::Get()) {
-    const std::vector<Actor*> everyone = Everyone(nullptr);
-    presentation->ShowActors(everyone);
+    ActorList everyone;
+    Gather(*everyone, nullptr);
+    presentation->ShowActors(*everyone);
   }
 }
 

@@ -163,6 +163,25 @@ TEST_F(ActorStateMachineTest, ABossAppearsDuringTheRoundStartWhileOthersWait) {
   EXPECT_EQ(presentation->shown[0], (std::vector<Actor*>{hero, boss, zako}));
 }
 
+// A later boss's appearance hides and shows those on the field then, and only them, whatever an
+// earlier appearance gathered.
+TEST_F(ActorStateMachineTest, EachAppearanceHidesAndShowsTheFieldAsItIsThen) {
+  Actor* hero = Make(Data(ActorType::Player, "hero"));
+  Actor* first = Make(Data(ActorType::Boss, "dragon"));
+  Actor* zako = Make(Data(ActorType::Zako, "slime"));
+  presentation->appearSeconds = 0.1f;
+  battle->round = RoundState::Start;
+  Step(20);
+  ASSERT_EQ(StateOf(first), ActorState::Idle);
+  engine::DestroyImmediate(zako->GetSceneObject());
+  Actor* second = Make(Data(ActorType::Boss, "wyrm"));
+  Step(20);
+  ASSERT_EQ(StateOf(second), ActorState::Idle);
+  using Actors = std::vector<Actor*>;
+  EXPECT_EQ(presentation->hidden, (std::vector<Actors>{{hero, zako}, {hero, first}}));
+  EXPECT_EQ(presentation->shown, (std::vector<Actors>{{hero, first, zako}, {hero, first, second}}));
+}
+
 TEST_F(ActorStateMachineTest, DamageWithoutADamageMotionEndsAfterTwoSecondsOfBattleTimeCountedFromTheFirstEntry) {
   Actor* actor = Make(Data(ActorType::Zako));
   ToIdle();
