@@ -88,9 +88,13 @@ ActorView ActorManager::GetAllies(const Actor& actor, bool excludeSelf) const {
   return View({kind, PlayerType, excludeSelf ? &actor : nullptr});
 }
 
+// The registry read with the side's filter, in the order the side's view would step, without
+// stepping the view: every death asks this.
 bool ActorManager::AnyAllyAlive(const Actor& actor) const {
-  for (Actor* ally : GetAllies(actor, false))
-    if (ally->IsAlive()) return true;
+  const auto kind = actor.IsCharacter() ? ActorFilter::Kind::Characters : ActorFilter::Kind::Enemies;
+  const ActorFilter isAlly{kind, PlayerType, nullptr};
+  for (const engine::Ref<Actor>& ref : actors_)
+    if (Actor* ally = ref.Get(); isAlly(ally) && ally->IsAlive()) return true;
   return false;
 }
 
@@ -118,8 +122,11 @@ Actor* ActorManager::DividerLeader() const {
   return nullptr;
 }
 
+// Asked at every turn's hand-out: the first character, read from the registry with the filter.
 Actor* ActorManager::MainAttacker() const {
-  for (Actor* c : Characters()) return c;
+  const ActorFilter isCharacter{ActorFilter::Kind::Characters, PlayerType, nullptr};
+  for (const engine::Ref<Actor>& ref : actors_)
+    if (Actor* c = ref.Get(); isCharacter(c)) return c;
   return nullptr;
 }
 

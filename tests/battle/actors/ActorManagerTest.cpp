@@ -39,6 +39,30 @@ TEST_F(ActorManagerTest, SideQueriesFilterTheRegistryInRegistrationOrder) {
   EXPECT_EQ(List(manager->Characters()), (std::vector<Actor*>{ally}));
 }
 
+// A side is alive while any of it, the asker included, is not in Dead; an actor destroyed but
+// still registered counts as none, and the first character is the first registered one standing
+// in the registry, whatever its state.
+TEST_F(ActorManagerTest, ASideLivesWhileAnyOfItIsNotDead) {
+  Actor* hero = Make(Data(ActorType::Player, "hero"));
+  Actor* ally = Make(Data(ActorType::NonPlayer, "ally"));
+  Actor* slime = Make(Data(ActorType::Zako, "slime"));
+  Actor* boss = Make(Data(ActorType::Boss, "boss"));
+  ToIdle();
+  auto dead = [](Actor* a) { ASSERT_TRUE(a->stateMachine()->SetState(ActorState::Dead)); };
+  EXPECT_TRUE(manager->AnyAllyAlive(*slime));
+  dead(slime);
+  EXPECT_TRUE(manager->AnyAllyAlive(*slime)) << "the boss stands";
+  dead(hero);
+  EXPECT_TRUE(manager->AnyAllyAlive(*hero)) << "a non-player is on the characters' side";
+  EXPECT_EQ(manager->MainAttacker(), hero) << "a dead first character is still the first";
+  engine::DestroyImmediate(boss->GetSceneObject());
+  EXPECT_FALSE(manager->AnyAllyAlive(*slime)) << "the destroyed boss counts as none";
+  engine::DestroyImmediate(hero->GetSceneObject());
+  EXPECT_EQ(manager->MainAttacker(), ally);
+  dead(ally);
+  EXPECT_FALSE(manager->AnyAllyAlive(*ally));
+}
+
 TEST_F(ActorManagerTest, TheOnlyLivingCharacterHasNoAlliesBesidesItself) {
   Actor* hero = Make(Data(ActorType::Player));
   EXPECT_TRUE(List(manager->GetAllies(*hero, true)).empty());
