@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/turn/effectors/BurstGaugeConstant.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle::Burst {
 
@@ -156,7 +157,8 @@ void BurstGauge::OnLevelUp() {
   if (Level_ != oldLevel) onLevelChange_.Invoke(oldLevel, Level_);
   RaiseValueChange();
   if (!burstState_) {
-    burstState_ = std::make_shared<BurstState>(this, BurstTurnCount_, isForceBurst_);
+    // One a burst, on the engine's thread: from the engine's size-class pool.
+    burstState_ = platform::MakePooled<BurstState>(this, BurstTurnCount_, isForceBurst_);
     burstState_->onFinish().Add(this, &BurstGauge::OnBurstFinish);
     onBurstStart_.Invoke(burstState_.get());
   } else {
