@@ -13,6 +13,7 @@
 #include "battle/turn/TurnManager.h"
 #include "data/master/MissionRows.h"
 #include "engine/SceneObject.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle {
 
@@ -87,7 +88,7 @@ Burst::BurstGaugeFactory* BattleActorContext::GaugeFactory() {
 
 std::shared_ptr<IBurstGauge> BattleActorContext::MakeBurstGauge(int32_t burstTurn, bool isCharacter, ActorEvents& events) {
   if (Burst::BurstGaugeFactory* factory = GaugeFactory()) return factory->Make(burstTurn, isCharacter, &events);
-  return std::make_shared<Burst::BurstGauge>(engine::Ref<Burst::BurstGaugeSettings>(), burstTurn, isCharacter, &events);
+  return platform::MakePooled<Burst::BurstGauge>(engine::Ref<Burst::BurstGaugeSettings>(), burstTurn, isCharacter, &events);
 }
 
 engine::Vector3 BattleActorContext::enemysLookat() const {

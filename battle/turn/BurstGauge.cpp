@@ -3,8 +3,21 @@
 #include <algorithm>
 
 #include "battle/turn/effectors/BurstGaugeConstant.h"
+#include "platform/PooledAllocator.h"
 
 namespace Battle::Burst {
+
+namespace {
+
+// The state of `level` in the settings, read in line through one liveness test: the gauge asks
+// it at each change of its value, twice in the change's own raise.
+[[gnu::always_inline]] inline const BurstGaugeLevelState* StateAt(const engine::Ref<BurstGaugeSettings>& settings,
+                                                                  int32_t level) {
+  const BurstGaugeSettings* s = settings.Get();
+  return s ? s->GetLevelState(level) : nullptr;
+}
+
+}  // namespace
 
 BurstGauge::BurstGauge(engine::Ref<BurstGaugeSettings> settings, int32_t burstTurnCount, bool isAutoBurst,
                        ActorEvents* onUsedBurstSkill)
@@ -17,20 +30,18 @@ BurstGauge::~BurstGauge() {
   burstState_.reset();
 }
 
-const BurstGaugeLevelState* BurstGauge::LevelState() const {
-  return settings_ ? settings_->GetLevelState(Level_) : nullptr;
-}
+const BurstGaugeLevelState* BurstGauge::LevelState() const { return StateAt(settings_, Level_); }
 
 ListenerEvent<int32_t>* BurstGauge::onUsedBurstSkill() { return events_ ? &events_->onUsedBurstSkill() : nullptr; }
 
 float BurstGauge::Percentage() const {
-  const BurstGaugeLevelState* state = LevelState();
+  const BurstGaugeLevelState* state = StateAt(settings_, Level_);
   if (!state || state->nextLevelValue <= 0.0f) return state && Value_ >= state->nextLevelValue ? 1.0f : 0.0f;
   return std::min(Value_ / state->nextLevelValue, 1.0f);
 }
 
 bool BurstGauge::IsReadyNextLevel() const {
-  const BurstGaugeLevelState* state = LevelState();
+  const BurstGaugeLevelState* state = StateAt(settings_, Level_);
   return state && state->nextLevelValue <= Value_;
 }
 
@@ -47,7 +58,7 @@ void BurstGauge::Initialize(int32_t level, float value) {
   const int32_t oldLevel = Level_;
   const float oldValue = Value_;
   Level_ = std::clamp(level, BurstGaugeSettings::MinLevel, BurstGaugeSettings::MaxLevel);
-  const BurstGaugeLevelState* state = LevelState();
+  const BurstGaugeLevelState* state = StateAt(settings_, Level_);
   const float top = state ? std::max(0.0f, state->nextLevelValue) : 0.0f;
   Value_ = std::clamp(value, 0.0f, top);
   if (Level_ != oldLevel) onLevelChange_.Invoke(oldLevel, Level_);
@@ -55,10 +66,10 @@ void BurstGauge::Initialize(int32_t level, float value) {
 }
 
 bool BurstGauge::SetToNextLevel() {
-  const BurstGaugeLevelState* state = LevelState();
+  const BurstGaugeLevelState* state = StateAt(settings_, Level_);
   if (!state) return false;
   Initialize(Level_ + 1, state->nextLevelValue);
-  if (const BurstGaugeLevelState* next = LevelState()) Value_ = next->nextLevelValue;
+  if (const BurstGaugeLevelState* next = StateAt(settings_, Level_)) Value_ = next->nextLevelValue;
   return true;
 }
 
@@ -122,7 +133,7 @@ void BurstGauge::ChargeRemainTurn(bool maxCharge, int32_t chargeTurnCount) {
 }
 
 void BurstGauge::AddNextLevelValue() {
-  const BurstGaugeLevelState* state = LevelState();
+  const BurstGaugeLevelState* state = StateAt(settings_, Level_);
   if (!state) return;
   Effectors::BurstGaugeConstant constant(state->nextLevelValue);
   Apply(constant);
@@ -138,7 +149,7 @@ void BurstGauge::OnValueChange(int32_t /*level*/, float /*value*/) {
 }
 
 void BurstGauge::OnLevelUp() {
-  const BurstGaugeLevelState* state = LevelState();
+  const BurstGaugeLevelState* state = StateAt(settings_, Level_);
   if (!state) return;
   const int32_t oldLevel = Level_;
   Level_ = std::min(Level_ + 1, BurstGaugeSettings::MaxLevel);
@@ -146,7 +157,8 @@ void BurstGauge::OnLevelUp() {
   if (Level_ != oldLevel) onLevelChange_.Invoke(oldLevel, Level_);
   RaiseValueChange();
   if (!burstState_) {
-    burstState_ = std::make_shared<BurstState>(this, BurstTurnCount_, isForceBurst_);
+    // One a burst, on the engine's thread: from the engine's size-class pool.
+    burstState_ = platform::MakePooled<BurstState>(this, BurstTurnCount_, isForceBurst_);
     burstState_->onFinish().Add(this, &BurstGauge::OnBurstFinish);
     onBurstStart_.Invoke(burstState_.get());
   } else {

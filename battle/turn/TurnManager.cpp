@@ -139,7 +139,17 @@ constexpr bool ReactsTo(TurnActionOrder order) {
 void TurnManager::OnTurnActionOrderChanged(TurnActionOrder order) {
   // The phases passed by return on a bare test, and those with nothing to do before the turn is
   // held or a frame is set up.
-  if (ReactsTo(order) && HasWorkAt(order)) ReactTo(order);
+  if (!ReactsTo(order) || !HasWorkAt(order)) return;
+  // Each turn opens at the early phase, and most battles have no early skill: then the phase
+  // only clears the due mark and wakes the update, which calls nobody and needs no hold (the
+  // wake goes last, so the listener needs no frame of its own).
+  if (order == TurnActionOrder::EnemyBeforeAction &&
+      !ActorTurnAction::AnyMayAnswer(SkillActionData::TriggerType::EnemyBeforeAction)) {
+    isEnemyBeforeAction_ = false;
+    WakeUpdate();
+    return;
+  }
+  ReactTo(order);
 }
 
 void TurnManager::ReactTo(TurnActionOrder order) {

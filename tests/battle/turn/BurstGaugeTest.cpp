@@ -233,6 +233,28 @@ TEST_F(BurstGaugeTest, InitializeClampsLevelAndValue) {
   EXPECT_FLOAT_EQ(gauge->Value(), 0.0f);
 }
 
+// A gauge that never had settings, or whose settings asset is gone, has no state at any level:
+// nothing to fill towards, nothing ready, no next level, and every value clamps to zero.
+TEST_F(BurstGaugeTest, AGaugeWithoutLiveSettingsHasNoLevelState) {
+  for (const bool hadSettings : {false, true}) {
+    SCOPED_TRACE(hadSettings ? "settings destroyed" : "no settings");
+    BurstGauge gauge(hadSettings ? engine::Ref<BurstGaugeSettings>(settings.get()) : engine::Ref<BurstGaugeSettings>(),
+                     3, false, events);
+    if (hadSettings) {
+      gauge.Initialize(0, 60.0f);
+      ASSERT_NE(gauge.LevelState(), nullptr);
+      EXPECT_FLOAT_EQ(gauge.Percentage(), 0.6f);
+      settings.reset();
+    }
+    EXPECT_EQ(gauge.LevelState(), nullptr);
+    EXPECT_EQ(gauge.Percentage(), 0.0f);
+    EXPECT_FALSE(gauge.IsReadyNextLevel());
+    EXPECT_FALSE(gauge.SetToNextLevel());
+    gauge.Initialize(0, 30.0f);
+    EXPECT_EQ(gauge.Value(), 0.0f);
+  }
+}
+
 TEST(BurstGaugeEffectorTest, EffectorsComputeFromTheLevelState) {
   BurstGaugeLevelState state;
   state.nextLevelValue = 90.0f;

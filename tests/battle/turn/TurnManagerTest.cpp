@@ -407,6 +407,34 @@ TEST_F(TurnManagerTest, TheUpdateRestsWhileNoTurnWaitsForItsStartAndWakesForOneT
   EXPECT_FALSE(resting());
 }
 
+// A phase put back to the early one wakes the resting update and clears the early mark, whether
+// a planner may answer the early question or none may; only one that may is asked it.
+TEST_F(TurnManagerTest, TheEarlyPhaseWakesTheUpdateAndClearsItsMarkWithOrWithoutAPlannerForIt) {
+  MakeCharacter("hero");
+  const auto resting = [this] { return engine::IsUpdateHookSuspended(*turns, engine::UpdateHook::Update); };
+  services->autoFull = true;
+  for (const bool planned : {false, true}) {
+    SCOPED_TRACE(planned ? "an enemy planner" : "no planner for the early question");
+    ScriptedEnemyPlanner* planner = planned ? PlannerOf(MakeEnemy("enemy")) : nullptr;
+    ASSERT_EQ(ActorTurnAction::AnyMayAnswer(T::EnemyBeforeAction), planned);
+    std::shared_ptr<TurnSequence> turn = ToInput();
+    const int starts = services->turnStarts;
+    for (int frames = 0; services->turnStarts == starts && frames < 200; ++frames) Step(1);
+    Step(1);
+    ASSERT_TRUE(resting()) << "the turn plays";
+    if (planner) planner->triggers.clear();
+    turns->SetIsEnemyBeforeAction(true);
+    turn->SetOrder(O::EnemyBeforeAction);
+    EXPECT_FALSE(resting());
+    EXPECT_FALSE(turns->isEnemyBeforeAction());
+    if (planner) EXPECT_EQ(planner->triggers, std::vector<T>{T::EnemyBeforeAction});
+    turn->SetOrder(O::BeginTurn);
+    turn->Start();
+    Finish(*turn);
+    ASSERT_EQ(turn->order(), O::EndTurn);
+  }
+}
+
 TEST_F(TurnManagerTest, AnActorPlayingAnActionHoldsAutomaticPlay) {
   Actor* hero = MakeCharacter("hero");
   ToInput();
