@@ -81,6 +81,7 @@ ActorParameterSet::ActorParameterSet(const ActorData& data) {
   // Looked up once for the whole set, every kind's entry in one call.
   const VariationLimitTable table = ParameterVariationLimits(InstalledParameterLimits());
   Making m{table.data()};
+  hpLimit_ = table[static_cast<std::size_t>(T::Hp)];
   const auto& d = data.parameter;
 
   fundamentals.hp = Make<IntActorParameter>(m, T::Hp, d.hp, Correct, true);

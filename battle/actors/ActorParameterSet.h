@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/actors/ActorParameterGroups.h"
+#include "battle/actors/ISystemParameterLimits.h"
 #include "battle/actors/PassiveSkillUpParameters.h"
 #include "data/battle/ActorData.h"
 
@@ -53,6 +54,9 @@ class ActorParameterSet {
   auto begin() const { return ordered_.begin(); }
   auto end() const { return ordered_.begin() + static_cast<std::ptrdiff_t>(made_); }
   const ReusingOrderedMap<EffectId, std::vector<ActorParameterType>>& effectTargets() const { return effectTargets_; }
+  // The hit points' limit entry as the set was made with it, for the status that sets their base
+  // right after.
+  const ParamterVariationLimitData& hpLimit() const { return hpLimit_; }
 
  private:
   // The constructor's limit entries and what it has made so far.
@@ -87,6 +91,7 @@ class ActorParameterSet {
   Room<Entry, kIntCount + kFloatCount> entries_;
   std::array<ActorParameter*, kIntCount + kFloatCount> ordered_;
   std::array<ActorParameter*, PassiveSkillUpParameters::kKindCount> byKind_{};
+  ParamterVariationLimitData hpLimit_;
   ReusingOrderedMap<EffectId, std::vector<ActorParameterType>> effectTargets_;
   ReusingOrderedMap<ActorParameterType, std::vector<EffectId>> parameterEffects_;
 };
