@@ -70,8 +70,7 @@ template <class P, class V>
     p = ::new (floats_.bytes[made.floats++]) P(base, type, mode, positive, limit);
   }
   p->WatchEffects(&ActorParameterSet::OnEffect, this);
-  ::new (entries_.bytes[made.all]) Entry(type, p);
-  ordered_[made.all++] = p;
+  ::new (entries_.bytes[made.all++]) Entry(type, p);
   byKind_[static_cast<std::size_t>(type)] = p;
   return p;
 }
