@@ -363,8 +363,15 @@ SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worl
     Debug::LogError("Instantiate cannot place a copy inside a template");
     return nullptr;
   }
-  Vector3 worldPos = original->GetTransform()->Position();
-  Quaternion worldRot = original->GetTransform()->Rotation();
+  // The original's world pose, read only where the copy takes it: a copy placed under a parent
+  // in its local pose (an actor's) never reads it.
+  const bool takesWorldPose = !pose && (!parent || worldPositionStays);
+  Vector3 worldPos;
+  Quaternion worldRot;
+  if (takesWorldPose) {
+    worldPos = original->GetTransform()->Position();
+    worldRot = original->GetTransform()->Rotation();
+  }
 
   // Build the copy inert (as a template) so that nothing wakes before every field is set.
   // Built in the caller's state when it keeps one, so that its room is not made twice.
@@ -388,7 +395,7 @@ SceneObject* CopyInert(const SceneObject* original, Transform* parent, bool worl
   if (pose) {
     t->SetPosition(pose->position);
     t->SetRotation(pose->rotation);
-  } else if (!parent || worldPositionStays) {
+  } else if (takesWorldPose) {
     t->SetPosition(worldPos);
     t->SetRotation(worldRot);
   } else {

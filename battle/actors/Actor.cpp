@@ -66,7 +66,10 @@ void Actor::Initialize(const ActorData& data, std::shared_ptr<ActorAssets> asset
   weaponElementType_ = data.weaponShort.elementType;
   chargeTurn_ = data.chargeTurn;
   level_ = data.level;
-  name_ = (isPlayer_ || isEnemy_) ? data.name : LocalisedLabel(NonPlayerLabel(personId_));
+  // Assigned in either branch: a conditional of the data's name and a made label would first
+  // copy the data's name into a temporary of its own.
+  if (isPlayer_ || isEnemy_) name_ = data.name;
+  else name_ = LocalisedLabel(NonPlayerLabel(personId_));
   skills_ = data.activeSkills;
   passiveSkills_ = data.passiveSkills;
   ActorEvents* e = events();

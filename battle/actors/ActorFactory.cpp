@@ -1,5 +1,6 @@
 #include "battle/actors/ActorFactory.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,11 +16,13 @@ namespace Battle {
 Actor* ActorFactory::Create(const ActorInfo& info, engine::Transform* parent) {
   if (!actorTemplate) return nullptr;
   // "Actor ({0})" with the name: a plain join, as a text argument is written unchanged. Given to
-  // the copy as it is made, so that no "(Clone)" name is made only to be replaced.
+  // the copy as it is made, so that no "(Clone)" name is made only to be replaced. Made at its
+  // length, ending in the closing bracket, and the two parts copied in: one call, not four.
   static constexpr std::string_view kOpen = "Actor (";
-  std::string name;
-  name.reserve(kOpen.size() + info.data.name.size() + 1);
-  name.append(kOpen).append(info.data.name).append(1, ')');
+  const std::string& given = info.data.name;
+  std::string name(kOpen.size() + given.size() + 1, ')');
+  std::memcpy(name.data(), kOpen.data(), kOpen.size());
+  if (!given.empty()) std::memcpy(name.data() + kOpen.size(), given.data(), given.size());
   Actor* actor = engine::Instantiate(actorTemplate.Get(), parent, false, std::move(name));
   if (!actor) return nullptr;
   IActorBuilder* builder = IActorBuilder::Get();

@@ -70,8 +70,7 @@ template <class P, class V>
     p = ::new (floats_.bytes[made.floats++]) P(base, type, mode, positive, limit);
   }
   p->WatchEffects(&ActorParameterSet::OnEffect, this);
-  ::new (entries_.bytes[made.all]) Entry(type, p);
-  ordered_[made.all++] = p;
+  ::new (entries_.bytes[made.all++]) Entry(type, p);
   byKind_[static_cast<std::size_t>(type)] = p;
   return p;
 }
@@ -81,6 +80,7 @@ ActorParameterSet::ActorParameterSet(const ActorData& data) {
   // Looked up once for the whole set, every kind's entry in one call.
   const VariationLimitTable table = ParameterVariationLimits(InstalledParameterLimits());
   Making m{table.data()};
+  hpLimit_ = table[static_cast<std::size_t>(T::Hp)];
   const auto& d = data.parameter;
 
   fundamentals.hp = Make<IntActorParameter>(m, T::Hp, d.hp, Correct, true);

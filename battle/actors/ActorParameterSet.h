@@ -4,6 +4,7 @@
 // parameters are a separate set beside it.
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "battle/actors/ActorParameterGroups.h"
+#include "battle/actors/ISystemParameterLimits.h"
 #include "battle/actors/PassiveSkillUpParameters.h"
 #include "data/battle/ActorData.h"
 
@@ -50,9 +52,39 @@ class ActorParameterSet {
   std::span<const Entry> parameters() const {
     return {std::launder(reinterpret_cast<const Entry*>(entries_.bytes)), made_};
   }
-  auto begin() const { return ordered_.begin(); }
-  auto end() const { return ordered_.begin() + static_cast<std::ptrdiff_t>(made_); }
+  // The entries' parameters, read from the entries themselves: no second list is written as
+  // each of an actor's parameters is made.
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = ActorParameter*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = ActorParameter* const*;
+    using reference = ActorParameter* const&;
+    Iterator() = default;
+    explicit Iterator(const Entry* at) : at_(at) {}
+    reference operator*() const { return at_->second; }
+    pointer operator->() const { return &at_->second; }
+    Iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator was = *this;
+      ++at_;
+      return was;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    const Entry* at_ = nullptr;
+  };
+  Iterator begin() const { return Iterator(parameters().data()); }
+  Iterator end() const { return Iterator(parameters().data() + made_); }
   const ReusingOrderedMap<EffectId, std::vector<ActorParameterType>>& effectTargets() const { return effectTargets_; }
+  // The hit points' limit entry as the set was made with it, for the status that sets their base
+  // right after.
+  const ParamterVariationLimitData& hpLimit() const { return hpLimit_; }
 
  private:
   // The constructor's limit entries and what it has made so far.
@@ -81,12 +113,12 @@ class ActorParameterSet {
   Room<FloatActorParameter, kFloatCount> floats_;
   std::size_t intsMade_ = 0;
   std::size_t floatsMade_ = 0;
-  // In place as well: the set's make-up is fixed. Only the first made_ of either list are ever
-  // read, so neither is cleared first.
+  // In place as well: the set's make-up is fixed. Only the first made_ are ever read, so the
+  // list is not cleared first.
   std::size_t made_ = 0;
   Room<Entry, kIntCount + kFloatCount> entries_;
-  std::array<ActorParameter*, kIntCount + kFloatCount> ordered_;
   std::array<ActorParameter*, PassiveSkillUpParameters::kKindCount> byKind_{};
+  ParamterVariationLimitData hpLimit_;
   ReusingOrderedMap<EffectId, std::vector<ActorParameterType>> effectTargets_;
   ReusingOrderedMap<ActorParameterType, std::vector<EffectId>> parameterEffects_;
 };

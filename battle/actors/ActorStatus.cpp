@@ -92,7 +92,7 @@ template <class Rate, class Increment>
 void ApplyFactors(const ActorParameterSet& set, int32_t maxHp, int32_t& burstAttackRate, int32_t& burstDefenceRate,
                   Rate rate, Increment increment) {
   if (IntActorParameter* hpParameter = set.fundamentals.hp)
-    hpParameter->ResetValue(ParameterMath::Nearest(rate(R::HP) * static_cast<float>(maxHp)));
+    hpParameter->ResetValue(ParameterMath::Nearest(rate(R::HP) * static_cast<float>(maxHp)), set.hpLimit());
   SetFactor(set.fundamentals.criticalPower, rate(R::CriticalPower));
   SetFactor(set.fundamentals.criticalRate, rate(R::CriticalProbability));
   SetFactor(set.fundamentals.attack, rate(R::Attack));

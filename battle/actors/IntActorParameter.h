@@ -45,6 +45,13 @@ class IntActorParameter final : public TypedActorParameter<int32_t> {
   bool HasParameterEffect(bool positive) const override;
   int Test(const ActorParameterOperator& op) const override { return op.CompareTo(_baseValue); }
   void ResetValue(int32_t baseValue) override { TypedActorParameter::ResetValue(baseValue); }
+  // As above with the kind's limit entry already looked up (the one the set that made it holds),
+  // so that no lookup is made again through the installed limits.
+  void ResetValue(int32_t baseValue, const ParamterVariationLimitData& limit) {
+    LimitsOf(limit, baseValue, _minValue, _maxValue);
+    _value = _baseValue = Clamp(baseValue, _minValue, _maxValue);
+    Wrote();
+  }
 
   // Every operator is evaluated against the same input; their differences add up.
   static int32_t Calculate(int32_t input, int32_t minValue, int32_t maxValue,

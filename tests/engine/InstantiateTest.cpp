@@ -183,6 +183,64 @@ TEST_F(InstantiateTest, ComponentFormReturnsTheMatchingComponentUnderTheParent) 
   EXPECT_EQ(copy->GetSceneObject()->Parent(), parent);
 }
 
+// The original sits under a moved and turned holder, so its world pose differs from its local
+// one; the copy's parent is moved and turned otherwise.
+TEST_F(InstantiateTest, ACopyKeepsTheWorldPoseUnlessPlacedUnderAParentInItsLocalPose) {
+  SceneObject* holder = SceneObject::Create("holder");
+  holder->GetTransform()->SetLocalPosition(engine::Vector3(10, 0, 0));
+  holder->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));
+  SceneObject* original = SceneObject::Create("thing");
+  original->GetTransform()->SetParent(holder->GetTransform(), false);
+  original->GetTransform()->SetLocalPosition(engine::Vector3(1, 2, 3));
+  original->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(30, 0, 0));
+  SceneObject* parent = SceneObject::Create("parent");
+  parent->GetTransform()->SetLocalPosition(engine::Vector3(0, -5, 0));
+  parent->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, 45));
+  const engine::Vector3 worldPosition = original->GetTransform()->Position();
+  const engine::Quaternion worldRotation = original->GetTransform()->Rotation();
+  ASSERT_FALSE(worldPosition == original->GetTransform()->LocalPosition());
+
+  struct Case {
+    const char* what;
+    bool underParent;
+    bool worldPositionStays;
+    bool keepsWorldPose;  // else it keeps the local one, under the parent
+  };
+  for (const Case& c : {Case{"no parent", false, false, true}, Case{"no parent, world kept", false, true, true},
+                        Case{"parent, world kept", true, true, true}, Case{"parent, local kept", true, false, false}}) {
+    SCOPED_TRACE(c.what);
+    engine::Transform* to = c.underParent ? parent->GetTransform() : nullptr;
+    SceneObject* copy = engine::Instantiate(original, to, c.worldPositionStays);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetTransform()->Parent(), to);
+    if (c.keepsWorldPose) {
+      EXPECT_TRUE(copy->GetTransform()->Position() == worldPosition);
+      EXPECT_TRUE(copy->GetTransform()->Rotation() == worldRotation);
+    } else {
+      EXPECT_TRUE(copy->GetTransform()->LocalPosition() == engine::Vector3(1, 2, 3));
+      EXPECT_TRUE(copy->GetTransform()->LocalRotation() == engine::Quaternion::Euler(30, 0, 0));
+      EXPECT_FALSE(copy->GetTransform()->Position() == worldPosition);
+    }
+  }
+  // A pose given places the copy there, under a parent or not.
+  const engine::Vector3 at(7, 8, 9);
+  const engine::Quaternion turned = engine::Quaternion::Euler(0, 0, 60);
+  for (engine::Transform* to : {static_cast<engine::Transform*>(nullptr), parent->GetTransform()}) {
+    SceneObject* copy = engine::Instantiate(original, at, turned, to);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->GetTransform()->Position() == at);
+    EXPECT_TRUE(copy->GetTransform()->Rotation() == turned);
+  }
+  // The component form follows the same rules.
+  Linked* part = original->AddComponent<Linked>();
+  Linked* local = engine::Instantiate(part, parent->GetTransform());
+  ASSERT_NE(local, nullptr);
+  EXPECT_TRUE(local->GetTransform()->LocalPosition() == engine::Vector3(1, 2, 3));
+  Linked* kept = engine::Instantiate(part, parent->GetTransform(), true);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(kept->GetTransform()->Position() == worldPosition);
+}
+
 TEST_F(InstantiateTest, CopyValueFieldsCarriesPlainValuesOnly) {
   Linked* a = SceneObject::Create("a")->AddComponent<Linked>();
   Linked* b = SceneObject::Create("b")->AddComponent<Linked>();

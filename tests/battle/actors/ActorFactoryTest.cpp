@@ -63,8 +63,8 @@ TEST_F(ActorFactoryTest, BuildsNamesTagsAndRegistersCharactersAndEnemies) {
   // The model comes before the actor is set up, the actions after.
   EXPECT_EQ(builder->steps[0], "model Hero (uninitialised)");
   EXPECT_EQ(builder->steps[1], "actions Hero as Hero");
-  // A name goes into the object's name as it stands, braces and all.
-  for (const char* name : {"{0}", "} {1:x} {", ""}) {
+  // A name goes into the object's name as it stands, braces and all, short or long.
+  for (const char* name : {"{0}", "} {1:x} {", "", "A rather longer name than fits in place"}) {
     Actor* d = actorFactory->Create(Info(ActorType::Zako, name), parent);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->GetSceneObject()->Name(), std::string("Actor (") + name + ")");

@@ -258,6 +258,17 @@ TEST_F(ActorStatusTest, AnActorsParametersAreThoseOfASetGivenEveryFactorAndRecom
          limits.SetLimit(P::HealRate, LimitCalculationMode::HealRate, 150.0f, 120.0f);
          limits.SetLimit(P::ResistStun, LimitCalculationMode::Rate, 100.0f, 100.0f);
        }},
+      // The hit points' base is set again from the data's: limits that clamp it move it twice.
+      {"hit point limits that cross",
+       [](ActorData& d, FakeSystemParameterLimits& limits) {
+         d.parameter.hp = 5000;
+         limits.SetLimit(P::Hp, LimitCalculationMode::Hate, 150.0f, 120.0f);
+       }},
+      {"hit point rate limits below the base",
+       [](ActorData& d, FakeSystemParameterLimits& limits) {
+         d.parameter.hp = 777;
+         limits.SetLimit(P::Hp, LimitCalculationMode::Rate, 90.0f, 95.0f);
+       }},
       {"an effect",
        [](ActorData& d, FakeSystemParameterLimits&) {
          ResonanceEffectData effect;
