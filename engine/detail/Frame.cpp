@@ -65,17 +65,15 @@ Event<>& Frame::InputPhase() { return Input(); }
   c.time += c.deltaTime;
   currentDeltaTime = c.deltaTime;
 
-  // Asked for once, behind one guard: they live as long as the program.
+  // Asked for once, behind one guard: they live as long as the program. The update lists and
+  // the starts' and frame end's flags have fixed places, so the frame keeps no pointer to them.
   struct Parts {
-    Lifecycle& lifecycle;
-    UpdateLists& updates;
     Scheduler& scheduler;
     SceneSystem& scenes;
     const Event<>& input;
   };
-  static const Parts parts{Lifecycle::Get(), UpdateLists::Get(), Scheduler::Get(), SceneSystem::Get(), Input()};
-  Lifecycle& lifecycle = parts.lifecycle;
-  UpdateLists& updates = parts.updates;
+  static const Parts parts{Scheduler::Get(), SceneSystem::Get(), Input()};
+  UpdateLists& updates = UpdateLists::Get();
   Scheduler& scheduler = parts.scheduler;
   // The steps below that most frames have nothing for are tested here, not called.
   const StepStorage& storage = stepStorage;
@@ -87,9 +85,9 @@ Event<>& Frame::InputPhase() { return Input(); }
   }
   // Tested here: the raise is out of line, and most frames have no input handler.
   if (parts.input.NextToken() != inputQuietToken && !parts.input.Empty()) GuardedInvoke(parts.input);
-  lifecycle.RunStarts();
+  Lifecycle::RunStarts();
   RunFixedSteps(c, updates, scheduler);
-  lifecycle.RunStarts();
+  Lifecycle::RunStarts();
   updates.Run(UpdateLists::kUpdate);
   scheduler.RunPhase(Phase::Update);
   if (pending.SceneLoadsOrAnimated()) [[unlikely]] {
@@ -103,10 +101,8 @@ Event<>& Frame::InputPhase() { return Input(); }
   }
   updates.Run(UpdateLists::kLateUpdate);
   if (Pending(pending.enabledCameras, storage.enabledCameras)) Graphics::RenderFrame();
-  c.inEndOfFrame = true;
   scheduler.RunPhase(Phase::EndOfFrame);
-  c.inEndOfFrame = false;
-  lifecycle.EndFrame(c.time);
+  Lifecycle::EndFrame(c.time);
   if (Pending(pending.assetUnloads, storage.assetUnloads)) Assets::EndOfFrame();
 }
 

@@ -65,14 +65,18 @@ class Scheduler {
   // Resumes, in start order, the routines whose wait ends in this phase. Fixed runs once per
   // fixed step. Tested inline: most phases of most frames have nothing filed.
   [[gnu::always_inline]] void RunPhase(Phase phase) {
-    if (phase == Phase::EndOfFrame) {
-      // Most frames' ends have nothing: their one hook rests, or is not due yet.
-      if (theClock.frameCount < endQuietUntil_) [[likely]]
-        return;
-      return RunEndOfFrame();
-    }
+    if (phase == Phase::EndOfFrame) return RunEndOfFramePhase();
     if (phase == Phase::Update) return RunUpdate();
     if (Filed(phase)) RunFiled(phase);
+  }
+  // The end-of-frame phase, the clock marked as in it while it runs. Most frames' ends have
+  // nothing (their one hook rests, or is not due yet): they neither run it nor mark the clock.
+  [[gnu::always_inline]] void RunEndOfFramePhase() {
+    if (theClock.frameCount < endQuietUntil_) [[likely]]
+      return;
+    theClock.inEndOfFrame = true;
+    RunEndOfFrame();
+    theClock.inEndOfFrame = false;
   }
   // Whether a fixed step would resume any routine.
   bool FixedFiled() const { return Filed(Phase::Fixed); }

@@ -83,11 +83,7 @@ void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>
   RunWord(awake.data(), places, awake, awake.data(), call);
 }
 
-// Constant-initialised: the hooks' suspends and resumes, many a frame, reach it without a guard.
-constinit UpdateLists theLists;
 }  // namespace
-
-UpdateLists& UpdateLists::Get() { return theLists; }
 
 void UpdateLists::Enter(Behaviour& b) {
   const uint8_t hooks = b.Type().hooks;
@@ -126,15 +122,15 @@ void UpdateLists::Leave(Behaviour& b) {
 template <UpdateLists::Hook kHook, class Call>
 [[gnu::always_inline]] inline void UpdateLists::RunListedAs(Call call) {
   // Tested here: most runs have no newcomer, and the absorbing body is not inlined.
-  if (theLists.lists_[kHook].due.absorb) theLists.Absorb(kHook);
+  if (theUpdateLists.lists_[kHook].due.absorb) theUpdateLists.Absorb(kHook);
   // Members never move while the list runs: entering ones wait in `entering`, leaving ones
   // leave a hole, so the index stays valid whatever a hook does.
-  List& list = theLists.lists_[kHook];
+  List& list = theUpdateLists.lists_[kHook];
   // Only a called member can resume another, so a run that starts with none callable calls none.
   if (list.callable != 0) RunEach(list.members, list.awake, list.callable, list.denseAbove, call);
   // Holes are skipped for a while rather than closed at once: closing moves every later
   // member, and a behaviour made and destroyed each frame would pay that in every frame.
-  if (list.due.compact) theLists.Compact(kHook);
+  if (list.due.compact) theUpdateLists.Compact(kHook);
 }
 
 // Each on a line of its own: where the code before it in the binary ends moved the dispatch
@@ -331,14 +327,14 @@ namespace engine {
 
 // One entry per hook and way: each finds its list at a fixed place, not from the hook.
 namespace detail {
-[[gnu::flatten]] void SuspendUpdate(Behaviour& behaviour) { theLists.Suspend(behaviour, UpdateLists::kUpdate); }
-[[gnu::flatten]] void SuspendLateUpdate(Behaviour& behaviour) { theLists.Suspend(behaviour, UpdateLists::kLateUpdate); }
+[[gnu::flatten]] void SuspendUpdate(Behaviour& behaviour) { theUpdateLists.Suspend(behaviour, UpdateLists::kUpdate); }
+[[gnu::flatten]] void SuspendLateUpdate(Behaviour& behaviour) { theUpdateLists.Suspend(behaviour, UpdateLists::kLateUpdate); }
 [[gnu::flatten]] void SuspendFixedUpdate(Behaviour& behaviour) {
-  theLists.Suspend(behaviour, UpdateLists::kFixedUpdate);
+  theUpdateLists.Suspend(behaviour, UpdateLists::kFixedUpdate);
 }
-[[gnu::flatten]] void ResumeUpdate(Behaviour& behaviour) { theLists.Resume(behaviour, UpdateLists::kUpdate); }
-[[gnu::flatten]] void ResumeLateUpdate(Behaviour& behaviour) { theLists.Resume(behaviour, UpdateLists::kLateUpdate); }
-[[gnu::flatten]] void ResumeFixedUpdate(Behaviour& behaviour) { theLists.Resume(behaviour, UpdateLists::kFixedUpdate); }
+[[gnu::flatten]] void ResumeUpdate(Behaviour& behaviour) { theUpdateLists.Resume(behaviour, UpdateLists::kUpdate); }
+[[gnu::flatten]] void ResumeLateUpdate(Behaviour& behaviour) { theUpdateLists.Resume(behaviour, UpdateLists::kLateUpdate); }
+[[gnu::flatten]] void ResumeFixedUpdate(Behaviour& behaviour) { theUpdateLists.Resume(behaviour, UpdateLists::kFixedUpdate); }
 }  // namespace detail
 
 void SuspendUpdateUntilSubtreeChanges(Behaviour& behaviour) { detail::Lifecycle::Get().WatchSubtree(behaviour); }
