@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "engine/Behaviour.h"
 #include "engine/TypeRegistry.h"
@@ -222,9 +223,9 @@ void UpdateLists::Absorb(Hook hook) {
   // Swapped with a buffer kept between runs, so entering allocates nothing once warmed up.
   std::vector<Behaviour*>& entering = list.absorbing;
   entering.swap(list.entering);
-  list.enteringHoles = 0;
+  // Only a leave since the last compaction leaves a null, and most runs take in none that left.
+  if (std::exchange(list.enteringHoles, 0) != 0) std::erase(entering, nullptr);
   list.due.absorb = false;
-  std::erase(entering, nullptr);
   if (entering.empty()) return;
   const auto runsEarlier = [hook](Behaviour* a, Behaviour* b) {
     return RunKey(Unmarked(a), hook) < RunKey(Unmarked(b), hook);
@@ -247,11 +248,19 @@ void UpdateLists::Absorb(Hook hook) {
     // ahead of an entering one of the same key), with no buffer borrowed for it.
     // The members ahead of the first one placed stay where they were, stamped as they were.
     members.resize(firstNew + entering.size());
+    // The key of the entering one to place next is worked out once, not at every member it passes.
     size_t old = firstNew;
     size_t next = entering.size();
     size_t at = members.size();
-    while (next > 0)
-      members[--at] = old > 0 && runsEarlier(entering[next - 1], members[old - 1]) ? members[--old] : entering[--next];
+    uint64_t nextKey = RunKey(Unmarked(entering[next - 1]), hook);
+    while (next > 0) {
+      if (old > 0 && nextKey < RunKey(Unmarked(members[old - 1]), hook)) {
+        members[--at] = members[--old];
+      } else {
+        members[--at] = entering[--next];
+        if (next > 0) nextKey = RunKey(Unmarked(entering[next - 1]), hook);
+      }
+    }
     from = at;
   }
   list.due.compact = list.holes * 4 > members.size();
