@@ -263,7 +263,8 @@ class Scheduler {
   void PollNow(const Ticket& ticket);
   // A poll's two halves: the predicate's answer, whether the wait is over (or failed); then
   // what that answer and the requests made in it file the routine under.
-  enum class Answer : uint8_t { WaitOn, Over, Failed };  // failed is over too
+  // Waiting on is 1, so that a waitable's answer to keep waiting is the answer as it stands.
+  enum class Answer : uint8_t { Over, WaitOn, Failed };  // failed is over too
   Answer Ask(const Ticket& ticket);
   void FilePolled(const Ticket& ticket, bool over, bool failed);
   void Schedule(RoutineTask& task);
