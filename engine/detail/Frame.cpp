@@ -29,6 +29,10 @@ Event<>& Input() {
 // and then the frame reads one number instead of counting the event's handlers.
 constinit Event<>::Token inputQuietToken = 1;
 
+// Out of line: most frames raise no input, and the raise's handler walk would otherwise give the
+// frame a stack of its own.
+[[gnu::noinline]] void RaiseInput(const Event<>& input) { GuardedInvoke(input); }
+
 void RunFixedSteps(Clock& c, UpdateLists& updates, Scheduler& scheduler) {
   // Steps with nothing to call and nothing to resume only move the fixed clock on: nothing runs
   // in them that could give the next one work.
@@ -84,7 +88,7 @@ Event<>& Frame::InputPhase() { return Input(); }
     if (Pending(pending.renderLog, storage.renderLog)) Graphics::ClearLog();
   }
   // Tested here: the raise is out of line, and most frames have no input handler.
-  if (parts.input.NextToken() != inputQuietToken && !parts.input.Empty()) GuardedInvoke(parts.input);
+  if (parts.input.NextToken() != inputQuietToken && !parts.input.Empty()) RaiseInput(parts.input);
   Lifecycle::RunStarts();
   RunFixedSteps(c, updates, scheduler);
   Lifecycle::RunStarts();

@@ -111,11 +111,8 @@ class Lifecycle {
   // runs, and the graveyard is freed. Two flags, read as one word, tell whether any of the three
   // may have work, so a frame with none reads that word instead of a flag and a list.
   static void EndFrame(double now) {
-    if (!endDue_.Any()) [[likely]]
-      return;
-    Lifecycle& lifecycle = Get();
-    if (endDue_.deferred) lifecycle.RunDeferred(now);
-    if (endDue_.buried) lifecycle.FreeBuried();  // with the dead the deferred run left
+    if (endDue_.Any()) [[unlikely]]
+      RunEndFrame(now);
   }
   void DestroyNow(Object* object);
   // Keeps a dead object's memory until the end of the frame.
@@ -149,6 +146,8 @@ class Lifecycle {
 
  private:
   void RunQueuedStarts();
+  // EndFrame's work, out of line: the frame then keeps nothing of its own on the stack.
+  static void RunEndFrame(double now);
   void RunDeferred(double now);
   void QueueDueNow(double now);
   void RunQueuedDestruction();
