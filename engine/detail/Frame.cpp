@@ -29,6 +29,10 @@ Event<>& Input() {
 // and then the frame reads one number instead of counting the event's handlers.
 constinit Event<>::Token inputQuietToken = 1;
 
+// Out of line: most frames raise no input, and the raise's handler walk would otherwise give the
+// frame a stack of its own.
+[[gnu::noinline]] void RaiseInput(const Event<>& input) { GuardedInvoke(input); }
+
 void RunFixedSteps(Clock& c, UpdateLists& updates, Scheduler& scheduler) {
   // Steps with nothing to call and nothing to resume only move the fixed clock on: nothing runs
   // in them that could give the next one work.
@@ -65,17 +69,15 @@ Event<>& Frame::InputPhase() { return Input(); }
   c.time += c.deltaTime;
   currentDeltaTime = c.deltaTime;
 
-  // Asked for once, behind one guard: they live as long as the program.
+  // Asked for once, behind one guard: they live as long as the program. The update lists and
+  // the starts' and frame end's flags have fixed places, so the frame keeps no pointer to them.
   struct Parts {
-    Lifecycle& lifecycle;
-    UpdateLists& updates;
     Scheduler& scheduler;
     SceneSystem& scenes;
     const Event<>& input;
   };
-  static const Parts parts{Lifecycle::Get(), UpdateLists::Get(), Scheduler::Get(), SceneSystem::Get(), Input()};
-  Lifecycle& lifecycle = parts.lifecycle;
-  UpdateLists& updates = parts.updates;
+  static const Parts parts{Scheduler::Get(), SceneSystem::Get(), Input()};
+  UpdateLists& updates = UpdateLists::Get();
   Scheduler& scheduler = parts.scheduler;
   // The steps below that most frames have nothing for are tested here, not called.
   const StepStorage& storage = stepStorage;
@@ -86,10 +88,10 @@ Event<>& Frame::InputPhase() { return Input(); }
     if (Pending(pending.renderLog, storage.renderLog)) Graphics::ClearLog();
   }
   // Tested here: the raise is out of line, and most frames have no input handler.
-  if (parts.input.NextToken() != inputQuietToken && !parts.input.Empty()) GuardedInvoke(parts.input);
-  lifecycle.RunStarts();
+  if (parts.input.NextToken() != inputQuietToken && !parts.input.Empty()) RaiseInput(parts.input);
+  Lifecycle::RunStarts();
   RunFixedSteps(c, updates, scheduler);
-  lifecycle.RunStarts();
+  Lifecycle::RunStarts();
   updates.Run(UpdateLists::kUpdate);
   scheduler.RunPhase(Phase::Update);
   if (pending.SceneLoadsOrAnimated()) [[unlikely]] {
@@ -103,10 +105,8 @@ Event<>& Frame::InputPhase() { return Input(); }
   }
   updates.Run(UpdateLists::kLateUpdate);
   if (Pending(pending.enabledCameras, storage.enabledCameras)) Graphics::RenderFrame();
-  c.inEndOfFrame = true;
   scheduler.RunPhase(Phase::EndOfFrame);
-  c.inEndOfFrame = false;
-  lifecycle.EndFrame(c.time);
+  Lifecycle::EndFrame(c.time);
   if (Pending(pending.assetUnloads, storage.assetUnloads)) Assets::EndOfFrame();
 }
 

@@ -462,6 +462,12 @@ void Lifecycle::DestroyAt(Object* object, double dueTime) {
   endDue_.deferred = true;
 }
 
+void Lifecycle::RunEndFrame(double now) {
+  Lifecycle& lifecycle = Get();
+  if (endDue_.deferred) lifecycle.RunDeferred(now);
+  if (endDue_.buried) lifecycle.FreeBuried();  // with the dead the deferred run left
+}
+
 void Lifecycle::RunDeferred(double now) {
   if (!timedDestroy_.empty()) QueueDueNow(now);
   if (!destroyQueue_.empty()) RunQueuedDestruction();

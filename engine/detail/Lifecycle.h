@@ -94,9 +94,11 @@ class Lifecycle {
     return behaviour.IsLiving() && !object->isTemplate_ && object->activeInHierarchy_;
   }
   // The Start of every behaviour enabled since the last run. The frame-loop entries below test
-  // for work inline: most frames have none, and then they cost no call.
-  void RunStarts() {
-    if (startsDue_) RunQueuedStarts();
+  // for work inline: most frames have none, and then they cost no call. Static, as their flags
+  // are: the frame tests them at a fixed place, keeping no pointer to the dispatcher.
+  static void RunStarts() {
+    if (startsDue_) [[unlikely]]
+      Get().RunQueuedStarts();
   }
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
@@ -108,10 +110,9 @@ class Lifecycle {
   // The frame's end: the timed destructions due by `now` join the deferred queue, that queue
   // runs, and the graveyard is freed. Two flags, read as one word, tell whether any of the three
   // may have work, so a frame with none reads that word instead of a flag and a list.
-  void EndFrame(double now) {
-    if (!endDue_.Any()) return;
-    if (endDue_.deferred) RunDeferred(now);
-    if (endDue_.buried) FreeBuried();  // with the dead the deferred run left
+  static void EndFrame(double now) {
+    if (endDue_.Any()) [[unlikely]]
+      RunEndFrame(now);
   }
   void DestroyNow(Object* object);
   // Keeps a dead object's memory until the end of the frame.
@@ -145,6 +146,8 @@ class Lifecycle {
 
  private:
   void RunQueuedStarts();
+  // EndFrame's work, out of line: the frame then keeps nothing of its own on the stack.
+  static void RunEndFrame(double now);
   void RunDeferred(double now);
   void QueueDueNow(double now);
   void RunQueuedDestruction();
@@ -170,8 +173,9 @@ class Lifecycle {
   NodeList templateRoots_;
   std::vector<Behaviour*> startQueue_;  // null where one left
   // Set where the start queue takes an entry; cleared where its batch is taken. A byte the
-  // frame reads twice, instead of the queue's two ends.
-  bool startsDue_ = false;
+  // frame reads twice, instead of the queue's two ends. Static, as the dispatcher is one: the
+  // frame finds it, and endDue_, at a fixed place.
+  static inline constinit bool startsDue_ = false;
   std::vector<Behaviour*> starting_;    // the batch RunStarts is running
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Ref<Object>> deferredBatch_;  // the queue RunQueuedDestruction is running
@@ -191,7 +195,7 @@ class Lifecycle {
     }
   };
   static_assert(sizeof(EndDue) == sizeof(uint16_t));
-  EndDue endDue_;
+  static inline constinit EndDue endDue_{false, false};
   uint64_t nextOrder_ = 1;
   // The lists a destruction gathers, kept between destructions so that destroying allocates
   // nothing once warmed up; one set per depth, as an OnDestroy may destroy more.

@@ -325,20 +325,21 @@ void Scheduler::AfterResume(RoutineTask& task) {
 // what a poll may end in is out of line, so that this path keeps little across the predicate's
 // call; that takes the ticket out first, as if it never stood through the poll.
 [[gnu::always_inline]] inline void Scheduler::PollStandingAlone() {
+  // Where this frame's filings start is set once the poll is back, whichever way it ends: nothing
+  // the poll may do reads it.
   const Ticket ticket = polled_.tickets.front();
   polled_.sorted = true;
-  polled_.lastFrom = 0;
   inUpdateRun_ = true;
   current_ = &ticket;
   const uint64_t epoch = epoch_;  // a reset in the poll empties the queue
   pollAsked_ = false;
   const Answer answer = Ask(ticket);
-  // Nothing asked, woken, stopped or reset in the poll: its routine waits on as it stands.
+  // Nothing asked, woken, stopped or reset in the poll: its routine waits on as it stands. The
+  // run ends here, so where it was (runSequence_) is not read again before the next run sets it.
   if (answer == Answer::WaitOn && !pollAsked_) [[likely]] {
     polling_ = false;
     slots_[ticket.slot].SetRunning(false);
     current_ = nullptr;
-    runSequence_ = ticket.sequence;
     polled_.lastFrame = C().frameCount;
     polled_.lastFrom = 0;
     inUpdateRun_ = false;

@@ -65,14 +65,18 @@ class Scheduler {
   // Resumes, in start order, the routines whose wait ends in this phase. Fixed runs once per
   // fixed step. Tested inline: most phases of most frames have nothing filed.
   [[gnu::always_inline]] void RunPhase(Phase phase) {
-    if (phase == Phase::EndOfFrame) {
-      // Most frames' ends have nothing: their one hook rests, or is not due yet.
-      if (theClock.frameCount < endQuietUntil_) [[likely]]
-        return;
-      return RunEndOfFrame();
-    }
+    if (phase == Phase::EndOfFrame) return RunEndOfFramePhase();
     if (phase == Phase::Update) return RunUpdate();
     if (Filed(phase)) RunFiled(phase);
+  }
+  // The end-of-frame phase, the clock marked as in it while it runs. Most frames' ends have
+  // nothing (their one hook rests, or is not due yet): they neither run it nor mark the clock.
+  [[gnu::always_inline]] void RunEndOfFramePhase() {
+    if (theClock.frameCount < endQuietUntil_) [[likely]]
+      return;
+    theClock.inEndOfFrame = true;
+    RunEndOfFrame();
+    theClock.inEndOfFrame = false;
   }
   // Whether a fixed step would resume any routine.
   bool FixedFiled() const { return Filed(Phase::Fixed); }
@@ -259,7 +263,8 @@ class Scheduler {
   void PollNow(const Ticket& ticket);
   // A poll's two halves: the predicate's answer, whether the wait is over (or failed); then
   // what that answer and the requests made in it file the routine under.
-  enum class Answer : uint8_t { WaitOn, Over, Failed };  // failed is over too
+  // Waiting on is 1, so that a waitable's answer to keep waiting is the answer as it stands.
+  enum class Answer : uint8_t { Over, WaitOn, Failed };  // failed is over too
   Answer Ask(const Ticket& ticket);
   void FilePolled(const Ticket& ticket, bool over, bool failed);
   void Schedule(RoutineTask& task);

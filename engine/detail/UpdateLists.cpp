@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "engine/Behaviour.h"
 #include "engine/TypeRegistry.h"
@@ -83,11 +84,7 @@ void RunEach(const std::vector<Behaviour*>& members, const std::vector<uint64_t>
   RunWord(awake.data(), places, awake, awake.data(), call);
 }
 
-// Constant-initialised: the hooks' suspends and resumes, many a frame, reach it without a guard.
-constinit UpdateLists theLists;
 }  // namespace
-
-UpdateLists& UpdateLists::Get() { return theLists; }
 
 void UpdateLists::Enter(Behaviour& b) {
   const uint8_t hooks = b.Type().hooks;
@@ -126,15 +123,15 @@ void UpdateLists::Leave(Behaviour& b) {
 template <UpdateLists::Hook kHook, class Call>
 [[gnu::always_inline]] inline void UpdateLists::RunListedAs(Call call) {
   // Tested here: most runs have no newcomer, and the absorbing body is not inlined.
-  if (theLists.lists_[kHook].due.absorb) theLists.Absorb(kHook);
+  if (theUpdateLists.lists_[kHook].due.absorb) theUpdateLists.Absorb(kHook);
   // Members never move while the list runs: entering ones wait in `entering`, leaving ones
   // leave a hole, so the index stays valid whatever a hook does.
-  List& list = theLists.lists_[kHook];
+  List& list = theUpdateLists.lists_[kHook];
   // Only a called member can resume another, so a run that starts with none callable calls none.
   if (list.callable != 0) RunEach(list.members, list.awake, list.callable, list.denseAbove, call);
   // Holes are skipped for a while rather than closed at once: closing moves every later
   // member, and a behaviour made and destroyed each frame would pay that in every frame.
-  if (list.due.compact) theLists.Compact(kHook);
+  if (list.due.compact) theUpdateLists.Compact(kHook);
 }
 
 // Each on a line of its own: where the code before it in the binary ends moved the dispatch
@@ -226,9 +223,9 @@ void UpdateLists::Absorb(Hook hook) {
   // Swapped with a buffer kept between runs, so entering allocates nothing once warmed up.
   std::vector<Behaviour*>& entering = list.absorbing;
   entering.swap(list.entering);
-  list.enteringHoles = 0;
+  // Only a leave since the last compaction leaves a null, and most runs take in none that left.
+  if (std::exchange(list.enteringHoles, 0) != 0) std::erase(entering, nullptr);
   list.due.absorb = false;
-  std::erase(entering, nullptr);
   if (entering.empty()) return;
   const auto runsEarlier = [hook](Behaviour* a, Behaviour* b) {
     return RunKey(Unmarked(a), hook) < RunKey(Unmarked(b), hook);
@@ -251,11 +248,19 @@ void UpdateLists::Absorb(Hook hook) {
     // ahead of an entering one of the same key), with no buffer borrowed for it.
     // The members ahead of the first one placed stay where they were, stamped as they were.
     members.resize(firstNew + entering.size());
+    // The key of the entering one to place next is worked out once, not at every member it passes.
     size_t old = firstNew;
     size_t next = entering.size();
     size_t at = members.size();
-    while (next > 0)
-      members[--at] = old > 0 && runsEarlier(entering[next - 1], members[old - 1]) ? members[--old] : entering[--next];
+    uint64_t nextKey = RunKey(Unmarked(entering[next - 1]), hook);
+    while (next > 0) {
+      if (old > 0 && nextKey < RunKey(Unmarked(members[old - 1]), hook)) {
+        members[--at] = members[--old];
+      } else {
+        members[--at] = entering[--next];
+        if (next > 0) nextKey = RunKey(Unmarked(entering[next - 1]), hook);
+      }
+    }
     from = at;
   }
   list.due.compact = list.holes * 4 > members.size();
@@ -331,14 +336,14 @@ namespace engine {
 
 // One entry per hook and way: each finds its list at a fixed place, not from the hook.
 namespace detail {
-[[gnu::flatten]] void SuspendUpdate(Behaviour& behaviour) { theLists.Suspend(behaviour, UpdateLists::kUpdate); }
-[[gnu::flatten]] void SuspendLateUpdate(Behaviour& behaviour) { theLists.Suspend(behaviour, UpdateLists::kLateUpdate); }
+[[gnu::flatten]] void SuspendUpdate(Behaviour& behaviour) { theUpdateLists.Suspend(behaviour, UpdateLists::kUpdate); }
+[[gnu::flatten]] void SuspendLateUpdate(Behaviour& behaviour) { theUpdateLists.Suspend(behaviour, UpdateLists::kLateUpdate); }
 [[gnu::flatten]] void SuspendFixedUpdate(Behaviour& behaviour) {
-  theLists.Suspend(behaviour, UpdateLists::kFixedUpdate);
+  theUpdateLists.Suspend(behaviour, UpdateLists::kFixedUpdate);
 }
-[[gnu::flatten]] void ResumeUpdate(Behaviour& behaviour) { theLists.Resume(behaviour, UpdateLists::kUpdate); }
-[[gnu::flatten]] void ResumeLateUpdate(Behaviour& behaviour) { theLists.Resume(behaviour, UpdateLists::kLateUpdate); }
-[[gnu::flatten]] void ResumeFixedUpdate(Behaviour& behaviour) { theLists.Resume(behaviour, UpdateLists::kFixedUpdate); }
+[[gnu::flatten]] void ResumeUpdate(Behaviour& behaviour) { theUpdateLists.Resume(behaviour, UpdateLists::kUpdate); }
+[[gnu::flatten]] void ResumeLateUpdate(Behaviour& behaviour) { theUpdateLists.Resume(behaviour, UpdateLists::kLateUpdate); }
+[[gnu::flatten]] void ResumeFixedUpdate(Behaviour& behaviour) { theUpdateLists.Resume(behaviour, UpdateLists::kFixedUpdate); }
 }  // namespace detail
 
 void SuspendUpdateUntilSubtreeChanges(Behaviour& behaviour) { detail::Lifecycle::Get().WatchSubtree(behaviour); }

@@ -26,6 +26,8 @@ class UpdateLists {
  public:
   enum Hook : uint8_t { kUpdate = 0, kLateUpdate = 1, kFixedUpdate = 2, kHookCount = 3 };
 
+  // In line: the lists' one instance has a fixed place, which the frame then reads without a
+  // pointer kept across its calls.
   static UpdateLists& Get();
 
   // Enters the lists of every hook the behaviour's type overrides; no-op where it already is.
@@ -99,5 +101,9 @@ class UpdateLists {
 
   List lists_[kHookCount];
 };
+
+// Constant-initialised: the hooks' suspends and resumes, many a frame, reach it without a guard.
+inline constinit UpdateLists theUpdateLists;
+inline UpdateLists& UpdateLists::Get() { return theUpdateLists; }
 
 }  // namespace engine::detail

@@ -406,6 +406,49 @@ TEST_F(UpdateListTest, ManyEnabledAgainAtOnceTakeTheirPlacesByCreationAmongTheRe
   }
 }
 
+// Behaviours enabled again and then disabled or destroyed before the list next runs leave gaps
+// among those coming back: the run calls only those still in, by creation among the rest.
+TEST_F(UpdateListTest, OnesBackAndGoneAgainBeforeTheNextRunAreNotCalled) {
+  struct Case {
+    const char* name;
+    std::vector<int> goneAgain;  // of the five back in
+    bool destroy;
+  };
+  const Case cases[] = {
+      {"none", {}, false},
+      {"one", {2}, false},
+      {"the first and the last", {0, 4}, false},
+      {"two side by side, destroyed", {1, 2}, true},
+      {"more than half", {0, 1, 3}, false},
+      {"all, destroyed", {0, 1, 2, 3, 4}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::World::Reset();
+    std::vector<Ticker*> tickers;
+    for (int i = 0; i < 6; ++i) tickers.push_back(Make(("t" + std::to_string(i)).c_str()));
+    Step();
+    for (int i = 0; i < 5; ++i) tickers[i]->SetEnabled(false);  // the last stays in
+    Step();
+    for (int i = 0; i < 5; ++i) tickers[i]->SetEnabled(true);
+    std::vector<bool> in(tickers.size(), true);
+    for (int i : c.goneAgain) {
+      if (c.destroy)
+        engine::DestroyImmediate(tickers[i]->GetSceneObject());
+      else
+        tickers[i]->SetEnabled(false);
+      in[i] = false;
+    }
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < tickers.size(); ++i)
+      if (in[i]) expected.push_back("t" + std::to_string(i));
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(Updating(), expected.size());
+  }
+}
+
 TEST_F(UpdateListTest, LateUpdateRunsByTypePriorityThenCreationOrder) {
   SceneObject::Create("last")->AddComponent<LastLate>();
   SceneObject::Create("plain")->AddComponent<LateOnly>();
