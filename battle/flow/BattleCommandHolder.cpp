@@ -31,10 +31,14 @@ void BattleCommandHolderHandler::HandleCommand(PassiveSkillCommand& command, con
 void BattleCommandHolderHandler::Handle(Actor* owner, const std::shared_ptr<Command>& command,
                                         CompletionHandler&& completion) {
   Unsubscribe();
-  owner_ = owner;
+  // Every command of the holder's actor names the same owner: the reference held stays rather
+  // than being dropped and taken again.
+  if (owner_.Get() != owner) owner_ = owner;
   completionHandler_ = std::move(completion);
   command_ = command;
-  ActorEvents* events = owner_ ? owner_->events() : nullptr;
+  // Read once: nothing below can destroy the owner before the post.
+  Actor* const self = owner_.Get();
+  ActorEvents* events = self ? self->events() : nullptr;
   if (!events) {
     // Nobody would ever finish a script for it: end it here rather than hold the worker.
     completionHandler_("no actor for the command");
@@ -50,7 +54,7 @@ void BattleCommandHolderHandler::Handle(Actor* owner, const std::shared_ptr<Comm
   cancelTicket_ = events->onCancelScript().AddOnce(this, &BattleCommandHolderHandler::OnCancelScript);
   // Only a character's command ends early at its next script's readiness; an enemy's listener
   // would only be added and taken off again.
-  listeningReady_ = owner->IsCharacter();
+  listeningReady_ = self->IsCharacter();
   if (listeningReady_)
     readyTicket_ = events->onReadyNextScript().AddOnce(this, &BattleCommandHolderHandler::OnReadyNextScript);
   listening_ = true;
@@ -79,7 +83,8 @@ void BattleCommandHolderHandler::Complete() {
 void BattleCommandHolderHandler::Unsubscribe() {
   if (!listening_) return;
   listening_ = false;
-  if (ActorEvents* events = owner_ ? owner_->events() : nullptr) {
+  Actor* const owner = owner_.Get();
+  if (ActorEvents* events = owner ? owner->events() : nullptr) {
     events->onFinishScript().Remove(finishTicket_);
     events->onCancelScript().Remove(cancelTicket_);
     if (listeningReady_) events->onReadyNextScript().Remove(readyTicket_);

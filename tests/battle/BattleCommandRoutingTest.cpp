@@ -418,6 +418,42 @@ TEST_F(RoutingTest, HowEverACommandEndsNoListenerOfItStaysOnTheActorsScriptEvent
   }
 }
 
+// A holder keeps the owner it has while the same one comes again, and takes the next one when
+// another comes: each command then listens on its own owner's script events only, and ends with
+// that owner's script, whichever actor's holder it went through.
+TEST_F(RoutingTest, OneHolderGivenCommandsOfTwoOwnersInTurnEndsEachWithItsOwnOwnersScript) {
+  Actor* hero = MakeWithHolder(ActorType::Player, "hero");
+  Actor* other = MakeWithHolder(ActorType::Enemy, "other");
+  actions->scriptSeconds = -1;
+  BattleCommandHolder* holder = hero->commands();
+  ActorEvents* heroEvents = hero->events();
+  ActorEvents* otherEvents = other->events();
+  const auto finishing = [&] {
+    return std::array<size_t, 2>{heroEvents->onFinishScript().Count(), otherEvents->onFinishScript().Count()};
+  };
+  const auto before = finishing();
+  struct Case {
+    Actor* owner;
+    Actor* bystander;
+  };
+  for (const Case& c : {Case{hero, other}, Case{hero, other}, Case{other, hero}, Case{other, hero}, Case{hero, other}}) {
+    SCOPED_TRACE(c.owner->Name());
+    auto command = std::make_shared<AttackCommand>(c.owner);
+    holder->Post(command);
+    Step(3);
+    ASSERT_EQ(command->status(), CommandStatus::Processing);
+    ASSERT_FALSE(actions->played.empty());
+    EXPECT_EQ(actions->played.back().actor, c.owner);
+    FakeActorActions::Finish(c.bystander);
+    EXPECT_EQ(command->status(), CommandStatus::Processing) << "another actor's script end";
+    FakeActorActions::Finish(c.owner);
+    EXPECT_EQ(command->status(), CommandStatus::Success);
+    Step();
+    EXPECT_EQ(finishing(), before);
+  }
+  EXPECT_EQ(holder->handler().owner(), hero);
+}
+
 TEST_F(RoutingTest, WithoutAnActionPlayerEveryKindEndsInErrorAndLeavesNoWaitBehind) {
   Actor* hero = MakeWithHolder(ActorType::Player, "hero");
   app::ServiceSlot<IActorActions>::Clear();
