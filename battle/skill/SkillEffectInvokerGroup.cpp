@@ -13,10 +13,16 @@ std::vector<ISkillEffect*> EffectsOf(const std::vector<std::shared_ptr<ISkillEff
 
 SkillEffectInvokerGroup::SkillEffectInvokerGroup(std::vector<std::shared_ptr<ISkillEffectInvoker>> invokers,
                                                  std::shared_ptr<ISkillTarget> target, ConditionList conditions)
-    : invokers_(std::move(invokers)),
-      own_(EffectsOf(invokers_)),
-      target_(std::move(target)),
-      conditions_(std::move(conditions)) {}
+    : invokers_(std::move(invokers)), own_({}), target_(std::move(target)), conditions_(std::move(conditions)) {}
+
+ISkillEffect* SkillEffectInvokerGroup::effect() const {
+  if (replaced_) return set_.get();
+  if (!ownListed_) {
+    own_.SetEffects(EffectsOf(invokers_));
+    ownListed_ = true;
+  }
+  return &own_;
+}
 
 bool SkillEffectInvokerGroup::Invoke(engine::Object* owner, float weight) {
   float working = weight;

@@ -17,8 +17,9 @@ class SkillEffectInvokerGroup : public ISkillEffectInvoker {
   SkillEffectInvokerGroup& operator=(const SkillEffectInvokerGroup&) = delete;
 
   // The group's own effect lives in the group, without a heap block of its own; one set from
-  // outside (null included) replaces it.
-  ISkillEffect* effect() const override { return replaced_ ? set_.get() : &own_; }
+  // outside (null included) replaces it. Its list of the members' effects is made when first
+  // asked for: most groups are only invoked, and the members never change.
+  ISkillEffect* effect() const override;
   void SetEffect(std::shared_ptr<SkillEffectGroup> effect) {
     set_ = std::move(effect);
     replaced_ = true;
@@ -34,6 +35,7 @@ class SkillEffectInvokerGroup : public ISkillEffectInvoker {
   mutable SkillEffectGroup own_;
   std::shared_ptr<SkillEffectGroup> set_;
   bool replaced_ = false;
+  mutable bool ownListed_ = false;
   std::shared_ptr<ISkillTarget> target_;
   ConditionList conditions_;
 };

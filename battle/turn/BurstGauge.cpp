@@ -45,13 +45,14 @@ bool BurstGauge::IsReadyNextLevel() const {
   return state && state->nextLevelValue <= Value_;
 }
 
-// The automatic burst runs after the listeners, so they see the changes in the order made.
+// The automatic burst runs after the listeners, so they see the changes in the order made. A
+// gauge without it has nothing more to do, and its readiness is not looked up a second time.
 void BurstGauge::RaiseValueChange() {
   const int32_t level = Level_;
   const float value = Value_;
   onValueChange_.Invoke(level, value);
   changeValue_.Invoke(IsReadyNextLevel());
-  OnValueChange(level, value);
+  if (isAutoBurst_) OnValueChange(level, value);
 }
 
 void BurstGauge::Initialize(int32_t level, float value) {

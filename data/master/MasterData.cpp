@@ -9,7 +9,8 @@ namespace Master {
 namespace {
 
 // The look-up of a group never bound: one shared empty table per kind, as nobody writes into a
-// look-up, so resetting a store that binds few groups allocates nothing for the others.
+// look-up, so resetting a store that binds few groups allocates nothing for the others. A bound
+// mission's list without rows takes it too: a battle's mission often fills only a few.
 template <class Map>
 const std::shared_ptr<const Map>& Empty() {
   static const std::shared_ptr<const Map> empty = std::make_shared<const Map>();
@@ -106,7 +107,7 @@ void MasterData::ResetWeapon() {
 }
 
 void MasterData::ResetMission() {
-  if (const auto& group = s().Mission) {
+  if (const auto& group = s().Mission; group && !group->mst_monsters.empty()) {
     auto map = std::make_shared<MissionMonstersMap>();
     map->reserve(group->mst_monsters.size());
     for (const auto& row : group->mst_monsters)
@@ -115,7 +116,7 @@ void MasterData::ResetMission() {
   } else {
     s().MissionMonsters = Empty<MissionMonstersMap>();
   }
-  if (const auto& group = s().Mission) {
+  if (const auto& group = s().Mission; group && !group->mst_waves.empty()) {
     auto map = std::make_shared<MissionWavesMap>();
     map->reserve(group->mst_waves.size());
     for (const auto& row : group->mst_waves)
@@ -124,7 +125,7 @@ void MasterData::ResetMission() {
   } else {
     s().MissionWaves = Empty<MissionWavesMap>();
   }
-  if (const auto& group = s().Mission) {
+  if (const auto& group = s().Mission; group && !group->mst_areas.empty()) {
     auto map = std::make_shared<MissionAreasMap>();
     map->reserve(group->mst_areas.size());
     for (const auto& row : group->mst_areas)
@@ -133,7 +134,7 @@ void MasterData::ResetMission() {
   } else {
     s().MissionAreas = Empty<MissionAreasMap>();
   }
-  if (const auto& group = s().Mission) {
+  if (const auto& group = s().Mission; group && !group->mst_missions.empty()) {
     auto map = std::make_shared<MissionsMap>();
     map->reserve(group->mst_missions.size());
     for (const auto& row : group->mst_missions)
@@ -142,7 +143,7 @@ void MasterData::ResetMission() {
   } else {
     s().Missions = Empty<MissionsMap>();
   }
-  if (const auto& group = s().Mission) {
+  if (const auto& group = s().Mission; group && !group->mst_monster_skills.empty()) {
     auto map = std::make_shared<MissionMonsterSkillsMap>();
     map->reserve(group->mst_monster_skills.size());
     for (const auto& row : group->mst_monster_skills)
@@ -151,7 +152,7 @@ void MasterData::ResetMission() {
   } else {
     s().MissionMonsterSkills = Empty<MissionMonsterSkillsMap>();
   }
-  if (const auto& group = s().Mission) {
+  if (const auto& group = s().Mission; group && !group->mst_monster_skill_groups.empty()) {
     auto map = std::make_shared<MissionMonsterSkillGroupsMap>();
     for (const auto& row : group->mst_monster_skill_groups)
       if (row) map->GetOrAdd(row->mst_monster_id).push_back(row);
@@ -159,7 +160,7 @@ void MasterData::ResetMission() {
   } else {
     s().MissionMonsterSkillGroups = Empty<MissionMonsterSkillGroupsMap>();
   }
-  if (const auto& group = s().Mission) {
+  if (const auto& group = s().Mission; group && !group->mst_monster_categories.empty()) {
     auto map = std::make_shared<MissionMonsterCategoriesMap>();
     map->reserve(group->mst_monster_categories.size());
     for (const auto& row : group->mst_monster_categories)

@@ -174,6 +174,36 @@ TEST_F(SkillTest, AGroupInvokerAnswersItsMembersEffectsUntilAnotherIsSet) {
   EXPECT_EQ(group.effect(), nullptr) << "an effect set to none stays none";
 }
 
+// The members' effects are listed when the group is first asked for its effect, after it may
+// have been invoked; later asks answer that same list, and a group inside a group lists the
+// inner group's own effect.
+TEST_F(SkillTest, AGroupInvokerListsItsMembersEffectsWhenFirstAskedAndOnlyThen) {
+  Step one = MakeStep({&a});
+  Step two = MakeStep({&b});
+  SkillEffectInvokerGroup group({one.invoker, two.invoker}, nullptr, {});
+  EXPECT_TRUE(group.Invoke(nullptr, 1.0f));
+  auto* made = dynamic_cast<SkillEffectGroup*>(group.effect());
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(group.effect(), made);
+  EXPECT_EQ(made->effects(), (std::vector<ISkillEffect*>{one.effect.get(), two.effect.get()}))
+      << "asked twice, the members are listed once";
+
+  auto inner = std::make_shared<SkillEffectInvokerGroup>(std::vector<std::shared_ptr<ISkillEffectInvoker>>{two.invoker},
+                                                         nullptr, ConditionList{});
+  SkillEffectInvokerGroup outer({one.invoker, inner}, nullptr, {});
+  auto* outerMade = dynamic_cast<SkillEffectGroup*>(outer.effect());
+  ASSERT_NE(outerMade, nullptr);
+  EXPECT_EQ(outerMade->effects(), (std::vector<ISkillEffect*>{one.effect.get(), inner->effect()}));
+  outerMade->Apply(nullptr, &c, 3.0f);
+  ASSERT_EQ(two.effect->applied.size(), 2u) << "the outer group's effect reaches the inner group's members";
+  EXPECT_FLOAT_EQ(two.effect->applied[1].weight, 3.0f);
+
+  SkillEffectInvokerGroup replaced({one.invoker}, nullptr, {});
+  auto replacement = std::make_shared<SkillEffectGroup>(std::vector<ISkillEffect*>{two.effect.get()});
+  replaced.SetEffect(replacement);
+  EXPECT_EQ(replaced.effect(), replacement.get()) << "an effect set before any ask answers from the start";
+}
+
 TEST_F(SkillTest, AGroupEffectAppliesItsMembersInOrder) {
   RecordingEffect first, second;
   SkillEffectGroup group({&first, &second});

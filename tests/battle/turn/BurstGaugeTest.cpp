@@ -79,6 +79,20 @@ TEST_F(BurstGaugeTest, OvershootCarriesIntoLevelOneOnACharacterButNotOnAnEnemy) 
   EXPECT_EQ(enemy->burstState(), nullptr);
 }
 
+// A gauge without the automatic burst still tells each change's readiness, below and past its
+// threshold, and stays at its level.
+TEST_F(BurstGaugeTest, AnEnemyGaugeTellsItsReadinessAtEachChangeWithoutBursting) {
+  auto enemy = Make(false);
+  std::vector<bool> ready;
+  enemy->onChangeValue().Add([&](bool r) { ready.push_back(r); });
+  BurstGaugeUtility::AddConstant(enemy.get(), 60.0f);
+  BurstGaugeUtility::AddConstant(enemy.get(), 60.0f);
+  EXPECT_EQ(ready, (std::vector<bool>{false, true}));
+  const std::vector<std::string> expected{"value 0:60", "value 0:120"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(enemy->burstState(), nullptr);
+}
+
 TEST_F(BurstGaugeTest, ABurstLastsItsNonInstantTurnsThenStartsOver) {
   settings->startValue = 10;
   auto gauge = Make(true, 3);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "data/master/MasterData.h"
 #include "tests/support/EngineTest.h"
 
@@ -155,6 +158,39 @@ TEST_F(MasterDataStoreTest, AGroupUnboundAgainGivesEmptyLookUpsAndBoundAgainItsR
     EXPECT_TRUE(MasterData::UnicodeBlackListSet()->empty()) << "pass " << pass;
     EXPECT_EQ(bound->Get(7), c) << "the earlier look-up keeps its rows";
   }
+}
+
+// Each mission list with rows fills its own table, whichever the others hold; a list without
+// rows leaves its table empty.
+TEST_F(MasterDataStoreTest, EachMissionListWithRowsFillsItsOwnTableAndOnlyThatOne) {
+  using Fill = void (*)(Master::Mission&);
+  const std::vector<Fill> fills = {
+      [](Master::Mission& m) { m.mst_monsters.push_back(std::make_shared<mst_monsters>()); },
+      [](Master::Mission& m) { m.mst_waves.push_back(std::make_shared<mst_waves>()); },
+      [](Master::Mission& m) { m.mst_areas.push_back(std::make_shared<mst_areas>()); },
+      [](Master::Mission& m) { m.mst_missions.push_back(std::make_shared<mst_missions>()); },
+      [](Master::Mission& m) { m.mst_monster_skills.push_back(std::make_shared<mst_monster_skills>()); },
+      [](Master::Mission& m) { m.mst_monster_skill_groups.push_back(std::make_shared<mst_monster_skill_groups>()); },
+      [](Master::Mission& m) { m.mst_monster_categories.push_back(std::make_shared<mst_monster_categories>()); },
+  };
+  const auto sizes = [] {
+    return std::vector<size_t>{MasterData::MissionMonsters()->size(),          MasterData::MissionWaves()->size(),
+                               MasterData::MissionAreas()->size(),             MasterData::Missions()->size(),
+                               MasterData::MissionMonsterSkills()->size(),     MasterData::MissionMonsterSkillGroups()->size(),
+                               MasterData::MissionMonsterCategories()->size()};
+  };
+  for (size_t filled = 0; filled < fills.size(); ++filled) {
+    auto mission = std::make_shared<Master::Mission>();
+    fills[filled](*mission);
+    MasterData::SetMission(mission);
+    MasterData::Reset();
+    std::vector<size_t> expected(fills.size(), 0);
+    expected[filled] = 1;
+    EXPECT_EQ(sizes(), expected) << "list " << filled;
+  }
+  MasterData::SetMission(std::make_shared<Master::Mission>());
+  MasterData::Reset();
+  EXPECT_EQ(sizes(), std::vector<size_t>(fills.size(), 0)) << "a mission without rows";
 }
 
 TEST_F(MasterDataStoreTest, ADuplicateKeyKeepsTheFirstRowAndTheListKeepsBoth) {
