@@ -51,6 +51,20 @@ bool AnyLivingTarget(const std::vector<Actor*>& targets) {
   return std::any_of(targets.begin(), targets.end(), IsLivingTarget);
 }
 
+// Takes the first entry out of `list` with its hold, and any later entry of the same action, as
+// RemoveEvery would: the rest close up in their order. No count of holds changes for the taken one.
+std::shared_ptr<TurnAction> TakeFront(TurnActionList& list) {
+  std::shared_ptr<TurnAction> taken = std::move(list.front());
+  const TurnAction* action = taken.get();
+  auto out = list.begin();
+  const auto end = list.end();
+  for (auto it = out + 1; it != end; ++it)
+    if (it->get() != action) (out++)->swap(*it);
+  const auto kept = static_cast<size_t>(out - list.begin());
+  while (list.size() > kept) list.pop_back();
+  return taken;
+}
+
 }  // namespace
 
 TurnSequence::TurnSequence() = default;
@@ -127,18 +141,16 @@ bool TurnSequence::Advance() {
     }
     return false;
   }
-  current_ = actions_->front();
+  TurnActionList& list = *actions_;
+  TurnAction* next = list.front().get();
   // A presentation queued while the phase climbed plays before the next action starts. The
   // queue is only asked when the phase fell short.
-  if (order_ < current_->order() && PresentationBusy()) {
-    current_.reset();
-    return true;
-  }
-  Actor* actor = current_->actor();
-  if (actor && actor->IsEnemy() && current_->isDummy()) {
-    // Held by current_ until the choice replaces it.
-    TurnAction* placeholder = current_.get();
-    Remove(placeholder);
+  if (order_ < next->order() && PresentationBusy()) return true;
+  Actor* actor = next->actor();
+  if (actor && actor->IsEnemy() && next->isDummy()) {
+    // Held by current_ until the choice replaces it: the list's own hold passes to it.
+    current_ = TakeFront(list);
+    TurnAction* placeholder = next;
     unlisted_ = placeholder;
     ActorTurnAction* planner = ActorTurnAction::Of(actor);
     std::shared_ptr<TurnAction> chosen = planner ? planner->GetSkillAction(placeholder->triggerType()) : nullptr;
@@ -159,6 +171,8 @@ bool TurnSequence::Advance() {
       return true;
     }
     actor = current_->actor();
+  } else {
+    current_ = list.front();
   }
   if (!current_->isBlock()) onActionChanged_.Invoke(current_.get());
   if (current_->allAttack() && current_->aimTargets().empty()) SetAllAttack();
