@@ -311,7 +311,8 @@ void TurnSequence::MakeBlock() {
         own.push_back(std::move((*attacks)[i]));
         owners[i] = nullptr;
       }
-    SortActions(own, comparer_);
+    // Most characters make one attack: a list of one is in order as it stands.
+    if (own.size() > 1) SortActions(own, comparer_);
     if (auto block = factory->MakeActionBlock(std::move(own), onActionChanged_); block && block->order() >= order_) {
       unlisted_ = nullptr;
       turn.push_back(std::move(block));
