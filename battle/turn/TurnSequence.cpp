@@ -122,8 +122,8 @@ bool TurnSequence::Process() {
 bool TurnSequence::Retire() {
   // It has just said it is done.
   current_->SetIsDone(true);
-  // One that left the list already is not looked for again.
-  if (current_.get() != unlisted_) Remove(current_.get());
+  // One that left the list already is not looked for again; the removal is in line.
+  if (current_.get() != unlisted_) RemoveEvery(*actions_, current_.get());
   unlisted_ = nullptr;
   if (ITurnServices* services = ITurnServices::Get()) services->SetRefreshWhenPlayCutScene();
   current_.reset();
