@@ -51,6 +51,20 @@ bool AnyLivingTarget(const std::vector<Actor*>& targets) {
   return std::any_of(targets.begin(), targets.end(), IsLivingTarget);
 }
 
+// Takes the first entry out of `list` with its hold, and any later entry of the same action, as
+// RemoveEvery would: the rest close up in their order. No count of holds changes for the taken one.
+std::shared_ptr<TurnAction> TakeFront(TurnActionList& list) {
+  std::shared_ptr<TurnAction> taken = std::move(list.front());
+  const TurnAction* action = taken.get();
+  auto out = list.begin();
+  const auto end = list.end();
+  for (auto it = out + 1; it != end; ++it)
+    if (it->get() != action) (out++)->swap(*it);
+  const auto kept = static_cast<size_t>(out - list.begin());
+  while (list.size() > kept) list.pop_back();
+  return taken;
+}
+
 }  // namespace
 
 TurnSequence::TurnSequence() = default;
@@ -108,8 +122,8 @@ bool TurnSequence::Process() {
 bool TurnSequence::Retire() {
   // It has just said it is done.
   current_->SetIsDone(true);
-  // One that left the list already is not looked for again.
-  if (current_.get() != unlisted_) Remove(current_.get());
+  // One that left the list already is not looked for again; the removal is in line.
+  if (current_.get() != unlisted_) RemoveEvery(*actions_, current_.get());
   unlisted_ = nullptr;
   if (ITurnServices* services = ITurnServices::Get()) services->SetRefreshWhenPlayCutScene();
   current_.reset();
@@ -127,18 +141,16 @@ bool TurnSequence::Advance() {
     }
     return false;
   }
-  current_ = actions_->front();
+  TurnActionList& list = *actions_;
+  TurnAction* next = list.front().get();
   // A presentation queued while the phase climbed plays before the next action starts. The
   // queue is only asked when the phase fell short.
-  if (order_ < current_->order() && PresentationBusy()) {
-    current_.reset();
-    return true;
-  }
-  Actor* actor = current_->actor();
-  if (actor && actor->IsEnemy() && current_->isDummy()) {
-    // Held by current_ until the choice replaces it.
-    TurnAction* placeholder = current_.get();
-    Remove(placeholder);
+  if (order_ < next->order() && PresentationBusy()) return true;
+  Actor* actor = next->actor();
+  if (actor && actor->IsEnemy() && next->isDummy()) {
+    // Held by current_ until the choice replaces it: the list's own hold passes to it.
+    current_ = TakeFront(list);
+    TurnAction* placeholder = next;
     unlisted_ = placeholder;
     ActorTurnAction* planner = ActorTurnAction::Of(actor);
     std::shared_ptr<TurnAction> chosen = planner ? planner->GetSkillAction(placeholder->triggerType()) : nullptr;
@@ -159,6 +171,8 @@ bool TurnSequence::Advance() {
       return true;
     }
     actor = current_->actor();
+  } else {
+    current_ = list.front();
   }
   if (!current_->isBlock()) onActionChanged_.Invoke(current_.get());
   if (current_->allAttack() && current_->aimTargets().empty()) SetAllAttack();
@@ -297,7 +311,8 @@ void TurnSequence::MakeBlock() {
         own.push_back(std::move((*attacks)[i]));
         owners[i] = nullptr;
       }
-    SortActions(own, comparer_);
+    // Most characters make one attack: a list of one is in order as it stands.
+    if (own.size() > 1) SortActions(own, comparer_);
     if (auto block = factory->MakeActionBlock(std::move(own), onActionChanged_); block && block->order() >= order_) {
       unlisted_ = nullptr;
       turn.push_back(std::move(block));

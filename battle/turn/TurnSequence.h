@@ -89,8 +89,9 @@ class TurnSequence : public engine::CustomYieldInstruction {
   [[gnu::noinline]] bool Advance();
   // Climbs the phases up to the first action's; true when there is one to play (the front).
   // Called only once the frame has found the presentation queue idle: the first phase's raise
-  // goes without asking it.
-  bool NextAction();
+  // goes without asking it. In line in Advance, its only caller: a step to the next action makes
+  // one call, not two.
+  [[gnu::always_inline]] bool NextAction();
   void Sort();
   void Remove(const TurnAction* action);
   void RemoveWhere(const std::function<bool(const TurnAction&)>& predicate);

@@ -314,6 +314,30 @@ TEST_F(TurnSequenceTest, APlaceholderWithNothingToDoIsRetiredWithoutStarting) {
   EXPECT_EQ(log, (std::vector<std::string>{"start second"}));
 }
 
+TEST_F(TurnSequenceTest, APlaceholderComingUpLeavesTheTurnWithEveryEntryOfItAndIsHeldOnlyWhileCurrent) {
+  Actor* enemy = MakeEnemy("enemy");
+  Actor* other = MakeEnemy("other");
+  ToBeginTurn();
+  auto placeholder = Action(enemy, O::EnemyAction, "placeholder");
+  placeholder->SetIsDummy(true);
+  auto middle = Action(other, O::EnemyAction, "middle");
+  auto last = Action(other, O::EnemyAction, "last");
+  // Queued unsorted, so that the second entry of the placeholder stands apart from the first.
+  for (const auto& a : {placeholder, middle, placeholder, last}) sequence.AddAction(a, false, false);
+  sequence.Start();
+  EXPECT_TRUE(sequence.Process());  // comes up, with nothing chosen
+  EXPECT_EQ(sequence.current(), placeholder.get());
+  EXPECT_EQ(sequence.actions(), (TurnActionList{middle, last}));
+  EXPECT_EQ(placeholder.use_count(), 2);  // the test and the current action
+  EXPECT_TRUE(sequence.Process());        // retired
+  EXPECT_EQ(sequence.current(), nullptr);
+  EXPECT_EQ(placeholder.use_count(), 1);
+  EXPECT_EQ(sequence.actions(), (TurnActionList{middle, last}));
+  EXPECT_EQ(RunUntilDone(sequence), 5);  // each of the two left starts and retires
+  EXPECT_EQ(log, (std::vector<std::string>{"start middle", "start last"}));
+  EXPECT_EQ(placeholder->starts, 0);
+}
+
 TEST_F(TurnSequenceTest, APlaceholderIsReplacedByTheEnemysRealActionWhenItHasATarget) {
   Actor* enemy = MakeEnemy("enemy");
   Actor* hero = MakeCharacter("hero");
