@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -176,9 +177,15 @@ class FakeRoundResources : public IRoundResources {
     return Note(Kept(), keepLog ? "load " + data.name : std::string(), frames);
   }
   std::shared_ptr<ActorAssets> GetActorAssets(const ActorData& data) override {
-    auto& assets = cache[data.name];
-    if (!assets) assets = std::make_shared<ActorAssets>();
-    return assets;
+    if (auto assets = Cached(data.name)) return assets;
+    if (cache.empty()) cache.reserve(kNamesAtOnce);
+    return cache.emplace_back(data.name, std::make_shared<ActorAssets>()).second;
+  }
+  // The assets made for `name`, or null when none was asked for.
+  std::shared_ptr<ActorAssets> Cached(std::string_view name) const {
+    for (const auto& [held, assets] : cache)
+      if (held == name) return assets;
+    return nullptr;
   }
   engine::Routine LoadActorPerformanceAssetsAsync(std::shared_ptr<ActorAssets> assets, const ActorData& data) override {
     if (!keepLog) return Note(nullptr, {}, frames);
@@ -195,7 +202,10 @@ class FakeRoundResources : public IRoundResources {
   // Off, no line is made: nobody reads them. The loads take their frames all the same.
   bool keepLog = true;
   std::vector<std::string>* Kept() { return keepLog ? &log : nullptr; }
-  std::map<std::string, std::shared_ptr<ActorAssets>> cache;
+  // Each actor name's assets, made on first asking. A battle's few names: a list walked in order
+  // finds one as soon as a tree would, without a node for each.
+  static constexpr size_t kNamesAtOnce = 8;
+  std::vector<std::pair<std::string, std::shared_ptr<ActorAssets>>> cache;
 
   static FakeRoundResources& Install() {
     auto fake = std::make_shared<FakeRoundResources>();
