@@ -1,6 +1,7 @@
 #pragma once
 // Recording stand-ins for what the round states ask of the presentation, the battle interface,
 // the position settings and the resource loaders. Cut scenes, runs and loads take real time.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,8 +36,9 @@ class FakeRoundPresentation : public IRoundPresentation {
     cutScenes.push_back(cutScene);
   }
   float CutSceneLength(const std::string& cutScene) const override {
-    auto it = lengths.find(cutScene);
-    return it == lengths.end() ? 0.0f : it->second;
+    for (const auto& [name, length] : lengths)
+      if (name == cutScene) return length;
+    return 0.0f;
   }
   void SetKeepCamera(bool keep) override {
     keepCamera = keep;
@@ -95,7 +97,8 @@ class FakeRoundPresentation : public IRoundPresentation {
 
   engine::Ref<engine::Transform> camera;
   engine::Ref<RoundTestHost> host;
-  std::map<std::string, float> lengths{{"battle start", 2.0f}, {"wave start", 1.5f}};
+  // The two cut scenes the round plays, each named as the round asks for it; no other has a length.
+  std::array<std::pair<std::string, float>, 2> lengths{{{"battle start", 2.0f}, {"wave start", 1.5f}}};
   std::vector<std::string> log;
   // Off, no line is made and no call recorded (cut scenes, looks, runs, passives, enemy panels,
   // messages): nobody reads them. The runs end after their time all the same.
