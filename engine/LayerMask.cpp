@@ -19,12 +19,25 @@ std::array<std::string, LayerMask::kLayerCount> BuiltinNames() {
   return names;
 }
 
-std::array<std::string, LayerMask::kLayerCount>& Names() {
-  static std::array<std::string, LayerMask::kLayerCount> names = BuiltinNames();
+const std::array<std::string, LayerMask::kLayerCount>& Builtin() {
+  static const std::array<std::string, LayerMask::kLayerCount> names = BuiltinNames();
   return names;
 }
 
-const ResetHookRegistration resetNames([] { Names() = BuiltinNames(); });
+std::array<std::string, LayerMask::kLayerCount>& Names() {
+  static std::array<std::string, LayerMask::kLayerCount> names = Builtin();
+  return names;
+}
+
+// Whether a project layer was named since the names were last the engine's: most worlds name
+// none, and their reset then builds no names only to replace equal ones.
+constinit bool renamed = false;
+
+const ResetHookRegistration resetNames([] {
+  if (!renamed) return;
+  Names() = Builtin();
+  renamed = false;
+});
 
 }  // namespace
 
@@ -50,11 +63,12 @@ int32_t LayerMask::GetMask(std::initializer_list<std::string_view> layerNames) {
   return static_cast<int32_t>(mask);
 }
 
-bool LayerMask::IsBuiltinLayer(int layer) { return layer >= 0 && layer < kLayerCount && !BuiltinNames()[static_cast<size_t>(layer)].empty(); }
+bool LayerMask::IsBuiltinLayer(int layer) { return layer >= 0 && layer < kLayerCount && !Builtin()[static_cast<size_t>(layer)].empty(); }
 
 bool LayerMask::SetLayerName(int layer, std::string name) {
   if (layer < 0 || layer >= kLayerCount || IsBuiltinLayer(layer)) return false;
   Names()[static_cast<size_t>(layer)] = std::move(name);
+  renamed = true;
   return true;
 }
 

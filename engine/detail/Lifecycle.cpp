@@ -20,6 +20,8 @@
 namespace engine::detail {
 namespace {
 
+constexpr size_t kNodesAtOnce = 4;
+
 // Every behaviour of the object, in its order.
 [[gnu::always_inline]] inline void BehavioursOf(const SceneObject& object, std::vector<Behaviour*>& out) {
   for (Component* c : object.Components())
@@ -46,6 +48,9 @@ void NodeList::Insert(size_t index, std::unique_ptr<SceneObject> node) {
   const size_t size = items_.size();
   if (index >= size - holes_) [[likely]] {
     node->siblingIndex_ = size;
+    // A list's first entries come one after another (a scene's roots, a parent's children):
+    // room for a few at once rather than growth from one by doubling.
+    if (size == items_.capacity() && size < kNodesAtOnce) items_.reserve(kNodesAtOnce);
     items_.push_back(std::move(node));
     return;
   }

@@ -79,7 +79,7 @@ TEST_F(RoundFlowTest, TheFirstRoundLoadsAndBuildsItsEnemiesBehindABlackScreenOnT
   EXPECT_EQ(resources->log, (std::vector<std::string>{"bundles up", "load left", "performance left",
                                                       "performance right", "bundles down"}))
       << "an entry that has its assets is not loaded again";
-  EXPECT_EQ(manager->info.rounds[0].enemies[0].assets, resources->cache["left"]);
+  EXPECT_EQ(manager->info.rounds[0].enemies[0].assets, resources->Cached("left"));
   ASSERT_EQ(built.size(), 2u);
   EXPECT_TRUE(Black());
   for (size_t i = 0; i < built.size(); ++i) {

@@ -40,4 +40,21 @@ TEST_F(LayerMaskTest, ProjectLayersCanBeNamedUntilTheWorldResets) {
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
 }
 
+TEST_F(LayerMaskTest, EachWorldsNamesGoWithItsReset) {
+  // A world that names nothing, then two that each name a layer of their own.
+  engine::World::Reset();
+  EXPECT_EQ(LayerMask::LayerToName(8), "");
+  EXPECT_TRUE(LayerMask::SetLayerName(8, "Chara"));
+  engine::World::Reset();
+  EXPECT_EQ(LayerMask::NameToLayer("Chara"), -1);
+  EXPECT_TRUE(LayerMask::SetLayerName(9, "Stage"));
+  EXPECT_EQ(LayerMask::NameToLayer("Stage"), 9);
+  engine::World::Reset();
+  EXPECT_EQ(LayerMask::NameToLayer("Stage"), -1);
+  EXPECT_EQ(LayerMask::LayerToName(9), "");
+  EXPECT_EQ(LayerMask::LayerToName(5), "UI");
+  EXPECT_TRUE(LayerMask::IsBuiltinLayer(31));
+  EXPECT_FALSE(LayerMask::IsBuiltinLayer(9));
+}
+
 }  // namespace

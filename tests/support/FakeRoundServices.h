@@ -1,10 +1,12 @@
 #pragma once
 // Recording stand-ins for what the round states ask of the presentation, the battle interface,
 // the position settings and the resource loaders. Cut scenes, runs and loads take real time.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,8 +36,9 @@ class FakeRoundPresentation : public IRoundPresentation {
     cutScenes.push_back(cutScene);
   }
   float CutSceneLength(const std::string& cutScene) const override {
-    auto it = lengths.find(cutScene);
-    return it == lengths.end() ? 0.0f : it->second;
+    for (const auto& [name, length] : lengths)
+      if (name == cutScene) return length;
+    return 0.0f;
   }
   void SetKeepCamera(bool keep) override {
     keepCamera = keep;
@@ -94,7 +97,8 @@ class FakeRoundPresentation : public IRoundPresentation {
 
   engine::Ref<engine::Transform> camera;
   engine::Ref<RoundTestHost> host;
-  std::map<std::string, float> lengths{{"battle start", 2.0f}, {"wave start", 1.5f}};
+  // The two cut scenes the round plays, each named as the round asks for it; no other has a length.
+  std::array<std::pair<std::string, float>, 2> lengths{{{"battle start", 2.0f}, {"wave start", 1.5f}}};
   std::vector<std::string> log;
   // Off, no line is made and no call recorded (cut scenes, looks, runs, passives, enemy panels,
   // messages): nobody reads them. The runs end after their time all the same.
@@ -176,9 +180,15 @@ class FakeRoundResources : public IRoundResources {
     return Note(Kept(), keepLog ? "load " + data.name : std::string(), frames);
   }
   std::shared_ptr<ActorAssets> GetActorAssets(const ActorData& data) override {
-    auto& assets = cache[data.name];
-    if (!assets) assets = std::make_shared<ActorAssets>();
-    return assets;
+    if (auto assets = Cached(data.name)) return assets;
+    if (cache.empty()) cache.reserve(kNamesAtOnce);
+    return cache.emplace_back(data.name, std::make_shared<ActorAssets>()).second;
+  }
+  // The assets made for `name`, or null when none was asked for.
+  std::shared_ptr<ActorAssets> Cached(std::string_view name) const {
+    for (const auto& [held, assets] : cache)
+      if (held == name) return assets;
+    return nullptr;
   }
   engine::Routine LoadActorPerformanceAssetsAsync(std::shared_ptr<ActorAssets> assets, const ActorData& data) override {
     if (!keepLog) return Note(nullptr, {}, frames);
@@ -195,7 +205,10 @@ class FakeRoundResources : public IRoundResources {
   // Off, no line is made: nobody reads them. The loads take their frames all the same.
   bool keepLog = true;
   std::vector<std::string>* Kept() { return keepLog ? &log : nullptr; }
-  std::map<std::string, std::shared_ptr<ActorAssets>> cache;
+  // Each actor name's assets, made on first asking. A battle's few names: a list walked in order
+  // finds one as soon as a tree would, without a node for each.
+  static constexpr size_t kNamesAtOnce = 8;
+  std::vector<std::pair<std::string, std::shared_ptr<ActorAssets>>> cache;
 
   static FakeRoundResources& Install() {
     auto fake = std::make_shared<FakeRoundResources>();
