@@ -71,12 +71,14 @@ Event<>& Frame::InputPhase() { return Input(); }
 
   // Asked for once, behind one guard: they live as long as the program. The update lists and
   // the starts' and frame end's flags have fixed places, so the frame keeps no pointer to them.
+  // The lifecycle is made first all the same: the scene system's objects reach it as they are
+  // freed at exit, so it must be destroyed after the scene system.
   struct Parts {
     Scheduler& scheduler;
     SceneSystem& scenes;
     const Event<>& input;
   };
-  static const Parts parts{Scheduler::Get(), SceneSystem::Get(), Input()};
+  static const Parts parts = (static_cast<void>(Lifecycle::Get()), Parts{Scheduler::Get(), SceneSystem::Get(), Input()});
   UpdateLists& updates = UpdateLists::Get();
   Scheduler& scheduler = parts.scheduler;
   // The steps below that most frames have nothing for are tested here, not called.
