@@ -10,7 +10,7 @@ namespace Battle::Burst {
 namespace {
 
 // The state of `level` in the settings, read in line through one liveness test: the gauge asks
-// it at each change of its value, twice in the change's own raise.
+// it at each change of its value, once in the change's own raise (twice with the automatic burst).
 [[gnu::always_inline]] inline const BurstGaugeLevelState* StateAt(const engine::Ref<BurstGaugeSettings>& settings,
                                                                   int32_t level) {
   const BurstGaugeSettings* s = settings.Get();

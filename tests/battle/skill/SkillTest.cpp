@@ -177,7 +177,7 @@ TEST_F(SkillTest, AGroupInvokerAnswersItsMembersEffectsUntilAnotherIsSet) {
 // The members' effects are listed when the group is first asked for its effect, after it may
 // have been invoked; later asks answer that same list, and a group inside a group lists the
 // inner group's own effect.
-TEST_F(SkillTest, AGroupInvokerListsItsMembersEffectsWhenFirstAskedAndOnlyThen) {
+TEST_F(SkillTest, AGroupInvokerListsItsMembersEffectsWhenFirstAsked) {
   Step one = MakeStep({&a});
   Step two = MakeStep({&b});
   SkillEffectInvokerGroup group({one.invoker, two.invoker}, nullptr, {});
@@ -193,10 +193,11 @@ TEST_F(SkillTest, AGroupInvokerListsItsMembersEffectsWhenFirstAskedAndOnlyThen) 
   SkillEffectInvokerGroup outer({one.invoker, inner}, nullptr, {});
   auto* outerMade = dynamic_cast<SkillEffectGroup*>(outer.effect());
   ASSERT_NE(outerMade, nullptr);
-  EXPECT_EQ(outerMade->effects(), (std::vector<ISkillEffect*>{one.effect.get(), inner->effect()}));
+  // Applied before the inner group is asked itself: the outer group's ask must list it.
   outerMade->Apply(nullptr, &c, 3.0f);
   ASSERT_EQ(two.effect->applied.size(), 2u) << "the outer group's effect reaches the inner group's members";
   EXPECT_FLOAT_EQ(two.effect->applied[1].weight, 3.0f);
+  EXPECT_EQ(outerMade->effects(), (std::vector<ISkillEffect*>{one.effect.get(), inner->effect()}));
 
   SkillEffectInvokerGroup replaced({one.invoker}, nullptr, {});
   auto replacement = std::make_shared<SkillEffectGroup>(std::vector<ISkillEffect*>{two.effect.get()});
