@@ -5,6 +5,9 @@
 #include "battle/flow/BattleInfoUtility.h"
 #include "data/master/CharacterRows.h"
 #include "data/master/MasterData.h"
+// CloneAsset<T> describes T through TypeRegistry::Build, whose definition comes with the scene
+// object's header: without it the call leans on another file's copy, which an optimiser may drop.
+#include "engine/SceneObject.h"
 #include "engine/TypeRegistry.h"
 #include "net/models/EntityMemberMonster.h"
 #include "net/models/EntitySupportBuddy.h"
